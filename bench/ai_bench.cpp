@@ -74,19 +74,17 @@ const std::vector<uint16_t>& Picture12MP() {
     const std::vector<uint16_t>& big = bench::Picture24MP();
     std::vector<uint16_t> v(size_t(kW) * kH * 3);
     for (int y = 0; y < kH; ++y)
-      std::memcpy(&v[size_t(y) * kW * 3], &big[size_t(y) * bench::kPictureWidth * 3],
-                  size_t(kW) * 6);
+      std::memcpy(&v[size_t(y) * kW * 3], &big[size_t(y) * bench::kPictureWidth * 3], size_t(kW) * 6);
     return v;
   }();
   return im;
 }
 
 int Apply(const uint16_t* src, uint16_t* dst, int w, int h) {
-  return MP_NN_Apply(src, dst, w, h, 1.0f, 0, 0.2f, 0.4f, 0.6f, 0.8f, 1, 1, 1, 1, 1, 1, 1,
-                     MP_NN_GetWeights1(), MP_NN_GetWeights2(), MP_NN_GetWeights3(),
-                     MP_NN_GetWeights4(), MP_NN_GetSx(), MP_NN_GetSy(), 3, 1, 1, 3,
-                     MP_NN_GetS1(), MP_NN_GetS2(), MP_NN_GetS3(), MP_NN_GetS4(), MP_NN_GetSe(), 0,
-                     0, 0, 0, 0, 0, 1, -1, 0, 1);
+  return MP_NN_Apply(src, dst, w, h, 1.0f, 0, 0.2f, 0.4f, 0.6f, 0.8f, 1, 1, 1, 1, 1, 1, 1, MP_NN_GetWeights1(),
+                     MP_NN_GetWeights2(), MP_NN_GetWeights3(), MP_NN_GetWeights4(), MP_NN_GetSx(), MP_NN_GetSy(),
+                     3, 1, 1, 3, MP_NN_GetS1(), MP_NN_GetS2(), MP_NN_GetS3(), MP_NN_GetS4(), MP_NN_GetSe(), 0, 0,
+                     0, 0, 0, 0, 1, -1, 0, 1);
 }
 
 // --- The peer ----------------------------------------------------------------
@@ -175,8 +173,7 @@ std::vector<double> RunPeer(const QStringList& args, int threads) {
     env.insert(k, QString::number(threads));
   p.setProcessEnvironment(env);
   p.start(kPython, QStringList{"-c", kPeer} + args);
-  if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-    return {};
+  if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return {};
   std::vector<double> v;
   for (const QString& s : QString::fromUtf8(p.readAllStandardOutput()).split(' ', Qt::SkipEmptyParts))
     v.push_back(s.trimmed().toDouble());
@@ -189,8 +186,7 @@ bool WriteFile(const QString& path, const void* data, size_t bytes) {
 }
 
 bool WriteWeights(const QString& dir) {
-  const float* W[4] = {MP_NN_GetWeights1(), MP_NN_GetWeights2(), MP_NN_GetWeights3(),
-                       MP_NN_GetWeights4()};
+  const float* W[4] = {MP_NN_GetWeights1(), MP_NN_GetWeights2(), MP_NN_GetWeights3(), MP_NN_GetWeights4()};
   const int s[5] = {MP_NN_GetS1(), MP_NN_GetS2(), MP_NN_GetS3(), MP_NN_GetS4(), MP_NN_GetSe()};
   for (int k = 0; k < 4; ++k)
     if (!WriteFile(dir + QString("/w%1.f32").arg(k + 1), W[k],
@@ -200,8 +196,13 @@ bool WriteWeights(const QString& dir) {
 }
 
 QStringList NetArgs(const char* mode, const QString& dir, int threads, const Net& n) {
-  return {mode, dir, QString::number(threads), QString::number(n.patch), QString::number(n.s2),
-          QString::number(n.s3), QString::number(n.s4)};
+  return {mode,
+          dir,
+          QString::number(threads),
+          QString::number(n.patch),
+          QString::number(n.s2),
+          QString::number(n.s3),
+          QString::number(n.s4)};
 }
 
 void ApplyCounters(benchmark::State& state, const Net& n, double seconds) {
@@ -219,7 +220,8 @@ void BM_NNApply(benchmark::State& state) {
   const std::vector<uint16_t>& src = Picture12MP();
   std::vector<uint16_t> dst(src.size());
   double ms = 0;
-  for (auto _ : state) ms += bench::TimeMs([&] { benchmark::DoNotOptimize(Apply(src.data(), dst.data(), kW, kH)); });
+  for (auto _ : state)
+    ms += bench::TimeMs([&] { benchmark::DoNotOptimize(Apply(src.data(), dst.data(), kW, kH)); });
   ApplyCounters(state, n, ms / 1000.0);
   state.counters["threads"] = MP_UI_GetIdealThreadCount();
 }
@@ -254,8 +256,8 @@ void BM_TorchApply(benchmark::State& state) {
   std::vector<uint16_t> ours(src.size()), theirs(src.size());
   Apply(src.data(), ours.data(), kW, kH);
   QFile f(dir.path() + "/out.u16");
-  if (f.open(QIODevice::ReadOnly) && f.read(reinterpret_cast<char*>(theirs.data()), qint64(theirs.size() * 2)) ==
-                                          qint64(theirs.size() * 2)) {
+  if (f.open(QIODevice::ReadOnly) &&
+      f.read(reinterpret_cast<char*>(theirs.data()), qint64(theirs.size() * 2)) == qint64(theirs.size() * 2)) {
     int worst = 0;
     for (size_t i = 0; i < ours.size(); ++i) worst = std::max(worst, std::abs(int(ours[i]) - int(theirs[i])));
     state.counters["max_diff"] = worst;
@@ -298,8 +300,7 @@ void BM_NNTrainError(benchmark::State& state) {
   for (auto _ : state)
     ms += bench::TimeMs([&] {
       e = MP_NN_EvalError(p.source.data(), p.target.data(), kTrainW, kTrainH, MP_NN_GetWeights1(),
-                          MP_NN_GetWeights2(), MP_NN_GetWeights3(), MP_NN_GetWeights4(), kTrainStep,
-                          jobs, 0);
+                          MP_NN_GetWeights2(), MP_NN_GetWeights3(), MP_NN_GetWeights4(), kTrainStep, jobs, 0);
     });
   state.counters["evals_per_s"] = double(state.iterations()) / (ms / 1000.0);
   state.counters["error"] = e;
@@ -359,9 +360,9 @@ void BM_NumpyTrainError(benchmark::State& state) {
   }
   state.counters["evals_per_s"] = double(state.iterations()) / perEval;
   const Pair& p = TrainingPair();
-  const float ours = MP_NN_EvalError(p.source.data(), p.target.data(), kTrainW, kTrainH,
-                                     MP_NN_GetWeights1(), MP_NN_GetWeights2(), MP_NN_GetWeights3(),
-                                     MP_NN_GetWeights4(), kTrainStep, threads, 0);
+  const float ours =
+      MP_NN_EvalError(p.source.data(), p.target.data(), kTrainW, kTrainH, MP_NN_GetWeights1(), MP_NN_GetWeights2(),
+                      MP_NN_GetWeights3(), MP_NN_GetWeights4(), kTrainStep, threads, 0);
   state.counters["error_diff"] = std::fabs(error - double(ours));
 }
 

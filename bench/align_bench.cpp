@@ -208,8 +208,8 @@ void Render(const Shot& shot, bool reference, Image* rgb, Plane* lum) {
         float c[3];
         SamplePhoto(p, u, v, c);
         if (reference) {
-          (*lum)[size_t(y) * kW + x] =
-              float(0.299 * Encode(c[0] * shot.gain) + 0.587 * Encode(c[1] * shot.gain) + 0.114 * Encode(c[2] * shot.gain));
+          (*lum)[size_t(y) * kW + x] = float(0.299 * Encode(c[0] * shot.gain) + 0.587 * Encode(c[1] * shot.gain) +
+                                             0.114 * Encode(c[2] * shot.gain));
           continue;
         }
         for (int ch = 0; ch < 3; ++ch) {
@@ -626,8 +626,8 @@ double PeerFileMs(const QStringList& inputs, const QStringList& outputs, int com
     for (const QString& f : inputs)
       if (FIBITMAP* d = FreeImage_Load(FIF_TIFF, f.toLocal8Bit().constData())) FreeImage_Unload(d);
     for (size_t k = 0; k < written.size(); ++k)
-      FreeImage_Save(FIF_TIFF, written[k], scratch.filePath(QString("copy%1.tif").arg(k)).toLocal8Bit().constData(),
-                     compression);
+      FreeImage_Save(FIF_TIFF, written[k],
+                     scratch.filePath(QString("copy%1.tif").arg(k)).toLocal8Bit().constData(), compression);
   });
   for (FIBITMAP* d : written) FreeImage_Unload(d);
   return ms;
@@ -666,13 +666,18 @@ void BM_AlignImageStack(benchmark::State& state) {
   }
   MeasuredPoints();
   const QString prefix = dir.filePath("aligned_");
-  for (const QString& old : QDir(dir.path()).entryList({"aligned_*.tif"}, QDir::Files)) QFile::remove(dir.filePath(old));
+  for (const QString& old : QDir(dir.path()).entryList({"aligned_*.tif"}, QDir::Files))
+    QFile::remove(dir.filePath(old));
   double ms = 0;
   QStringList outputs;
   for (auto _ : state) {
     QStringList args{"-a", prefix, "-m", "--align-to-first", "--dont-remap-ref"};
-    if (longLens) args << "-f" << "10";
-    if (!keep.isEmpty()) args << "-v" << "-p" << dir.filePath("aligned.pto");
+    if (longLens)
+      args << "-f"
+           << "10";
+    if (!keep.isEmpty())
+      args << "-v"
+           << "-p" << dir.filePath("aligned.pto");
     args += inputs;
     QByteArray log;
     const double t = bench::RunPeerMs(program, args, &log);
@@ -709,7 +714,8 @@ void BM_Unaligned(benchmark::State& state) {
   for (auto _ : state) {
     double fitted = 0, known = 0, pointError = 0;
     for (int s = 1; s <= 2; ++s) {
-      const std::vector<Offset> m = MeasuredOffsets(Luminance(Series()[size_t(s)].data(), 3), s), k = KnownOffsets(s);
+      const std::vector<Offset> m = MeasuredOffsets(Luminance(Series()[size_t(s)].data(), 3), s),
+                                k = KnownOffsets(s);
       const double f = GridError(m), g = KnownGridError(s), e = Rms(m, k);
       fitted += 0.5 * f * f;
       known += 0.5 * g * g;
@@ -747,7 +753,11 @@ void Quiet(FREE_IMAGE_FORMAT, const char*) {}  // the TIFF reader's tag warnings
 }  // namespace
 
 BENCHMARK(BM_Unaligned)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK(BM_Ours)->DenseRange(0, int(std::size(kSettings)) - 1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_Ours)
+    ->DenseRange(0, int(std::size(kSettings)) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 BENCHMARK(BM_AlignImageStack)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 int main(int argc, char** argv) {

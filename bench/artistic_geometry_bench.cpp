@@ -110,8 +110,7 @@ const Case kTrapez{&MP_calcPixelTrapez, &TrapezRows, [](int x, int y, float* sx,
                      *sx = (W - 2.0f * m) * float(x) / W + m;
                      *sy = Y;
                    }};
-const Case kPerspective{&MP_calcPixelPerspective, &PerspectiveRows,
-                        [](int x, int y, float* sx, float* sy) {
+const Case kPerspective{&MP_calcPixelPerspective, &PerspectiveRows, [](int x, int y, float* sx, float* sy) {
                           const float s = 1.0f / 1.1f, cx = W * 0.5f, cy = H * 0.5f;
                           const float ky = 0.2f, kx = -0.1f;
                           const float Y1 = (float(y) - cy) * s + cy, X1 = (float(x) - cx) * s + cx;
@@ -140,7 +139,6 @@ const Case kTwirl{&MP_calcPixelTwirl, &TwirlRows, [](int x, int y, float* sx, fl
                     *sy = cy + r * std::cos(t) * k;
                   }};
 
-
 void BM_Operator(benchmark::State& state, const Case* c) {
   Setup();
   std::vector<uint16_t> src = bench::Picture24MP(), dst(src.size());
@@ -156,7 +154,10 @@ void BM_Operator(benchmark::State& state, const Case* c) {
 }
 
 const Case kDissolve{&MP_calcPixelDissolve, &DissolveRows, {}};
-BENCHMARK_CAPTURE(BM_Operator, Dissolve10Steps, &kDissolve)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK_CAPTURE(BM_Operator, Dissolve10Steps, &kDissolve)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 double LoadAverage() {
   double load = 0.0;
@@ -236,8 +237,14 @@ const Case kRotate{&MP_calcPixelRotate, &RotateRows, [](int x, int y, float* sx,
                    }};
 
 BENCHMARK_CAPTURE(BM_RemapVsOpenCV, Trapez, &kTrapez)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-BENCHMARK_CAPTURE(BM_RemapVsOpenCV, Perspective, &kPerspective)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-BENCHMARK_CAPTURE(BM_RemapVsOpenCV, LensCorrection, &kLens)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK_CAPTURE(BM_RemapVsOpenCV, Perspective, &kPerspective)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
+BENCHMARK_CAPTURE(BM_RemapVsOpenCV, LensCorrection, &kLens)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
 BENCHMARK_CAPTURE(BM_RemapVsOpenCV, Twirl, &kTwirl)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK_CAPTURE(BM_RemapVsOpenCV, Rotate, &kRotate)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
@@ -289,7 +296,8 @@ void BM_VipsAffine(benchmark::State& state) {
   {
     const std::vector<uint16_t>& pic = bench::Picture24MP();
     std::vector<uint8_t> bytes(pic.size() * 2);
-    for (size_t i = 0; i < pic.size(); ++i) bytes[2 * i] = uint8_t(pic[i] >> 8), bytes[2 * i + 1] = uint8_t(pic[i]);
+    for (size_t i = 0; i < pic.size(); ++i)
+      bytes[2 * i] = uint8_t(pic[i] >> 8), bytes[2 * i + 1] = uint8_t(pic[i]);
     FILE* f = std::fopen(ppm.toUtf8().constData(), "wb");
     if (!f) {
       state.SkipWithError("cannot write the picture");
@@ -305,10 +313,19 @@ void BM_VipsAffine(benchmark::State& state) {
   const double m00 = std::cos(a) * z, m01 = -std::sin(a) * z, m10 = std::sin(a) * z, m11 = std::cos(a) * z;
   const double cx = kW * 0.5, cy = kH * 0.5;
   const double odx = cx - (m00 * cx + m01 * cy), ody = cy - (m10 * cx + m11 * cy);
-  const QStringList args = {"affine", in, out,
-                            QString("%1 %2 %3 %4").arg(m00, 0, 'g', 12).arg(m01, 0, 'g', 12).arg(m10, 0, 'g', 12).arg(m11, 0, 'g', 12),
-                            "--interpolate", "bilinear", "--oarea", QString("0 0 %1 %2").arg(kW).arg(kH),
-                            "--odx", QString::number(odx, 'g', 12), "--ody", QString::number(ody, 'g', 12)};
+  const QStringList args = {
+      "affine",
+      in,
+      out,
+      QString("%1 %2 %3 %4").arg(m00, 0, 'g', 12).arg(m01, 0, 'g', 12).arg(m10, 0, 'g', 12).arg(m11, 0, 'g', 12),
+      "--interpolate",
+      "bilinear",
+      "--oarea",
+      QString("0 0 %1 %2").arg(kW).arg(kH),
+      "--odx",
+      QString::number(odx, 'g', 12),
+      "--ody",
+      QString::number(ody, 'g', 12)};
   QProcess::execute(vips, args);
   for (auto _ : state) QProcess::execute(vips, args);
   for (const QString& f : {ppm, in, out}) std::remove(f.toUtf8().constData());

@@ -64,7 +64,8 @@ void Empty(const QString& folder) {
 }
 QStringList Files(const QString& folder, const QString& pattern = QStringLiteral("*")) {
   QStringList out;
-  for (const QString& n : QDir(folder).entryList({pattern}, QDir::Files, QDir::Name)) out << folder + QLatin1Char('/') + n;
+  for (const QString& n : QDir(folder).entryList({pattern}, QDir::Files, QDir::Name))
+    out << folder + QLatin1Char('/') + n;
   return out;
 }
 
@@ -290,7 +291,8 @@ void BM_BatchSingleRunsSum(benchmark::State& state) {
     sum = 0.0;
     for (int i = 1; i <= kPhotos; ++i) {
       Empty(in.single);
-      QFile::link(in.photos + QStringLiteral("/IMG_%1.jpg").arg(i), in.single + QStringLiteral("/IMG_%1.jpg").arg(i));
+      QFile::link(in.photos + QStringLiteral("/IMG_%1.jpg").arg(i),
+                  in.single + QStringLiteral("/IMG_%1.jpg").arg(i));
       if (!Scan(*w, in.single, 1)) {
         state.SkipWithError("the scan of one photo did not end");
         return;
@@ -329,8 +331,9 @@ void BM_PeerVips20Photos(benchmark::State& state) {
           const QString v = tmp + QLatin1Char('/') + base + QStringLiteral(".v");
           if (bench::RunPeerMs(QStringLiteral("vips"), {QStringLiteral("linear"), files[i], v,
                                                         QStringLiteral("1.1"), QStringLiteral("5")}) < 0 ||
-              bench::RunPeerMs(QStringLiteral("vips"), {QStringLiteral("sharpen"), v,
-                                                        out + QLatin1Char('/') + base + QStringLiteral(".jpg[Q=95]")}) < 0)
+              bench::RunPeerMs(QStringLiteral("vips"),
+                               {QStringLiteral("sharpen"), v,
+                                out + QLatin1Char('/') + base + QStringLiteral(".jpg[Q=95]")}) < 0)
             ++failed;
           QFile::remove(v);
         }
@@ -356,9 +359,10 @@ void BM_PeerMogrify20Photos(benchmark::State& state) {
   double s = 0.0;
   for (auto _ : state) {
     Empty(out);
-    QStringList args{QStringLiteral("-path"), out, QStringLiteral("-level"), QStringLiteral("5%,90%,1.1"),
-                     QStringLiteral("-unsharp"), QStringLiteral("0x1+0.5+0"), QStringLiteral("-quality"),
-                     QStringLiteral("95")};
+    QStringList args{QStringLiteral("-path"),    out,
+                     QStringLiteral("-level"),   QStringLiteral("5%,90%,1.1"),
+                     QStringLiteral("-unsharp"), QStringLiteral("0x1+0.5+0"),
+                     QStringLiteral("-quality"), QStringLiteral("95")};
     args << Files(in.photos);
     const double ms = bench::RunPeerMs(QStringLiteral("mogrify"), args);
     if (ms < 0 || Files(out).size() != kPhotos) {
@@ -453,7 +457,8 @@ void BM_FusionOnly5Brackets(benchmark::State& state) {
     state.PauseTiming();
     const bool scanned = Scan(*w, in.brackets, 0);
     size_t full = 0;
-    for (HDRBatchExposureWidget* series : w->m_pSeriesWidgets) full += series && series->exposureCount() == 3 ? 1 : 0;
+    for (HDRBatchExposureWidget* series : w->m_pSeriesWidgets)
+      full += series && series->exposureCount() == 3 ? 1 : 0;
     if (!scanned || w->m_pSeriesWidgets.size() != size_t(kBrackets) || full != size_t(kBrackets)) {
       QStringList sizes;
       for (HDRBatchExposureWidget* series : w->m_pSeriesWidgets)

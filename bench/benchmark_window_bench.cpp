@@ -46,7 +46,8 @@ struct SSchedTimes {
 };
 SSchedTimes SchedTimes() {
   SSchedTimes t;
-  for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+  for (const QString& task :
+       QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
     QFile f(QStringLiteral("/proc/self/task/%1/schedstat").arg(task));
     if (!f.open(QIODevice::ReadOnly)) continue;
     const QList<QByteArray> fields = f.readAll().simplified().split(' ');
@@ -100,7 +101,8 @@ SMachineSpeed MeasureMachine() {
     }
   });
   benchmark::DoNotOptimize(a[0].data());
-  m.memoryGBs = copySeconds > 0.0 ? double(threads) * kPasses * 2.0 * kFloats * sizeof(float) / copySeconds / 1e9 : 0.0;
+  m.memoryGBs =
+      copySeconds > 0.0 ? double(threads) * kPasses * 2.0 * kFloats * sizeof(float) / copySeconds / 1e9 : 0.0;
   return m;
 }
 

@@ -57,9 +57,7 @@ struct PixelClock {
   double ns = 0.0;
   std::chrono::steady_clock::time_point start;
   void Start() { start = std::chrono::steady_clock::now(); }
-  void Stop() {
-    ns += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
-  }
+  void Stop() { ns += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count(); }
   void Report(benchmark::State& state) const {
     state.counters["ns/px"] = ns / (double(state.iterations()) * double(kPixels));
   }
@@ -145,8 +143,7 @@ void BM_PrepareGeometry(benchmark::State& state) {
     MP_PrepareGeometry(kWidth, kHeight, 3, &p);
     benchmark::DoNotOptimize(p.geometry_needed);
   }
-  state.SetLabel(std::to_string(areas) + " areas, " + std::to_string(MP_UI_GetIdealThreadCount()) +
-                 " threads");
+  state.SetLabel(std::to_string(areas) + " areas, " + std::to_string(MP_UI_GetIdealThreadCount()) + " threads");
 }
 
 // A whole driver call on every thread: geometry preparation and the passes
@@ -175,8 +172,7 @@ void BM_FrameBlend(benchmark::State& state) {
     clock.Stop();
   }
   clock.Report(state);
-  state.SetLabel(std::to_string(areas) + " areas, " + std::to_string(MP_UI_GetIdealThreadCount()) +
-                 " threads");
+  state.SetLabel(std::to_string(areas) + " areas, " + std::to_string(MP_UI_GetIdealThreadCount()) + " threads");
 }
 
 // The blending worker's rows on one thread (no task pool), by layer mode at
@@ -208,10 +204,7 @@ void BM_FrameRows(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_FrameRows)
-    ->ArgsProduct({{0, 9, 12, 30}, {0, 8}})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_FrameRows)->ArgsProduct({{0, 9, 12, 30}, {0, 8}})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BlendMode)->Apply(AllModes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GeometryOpacity)->Arg(1)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PrepareGeometry)->Arg(1)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -34,7 +34,8 @@ const std::vector<uint16_t>& Picture() {
     std::vector<uint16_t> v(size_t(kW) * kH * 3);
     for (int y = 0; y < kH; ++y)
       for (int x = 0; x < kW; ++x) {
-        const float h = float(x) / kW, s = 0.2f + 0.8f * float(y % 400) / 400.0f, val = 0.3f + 0.7f * float(y) / kH;
+        const float h = float(x) / kW, s = 0.2f + 0.8f * float(y % 400) / 400.0f,
+                    val = 0.3f + 0.7f * float(y) / kH;
         float r, g, b;
         MP_HSVtoRGB(h, s, val, &r, &g, &b);
         uint16_t* p = &v[(size_t(y) * kW + x) * 3];
@@ -110,7 +111,8 @@ void BM_Layers(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(MP_UI_CalcCMEffects(&p));
   // Processor time of all threads per run: the steadier figure on a loaded machine.
   state.counters["cpu_ms"] = (bench::ProcessCpuMs() - cpu0) / double(state.iterations());
-  state.counters["MPix/s"] = benchmark::Counter(double(kW) * kH * 1e-6, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["MPix/s"] =
+      benchmark::Counter(double(kW) * kH * 1e-6, benchmark::Counter::kIsIterationInvariantRate);
   Load(state);
 }
 
@@ -133,7 +135,8 @@ void BM_OpenCVHSVInRange(benchmark::State& state) {
     benchmark::DoNotOptimize(out.data);
   }
   state.counters["cpu_ms"] = (bench::ProcessCpuMs() - cpu0) / double(state.iterations());
-  state.counters["MPix/s"] = benchmark::Counter(double(kW) * kH * 1e-6, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["MPix/s"] =
+      benchmark::Counter(double(kW) * kH * 1e-6, benchmark::Counter::kIsIterationInvariantRate);
   Load(state);
 }
 BENCHMARK(BM_OpenCVHSVInRange)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);

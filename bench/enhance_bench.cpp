@@ -80,7 +80,8 @@ Image8 Clean8() {
         for (float& k : c) k = k * 0.6f + 80 * t;
       }
       if (v > 0.6f && u > 0.6f && (x / 6) % 2 == 0) c[0] = c[1] = c[2] = 235;
-      for (int k = 0; k < 3; ++k) im[(size_t(y) * kW + x) * 3 + k] = uint8_t(c[k] < 0 ? 0 : (c[k] > 255 ? 255 : c[k]));
+      for (int k = 0; k < 3; ++k)
+        im[(size_t(y) * kW + x) * 3 + k] = uint8_t(c[k] < 0 ? 0 : (c[k] > 255 ? 255 : c[k]));
     }
   return im;
 }
@@ -137,12 +138,14 @@ void BM_MedianVexo(benchmark::State& state) {
   p->p[2][1] = 100.0f;
   double ms = 0;
   for (auto _ : state)
-    ms += bench::TimeMs([&] { MP_calcPixelDeNoiseMedian(kW, kH, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, p); });
+    ms += bench::TimeMs(
+        [&] { MP_calcPixelDeNoiseMedian(kW, kH, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, p); });
   Record(state, "median vexo", ms);
 #ifdef VEXO_HAVE_OPENCV
   cv::Mat in(kH, kW, CV_16UC3, const_cast<uint16_t*>(src.data())), out;
   cv::medianBlur(in, out, 3);
-  Notes()["median"] = std::memcmp(out.data, dst.data(), dst.size() * 2) == 0 ? "results identical" : "results differ";
+  Notes()["median"] =
+      std::memcmp(out.data, dst.data(), dst.size() * 2) == 0 ? "results identical" : "results differ";
 #endif
 }
 BENCHMARK(BM_MedianVexo)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
@@ -174,7 +177,8 @@ void BM_BilateralVexo(benchmark::State& state) {
   MP_CalcKernelGeometry(5, p);
   double ms = 0;
   for (auto _ : state)
-    ms += bench::TimeMs([&] { MP_calcPixelDeNoiseVariance(kW, kH, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, p); });
+    ms += bench::TimeMs(
+        [&] { MP_calcPixelDeNoiseVariance(kW, kH, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, p); });
   Record(state, "bilateral vexo", ms);
   char note[96];
   std::snprintf(note, sizeof(note), "PSNR noisy %.2f dB, vexo %.2f dB", bench::Psnr(Noisy(), Clean()),
@@ -216,7 +220,8 @@ void BM_GaussSmoothVexo(benchmark::State& state) {
   p->p[1][1] = 100.0f;
   double ms = 0;
   for (auto _ : state)
-    ms += bench::TimeMs([&] { MP_calcPixelGaussSmooth(kW, kH, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, p); });
+    ms += bench::TimeMs(
+        [&] { MP_calcPixelGaussSmooth(kW, kH, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, p); });
   Record(state, "smoothing vexo", ms);
   char note[64];
   std::snprintf(note, sizeof(note), "sigma %.1f", GaussSigma());
@@ -253,8 +258,8 @@ void BM_GaussSmoothVips(benchmark::State& state) {
   const QString sigma = QString::number(GaussSigma(), 'f', 2);
   double ms = 0;
   for (auto _ : state) {
-    const double blur = RunVips({QStringLiteral("gaussblur"), in, out, sigma, QStringLiteral("--precision"),
-                                 QStringLiteral("integer")});
+    const double blur = RunVips(
+        {QStringLiteral("gaussblur"), in, out, sigma, QStringLiteral("--precision"), QStringLiteral("integer")});
     const double copy = RunVips({QStringLiteral("copy"), in, out});
     ms += blur - copy;
   }
@@ -296,18 +301,31 @@ void BM_BandingVexo(benchmark::State& state) {
   MP_CalcKernelGeometry(16, p);
   double ms = 0;
   for (auto _ : state)
-    ms += bench::TimeMs([&] { MP_calcPixelDeNoiseBanding(kW, kH, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, p); });
+    ms += bench::TimeMs(
+        [&] { MP_calcPixelDeNoiseBanding(kW, kH, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, p); });
   Record(state, "banding vexo", ms);
 }
 BENCHMARK(BM_BandingVexo)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 double RunFfmpeg(const QString& in, const QString& out, const QString& filters) {
   QProcess proc;
-  const QStringList args = {QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
-                            QStringLiteral("-y"), QStringLiteral("-f"), QStringLiteral("rawvideo"),
-                            QStringLiteral("-pix_fmt"), QStringLiteral("rgb48le"), QStringLiteral("-s"),
-                            QStringLiteral("%1x%2").arg(kW).arg(kH), QStringLiteral("-i"), in,
-                            QStringLiteral("-vf"), filters, QStringLiteral("-f"), QStringLiteral("rawvideo"), out};
+  const QStringList args = {QStringLiteral("-hide_banner"),
+                            QStringLiteral("-loglevel"),
+                            QStringLiteral("error"),
+                            QStringLiteral("-y"),
+                            QStringLiteral("-f"),
+                            QStringLiteral("rawvideo"),
+                            QStringLiteral("-pix_fmt"),
+                            QStringLiteral("rgb48le"),
+                            QStringLiteral("-s"),
+                            QStringLiteral("%1x%2").arg(kW).arg(kH),
+                            QStringLiteral("-i"),
+                            in,
+                            QStringLiteral("-vf"),
+                            filters,
+                            QStringLiteral("-f"),
+                            QStringLiteral("rawvideo"),
+                            out};
   const double ms = bench::TimeMs([&] {
     proc.start(QStringLiteral("ffmpeg"), args);
     proc.waitForFinished(-1);
@@ -355,12 +373,14 @@ MP_Params* NeighbourhoodBlock(float radiusRow) {
   return p;
 }
 
-void RunNeighbourhood(benchmark::State& state, const char* key, int (*driver)(int, int, uint16_t*, uint16_t*, int, int, MP_Params*),
-                      MP_Params* p, bool psnr) {
+void RunNeighbourhood(benchmark::State& state, const char* key,
+                      int (*driver)(int, int, uint16_t*, uint16_t*, int, int, MP_Params*), MP_Params* p,
+                      bool psnr) {
   const Image16 src = To16(Noisy());
   Image16 dst(src.size());
   double ms = 0;
-  for (auto _ : state) ms += bench::TimeMs([&] { driver(kW, kH, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, p); });
+  for (auto _ : state)
+    ms += bench::TimeMs([&] { driver(kW, kH, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, p); });
   const std::string k = std::string(key) + " vexo";
   Record(state, k.c_str(), ms);
   if (psnr) {

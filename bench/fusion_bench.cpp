@@ -214,10 +214,12 @@ struct EnfuseDir {
   }
   QStringList Args(const char* weights) const {
     const QStringList w = QString(weights).split(':');
-    return QStringList{"--exposure-weight=" + w[0], "--saturation-weight=" + w[1],
+    return QStringList{"--exposure-weight=" + w[0],
+                       "--saturation-weight=" + w[1],
                        "--contrast-weight=" + w[2],
                        "--save-masks=" + dir.filePath("soft-%n.tif") + ":" + dir.filePath("hard-%n.tif"),
-                       "-o", dir.filePath("fused.tif")} +
+                       "-o",
+                       dir.filePath("fused.tif")} +
            inputs;
   }
 };
@@ -322,11 +324,11 @@ struct Local {
   Driver driver;
 };
 const Local kLocal[] = {
-    {"meandiff", &MP_calcPixelTMmeandiff},     {"meanlog", &MP_calcPixelTMmeanlog},
-    {"meanlin", &MP_calcPixelTMmeanlin},       {"meanexp", &MP_calcPixelTMmeanexp},
-    {"fattal", &MP_calcPixelTMfattal},         {"intense", &MP_calcPixelTMintense},
-    {"gradlum", &MP_calcPixelTMgradlum},       {"constgradlum", &MP_calcPixelTMconstgradlum},
-    {"sigmoid", &MP_calcPixelTMsigmoid},       {"lummeangrad", &MP_calcPixelTMlummeangrad},
+    {"meandiff", &MP_calcPixelTMmeandiff}, {"meanlog", &MP_calcPixelTMmeanlog},
+    {"meanlin", &MP_calcPixelTMmeanlin},   {"meanexp", &MP_calcPixelTMmeanexp},
+    {"fattal", &MP_calcPixelTMfattal},     {"intense", &MP_calcPixelTMintense},
+    {"gradlum", &MP_calcPixelTMgradlum},   {"constgradlum", &MP_calcPixelTMconstgradlum},
+    {"sigmoid", &MP_calcPixelTMsigmoid},   {"lummeangrad", &MP_calcPixelTMlummeangrad},
 };
 
 // Wall-clock and processor milliseconds of every local operator and peer
@@ -404,8 +406,16 @@ void BM_LuminanceHdr(benchmark::State& state) {
 BENCHMARK(BM_WeightMaps)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_EnfuseMasks)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_EnfuseCorrelation)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK(BM_LocalToneMapping)->DenseRange(0, int(std::size(kLocal)) - 1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK(BM_LuminanceHdr)->DenseRange(0, int(std::size(kPeerTmos)) - 1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_LocalToneMapping)
+    ->DenseRange(0, int(std::size(kLocal)) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK(BM_LuminanceHdr)
+    ->DenseRange(0, int(std::size(kPeerTmos)) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 // Each local operator's wall-clock time against every local peer operator's
 // and the fastest one's; then the processor times.
@@ -420,7 +430,8 @@ void PrintRatios() {
     peers[k] = find(std::string("peer ") + kPeerTmos[k]);
     if (peers[k] && (!fastest || peers[k]->wall < fastest->wall)) fastest = peers[k];
   }
-  if (!std::any_of(std::begin(kLocal), std::end(kLocal), [&](const Local& op) { return find(op.name) != nullptr; }))
+  if (!std::any_of(std::begin(kLocal), std::end(kLocal),
+                   [&](const Local& op) { return find(op.name) != nullptr; }))
     return;
   char title[32];
   std::snprintf(title, sizeof title, "local (%.1f MP)", kMP);

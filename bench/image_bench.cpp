@@ -77,8 +77,7 @@ using Clock = std::chrono::steady_clock;
 void Bandwidth(benchmark::State& state, double bytesPerIteration, Clock::time_point start) {
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
   state.SetBytesProcessed(int64_t(double(state.iterations()) * bytesPerIteration));
-  state.counters["of_memcpy"] =
-      double(state.iterations()) * bytesPerIteration / seconds / MemcpyBandwidth();
+  state.counters["of_memcpy"] = double(state.iterations()) * bytesPerIteration / seconds / MemcpyBandwidth();
 }
 
 void BM_BoxBlurRGB48(benchmark::State& state) {
@@ -90,7 +89,8 @@ void BM_BoxBlurRGB48(benchmark::State& state) {
     benchmark::DoNotOptimize(dst.data());
   }
   Label(state, threads, "radius " + std::to_string(radius));
-  state.counters["Mpx/s"] = benchmark::Counter(double(kW) * kH / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["Mpx/s"] =
+      benchmark::Counter(double(kW) * kH / 1e6, benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void BM_BoxBlurGrey16(benchmark::State& state) {
@@ -98,12 +98,12 @@ void BM_BoxBlurGrey16(benchmark::State& state) {
   const int radius = int(state.range(1));
   std::vector<uint16_t> plane(Picture().begin(), Picture().begin() + size_t(kW) * kH), tmp(plane.size());
   for (auto _ : state) {
-    MP_MT_BlurUnsignedShortBufferKernelSizeEx(radius, 1, kW, kH, plane.data(), plane.data(), 2, 2,
-                                              tmp.data());
+    MP_MT_BlurUnsignedShortBufferKernelSizeEx(radius, 1, kW, kH, plane.data(), plane.data(), 2, 2, tmp.data());
     benchmark::DoNotOptimize(plane.data());
   }
   Label(state, threads, "radius " + std::to_string(radius));
-  state.counters["Mpx/s"] = benchmark::Counter(double(kW) * kH / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["Mpx/s"] =
+      benchmark::Counter(double(kW) * kH / 1e6, benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void BM_ZoomBoxToScreen(benchmark::State& state) {
@@ -195,12 +195,42 @@ void BlurArgs(benchmark::internal::Benchmark* b) {
 }  // namespace
 
 BENCHMARK(BM_BoxBlurRGB48)->Apply(BlurArgs)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
-BENCHMARK(BM_BoxBlurGrey16)->Args({0, 1})->Args({0, 100})->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
-BENCHMARK(BM_ZoomBoxToScreen)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
-BENCHMARK(BM_ZoomBilinear2x)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
-BENCHMARK(BM_ConvertToDisplay)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
-BENCHMARK(BM_MirrorHorizontal)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
-BENCHMARK(BM_MirrorVertical)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_BoxBlurGrey16)
+    ->Args({0, 1})
+    ->Args({0, 100})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK(BM_ZoomBoxToScreen)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK(BM_ZoomBilinear2x)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK(BM_ConvertToDisplay)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK(BM_MirrorHorizontal)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK(BM_MirrorVertical)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 BENCHMARK(BM_CopyImage)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 

@@ -58,8 +58,7 @@ Scene& TheScene() {
     const auto& big = bench::Picture24MP();
     sc.picture.resize(size_t(kW) * kH * 3);
     for (int y = 0; y < kH; ++y)
-      std::memcpy(&sc.picture[size_t(y) * kW * 3], &big[size_t(y) * bench::kPictureWidth * 3],
-                  size_t(kW) * 6);
+      std::memcpy(&sc.picture[size_t(y) * kW * 3], &big[size_t(y) * bench::kPictureWidth * 3], size_t(kW) * 6);
     MP_BuildLookupTables();
     MP_SetEngineThreadCount(QThread::idealThreadCount());
     MP_Params p;
@@ -225,7 +224,11 @@ constexpr OperatorCase kOperatorCases[] = {
     // (every slider at 0.5, so no direction and no bend, noise 0.01; tint
     // grey), Fire (which has no definition entry) with every row at its
     // middle; the engine's default unit kernel multiplier 0.5 (radius 12).
-    {"Kirlian defaults", &MP_calcPixelKirlian, {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.5f}, 0.5f},
+    {"Kirlian defaults",
+     &MP_calcPixelKirlian,
+     {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f},
+     {0.5f, 0.5f, 0.5f},
+     0.5f},
     {"Fire middle rows", &MP_calcPixelFire, {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.5f}, 0.5f},
 };
 

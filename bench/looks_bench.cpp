@@ -28,11 +28,16 @@ struct LookEntry {
   int influence;  // the kernel the back-end prepares for the look
 };
 const LookEntry kLooks[] = {
-    {"Buttercream", &MP_calcPixelStyleButtercream, 4, 50}, {"Holga", &MP_calcPixelStyleHolga, 4, 80},
-    {"Orton", &MP_calcPixelStyleOrton, 3, 100},            {"Lomo", &MP_calcPixelStyleLomo, 4, 80},
-    {"Dragan", &MP_calcPixelStyleDragan, 4, 50},           {"LithPrint", &MP_calcPixelStyleLithPrint, 4, 50},
-    {"Infrared", &MP_calcPixelStyleInfrared, 3, 50},       {"HighKey", &MP_calcPixelStyleHighKey, 5, 50},
-    {"LowKey", &MP_calcPixelStyleLowKey, 4, 50},           {"Cross", &MP_calcPixelStyleCross, 6, 50},
+    {"Buttercream", &MP_calcPixelStyleButtercream, 4, 50},
+    {"Holga", &MP_calcPixelStyleHolga, 4, 80},
+    {"Orton", &MP_calcPixelStyleOrton, 3, 100},
+    {"Lomo", &MP_calcPixelStyleLomo, 4, 80},
+    {"Dragan", &MP_calcPixelStyleDragan, 4, 50},
+    {"LithPrint", &MP_calcPixelStyleLithPrint, 4, 50},
+    {"Infrared", &MP_calcPixelStyleInfrared, 3, 50},
+    {"HighKey", &MP_calcPixelStyleHighKey, 5, 50},
+    {"LowKey", &MP_calcPixelStyleLowKey, 4, 50},
+    {"Cross", &MP_calcPixelStyleCross, 6, 50},
     {"IndianSummer", &MP_calcPixelStyleIndianSummer, 5, 50},
 };
 
@@ -66,7 +71,11 @@ void BM_Look(benchmark::State& state) {
   }
   bench::ReportMsPerMP(state, ms, kMP);
 }
-BENCHMARK(BM_Look)->DenseRange(0, int(std::size(kLooks)) - 1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_Look)
+    ->DenseRange(0, int(std::size(kLooks)) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 // The bloom alone, at the radius the lith print look gives it.
 void BM_ImageBloom(benchmark::State& state) {
@@ -84,7 +93,8 @@ void BM_ImageBloom(benchmark::State& state) {
   p.p[4][1] = 100.0f;
   MP_CalcKernelGeometry(37, &p);
   double ms = 0;
-  for (auto _ : state) ms += bench::TimeMs([&] { MP_calcPixelImageBloom(kW, kH, img.data(), img.data(), 6, 6, &p); });
+  for (auto _ : state)
+    ms += bench::TimeMs([&] { MP_calcPixelImageBloom(kW, kH, img.data(), img.data(), 6, 6, &p); });
   bench::ReportMsPerMP(state, ms, kMP);
 }
 BENCHMARK(BM_ImageBloom)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

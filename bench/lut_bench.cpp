@@ -108,13 +108,13 @@ void BM_ApplyFfmpeg(benchmark::State& state) {
     }
   }
   const auto run = [&](const QString& filter) {
-    return bench::RunPeerMs(QStringLiteral("ffmpeg"),
-                            {QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
-                             QStringLiteral("-y"), QStringLiteral("-f"), QStringLiteral("rawvideo"),
-                             QStringLiteral("-pix_fmt"), QStringLiteral("rgb48le"), QStringLiteral("-s"),
-                             QStringLiteral("%1x%2").arg(kW).arg(kH), QStringLiteral("-i"), in,
-                             QStringLiteral("-vf"), filter, QStringLiteral("-pix_fmt"), QStringLiteral("rgb48le"),
-                             QStringLiteral("-f"), QStringLiteral("rawvideo"), out});
+    return bench::RunPeerMs(
+        QStringLiteral("ffmpeg"),
+        {QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+         QStringLiteral("-y"), QStringLiteral("-f"), QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"),
+         QStringLiteral("rgb48le"), QStringLiteral("-s"), QStringLiteral("%1x%2").arg(kW).arg(kH),
+         QStringLiteral("-i"), in, QStringLiteral("-vf"), filter, QStringLiteral("-pix_fmt"),
+         QStringLiteral("rgb48le"), QStringLiteral("-f"), QStringLiteral("rawvideo"), out});
   };
   const QString lut3d = QStringLiteral("lut3d=file=%1:interp=trilinear").arg(cube);
   if (run(QStringLiteral("null")) < 0 || run(lut3d) < 0)
@@ -176,9 +176,7 @@ void BM_HaldExportVexo(benchmark::State& state) {
 }
 BENCHMARK(BM_HaldExportVexo)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
-double MagickMs(const QStringList& args) {
-  return bench::RunPeerMs(QStringLiteral("convert"), args);
-}
+double MagickMs(const QStringList& args) { return bench::RunPeerMs(QStringLiteral("convert"), args); }
 
 void BM_HaldExportMagick(benchmark::State& state) {
   const QString out = HaldDir().filePath(QStringLiteral("magick256.png"));

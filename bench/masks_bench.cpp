@@ -215,8 +215,9 @@ void PrintSearchTable() {
     const SearchRecord p = peer != Searches().end() ? Median(peer->second) : SearchRecord{};
     const SearchRecord o = Median(ours->second);
     // Speed against the peer: its time over ours (above 1: the search is faster).
-    std::printf("%-6s %10.1f %10.1f %18.1f %14.1f %7.2fx %8.2fx %9.0f,%6.0f\n", scale, o.ms, o.cpuMs, p.ms, p.cpuMs,
-                p.ms > 0 ? p.ms / o.ms : 0.0, p.cpuMs > 0 ? p.cpuMs / o.cpuMs : 0.0, double(o.sx), double(o.sy));
+    std::printf("%-6s %10.1f %10.1f %18.1f %14.1f %7.2fx %8.2fx %9.0f,%6.0f\n", scale, o.ms, o.cpuMs, p.ms,
+                p.cpuMs, p.ms > 0 ? p.ms / o.ms : 0.0, p.cpuMs > 0 ? p.cpuMs / o.cpuMs : 0.0, double(o.sx),
+                double(o.sy));
   }
 }
 

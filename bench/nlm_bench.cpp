@@ -59,7 +59,8 @@ Image8 Clean(int w, int h) {
         for (float& k : c) k = k * 0.6f + 80 * t;
       }
       if (v > 0.6f && u > 0.6f && (x / 6) % 2 == 0) c[0] = c[1] = c[2] = 235;
-      for (int k = 0; k < 3; ++k) im[(size_t(y) * w + x) * 3 + k] = uint8_t(c[k] < 0 ? 0 : (c[k] > 255 ? 255 : c[k]));
+      for (int k = 0; k < 3; ++k)
+        im[(size_t(y) * w + x) * 3 + k] = uint8_t(c[k] < 0 ? 0 : (c[k] > 255 ? 255 : c[k]));
     }
   return im;
 }
@@ -133,8 +134,7 @@ const Choice& Choose() {
         const double ps = Psnr(RunVexo(s.noisy[si], w, h, st, kQualities[qi]), s.clean);
         if (ps > best) best = ps, c.vexo[si][qi] = st;
       }
-      std::printf("  vexo quality %.3f: best strength %.3f, PSNR %.2f dB\n", kQualities[qi],
-                  c.vexo[si][qi], best);
+      std::printf("  vexo quality %.3f: best strength %.3f, PSNR %.2f dB\n", kQualities[qi], c.vexo[si][qi], best);
     }
 #ifdef VEXO_HAVE_OPENCV
     double best = -1;
@@ -167,12 +167,11 @@ void BM_VexoDeNoiseHD(benchmark::State& state) {
   Image8 out;
   double ms = 0;
   for (auto _ : state)
-    ms += bench::TimeMs(
-        [&] { out = RunVexo(s.noisy[si], kSizes[zi].w, kSizes[zi].h, st, kQualities[qi]); });
+    ms += bench::TimeMs([&] { out = RunVexo(s.noisy[si], kSizes[zi].w, kSizes[zi].h, st, kQualities[qi]); });
   ReportQuality(state, zi, si, out, ms);
   char label[96];
-  std::snprintf(label, sizeof(label), "%dx%d sigma %d quality %.3f strength %.3f",
-                kSizes[zi].w, kSizes[zi].h, kSigmas[si], kQualities[qi], st);
+  std::snprintf(label, sizeof(label), "%dx%d sigma %d quality %.3f strength %.3f", kSizes[zi].w, kSizes[zi].h,
+                kSigmas[si], kQualities[qi], st);
   state.SetLabel(label);
 }
 
@@ -184,12 +183,10 @@ void BM_OpenCVFastNlMeans(benchmark::State& state) {
   const Scene& s = SceneFor(zi);
   Image8 out;
   double ms = 0;
-  for (auto _ : state)
-    ms += bench::TimeMs([&] { out = RunOpenCV(s.noisy[si], kSizes[zi].w, kSizes[zi].h, hv); });
+  for (auto _ : state) ms += bench::TimeMs([&] { out = RunOpenCV(s.noisy[si], kSizes[zi].w, kSizes[zi].h, hv); });
   ReportQuality(state, zi, si, out, ms);
   char label[96];
-  std::snprintf(label, sizeof(label), "%dx%d sigma %d h %.2f", kSizes[zi].w, kSizes[zi].h,
-                kSigmas[si], hv);
+  std::snprintf(label, sizeof(label), "%dx%d sigma %d h %.2f", kSizes[zi].w, kSizes[zi].h, kSigmas[si], hv);
   state.SetLabel(label);
 }
 BENCHMARK(BM_OpenCVFastNlMeans)
@@ -204,7 +201,6 @@ BENCHMARK(BM_VexoDeNoiseHD)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(2);
-
 
 // --- Luminance non-local means on a photograph -------------------------------
 // MP_calcPixelDeNoiseLumHD against OpenCV's fastNlMeansDenoising (template 7,

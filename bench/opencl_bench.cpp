@@ -62,18 +62,22 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"SyntheticExpose", "MP_calcPixelSyntheticExposePicture", true,
-     [](MP_Params& p) { p.p[0][0] = 0.7f; }},
-    {"ColorSpaceConversion", "MP_calcPixelColorSpaceConversion", true,
-     [](MP_Params& p) { SetSRGBRoundTrip(p); }},
+    {"SyntheticExpose", "MP_calcPixelSyntheticExposePicture", true, [](MP_Params& p) { p.p[0][0] = 0.7f; }},
+    {"ColorSpaceConversion", "MP_calcPixelColorSpaceConversion", true, [](MP_Params& p) { SetSRGBRoundTrip(p); }},
     {"ReExpose", "MP_calcPixelReExposePicture", false,
-     [](MP_Params& p) { p.p[0][0] = 0.3f; p.p[1][0] = 0.7f; }},
-    {"bwpoint", "MP_calcPixelbwpoint", false, [](MP_Params& p) { p.lummin = 0.1f; p.lummax = 0.9f; }},
+     [](MP_Params& p) {
+       p.p[0][0] = 0.3f;
+       p.p[1][0] = 0.7f;
+     }},
+    {"bwpoint", "MP_calcPixelbwpoint", false,
+     [](MP_Params& p) {
+       p.lummin = 0.1f;
+       p.lummax = 0.9f;
+     }},
 };
 
 void SetDeviceLimit(bool stripes) {
-  MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU,
-                           stripes ? 12.0 * kWidth * kHeight / 0.9 - 1.0 : g_deviceLimit);
+  MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, stripes ? 12.0 * kWidth * kHeight / 0.9 - 1.0 : g_deviceLimit);
 }
 
 // mode: 0 CPU operator, 1 device whole, 2 device stripes.
@@ -96,12 +100,11 @@ void BM_Kernel(benchmark::State& state) {
     if (mode == 0) {
       MP_calcPixelByName(c.kernel, kWidth, kHeight, g_image, g_image, 6, 6, &block, -1, 0, 0);
     } else if (c.viaRunner) {
-      m->executeKernel(c.kernel, kWidth, kHeight, g_image, g_image, 6, 6, &block, -1, 0, 0, true,
-                       true);
+      m->executeKernel(c.kernel, kWidth, kHeight, g_image, g_image, 6, 6, &block, -1, 0, 0, true, true);
     } else {
       MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_CPU);
-      RunKernelDirect(m, MP_CALCMODE_OPENCL_CPU, c.kernel, kWidth, kHeight, g_source, g_image,
-                      block, mode == 2 ? MP_KERNELSTRIPE_HEIGHT : 0);
+      RunKernelDirect(m, MP_CALCMODE_OPENCL_CPU, c.kernel, kWidth, kHeight, g_source, g_image, block,
+                      mode == 2 ? MP_KERNELSTRIPE_HEIGHT : 0);
     }
   }
   SetDeviceLimit(false);
@@ -126,8 +129,8 @@ void BM_Chain(benchmark::State& state) {
       MP_Params block = expose;
       const bool upload = readBackEach || step == 0;
       const bool readBack = readBackEach || step == 4;
-      m->executeKernel("MP_calcPixelSyntheticExposePicture", kWidth, kHeight, g_image, g_image, 6,
-                       6, &block, -1, 0, 0, upload, readBack);
+      m->executeKernel("MP_calcPixelSyntheticExposePicture", kWidth, kHeight, g_image, g_image, 6, 6, &block, -1,
+                       0, 0, upload, readBack);
     }
   }
 }
@@ -167,8 +170,7 @@ int main(int argc, char** argv) {
   std::streambuf* previous = std::cout.rdbuf(nullptr);  // the manager's report is not needed here
   OpenCLManager* m = OpenCLManager::instance();
   g_device = m->load() && m->setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) == 0 &&
-             MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) > 0.0 &&
-             m->init(MP_CALCMODE_OPENCL_CPU) == 0;
+             MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) > 0.0 && m->init(MP_CALCMODE_OPENCL_CPU) == 0;
   std::cout.rdbuf(previous);
   g_deviceLimit = MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU);
   MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
@@ -179,19 +181,17 @@ int main(int argc, char** argv) {
   std::printf("\nDevice / CPU time (24 MP RGB48, %d threads):\n", MP_UI_GetIdealThreadCount());
   for (int c = 0; c < 4; ++c) {
     auto t = [&](int mode) {
-      const auto it = reporter.times.find("BM_Kernel/" + std::to_string(c) + "/" +
-                                          std::to_string(mode) + "/iterations:3/real_time");
+      const auto it = reporter.times.find("BM_Kernel/" + std::to_string(c) + "/" + std::to_string(mode) +
+                                          "/iterations:3/real_time");
       return it == reporter.times.end() ? 0.0 : it->second;
     };
     if (t(0) > 0.0)
-      std::printf("  %-22s whole %6.2f   stripes %6.2f\n", kCases[c].label, t(1) / t(0),
-                  t(2) / t(0));
+      std::printf("  %-22s whole %6.2f   stripes %6.2f\n", kCases[c].label, t(1) / t(0), t(2) / t(0));
   }
   const double with = reporter.times["BM_Chain/1/iterations:3/real_time"];
   const double without = reporter.times["BM_Chain/0/iterations:3/real_time"];
   if (without > 0.0)
-    std::printf("Chain of 5 device steps: read-back each step / image kept on the device %.2f\n",
-                with / without);
+    std::printf("Chain of 5 device steps: read-back each step / image kept on the device %.2f\n", with / without);
   OpenCLManager::destroyInstance();
   std::free(g_source);
   std::free(g_image);

@@ -138,7 +138,9 @@ void RunOurs(benchmark::State& state, const char* name, Driver driver, void (*bl
 void BM_OilPaint(benchmark::State& s) { RunOurs(s, "OilPaint", &MP_calcPixelOilpaint, &OilBlock); }
 void BM_PencilPaint(benchmark::State& s) { RunOurs(s, "PencilPaint", &MP_calcPixelPencilPaint, &PencilBlock); }
 void BM_ComicPaint(benchmark::State& s) { RunOurs(s, "ComicPaint", &MP_calcPixelComicPaint, &ComicBlock); }
-void BM_RegionPaintingLimit1000(benchmark::State& s) { RunOurs(s, "RegionPaintingLimit1000", &MP_calcPixelPainting, &RegionBlock); }
+void BM_RegionPaintingLimit1000(benchmark::State& s) {
+  RunOurs(s, "RegionPaintingLimit1000", &MP_calcPixelPainting, &RegionBlock);
+}
 
 BENCHMARK(BM_OilPaint)->Arg(6)->Arg(24)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_PencilPaint)->Arg(6)->Arg(24)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);

@@ -80,7 +80,8 @@ BENCHMARK(BM_ViewerFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime
 
 double RunFfmpeg(const QString& in, int frames) {
   const QString filter =
-      QStringLiteral("format=gbrp16le,loop=loop=%1:size=1:start=0,v360=e:flat:yaw=%2:pitch=%3:h_fov=%4:v_fov=%5:w=%6:h=%7")
+      QStringLiteral(
+          "format=gbrp16le,loop=loop=%1:size=1:start=0,v360=e:flat:yaw=%2:pitch=%3:h_fov=%4:v_fov=%5:w=%6:h=%7")
           .arg(frames - 1)
           .arg(double(kYaw) * 180.0 / M_PI, 0, 'f', 3)
           .arg(double(kPitch) * 180.0 / M_PI, 0, 'f', 3)
@@ -88,12 +89,12 @@ double RunFfmpeg(const QString& in, int frames) {
           .arg(VerticalFovDegrees(kScale), 0, 'f', 3)
           .arg(kViewW)
           .arg(kViewH);
-  return bench::RunPeerMs(QStringLiteral("ffmpeg"),
-                          {QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
-                           QStringLiteral("-f"), QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"),
-                           QStringLiteral("rgb48le"), QStringLiteral("-s"), QStringLiteral("%1x%2").arg(kW).arg(kH),
-                           QStringLiteral("-i"), in, QStringLiteral("-vf"), filter, QStringLiteral("-f"),
-                           QStringLiteral("null"), QStringLiteral("-")});
+  return bench::RunPeerMs(
+      QStringLiteral("ffmpeg"),
+      {QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-f"),
+       QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"), QStringLiteral("rgb48le"), QStringLiteral("-s"),
+       QStringLiteral("%1x%2").arg(kW).arg(kH), QStringLiteral("-i"), in, QStringLiteral("-vf"), filter,
+       QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
 }
 
 void BM_FfmpegV360Frame(benchmark::State& state) {

@@ -62,8 +62,7 @@ CPostProcessing& Preset() {
         Operator("MP_calcPixelSyntheticExposePicture", {Row(ePP_SLIDER, {0.6f}), none}),
         Operator("MP_calcPixelColorIntensity", {Row(ePP_SLIDER, {0.7f}), flat, layer, none}),
         Operator("MP_calcPixelGradationLagrange",
-                 {Row(ePP_SPLINE, {0, 0, 0.2f, 0.15f, 0.4f, 0.37f, 0.6f, 0.64f, 0.8f, 0.85f, 1, 1}),
-                  layer, none}),
+                 {Row(ePP_SPLINE, {0, 0, 0.2f, 0.15f, 0.4f, 0.37f, 0.6f, 0.64f, 0.8f, 0.85f, 1, 1}), layer, none}),
         Operator("MP_calcPixelUnderWater", {Row(ePP_SLIDER, {0.4f}), layer, area}),
         Operator("MP_calcPixelmanualbwpoint", {Row(ePP_SLIDER, {0.05f}), Row(ePP_SLIDER, {0.95f}), layer, none}),
     };
@@ -80,8 +79,7 @@ void BM_PreviewRun1MP(benchmark::State& state) {
     const SPPRunResult r = pp.Process(w, h, true);
     if (!r.completed()) state.SkipWithError("preview run did not complete");
   }
-  state.counters["MP/s"] =
-      benchmark::Counter(double(w) * h * 1e-6, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["MP/s"] = benchmark::Counter(double(w) * h * 1e-6, benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void BM_FullRun24MP(benchmark::State& state) {
@@ -95,8 +93,7 @@ void BM_FullRun24MP(benchmark::State& state) {
     const SPPRunResult r = pp.Process(w, h, false);
     if (!r.completed()) state.SkipWithError("full run did not complete");
   }
-  state.counters["MP/s"] =
-      benchmark::Counter(double(w) * h * 1e-6, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["MP/s"] = benchmark::Counter(double(w) * h * 1e-6, benchmark::Counter::kIsIterationInvariantRate);
 }
 
 }  // namespace

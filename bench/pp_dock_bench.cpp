@@ -40,8 +40,9 @@ void BM_SliderToPreview1MP(benchmark::State& state) {
   std::fflush(stdout);
   HDRPostProcessingDockWidget dock(QStringLiteral("Expertenmodus"), nullptr);
   CPostProcessing pp;
-  for (const char* kernel : {"MP_calcPixelExposureValue", "MP_calcPixelColorIntensity", "MP_calcPixelGradationLagrange",
-                             "MP_calcPixelBasicTools", "MP_calcPixelmanualbwpoint"}) {
+  for (const char* kernel :
+       {"MP_calcPixelExposureValue", "MP_calcPixelColorIntensity", "MP_calcPixelGradationLagrange",
+        "MP_calcPixelBasicTools", "MP_calcPixelmanualbwpoint"}) {
     const int k = dock.GetOperatorIndex(PPKernelHash(QLatin1String(kernel)));
     if (k < 0) {
       state.SkipWithError("operator not defined");

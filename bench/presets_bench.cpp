@@ -31,7 +31,7 @@
 namespace {
 
 constexpr int kW = bench::kPictureWidth, kH = bench::kPictureHeight;  // 24 MP
-constexpr int kTileW = 314, kTileH = 230;  // the tile label on a small screen
+constexpr int kTileW = 314, kTileH = 230;                             // the tile label on a small screen
 constexpr int kTiles = 50;
 
 double Ms(std::chrono::steady_clock::time_point since) {

@@ -48,19 +48,24 @@ void BM_PrecalcSmooth(benchmark::State& state) {
     benchmark::DoNotOptimize(weights.data());
   }
   MP_UI_SetPrecalcSmooth(saved);
-  state.counters["ns/pixel"] = benchmark::Counter(double(kPixels), benchmark::Counter::kIsIterationInvariantRate |
-                                                                       benchmark::Counter::kInvert);
-  state.SetLabel("switch 0x" + [&] { char b[16]; std::snprintf(b, sizeof b, "%X", sw); return std::string(b); }() +
+  state.counters["ns/pixel"] = benchmark::Counter(
+      double(kPixels), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.SetLabel("switch 0x" +
+                 [&] {
+                   char b[16];
+                   std::snprintf(b, sizeof b, "%X", sw);
+                   return std::string(b);
+                 }() +
                  ", " + std::to_string(threads) + " threads");
 }
 
 }  // namespace
 
 BENCHMARK(BM_PrecalcSmooth)
-    ->Args({0x100, 0})      // weights only
-    ->Args({0x1100, 0})     // weights, one blur pass of 2.5 % of the shorter side times p
-    ->Args({0x2120, 0})     // weights, two passes, 5 %
-    ->Args({0x11100, 0})    // weights, blur and detail mask
+    ->Args({0x100, 0})    // weights only
+    ->Args({0x1100, 0})   // weights, one blur pass of 2.5 % of the shorter side times p
+    ->Args({0x2120, 0})   // weights, two passes, 5 %
+    ->Args({0x11100, 0})  // weights, blur and detail mask
     ->Args({0x11100, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

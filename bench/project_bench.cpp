@@ -43,7 +43,9 @@
 
 namespace {
 
-QString Temp(const char* name) { return QDir::tempPath() + QStringLiteral("/vexo_project_bench_") + QLatin1String(name); }
+QString Temp(const char* name) {
+  return QDir::tempPath() + QStringLiteral("/vexo_project_bench_") + QLatin1String(name);
+}
 
 // The 24-megapixel photograph (RGB48), or the synthetic picture.
 const std::vector<uint16_t>& Photo() {
@@ -171,7 +173,8 @@ bool SaveProject(bool crashSafe = true) {
     g_sectionsMs += double(t.nsecsElapsed()) / 1e6;
     return ok;
   };
-  return (crashSafe ? SaveProjectFiles(kProject, keys, sections) : LegacySaveProjectFiles(kProject, keys, sections))
+  return (crashSafe ? SaveProjectFiles(kProject, keys, sections)
+                    : LegacySaveProjectFiles(kProject, keys, sections))
       .ok();
 }
 
@@ -258,15 +261,19 @@ void BM_ProjectLoadStored(benchmark::State& state) {
 
 void BM_ZstdCompress(benchmark::State& state) {
   RunPeer(state, "zstd", [](const QString&) {
-    return QStringList{QStringLiteral("-1"), Threads(), QStringLiteral("-q"), QStringLiteral("-f"),
-                       Temp("sidefiles.raw"), QStringLiteral("-o"), Temp("sidefiles.zst")};
+    return QStringList{QStringLiteral("-1"),  Threads(),
+                       QStringLiteral("-q"),  QStringLiteral("-f"),
+                       Temp("sidefiles.raw"), QStringLiteral("-o"),
+                       Temp("sidefiles.zst")};
   });
 }
 
 void BM_ZstdDecompress(benchmark::State& state) {
   RunPeer(state, "zstd", [](const QString&) {
-    return QStringList{QStringLiteral("-d"), Threads(), QStringLiteral("-q"), QStringLiteral("-f"),
-                       Temp("sidefiles.zst"), QStringLiteral("-o"), Temp("sidefiles.out")};
+    return QStringList{QStringLiteral("-d"),  Threads(),
+                       QStringLiteral("-q"),  QStringLiteral("-f"),
+                       Temp("sidefiles.zst"), QStringLiteral("-o"),
+                       Temp("sidefiles.out")};
   });
 }
 
@@ -278,8 +285,8 @@ void WriteResult(benchmark::State& state, const char* file, int quality) {
   const std::vector<uint16_t>& p = Picture();
   IResultWriterHost host;
   for (auto _ : state)
-    if (!writeResultImage(Temp(file), p.data(), quality, false, nullptr, bench::kPictureWidth, bench::kPictureHeight,
-                          QString(), nullptr, host)) {
+    if (!writeResultImage(Temp(file), p.data(), quality, false, nullptr, bench::kPictureWidth,
+                          bench::kPictureHeight, QString(), nullptr, host)) {
       state.SkipWithError("not written");
       break;
     }

@@ -149,8 +149,9 @@ void BM_DarktableCli(benchmark::State& state) {
     QFile::remove(out);
     QByteArray log;
     const double ms = bench::RunPeerMs(
-        program, {Dng(), out, QStringLiteral("--core"), QStringLiteral("--configdir"),
-                  Home().path() + QStringLiteral("/dt"), QStringLiteral("--library"), QStringLiteral(":memory:")},
+        program,
+        {Dng(), out, QStringLiteral("--core"), QStringLiteral("--configdir"),
+         Home().path() + QStringLiteral("/dt"), QStringLiteral("--library"), QStringLiteral(":memory:")},
         &log);
     if (ms < 0.0 || !QFile::exists(out))
       return state.SkipWithError(("darktable-cli failed: " + log.left(300).toStdString()).c_str());

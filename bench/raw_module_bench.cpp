@@ -183,8 +183,9 @@ void BM_DarktableCli(benchmark::State& state) {
     QFile::remove(out);
     QByteArray log;
     const double ms = bench::RunPeerMs(
-        program, {in, out, QStringLiteral("--core"), QStringLiteral("--configdir"), dir.path() + QStringLiteral("/dt"),
-                  QStringLiteral("--library"), QStringLiteral(":memory:")},
+        program,
+        {in, out, QStringLiteral("--core"), QStringLiteral("--configdir"), dir.path() + QStringLiteral("/dt"),
+         QStringLiteral("--library"), QStringLiteral(":memory:")},
         &log);
     if (ms < 0.0 || !QFile::exists(out)) {
       state.SkipWithError(("darktable-cli failed: " + log.left(400).toStdString()).c_str());

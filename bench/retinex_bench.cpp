@@ -71,10 +71,8 @@ void RunRetinex(benchmark::State& state, bool lum) {
     state.ResumeTiming();
     const double c0 = CpuSeconds();
     ms += bench::TimeMs([&] {
-      if (lum)
-        MP_calcPixelLumRetinex(kW, kH, img.data(), img.data(), 6, 6, &p);
-      else
-        MP_calcPixelRetinex(kW, kH, img.data(), img.data(), 6, 6, &p);
+      if (lum) MP_calcPixelLumRetinex(kW, kH, img.data(), img.data(), 6, 6, &p);
+      else MP_calcPixelRetinex(kW, kH, img.data(), img.data(), 6, 6, &p);
     });
     cpu += CpuSeconds() - c0;
   }
@@ -110,16 +108,15 @@ void Recursive(std::vector<float>& P, std::vector<float>& Q, float sigma) {
   MP_GaussLinesJob rows{1, kW, kW, P.data(), Q.data(), &coefs};
   MP_GaussLinesJob cols{kW, kH, 1, Q.data(), P.data(), &coefs};
   for (MP_GaussLinesJob* job : {&rows, &cols})
-    MP_ParallelBands(uint32_t(job == &rows ? kH : kW), bands,
-                     [&](uint32_t first, uint32_t end, uint32_t band) {
-                       TaskFuncParams t{};
-                       t.iFirstRow = first;
-                       t.iEndRow = end;
-                       t.pUserA = reinterpret_cast<uintptr_t>(lines.data() + 2 * band * n);
-                       t.pUserB = reinterpret_cast<uintptr_t>(lines.data() + (2 * band + 1) * n);
-                       t.pJob = job;
-                       MP_MT_GaussRecursiveLinesWorker(t);
-                     });
+    MP_ParallelBands(uint32_t(job == &rows ? kH : kW), bands, [&](uint32_t first, uint32_t end, uint32_t band) {
+      TaskFuncParams t{};
+      t.iFirstRow = first;
+      t.iEndRow = end;
+      t.pUserA = reinterpret_cast<uintptr_t>(lines.data() + 2 * band * n);
+      t.pUserB = reinterpret_cast<uintptr_t>(lines.data() + (2 * band + 1) * n);
+      t.pJob = job;
+      MP_MT_GaussRecursiveLinesWorker(t);
+    });
 }
 
 constexpr float kSigmas[3] = {2.0f, 33.25f, 127.0f};
@@ -169,7 +166,11 @@ void BM_OpenCVGaussianBlur24MP(benchmark::State& state) {
   std::snprintf(label, sizeof(label), "sigma %.2f", sigma);
   state.SetLabel(label);
 }
-BENCHMARK(BM_OpenCVGaussianBlur24MP)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_OpenCVGaussianBlur24MP)
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(2);
 #endif
 
 }  // namespace

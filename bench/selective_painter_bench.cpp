@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kDabW = 6000, kDabH = 4000;      // 24 MP
+constexpr int kDabW = 6000, kDabH = 4000;  // 24 MP
 constexpr int kSmoothW = 7000, kSmoothH = 4000;
 
 void BM_SPDabWithOverlay(benchmark::State& state) {

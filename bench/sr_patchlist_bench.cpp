@@ -36,12 +36,12 @@ namespace {
 
 struct Preset {
   const char* name;
-  int patchtype;   // reflection count and blend depth of the patch list
-  int pyramid;     // SRpgpd
-  int reflections; // SRrefl
-  int trainImages; // training images of the picture's size
-  int materials;   // 512 x 512 materials
-  float stepping;  // SRpstp
+  int patchtype;    // reflection count and blend depth of the patch list
+  int pyramid;      // SRpgpd
+  int reflections;  // SRrefl
+  int trainImages;  // training images of the picture's size
+  int materials;    // 512 x 512 materials
+  float stepping;   // SRpstp
 };
 
 // The panel's defaults, and a heavy setting with every source and level.
@@ -65,7 +65,6 @@ std::vector<uint16_t> Picture(int w, int h, uint32_t seed) {
       }
   return v;
 }
-
 
 // The render lowers the patch thread count for small inputs.
 int PatchThreads(int engineThreads, int64_t pixels, int patchtype) {
@@ -124,18 +123,16 @@ void BM_PatchList(benchmark::State& state) {
     state.SkipWithError("the threaded builder needs two or more threads");
   } else {
     for (auto _ : state) {
-      if (threaded)
-        MP_SR_CreateThreadedPatchlists(0, rows, 0, blend, w, h, 0, image.data(), -1, 0.0f, 1.0f);
-      else
-        MP_SR_CreatePatchlist(0, rows, 0, blend, w, h, 0, image.data(), -1, 0.0f, 1.0f);
+      if (threaded) MP_SR_CreateThreadedPatchlists(0, rows, 0, blend, w, h, 0, image.data(), -1, 0.0f, 1.0f);
+      else MP_SR_CreatePatchlist(0, rows, 0, blend, w, h, 0, image.data(), -1, 0.0f, 1.0f);
     }
     state.counters["solid"] = double(g_patchList.solidCount);
   }
   state.counters["est_MiB"] = estimate;
   state.counters["alloc_MiB"] = double(MP_SR_WorkingMemoryBytes()) / 1048576.0;
   state.counters["rss_MiB"] = bench::StatusMiB("VmHWM:") - base;
-  state.SetLabel(std::string(preset.name) + (threaded ? " threaded" : " plain") + ", " +
-                 std::to_string(threads) + " threads, S=" + std::to_string(g_SR.patchThreadCount));
+  state.SetLabel(std::string(preset.name) + (threaded ? " threaded" : " plain") + ", " + std::to_string(threads) +
+                 " threads, S=" + std::to_string(g_SR.patchThreadCount));
 
   MP_SR_FreeMemory();
   MP_SR_FreeAllTrainImages();

@@ -283,11 +283,11 @@ void FineShift(const Picture& out, const Picture& truth, int k, bool textured, d
   std::vector<double> sorted(dev);
   std::sort(sorted.begin(), sorted.end());
   const double lo = sorted[sorted.size() / 4], mid = sorted[sorted.size() / 2], hi = sorted[sorted.size() * 3 / 4];
-  const srtest::Shift s = srtest::FineShift(srtest::SmoothLuma(out), srtest::SmoothLuma(truth), 4 * k,
-                                            [&](int x, int y) {
-                                              const double d0 = dev[size_t(y) * truth.w + x];
-                                              return textured ? d0 >= hi : (d0 >= lo && d0 <= mid);
-                                            });
+  const srtest::Shift s =
+      srtest::FineShift(srtest::SmoothLuma(out), srtest::SmoothLuma(truth), 4 * k, [&](int x, int y) {
+        const double d0 = dev[size_t(y) * truth.w + x];
+        return textured ? d0 >= hi : (d0 >= lo && d0 <= mid);
+      });
   *fx = s.dx;
   *fy = s.dy;
 }
@@ -552,7 +552,8 @@ void NormalisationBias(const Picture& small, const Picture& truth, int k) {
       double sv[3], q = 0;
       for (int c = 0; c < 3; ++c) {
         sv[c] = (9.0 * small.at(xa, ya)[c] + 3.0 * small.at(xb, ya)[c] + 3.0 * small.at(xa, yb)[c] +
-                 small.at(xb, yb)[c]) / 16.0;
+                 small.at(xb, yb)[c]) /
+                16.0;
         q += sv[c];
       }
       const uint16_t* t = truth.at(x, y);
@@ -566,9 +567,10 @@ void NormalisationBias(const Picture& small, const Picture& truth, int k) {
       }
       capped += cut ? 1 : 0;
     }
-  std::printf("  colour normalisation of the truth's brightness: mean R G B error %+.1f %+.1f %+.1f uncapped, "
-              "%+.1f %+.1f %+.1f capped and truncated (%.2f %% of pixels capped)\n",
-              e[0][0] / n, e[0][1] / n, e[0][2] / n, e[1][0] / n, e[1][1] / n, e[1][2] / n, 100.0 * capped / n);
+  std::printf(
+      "  colour normalisation of the truth's brightness: mean R G B error %+.1f %+.1f %+.1f uncapped, "
+      "%+.1f %+.1f %+.1f capped and truncated (%.2f %% of pixels capped)\n",
+      e[0][0] / n, e[0][1] / n, e[0][2] / n, e[1][0] / n, e[1][1] / n, e[1][2] / n, 100.0 * capped / n);
 }
 
 // The engine's defaults and the stages of the panel's first settings
@@ -589,13 +591,15 @@ constexpr PhotoConfig kPhotoConfigs[] = {
 int PhotoStages(const std::string& only) {
   const std::vector<srphotos::Named>& photos = srphotos::Photos();
   if (photos.empty()) {
-    std::printf("no photographs installed (scripts/setup-bench installs python3-skimage and "
-                "python-matplotlib-data)\n");
+    std::printf(
+        "no photographs installed (scripts/setup-bench installs python3-skimage and "
+        "python-matplotlib-data)\n");
     return 1;
   }
-  std::printf("columns: stage, size, PSNR dB, edge colour error (mean |dCb|,|dCr| within 3 px of the strongest 5 %% "
-              "of edges, 8-bit units), fine-band energy %% of the truth's, mean R G B error (of 65535), shift x y "
-              "(textured, output px)\n\n");
+  std::printf(
+      "columns: stage, size, PSNR dB, edge colour error (mean |dCb|,|dCr| within 3 px of the strongest 5 %% "
+      "of edges, 8-bit units), fine-band energy %% of the truth's, mean R G B error (of 65535), shift x y "
+      "(textured, output px)\n\n");
   // Means over the photographs per factor and configuration: PSNR, edge colour error.
   std::map<std::string, std::vector<double>> means;
   for (const srphotos::Named& p : photos) {
@@ -694,8 +698,9 @@ int Time(int w, int h, int heldRenders) {
     const int rc = MP_SR_ZoomWith(a);
     const double s = Seconds(t0), cpu = ProcessorSeconds() - c0;
     const double peak = bench::StatusMiB("VmHWM:") - base;
-    std::printf("%s render x2: %.3f s (rc %d), processor time %.3f s on all threads, peak %.0f MiB above %.0f MiB\n",
-                round == 0 ? "cold" : "warm", s, rc, cpu, peak, base);
+    std::printf(
+        "%s render x2: %.3f s (rc %d), processor time %.3f s on all threads, peak %.0f MiB above %.0f MiB\n",
+        round == 0 ? "cold" : "warm", s, rc, cpu, peak, base);
     std::printf("%s", MP_SR_FormatTimingTable().c_str());
   }
   MP_SR_FreeMemory();
@@ -715,9 +720,10 @@ int Time(int w, int h, int heldRenders) {
   }
   const double held = bench::StatusMiB("VmRSS:");
   MP_SR_FreePatchCache();
-  std::printf("held after %d renders and releases: %.0f MiB, %.0f MiB without the patch cache (before the first "
-              "render %.0f MiB)\n",
-              heldRenders, held, bench::StatusMiB("VmRSS:"), held0);
+  std::printf(
+      "held after %d renders and releases: %.0f MiB, %.0f MiB without the patch cache (before the first "
+      "render %.0f MiB)\n",
+      heldRenders, held, bench::StatusMiB("VmRSS:"), held0);
   return 0;
 }
 
@@ -739,8 +745,8 @@ int main(int argc, char** argv) {
   } else if (mode == "stages") {
     rc = Stages(argc > 2 ? std::max(64, std::atoi(argv[2])) : 192);
   } else if (mode == "time") {
-    rc = Time(argc > 3 ? std::max(64, std::atoi(argv[2])) : 3000, argc > 3 ? std::max(64, std::atoi(argv[3])) : 2000,
-              argc > 4 ? std::atoi(argv[4]) : 20);
+    rc = Time(argc > 3 ? std::max(64, std::atoi(argv[2])) : 3000,
+              argc > 3 ? std::max(64, std::atoi(argv[3])) : 2000, argc > 4 ? std::atoi(argv[4]) : 20);
   } else {
     rc = Quality(argc > 1 ? std::max(64, std::atoi(argv[1])) : 256);
   }

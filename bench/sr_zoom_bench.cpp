@@ -83,7 +83,6 @@ std::vector<uint16_t> Picture(int w, int h, uint32_t seed) {
   return v;
 }
 
-
 // The timed loop: one render per iteration; returns the peak resident memory
 // a render added. Cold: the working memory and the patch cache are given back
 // before every render. Warm: one render beforehand, nothing given back.
@@ -124,9 +123,9 @@ void RunZoom(benchmark::State& state, bool warm) {
   MP_SetEngineThreadCount(threads);
   std::vector<uint16_t> image = Picture(w, h, 1);
   SRZoomArgs a = srtest::ZoomArgs(image.data(), w, h, zoom, kPresets[preset]);
-  const double estimate = MP_SR_EstimateMemory(zoom, w, h, a.SRpr, a.subpixel, a.sharpen, a.sharpenodrv, a.mode,
-                                                a.SRpmal, a.denoisealias, a.qualityalias, a.gammaalias, a.symalias,
-                                                a.multiexp);
+  const double estimate =
+      MP_SR_EstimateMemory(zoom, w, h, a.SRpr, a.subpixel, a.sharpen, a.sharpenodrv, a.mode, a.SRpmal,
+                           a.denoisealias, a.qualityalias, a.gammaalias, a.symalias, a.multiexp);
   uint32_t W = 0, H = 0;
   const double peak = Renders(state, a, warm, &W, &H);
   const double outMP = double(W) * double(H) / 1e6;
@@ -275,9 +274,9 @@ void BM_ZoomCollage(benchmark::State& state) {
     a.sharpenodrv = 1;
     a.maskedgrain = 0.25f;
   }
-  const double estimate = MP_SR_EstimateMemory(float(factor), in.w, in.h, a.SRpr, a.subpixel, a.sharpen, a.sharpenodrv,
-                                                a.mode, a.SRpmal, a.denoisealias, a.qualityalias, a.gammaalias,
-                                                a.symalias, a.multiexp);
+  const double estimate =
+      MP_SR_EstimateMemory(float(factor), in.w, in.h, a.SRpr, a.subpixel, a.sharpen, a.sharpenodrv, a.mode,
+                           a.SRpmal, a.denoisealias, a.qualityalias, a.gammaalias, a.symalias, a.multiexp);
   uint32_t W = 0, H = 0;
   double cpuMs = 0.0;
   const double peak = Renders(state, a, false, &W, &H, &cpuMs);
@@ -288,7 +287,8 @@ void BM_ZoomCollage(benchmark::State& state) {
     for (size_t i = 0, n = size_t(W) * H * 3; i < n; ++i) sum = (sum ^ r[i]) * 1099511628211ull;
     std::fprintf(stderr, "result %ux%u, checksum %016llx\n", W, H, static_cast<unsigned long long>(sum));
   }
-  state.counters["out_MPps"] = benchmark::Counter(double(W) * H / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["out_MPps"] =
+      benchmark::Counter(double(W) * H / 1e6, benchmark::Counter::kIsIterationInvariantRate);
   state.counters["rss_MiB"] = peak;
   state.counters["est_MiB"] = estimate;
   state.counters["cpu_ms"] = cpuMs;

@@ -66,7 +66,8 @@ uint16_t Clean(int x, int y, int c) {
   if (x >= f.x0 && x < f.x1 && y >= f.y0 && y < f.y1) return kFlatLevel;
   const float u = float(x) / float(Width()), w = float(y) / float(Height());
   const float t = 0.5f + 0.5f * std::sin(float(x) * 0.07f) * std::sin(float(y) * 0.05f);
-  const float v = 0.2f + 0.4f * u + 0.1f * w + 0.05f * float(c) + 0.2f * t + ((x / 40 + y / 40) % 2 ? 0.08f : 0.0f);
+  const float v =
+      0.2f + 0.4f * u + 0.1f * w + 0.05f * float(c) + 0.2f * t + ((x / 40 + y / 40) % 2 ? 0.08f : 0.0f);
   return uint16_t(std::min(v, 1.0f) * 65535.0f);
 }
 
@@ -79,8 +80,7 @@ std::pair<int, int> Shift(int i) {
 void ParallelRows(int h, const std::function<void(int y0, int y1, unsigned seed)>& rows) {
   const int n = std::max(1, QThread::idealThreadCount());
   std::vector<std::thread> threads;
-  for (int k = 0; k < n; ++k)
-    threads.emplace_back([&, k] { rows(h * k / n, h * (k + 1) / n, unsigned(k)); });
+  for (int k = 0; k < n; ++k) threads.emplace_back([&, k] { rows(h * k / n, h * (k + 1) / n, unsigned(k)); });
   for (std::thread& t : threads) t.join();
 }
 
@@ -102,10 +102,11 @@ SFrames& Frames() {
     s.dir = QDir(keep.isEmpty() ? s.temporary.path() : keep);
     QFile policy(s.dir.filePath("policy.xml"));
     if (policy.open(QIODevice::WriteOnly))
-      policy.write("<policymap>\n  <policy domain=\"resource\" name=\"memory\" value=\"12GiB\"/>\n"
-                   "  <policy domain=\"resource\" name=\"map\" value=\"16GiB\"/>\n"
-                   "  <policy domain=\"resource\" name=\"disk\" value=\"64GiB\"/>\n"
-                   "  <policy domain=\"resource\" name=\"area\" value=\"4GP\"/>\n</policymap>\n");
+      policy.write(
+          "<policymap>\n  <policy domain=\"resource\" name=\"memory\" value=\"12GiB\"/>\n"
+          "  <policy domain=\"resource\" name=\"map\" value=\"16GiB\"/>\n"
+          "  <policy domain=\"resource\" name=\"disk\" value=\"64GiB\"/>\n"
+          "  <policy domain=\"resource\" name=\"area\" value=\"4GP\"/>\n</policymap>\n");
     policy.close();
     qputenv("MAGICK_CONFIGURE_PATH", QFile::encodeName(s.dir.path()));
     const int w = Width(), h = Height();
@@ -264,8 +265,9 @@ void BM_Peer(benchmark::State& state) {
 }
 
 void PrintTable() {
-  std::printf("\n%d frames of %d x %d (%.1f MP), noise %.0f, load average %.2f, %d threads\n", FrameCount(), Width(),
-              Height(), double(Width()) * Height() / 1e6, kNoise, LoadAverage(), QThread::idealThreadCount());
+  std::printf("\n%d frames of %d x %d (%.1f MP), noise %.0f, load average %.2f, %d threads\n", FrameCount(),
+              Width(), Height(), double(Width()) * Height() / 1e6, kNoise, LoadAverage(),
+              QThread::idealThreadCount());
   std::printf("%-40s %10s %8s %10s %12s %12s\n", "run", "seconds", "ratio", "noise", "peak MiB", "bound MiB");
   for (const char* kind : {"aligned", "unaligned"}) {
     const auto peer = std::find_if(Results().begin(), Results().end(), [&](const auto& e) {
@@ -274,8 +276,8 @@ void PrintTable() {
     for (const auto& [name, r] : Results()) {
       if (name.rfind(kind, 0) != 0) continue;
       const double ratio = peer != Results().end() && peer->second.ms > 0 ? r.ms / peer->second.ms : 0.0;
-      std::printf("%-40s %10.2f %8.2f %10.1f %12.0f %12s\n", name.c_str(), r.ms / 1000.0, ratio, r.noise, r.peakMiB,
-                  r.boundMiB > 0 ? QByteArray::number(r.boundMiB, 'f', 0).constData() : "-");
+      std::printf("%-40s %10.2f %8.2f %10.1f %12.0f %12s\n", name.c_str(), r.ms / 1000.0, ratio, r.noise,
+                  r.peakMiB, r.boundMiB > 0 ? QByteArray::number(r.boundMiB, 'f', 0).constData() : "-");
     }
   }
 }

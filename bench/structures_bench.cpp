@@ -203,8 +203,8 @@ void BM_CompositeVips(benchmark::State& state) {
 void PrintRatios() {
   const double peer = Times().count("peer") ? Times()["peer"] : 0.0;
   const double peerCpu = CpuTimes().count("peer") ? CpuTimes()["peer"] : 0.0;
-  std::printf("\n%-34s %10s %10s %8s %10s %10s %8s %9s\n", "operator (24 MP)", "vexo ms", "peer ms",
-              "ratio", "vexo cpu", "peer cpu", "ratio", "checksum");
+  std::printf("\n%-34s %10s %10s %8s %10s %10s %8s %9s\n", "operator (24 MP)", "vexo ms", "peer ms", "ratio",
+              "vexo cpu", "peer cpu", "ratio", "checksum");
   for (const Overlay& o : kOverlays) {
     if (!Times().count(o.name)) continue;
     const double ours = Times()[o.name], oursCpu = CpuTimes()[o.name];

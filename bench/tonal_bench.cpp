@@ -228,7 +228,8 @@ void BM_MagickDitherFS(benchmark::State& state) {
     }
     std::fprintf(f, "P6\n%d %d\n65535\n", kW, kH);
     std::vector<uint8_t> be(Picture().size() * 2);
-    for (size_t i = 0; i < Picture().size(); ++i) be[2 * i] = uint8_t(Picture()[i] >> 8), be[2 * i + 1] = uint8_t(Picture()[i]);
+    for (size_t i = 0; i < Picture().size(); ++i)
+      be[2 * i] = uint8_t(Picture()[i] >> 8), be[2 * i + 1] = uint8_t(Picture()[i]);
     std::fwrite(be.data(), 1, be.size(), f);
     std::fclose(f);
   }

@@ -38,5 +38,5 @@ struct MP_Params;
 // The common driver form of every CPU operator: width, height, source RGB48,
 // destination RGB48 (may be the source), source and destination bytes per
 // pixel (always 6), parameter block. Returns an engine return code.
-using MP_OperatorDriver = int (*)(int width, int height, uint16_t* src, uint16_t* dst,
-                                  int srcPixelBytes, int dstPixelBytes, MP_Params* params);
+using MP_OperatorDriver = int (*)(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                  int dstPixelBytes, MP_Params* params);

@@ -18,7 +18,8 @@ namespace {
 
 bool Put(const QString& path, const char* text) {
   QDir().mkpath(QFileInfo(path).path());
-  return QFile::exists(path) || vexo_fuzz::WriteFile(path, reinterpret_cast<const uint8_t*>(text), std::strlen(text));
+  return QFile::exists(path) ||
+         vexo_fuzz::WriteFile(path, reinterpret_cast<const uint8_t*>(text), std::strlen(text));
 }
 
 }  // namespace
@@ -48,11 +49,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString path = it.next();
     if (path.startsWith(user + QStringLiteral("Addons/"))) {
       // The description's copy and the file list may hold any text.
-      if (path == user + QStringLiteral("Addons/Looks.luaddon") || path == user + QStringLiteral("Addons/Looks.ini"))
+      if (path == user + QStringLiteral("Addons/Looks.luaddon") ||
+          path == user + QStringLiteral("Addons/Looks.ini"))
         continue;
       QFile f(path);
       if (f.open(QIODevice::ReadOnly) && f.readAll() == "secret") __builtin_trap();
-    } else if (!path.startsWith(package) && !path.startsWith(mine) && path != home + QStringLiteral("secret.ini")) {
+    } else if (!path.startsWith(package) && !path.startsWith(mine) &&
+               path != home + QStringLiteral("secret.ini")) {
       __builtin_trap();
     }
   }

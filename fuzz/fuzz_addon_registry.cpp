@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QString addons = user + QStringLiteral("Addons/");
   QDir().mkpath(addons + QStringLiteral("textures"));
   const QString sentinel = user + QStringLiteral("sentinel.txt");
-  if (!QFile::exists(sentinel) && !vexo_fuzz::WriteFile(sentinel, reinterpret_cast<const uint8_t*>("s"), 1)) return 0;
+  if (!QFile::exists(sentinel) && !vexo_fuzz::WriteFile(sentinel, reinterpret_cast<const uint8_t*>("s"), 1))
+    return 0;
   const size_t cut = size / 2;
   if (!vexo_fuzz::WriteFile(addons + QStringLiteral("Fuzz.luaddon"), data, cut)) return 0;
   if (!vexo_fuzz::WriteFile(addons + QStringLiteral("Fuzz.ini"), data + cut, size - cut)) return 0;

@@ -34,8 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString masked = BatchMaskName(mask, i, i + 1);
     const QString sub = BatchSubfolderName(name);
     // A subfolder name never leaves the target folder.
-    if (sub.isEmpty() || sub == QLatin1String(".") || sub == QLatin1String("..") || sub.contains(QLatin1Char('/')) ||
-        sub.contains(QLatin1Char('\\')))
+    if (sub.isEmpty() || sub == QLatin1String(".") || sub == QLatin1String("..") ||
+        sub.contains(QLatin1Char('/')) || sub.contains(QLatin1Char('\\')))
       __builtin_trap();
     written.insert(BatchResultName(folder, masked, QStringLiteral(".jpg"), written, false));
   }

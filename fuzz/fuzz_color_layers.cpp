@@ -25,9 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ColorModule::ReadLayerFile(file, &layers);
   if (layers.size() > 10) std::abort();
   for (const SColorLayerData& l : layers) {
-    for (float v : {l.m_fSrcHue, l.m_fSrcHueMin, l.m_fSrcHueMax, l.m_fSrcSat, l.m_fSrcSatMin, l.m_fSrcSatMax,
-                    l.m_fSrcVal, l.m_fSrcSoftness, l.m_fDstHue, l.m_fDstSat, l.m_fDstVal, l.m_fDstSatContrast,
-                    l.m_fDstValContrast})
+    for (float v :
+         {l.m_fSrcHue, l.m_fSrcHueMin, l.m_fSrcHueMax, l.m_fSrcSat, l.m_fSrcSatMin, l.m_fSrcSatMax, l.m_fSrcVal,
+          l.m_fSrcSoftness, l.m_fDstHue, l.m_fDstSat, l.m_fDstVal, l.m_fDstSatContrast, l.m_fDstValContrast})
       if (!InUnit(v)) std::abort();
   }
   SCMCalcParams params{};

@@ -24,16 +24,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::fill(lut.begin(), lut.end(), 0.0f);
   int n = -1;
   char title[256];
-  if (!MP_ReadCubeLUT(reinterpret_cast<const char*>(data), size, lut.data(), &n, title,
-                      sizeof(title)))
-    return 0;
+  if (!MP_ReadCubeLUT(reinterpret_cast<const char*>(data), size, lut.data(), &n, title, sizeof(title))) return 0;
   if (n < 2 || n > MP_CUBE_MAX_SIZE) __builtin_trap();
   if (std::strlen(title) >= sizeof(title)) __builtin_trap();
-  MP_calcLUTtoLUTCalc(n, lut.data(), adjusted.data(), 0.7f, 0.6f, 0.4f, 0.6f, 0.1f, 0.9f, 0.1f,
-                      0.6f, 0.4f, 0.6f, 0.4f, 0.6f, 0.2f, 0.6f, 0.4f, 0.6f, 0.4f, 0.6f, 0.5f,
-                      0.6f, 0.4f, 0.6f, 0.4f, 0.6f, 0.2f, 0.6f, 0.4f, 1, 0.6f, 0.4f, 0.6f, 0.4f,
-                      0.6f, 0.4f, 0.6f, 0.4f, 0.6f, 0.4f, 0.6f, 0.4f, 0.6f, 0.4f, 0.6f, 0.4f,
-                      0.6f, 0.4f, 0.6f, 0.4f, 0.6f, 0.4f, 0.6f, 0.4f, 0.2f, 0.2f, 0.2f, 0.2f,
+  MP_calcLUTtoLUTCalc(n, lut.data(), adjusted.data(), 0.7f, 0.6f, 0.4f, 0.6f, 0.1f, 0.9f, 0.1f, 0.6f, 0.4f, 0.6f,
+                      0.4f, 0.6f, 0.2f, 0.6f, 0.4f, 0.6f, 0.4f, 0.6f, 0.5f, 0.6f, 0.4f, 0.6f, 0.4f, 0.6f, 0.2f,
+                      0.6f, 0.4f, 1, 0.6f, 0.4f, 0.6f, 0.4f, 0.6f, 0.4f, 0.6f, 0.4f, 0.6f, 0.4f, 0.6f, 0.4f, 0.6f,
+                      0.4f, 0.6f, 0.4f, 0.6f, 0.4f, 0.6f, 0.4f, 0.6f, 0.4f, 0.6f, 0.4f, 0.2f, 0.2f, 0.2f, 0.2f,
                       0.2f, 0.2f, 0.2f);
   for (size_t i = 0; i < size_t(n) * n * n * 3; ++i)
     if (!(adjusted[i] >= 0.0f && adjusted[i] <= 1.0f)) __builtin_trap();

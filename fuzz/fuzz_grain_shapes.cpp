@@ -52,8 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   p.p[6][1] = 100.0f;
   std::vector<uint16_t> src(size_t(kW) * kH * 3), dst(src.size());
   for (size_t i = 0; i < src.size(); ++i) src[i] = uint16_t(i * 2654435761u >> 16);
-  for (Driver d : {&MP_calcPixelAnalogGrain, &MP_calcPixelAnalogHSVGrain, &MP_calcPixelBokehBlur,
-                   &MP_calcPixelBokehLight}) {
+  for (Driver d :
+       {&MP_calcPixelAnalogGrain, &MP_calcPixelAnalogHSVGrain, &MP_calcPixelBokehBlur, &MP_calcPixelBokehLight}) {
     std::fill(dst.begin(), dst.end(), uint16_t(4242));
     const int rc = d(kW, kH, src.data(), dst.data(), 6, 6, &p);
     if (rc != MP_SUCCESS)

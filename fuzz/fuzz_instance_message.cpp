@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The joined text of a list is split again by the files that exist (none
   // do in the fuzzer's folder but a few system paths): nothing is lost but
   // the separating blanks.
-  const QString joined = whole == EInstanceMessage::eComplete ? JoinArguments(arguments) : QString::fromUtf8(bytes);
+  const QString joined =
+      whole == EInstanceMessage::eComplete ? JoinArguments(arguments) : QString::fromUtf8(bytes);
   const QStringList paths = SplitMessageByFiles(joined);
   qsizetype characters = 0;
   for (const QString& p : paths) characters += p.size();

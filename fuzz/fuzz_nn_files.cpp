@@ -33,8 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QString desc = dir + QStringLiteral("/fuzz.xai");
   if (!vexo_fuzz::WriteFile(desc, data, descSize)) return 0;
   const size_t rest = zero ? size - descSize - 1 : 0;
-  if (!vexo_fuzz::WriteFile(dir + QStringLiteral("/fuzz.dat"), zero ? zero + 1 : data, rest))
-    return 0;
+  if (!vexo_fuzz::WriteFile(dir + QStringLiteral("/fuzz.dat"), zero ? zero + 1 : data, rest)) return 0;
 
   constexpr int kW = 9, kH = 7;
   std::vector<uint16_t> image(size_t(kW) * kH * 3), out(image.size());
@@ -44,8 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A loaded network fits its sizes.
     if (MP_NN_GetNeuronCount() > 0 && !MP_NN_ConfigIsValid(MP_NN_GetConfig())) __builtin_trap();
     if (MP_NN_GetNeuronCount() > 0 && MP_NN_GetWeightCount() < 20000)
-      MP_NN_ApplyCurrent(image.data(), out.data(), kW, kH, 0.5f, 0, 0.2f, 0.4f, 0.6f, 0.8f, 1, 1,
-                         1, 1, 1, 1, 1, -1, 0, 1);
+      MP_NN_ApplyCurrent(image.data(), out.data(), kW, kH, 0.5f, 0, 0.2f, 0.4f, 0.6f, 0.8f, 1, 1, 1, 1, 1, 1, 1,
+                         -1, 0, 1);
   }
   if (MP_NN_ImportToAIBuffer(desc, 7, nullptr)) {
     const float cx[6] = {0, 0.2f, 0.4f, 0.6f, 0.8f, 1}, cy[6] = {1, 1, 1, 1, 1, 1};

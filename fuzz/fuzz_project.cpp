@@ -38,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The generation key names the folder to read: never one outside the
   // project's folder, and recovery leaves the project's own files in place.
   const QString resolved = RecoverProjectFiles(project);
-  if (!resolved.isEmpty() && resolved != folder && !resolved.startsWith(folder + QLatin1Char('.'))) __builtin_trap();
+  if (!resolved.isEmpty() && resolved != folder && !resolved.startsWith(folder + QLatin1Char('.')))
+    __builtin_trap();
   if (!QFileInfo::exists(project)) __builtin_trap();
   if (!resolved.isEmpty()) (void)CheckSeriesProjectFiles(settings, resolved);
   const qulonglong w = settings.value(QStringLiteral("ExposureSeries/Width")).toULongLong();

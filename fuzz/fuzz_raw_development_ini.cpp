@@ -67,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!std::isfinite(o.scalePercent) || o.scalePercent < w.m_pScaleSpinBox->minimum() ||
       o.scalePercent > w.m_pScaleSpinBox->maximum())
     __builtin_trap();
-  if (o.scaleWidthValue < w.m_pScaleWidthSpinBox->minimum() || o.scaleWidthValue > w.m_pScaleWidthSpinBox->maximum() ||
+  if (o.scaleWidthValue < w.m_pScaleWidthSpinBox->minimum() ||
+      o.scaleWidthValue > w.m_pScaleWidthSpinBox->maximum() ||
       o.scaleHeightValue < w.m_pScaleHeightSpinBox->minimum() ||
       o.scaleHeightValue > w.m_pScaleHeightSpinBox->maximum())
     __builtin_trap();

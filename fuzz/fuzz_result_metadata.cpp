@@ -48,8 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<uint16_t> weight(size_t(kW) * kH, 40000);
   const std::vector<int16_t> adjust(size_t(kW) * kH, -100);
   IResultWriterHost host;
-  writeResultImage(vexo_fuzz::Home() + QStringLiteral("/fuzz_result.tiff"), image.data(), 100, false, nullptr, kW, kH,
-                   master, nullptr, host);
+  writeResultImage(vexo_fuzz::Home() + QStringLiteral("/fuzz_result.tiff"), image.data(), 100, false, nullptr, kW,
+                   kH, master, nullptr, host);
   saveWithMasterMetadata(vexo_fuzz::Home() + QStringLiteral("/fuzz_exposure.tif"), image.data(), weight.data(),
                          adjust.data(), kW, kH, true, master, host);
   return 0;

@@ -46,7 +46,8 @@ struct SWindow {
     // Reading these files never asks the user anything.
     prompt.onUnscripted = [](const GUI::SPrompt&) { __builtin_trap(); };
     gui.services.pPrompt = &prompt;
-    window = std::make_unique<HDRMainWindow>(0, QStringList(), QStringLiteral("fuzz"), std::make_unique<CFuzzChildren>());
+    window = std::make_unique<HDRMainWindow>(0, QStringList(), QStringLiteral("fuzz"),
+                                             std::make_unique<CFuzzChildren>());
   }
   std::unique_ptr<QApplication> app;
   CScopedAppServices services;

@@ -50,16 +50,12 @@ inline uint32_t ChannelsOf(int32_t type) {
 inline SPnmHeader HeaderOf(int32_t type, int32_t width, int32_t height) {
   switch (type) {
     case eImageRGB16:
-    case eImageGray16:
-      return {"P6", width, height, 65535};
+    case eImageGray16: return {"P6", width, height, 65535};
     case eImageRGB32:
-    case eImageGray32:
-      return {"PF", width, height, -1};
+    case eImageGray32: return {"PF", width, height, -1};
     case eImageRGB8:
-    case eImageGray8:
-      return {"P6", width, height, 255};
-    default:
-      return {"", width, height, 0};
+    case eImageGray8: return {"P6", width, height, 255};
+    default: return {"", width, height, 0};
   }
 }
 

@@ -63,18 +63,11 @@ void CFilterPlugin::Dispatch(int16_t selector, void* parameters, intptr_t* data,
         *result = kErrMemory;
       } else {
         switch (selector) {
-          case host::kSelectorPrepare:
-            object->DoPrepare();
-            break;
-          case host::kSelectorStart:
-            object->DoStart();
-            break;
+          case host::kSelectorPrepare: object->DoPrepare(); break;
+          case host::kSelectorStart: object->DoStart(); break;
           case host::kSelectorContinue:
-          case host::kSelectorFinish:
-            object->DoFinish();
-            break;
-          default:
-            break;
+          case host::kSelectorFinish: object->DoFinish(); break;
+          default: break;
         }
       }
     }

@@ -5,14 +5,14 @@
 #include <cstdint>
 
 inline constexpr int16_t kErrNone = 0;
-inline constexpr int16_t kErrArgument = -1715;    // an internal argument check failed
-inline constexpr int16_t kErrMemory = -108;       // no memory for the plug-in object
-inline constexpr int16_t kErrMode = -30201;       // image mode and depth not supported
-inline constexpr int16_t kErrParameter = -50;     // a step could not be carried out
-inline constexpr int16_t kErrCreateFile = -23;    // the export file could not be created
-inline constexpr int16_t kErrShortWrite = -20;    // a write was short
-inline constexpr int16_t kErrCancelled = -128;    // the user cancelled
-inline constexpr int16_t kErrLaunch = -30901;     // settings file or program start failed
+inline constexpr int16_t kErrArgument = -1715;  // an internal argument check failed
+inline constexpr int16_t kErrMemory = -108;     // no memory for the plug-in object
+inline constexpr int16_t kErrMode = -30201;     // image mode and depth not supported
+inline constexpr int16_t kErrParameter = -50;   // a step could not be carried out
+inline constexpr int16_t kErrCreateFile = -23;  // the export file could not be created
+inline constexpr int16_t kErrShortWrite = -20;  // a write was short
+inline constexpr int16_t kErrCancelled = -128;  // the user cancelled
+inline constexpr int16_t kErrLaunch = -30901;   // settings file or program start failed
 
 // Thrown by value by the internal checks; caught at the entry point.
 struct EError {

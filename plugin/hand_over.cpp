@@ -89,15 +89,10 @@ bool CFilterPlugin::GetExportFileName(std::string* name) {
     case eImageRGB8:
     case eImageRGB16:
     case eImageGray8:
-    case eImageGray16:
-      ending = "ppm";
-      break;
+    case eImageGray16: ending = "ppm"; break;
     case eImageRGB32:
-    case eImageGray32:
-      ending = "pfm";
-      break;
-    default:
-      return false;
+    case eImageGray32: ending = "pfm"; break;
+    default: return false;
   }
   const std::string base = GetExportBaseName();
   if (base.empty()) return false;

@@ -43,11 +43,8 @@ bool CFilterPlugin::CreateConverter() {
       converter = new (std::nothrow) CConvertBuffer<unsigned short, unsigned short, 0>(type, eImageRGB16);
       break;
     case eImageRGB32:
-    case eImageGray32:
-      converter = new (std::nothrow) CConvertBuffer<float, float, 0>(type, eImageRGB32);
-      break;
-    default:
-      break;
+    case eImageGray32: converter = new (std::nothrow) CConvertBuffer<float, float, 0>(type, eImageRGB32); break;
+    default: break;
   }
   return converter != nullptr;
 }
@@ -150,7 +147,11 @@ int16_t CFilterPlugin::WriteImageFile() {
     for (int64_t y = 0; y < h && code == kErrNone; ++y) {
       for (int64_t left = 0; left < w && code == kErrNone; left += perCall) {
         const int64_t right = left + perCall < w ? left + perCall : w;
-        const SFetchRect rect{ClampInt32(y), ClampInt32(left), ClampInt32(y + 1), ClampInt32(right), 0,
+        const SFetchRect rect{ClampInt32(y),
+                              ClampInt32(left),
+                              ClampInt32(y + 1),
+                              ClampInt32(right),
+                              0,
                               ClampPlane(int64_t(channels) - 1)};
         const void* data = nullptr;
         int32_t rowBytes = 0;

@@ -24,10 +24,10 @@ inline constexpr std::array<SPluginProperty, 9> kPluginProperties{{
     {"8BIM", "name", "Vexo...", 0},
     {"8BIM", "catg", "Talmery", 0},
     {"8BIM", "vers", nullptr, 0x40000},  // interface version 4.0
-    {"8BIM", "code", "PluginMain", 0},  // key: kCodeProperty
-    {"8BIM", "mode", nullptr, 0x5000},  // grey and RGB
+    {"8BIM", "code", "PluginMain", 0},   // key: kCodeProperty
+    {"8BIM", "mode", nullptr, 0x5000},   // grey and RGB
     {"8BIM", "enbl", "in (PSHOP_ImageMode,GrayScaleMode,Gray16Mode,Gray32Mode,RGBMode,RGB48Mode,RGB96Mode)", 0},
-    {"8BIM", "ms32", nullptr, 2000000},  // largest image, both ways
+    {"8BIM", "ms32", nullptr, 2000000},      // largest image, both ways
     {"8BIM", "flly", nullptr, 0x80000000u},  // filters layers
 }};
 
@@ -41,5 +41,5 @@ struct SFilterCaseInfo {
   uint8_t flags1;
   uint8_t flags2;
 };
-inline constexpr std::array<SFilterCaseInfo, 7> kFilterCaseInfo{{
-    {4, 4, 6, 0}, {4, 4, 14, 0}, {4, 4, 14, 0}, {4, 4, 6, 0}, {4, 4, 14, 0}, {4, 4, 6, 0}, {4, 4, 14, 0}}};
+inline constexpr std::array<SFilterCaseInfo, 7> kFilterCaseInfo{
+    {{4, 4, 6, 0}, {4, 4, 14, 0}, {4, 4, 14, 0}, {4, 4, 6, 0}, {4, 4, 14, 0}, {4, 4, 6, 0}, {4, 4, 14, 0}}};

@@ -21,11 +21,13 @@ const std::vector<SGroup>& Groups() {
       {kBatchGroupJpeg, {".jpg", ".jpeg", ".jif", ".jxr", ".hdp", ".wdp"}},
       {kBatchGroupTif, {".tif", ".tiff", ".tif32"}},
       {kBatchGroupHdr, {".exr", ".hdr", ".pfm"}},
-      {kBatchGroupRaw, {".dng", ".cr2", ".cr3", ".crw", ".raf", ".fff", ".3fr", ".iiq", ".kdc", ".dcr", ".mrw", ".nef",
-                        ".nrw", ".nrf", ".orf", ".rw2", ".raw", ".rwl", ".pef", ".x3f", ".srw", ".sr2", ".srf", ".arw"}},
+      {kBatchGroupRaw,
+       {".dng", ".cr2", ".cr3", ".crw", ".raf", ".fff", ".3fr", ".iiq", ".kdc", ".dcr", ".mrw", ".nef",
+        ".nrw", ".nrf", ".orf", ".rw2", ".raw", ".rwl", ".pef", ".x3f", ".srw", ".sr2", ".srf", ".arw"}},
       {kBatchGroupPng, {".png"}},
-      {kBatchGroupOther, {".jp2", ".bmp", ".psd", ".pcx", ".tga", ".pcd", ".ppm", ".koa", ".iff", ".lbm", ".pict",
-                          ".pct", ".pic", ".sgi"}},
+      {kBatchGroupOther,
+       {".jp2", ".bmp", ".psd", ".pcx", ".tga", ".pcd", ".ppm", ".koa", ".iff", ".lbm", ".pict", ".pct", ".pic",
+        ".sgi"}},
   };
   return groups;
 }
@@ -165,8 +167,10 @@ QString BatchCompletionLine(int processed, int total, qint64 elapsedMs) {
   const int seconds = int((remaining / 1000) % 60);
   if (minutes >= 1 || seconds >= 1) {
     text += QStringLiteral(" - ") + ThreadTr("geschätze Restzeit") + QStringLiteral(": ");
-    if (minutes > 1) text += QStringLiteral("%1").arg(minutes) + QLatin1Char(' ') + ThreadTr("Minuten") + QLatin1Char(' ');
-    else if (minutes == 1) text += QStringLiteral("%1").arg(minutes) + QLatin1Char(' ') + ThreadTr("Minute") + QLatin1Char(' ');
+    if (minutes > 1)
+      text += QStringLiteral("%1").arg(minutes) + QLatin1Char(' ') + ThreadTr("Minuten") + QLatin1Char(' ');
+    else if (minutes == 1)
+      text += QStringLiteral("%1").arg(minutes) + QLatin1Char(' ') + ThreadTr("Minute") + QLatin1Char(' ');
     if (seconds > 1) text += QStringLiteral("%1").arg(seconds) + QLatin1Char(' ') + ThreadTr("Sekunden");
     else if (seconds == 1) text += QStringLiteral("%1").arg(seconds) + QLatin1Char(' ') + ThreadTr("Sekunde");
   }

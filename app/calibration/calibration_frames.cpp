@@ -40,12 +40,10 @@ void LoadFrame(const QString& path, uint16_t** buffer, int* width, int* height, 
 SCalibrationFrames& CalibrationFrames() { return g_frames; }
 
 void LoadDarkFrameFrom(const QString& path) {
-  LoadFrame(path, &g_frames.pDark, &g_frames.iDarkWidth, &g_frames.iDarkHeight,
-            "LoadDarkFrame -> ");
+  LoadFrame(path, &g_frames.pDark, &g_frames.iDarkWidth, &g_frames.iDarkHeight, "LoadDarkFrame -> ");
 }
 void LoadFlatFrameFrom(const QString& path) {
-  LoadFrame(path, &g_frames.pFlat, &g_frames.iFlatWidth, &g_frames.iFlatHeight,
-            "LoadFlatFrame -> ");
+  LoadFrame(path, &g_frames.pFlat, &g_frames.iFlatWidth, &g_frames.iFlatHeight, "LoadFlatFrame -> ");
 }
 void LoadDarkFrame() { LoadDarkFrameFrom(ExposureHost().rawDevelopmentOptions().darkFramePath); }
 void LoadFlatFrame() { LoadFlatFrameFrom(ExposureHost().rawDevelopmentOptions().flatFramePath); }

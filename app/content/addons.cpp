@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QSettings>
 
-
 #include <iostream>
 
 #include "util/indexed_keys.h"
@@ -85,9 +84,7 @@ QString AddonFileListPath(const QString& path) {
   return (dot < 0 ? path : path.left(dot)) + QStringLiteral(".ini");
 }
 
-QString ProgramDisplayName() {
-  return QStringLiteral("%1 %2").arg(ProductName(), ProductEdition());
-}
+QString ProgramDisplayName() { return QStringLiteral("%1 %2").arg(ProductName(), ProductEdition()); }
 
 CAddonManager::CAddonManager(QString userFolder, std::function<void(const QString&)> log)
     : m_userFolder(std::move(userFolder)), m_log(std::move(log)) {
@@ -113,7 +110,6 @@ CAddonManager::SFamilies CAddonManager::enabledFamilies() const {
   }
   return f;
 }
-
 
 void CAddonManager::removeUnusedAddonFiles() {
   const QString addons = addonsFolder();
@@ -185,7 +181,8 @@ void CAddonManager::loadAddons() {
         }
       }
     }
-    m_log(QStringLiteral(" Addon '") + a.name + (a.loaded ? QStringLiteral("' accepted") : QStringLiteral("' rejected")));
+    m_log(QStringLiteral(" Addon '") + a.name +
+          (a.loaded ? QStringLiteral("' accepted") : QStringLiteral("' rejected")));
   }
   m_log(QString(61, QLatin1Char('_')));
 }
@@ -260,8 +257,8 @@ SAddonMessage CAddonManager::importAddon(const QString& chosen) {
   });
   AppendOnce(m_imported, packageFile);
   return {SAddonMessage::EIcon::eInformation, Tr("Addon importiert"),
-          Tr("Das Addon wurde erfolgtreich importiert.") + QStringLiteral("\r\n\r\n\r\n") + Tr("NEUSTART erforderlich:") +
-              QStringLiteral("\r\n\r\n") +
+          Tr("Das Addon wurde erfolgtreich importiert.") + QStringLiteral("\r\n\r\n\r\n") +
+              Tr("NEUSTART erforderlich:") + QStringLiteral("\r\n\r\n") +
               Tr("Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.")};
 }
 
@@ -293,8 +290,9 @@ SAddonMessage CAddonManager::removeAddon(const QString& chosen) {
   if (removeList) QFile::remove(listPath);
   AppendOnce(m_removed, packageFile);
   return {SAddonMessage::EIcon::eInformation, Tr("Addon entfernt"),
-          Tr("Das Addon wurde erfolgtreich entfernt.") + QStringLiteral("\r\n\r\n\r\n") + Tr("NEUSTART erforderlich:") +
-              QStringLiteral("\r\n\r\n") + Tr("Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.")};
+          Tr("Das Addon wurde erfolgtreich entfernt.") + QStringLiteral("\r\n\r\n\r\n") +
+              Tr("NEUSTART erforderlich:") + QStringLiteral("\r\n\r\n") +
+              Tr("Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.")};
 }
 
 QString CAddonManager::infoText() const {
@@ -305,17 +303,19 @@ QString CAddonManager::infoText() const {
     if (!isListed(a)) continue;
     text += isActive(a) ? QStringLiteral("<font color=\"#5fbf5f\">") : QStringLiteral("<font color=\"#bf5f5f\">");
     text += Tr("Addon") + QStringLiteral(" -> ") + a.name + QStringLiteral(" - ");
-    if (a.state == 0)
-      text += QStringLiteral(" ") + Tr("aktiv");
+    if (a.state == 0) text += QStringLiteral(" ") + Tr("aktiv");
     else if (a.state == 1)
-      text += QStringLiteral(" ") + Tr("deaktiviert") + QStringLiteral(" - ") + Tr("erfordert") + QStringLiteral(" ") +
-              ProgramDisplayName() + QStringLiteral(" ") + QLatin1String(kProgramVersionText);
+      text += QStringLiteral(" ") + Tr("deaktiviert") + QStringLiteral(" - ") + Tr("erfordert") +
+              QStringLiteral(" ") + ProgramDisplayName() + QStringLiteral(" ") +
+              QLatin1String(kProgramVersionText);
     else
-      text += QStringLiteral(" ") + Tr("deaktiviert") + QStringLiteral(" - ") + Tr("veränderte Dateien wurden festgestellt.");
+      text += QStringLiteral(" ") + Tr("deaktiviert") + QStringLiteral(" - ") +
+              Tr("veränderte Dateien wurden festgestellt.");
     text += QStringLiteral("</font><br/><br/>");
   }
   if (!m_imported.isEmpty() || !m_removed.isEmpty()) {
-    text += QStringLiteral("<br/><font color=\"#bfbf5f\">") + Tr("NEUSTART erforderlich") + QStringLiteral("</font><br/><br/>");
+    text += QStringLiteral("<br/><font color=\"#bfbf5f\">") + Tr("NEUSTART erforderlich") +
+            QStringLiteral("</font><br/><br/>");
     for (const QString& f : m_imported)
       text += QStringLiteral("<font color=\"#5fbf5f\">") + f + QStringLiteral(" - ") + Tr("Aktivierung") +
               QStringLiteral("</font><br/><br/>");

@@ -12,27 +12,48 @@ namespace {
 std::vector<SAIModelEntry> BuildFurther() {
   std::vector<SAIModelEntry> v;
   auto add = [&v](const char* path, int slot) { v.push_back({QString::fromUtf8(path), slot}); };
-  const char* fx[] = {"JpgArtifacts", "DayToNight", "Optimize",  "Sunlight",     "Compress",
-                      "Microdetails", "Sharpen",    "Denoise",   "Glamour",      "Details",
-                      "ColorBalance", "ColorAge",   "BlueShadow", "DeHaze",      "HDRContrast"};
+  const char* fx[] = {"JpgArtifacts", "DayToNight", "Optimize",   "Sunlight", "Compress",
+                      "Microdetails", "Sharpen",    "Denoise",    "Glamour",  "Details",
+                      "ColorBalance", "ColorAge",   "BlueShadow", "DeHaze",   "HDRContrast"};
   for (int i = 0; i < 15; ++i) v.push_back({QStringLiteral("FX/%1.xai").arg(QLatin1String(fx[i])), 30 + i});
   for (int i = 1; i <= 4; ++i) v.push_back({QStringLiteral("Sharpen/MD Sharpen Q%1.xai").arg(i), 49 + i});
-  for (int i = 1; i <= 4; ++i) v.push_back({QStringLiteral("Tonemapping/TM %1.xai").arg(i, 2, 10, QLatin1Char('0')), 59 + i});
-  for (int i = 1; i <= 4; ++i) v.push_back({QStringLiteral("Tonemapping/TM U%1.xai").arg(i, 2, 10, QLatin1Char('0')), 69 + i});
+  for (int i = 1; i <= 4; ++i)
+    v.push_back({QStringLiteral("Tonemapping/TM %1.xai").arg(i, 2, 10, QLatin1Char('0')), 59 + i});
+  for (int i = 1; i <= 4; ++i)
+    v.push_back({QStringLiteral("Tonemapping/TM U%1.xai").arg(i, 2, 10, QLatin1Char('0')), 69 + i});
   add("HDR/FusionBalanced.ai", 80);
   add("HDR/FusionSoft.ai", 81);
   const char* landscape[] = {"Autumn", "BW2Color", "Infrared Purple", "Sunset", "Winter"};
-  for (int i = 0; i < 5; ++i) v.push_back({QStringLiteral("FX/Landscape %1.xai").arg(QLatin1String(landscape[i])), 90 + i});
+  for (int i = 0; i < 5; ++i)
+    v.push_back({QStringLiteral("FX/Landscape %1.xai").arg(QLatin1String(landscape[i])), 90 + i});
   add("Mask/Depthmap.xai", 100);
   add("Mask/Sky.xai", 101);
-  const char* emotions[] = {"01L_aufgebracht",     "01R_entspannt",       "02L_dramatisch",      "02R_vertraeumt",
-                            "03L_geheimnisvoll",   "03R_sanft",           "04L_abschweifend",    "04R_konzentriert",
-                            "05L_betruebt",        "05R_froehlich",       "06L_kuehl",           "06R_warm",
-                            "07L_trist",           "07R_glamour",         "08L_vintage",         "08R_modern",
-                            "09L_skyweich",        "09R_skyintensiv",     "10L_organicsherbst",  "10R_organicsintensiv",
-                            "11L_skinweich",       "11R_skinintensiv",    "12L_contrastkomprimiert",
+  const char* emotions[] = {"01L_aufgebracht",
+                            "01R_entspannt",
+                            "02L_dramatisch",
+                            "02R_vertraeumt",
+                            "03L_geheimnisvoll",
+                            "03R_sanft",
+                            "04L_abschweifend",
+                            "04R_konzentriert",
+                            "05L_betruebt",
+                            "05R_froehlich",
+                            "06L_kuehl",
+                            "06R_warm",
+                            "07L_trist",
+                            "07R_glamour",
+                            "08L_vintage",
+                            "08R_modern",
+                            "09L_skyweich",
+                            "09R_skyintensiv",
+                            "10L_organicsherbst",
+                            "10R_organicsintensiv",
+                            "11L_skinweich",
+                            "11R_skinintensiv",
+                            "12L_contrastkomprimiert",
                             "12R_contrastbrillant"};
-  for (int i = 0; i < 24; ++i) v.push_back({QStringLiteral("Emotion/%1.ai").arg(QLatin1String(emotions[i])), 120 + i});
+  for (int i = 0; i < 24; ++i)
+    v.push_back({QStringLiteral("Emotion/%1.ai").arg(QLatin1String(emotions[i])), 120 + i});
   const char* art[] = {"Artwork2", "Artwork5", "Artwork6", "Artwork9", "Fairytale"};
   for (int i = 0; i < 5; ++i) v.push_back({QStringLiteral("FX/%1.xai").arg(QLatin1String(art[i])), 150 + i});
   return v;

@@ -27,16 +27,16 @@ QImage DrawGradientIcon(int index) {
       const float r = std::min(1.0f, std::sqrt(u * u + v * v) / 1.41421356f);
       float g = along;
       switch (shape) {
-        case 0: g = along; break;                                             // linear
-        case 1: g = 1.0f - std::fabs(along * 2.0f - 1.0f); break;             // ridge
-        case 2: g = along * along; break;                                     // soft start
-        case 3: g = std::sqrt(along); break;                                  // soft end
-        case 4: g = along < 0.5f ? 0.0f : (along - 0.5f) * 2.0f; break;       // half
-        case 5: g = std::clamp((along - 0.35f) / 0.3f, 0.0f, 1.0f); break;    // narrow edge
-        case 6: g = 1.0f - r; break;                                          // radial
-        case 7: g = r; break;                                                 // radial inverted
-        case 8: g = (1.0f - r) * along; break;                                // radial with direction
-        case 9: g = 0.5f + 0.5f * std::cos(along * 6.2831853f); break;       // wave
+        case 0: g = along; break;                                                       // linear
+        case 1: g = 1.0f - std::fabs(along * 2.0f - 1.0f); break;                       // ridge
+        case 2: g = along * along; break;                                               // soft start
+        case 3: g = std::sqrt(along); break;                                            // soft end
+        case 4: g = along < 0.5f ? 0.0f : (along - 0.5f) * 2.0f; break;                 // half
+        case 5: g = std::clamp((along - 0.35f) / 0.3f, 0.0f, 1.0f); break;              // narrow edge
+        case 6: g = 1.0f - r; break;                                                    // radial
+        case 7: g = r; break;                                                           // radial inverted
+        case 8: g = (1.0f - r) * along; break;                                          // radial with direction
+        case 9: g = 0.5f + 0.5f * std::cos(along * 6.2831853f); break;                  // wave
         default: g = std::clamp(1.0f - std::fabs(u * dy - v * dx), 0.0f, 1.0f); break;  // band
       }
       const int c = std::clamp(int(std::lround(g * 255.0f)), 0, 255);
@@ -60,9 +60,10 @@ QImage GradientIconImage(int index) {
 
 void CombineGradientMask(const QImage& iconImage, uint16_t* mask, int width, int height, int mode) {
   if (!mask || iconImage.isNull() || width < 1 || height < 1) return;
-  const QImage icon = iconImage.size() == QSize(kGradientIconSide, kGradientIconSide)
-                          ? iconImage.convertToFormat(QImage::Format_ARGB32)
-                          : iconImage.scaled(kGradientIconSide, kGradientIconSide).convertToFormat(QImage::Format_ARGB32);
+  const QImage icon =
+      iconImage.size() == QSize(kGradientIconSide, kGradientIconSide)
+          ? iconImage.convertToFormat(QImage::Format_ARGB32)
+          : iconImage.scaled(kGradientIconSide, kGradientIconSide).convertToFormat(QImage::Format_ARGB32);
   const int n = kGradientIconSide;
   auto* small = MP_AllocLargeArray<uint16_t>(uint64_t(n) * n * 3);
   auto* scaled = MP_AllocLargeArray<uint16_t>(uint64_t(width) * uint64_t(height) * 3);
@@ -83,12 +84,9 @@ void CombineGradientMask(const QImage& iconImage, uint16_t* mask, int width, int
     const size_t count = size_t(width) * size_t(height);
     for (size_t i = 0; i < count; ++i) {
       const int g = scaled[i * 3 + 1];
-      if (mode == 0)
-        mask[i] = uint16_t(g);
-      else if (mode == 1)
-        mask[i] = uint16_t(MP_MaxI(mask[i], g));
-      else if (mode == 2)
-        mask[i] = uint16_t(MP_MinI(mask[i], g));
+      if (mode == 0) mask[i] = uint16_t(g);
+      else if (mode == 1) mask[i] = uint16_t(MP_MaxI(mask[i], g));
+      else if (mode == 2) mask[i] = uint16_t(MP_MinI(mask[i], g));
     }
   }
   MP_FreeLarge(small);

@@ -4,9 +4,17 @@ namespace {
 using F = ETextureFamily;
 
 constexpr std::array<STextureFamilyInfo, kTextureFamilyCount> kFamilies = {{
-    {F::e2d, "2d", true},   {F::eCd0, "cd0", true}, {F::eCd2, "cd2", true}, {F::eNat, "nat", true},
-    {F::eLi, "li", true},   {F::eAn, "an", true},   {F::eGr, "gr", false},  {F::eSt, "st", false},
-    {F::eSrm, "srm", false}, {F::eSrg, "srg", false}, {F::eNn, "nn", false},
+    {F::e2d, "2d", true},
+    {F::eCd0, "cd0", true},
+    {F::eCd2, "cd2", true},
+    {F::eNat, "nat", true},
+    {F::eLi, "li", true},
+    {F::eAn, "an", true},
+    {F::eGr, "gr", false},
+    {F::eSt, "st", false},
+    {F::eSrm, "srm", false},
+    {F::eSrg, "srg", false},
+    {F::eNn, "nn", false},
 }};
 
 // family, prefix, first number, count, digits, first slot, width, height, kind, 8-bit

@@ -16,8 +16,8 @@ inline constexpr int kTextureFamilyCount = 11;
 
 struct STextureFamilyInfo {
   ETextureFamily family;
-  const char* name;   // "2d", "cd0", ...
-  bool gated;         // loaded only when an active add-on has the family's flag
+  const char* name;  // "2d", "cd0", ...
+  bool gated;        // loaded only when an active add-on has the family's flag
 };
 const std::array<STextureFamilyInfo, kTextureFamilyCount>& TextureFamilies();
 

@@ -1,6 +1,5 @@
 #include "content/texture_decode.h"
 
-
 #include <algorithm>
 #include <csetjmp>
 #include <cstring>

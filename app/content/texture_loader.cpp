@@ -40,7 +40,9 @@ std::array<QString, 3> Candidates(const QString& folder, const QString& fileName
   return {folder + base + QStringLiteral(".tif"), folder + base + QStringLiteral(".jpg"), folder + fileName};
 }
 
-bool IsImage(const QString& path) { return path.endsWith(QStringLiteral(".tif")) || path.endsWith(QStringLiteral(".jpg")); }
+bool IsImage(const QString& path) {
+  return path.endsWith(QStringLiteral(".tif")) || path.endsWith(QStringLiteral(".jpg"));
+}
 
 // The picture at the block's size (rescaled when it differs, as the
 // photo loader does); null when it does not load or scale.
@@ -118,10 +120,8 @@ qint64 ReadWhole(const QString& path, MP_GrowBlock& buffer) {
 
 // The 8-bit block from a 16-bit one.
 void Narrow(unsigned width, unsigned height, const uint16_t* rgb48, uint8_t* rgb24, bool job) {
-  if (job)
-    MP_ConvertRGB48ToRGB24(int(width), int(height), width, height, rgb48, rgb24);
-  else
-    MP_MT_ConvertRGB48ToRGB24(int(width), int(height), width, height, rgb48, rgb24);
+  if (job) MP_ConvertRGB48ToRGB24(int(width), int(height), width, height, rgb48, rgb24);
+  else MP_MT_ConvertRGB48ToRGB24(int(width), int(height), width, height, rgb48, rgb24);
 }
 
 // Fills an allocated block of `width` x `height` texels of `bytesPerPixel`
@@ -366,6 +366,7 @@ void LoadSystemTextures(const STextureFolders& folders, std::array<bool, kTextur
   progress.set(LoadedTextureFraction());
 
   if (MP_UI_GetLogging() == 1)
-    std::cout << qint64(MP_GetElapsedMs(start)) << " ms - LoadAllTextures - Texture Memory: "
-              << MP_UI_GetTextureMemory() / 1048576.0 << " MB" << std::endl;
+    std::cout << qint64(MP_GetElapsedMs(start))
+              << " ms - LoadAllTextures - Texture Memory: " << MP_UI_GetTextureMemory() / 1048576.0 << " MB"
+              << std::endl;
 }

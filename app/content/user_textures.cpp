@@ -19,8 +19,8 @@ bool InUserRange(int slot) { return unsigned(slot - MP_USER_TEXTURE_FIRST_SLOT) 
 // A slot's block when it holds at least one RGB24 user texture's bytes.
 const char* StorableBlock(int slot) {
   const void* px = MP_UI_GetTexturePixels(slot);
-  const qint64 bytes = qint64(MP_UI_GetTextureWidth(slot)) * MP_UI_GetTextureHeight(slot) *
-                       MP_UI_GetTextureBytesPerPixel(slot);
+  const qint64 bytes =
+      qint64(MP_UI_GetTextureWidth(slot)) * MP_UI_GetTextureHeight(slot) * MP_UI_GetTextureBytesPerPixel(slot);
   return px && bytes >= kUserTextureBytes8 ? static_cast<const char*>(px) : nullptr;
 }
 

@@ -26,7 +26,7 @@ inline constexpr qint64 kUserTextureBytes8 = 3145728;   // 1024 * 1024 * 3
 
 // Result codes.
 inline constexpr int kUserTextureDone = 0;
-inline constexpr int kUserTextureFailed = -1;       // unreadable, damaged or unwritable file
+inline constexpr int kUserTextureFailed = -1;  // unreadable, damaged or unwritable file
 inline constexpr int kUserTextureOutOfMemory = -2;
 inline constexpr int kUserTextureNoName = -8;
 inline constexpr int kUserTextureBadSlot = -10;

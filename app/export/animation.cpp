@@ -47,7 +47,9 @@ QString AnimationCaption(const QString& title, const QString& author) {
   return title.isEmpty() ? author : title;
 }
 
-QString AnimationStampDate(const QDate& d) { return QString::asprintf("%04d%02d%02d", d.year(), d.month(), d.day()); }
+QString AnimationStampDate(const QDate& d) {
+  return QString::asprintf("%04d%02d%02d", d.year(), d.month(), d.day());
+}
 QString AnimationStampTime(const QTime& t) { return t.toString().remove(QLatin1Char(':')); }
 
 namespace {
@@ -127,7 +129,8 @@ constexpr const char* kPicture[] = {
     " <div id=\"content\">",
     "  <br class=\"clear\"/>",
     "  <div id=\"images-container\">",
-    "    <div id='ImageStart'><img src=\"ImageSequence/0000.jpg\" id=\"Animation\" align=\"left\" valign=\"top\" /></div>",
+    "    <div id='ImageStart'><img src=\"ImageSequence/0000.jpg\" id=\"Animation\" align=\"left\" valign=\"top\" "
+    "/></div>",
     "    <div id='resolution'><img src=\"ImageSequence/0000.jpg\" /></div>",
     "    <br class=\"clear\"/>",
     "  </div>",
@@ -153,8 +156,9 @@ constexpr const char* kEnd[] = {
 QByteArray WebAnimationHtml(const SWebPageTexts& t) {
   QByteArray page;
   auto line = [&page](const QByteArray& text) { page += text + '\n'; };
-  line("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
-       "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">");
+  line(
+      "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+      "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">");
   line("<html xmlns=\"http://www.w3.org/1999/xhtml\">");
   line("<head>");
   const QByteArray title =

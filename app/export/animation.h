@@ -39,11 +39,11 @@ QString AnimationStampTime(const QTime& time);
 
 // The texts of the page.
 struct SWebPageTexts {
-  QString programName;   // "VERSION_NAME_NEUTRAL VEXO" translated
-  QString proName;       // "VEXO VERSION_PRO" translated
-  QString createdWith;   // "Erstellt mit" translated
-  QString homepage;      // the homepage address without "http://"
-  QString caption;       // AnimationCaption
+  QString programName;  // "VERSION_NAME_NEUTRAL VEXO" translated
+  QString proName;      // "VEXO VERSION_PRO" translated
+  QString createdWith;  // "Erstellt mit" translated
+  QString homepage;     // the homepage address without "http://"
+  QString caption;      // AnimationCaption
   QDateTime when;
 };
 // The page's bytes: ASCII text with line feeds. The caption, the title, the

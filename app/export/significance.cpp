@@ -18,7 +18,8 @@ double MeanWeightMapValue(const uint16_t* weights, int width, int height) {
 }
 
 int CountCandidates(const std::vector<SSignificanceEntry>& entries) {
-  return int(std::count_if(entries.begin(), entries.end(), [](const SSignificanceEntry& e) { return e.candidate; }));
+  return int(
+      std::count_if(entries.begin(), entries.end(), [](const SSignificanceEntry& e) { return e.candidate; }));
 }
 
 std::vector<int> InsignificantExposures(const std::vector<SSignificanceEntry>& entries) {

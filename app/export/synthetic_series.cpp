@@ -38,7 +38,8 @@ void FillGammaTable(double gamma, std::vector<int>& table) {
   for (int k = 0; k < 65536; ++k) table[size_t(k)] = int(std::pow(double(k) / 65535.0, gamma) * 65535.0);
 }
 
-ESyntheticResult WriteSyntheticSeries(const SSyntheticJob& job, const SSyntheticHooks& hooks, QStringList* written) {
+ESyntheticResult WriteSyntheticSeries(const SSyntheticJob& job, const SSyntheticHooks& hooks,
+                                      QStringList* written) {
   if (!job.source || job.width < 1 || job.height < 1 || job.count < 1) return ESyntheticResult::eNoSource;
   const size_t values = size_t(job.width) * size_t(job.height) * 3;
   uint16_t* work = hooks.allocate ? hooks.allocate(values) : new (std::nothrow) uint16_t[values];
@@ -63,7 +64,8 @@ ESyntheticResult WriteSyntheticSeries(const SSyntheticJob& job, const SSynthetic
     } else {
       const float p = SyntheticExposureParameter(range, t);
       if (hooks.log)
-        hooks.log(QString::asprintf("Creating EV: %f -> param: %f \r\n", double(SyntheticExposureEV(p)), double(p)));
+        hooks.log(
+            QString::asprintf("Creating EV: %f -> param: %f \r\n", double(SyntheticExposureEV(p)), double(p)));
       MP_Params params;
       InitExposureParams(&params, MP_UI_GetLoopStep(), job.previewScalingFactor);
       params.p[0][0] = p;

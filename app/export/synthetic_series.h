@@ -53,7 +53,7 @@ struct SSyntheticJob {
   int count = 3;
   int range = 0;
   ESyntheticMethod method = ESyntheticMethod::eExposureValue;
-  QString path;                   // the chosen name; the files are numbered after it
+  QString path;  // the chosen name; the files are numbered after it
   float previewScalingFactor = 1.0f;
 };
 
@@ -74,4 +74,5 @@ struct SSyntheticHooks {
 enum class ESyntheticResult { eDone, eNoSource, eNoMemory };
 // Writes the series; `written` receives every file name with native
 // separators. Without a working buffer nothing is written (eNoMemory).
-ESyntheticResult WriteSyntheticSeries(const SSyntheticJob& job, const SSyntheticHooks& hooks, QStringList* written);
+ESyntheticResult WriteSyntheticSeries(const SSyntheticJob& job, const SSyntheticHooks& hooks,
+                                      QStringList* written);

@@ -20,8 +20,13 @@ QString VideoFramePattern(const QString& frameFolder, int format) {
 }
 
 QStringList VideoDecoderArguments(const QString& videoPath, const QString& pattern) {
-  return {QStringLiteral("-nostdin"), QStringLiteral("-y"), QStringLiteral("-i"), videoPath,
-          QStringLiteral("-q:v"),     QStringLiteral("2"),  pattern};
+  return {QStringLiteral("-nostdin"),
+          QStringLiteral("-y"),
+          QStringLiteral("-i"),
+          videoPath,
+          QStringLiteral("-q:v"),
+          QStringLiteral("2"),
+          pattern};
 }
 
 QString FindVideoDecoder(const QString& workingFolder) {
@@ -75,8 +80,9 @@ SVideoDecodeResult RunVideoDecoder(const QString& program, const QStringList& ar
 }
 
 QStringList ListVideoFrames(const QString& frameFolder, int format) {
-  return QDir(frameFolder).entryList(
-      {QLatin1Char('*') + QLatin1String(kVideoFrameFormats[size_t(format)].extension)}, QDir::Files, QDir::Name);
+  return QDir(frameFolder)
+      .entryList({QLatin1Char('*') + QLatin1String(kVideoFrameFormats[size_t(format)].extension)}, QDir::Files,
+                 QDir::Name);
 }
 
 QStringList SelectVideoFrames(const QStringList& names, const QString& frameFolder, int step) {

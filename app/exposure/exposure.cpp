@@ -53,9 +53,7 @@ IExposure::~IExposure() {
 }
 
 void IExposure::ReportOutOfMemory() {
-  ExposureReport(0,
-                 ExposureTr("IExposure", "Es steht nicht genügend Arbeitsspeicher zur Verfügung."),
-                 2);
+  ExposureReport(0, ExposureTr("IExposure", "Es steht nicht genügend Arbeitsspeicher zur Verfügung."), 2);
 }
 
 bool IExposure::AllocateBuffers() {
@@ -63,8 +61,7 @@ bool IExposure::AllocateBuffers() {
   if (m_pRGB48) m_pPreviewRGB48 = Allocate<uint16_t>(m_iPreviewWidth, m_iPreviewHeight, 3);
   // The display buffer must hold the largest image rendered while it lives,
   // so it grows with the exposures.
-  if (m_pRGB48 && m_pPreviewRGB48 &&
-      EnsureExposureWorkBuffer(uint64_t(m_iWidth) * uint64_t(m_iHeight))) {
+  if (m_pRGB48 && m_pPreviewRGB48 && EnsureExposureWorkBuffer(uint64_t(m_iWidth) * uint64_t(m_iHeight))) {
     InitBuffers();
     return true;
   }
@@ -72,13 +69,9 @@ bool IExposure::AllocateBuffers() {
   return false;
 }
 
-const uint16_t* IExposure::CurrentBuffer() const {
-  return ExposurePreviewMode() ? m_pPreviewRGB48 : m_pRGB48;
-}
+const uint16_t* IExposure::CurrentBuffer() const { return ExposurePreviewMode() ? m_pPreviewRGB48 : m_pRGB48; }
 int IExposure::CurrentWidth() const { return ExposurePreviewMode() ? m_iPreviewWidth : m_iWidth; }
-int IExposure::CurrentHeight() const {
-  return ExposurePreviewMode() ? m_iPreviewHeight : m_iHeight;
-}
+int IExposure::CurrentHeight() const { return ExposurePreviewMode() ? m_iPreviewHeight : m_iHeight; }
 
 // --- CExposure ---------------------------------------------------------------------------
 
@@ -110,8 +103,7 @@ bool CExposure::AllocateBuffers() {
   const bool newAdjust = !m_pWeightAdjust && !m_pPreviewWeightAdjust;
   if (!m_pWeightAdjust) m_pWeightAdjust = AllocateZeroed<int16_t>(m_iWidth, m_iHeight);
   ok = ok && m_pWeightAdjust;
-  if (!m_pPreviewWeightAdjust)
-    m_pPreviewWeightAdjust = AllocateZeroed<int16_t>(m_iPreviewWidth, m_iPreviewHeight);
+  if (!m_pPreviewWeightAdjust) m_pPreviewWeightAdjust = AllocateZeroed<int16_t>(m_iPreviewWidth, m_iPreviewHeight);
   ok = ok && m_pPreviewWeightAdjust;
   m_bFreshAdjustMaps = newAdjust && ok;
   if (!ok) {
@@ -162,8 +154,7 @@ bool CExposure::Load(const QString& path, FIBITMAP* bitmap) {
   FileName = GetFileNameFromPath(path);
   m_iWidth = int(FreeImage_GetWidth(bitmap));
   m_iHeight = int(FreeImage_GetHeight(bitmap));
-  FitPreview(m_iWidth, m_iHeight, MP_UI_GetPreviewMegapixels(), &m_iPreviewWidth,
-             &m_iPreviewHeight);
+  FitPreview(m_iWidth, m_iHeight, MP_UI_GetPreviewMegapixels(), &m_iPreviewWidth, &m_iPreviewHeight);
   return true;
 }
 
@@ -194,8 +185,7 @@ bool CExposureBatch::AllocateBuffers() {
   bool ok = true;
   if (ExposurePreviewMode()) {
     m_pPreviewWeightMap = Allocate<uint16_t>(m_iPreviewWidth, m_iPreviewHeight, 1);
-    if (!m_pPreviewWeightAdjust)
-      m_pPreviewWeightAdjust = Allocate<int16_t>(m_iPreviewWidth, m_iPreviewHeight, 1);
+    if (!m_pPreviewWeightAdjust) m_pPreviewWeightAdjust = Allocate<int16_t>(m_iPreviewWidth, m_iPreviewHeight, 1);
     ok = m_pPreviewWeightMap && m_pPreviewWeightAdjust;
   } else {
     m_pWeightMap = Allocate<uint16_t>(m_iWidth, m_iHeight, 1);
@@ -234,8 +224,7 @@ bool CExposureBatch::Load(const QString& path, FIBITMAP* bitmap) {
 
 bool CExposureBatch::Prepare(FIBITMAP* bitmap, float previewLuminance) {
   if (!ProcessBitmap(&bitmap, previewLuminance)) return false;
-  AvgLuminance =
-      MP_UI_GetAverageLuminance(float(m_iPreviewWidth), float(m_iPreviewHeight), m_pPreviewRGB48);
+  AvgLuminance = MP_UI_GetAverageLuminance(float(m_iPreviewWidth), float(m_iPreviewHeight), m_pPreviewRGB48);
   return true;
 }
 
@@ -263,10 +252,8 @@ void InitExposureParams(MP_Params* params, int loopstep, float previewScalingFac
   MP_UI_GetLuminanceWeights(&params->lumr, &params->lumg, &params->lumb);
 }
 
-int RunExposureOperator(const char* name, int width, int height, uint16_t* image,
-                        MP_Params* params) {
+int RunExposureOperator(const char* name, int width, int height, uint16_t* image, MP_Params* params) {
   if (!image || width < 1 || height < 1) return 0;
-  return AppServices().kernelRunner().executeKernel(name, uint32_t(width), uint32_t(height), image,
-                                                    image, 6, 6, params, -1, 0.0f, 0.0f, true,
-                                                    true);
+  return AppServices().kernelRunner().executeKernel(name, uint32_t(width), uint32_t(height), image, image, 6, 6,
+                                                    params, -1, 0.0f, 0.0f, true, true);
 }

@@ -86,8 +86,7 @@ class CExposure : public IExposure {
   void LoadExif();
   void BuildExifHtml(FIBITMAP* bitmap);
   void BuildExifTable(FIBITMAP* bitmap, const QString& title, int model);
-  void NormalizeGPSRef(const QString& latRef, const QString& lonRef, const QString& lat,
-                       const QString& lon);
+  void NormalizeGPSRef(const QString& latRef, const QString& lonRef, const QString& lat, const QString& lon);
   QString GetGPSLatitudeText() const;
   QString GetGPSLongitudeText() const;
   // The reference letters as read, in upper case: "N" or "S", "E" or "W".
@@ -201,7 +200,6 @@ QString GetFileNameFromPath(const QString& path);
 // block, through the kernel runner; an operator that is not available leaves
 // the image as it is. Returns the runner's code.
 struct MP_Params;
-int RunExposureOperator(const char* name, int width, int height, uint16_t* image,
-                        MP_Params* params);
+int RunExposureOperator(const char* name, int width, int height, uint16_t* image, MP_Params* params);
 // A zeroed block with loop step, kernel exponent and luminance weights set.
 void InitExposureParams(MP_Params* params, int loopstep, float previewScalingFactor);

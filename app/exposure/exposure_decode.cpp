@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <memory>
 
-
 #include "calibration/calibration_frames.h"
 #include "core/colormath.h"
 #include "core/engine.h"
@@ -53,17 +52,15 @@ float MirrorWhiteBalanceTemperature(float kelvin) {
   if (kelvin < 1000.0f || kelvin > 16500.0f) return kelvin;
   const float c = 0.35385185f, c2 = 0.64614815f;
   float t = (kelvin - 1000.0f) / 15500.0f;
-  if (t < c)
-    t = (c - t) / c * c2 + c;
-  else
-    t = c - (t - c) / c2 * c;
+  if (t < c) t = (c - t) / c * c2 + c;
+  else t = c - (t - c) / c2 * c;
   return t * 15500.0f + 1000.0f;
 }
 
 void CExposure::ReportUnreadable(const QString& reason) const {
   std::fprintf(stderr, "%s: %s\n", FilePath.toLocal8Bit().constData(), reason.toLocal8Bit().constData());
-  ExposureReport(1, FileName + QStringLiteral(": ") + ExposureTr("IExposure", "Datei konnte nicht geladen werden."),
-                 2);
+  ExposureReport(
+      1, FileName + QStringLiteral(": ") + ExposureTr("IExposure", "Datei konnte nicht geladen werden."), 2);
 }
 
 bool CExposure::ProcessBitmap(FIBITMAP** bitmap, float previewLuminance) {
@@ -140,8 +137,8 @@ bool CExposure::ProcessBitmap(FIBITMAP** bitmap, float previewLuminance) {
     MP_StartTimer();
     const float t = MirrorWhiteBalanceTemperature(o.whiteBalanceTemperature);
     MP_GetWhiteValue(t, float(w), float(h), m_pRGB48, &p.p[2][0], &p.p[2][1], &p.p[2][2]);
-    MP_Log("%11.4f ms MP_GetWhiteValue (temp: %f) - r:%f g:%f b:%f", MP_GetTimerMs(), t, p.p[2][0],
-           p.p[2][1], p.p[2][2]);
+    MP_Log("%11.4f ms MP_GetWhiteValue (temp: %f) - r:%f g:%f b:%f", MP_GetTimerMs(), t, p.p[2][0], p.p[2][1],
+           p.p[2][2]);
   }
   p.p[0][0] = -1.0f;
   if (o.denoiseGroup && o.denoiseQuality == 0) {
@@ -176,9 +173,8 @@ bool CExposure::ProcessBitmap(FIBITMAP** bitmap, float previewLuminance) {
 
   // An aligned series makes its previews after the alignment.
   if (o.AlignmentRequested()) return true;
-  MP_MT_zoomPictureRect(float(m_iPreviewWidth), float(m_iPreviewHeight), float(m_iPreviewWidth),
-                        float(w), float(h), 0.0f, 0.0f, float(w), float(h), m_pRGB48,
-                        m_pPreviewRGB48);
+  MP_MT_zoomPictureRect(float(m_iPreviewWidth), float(m_iPreviewHeight), float(m_iPreviewWidth), float(w),
+                        float(h), 0.0f, 0.0f, float(w), float(h), m_pRGB48, m_pPreviewRGB48);
   return true;
 }
 
@@ -232,7 +228,8 @@ void CExposure::BalanceShadowLight(float strength) {
 bool CExposureBatch::ProcessBitmap(FIBITMAP** bitmap, float previewLuminance) {
   FreeImageBuffers();
   FIBITMAP* b = *bitmap;
-  if (!b || !(FreeImage_HasPixels(b) || IsDeferredJpeg(b)) || FreeImage_GetWidth(b) < 32 || FreeImage_GetHeight(b) < 32)
+  if (!b || !(FreeImage_HasPixels(b) || IsDeferredJpeg(b)) || FreeImage_GetWidth(b) < 32 ||
+      FreeImage_GetHeight(b) < 32)
     return false;
   if (!CExposureBatch::AllocateBuffers()) return false;
   QString error;
@@ -242,9 +239,8 @@ bool CExposureBatch::ProcessBitmap(FIBITMAP** bitmap, float previewLuminance) {
   }
   DevelopOnLoad(previewLuminance);
   if (ExposurePreviewMode()) {
-    MP_zoomPictureRect(float(m_iPreviewWidth), float(m_iPreviewHeight), float(m_iPreviewWidth),
-                       float(m_iWidth), float(m_iHeight), 0.0f, 0.0f, float(m_iWidth),
-                       float(m_iHeight), m_pRGB48, m_pPreviewRGB48);
+    MP_zoomPictureRect(float(m_iPreviewWidth), float(m_iPreviewHeight), float(m_iPreviewWidth), float(m_iWidth),
+                       float(m_iHeight), 0.0f, 0.0f, float(m_iWidth), float(m_iHeight), m_pRGB48, m_pPreviewRGB48);
     std::free(m_pRGB48);
     m_pRGB48 = nullptr;
   }

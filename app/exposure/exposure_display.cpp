@@ -49,8 +49,7 @@ bool AdjustSizeToAspect(int* width, int* height, int referenceWidth, int referen
     const double h = *height;
     if (w / h >= double(referenceWidth) / double(referenceHeight))
       *width = int(double(referenceWidth) * (h / double(referenceHeight)));
-    else
-      *height = int(double(referenceHeight) * (w / double(referenceWidth)));
+    else *height = int(double(referenceHeight) * (w / double(referenceWidth)));
   } else {
     *width = referenceWidth;
     *height = referenceHeight;
@@ -58,8 +57,7 @@ bool AdjustSizeToAspect(int* width, int* height, int referenceWidth, int referen
   return given;
 }
 
-QImage ScaleRGB48ToPixmap(const uint16_t* image, int width, int height, int targetWidth,
-                          int targetHeight) {
+QImage ScaleRGB48ToPixmap(const uint16_t* image, int width, int height, int targetWidth, int targetHeight) {
   int w = 0;
   int h = 0;
   MP_UI_CalcPreviewReduction(targetWidth, targetHeight, &w, &h);
@@ -67,14 +65,13 @@ QImage ScaleRGB48ToPixmap(const uint16_t* image, int width, int height, int targ
   uint32_t* buffer = EnsureExposureWorkBuffer(uint64_t(w) * uint64_t(h));
   if (!buffer) return QImage();
   const bool viewGamma = ExposureHost().viewGammaChecked() && MP_UI_GetExposureEditMode() != 0;
-  MP_UI_RenderExposurePreview(float(w), float(h), float(w), float(width), float(height), 0.0f,
-                              0.0f, float(width), float(height), image, buffer, viewGamma ? 1 : 0);
+  MP_UI_RenderExposurePreview(float(w), float(h), float(w), float(width), float(height), 0.0f, 0.0f, float(width),
+                              float(height), image, buffer, viewGamma ? 1 : 0);
   return Wrap(buffer, w, h);
 }
 
-QImage RenderRGB48ToPixmap(const uint16_t* image, int width, int height, int maxWidth,
-                           int maxHeight, bool luminance, bool red, bool green, bool blue,
-                           bool cumulative) {
+QImage RenderRGB48ToPixmap(const uint16_t* image, int width, int height, int maxWidth, int maxHeight,
+                           bool luminance, bool red, bool green, bool blue, bool cumulative) {
   const int w = maxWidth < width ? maxWidth : width;
   const int h = maxHeight < height ? maxHeight : height;
   int ow = 0;
@@ -84,8 +81,7 @@ QImage RenderRGB48ToPixmap(const uint16_t* image, int width, int height, int max
   uint32_t* buffer = EnsureExposureWorkBuffer(uint64_t(ow) * uint64_t(oh));
   if (!buffer) return QImage();
   MP_StartTimer();
-  MP_UI_RenderModuleImage(image, buffer, ow, width, height, ow, oh, luminance, red, green, blue,
-                          cumulative, 1);
+  MP_UI_RenderModuleImage(image, buffer, ow, width, height, ow, oh, luminance, red, green, blue, cumulative, 1);
   g_ucFrameColor[0] = g_ucFrameColor[1] = g_ucFrameColor[2] = 46;
   return Wrap(buffer, ow, oh);
 }

@@ -28,13 +28,11 @@ bool AdjustSizeToAspect(int* width, int* height, int referenceWidth, int referen
 // size limits) into the work buffer, through the view curve when the
 // options' view gamma and the exposure edit mode are both on, and returns a
 // copy as an image (ARGB32). A null image or an empty size gives a null image.
-QImage ScaleRGB48ToPixmap(const uint16_t* image, int width, int height, int targetWidth,
-                          int targetHeight);
+QImage ScaleRGB48ToPixmap(const uint16_t* image, int width, int height, int targetWidth, int targetHeight);
 
 // Renders the image's histogram picture at most at the target size (each
 // side limited to the image's) with the five switches (luminance, red,
 // green, blue, cumulative) and the full grid, and sets the frame colour to
 // (46, 46, 46).
-QImage RenderRGB48ToPixmap(const uint16_t* image, int width, int height, int maxWidth,
-                           int maxHeight, bool luminance, bool red, bool green, bool blue,
-                           bool cumulative);
+QImage RenderRGB48ToPixmap(const uint16_t* image, int width, int height, int maxWidth, int maxHeight,
+                           bool luminance, bool red, bool green, bool blue, bool cumulative);

@@ -29,11 +29,8 @@ int SnapShutter(int k) {
   struct Band {
     int from, to, step, tolerance;
   };
-  static constexpr Band bands[] = {{10, 100, 5, 2},
-                                   {100, 200, 10, 4},
-                                   {200, 500, 25, 12},
-                                   {500, 1000, 50, 24},
-                                   {1000, 10000, 500, 249}};
+  static constexpr Band bands[] = {
+      {10, 100, 5, 2}, {100, 200, 10, 4}, {200, 500, 25, 12}, {500, 1000, 50, 24}, {1000, 10000, 500, 249}};
   for (const Band& b : bands)
     for (int c = b.from; c <= b.to; c += b.step)
       if (c - b.tolerance <= k && k <= c + b.tolerance) k = c;
@@ -109,17 +106,14 @@ void CExposure::LoadExif() {
   const double start = MP_GetTicks();
   int fif = freeImageGetFileType(FilePath);
   if (fif == FIF_UNKNOWN) fif = freeImageGetFIFFromFilename(FilePath);
-  const bool known = fif == FIF_JPEG || fif == FIF_TIFF || fif == FIF_PNG || fif == FIF_GIF ||
-                     fif == FIF_RAW;
+  const bool known = fif == FIF_JPEG || fif == FIF_TIFF || fif == FIF_PNG || fif == FIF_GIF || fif == FIF_RAW;
   if (fif != FIF_UNKNOWN && known && FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(fif))) {
     int flags = 0;
     // A RAW file's metadata come with its embedded preview; without one the
     // preview load decodes the whole mosaic for the same (empty) tables, so
     // the header alone is read.
-    if (fif == FIF_RAW)
-      flags = RawHasEmbeddedPreview(FilePath) ? RAW_PREVIEW : FIF_LOAD_NOPIXELS;
-    else if (FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(fif)))
-      flags = FIF_LOAD_NOPIXELS;
+    if (fif == FIF_RAW) flags = RawHasEmbeddedPreview(FilePath) ? RAW_PREVIEW : FIF_LOAD_NOPIXELS;
+    else if (FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(fif))) flags = FIF_LOAD_NOPIXELS;
     if (FIBITMAP* bitmap = freeImageLoad(fif, FilePath, flags)) {
       BuildExifHtml(bitmap);
       FreeImage_Unload(bitmap);
@@ -223,8 +217,7 @@ void CExposure::BuildExifTable(FIBITMAP* bitmap, const QString& title, int model
 void CExposure::NormalizeGPSRef(const QString& latRef, const QString& lonRef, const QString& lat,
                                 const QString& lon) {
   auto upper = [](const QString& r) {
-    if (r == QLatin1String("n") || r == QLatin1String("s") || r == QLatin1String("e") ||
-        r == QLatin1String("w"))
+    if (r == QLatin1String("n") || r == QLatin1String("s") || r == QLatin1String("e") || r == QLatin1String("w"))
       return r.toUpper();
     return r;
   };
@@ -245,6 +238,5 @@ void CExposure::ReadExifDateTime(FIBITMAP* bitmap) {
   }
   const char* value = static_cast<const char*>(FreeImage_GetTagValue(tag));
   const DWORD length = FreeImage_GetTagLength(tag);
-  m_iCaptureTime = value ? CaptureTimeFromDateTime(QString::fromLatin1(value, int(qstrnlen(value, length))))
-                         : -1;
+  m_iCaptureTime = value ? CaptureTimeFromDateTime(QString::fromLatin1(value, int(qstrnlen(value, length)))) : -1;
 }

@@ -38,10 +38,8 @@ QImage IExposure::GetPixmap(int mw, int mh) {
   int w = 0, h = 0;
   RequestedSize(mw, mh, cw, ch, &w, &h);
   QImage image;
-  if (w < 32 || h < 32)
-    image = ScaleRGB48ToPixmap(m_pPreviewRGB48, m_iPreviewWidth, m_iPreviewHeight, w, h);
-  else
-    image = ScaleRGB48ToPixmap(CurrentBuffer(), cw, ch, w, h);
+  if (w < 32 || h < 32) image = ScaleRGB48ToPixmap(m_pPreviewRGB48, m_iPreviewWidth, m_iPreviewHeight, w, h);
+  else image = ScaleRGB48ToPixmap(CurrentBuffer(), cw, ch, w, h);
   if (!given && !image.isNull()) FrameColourFromBorder(image.width(), image.height());
   return image;
 }
@@ -52,10 +50,8 @@ QImage IExposure::GetDisplayPixmap(int mw, int mh, bool s1, bool s2, bool s3, bo
     mh = CurrentHeight();
   }
   if (mw >= 32 && mh >= 32)
-    return RenderRGB48ToPixmap(CurrentBuffer(), CurrentWidth(), CurrentHeight(), mw, mh, s1, s2,
-                               s3, s4, s5);
-  return RenderRGB48ToPixmap(m_pPreviewRGB48, m_iPreviewWidth, m_iPreviewHeight, mw, mh, s1, s2, s3,
-                             s4, s5);
+    return RenderRGB48ToPixmap(CurrentBuffer(), CurrentWidth(), CurrentHeight(), mw, mh, s1, s2, s3, s4, s5);
+  return RenderRGB48ToPixmap(m_pPreviewRGB48, m_iPreviewWidth, m_iPreviewHeight, mw, mh, s1, s2, s3, s4, s5);
 }
 
 QImage CExposure::GetWeightMapPixmap(int mw, int mh) {
@@ -72,8 +68,8 @@ QImage CExposure::GetWeightMapPixmap(int mw, int mh) {
   if (ow < 1 || oh < 1) return QImage();
   uint32_t* out = EnsureExposureWorkBuffer(uint64_t(ow) * uint64_t(oh));
   if (!out || !adjust) return QImage();
-  MP_UI_RenderWeightMap(float(ow), float(oh), float(ow), float(cw), float(ch), 0.0f, 0.0f,
-                        float(cw), float(ch), weights, adjust, out);
+  MP_UI_RenderWeightMap(float(ow), float(oh), float(ow), float(cw), float(ch), 0.0f, 0.0f, float(cw), float(ch),
+                        weights, adjust, out);
   if (mw <= 0 && mh <= 0) FrameColourFromBorder(ow, oh);
   const QImage wrapped(reinterpret_cast<const uchar*>(out), ow, oh, ow * 4, QImage::Format_ARGB32);
   return wrapped.copy();

@@ -18,6 +18,4 @@ void ExposureReport(int stepId, const QString& text, int level) {
   ProgressSendMessage(stepId, text, level, -1.0f);
 }
 
-QString ExposureTr(const char* context, const char* text) {
-  return QCoreApplication::translate(context, text);
-}
+QString ExposureTr(const char* context, const char* text) { return QCoreApplication::translate(context, text); }

@@ -67,8 +67,7 @@ void CExposure::ReExpose(float n) {
   }
   MP_Params p;
   ReExposeBlock(&p, ExposureValue, n);
-  RunExposureOperator("MP_calcPixelReExposePicture", m_iPreviewWidth, m_iPreviewHeight,
-                      m_pPreviewRGB48, &p);
+  RunExposureOperator("MP_calcPixelReExposePicture", m_iPreviewWidth, m_iPreviewHeight, m_pPreviewRGB48, &p);
   ReExposeBlock(&p, ExposureValue, n);
   RunExposureOperator("MP_calcPixelReExposePicture", m_iWidth, m_iHeight, m_pRGB48, &p);
   ExposureValue = n;
@@ -90,18 +89,16 @@ bool CExposure::ReloadFromFile() {
   bitmap = RescaleImportedBitmap(bitmap, -1.0f, -1, -1);
   m_bExifLoaded = false;
   if (!bitmap) {
-    ExposureReport(1,
-                   FileName + QStringLiteral(": ") +
-                       ExposureTr("IExposure", "Die Bilddatei konnte nicht neu geladen werden"),
-                   2);
+    ExposureReport(
+        1,
+        FileName + QStringLiteral(": ") + ExposureTr("IExposure", "Die Bilddatei konnte nicht neu geladen werden"),
+        2);
     return false;
   }
-  if (int(FreeImage_GetWidth(bitmap)) != m_iWidth ||
-      int(FreeImage_GetHeight(bitmap)) != m_iHeight) {
+  if (int(FreeImage_GetWidth(bitmap)) != m_iWidth || int(FreeImage_GetHeight(bitmap)) != m_iHeight) {
     ExposureReport(1,
                    FileName + QStringLiteral(": ") +
-                       ExposureTr("IExposure",
-                                  "Die neu geladene Bilddatei hat nicht die passene Auflösung"),
+                       ExposureTr("IExposure", "Die neu geladene Bilddatei hat nicht die passene Auflösung"),
                    2);
     FreeImage_Unload(bitmap);
     return false;

@@ -67,14 +67,13 @@ void TransformBuffer(T* buffer, int w, int h, int n, ETransform t, void* tempora
 }
 
 void Transform(CExposure& e, ETransform t) {
-  void* temporary = MP_MallocLarge(size_t(e.m_iWidth < 1 ? 1 : e.m_iWidth) *
-                                   size_t(e.m_iHeight < 1 ? 1 : e.m_iHeight) * 6);
+  void* temporary =
+      MP_MallocLarge(size_t(e.m_iWidth < 1 ? 1 : e.m_iWidth) * size_t(e.m_iHeight < 1 ? 1 : e.m_iHeight) * 6);
   if (!temporary) return;
   TransformBuffer(e.m_pRGB48, e.m_iWidth, e.m_iHeight, 3, t, temporary);
   TransformBuffer(e.m_pWeightAdjust, e.m_iWidth, e.m_iHeight, 1, t, temporary);
   TransformBuffer(e.m_pPreviewRGB48, e.m_iPreviewWidth, e.m_iPreviewHeight, 3, t, temporary);
-  TransformBuffer(e.m_pPreviewWeightAdjust, e.m_iPreviewWidth, e.m_iPreviewHeight, 1, t,
-                  temporary);
+  TransformBuffer(e.m_pPreviewWeightAdjust, e.m_iPreviewWidth, e.m_iPreviewHeight, 1, t, temporary);
   std::free(temporary);
   if (t == ETransform::Left || t == ETransform::Right) {
     std::swap(e.m_iWidth, e.m_iHeight);
@@ -149,6 +148,5 @@ void CExposure::RebuildPreview() {
   if (m_pRGB48 && m_pPreviewRGB48)
     MP_zoomPictureRect(pw, ph, pw, w, h, 0.0f, 0.0f, w, h, m_pRGB48, m_pPreviewRGB48);
   if (m_pWeightAdjust && m_pPreviewWeightAdjust)
-    MP_TransformSigned16Map(pw, ph, pw, w, h, 0.0f, 0.0f, w, h, m_pWeightAdjust,
-                            m_pPreviewWeightAdjust);
+    MP_TransformSigned16Map(pw, ph, pw, w, h, 0.0f, 0.0f, w, h, m_pWeightAdjust, m_pPreviewWeightAdjust);
 }

@@ -13,8 +13,7 @@
 #include "files/image_files.h"
 #include "progress/progress.h"
 
-CLoadThread::CLoadThread(const QString& path, bool loadPixels)
-    : m_strPath(path), m_bLoadPixels(loadPixels) {}
+CLoadThread::CLoadThread(const QString& path, bool loadPixels) : m_strPath(path), m_bLoadPixels(loadPixels) {}
 
 void CLoadThread::run() {
   Load();
@@ -25,8 +24,8 @@ void CLoadThread::Load() {
   int fif = freeImageGetFileType(m_strPath);
   if (fif == FIF_UNKNOWN) fif = freeImageGetFIFFromFilename(m_strPath);
   if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(fif))) {
-    m_strMessage = GetFileNameFromPath(m_strPath) + QStringLiteral(": ") +
-                   ExposureTr("CLoadThread", "Datei ist kein Bild");
+    m_strMessage =
+        GetFileNameFromPath(m_strPath) + QStringLiteral(": ") + ExposureTr("CLoadThread", "Datei ist kein Bild");
     return;
   }
   if (!m_bLoadPixels) {
@@ -38,8 +37,7 @@ void CLoadThread::Load() {
   FIBITMAP* bitmap = LoadImageForExposure(m_strPath, &m_fPreviewLuminance, &refusal);
   if (!refusal.isEmpty()) m_strMessage = GetFileNameFromPath(m_strPath) + QStringLiteral(": ") + refusal;
   if (MP_UI_GetLogging())
-    std::printf("%8.2f ms       Load: %s\n", MP_GetElapsedMs(start),
-                m_strPath.toLocal8Bit().constData());
+    std::printf("%8.2f ms       Load: %s\n", MP_GetElapsedMs(start), m_strPath.toLocal8Bit().constData());
   m_pResult = applyExifOrientation(bitmap);
 }
 
@@ -72,17 +70,15 @@ void CImageLoader::LoadAll() {
   ExposureReport(1, ExposureTr("CImageLoader", "Ladevorgang"), 0);
   ProgressSetTitle(ExposureTr("ProgressWindowTitle", "Bilder laden"));
   for (;;) {
-    const bool allFinished = std::all_of(m_vThreads.begin(), m_vThreads.end(),
-                                         [](const CLoadThread* t) { return t->isFinished(); });
+    const bool allFinished =
+        std::all_of(m_vThreads.begin(), m_vThreads.end(), [](const CLoadThread* t) { return t->isFinished(); });
     if (allFinished) break;
     int started = 0;
     for (CLoadThread* t : m_vThreads) {
       if (t->isRunning() || t->isFinished()) continue;
       const char* text = t->m_bLoadPixels ? "Lade Bild" : "Prüfe Datei";
-      ExposureReport(1,
-                     ExposureTr("CImageLoader", text) + QStringLiteral(": ") +
-                         GetFileNameFromPath(t->m_strPath),
-                     0);
+      ExposureReport(
+          1, ExposureTr("CImageLoader", text) + QStringLiteral(": ") + GetFileNameFromPath(t->m_strPath), 0);
       t->start(QThread::InheritPriority);
       ++started;
       if (m_iThreadLimit >= 1 && started >= m_iThreadLimit) break;

@@ -4,9 +4,8 @@
 
 #include "image/resample.h"
 
-void MP_TransformSigned16Map(float dstWidth, float dstHeight, float dstStride, float srcWidth,
-                             float srcHeight, float x0, float y0, float x1, float y1,
-                             const int16_t* source, int16_t* destination) {
+void MP_TransformSigned16Map(float dstWidth, float dstHeight, float dstStride, float srcWidth, float srcHeight,
+                             float x0, float y0, float x1, float y1, const int16_t* source, int16_t* destination) {
   const int dw = int(dstWidth), dh = int(dstHeight), stride = int(dstStride);
   const int sw = int(srcWidth), sh = int(srcHeight);
   if (!source || !destination || dw < 1 || dh < 1 || sw < 1 || sh < 1) return;
@@ -45,8 +44,7 @@ void MP_TransformSigned16Map(float dstWidth, float dstHeight, float dstStride, f
           const float wx = fx - float(ix);
           const float top = float(at(ix, iy)) * (1.0f - wx) + float(at(ix + 1, iy)) * wx;
           const float bottom = float(at(ix, iy + 1)) * (1.0f - wx) + float(at(ix + 1, iy + 1)) * wx;
-          destination[size_t(j) * size_t(stride) + size_t(i)] =
-              int16_t(top * (1.0f - wy) + bottom * wy);
+          destination[size_t(j) * size_t(stride) + size_t(i)] = int16_t(top * (1.0f - wy) + bottom * wy);
         }
       }
       break;

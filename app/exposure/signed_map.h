@@ -6,6 +6,5 @@
 
 #include <cstdint>
 
-void MP_TransformSigned16Map(float dstWidth, float dstHeight, float dstStride, float srcWidth,
-                             float srcHeight, float x0, float y0, float x1, float y1,
-                             const int16_t* source, int16_t* destination);
+void MP_TransformSigned16Map(float dstWidth, float dstHeight, float dstStride, float srcWidth, float srcHeight,
+                             float x0, float y0, float x1, float y1, const int16_t* source, int16_t* destination);

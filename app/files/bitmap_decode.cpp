@@ -37,8 +37,7 @@ inline const uint8_t* LibraryRow(const uint8_t* bits, int pitch, int height, int
 // 8-bit blue-green-red, `Bpp` bytes a pixel, to 16-bit red-green-blue;
 // the stride is a constant so that the row loop vectorises.
 template <int Bpp>
-void Copy24Rows(int width, int height, const uint8_t* bits, int pitch, uint16_t* dst, int first,
-                int end) {
+void Copy24Rows(int width, int height, const uint8_t* bits, int pitch, uint16_t* dst, int first, int end) {
   for (int y = first; y < end; ++y) {
     const uint8_t* s = LibraryRow(bits, pitch, height, y);
     uint16_t* d = dst + size_t(y) * size_t(width) * 3;
@@ -55,8 +54,8 @@ void Copy24Rows(int width, int height, const uint8_t* bits, int pitch, uint16_t*
 // zero low byte and the sample as high byte. Three loads of 16 bytes cover
 // the 24 (or 32) bytes of eight pixels without reading past them.
 template <int Bpp>
-__attribute__((target("ssse3"))) void Copy24RowsShuffled(int width, int height, const uint8_t* bits,
-                                                          int pitch, uint16_t* dst, int first, int end) {
+__attribute__((target("ssse3"))) void Copy24RowsShuffled(int width, int height, const uint8_t* bits, int pitch,
+                                                         uint16_t* dst, int first, int end) {
   static_assert(FI_RGBA_RED == 2 && FI_RGBA_BLUE == 0, "blue-green-red byte order");
   constexpr int kStep = Bpp * 8;
   const int o1 = Bpp == 3 ? 4 : 8, o2 = Bpp == 3 ? 8 : 16;
@@ -89,29 +88,23 @@ __attribute__((target("ssse3"))) void Copy24RowsShuffled(int width, int height, 
 }
 #endif
 
-void Copy24(int width, int height, const uint8_t* bits, int pitch, int bpp, uint16_t* dst,
-            bool threaded) {
+void Copy24(int width, int height, const uint8_t* bits, int pitch, int bpp, uint16_t* dst, bool threaded) {
   Rows(height, threaded, [&](int first, int end) {
 #if defined(__x86_64__) || defined(__i386__)
     if (MP_CPU_Has(MP_CpuLevel::Ssse3)) {
-      if (bpp == 4)
-        Copy24RowsShuffled<4>(width, height, bits, pitch, dst, first, end);
-      else
-        Copy24RowsShuffled<3>(width, height, bits, pitch, dst, first, end);
+      if (bpp == 4) Copy24RowsShuffled<4>(width, height, bits, pitch, dst, first, end);
+      else Copy24RowsShuffled<3>(width, height, bits, pitch, dst, first, end);
       return;
     }
 #endif
-    if (bpp == 4)
-      Copy24Rows<4>(width, height, bits, pitch, dst, first, end);
-    else
-      Copy24Rows<3>(width, height, bits, pitch, dst, first, end);
+    if (bpp == 4) Copy24Rows<4>(width, height, bits, pitch, dst, first, end);
+    else Copy24Rows<3>(width, height, bits, pitch, dst, first, end);
   });
 }
 
 // 16-bit types: `values` per pixel, the first three copied (one copied
 // three times for grey).
-void Copy16(int width, int height, const uint8_t* bits, int pitch, int values, uint16_t* dst,
-            bool threaded) {
+void Copy16(int width, int height, const uint8_t* bits, int pitch, int values, uint16_t* dst, bool threaded) {
   Rows(height, threaded, [&](int first, int end) {
     for (int y = first; y < end; ++y) {
       const uint16_t* s = reinterpret_cast<const uint16_t*>(LibraryRow(bits, pitch, height, y));
@@ -144,8 +137,8 @@ inline uint16_t ScaleFloat(float v) {
 // otherwise map every other value to black): they take no part in the
 // maximum and come out white, as +Inf does. Pictures without such values
 // keep their plain maximum.
-void FloatRange(int width, int height, const uint8_t* bits, int pitch, int channels, int colours,
-                float* minOut, float* maxOut) {
+void FloatRange(int width, int height, const uint8_t* bits, int pitch, int channels, int colours, float* minOut,
+                float* maxOut) {
   float mn = 1e8f, mx = 0.0f;
   uint64_t octaves[256] = {};  // positive normal values by binary exponent
   uint64_t counted = 0;
@@ -193,8 +186,8 @@ void FloatRange(int width, int height, const uint8_t* bits, int pitch, int chann
 }
 
 // Normalised float conversion; `colours` 1 writes the one value to all three.
-void NormalisedFloat(int width, int height, const uint8_t* bits, int pitch, int channels,
-                     int colours, uint16_t* dst, bool threaded) {
+void NormalisedFloat(int width, int height, const uint8_t* bits, int pitch, int channels, int colours,
+                     uint16_t* dst, bool threaded) {
   float mn = 0.0f, mx = 0.0f;
   FloatRange(width, height, bits, pitch, channels, colours, &mn, &mx);
   if (mn >= mx) mx = mn + 0.001f;
@@ -231,14 +224,13 @@ float MP_FloatRangeGammaAdd(float range) {
   return std::isfinite(add) ? add : 0.0f;
 }
 
-void MP_MT_Bitmap24ToRGB16(int width, int height, const uint8_t* bits, int pitch,
-                           int bytesPerPixel, uint16_t* destination) {
+void MP_MT_Bitmap24ToRGB16(int width, int height, const uint8_t* bits, int pitch, int bytesPerPixel,
+                           uint16_t* destination) {
   if (!bits || !destination || width < 1 || height < 1) return;
   Copy24(width, height, bits, pitch, bytesPerPixel, destination, true);
 }
 
-void MP_MT_Bitmap48ToRGB16(int width, int height, const uint8_t* bits, int pitch,
-                           uint16_t* destination) {
+void MP_MT_Bitmap48ToRGB16(int width, int height, const uint8_t* bits, int pitch, uint16_t* destination) {
   if (!bits || !destination || width < 1 || height < 1) return;
   Copy16(width, height, bits, pitch, 3, destination, true);
 }
@@ -281,10 +273,8 @@ bool FiBitmapToRGB48Handles(FIBITMAP* bitmap) {
     case FIT_RGBA16:
     case FIT_FLOAT:
     case FIT_RGBF:
-    case FIT_RGBAF:
-      return true;
-    default:
-      return false;
+    case FIT_RGBAF: return true;
+    default: return false;
   }
 }
 
@@ -310,24 +300,12 @@ void FiBitmapToRGB48(FIBITMAP* bitmap, uint16_t* destination, bool threaded) {
   const uint8_t* bits = FreeImage_GetBits(source);
   const int pitch = int(FreeImage_GetPitch(source));
   switch (type) {
-    case FIT_BITMAP:
-      Copy24(w, h, bits, pitch, int(FreeImage_GetBPP(source) / 8), destination, threaded);
-      break;
-    case FIT_UINT16:
-      Copy16(w, h, bits, pitch, 1, destination, threaded);
-      break;
-    case FIT_RGB16:
-      Copy16(w, h, bits, pitch, 3, destination, threaded);
-      break;
-    case FIT_RGBA16:
-      Copy16(w, h, bits, pitch, 4, destination, threaded);
-      break;
-    case FIT_FLOAT:
-      NormalisedFloat(w, h, bits, pitch, 1, 1, destination, threaded);
-      break;
-    case FIT_RGBAF:
-      NormalisedFloat(w, h, bits, pitch, 4, 3, destination, threaded);
-      break;
+    case FIT_BITMAP: Copy24(w, h, bits, pitch, int(FreeImage_GetBPP(source) / 8), destination, threaded); break;
+    case FIT_UINT16: Copy16(w, h, bits, pitch, 1, destination, threaded); break;
+    case FIT_RGB16: Copy16(w, h, bits, pitch, 3, destination, threaded); break;
+    case FIT_RGBA16: Copy16(w, h, bits, pitch, 4, destination, threaded); break;
+    case FIT_FLOAT: NormalisedFloat(w, h, bits, pitch, 1, 1, destination, threaded); break;
+    case FIT_RGBAF: NormalisedFloat(w, h, bits, pitch, 4, 3, destination, threaded); break;
     case FIT_RGBF:
       if (threaded) {
         NormalisedFloat(w, h, bits, pitch, 3, 3, destination, true);
@@ -340,10 +318,8 @@ void FiBitmapToRGB48(FIBITMAP* bitmap, uint16_t* destination, bool threaded) {
         }
       }
       break;
-    default:
-      break;
+    default: break;
   }
   if (temporary) FreeImage_Unload(temporary);
   AppServices().options().applyLuminanceWeights();
 }
-

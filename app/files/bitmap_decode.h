@@ -32,10 +32,9 @@ bool FiBitmapToRGB48Handles(FIBITMAP* bitmap);
 // The band copies: 8-bit blue-green-red (3 or 4 bytes a pixel) times 256,
 // and 48-bit copied, rows flipped; `pitch` bytes from one library row to the
 // next, row 0 the bottom one.
-void MP_MT_Bitmap24ToRGB16(int width, int height, const uint8_t* bits, int pitch,
-                           int bytesPerPixel, uint16_t* destination);
-void MP_MT_Bitmap48ToRGB16(int width, int height, const uint8_t* bits, int pitch,
+void MP_MT_Bitmap24ToRGB16(int width, int height, const uint8_t* bits, int pitch, int bytesPerPixel,
                            uint16_t* destination);
+void MP_MT_Bitmap48ToRGB16(int width, int height, const uint8_t* bits, int pitch, uint16_t* destination);
 // Float RGB (`channels` floats a pixel, 3 or 4, alpha ignored) to RGB48:
 // negatives count as 0; min (from 1e8) and max (from 0) over the colour
 // values, leaving out outliers more than 2^20 times above the octave of the

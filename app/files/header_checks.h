@@ -39,8 +39,7 @@ uint64_t DecodeBytesNeeded(const SImageHeaderSize& size);
 // Whether a picture of this size may be decoded with `maxPixels` and
 // `availableBytes` of memory (0: unknown, not checked). False with a message
 // naming the size and the limit it exceeds.
-bool ImageSizeAllowed(const SImageHeaderSize& size, uint64_t maxPixels, uint64_t availableBytes,
-                      QString* message);
+bool ImageSizeAllowed(const SImageHeaderSize& size, uint64_t maxPixels, uint64_t availableBytes, QString* message);
 
 // The size a file of the library's format declares, read without its pixels
 // (the library's header-only load; JPEG from its frame header). False when

@@ -122,7 +122,9 @@ bool ExifBlockIsSound(const uint8_t* d, size_t n) {
   if (n < 8) return false;
   const bool le = d[0] == 'I' && d[1] == 'I';
   if (!le && !(d[0] == 'M' && d[1] == 'M')) return false;
-  auto u16 = [&](size_t o) -> uint32_t { return le ? uint32_t(d[o] | d[o + 1] << 8) : uint32_t(d[o] << 8 | d[o + 1]); };
+  auto u16 = [&](size_t o) -> uint32_t {
+    return le ? uint32_t(d[o] | d[o + 1] << 8) : uint32_t(d[o] << 8 | d[o + 1]);
+  };
   auto u32 = [&](size_t o) -> uint32_t {
     return le ? uint32_t(d[o]) | uint32_t(d[o + 1]) << 8 | uint32_t(d[o + 2]) << 16 | uint32_t(d[o + 3]) << 24
               : uint32_t(d[o]) << 24 | uint32_t(d[o + 1]) << 16 | uint32_t(d[o + 2]) << 8 | uint32_t(d[o + 3]);
@@ -214,9 +216,7 @@ bool freeImageSave(int format, FIBITMAP* bitmap, const QString& path, int flags)
   return FreeImage_Save(FREE_IMAGE_FORMAT(format), bitmap, Native(path).constData(), flags) != 0;
 }
 
-int freeImageGetFileType(const QString& path) {
-  return int(FreeImage_GetFileType(Native(path).constData(), 0));
-}
+int freeImageGetFileType(const QString& path) { return int(FreeImage_GetFileType(Native(path).constData(), 0)); }
 
 int freeImageGetFIFFromFilename(const QString& path) {
   // The library matches extensions with strtok, which is not reentrant: the
@@ -356,8 +356,7 @@ void setMetadataTag(int model, FIBITMAP* bitmap, const QString& key, const QStri
   FreeImage_DeleteTag(tag);
 }
 
-void saveRGB48AsJpeg(const QString& path, const uint16_t* image, int flags, int width,
-                     int height) {
+void saveRGB48AsJpeg(const QString& path, const uint16_t* image, int flags, int width, int height) {
   MP_ClearBuffer();
   if (!path.toLower().endsWith(QLatin1String(".jpg")) || !image || width < 1 || height < 1) return;
   FIBITMAP* bitmap = FreeImage_Allocate(width, height, 24);
@@ -385,8 +384,8 @@ void getImageFileSize(const QString& path, int* width, int* height) {
   FreeImage_Unload(bitmap);
 }
 
-int loadImageToRGB48(const QString& path, int width, int height, uint16_t* target, int* fileWidth,
-                     int* fileHeight, bool showProgress) {
+int loadImageToRGB48(const QString& path, int width, int height, uint16_t* target, int* fileWidth, int* fileHeight,
+                     bool showProgress) {
   if (!target) return MP_ZEROPOINTER;
   if (width < 1 || height < 1) return MP_NORESOLUTION;
   if (path.isEmpty()) return MP_NOPATH;

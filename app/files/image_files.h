@@ -68,7 +68,7 @@ void getImageFileSize(const QString& path, int* width, int* height);
 // rescale). Result: 0, -2 no target, -7 a size below 1, -8 an empty path
 // (checked in this order), -1 when the file cannot be decoded (the target is
 // then untouched).
-int loadImageToRGB48(const QString& path, int width, int height, uint16_t* target, int* fileWidth,
-                     int* fileHeight, bool showProgress);
+int loadImageToRGB48(const QString& path, int width, int height, uint16_t* target, int* fileWidth, int* fileHeight,
+                     bool showProgress);
 int loadImageToGrey16WithProgress(const QString& path, int width, int height, uint16_t* target);
 int loadImageToGrey16(const QString& path, int width, int height, uint16_t* target);

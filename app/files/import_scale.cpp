@@ -27,8 +27,8 @@ FREE_IMAGE_FILTER FilterOf(int index) {
 
 }  // namespace
 
-void ImportScaleTarget(int w0, int h0, float scale, int fixedWidth, int fixedHeight,
-                                    float* targetWidth, float* targetHeight) {
+void ImportScaleTarget(int w0, int h0, float scale, int fixedWidth, int fixedHeight, float* targetWidth,
+                       float* targetHeight) {
   IExposureHost& host = ExposureHost();
   const SRawDevelopmentOptions o = host.rawDevelopmentOptions();
   const bool filterMode = host.isFilterMode();
@@ -71,8 +71,7 @@ void ImportScaleTarget(int w0, int h0, float scale, int fixedWidth, int fixedHei
   *targetHeight = th;
 }
 
-FIBITMAP* RescaleImportedBitmap(FIBITMAP* bitmap, float scale, int fixedWidth,
-                                        int fixedHeight) {
+FIBITMAP* RescaleImportedBitmap(FIBITMAP* bitmap, float scale, int fixedWidth, int fixedHeight) {
   if (!bitmap) return nullptr;
   const int w0 = int(FreeImage_GetWidth(bitmap)), h0 = int(FreeImage_GetHeight(bitmap));
   float tw = 0.0f, th = 0.0f;
@@ -82,10 +81,9 @@ FIBITMAP* RescaleImportedBitmap(FIBITMAP* bitmap, float scale, int fixedWidth,
   bitmap = MaterializeBitmap(bitmap);
   if (!bitmap) return nullptr;
   const double start = MP_GetTicks();
-  std::cout << "ReScaling Image: " << w0 << "," << h0 << " -> " << int(tw) << "," << int(th)
-            << std::endl;
-  FIBITMAP* scaled = FreeImage_Rescale(bitmap, int(tw), int(th),
-                                       FilterOf(ExposureHost().rawDevelopmentOptions().scaleFilter));
+  std::cout << "ReScaling Image: " << w0 << "," << h0 << " -> " << int(tw) << "," << int(th) << std::endl;
+  FIBITMAP* scaled =
+      FreeImage_Rescale(bitmap, int(tw), int(th), FilterOf(ExposureHost().rawDevelopmentOptions().scaleFilter));
   if (scaled) {
     std::cout << "Clone Metadata" << std::endl;
     FreeImage_CloneMetadata(scaled, bitmap);
@@ -96,4 +94,3 @@ FIBITMAP* RescaleImportedBitmap(FIBITMAP* bitmap, float scale, int fixedWidth,
   std::printf("ReScaling finsihed - %11.4f ms\n", MP_GetElapsedMs(start));
   return bitmap;
 }
-

@@ -63,8 +63,7 @@ class CDecoder {
   bool decode(uint16_t* destination, int width, int height, QString* error);
   // The picture at 1 / denominator of its size: sized here from the
   // library's output dimensions.
-  bool decodeScaled(int denominator, std::vector<uint16_t>* destination, int* width, int* height,
-                    QString* error);
+  bool decodeScaled(int denominator, std::vector<uint16_t>* destination, int* width, int* height, QString* error);
 
   jpeg_decompress_struct m_info{};
   SErrorManager m_errors;
@@ -177,10 +176,8 @@ bool CDecoder::readRows(uint16_t* destination, QString* error) {
     }
     for (unsigned k = 0; k < got; ++k) {
       uint16_t* d = destination + size_t(first + k) * size_t(width) * 3;
-      if (grey)
-        ExpandGrey(rows[k], d, size_t(width));
-      else
-        ExpandColour(rows[k], d, rowValues);
+      if (grey) ExpandGrey(rows[k], d, size_t(width));
+      else ExpandColour(rows[k], d, rowValues);
     }
   }
   if (m_errors.damaged) {
@@ -227,18 +224,16 @@ bool ReadJpegHeader(const uint8_t* data, size_t size, SJpegHeader* header, QStri
   volatile bool ok = false;  // set between setjmp and a possible jump
   {
     CDecoder decoder;
-    if (setjmp(decoder.m_errors.jump) == 0)
-      ok = decoder.header(data, size, &h, &reason);
-    else
-      reason = QString::fromLatin1(decoder.m_errors.message);
+    if (setjmp(decoder.m_errors.jump) == 0) ok = decoder.header(data, size, &h, &reason);
+    else reason = QString::fromLatin1(decoder.m_errors.message);
   }
   if (ok && header) *header = h;
   if (!ok && error) *error = reason;
   return ok;
 }
 
-bool DecodeJpegToRGB48(const uint8_t* data, size_t size, uint16_t* destination, int width,
-                       int height, QString* error) {
+bool DecodeJpegToRGB48(const uint8_t* data, size_t size, uint16_t* destination, int width, int height,
+                       QString* error) {
   QString reason;
   volatile bool ok = false;  // set between setjmp and a possible jump
   if (!destination || width < 1 || height < 1) {
@@ -248,8 +243,7 @@ bool DecodeJpegToRGB48(const uint8_t* data, size_t size, uint16_t* destination, 
     SJpegHeader h;
     if (setjmp(decoder.m_errors.jump) == 0)
       ok = decoder.header(data, size, &h, &reason) && decoder.decode(destination, width, height, &reason);
-    else
-      reason = QString::fromLatin1(decoder.m_errors.message);
+    else reason = QString::fromLatin1(decoder.m_errors.message);
   }
   if (!ok && error) *error = reason;
   return ok;
@@ -264,8 +258,7 @@ bool ReadJpegFileHeader(const QString& path, SJpegHeader* header, QString* error
   return ReadJpegHeader(file.data(), file.size(), header, error);
 }
 
-bool DecodeJpegFileToRGB48(const QString& path, uint16_t* destination, int width, int height,
-                           QString* error) {
+bool DecodeJpegFileToRGB48(const QString& path, uint16_t* destination, int width, int height, QString* error) {
   const CMappedFile file(path);
   if (!file.data()) {
     if (error) *error = file.error();
@@ -274,9 +267,8 @@ bool DecodeJpegFileToRGB48(const QString& path, uint16_t* destination, int width
   return DecodeJpegToRGB48(file.data(), file.size(), destination, width, height, error);
 }
 
-bool DecodeJpegScaledToRGB48(const uint8_t* data, size_t size, int denominator,
-                             std::vector<uint16_t>* destination, int* width, int* height,
-                             QString* error) {
+bool DecodeJpegScaledToRGB48(const uint8_t* data, size_t size, int denominator, std::vector<uint16_t>* destination,
+                             int* width, int* height, QString* error) {
   QString reason;
   volatile bool ok = false;  // set between setjmp and a possible jump
   // The decoded size, read only when ok (no jump happened); a struct, so it
@@ -292,8 +284,7 @@ bool DecodeJpegScaledToRGB48(const uint8_t* data, size_t size, int denominator,
     if (setjmp(decoder.m_errors.jump) == 0)
       ok = decoder.header(data, size, &header, &reason) &&
            decoder.decodeScaled(denominator, destination, &decoded.w, &decoded.h, &reason);
-    else
-      reason = QString::fromLatin1(decoder.m_errors.message);
+    else reason = QString::fromLatin1(decoder.m_errors.message);
   }
   if (ok) {
     if (width) *width = decoded.w;

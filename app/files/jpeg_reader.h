@@ -29,13 +29,12 @@ bool ReadJpegHeader(const uint8_t* data, size_t size, SJpegHeader* header, QStri
 // must match the header's size. False with a reason when the header does not
 // match or the data is corrupt or truncated; the destination may then hold a
 // part of the picture.
-bool DecodeJpegToRGB48(const uint8_t* data, size_t size, uint16_t* destination, int width,
-                       int height, QString* error);
+bool DecodeJpegToRGB48(const uint8_t* data, size_t size, uint16_t* destination, int width, int height,
+                       QString* error);
 
 // The same for a file (mapped, not copied).
 bool ReadJpegFileHeader(const QString& path, SJpegHeader* header, QString* error);
-bool DecodeJpegFileToRGB48(const QString& path, uint16_t* destination, int width, int height,
-                           QString* error);
+bool DecodeJpegFileToRGB48(const QString& path, uint16_t* destination, int width, int height, QString* error);
 
 // The picture decoded at 1 / denominator of its size (1, 2, 4 or 8) by the
 // library's DCT scaling, for previews: each block is computed at the reduced
@@ -43,8 +42,7 @@ bool DecodeJpegFileToRGB48(const QString& path, uint16_t* destination, int width
 // and each value is close to the mean of the block's pixels. `destination` is
 // sized here (cleared on failure). The same formats, reasons and damage rules
 // as the full decode.
-bool DecodeJpegScaledToRGB48(const uint8_t* data, size_t size, int denominator,
-                             std::vector<uint16_t>* destination, int* width, int* height,
-                             QString* error);
+bool DecodeJpegScaledToRGB48(const uint8_t* data, size_t size, int denominator, std::vector<uint16_t>* destination,
+                             int* width, int* height, QString* error);
 bool DecodeJpegFileScaledToRGB48(const QString& path, int denominator, std::vector<uint16_t>* destination,
                                  int* width, int* height, QString* error);

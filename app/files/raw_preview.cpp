@@ -21,10 +21,8 @@ void DecoderGammaCurve(double pwr, double ts, int imax, uint16_t curve[0x10000])
   if (g[1] != 0 && (g[1] - 1) * (g[0] - 1) <= 0) {
     for (int i = 0; i < 48; ++i) {
       g[2] = (bnd[0] + bnd[1]) / 2;
-      if (g[0] != 0)
-        bnd[(std::pow(g[2] / g[1], -g[0]) - 1) / g[0] - 1 / g[2] > -1] = g[2];
-      else
-        bnd[g[2] / std::exp(1 - 1 / g[2]) < g[1]] = g[2];
+      if (g[0] != 0) bnd[(std::pow(g[2] / g[1], -g[0]) - 1) / g[0] - 1 / g[2] > -1] = g[2];
+      else bnd[g[2] / std::exp(1 - 1 / g[2]) < g[1]] = g[2];
     }
     g[3] = g[2] / g[1];
     if (g[0] != 0) g[4] = g[2] * (1 / g[0] - 1);
@@ -33,8 +31,9 @@ void DecoderGammaCurve(double pwr, double ts, int imax, uint16_t curve[0x10000])
     curve[i] = 0xffff;
     const double r = double(i) / imax;
     if (r < 1)
-      curve[i] = uint16_t(
-          int(0x10000 * (r < g[3] ? r * g[1] : (g[0] != 0 ? std::pow(r, g[0]) * (1 + g[4]) - g[4] : std::log(r) * g[2] + 1))));
+      curve[i] = uint16_t(int(
+          0x10000 *
+          (r < g[3] ? r * g[1] : (g[0] != 0 ? std::pow(r, g[0]) * (1 + g[4]) - g[4] : std::log(r) * g[2] + 1))));
   }
 }
 
@@ -54,7 +53,8 @@ const uint16_t* RawDisplayCurve() {
 }
 
 float RawDisplayLuminance(FIBITMAP* linear) {
-  if (linear == nullptr || FreeImage_GetImageType(linear) != FIT_RGB16 || !FreeImage_HasPixels(linear)) return -1.0f;
+  if (linear == nullptr || FreeImage_GetImageType(linear) != FIT_RGB16 || !FreeImage_HasPixels(linear))
+    return -1.0f;
   const int w = int(FreeImage_GetWidth(linear)), h = int(FreeImage_GetHeight(linear));
   if (w <= 0 || h <= 0) return -1.0f;
   uint16_t* buffer = MP_AllocLargeArray<uint16_t>(uint64_t(w) * uint64_t(h) * 3);

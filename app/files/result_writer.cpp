@@ -41,14 +41,19 @@ const SResultFormat kFormats[] = {
     {".pn8", 4, 8, FIF_PNG, false, true, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 8-Bit .png gespeichert.")},
     {".jpg", 4, 8, FIF_JPEG, true, true, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 8-Bit .jpg gespeichert.")},
     {".webp", 5, 8, FIF_WEBP, true, true, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 8-Bit .webp gespeichert.")},
-    {".tiff", 5, 16, FIF_TIFF, true, true, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 16-Bit .tiff gespeichert.")},
+    {".tiff", 5, 16, FIF_TIFF, true, true,
+     QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 16-Bit .tiff gespeichert.")},
     {".png", 4, 16, FIF_PNG, false, true, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 16-Bit .png gespeichert.")},
     {".jp2", 4, 16, FIF_JP2, false, true, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 16-Bit .jp2 gespeichert.")},
-    {".ppm", 4, 16, FIF_PPMRAW, false, false, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 16-Bit .ppm gespeichert.")},
+    {".ppm", 4, 16, FIF_PPMRAW, false, false,
+     QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 16-Bit .ppm gespeichert.")},
     {".hdr", 4, 32, FIF_HDR, false, false, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als HDR .hdr gespeichert.")},
-    {".exr", 4, 32, FIF_EXR, false, false, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als OpenEXR .exr gespeichert.")},
-    {".tif32", 6, 32, FIF_TIFF, false, true, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 32-Bit .tif32 gespeichert.")},
-    {".pfm", 4, 32, FIF_PFM, false, false, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 32-Bit .pfm gespeichert.")},
+    {".exr", 4, 32, FIF_EXR, false, false,
+     QT_TRANSLATE_NOOP("HDRMainWindow", "wird als OpenEXR .exr gespeichert.")},
+    {".tif32", 6, 32, FIF_TIFF, false, true,
+     QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 32-Bit .tif32 gespeichert.")},
+    {".pfm", 4, 32, FIF_PFM, false, false,
+     QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 32-Bit .pfm gespeichert.")},
 };
 
 int ClampI(int v, int lo, int hi) { return v < lo ? lo : std::min(v, hi); }
@@ -88,7 +93,8 @@ bool SaveReplacing(int format, FIBITMAP* bitmap, const QString& target, int flag
   ok = ok && FreeImage_AcquireMemory(memory, &data, &size) && size > 0;
   if (ok) {
     QSaveFile file(target);
-    ok = file.open(QIODevice::WriteOnly) && file.write(reinterpret_cast<const char*>(data), qint64(size)) == qint64(size);
+    ok = file.open(QIODevice::WriteOnly) &&
+         file.write(reinterpret_cast<const char*>(data), qint64(size)) == qint64(size);
     ok = ok ? file.commit() : (file.cancelWriting(), false);
   }
   FreeImage_CloseMemory(memory);
@@ -130,8 +136,9 @@ void AddExifBlock(FIBITMAP* bitmap) {
   FITAG* tag = FreeImage_CreateTag();
   if (!tag) return;
   const DWORD length = DWORD(block.size());
-  if (FreeImage_SetTagKey(tag, "ExifRaw") && FreeImage_SetTagType(tag, FIDT_BYTE) && FreeImage_SetTagCount(tag, length) &&
-      FreeImage_SetTagLength(tag, length) && FreeImage_SetTagValue(tag, block.data()))
+  if (FreeImage_SetTagKey(tag, "ExifRaw") && FreeImage_SetTagType(tag, FIDT_BYTE) &&
+      FreeImage_SetTagCount(tag, length) && FreeImage_SetTagLength(tag, length) &&
+      FreeImage_SetTagValue(tag, block.data()))
     FreeImage_SetMetadata(FIMD_EXIF_RAW, bitmap, "ExifRaw", tag);
   FreeImage_DeleteTag(tag);
 }
@@ -169,7 +176,8 @@ std::vector<uint16_t> CropAndSubtitle(const uint16_t* image, int W, int H, const
     cropped.assign(size_t(cw) * size_t(ch) * 3, 0);
     work.assign(image, image + size_t(W) * size_t(H) * 3);
   } catch (const std::bad_alloc&) {
-    ProgressSetText(kStep, Tr("Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar."), kProgressLevelNormal);
+    ProgressSetText(kStep, Tr("Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar."),
+                    kProgressLevelNormal);
     return {};
   }
   double t = MP_GetTicks();
@@ -221,7 +229,11 @@ std::vector<uint16_t> CropAndSubtitle(const uint16_t* image, int W, int H, const
           minY = std::min(minY, y);
           maxY = std::max(maxY, y);
         }
-    elapsed(QStringLiteral(" ms - Find minimum rectangle of Text (%1,%2)-(%3,%4)").arg(minX).arg(minY).arg(maxX).arg(maxY));
+    elapsed(QStringLiteral(" ms - Find minimum rectangle of Text (%1,%2)-(%3,%4)")
+                .arg(minX)
+                .arg(minY)
+                .arg(maxX)
+                .arg(maxY));
     MP_MT_RenderResultPreview(work.data(), cropped.data(), W, cw, ch, minX, maxX, minY, maxY, x1, x2, y1, y2);
     elapsed(QStringLiteral(" ms - Paint Text Shadows"));
     if (crop.bTextBackground) {
@@ -252,8 +264,7 @@ std::vector<uint16_t> CropAndSubtitle(const uint16_t* image, int W, int H, const
       const uint16_t* w = &work[(size_t(y) * W + x) * 3];
       if (c[0] != 0)
         for (int k = 0; k < 3; ++k) c[k] = uint16_t((uint32_t(w[k]) * 76u + uint32_t(c[k]) * 180u) >> 8);
-      else
-        std::memcpy(c, w, 6);
+      else std::memcpy(c, w, 6);
     }
   elapsed(QStringLiteral(" ms - Copy Text to Image"));
   *outW = cw;
@@ -290,10 +301,10 @@ QString ResultDiskPath(const QString& path) {
 
 int ResultSaveFlags(const SResultFormat& f, const SFileFormatOptions& o, int quality) {
   switch (f.format) {
-    case FIF_TIFF:
-      return TiffFlags(o.iTifCompression);
+    case FIF_TIFF: return TiffFlags(o.iTifCompression);
     case FIF_PNG: {
-      if (std::strcmp(f.ending, ".pn8") == 0 && MP_UI_GetPreviewGenerationState() != 0) return PNG_Z_NO_COMPRESSION;
+      if (std::strcmp(f.ending, ".pn8") == 0 && MP_UI_GetPreviewGenerationState() != 0)
+        return PNG_Z_NO_COMPRESSION;
       static const int levels[] = {PNG_Z_NO_COMPRESSION, PNG_Z_BEST_SPEED, PNG_Z_DEFAULT_COMPRESSION,
                                    PNG_Z_BEST_COMPRESSION};
       int flags = o.iPngCompression >= 0 && o.iPngCompression < 4 ? levels[o.iPngCompression] : 0;
@@ -309,10 +320,8 @@ int ResultSaveFlags(const SResultFormat& f, const SFileFormatOptions& o, int qua
     }
     case FIF_WEBP:
       return o.bWebpLossless ? WEBP_LOSSLESS : int(std::clamp(1.0f + 99.0f * o.fWebpQuality, 1.0f, 100.0f));
-    case FIF_EXR:
-      return EXR_NONE;
-    default:
-      return 0;
+    case FIF_EXR: return EXR_NONE;
+    default: return 0;
   }
 }
 
@@ -344,10 +353,22 @@ int calcCropRect(const SCropData& crop, int W, int H, int* px1, int* px2, int* p
         y2 = int(cy + h);
       }
     }
-    if (x1 < 0) { x2 -= x1; x1 = 0; }
-    if (x2 > W) { x1 += W - x2; x2 = W; }
-    if (y1 < 0) { y2 -= y1; y1 = 0; }
-    if (y2 > H) { y1 += H - y2; y2 = H; }
+    if (x1 < 0) {
+      x2 -= x1;
+      x1 = 0;
+    }
+    if (x2 > W) {
+      x1 += W - x2;
+      x2 = W;
+    }
+    if (y1 < 0) {
+      y2 -= y1;
+      y1 = 0;
+    }
+    if (y2 > H) {
+      y1 += H - y2;
+      y2 = H;
+    }
     x1 = std::clamp(x1, 0, W);
     x2 = std::clamp(x2, 0, W);
     y1 = std::clamp(y1, 0, H);
@@ -371,10 +392,8 @@ FIBITMAP* loadMasterForMetadata(const QString& masterPath) {
   // its pixels is (a full decode of a 24 MP master took longer than writing
   // the result); a RAW file's come with its embedded preview.
   int flags = 0;
-  if (fif == FIF_RAW)
-    flags = RawHasEmbeddedPreview(masterPath) ? RAW_PREVIEW : FIF_LOAD_NOPIXELS;
-  else if (FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(fif)))
-    flags = FIF_LOAD_NOPIXELS;
+  if (fif == FIF_RAW) flags = RawHasEmbeddedPreview(masterPath) ? RAW_PREVIEW : FIF_LOAD_NOPIXELS;
+  else if (FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(fif))) flags = FIF_LOAD_NOPIXELS;
   FIBITMAP* master = freeImageLoad(fif, masterPath, flags);
   if (master) Log(QStringLiteral("Load Master to CloneMetaData: ") + masterPath);
   // JPEG photos are always opened turned by their orientation tag, so the
@@ -420,12 +439,13 @@ void cloneMetadata(FIBITMAP* source, FIBITMAP* destination, const IResultWriterH
 bool writeResultImage(const QString& path, const uint16_t* image, int quality, bool hdrSource,
                       const float* floatImage, int width, int height, const QString& masterPath,
                       const SCropData* crop, const IResultWriterHost& host) {
-  return writeResultImageOutcome(path, image, quality, hdrSource, floatImage, width, height, masterPath, crop, host)
+  return writeResultImageOutcome(path, image, quality, hdrSource, floatImage, width, height, masterPath, crop,
+                                 host)
       .bWritten;
 }
 
-SResultWriteOutcome writeResultImageOutcome(const QString& path, const uint16_t* image, int quality, bool hdrSource,
-                                            const float* floatImage, int width, int height,
+SResultWriteOutcome writeResultImageOutcome(const QString& path, const uint16_t* image, int quality,
+                                            bool hdrSource, const float* floatImage, int width, int height,
                                             const QString& masterPath, const SCropData* crop,
                                             const IResultWriterHost& host) {
   MP_ClearBuffer();
@@ -515,23 +535,24 @@ SResultWriteOutcome writeResultImageOutcome(const QString& path, const uint16_t*
     for (int y0 = 0; y0 < h; y0 += k) {
       ProgressSetValue(kStep, float(y0) / float(h) * 0.5f);
       const int y1 = std::min(h, y0 + k);
-      MP_ParallelBands(uint32_t(y1 - y0), MP_UI_GetIdealThreadCount(), [&](uint32_t first, uint32_t end, uint32_t) {
-        for (int y = y0 + int(first); y < y0 + int(end); ++y) {
-          const uint16_t* in = src + size_t(h - 1 - y) * size_t(w) * 3;
-          BYTE* line = FreeImage_GetScanLine(target, y);
-          if (eight) {
-            for (int x = 0; x < w; ++x) {
-              line[x * 3 + FI_RGBA_BLUE] = BYTE(in[x * 3 + 2] >> 8);
-              line[x * 3 + FI_RGBA_GREEN] = BYTE(in[x * 3 + 1] >> 8);
-              line[x * 3 + FI_RGBA_RED] = BYTE(in[x * 3] >> 8);
-            }
-            // The row's padding too: formats that store whole rows write it.
-            std::memset(line + size_t(w) * 3, 0, FreeImage_GetPitch(target) - size_t(w) * 3);
-          } else {
-            std::memcpy(line, in, size_t(w) * 6);
-          }
-        }
-      });
+      MP_ParallelBands(uint32_t(y1 - y0), MP_UI_GetIdealThreadCount(),
+                       [&](uint32_t first, uint32_t end, uint32_t) {
+                         for (int y = y0 + int(first); y < y0 + int(end); ++y) {
+                           const uint16_t* in = src + size_t(h - 1 - y) * size_t(w) * 3;
+                           BYTE* line = FreeImage_GetScanLine(target, y);
+                           if (eight) {
+                             for (int x = 0; x < w; ++x) {
+                               line[x * 3 + FI_RGBA_BLUE] = BYTE(in[x * 3 + 2] >> 8);
+                               line[x * 3 + FI_RGBA_GREEN] = BYTE(in[x * 3 + 1] >> 8);
+                               line[x * 3 + FI_RGBA_RED] = BYTE(in[x * 3] >> 8);
+                             }
+                             // The row's padding too: formats that store whole rows write it.
+                             std::memset(line + size_t(w) * 3, 0, FreeImage_GetPitch(target) - size_t(w) * 3);
+                           } else {
+                             std::memcpy(line, in, size_t(w) * 6);
+                           }
+                         }
+                       });
     }
   } else {
     MP_FloatConversionRecord record{};
@@ -566,8 +587,9 @@ SResultWriteOutcome writeResultImageOutcome(const QString& path, const uint16_t*
       FreeImage_Unload(thumb);
     }
   }
-  const bool ok = format->format == FIF_TIFF ? SaveTiff(diskPath, FloatBitmapRows(bitmap.get()), bitmap.get(), flags)
-                                             : SaveReplacing(format->format, bitmap.get(), diskPath, flags);
+  const bool ok = format->format == FIF_TIFF
+                      ? SaveTiff(diskPath, FloatBitmapRows(bitmap.get()), bitmap.get(), flags)
+                      : SaveReplacing(format->format, bitmap.get(), diskPath, flags);
   return ReportOutcome(ok, path);
 }
 
@@ -579,9 +601,11 @@ bool saveHDRImage(const QString& path, int width, int height, FIBITMAP* bitmap) 
   int format = -1, flags = 0;
   const char* message = nullptr;
   if (EndsWith(lower, ".hdr")) format = FIF_HDR, message = "wird als HDR .hdr gespeichert.";
-  else if (EndsWith(lower, ".exr")) format = FIF_EXR, flags = EXR_NONE, message = "wird als OpenEXR .exr gespeichert.";
+  else if (EndsWith(lower, ".exr"))
+    format = FIF_EXR, flags = EXR_NONE, message = "wird als OpenEXR .exr gespeichert.";
   else if (EndsWith(lower, ".pfm")) format = FIF_PFM, message = "wird als 32-Bit .pfm gespeichert.";
-  else if (EndsWith(lower, ".tif32")) format = FIF_TIFF, flags = TIFF_LZW, message = "wird als 32-Bit .tif32 gespeichert.";
+  else if (EndsWith(lower, ".tif32"))
+    format = FIF_TIFF, flags = TIFF_LZW, message = "wird als 32-Bit .tif32 gespeichert.";
   if (format < 0) return false;
   if (!bitmap) return ReportNoMemory().bWritten;
   Print(QStringLiteral("Saving ") + path);
@@ -619,7 +643,8 @@ bool saveWithMasterMetadata(const QString& path, const uint16_t* image, const ui
       const uint16_t* p = image + (row + x) * 3;
       int a = 65535;
       if (alpha) {
-        const int sum = (weightMap ? int(weightMap[row + x]) : 0) + (weightAdjust ? int(weightAdjust[row + x]) : 0);
+        const int sum =
+            (weightMap ? int(weightMap[row + x]) : 0) + (weightAdjust ? int(weightAdjust[row + x]) : 0);
         a = std::clamp(sum, 0, 65535);
       }
       if (eight) {

@@ -33,7 +33,7 @@ struct SCropAspect {
 struct SCropData {
   bool bCrop = false;  // a changed selection was taken over (the window's "used" flag)
   float fLeft = 0.0f, fTop = 0.0f, fRight = 1.0f, fBottom = 1.0f;
-  float fAspect = -1.0f;  // width : height, 0 or less = free
+  float fAspect = -1.0f;       // width : height, 0 or less = free
   float fHelperRatio = -1.0f;  // guide lines at 0.381966 or 1/3, -1 none
   bool bCenterEnabled = false;
   bool bCenterCrop = false;
@@ -83,9 +83,9 @@ class IResultWriterHost {
 // One row of the format table, chosen by the end of a file name.
 struct SResultFormat {
   const char* ending;
-  int compared;       // characters compared
-  int bits;           // 8, 16 or 32
-  int format;         // FREE_IMAGE_FORMAT
+  int compared;  // characters compared
+  int bits;      // 8, 16 or 32
+  int format;    // FREE_IMAGE_FORMAT
   bool thumbnail;
   bool masterMetadata;
   const char* message;
@@ -117,8 +117,8 @@ bool writeResultImage(const QString& path, const uint16_t* image, int quality, b
                       const float* floatImage, int width, int height, const QString& masterPath,
                       const SCropData* crop, const IResultWriterHost& host);
 // The same, with the error text of a failure for the caller to show.
-SResultWriteOutcome writeResultImageOutcome(const QString& path, const uint16_t* image, int quality, bool hdrSource,
-                                            const float* floatImage, int width, int height,
+SResultWriteOutcome writeResultImageOutcome(const QString& path, const uint16_t* image, int quality,
+                                            bool hdrSource, const float* floatImage, int width, int height,
                                             const QString& masterPath, const SCropData* crop,
                                             const IResultWriterHost& host);
 

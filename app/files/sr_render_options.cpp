@@ -85,7 +85,8 @@ ISuperResolutionOptions::~ISuperResolutionOptions() = default;
 
 SSRPanelValues ISuperResolutionOptions::snapshot() const {
   SSRPanelValues v;
-  v.strPresetName = QStringLiteral(" 6 - ") + QCoreApplication::translate("HDRPostProcessingDockWidget", "SR Qualitylevel 5");
+  v.strPresetName =
+      QStringLiteral(" 6 - ") + QCoreApplication::translate("HDRPostProcessingDockWidget", "SR Qualitylevel 5");
   return v;
 }
 

@@ -14,8 +14,8 @@
 // The defaults are those of a fresh panel after its defaults button, at an
 // enlargement of 2 and without a target width.
 struct SSRPanelValues {
-  float fZoom = 2.0f;       // zoom slider's factor
-  int iDestWidth = 0;       // target width in pixels; 0: none, the zoom applies
+  float fZoom = 2.0f;  // zoom slider's factor
+  int iDestWidth = 0;  // target width in pixels; 0: none, the zoom applies
   float fMicroDetails = 0.0f;
   float fBrightness = 0.5f;
   float fColor = 0.5f;

@@ -26,7 +26,9 @@ class CTiffBytes {
     *v = m_bBig ? uint16_t(b[0] << 8 | b[1]) : uint16_t(b[1] << 8 | b[0]);
     return true;
   }
-  uint16_t half(const uint8_t* b) const { return m_bBig ? uint16_t(b[0] << 8 | b[1]) : uint16_t(b[1] << 8 | b[0]); }
+  uint16_t half(const uint8_t* b) const {
+    return m_bBig ? uint16_t(b[0] << 8 | b[1]) : uint16_t(b[1] << 8 | b[0]);
+  }
   uint32_t word(const uint8_t* b) const {
     return m_bBig ? uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | b[3]
                   : uint32_t(b[3]) << 24 | uint32_t(b[2]) << 16 | uint32_t(b[1]) << 8 | b[0];
@@ -101,7 +103,8 @@ std::vector<STiffRational> ReadTiffRationals(const TiffByteReader& read) {
   ReadDirectory(in, first, FIMD_EXIF_MAIN, &out, &main);
   // Each sub-directory is read once, and never the one that named it.
   if (main.exif && main.exif != first) ReadDirectory(in, main.exif, FIMD_EXIF_EXIF, &out, &exif);
-  if (main.gps && main.gps != first && main.gps != main.exif) ReadDirectory(in, main.gps, FIMD_EXIF_GPS, &out, &none);
+  if (main.gps && main.gps != first && main.gps != main.exif)
+    ReadDirectory(in, main.gps, FIMD_EXIF_GPS, &out, &none);
   const uint32_t interop = exif.interop ? exif.interop : main.interop;
   if (interop && interop != first && interop != main.exif && interop != main.gps)
     ReadDirectory(in, interop, FIMD_EXIF_INTEROP, &out, &none);

@@ -58,7 +58,8 @@ int ErrorHandler(TIFF*, void* user, const char* module, const char* format, va_l
   auto* d = static_cast<SDevice*>(user);
   char text[512];
   std::vsnprintf(text, sizeof text, format, args);
-  if (d->error.isEmpty()) d->error = QString::fromLatin1(module ? module : "") + QStringLiteral(": ") + QString::fromLatin1(text);
+  if (d->error.isEmpty())
+    d->error = QString::fromLatin1(module ? module : "") + QStringLiteral(": ") + QString::fromLatin1(text);
   d->failed = true;
   return 1;
 }
@@ -190,19 +191,52 @@ bool SetTag(TIFF* tif, FITAG* tag) {
 // writer itself; the master's values would describe the master's file.
 bool IsLayoutTag(uint32_t id) {
   switch (id) {
-    case TIFFTAG_SUBFILETYPE: case TIFFTAG_OSUBFILETYPE: case TIFFTAG_IMAGEWIDTH: case TIFFTAG_IMAGELENGTH:
-    case TIFFTAG_BITSPERSAMPLE: case TIFFTAG_COMPRESSION: case TIFFTAG_PHOTOMETRIC: case TIFFTAG_THRESHHOLDING:
-    case TIFFTAG_FILLORDER: case TIFFTAG_STRIPOFFSETS: case TIFFTAG_ORIENTATION: case TIFFTAG_SAMPLESPERPIXEL:
-    case TIFFTAG_ROWSPERSTRIP: case TIFFTAG_STRIPBYTECOUNTS: case TIFFTAG_MINSAMPLEVALUE:
-    case TIFFTAG_MAXSAMPLEVALUE: case TIFFTAG_XRESOLUTION: case TIFFTAG_YRESOLUTION:
-    case TIFFTAG_PLANARCONFIG: case TIFFTAG_RESOLUTIONUNIT: case TIFFTAG_TRANSFERFUNCTION:
-    case TIFFTAG_PREDICTOR: case TIFFTAG_COLORMAP: case TIFFTAG_TILEWIDTH: case TIFFTAG_TILELENGTH:
-    case TIFFTAG_TILEOFFSETS: case TIFFTAG_TILEBYTECOUNTS: case TIFFTAG_SUBIFD: case TIFFTAG_EXTRASAMPLES:
-    case TIFFTAG_SAMPLEFORMAT: case TIFFTAG_SMINSAMPLEVALUE: case TIFFTAG_SMAXSAMPLEVALUE:
-    case TIFFTAG_JPEGTABLES: case TIFFTAG_YCBCRCOEFFICIENTS: case TIFFTAG_YCBCRSUBSAMPLING:
-    case TIFFTAG_YCBCRPOSITIONING: case TIFFTAG_REFERENCEBLACKWHITE: case TIFFTAG_EXIFIFD: case TIFFTAG_GPSIFD:
-    case TIFFTAG_INTEROPERABILITYIFD: case TIFFTAG_ICCPROFILE: case TIFFTAG_RICHTIFFIPTC: case TIFFTAG_XMLPACKET:
-    case TIFFTAG_PHOTOSHOP: case 513: case 514:  // JPEGInterchangeFormat and its length
+    case TIFFTAG_SUBFILETYPE:
+    case TIFFTAG_OSUBFILETYPE:
+    case TIFFTAG_IMAGEWIDTH:
+    case TIFFTAG_IMAGELENGTH:
+    case TIFFTAG_BITSPERSAMPLE:
+    case TIFFTAG_COMPRESSION:
+    case TIFFTAG_PHOTOMETRIC:
+    case TIFFTAG_THRESHHOLDING:
+    case TIFFTAG_FILLORDER:
+    case TIFFTAG_STRIPOFFSETS:
+    case TIFFTAG_ORIENTATION:
+    case TIFFTAG_SAMPLESPERPIXEL:
+    case TIFFTAG_ROWSPERSTRIP:
+    case TIFFTAG_STRIPBYTECOUNTS:
+    case TIFFTAG_MINSAMPLEVALUE:
+    case TIFFTAG_MAXSAMPLEVALUE:
+    case TIFFTAG_XRESOLUTION:
+    case TIFFTAG_YRESOLUTION:
+    case TIFFTAG_PLANARCONFIG:
+    case TIFFTAG_RESOLUTIONUNIT:
+    case TIFFTAG_TRANSFERFUNCTION:
+    case TIFFTAG_PREDICTOR:
+    case TIFFTAG_COLORMAP:
+    case TIFFTAG_TILEWIDTH:
+    case TIFFTAG_TILELENGTH:
+    case TIFFTAG_TILEOFFSETS:
+    case TIFFTAG_TILEBYTECOUNTS:
+    case TIFFTAG_SUBIFD:
+    case TIFFTAG_EXTRASAMPLES:
+    case TIFFTAG_SAMPLEFORMAT:
+    case TIFFTAG_SMINSAMPLEVALUE:
+    case TIFFTAG_SMAXSAMPLEVALUE:
+    case TIFFTAG_JPEGTABLES:
+    case TIFFTAG_YCBCRCOEFFICIENTS:
+    case TIFFTAG_YCBCRSUBSAMPLING:
+    case TIFFTAG_YCBCRPOSITIONING:
+    case TIFFTAG_REFERENCEBLACKWHITE:
+    case TIFFTAG_EXIFIFD:
+    case TIFFTAG_GPSIFD:
+    case TIFFTAG_INTEROPERABILITYIFD:
+    case TIFFTAG_ICCPROFILE:
+    case TIFFTAG_RICHTIFFIPTC:
+    case TIFFTAG_XMLPACKET:
+    case TIFFTAG_PHOTOSHOP:
+    case 513:
+    case 514:  // JPEGInterchangeFormat and its length
       return true;
     default: return false;
   }
@@ -293,8 +327,8 @@ bool WriteImage(TIFF* tif, const STiffPixels& p, uint16_t compression, bool redu
     TIFFSetField(tif, TIFFTAG_PREDICTOR, PREDICTOR_HORIZONTAL);
   const size_t rowBytes = size_t(p.width) * size_t(p.channels) * size_t(p.bitsPerSample / 8);
   // About 256 KB a strip: few calls, and small enough for every reader.
-  const uint32_t rowsPerStrip = uint32_t(std::clamp<size_t>((size_t(256) << 10) / std::max<size_t>(rowBytes, 1), 1,
-                                                            size_t(p.height)));
+  const uint32_t rowsPerStrip =
+      uint32_t(std::clamp<size_t>((size_t(256) << 10) / std::max<size_t>(rowBytes, 1), 1, size_t(p.height)));
   TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, rowsPerStrip);
 
   std::vector<uint8_t> strip(rowBytes * rowsPerStrip), scratch(rowBytes);
@@ -356,11 +390,22 @@ std::vector<uint8_t> ThumbnailRows(FIBITMAP* metadata, int* w, int* h) {
 // directory cannot hold.
 int TypeSize(FREE_IMAGE_MDTYPE type) {
   switch (type) {
-    case FIDT_BYTE: case FIDT_ASCII: case FIDT_SBYTE: case FIDT_UNDEFINED: return 1;
-    case FIDT_SHORT: case FIDT_SSHORT: return 2;
-    case FIDT_LONG: case FIDT_SLONG: case FIDT_FLOAT: case FIDT_IFD: return 4;
-    case FIDT_RATIONAL: case FIDT_SRATIONAL: case FIDT_DOUBLE: case FIDT_LONG8: case FIDT_SLONG8: case FIDT_IFD8:
-      return 8;
+    case FIDT_BYTE:
+    case FIDT_ASCII:
+    case FIDT_SBYTE:
+    case FIDT_UNDEFINED: return 1;
+    case FIDT_SHORT:
+    case FIDT_SSHORT: return 2;
+    case FIDT_LONG:
+    case FIDT_SLONG:
+    case FIDT_FLOAT:
+    case FIDT_IFD: return 4;
+    case FIDT_RATIONAL:
+    case FIDT_SRATIONAL:
+    case FIDT_DOUBLE:
+    case FIDT_LONG8:
+    case FIDT_SLONG8:
+    case FIDT_IFD8: return 8;
     default: return 0;
   }
 }
@@ -393,7 +438,8 @@ std::vector<SEntry> Entries(FIBITMAP* bitmap, FREE_IMAGE_MDMODEL model) {
       continue;
     if (size == 0 || count == 0 || !value || FreeImage_GetTagLength(tag) != DWORD(size) * count) continue;
     if (std::any_of(entries.begin(), entries.end(), [id](const SEntry& e) { return e.id == id; })) continue;
-    entries.push_back({id, uint16_t(FreeImage_GetTagType(tag)), count, std::vector<uint8_t>(value, value + size_t(size) * count)});
+    entries.push_back({id, uint16_t(FreeImage_GetTagType(tag)), count,
+                       std::vector<uint8_t>(value, value + size_t(size) * count)});
   } while (FreeImage_FindNextMetadata(handle, &tag));
   FreeImage_FindCloseMetadata(handle);
   std::sort(entries.begin(), entries.end(), [](const SEntry& a, const SEntry& b) { return a.id < b.id; });
@@ -444,8 +490,8 @@ uint64_t AppendDirectory(SDevice& device, std::vector<SEntry> entries, bool big,
   qint64 at = device.file->size();
   at += at % 2;  // directories start on a word boundary
   const std::vector<uint8_t> bytes = DirectoryBytes(entries, uint64_t(at), big);
-  if (!device.file->seek(at) ||
-      device.file->write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) != qint64(bytes.size())) {
+  if (!device.file->seek(at) || device.file->write(reinterpret_cast<const char*>(bytes.data()),
+                                                   qint64(bytes.size())) != qint64(bytes.size())) {
     device.failed = true;
     return 0;
   }

@@ -19,7 +19,7 @@ struct FIBITMAP;
 struct STiffPixels {
   int width = 0;
   int height = 0;
-  int channels = 3;       // 3 (RGB) or 4 (RGBA, unassociated alpha)
+  int channels = 3;        // 3 (RGB) or 4 (RGBA, unassociated alpha)
   int bitsPerSample = 16;  // 8 or 16 (unsigned) or 32 (float)
   // Row y (0 = top) with interleaved samples in file order. A source that
   // must convert fills `scratch` (one row) and returns it.

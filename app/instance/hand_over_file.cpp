@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QXmlStreamReader>
 
-
 SHandOver ParseHandOver(const QByteArray& text, QStringList* log) {
   SHandOver h;
   QXmlStreamReader reader(text);

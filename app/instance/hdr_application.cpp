@@ -19,14 +19,11 @@ namespace {
 QString Tr(const char* text) { return QCoreApplication::translate("HDRApplication", text); }
 
 bool IsEscape(const QEvent* event) {
-  return event->type() == QEvent::KeyPress &&
-         static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Escape;
+  return event->type() == QEvent::KeyPress && static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Escape;
 }
 }  // namespace
 
-QString SingleInstanceKey() {
-  return QStringLiteral("VEXO_%1_%2_7DFE39C2").arg(kVersionMajor).arg(kVersionMajor);
-}
+QString SingleInstanceKey() { return QStringLiteral("VEXO_%1_%2_7DFE39C2").arg(kVersionMajor).arg(kVersionMajor); }
 
 QString ProgramVersionText() {
   return QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionBuild);
@@ -34,7 +31,9 @@ QString ProgramVersionText() {
 
 QString OperatingSystemLabel() { return QStringLiteral("Linux (x64 Client)"); }
 
-QString OperatingSystemLine() { return Tr("Betriebssystem") + QStringLiteral(": ") + QSysInfo::prettyProductName(); }
+QString OperatingSystemLine() {
+  return Tr("Betriebssystem") + QStringLiteral(": ") + QSysInfo::prettyProductName();
+}
 
 bool FilterEngineEvent(const QEvent* event) {
   const bool realtime = MP_UI_GetRealtimePreviewRunning() == 1;
@@ -52,10 +51,8 @@ bool FilterEngineEvent(const QEvent* event) {
       case QEvent::Close:
       case QEvent::Leave:
       case QEvent::Move:
-      case QEvent::HoverLeave:
-        break;
-      default:
-        return true;
+      case QEvent::HoverLeave: break;
+      default: return true;
     }
   }
   if (MP_UI_GetCalculationRunning() && !MP_UI_GetBatchMode() && !realtime && IsEscape(event)) {
@@ -71,10 +68,8 @@ QString CrashMessageText(const QString& operatingSystemLine, bool memoryError, b
   QString text = Tr("Client Version") + QStringLiteral(": ") + QStringLiteral("V3.31.04132") +
                  QStringLiteral(" (64-Bit)") + QStringLiteral("\r\n") + operatingSystemLine +
                  QStringLiteral("\r\n\r\n");
-  if (memoryError)
-    text += Tr("Ein schwerwiegender Speicherfehler ist aufgetreten") + QStringLiteral("\r\n\r\n");
-  else
-    text += Tr("Ein schwerwiegender Fehler ist aufgetreten");
+  if (memoryError) text += Tr("Ein schwerwiegender Speicherfehler ist aufgetreten") + QStringLiteral("\r\n\r\n");
+  else text += Tr("Ein schwerwiegender Fehler ist aufgetreten");
   if (projectSaved)
     text += Tr("Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären "
                "Programmstart automatisch geladen.") +
@@ -118,10 +113,8 @@ bool HDRApplication::eventFilter(QObject* watched, QEvent* event) {
 void HDRApplication::handleEscapedException(bool memoryError, const QString& detail) {
   const bool saved = m_emergencySave && m_emergencySave(emergencyProjectPath());
   const QString text = CrashMessageText(m_strOperatingSystem, memoryError, saved, detail);
-  if (m_crashNotice)
-    m_crashNotice(text);
-  else
-    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+  if (m_crashNotice) m_crashNotice(text);
+  else std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
   QCoreApplication::exit(0);
 }
 
@@ -129,10 +122,9 @@ bool HDRApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (const std::bad_alloc& e) {
-    const QString detail = QString::asprintf("Error %s sending event %s to object %s (%s)", e.what(),
-                                             typeid(*event).name(),
-                                             receiver->objectName().toLocal8Bit().constData(),
-                                             typeid(*receiver).name());
+    const QString detail =
+        QString::asprintf("Error %s sending event %s to object %s (%s)", e.what(), typeid(*event).name(),
+                          receiver->objectName().toLocal8Bit().constData(), typeid(*receiver).name());
     handleEscapedException(true, detail);
   } catch (...) {
     handleEscapedException(false, QString());

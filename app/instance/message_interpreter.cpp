@@ -184,7 +184,8 @@ void Interpret(IMessageTarget& target, QString message, bool fromStart, const QS
       QStringList given;
       if (arguments) {
         for (const QString& a : *arguments)
-          if (a != kRawSwitch.trimmed() && !a.isEmpty()) given << QString(a).replace(QLatin1Char('\\'), QLatin1Char('/'));
+          if (a != kRawSwitch.trimmed() && !a.isEmpty())
+            given << QString(a).replace(QLatin1Char('\\'), QLatin1Char('/'));
       } else {
         given = SplitMessageByFiles(message);
       }

@@ -45,10 +45,12 @@ QString ServerName(const QString& key, const QString& userFolder) {
   QString inFolder = QDir(userFolder).absoluteFilePath(key + QStringLiteral(".socket"));
   if (inFolder.toLocal8Bit().size() < kMaxSocketPath) return inFolder;
   // A long user folder: the temporary folder, named per user and folder.
-  const QByteArray hash = QCryptographicHash::hash(QDir(userFolder).absolutePath().toUtf8(),
-                                                   QCryptographicHash::Sha1).toHex().left(16);
-  return QDir(QDir::tempPath()).absoluteFilePath(
-      QStringLiteral("%1-%2-%3").arg(key).arg(uint(getuid())).arg(QString::fromLatin1(hash)));
+  const QByteArray hash =
+      QCryptographicHash::hash(QDir(userFolder).absolutePath().toUtf8(), QCryptographicHash::Sha1)
+          .toHex()
+          .left(16);
+  return QDir(QDir::tempPath())
+      .absoluteFilePath(QStringLiteral("%1-%2-%3").arg(key).arg(uint(getuid())).arg(QString::fromLatin1(hash)));
 }
 }  // namespace
 
@@ -119,15 +121,12 @@ void CSingleInstance::readClient(QLocalSocket* socket) {
   buffer += socket->readAll();
   QStringList arguments;
   switch (DecodeInstanceMessage(buffer, &arguments)) {
-    case EInstanceMessage::eIncomplete:
-      socket->setProperty(kBufferProperty, buffer);
-      return;
+    case EInstanceMessage::eIncomplete: socket->setProperty(kBufferProperty, buffer); return;
     case EInstanceMessage::eInvalid:
       socket->setProperty(kBufferProperty, QByteArray());
       socket->abort();
       return;
-    case EInstanceMessage::eComplete:
-      break;
+    case EInstanceMessage::eComplete: break;
   }
   socket->setProperty(kBufferProperty, QByteArray());
   socket->write(&kAck, 1);

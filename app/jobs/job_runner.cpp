@@ -25,8 +25,7 @@ void CAlignmentThread::run() {
     case JOB_CROP:
     case JOB_CROP_REBUILD:
       if (m_pExposure)
-        m_pExposure->CropBuffers(m_iRect[0], m_iRect[1], m_iRect[2], m_iRect[3],
-                                 m_iJob == JOB_CROP_REBUILD);
+        m_pExposure->CropBuffers(m_iRect[0], m_iRect[1], m_iRect[2], m_iRect[3], m_iJob == JOB_CROP_REBUILD);
       break;
     case JOB_REBUILD_PREVIEW:
     case JOB_PROJECT_PREVIEW:
@@ -50,9 +49,7 @@ void CAlignmentThread::run() {
     case JOB_READ_CHUNK:
       if (m_work) m_iResult |= m_work(*this);
       break;
-    case JOB_LOAD_BITMAP:
-      m_pBitmap = LoadImageToFiBitmap(m_strFile, &m_fLuminance, &m_strRefusal);
-      break;
+    case JOB_LOAD_BITMAP: m_pBitmap = LoadImageToFiBitmap(m_strFile, &m_fLuminance, &m_strRefusal); break;
     case JOB_STACK_ALIGN: {
       // Shift (twice unless the first found nothing), rotation and zoom,
       // each starting from the rectangle the one before left.
@@ -65,9 +62,10 @@ void CAlignmentThread::run() {
       m_iResult = scroll();
       if (m_iResult != MP_ALIGN_NO_IMPROVEMENT) m_iResult = scroll();
       for (auto* search : {&AlignRotate, &AlignZoom})
-        m_iResult = search(m_iAlignMode2, m_iIndex, m_pBuffer, m_pImage1, m_pImage2, m_iWidth, m_iHeight,
-                           m_iAlignMode1, m_fAlignParam1, 0.1f, m_fAlignFactor, &m_fResult1, &m_fResult2,
-                           &m_iRect[0], &m_iRect[1], &m_iRect[2], &m_iRect[3], static_cast<const uint8_t*>(m_pAux));
+        m_iResult =
+            search(m_iAlignMode2, m_iIndex, m_pBuffer, m_pImage1, m_pImage2, m_iWidth, m_iHeight, m_iAlignMode1,
+                   m_fAlignParam1, 0.1f, m_fAlignFactor, &m_fResult1, &m_fResult2, &m_iRect[0], &m_iRect[1],
+                   &m_iRect[2], &m_iRect[3], static_cast<const uint8_t*>(m_pAux));
       break;
     }
     case JOB_ALIGN_SCROLL:
@@ -90,23 +88,22 @@ void CAlignmentThread::run() {
       m_iRect[0] = 0, m_iRect[1] = 0, m_iRect[2] = m_iWidth, m_iRect[3] = m_iHeight;
       auto* search = m_iJob == JOB_ALIGN_ROTATE ? &AlignRotate : &AlignZoom;
       m_iResult = search(m_iAlignMode2, m_iIndex, m_pBuffer, m_pImage1, m_pImage2, m_iWidth, m_iHeight,
-                         m_iAlignMode1, m_fAlignParam1, 0.1f, m_fAlignFactor, &m_fResult1, &m_fResult2, &m_iRect[0],
-                         &m_iRect[1], &m_iRect[2], &m_iRect[3], static_cast<const uint8_t*>(m_pAux));
+                         m_iAlignMode1, m_fAlignParam1, 0.1f, m_fAlignFactor, &m_fResult1, &m_fResult2,
+                         &m_iRect[0], &m_iRect[1], &m_iRect[2], &m_iRect[3], static_cast<const uint8_t*>(m_pAux));
       break;
     }
     case JOB_DEGHOST_BLUR:
-      if (MP_UI_GetPanoramaSeries() == 1)
-        MP_BlurShortBuffer(m_iWidth, m_iHeight, m_pMap, m_pMap, 2, 2, m_pParams);
-      else
-        MP_BoxBlurSigned16(m_iWidth, m_iHeight, m_pMap, m_pMap, 2, 2, m_pParams);
+      if (MP_UI_GetPanoramaSeries() == 1) MP_BlurShortBuffer(m_iWidth, m_iHeight, m_pMap, m_pMap, 2, 2, m_pParams);
+      else MP_BoxBlurSigned16(m_iWidth, m_iHeight, m_pMap, m_pMap, 2, 2, m_pParams);
       break;
     case JOB_DEGHOST:
-      m_iResult = DeGhost(m_iWidth2, m_iHeight2, m_iWidth, m_iHeight, m_pImage2, static_cast<const uint8_t*>(m_pAux),
-                          m_pMap2, m_pMap, m_fDeGhost1, m_fDeGhost2, m_fDeGhost3, m_iDeGhost);
+      m_iResult =
+          DeGhost(m_iWidth2, m_iHeight2, m_iWidth, m_iHeight, m_pImage2, static_cast<const uint8_t*>(m_pAux),
+                  m_pMap2, m_pMap, m_fDeGhost1, m_fDeGhost2, m_fDeGhost3, m_iDeGhost);
       break;
     case JOB_MATCH_EXPOSURE:
-      m_iResult = MP_MatchExposureGamma(m_iWidth, m_iHeight, m_iWidth2, m_iHeight2, m_fMatch1, m_fMatch2, m_pImage1,
-                                        m_pImage2, m_pImage3, m_pImage4);
+      m_iResult = MP_MatchExposureGamma(m_iWidth, m_iHeight, m_iWidth2, m_iHeight2, m_fMatch1, m_fMatch2,
+                                        m_pImage1, m_pImage2, m_pImage3, m_pImage4);
       break;
     default:
       // The texture jobs belong to the content subsystem.
@@ -115,8 +112,7 @@ void CAlignmentThread::run() {
   MP_TsanRelease(this);  // the results, for the starter after the wait
 }
 
-CAlignmentThreadPool::CAlignmentThreadPool()
-    : m_iMaxThreads(MP_UI_GetMultiThreadCompression() ? 64 : 1) {}
+CAlignmentThreadPool::CAlignmentThreadPool() : m_iMaxThreads(MP_UI_GetMultiThreadCompression() ? 64 : 1) {}
 
 CAlignmentThreadPool::~CAlignmentThreadPool() {
   for (CAlignmentThread* j : m_vJobs) {
@@ -136,8 +132,7 @@ CAlignmentThread* CAlignmentThreadPool::AddJob(int job) {
 void CAlignmentThreadPool::RunAll() {
   if (m_vJobs.empty()) return;
   for (;;) {
-    if (std::all_of(m_vJobs.begin(), m_vJobs.end(),
-                    [](const CAlignmentThread* j) { return j->isFinished(); })) {
+    if (std::all_of(m_vJobs.begin(), m_vJobs.end(), [](const CAlignmentThread* j) { return j->isFinished(); })) {
       for (const CAlignmentThread* j : m_vJobs) MP_TsanAcquire(j);
       return;
     }

@@ -25,8 +25,8 @@ constexpr std::array<const char*, 27> kOpenedImageTypes{
     // RAW, through the image library's RAW reader
     "image/x-adobe-dng", "image/x-canon-cr2", "image/x-canon-cr3", "image/x-canon-crw", "image/x-fuji-raf",
     "image/x-kodak-dcr", "image/x-kodak-kdc", "image/x-minolta-mrw", "image/x-nikon-nef", "image/x-nikon-nrw",
-    "image/x-olympus-orf", "image/x-panasonic-rw", "image/x-panasonic-rw2", "image/x-pentax-pef", "image/x-sony-arw",
-    "image/x-sony-sr2", "image/x-sony-srf"};
+    "image/x-olympus-orf", "image/x-panasonic-rw", "image/x-panasonic-rw2", "image/x-pentax-pef",
+    "image/x-sony-arw", "image/x-sony-sr2", "image/x-sony-srf"};
 
 constexpr std::array<int, 6> kIconSizes{16, 32, 48, 64, 128, 256};
 
@@ -64,7 +64,8 @@ void RunIfInstalled(const QString& program, const QStringList& arguments) {
 
 }  // namespace
 
-QByteArray WithDefaultApplication(const QByteArray& mimeApps, const QString& mimeType, const QString& desktopEntry) {
+QByteArray WithDefaultApplication(const QByteArray& mimeApps, const QString& mimeType,
+                                  const QString& desktopEntry) {
   const QByteArray section = "[Default Applications]";
   const QByteArray key = mimeType.toUtf8();
   QList<QByteArray> lines = mimeApps.split('\n');
@@ -101,7 +102,8 @@ QByteArray WithDefaultApplication(const QByteArray& mimeApps, const QString& mim
 
 CXdgFileTypeRegistry::CXdgFileTypeRegistry(QString dataHome, QString configHome)
     : m_strDataHome(std::move(dataHome)), m_strConfigHome(std::move(configHome)) {
-  if (m_strDataHome.isEmpty()) m_strDataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  if (m_strDataHome.isEmpty())
+    m_strDataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
   if (m_strConfigHome.isEmpty())
     m_strConfigHome = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
   ownerOfExtension = [](const QString& extension) {
@@ -112,7 +114,8 @@ CXdgFileTypeRegistry::CXdgFileTypeRegistry(QString dataHome, QString configHome)
   runTool = &RunIfInstalled;
   installedSystemWide = [home = m_strDataHome](const QString& relativePath) {
     for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
-      if (QDir::cleanPath(folder) != QDir::cleanPath(home) && QFile::exists(folder + QLatin1Char('/') + relativePath))
+      if (QDir::cleanPath(folder) != QDir::cleanPath(home) &&
+          QFile::exists(folder + QLatin1Char('/') + relativePath))
         return true;
     return false;
   };
@@ -189,15 +192,16 @@ bool CXdgFileTypeRegistry::registerFileType(const SFileTypeRegistration& type) {
   if (!owner.isEmpty() && owner != type.strMimeType) return true;
 
   const QString glob = QStringLiteral("*") + type.strExtension;
-  const QString package = QStringLiteral(
-                              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                              "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-                              "  <mime-type type=\"%1\">\n"
-                              "    <comment>%2</comment>\n"
-                              "    <glob pattern=\"%3\"/>\n"
-                              "  </mime-type>\n"
-                              "</mime-info>\n")
-                              .arg(XmlEscaped(type.strMimeType), XmlEscaped(type.strDescription), XmlEscaped(glob));
+  const QString package =
+      QStringLiteral(
+          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+          "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+          "  <mime-type type=\"%1\">\n"
+          "    <comment>%2</comment>\n"
+          "    <glob pattern=\"%3\"/>\n"
+          "  </mime-type>\n"
+          "</mime-info>\n")
+          .arg(XmlEscaped(type.strMimeType), XmlEscaped(type.strDescription), XmlEscaped(glob));
   bool packageChanged = false;
   if (!(installedSystemWide && installedSystemWide(QStringLiteral("mime/packages/vexo.xml"))) &&
       !writeIfChanged(mimePackagePath(), package.toUtf8(), &packageChanged))

@@ -26,14 +26,14 @@ struct SIconImage {
 };
 
 struct SFileTypeRegistration {
-  QString strMimeType;     // "application/x-vexo-project"
-  QString strDescription;  // the translated description
-  QString strExtension;    // ".vexoProject"
-  QString strExecutable;   // the running program's full path
-  QString strName;         // the entry's name, "Vexo"
-  QString strComment;      // the entry's comment
-  QStringList openedTypes;  // further MIME types the entry names (the start names none)
-  QString strIconName;     // the icon's theme name ("vexo"), or empty
+  QString strMimeType;            // "application/x-vexo-project"
+  QString strDescription;         // the translated description
+  QString strExtension;           // ".vexoProject"
+  QString strExecutable;          // the running program's full path
+  QString strName;                // the entry's name, "Vexo"
+  QString strComment;             // the entry's comment
+  QStringList openedTypes;        // further MIME types the entry names (the start names none)
+  QString strIconName;            // the icon's theme name ("vexo"), or empty
   std::vector<SIconImage> icons;  // installed as <size>x<size>/apps/<name>.png
 };
 
@@ -87,7 +87,8 @@ class CXdgFileTypeRegistry : public IFileTypeRegistry {
 
 // The user's mimeapps.list with `desktopEntry` as the default of `mimeType`
 // when no default is set for it; unchanged otherwise.
-QByteArray WithDefaultApplication(const QByteArray& mimeApps, const QString& mimeType, const QString& desktopEntry);
+QByteArray WithDefaultApplication(const QByteArray& mimeApps, const QString& mimeType,
+                                  const QString& desktopEntry);
 
 // The program's project type with its translated description, the image
 // types and the program's icon (from the program's resources).

@@ -28,10 +28,8 @@ bool CGlobalState::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonDblClick:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-    case QEvent::Drop:
-      break;
-    default:
-      return false;
+    case QEvent::Drop: break;
+    default: return false;
   }
   if (!m_pReceiver->filter(watched, event)) return true;
   if (g_pGlobalState) {

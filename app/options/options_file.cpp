@@ -94,18 +94,21 @@ const SKeyRow kRows[kOptionsKeyCount] = {
      EForm::ePlain},
     {"fileformat/m_pFFpngInterlaceCheckBox", EArray::eNone, 0, &SV::pngInterlace, EMissing::eKeep, kNone,
      EForm::ePlain},
-    {"fileformat/m_pFFwebpQualitySlider", EArray::eNone, 0, &SV::webpQuality, EMissing::eKeep, kNone, EForm::ePlain},
+    {"fileformat/m_pFFwebpQualitySlider", EArray::eNone, 0, &SV::webpQuality, EMissing::eKeep, kNone,
+     EForm::ePlain},
     {"fileformat/m_pFFwebpLosslessCheckBox", EArray::eNone, 0, &SV::webpLossless, EMissing::eKeep, kNone,
      EForm::ePlain},
     {"automatics/m_pAutoFirstImageComboBox", EArray::eNone, 0, &SV::autoFirstImage, EMissing::eKeep, kNone,
      EForm::ePlain},
     {"automatics/m_pResetVirtualDetailCheckBox", EArray::eNone, 0, &SV::resetVirtualDetail, EMissing::eKeep, kNone,
      EForm::ePlain},
-    {"automatics/m_pAutoSafeBoxCheckBox", EArray::eNone, 0, &SV::autoSafeBox, EMissing::eKeep, kNone, EForm::ePlain},
+    {"automatics/m_pAutoSafeBoxCheckBox", EArray::eNone, 0, &SV::autoSafeBox, EMissing::eKeep, kNone,
+     EForm::ePlain},
     {"automatics/m_pAutoInfoBoxCheckBox", EArray::eNone, 0, &SV::autoInfoBox, EMissing::eValue, 1, EForm::ePlain},
     {"automatics/m_pAutoRAWNeverSaveProfileCheckBox", EArray::eNone, 0, &SV::autoRAWNeverSaveProfile,
      EMissing::eValue, 0, EForm::ePlain},
-    {"automatics/m_pAutoUndoRAWCheckBox", EArray::eNone, 0, &SV::autoUndoRAW, EMissing::eKeep, kNone, EForm::ePlain},
+    {"automatics/m_pAutoUndoRAWCheckBox", EArray::eNone, 0, &SV::autoUndoRAW, EMissing::eKeep, kNone,
+     EForm::ePlain},
     {"automatics/m_pAutoUndoHDRpaintCheckBox", EArray::eNone, 0, &SV::autoUndoHDRpaint, EMissing::eKeep, kNone,
      EForm::ePlain},
     {"automatics/m_pAutoUndoStencilCheckBox", EArray::eNone, 0, &SV::autoUndoStencil, EMissing::eKeep, kNone,
@@ -217,7 +220,6 @@ bool COptionsFile::write(const SOptionsValues& values) const {
     for (const SKeyRow& row : kRows) file.setValue(QLatin1String(row.key), Stored(values, row));
   });
 }
-
 
 bool COptionsFile::writeEditors(const SOptionsValues& values) const {
   return UpdateSettingsFile(m_strPath, [&](QSettings& file) {

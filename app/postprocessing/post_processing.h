@@ -56,9 +56,8 @@ class CPostProcessing {
   void SetFilmType(int filmType) { m_iFilmType = filmType; }
   // Also makes the series the program's current one.
   void SetExposureSeries(IPostProcessingSeries* series);
-  void SetStructureDetectionParameters(int mode, float value, float w1, float w2, float w3,
-                                       float w4, bool flag, uint32_t c1, uint32_t c2, uint32_t c3,
-                                       uint32_t c4);
+  void SetStructureDetectionParameters(int mode, float value, float w1, float w2, float w3, float w4, bool flag,
+                                       uint32_t c1, uint32_t c2, uint32_t c3, uint32_t c4);
 
   // The display name translated in "PPPreset", or as stored for user presets.
   QString GetTranslatedDisplayName() const;
@@ -107,10 +106,8 @@ class CPostProcessing {
 
   // Stages around the chain.
   void ReadFilmTypeFromDock();
-  void ProcessFilmType(int fullWidth, int fullHeight, bool preview, uint16_t* image, int width,
-                       int height);
-  void ProcessMicroStructure(int fullWidth, int fullHeight, bool preview, uint16_t* image,
-                             int width, int height);
+  void ProcessFilmType(int fullWidth, int fullHeight, bool preview, uint16_t* image, int width, int height);
+  void ProcessMicroStructure(int fullWidth, int fullHeight, bool preview, uint16_t* image, int width, int height);
   void ProcessColorModule(uint16_t* image, int width, int height);
   void ProcessLUT(bool skip, bool preview, int width, int height, uint16_t* image);
 
@@ -119,8 +116,8 @@ class CPostProcessing {
   // reduced to the source's aspect (copied at the source size, else scaled).
   // False, with a critical error shown and the slot left empty, when the
   // memory cannot be had; false while a run is active (nothing changes).
-  static bool AllocImageBuffer(const uint16_t* source, int sourceWidth, int sourceHeight,
-                               int wantedWidth, int wantedHeight, bool alternate);
+  static bool AllocImageBuffer(const uint16_t* source, int sourceWidth, int sourceHeight, int wantedWidth,
+                               int wantedHeight, bool alternate);
   // Frees both slots (sizes stay as they were); nothing while a run is active.
   static void FreeImageBuffers();
   static uint16_t* GetImageBuffer();
@@ -130,8 +127,8 @@ class CPostProcessing {
   // Renders a slot at its own size; with measureFrameColor the frame colour
   // becomes the rendered image's border colour, else (46, 46, 46).
   static QImage ImageBufferToPixmap(bool measureFrameColor, bool alternate);
-  static QImage ImageBufferToImage(int targetWidth, int targetHeight, bool switch1, bool switch2,
-                                   bool switch3, bool switch4, bool switch5);
+  static QImage ImageBufferToImage(int targetWidth, int targetHeight, bool switch1, bool switch2, bool switch3,
+                                   bool switch4, bool switch5);
 
   // --- Members ----------------------------------------------------------------------
   QVector<SPPOperator> m_vOperators;
@@ -168,12 +165,12 @@ class CPostProcessing {
  private:
   struct RunState;
   bool WritePresetFile(const QString& path, bool asUser) const;
-  int RunKernel(RunState& run, const char* name, uint16_t* source, MP_Params* params, int stepId,
-                float base, float scale, bool upload, bool readBack);
-  void RunToneMapping(RunState& run, const SPPOperator& op, MP_Params* P, const float (*R)[256],
-                      float base, float span, bool before, bool after);
-  void RunDeNoise(RunState& run, const SPPOperator& op, MP_Params* P, float base, float span,
-                  bool before, bool after);
+  int RunKernel(RunState& run, const char* name, uint16_t* source, MP_Params* params, int stepId, float base,
+                float scale, bool upload, bool readBack);
+  void RunToneMapping(RunState& run, const SPPOperator& op, MP_Params* P, const float (*R)[256], float base,
+                      float span, bool before, bool after);
+  void RunDeNoise(RunState& run, const SPPOperator& op, MP_Params* P, float base, float span, bool before,
+                  bool after);
   void RunStageOperator(const char* name, MP_Params* P, uint16_t* image, int width, int height);
 
   QStringList m_loadProblems;

@@ -19,8 +19,8 @@ PPImageSlot g_alternate;
 
 PPImageSlot& PPSlot(bool alternate) { return alternate ? g_alternate : g_normal; }
 
-bool CPostProcessing::AllocImageBuffer(const uint16_t* source, int sourceWidth, int sourceHeight,
-                                       int wantedWidth, int wantedHeight, bool alternate) {
+bool CPostProcessing::AllocImageBuffer(const uint16_t* source, int sourceWidth, int sourceHeight, int wantedWidth,
+                                       int wantedHeight, bool alternate) {
   // A run works on the slot's pixels: they must not move under it.
   if (IsProcessing() || !source || sourceWidth < 1 || sourceHeight < 1) return false;
   int w = wantedWidth;
@@ -37,16 +37,14 @@ bool CPostProcessing::AllocImageBuffer(const uint16_t* source, int sourceWidth, 
       slot.height = -1;
       AppServices().mainWindow().showCriticalError(
           QCoreApplication::translate("IExposure", "Kritischer Fehler"),
-          QCoreApplication::translate("IExposure",
-                                      "Es steht nicht genug Arbeitsspeicher zur Verfügung."));
+          QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."));
       return false;
     }
   }
-  if (w == sourceWidth && h == sourceHeight)
-    MP_MT_CopyImage(source, slot.pixels, w, h);
+  if (w == sourceWidth && h == sourceHeight) MP_MT_CopyImage(source, slot.pixels, w, h);
   else
-    MP_MT_zoomPictureRect(float(w), float(h), float(w), float(sourceWidth), float(sourceHeight),
-                          0.0f, 0.0f, float(sourceWidth), float(sourceHeight), source, slot.pixels);
+    MP_MT_zoomPictureRect(float(w), float(h), float(w), float(sourceWidth), float(sourceHeight), 0.0f, 0.0f,
+                          float(sourceWidth), float(sourceHeight), source, slot.pixels);
   slot.width = w;
   slot.height = h;
   return true;
@@ -79,16 +77,16 @@ QImage CPostProcessing::ImageBufferToPixmap(bool measureFrameColor, bool alterna
   QImage image = ScaleRGB48ToPixmap(slot.pixels, slot.width, slot.height, slot.width, slot.height);
   if (measureFrameColor && !image.isNull()) {
     MP_GetAverageBorderColor(image.width(), image.height(),
-                             reinterpret_cast<const uint8_t*>(g_pExposureWorkBuffer),
-                             &g_ucFrameColor[0], &g_ucFrameColor[1], &g_ucFrameColor[2]);
+                             reinterpret_cast<const uint8_t*>(g_pExposureWorkBuffer), &g_ucFrameColor[0],
+                             &g_ucFrameColor[1], &g_ucFrameColor[2]);
   } else {
     g_ucFrameColor[0] = g_ucFrameColor[1] = g_ucFrameColor[2] = 46;
   }
   return image;
 }
 
-QImage CPostProcessing::ImageBufferToImage(int targetWidth, int targetHeight, bool switch1,
-                                           bool switch2, bool switch3, bool switch4, bool switch5) {
-  return RenderRGB48ToPixmap(g_normal.pixels, g_normal.width, g_normal.height, targetWidth,
-                             targetHeight, switch1, switch2, switch3, switch4, switch5);
+QImage CPostProcessing::ImageBufferToImage(int targetWidth, int targetHeight, bool switch1, bool switch2,
+                                           bool switch3, bool switch4, bool switch5) {
+  return RenderRGB48ToPixmap(g_normal.pixels, g_normal.width, g_normal.height, targetWidth, targetHeight, switch1,
+                             switch2, switch3, switch4, switch5);
 }

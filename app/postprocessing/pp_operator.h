@@ -28,10 +28,10 @@ struct SPPParameter {
 };
 
 struct SPPOperator {
-  QString strKernel;       // operator name, "MP_calcPixel..."
-  QString strName;         // text shown in progress messages
-  uint uiKernelHash = 0;   // hash of strKernel
-  int eType = 0;           // operator category
+  QString strKernel;      // operator name, "MP_calcPixel..."
+  QString strName;        // text shown in progress messages
+  uint uiKernelHash = 0;  // hash of strKernel
+  int eType = 0;          // operator category
   bool bActive = false;
   int iprecalcSmooth = 0;  // above 0: pre-smoothing pass first
   bool bReadBWPoint = false;

@@ -92,8 +92,7 @@ float ControlRangeMax(int kind, int j) {
 
 bool IsKnownOperator(const QString& kernel) {
   const QByteArray name = kernel.toLatin1();
-  if (MP_FindCatalogueIndex(std::string_view(name.constData(), size_t(name.size()))) < 0)
-    return false;
+  if (MP_FindCatalogueIndex(std::string_view(name.constData(), size_t(name.size()))) < 0) return false;
   const IPostProcessingDockState* dock = AppServices().pPostProcessingDock;
   return !dock || dock->HasOperatorKernel(kernel);
 }
@@ -108,9 +107,9 @@ void CPostProcessing::SetExposureSeries(IPostProcessingSeries* series) {
   AppServices().pSeries = series;
 }
 
-void CPostProcessing::SetStructureDetectionParameters(int mode, float value, float w1, float w2,
-                                                      float w3, float w4, bool flag, uint32_t c1,
-                                                      uint32_t c2, uint32_t c3, uint32_t c4) {
+void CPostProcessing::SetStructureDetectionParameters(int mode, float value, float w1, float w2, float w3,
+                                                      float w4, bool flag, uint32_t c1, uint32_t c2, uint32_t c3,
+                                                      uint32_t c4) {
   m_iStructureMode = mode;
   m_fStructureValue = value;
   m_afStructureWeights[0] = w1;
@@ -215,8 +214,8 @@ bool CPostProcessing::LoadPreset() {
     SPPOperator op;
     op.strKernel = settings.value(QStringLiteral("Kernel")).toString();
     if (!IsKnownOperator(op.strKernel)) {
-      std::cout << m_strFilePath.toLatin1().constData() << " - Missing Effect: "
-                << op.strKernel.toLatin1().constData() << std::endl;
+      std::cout << m_strFilePath.toLatin1().constData()
+                << " - Missing Effect: " << op.strKernel.toLatin1().constData() << std::endl;
       problem(QStringLiteral("unknown operator \"%1\" in %2 dropped").arg(op.strKernel, groups.at(i)));
       settings.endGroup();
       continue;
@@ -245,7 +244,8 @@ bool CPostProcessing::LoadPreset() {
       SPPParameter row;
       row.eType = ReadInt(settings, QStringLiteral("eType"), &ok);
       if (!ok || row.eType < 0 || row.eType > ePP_GEO) {
-        if (!ok) problem(QStringLiteral("malformed control kind in %1/%2, row dropped").arg(groups.at(i), rows.at(k)));
+        if (!ok)
+          problem(QStringLiteral("malformed control kind in %1/%2, row dropped").arg(groups.at(i), rows.at(k)));
         settings.endGroup();
         continue;
       }
@@ -266,10 +266,11 @@ bool CPostProcessing::LoadPreset() {
         const float top = ControlRangeMax(row.eType, j);
         const uint topStored = uint(top * 1000.0f + 0.5f);
         if (v > topStored)
-          m_loadProblems << m_strFilePath + QStringLiteral(": value %1/%2/%3 = %4 beyond the control's range, held to %5")
-                                                .arg(groups.at(i), rows.at(k), key)
-                                                .arg(double(v) * 0.001)
-                                                .arg(double(top));
+          m_loadProblems << m_strFilePath +
+                                QStringLiteral(": value %1/%2/%3 = %4 beyond the control's range, held to %5")
+                                    .arg(groups.at(i), rows.at(k), key)
+                                    .arg(double(v) * 0.001)
+                                    .arg(double(top));
         row.pfValues[size_t(j)] = v > topStored ? top : float(v) * 0.001f;
       }
       hasGeometry |= row.eType == ePP_GEO;
@@ -302,17 +303,14 @@ bool CPostProcessing::AppendOperatorsFromFile(const QString& path) {
 
 bool CPostProcessing::SavePreset(bool asUser) { return WritePresetFile(m_strFilePath, asUser); }
 
-bool CPostProcessing::SavePresetToPath(const QString& path, bool asUser) {
-  return WritePresetFile(path, asUser);
-}
+bool CPostProcessing::SavePresetToPath(const QString& path, bool asUser) { return WritePresetFile(path, asUser); }
 
 bool CPostProcessing::WritePresetFile(const QString& path, bool asUser) const {
   if (path.isEmpty()) return false;
   return WriteSettingsFile(path, [&](QSettings& settings) {
     const bool newUser = asUser && m_strCategory != kUserCategory;
     const uint stamp =
-        newUser ? uint(std::clamp<qint64>(QDateTime::currentSecsSinceEpoch(), 0, qint64(UINT_MAX)))
-                : m_iTimeStamp;
+        newUser ? uint(std::clamp<qint64>(QDateTime::currentSecsSinceEpoch(), 0, qint64(UINT_MAX))) : m_iTimeStamp;
     settings.setValue(QStringLiteral("TimeStamp"), stamp);
     settings.setValue(QStringLiteral("DisplayName"), m_strDisplayName);
     settings.setValue(QStringLiteral("Category"), newUser ? kUserCategory : m_strCategory);

@@ -107,8 +107,8 @@ void FillImageSettings(MP_Params* P, int fullWidth, int fullHeight, int width, i
 }
 
 bool MaskMatches(int width, int height) {
-  return MP_UI_GetOperatorMaskRGB() && MP_UI_GetOperatorMaskGrey1() &&
-         MP_UI_GetOperatorMaskWidth() == width && MP_UI_GetOperatorMaskHeight() == height;
+  return MP_UI_GetOperatorMaskRGB() && MP_UI_GetOperatorMaskGrey1() && MP_UI_GetOperatorMaskWidth() == width &&
+         MP_UI_GetOperatorMaskHeight() == height;
 }
 
 uint16_t* CopyOf(const uint16_t* image, int width, int height) {
@@ -121,23 +121,20 @@ uint16_t* CopyOf(const uint16_t* image, int width, int height) {
 
 bool CPostProcessing::IsProcessing() { return g_running.load(); }
 
-int CPostProcessing::RunKernel(RunState& run, const char* name, uint16_t* source, MP_Params* params,
-                               int stepId, float base, float scale, bool upload, bool readBack) {
-  const int rc = AppServices().kernelRunner().executeKernel(
-      name, uint32_t(run.width), uint32_t(run.height), source, run.image, 6, 6, params, stepId,
-      base, scale, upload, readBack);
-  if (rc == MP_OUTOFMEMORY)
-    run.result.outOfMemory << QString::fromLatin1(name);
-  else if (rc != MP_SUCCESS)
-    run.result.failed << QString::fromLatin1(name);
+int CPostProcessing::RunKernel(RunState& run, const char* name, uint16_t* source, MP_Params* params, int stepId,
+                               float base, float scale, bool upload, bool readBack) {
+  const int rc =
+      AppServices().kernelRunner().executeKernel(name, uint32_t(run.width), uint32_t(run.height), source,
+                                                 run.image, 6, 6, params, stepId, base, scale, upload, readBack);
+  if (rc == MP_OUTOFMEMORY) run.result.outOfMemory << QString::fromLatin1(name);
+  else if (rc != MP_SUCCESS) run.result.failed << QString::fromLatin1(name);
   return rc;
 }
 
 bool CPostProcessing::IsOperatorEffective(const SPPOperator& op) const {
   std::unique_ptr<MP_Params> P = NewBlock();
   const int rows = std::min<int>(op.vParameters.size(), MP_MAX_PARAMETER);
-  for (int r = 0; r < rows; ++r)
-    std::memcpy(P->p[r], op.vParameters.at(r).pfValues.data(), sizeof(P->p[r]));
+  for (int r = 0; r < rows; ++r) std::memcpy(P->p[r], op.vParameters.at(r).pfValues.data(), sizeof(P->p[r]));
   return MP_IsOperatorEffective(op.strKernel.toLatin1().constData(), P.get()) != 0;
 }
 
@@ -163,9 +160,8 @@ bool CPostProcessing::NextOperatorIsCPUOnly(int k) const {
   return true;
 }
 
-void CPostProcessing::RunToneMapping(RunState& run, const SPPOperator& op, MP_Params* P,
-                                     const float (*R)[256], float base, float span, bool before,
-                                     bool after) {
+void CPostProcessing::RunToneMapping(RunState& run, const SPPOperator& op, MP_Params* P, const float (*R)[256],
+                                     float base, float span, bool before, bool after) {
   const QByteArray name = op.strKernel.toLatin1();
   const int L = MP_UI_GetTM3dLevel();
   const int m = MP_UI_GetTonemappingMultipleMode();
@@ -202,16 +198,15 @@ void CPostProcessing::RunToneMapping(RunState& run, const SPPOperator& op, MP_Pa
       std::memcpy(P->p[2], R[kTMGeometryRow], sizeof(P->p[0]));
       RunKernel(run, kSubSharpen, run.image, P, stepId, base + float(20 + 2 * (j - 1)) * u, u, S, S);
       std::memcpy(P->p[2], R[kTMGeometryRow], sizeof(P->p[0]));
-      RunKernel(run, kSubDeNoiseAverage, run.image, P, stepId, base + float(21 + 2 * (j - 1)) * u, u,
-                S, S);
+      RunKernel(run, kSubDeNoiseAverage, run.image, P, stepId, base + float(21 + 2 * (j - 1)) * u, u, S, S);
     }
     std::memcpy(P->p[2], R[kTMGeometryRow], sizeof(P->p[0]));
     RunKernel(run, kSubSharpen, run.image, P, stepId, base + float(2 * L + 21) * u, u, S, S || after);
   }
 }
 
-void CPostProcessing::RunDeNoise(RunState& run, const SPPOperator& op, MP_Params* P, float base,
-                                 float span, bool before, bool after) {
+void CPostProcessing::RunDeNoise(RunState& run, const SPPOperator& op, MP_Params* P, float base, float span,
+                                 bool before, bool after) {
   const QByteArray name = op.strKernel.toLatin1();
   const DeNoiseRule& rule = *FindDeNoiseRule(name);
   std::unique_ptr<MP_Params> kept = NewBlock();
@@ -230,8 +225,8 @@ void CPostProcessing::RunDeNoise(RunState& run, const SPPOperator& op, MP_Params
       P->p[0][0] = a * std::pow(0.9659f, float(r - 1));
       P->p[1][0] = b * std::pow(0.5f, float(r - 1));
       if (r != n) ChannelCheck(P, 4);
-      RunKernel(run, name.constData(), run.image, P, 5, base + float(r) * part, part,
-                r == 1 ? before : false, r == n ? after : false);
+      RunKernel(run, name.constData(), run.image, P, 5, base + float(r) * part, part, r == 1 ? before : false,
+                r == n ? after : false);
       ProgressSetValue(5, base + float(r) * part);
     }
     return;
@@ -240,16 +235,13 @@ void CPostProcessing::RunDeNoise(RunState& run, const SPPOperator& op, MP_Params
   const bool sameFamily = std::strcmp(rule.name, rule.second) == 0;
   const bool F = sameFamily ? false : CPUOnly(rule.name) != CPUOnly(rule.second);
   ChannelCheck(P, 3);
-  RunKernel(run, name.constData(), run.image, P, 5, base, rule.firstShare * span, before,
-            sameFamily ? false : F);
+  RunKernel(run, name.constData(), run.image, P, 5, base, rule.firstShare * span, before, sameFamily ? false : F);
   std::memcpy(P, kept.get(), sizeof(MP_Params));
   P->p[0][0] *= 0.33333f;
-  if (sameFamily)
-    P->p[1][0] *= 0.5f;
-  else
-    P->p[1][0] = std::clamp(P->p[1][0], 0.0f, 1.0f) * 0.8f + 0.2f;
-  RunKernel(run, rule.second, run.image, P, 5, base + rule.firstShare * span,
-            (1.0f - rule.firstShare) * span, sameFamily ? false : F, after);
+  if (sameFamily) P->p[1][0] *= 0.5f;
+  else P->p[1][0] = std::clamp(P->p[1][0], 0.0f, 1.0f) * 0.8f + 0.2f;
+  RunKernel(run, rule.second, run.image, P, 5, base + rule.firstShare * span, (1.0f - rule.firstShare) * span,
+            sameFamily ? false : F, after);
 }
 
 SPPRunResult CPostProcessing::Process(int width, int height, bool preview) {
@@ -349,8 +341,7 @@ SPPRunResult CPostProcessing::Process(int width, int height, bool preview) {
     const int g = MP_GetGeometryParameterIndex(name);
     const int rows = std::min<int>(op.vParameters.size(), MP_MAX_PARAMETER);
     std::memset(R, 0, sizeof(R));
-    for (int r = 0; r < rows; ++r)
-      std::memcpy(R[r], op.vParameters.at(r).pfValues.data(), sizeof(R[r]));
+    for (int r = 0; r < rows; ++r) std::memcpy(R[r], op.vParameters.at(r).pfValues.data(), sizeof(R[r]));
 
     if (op.bReadBWPoint) MP_GetLuminanceMinMax(float(bw), float(bh), img, &P->lummin, &P->lummax);
 
@@ -375,8 +366,7 @@ SPPRunResult CPostProcessing::Process(int width, int height, bool preview) {
       P->p[3][0] = 0.0f;
       P->p[3][1] = g >= 1 && g - 1 < MP_MAX_PARAMETER ? R[g - 1][1] : 100.0f;
       if (g >= 0 && g < MP_MAX_PARAMETER) std::memcpy(P->p[4], R[g], sizeof(P->p[4]));
-      RunKernel(run, kLocalContrast, img, P, full ? 5 : -1, float(d) / float(N), 0.5f / float(N),
-                before, after);
+      RunKernel(run, kLocalContrast, img, P, full ? 5 : -1, float(d) / float(N), 0.5f / float(N), before, after);
     }
     for (int r = 0; r < rows; ++r) std::memcpy(P->p[r], R[r], sizeof(P->p[r]));
 
@@ -412,7 +402,7 @@ SPPRunResult CPostProcessing::Process(int width, int height, bool preview) {
     }
 
     if (op.bCalcBW) {
-      const bool bwBefore = effective ? CPUOnly(name)
+      const bool bwBefore = effective               ? CPUOnly(name)
                             : op.iprecalcSmooth > 0 ? CPUOnly(kLocalContrast)
                                                     : PreviousOperatorIsCPUOnly(k);
       const bool bwAfter = NextOperatorIsCPUOnly(k);
@@ -424,8 +414,7 @@ SPPRunResult CPostProcessing::Process(int width, int height, bool preview) {
 
     if (masksRun > 0 && !isMask && MaskMatches(bw, bh))
       MP_MaskBlendImages(bw, bh, MP_UI_GetOperatorMaskRGB(), img, MP_UI_GetOperatorMaskGrey1());
-    if (masksSinceRemoval > 0 && MaskMatches(bw, bh))
-      MP_MT_CopyImage(img, MP_UI_GetOperatorMaskRGB(), bw, bh);
+    if (masksSinceRemoval > 0 && MaskMatches(bw, bh)) MP_MT_CopyImage(img, MP_UI_GetOperatorMaskRGB(), bw, bh);
     if (MP_IsMaskRemoveOperator(name) == 1) masksSinceRemoval = 0;
     ++d;
   }
@@ -458,8 +447,8 @@ SPPRunResult CPostProcessing::Process(int width, int height, bool preview) {
       series->CalcAdjustmentMasks(img, bw, bh, width, height, 0, maskMode, 0.0f);
     uint16_t* copy = CopyOf(img, bw, bh);
     if (copy) {
-      MP_NN_ApplyCurrent(copy, img, bw, bh, dock.GetNNIntensity(), 0.0f, 0.2f, 0.4f, 0.6f, 0.8f,
-                         1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 49, 0.0f, 1.0f);
+      MP_NN_ApplyCurrent(copy, img, bw, bh, dock.GetNNIntensity(), 0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f, 1.0f, 1.0f,
+                         1.0f, 1.0f, 1.0f, 1.0f, 49, 0.0f, 1.0f);
       MP_FreeLarge(copy);
     } else {
       run.result.outOfMemory << QStringLiteral("network");
@@ -515,11 +504,8 @@ SPPRunResult CPostProcessing::Process(int width, int height, bool preview) {
   m_pRun = nullptr;
 
   SPPRunResult result = run.result;
-  if (cancelled)
-    result.eStatus = EPPRunStatus::Cancelled;
-  else if (!result.outOfMemory.isEmpty())
-    result.eStatus = EPPRunStatus::OutOfMemory;
-  else if (!result.failed.isEmpty())
-    result.eStatus = EPPRunStatus::OperatorFailed;
+  if (cancelled) result.eStatus = EPPRunStatus::Cancelled;
+  else if (!result.outOfMemory.isEmpty()) result.eStatus = EPPRunStatus::OutOfMemory;
+  else if (!result.failed.isEmpty()) result.eStatus = EPPRunStatus::OperatorFailed;
   return result;
 }

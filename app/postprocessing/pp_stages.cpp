@@ -28,22 +28,42 @@ namespace {
 
 // Attributes of a film-type record, in record order.
 enum FilmAttr {
-  kGradation, kBrightness, kContrast, kDenoiseSharp, kSaturation, kTemperature, kGrainStrength,
-  kGrainSize, kPalRed, kPalOra, kPalYel, kPalGrn, kPalCya, kPalBlu, kPalPur, kPalMag, kInfrared,
-  kColorizeI, kColorizeR, kColorizeG, kColorizeB, kAura, kVignette, kBlackpoint, kWhitepoint,
+  kGradation,
+  kBrightness,
+  kContrast,
+  kDenoiseSharp,
+  kSaturation,
+  kTemperature,
+  kGrainStrength,
+  kGrainSize,
+  kPalRed,
+  kPalOra,
+  kPalYel,
+  kPalGrn,
+  kPalCya,
+  kPalBlu,
+  kPalPur,
+  kPalMag,
+  kInfrared,
+  kColorizeI,
+  kColorizeR,
+  kColorizeG,
+  kColorizeB,
+  kAura,
+  kVignette,
+  kBlackpoint,
+  kWhitepoint,
 };
 static_assert(kWhitepoint + 1 == PP_FILMTYPE_VALUES);
 
 // How the intensity s blends an attribute with its neutral value.
 enum class FilmBlend { Zero, Half, Temperature, Stored, Unused };
 constexpr FilmBlend kFilmBlend[PP_FILMTYPE_VALUES] = {
-    FilmBlend::Zero,   FilmBlend::Half,   FilmBlend::Half,   FilmBlend::Zero,
-    FilmBlend::Half,   FilmBlend::Temperature, FilmBlend::Unused, FilmBlend::Stored,
-    FilmBlend::Half,   FilmBlend::Half,   FilmBlend::Half,   FilmBlend::Half,
-    FilmBlend::Half,   FilmBlend::Half,   FilmBlend::Half,   FilmBlend::Half,
-    FilmBlend::Zero,   FilmBlend::Zero,   FilmBlend::Stored, FilmBlend::Stored,
-    FilmBlend::Stored, FilmBlend::Zero,   FilmBlend::Zero,   FilmBlend::Stored,
-    FilmBlend::Stored,
+    FilmBlend::Zero,        FilmBlend::Half,   FilmBlend::Half,   FilmBlend::Zero,   FilmBlend::Half,
+    FilmBlend::Temperature, FilmBlend::Unused, FilmBlend::Stored, FilmBlend::Half,   FilmBlend::Half,
+    FilmBlend::Half,        FilmBlend::Half,   FilmBlend::Half,   FilmBlend::Half,   FilmBlend::Half,
+    FilmBlend::Half,        FilmBlend::Zero,   FilmBlend::Zero,   FilmBlend::Stored, FilmBlend::Stored,
+    FilmBlend::Stored,      FilmBlend::Zero,   FilmBlend::Zero,   FilmBlend::Stored, FilmBlend::Stored,
 };
 constexpr float kNeutralTemperature = 0.36f;
 
@@ -117,8 +137,8 @@ constexpr FilmStep kFilmSteps[] = {
     {"MP_calcPixelGradationLagrange", [](const FilmValues& f) { return Differs(f.v[kGradation], 0.0f); },
      [](const FilmValues& f, MP_Params& P) {
        const float g = f.v[kGradation];
-       const float c[12] = {0, 0, 0.2f, 0.2f - g, 0.4f, 0.4f - 0.5f * g,
-                            0.6f, 0.6f + 0.5f * g, 0.8f, 0.8f + g, 1, 1};
+       const float c[12] = {0,    0,        0.2f, 0.2f - g, 0.4f, 0.4f - 0.5f * g, 0.6f, 0.6f + 0.5f * g,
+                            0.8f, 0.8f + g, 1,    1};
        std::memcpy(P.p[0], c, sizeof(c));
        Layer(P, 1);
      }},
@@ -193,15 +213,14 @@ std::unique_ptr<MP_Params> NewStageBlock(int fullWidth, int fullHeight, int widt
 
 }  // namespace
 
-void CPostProcessing::RunStageOperator(const char* name, MP_Params* P, uint16_t* image, int width,
-                                       int height) {
+void CPostProcessing::RunStageOperator(const char* name, MP_Params* P, uint16_t* image, int width, int height) {
   // In place, without progress, the neighbours counted as CPU steps.
   if (m_pRun && m_pRun->image == image) {
     RunKernel(*m_pRun, name, image, P, -1, 0.0f, 0.0f, true, true);
     return;
   }
-  AppServices().kernelRunner().executeKernel(name, uint32_t(width), uint32_t(height), image, image,
-                                              6, 6, P, -1, 0.0f, 0.0f, true, true);
+  AppServices().kernelRunner().executeKernel(name, uint32_t(width), uint32_t(height), image, image, 6, 6, P, -1,
+                                             0.0f, 0.0f, true, true);
 }
 
 void CPostProcessing::ReadFilmTypeFromDock() {
@@ -212,8 +231,8 @@ void CPostProcessing::ReadFilmTypeFromDock() {
   m_fFilmTypeGrain = dock.GetFilmTypeGrain();
 }
 
-void CPostProcessing::ProcessFilmType(int fullWidth, int fullHeight, bool preview, uint16_t* image,
-                                      int width, int height) {
+void CPostProcessing::ProcessFilmType(int fullWidth, int fullHeight, bool preview, uint16_t* image, int width,
+                                      int height) {
   (void)preview;
   if (m_iFilmType < 1 || !image) return;
   const float* record = AppServices().postProcessingDock().GetFilmTypeRecord(m_iFilmType);
@@ -243,8 +262,8 @@ void CPostProcessing::ProcessFilmType(int fullWidth, int fullHeight, bool previe
   }
 }
 
-void CPostProcessing::ProcessMicroStructure(int fullWidth, int fullHeight, bool preview,
-                                            uint16_t* image, int width, int height) {
+void CPostProcessing::ProcessMicroStructure(int fullWidth, int fullHeight, bool preview, uint16_t* image,
+                                            int width, int height) {
   if (preview || !image) return;
   ProgressSetValue(44, 0.0f);
   const IPostProcessingDockState& dock = AppServices().postProcessingDock();
@@ -289,24 +308,20 @@ void CPostProcessing::ProcessColorModule(uint16_t* image, int width, int height)
 
 void CalcAdjustedLUT(int N, const float* lut, float* adjusted, const SLUTAdjustments& a) {
   const auto& t = a.colortone;
-  MP_calcLUTtoLUTCalc(N, lut, adjusted, a.intensity, a.brightness, a.contrast, a.saturation,
-                      a.compression, a.whitepoint, a.blackpoint, a.balanceShadows,
-                      a.balanceLights, a.balanceRed, a.balanceGreen, a.balanceBlue,
-                      a.balanceColortemp, a.balanceHue, a.balanceRybHue, a.shadowRed,
-                      a.shadowGreen, a.shadowBlue, a.shadowColortemp, a.shadowHue,
-                      a.shadowRybHue, a.lightRed, a.lightGreen, a.lightBlue, a.lightColortemp,
-                      a.lightHue, a.lightRybHue, a.colortoneColorspace, t[0], t[1], t[2], t[3],
-                      t[4], t[5], t[6], t[7], t[8], t[9], t[10], t[11], t[12], t[13], t[14],
-                      t[15], t[16], t[17], t[18], t[19], t[20], t[21], t[22], t[23],
-                      a.protectLights, a.protectMidtones, a.protectShadows,
-                      a.protectSaturation, a.protectSkin, a.protectSky, a.protectOrganic);
+  MP_calcLUTtoLUTCalc(N, lut, adjusted, a.intensity, a.brightness, a.contrast, a.saturation, a.compression,
+                      a.whitepoint, a.blackpoint, a.balanceShadows, a.balanceLights, a.balanceRed, a.balanceGreen,
+                      a.balanceBlue, a.balanceColortemp, a.balanceHue, a.balanceRybHue, a.shadowRed, a.shadowGreen,
+                      a.shadowBlue, a.shadowColortemp, a.shadowHue, a.shadowRybHue, a.lightRed, a.lightGreen,
+                      a.lightBlue, a.lightColortemp, a.lightHue, a.lightRybHue, a.colortoneColorspace, t[0], t[1],
+                      t[2], t[3], t[4], t[5], t[6], t[7], t[8], t[9], t[10], t[11], t[12], t[13], t[14], t[15],
+                      t[16], t[17], t[18], t[19], t[20], t[21], t[22], t[23], a.protectLights, a.protectMidtones,
+                      a.protectShadows, a.protectSaturation, a.protectSkin, a.protectSky, a.protectOrganic);
 }
 
 void CPostProcessing::ProcessLUT(bool skip, bool preview, int width, int height, uint16_t* image) {
   (void)preview;
   IPostProcessingDockState& dock = AppServices().postProcessingDock();
-  if (skip || !dock.IsLUTActive() || MP_UI_GetColorModuleWindowOpen() || dock.GetLUTSize() <= 0)
-    return;
+  if (skip || !dock.IsLUTActive() || MP_UI_GetColorModuleWindowOpen() || dock.GetLUTSize() <= 0) return;
   const int N = dock.GetLUTSize();
   const float* lut = dock.GetLUTData();
   float* adjusted = dock.GetLUTCalcData();

@@ -123,7 +123,8 @@ QString SanitiseFileName(const QString& name) {
   static const QString kRefused = QStringLiteral("/\\:*?\"<>|");
   QString out;
   out.reserve(name.size());
-  for (const QChar c : name) out += (c.unicode() < 32 || c.unicode() == 127 || kRefused.contains(c)) ? QChar('_') : c;
+  for (const QChar c : name)
+    out += (c.unicode() < 32 || c.unicode() == 127 || kRefused.contains(c)) ? QChar('_') : c;
   while (out.startsWith(QLatin1Char('.'))) out.remove(0, 1);
   while (out.endsWith(QLatin1Char(' ')) || out.endsWith(QLatin1Char('.'))) out.chop(1);
   return out.isEmpty() ? QStringLiteral("_") : out;

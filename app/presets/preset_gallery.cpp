@@ -46,14 +46,16 @@ QString GalleryPageHtml(const SGalleryPage& page) {
        QStringLiteral("</title>"));
   line(QStringLiteral("    </head>"));
   line(QString());
-  line(QStringLiteral("    <h1 align=\"center\">") + title + QStringLiteral(" - ") + Tr("Gallery").toHtmlEscaped() +
-       QStringLiteral(" '") + label + QStringLiteral("'") + QStringLiteral("</h1>"));
+  line(QStringLiteral("    <h1 align=\"center\">") + title + QStringLiteral(" - ") +
+       Tr("Gallery").toHtmlEscaped() + QStringLiteral(" '") + label + QStringLiteral("'") +
+       QStringLiteral("</h1>"));
   line(QStringLiteral("    <hr>"));
   line(QString());
   const bool model = page.strCameraModel.size() > 1;
   const bool iso = page.iIso > 0;
   if (model || iso) {
-    QString camera = QStringLiteral("    <p align=\"center\">") + Tr("Kamera").toHtmlEscaped() + QStringLiteral(": ");
+    QString camera =
+        QStringLiteral("    <p align=\"center\">") + Tr("Kamera").toHtmlEscaped() + QStringLiteral(": ");
     if (model) camera += page.strCameraModel.toHtmlEscaped();
     if (model && iso) camera += QStringLiteral(" - ");
     if (iso) camera += Tr("ISO").toHtmlEscaped() + QStringLiteral(" ") + QString::number(page.iIso);
@@ -68,7 +70,8 @@ QString GalleryPageHtml(const SGalleryPage& page) {
     const QString caption = name.mid(4, name.size() - 8).toHtmlEscaped();
     if (i % 4 == 0) {
       if (i != 0) line(QString());
-      line(QStringLiteral("        <table border=\"2\" bordercolor=\"#2e2e2e\" cellspacing=\"4\" align=\"center\">"));
+      line(QStringLiteral(
+          "        <table border=\"2\" bordercolor=\"#2e2e2e\" cellspacing=\"4\" align=\"center\">"));
       line(QStringLiteral("            <tr>"));
     }
     line(QStringLiteral("                <td align=\"center\">") + QStringLiteral("<a href=\"") + href +
@@ -92,8 +95,8 @@ QString GalleryPageHtml(const SGalleryPage& page) {
                             : QStringLiteral("<a href=\"") +
                                   QUrl(page.strSiteUrl).toString(QUrl::FullyEncoded).toHtmlEscaped() +
                                   QStringLiteral("\">") + name + QStringLiteral("</a>");
-  line(QStringLiteral("    <p align=\"center\">") + Tr("created with").toHtmlEscaped() + QStringLiteral(" ") + named +
-       QStringLiteral(" - ") + page.strDate.toHtmlEscaped() + QStringLiteral("</p>"));
+  line(QStringLiteral("    <p align=\"center\">") + Tr("created with").toHtmlEscaped() + QStringLiteral(" ") +
+       named + QStringLiteral(" - ") + page.strDate.toHtmlEscaped() + QStringLiteral("</p>"));
   line(QString());
   line(QStringLiteral("</font>"));
   line(QStringLiteral("</html>"));

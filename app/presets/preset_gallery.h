@@ -18,8 +18,8 @@ QString GalleryLabel(const QString& filterLabel);
 QString GalleryImageName(int index, const QString& presetName);
 
 struct SGalleryPage {
-  QString strTitle;       // program name and edition
-  QString strLabel;       // F
+  QString strTitle;  // program name and edition
+  QString strLabel;  // F
   QString strCameraModel;
   int iIso = 0;
   QStringList imageNames;  // in gallery order, the unprocessed image first

@@ -45,12 +45,9 @@ bool ProgressGateOpen() { return g_iProgressMode != kProgressModeNever; }
 unsigned ProgressShowDelay(int mode, unsigned requestedMs) {
   switch (mode) {
     case kProgressModeNoComboBox:
-    case kProgressModeHalfSecond:
-      return 500;
-    case kProgressModeOneSecond:
-      return 1000;
-    default:
-      return requestedMs;
+    case kProgressModeHalfSecond: return 500;
+    case kProgressModeOneSecond: return 1000;
+    default: return requestedMs;
   }
 }
 

@@ -57,8 +57,7 @@ HDRProgressThread::~HDRProgressThread() {
   const double start = MP_GetTicks();
   delete m_pWindow;
   m_pWindow = nullptr;
-  if (MP_UI_GetLogging())
-    std::printf("ProgressBar->hide(): %f ms\n", MP_GetElapsedMs(start));
+  if (MP_UI_GetLogging()) std::printf("ProgressBar->hide(): %f ms\n", MP_GetElapsedMs(start));
 }
 
 void HDRProgressThread::run() {

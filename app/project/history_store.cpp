@@ -32,7 +32,8 @@ int ImageKeys(const QSettings& s) { return std::min(s.value(QStringLiteral("Imag
 QStringList ImagePathList(const QSettings& s) {
   const int images = ImageKeys(s);
   QStringList paths(std::max(images, 0));
-  for (const int k : IndexedKeys(s, QStringLiteral("ImagePath_"), images, ImageKey)) paths[k] = s.value(ImageKey(k)).toString();
+  for (const int k : IndexedKeys(s, QStringLiteral("ImagePath_"), images, ImageKey))
+    paths[k] = s.value(ImageKey(k)).toString();
   return paths;
 }
 
@@ -44,7 +45,9 @@ QSettings Open(const QString& entryFile) { return QSettings(entryFile, QSettings
 
 }  // namespace
 
-QString CHistoryStore::entryFile(int n) const { return m_strFolder + QStringLiteral("hist_") + NineDigits(n) + QStringLiteral(".ini"); }
+QString CHistoryStore::entryFile(int n) const {
+  return m_strFolder + QStringLiteral("hist_") + NineDigits(n) + QStringLiteral(".ini");
+}
 
 QString CHistoryStore::previewWriteName(int n) const {
   return m_strFolder + QStringLiteral("image_") + NineDigits(n) + QStringLiteral(".pn8");
@@ -63,7 +66,8 @@ int CHistoryStore::readIndex() const {
 }
 
 bool CHistoryStore::writeIndex(int index) const {
-  return UpdateSettingsFile(m_strFolder + kIndexFile, [&](QSettings& s) { s.setValue(QStringLiteral("Index"), index); });
+  return UpdateSettingsFile(m_strFolder + kIndexFile,
+                            [&](QSettings& s) { s.setValue(QStringLiteral("Index"), index); });
 }
 
 int CHistoryStore::writeEntry(const SHistoryEntryData& data, const QDateTime& now) const {
@@ -113,7 +117,8 @@ void CHistoryStore::removeDuplicates(int n) const {
     {
       const QSettings other = Open(file);
       same = other.value(QStringLiteral("IsProject"), false).toBool() == project &&
-             other.value(QStringLiteral("ProjectPath"), QString()).toString() == path && ImagePathList(other) == refImages;
+             other.value(QStringLiteral("ProjectPath"), QString()).toString() == path &&
+             ImagePathList(other) == refImages;
     }
     if (same) QFile::remove(file);
   }
@@ -204,7 +209,9 @@ QString CHistoryStore::dateTime(const QString& entryFile) {
          s.value(QStringLiteral("Time"), QString()).toString();
 }
 
-int CHistoryStore::imageCount(const QString& entryFile) { return Open(entryFile).value(QStringLiteral("Images"), 0).toInt(); }
+int CHistoryStore::imageCount(const QString& entryFile) {
+  return Open(entryFile).value(QStringLiteral("Images"), 0).toInt();
+}
 
 int CHistoryStore::dayNumber(const QString& entryFile) {
   return Open(entryFile).value(QStringLiteral("NumberOfDay"), 0).toInt();
@@ -214,7 +221,9 @@ QString CHistoryStore::cameraData(const QString& entryFile) {
   return Open(entryFile).value(QStringLiteral("CameraData"), QString()).toString();
 }
 
-unsigned CHistoryStore::width(const QString& entryFile) { return Open(entryFile).value(QStringLiteral("Width"), 0u).toUInt(); }
+unsigned CHistoryStore::width(const QString& entryFile) {
+  return Open(entryFile).value(QStringLiteral("Width"), 0u).toUInt();
+}
 
 unsigned CHistoryStore::height(const QString& entryFile) {
   return Open(entryFile).value(QStringLiteral("Height"), 0u).toUInt();
@@ -224,6 +233,4 @@ QString CHistoryStore::projectPath(const QString& entryFile) {
   return Open(entryFile).value(QStringLiteral("ProjectPath"), QString()).toString();
 }
 
-QStringList CHistoryStore::imagePaths(const QString& entryFile) {
-  return ImagePathList(Open(entryFile));
-}
+QStringList CHistoryStore::imagePaths(const QString& entryFile) { return ImagePathList(Open(entryFile)); }

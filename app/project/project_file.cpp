@@ -25,7 +25,8 @@ SProjectPaths SplitProjectPath(const QString& projectPath) {
 }
 
 bool ProjectFilesExist(const SProjectPaths& paths) {
-  return QFileInfo(paths.folder + QLatin1Char('/') + paths.fileName).isFile() && QFileInfo::exists(paths.dataFolder);
+  return QFileInfo(paths.folder + QLatin1Char('/') + paths.fileName).isFile() &&
+         QFileInfo::exists(paths.dataFolder);
 }
 
 EProjectCheck CheckProjectVersion(const QSettings& settings) {
@@ -129,15 +130,15 @@ bool IsSettingsClassLeftover(const QString& ending) {
 // Removes the temporaries of uncommitted saves beside the project: the hidden
 // project file, generation folders the project file does not name, and the
 // ".saving" folder of earlier versions.
-void RemoveUncommitted(const QString& folder, const QString& fileName, const QString& dataFolder,
-                       qint64 named) {
+void RemoveUncommitted(const QString& folder, const QString& fileName, const QString& dataFolder, qint64 named) {
   const QString temporary = TemporaryProjectFile(folder, fileName);
   QFile::remove(temporary);
   // The settings class writes the hidden project file through a lock file
   // and a temporary of its own ("….saving.lock", "….saving.XXXXXX"); a kill
   // inside its write leaves them.
   const QString hidden = QFileInfo(temporary).fileName() + QLatin1Char('.');
-  for (const QString& name : QDir(folder).entryList({hidden + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System))
+  for (const QString& name :
+       QDir(folder).entryList({hidden + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System))
     if (IsSettingsClassLeftover(name.mid(hidden.size()))) QFile::remove(folder + QLatin1Char('/') + name);
   removeDir(dataFolder + QStringLiteral(".saving"));
   const QString prefix = QFileInfo(dataFolder).fileName() + QLatin1Char('.');
@@ -212,7 +213,8 @@ void RemoveProjectSaveLeftovers(const QString& folderIn) {
     if (name.startsWith(QLatin1Char('.'))) {
       const qsizetype saving = name.lastIndexOf(QStringLiteral(".saving"));
       const QString ending = saving > 0 ? name.mid(saving + 7) : QString();
-      if (saving > 0 && (ending.isEmpty() || (ending.startsWith(QLatin1Char('.')) && IsSettingsClassLeftover(ending.mid(1)))))
+      if (saving > 0 &&
+          (ending.isEmpty() || (ending.startsWith(QLatin1Char('.')) && IsSettingsClassLeftover(ending.mid(1)))))
         project = name.mid(1, saving - 1);
     }
     const qsizetype at = name.lastIndexOf(data + QLatin1Char('.'));

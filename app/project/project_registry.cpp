@@ -23,12 +23,14 @@ IProject::~IProject() {
 
 bool IProject::SaveAllProjects(QSettings& settings, const QString& dataFolder) {
   g_bSaveFailed = false;
-  for (size_t i = 0; i < g_vIProjectRegistry.size(); ++i) g_vIProjectRegistry[i]->SaveProject(settings, dataFolder);
+  for (size_t i = 0; i < g_vIProjectRegistry.size(); ++i)
+    g_vIProjectRegistry[i]->SaveProject(settings, dataFolder);
   return !g_bSaveFailed;
 }
 
 void IProject::LoadAllProjects(QSettings& settings, const QString& dataFolder) {
   g_bIProjectLoading = true;
-  for (size_t i = 0; i < g_vIProjectRegistry.size(); ++i) g_vIProjectRegistry[i]->LoadProject(settings, dataFolder);
+  for (size_t i = 0; i < g_vIProjectRegistry.size(); ++i)
+    g_vIProjectRegistry[i]->LoadProject(settings, dataFolder);
   g_bIProjectLoading = false;
 }

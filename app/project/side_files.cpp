@@ -95,8 +95,8 @@ bool ReadPackedWhole(QFile& file, char* out, uint32_t length, bool* done) {
   libdeflate_decompressor* decoder = libdeflate_alloc_decompressor();
   size_t in = 0, produced = 0;
   const bool whole = decoder != nullptr &&
-                     libdeflate_zlib_decompress_ex(decoder, mapped, size_t(size - 4), out, length, &in, &produced) ==
-                         LIBDEFLATE_SUCCESS &&
+                     libdeflate_zlib_decompress_ex(decoder, mapped, size_t(size - 4), out, length, &in,
+                                                   &produced) == LIBDEFLATE_SUCCESS &&
                      produced == length;
   if (decoder != nullptr) libdeflate_free_decompressor(decoder);
   file.unmap(mapped);
@@ -173,18 +173,15 @@ std::vector<SPieceSpan> SurveyPieces(uint32_t size, const QString& name, bool co
 
 }  // namespace
 
-QString SideFilePieceName(const QString& name, int k) {
-  return k == 0 ? name : name + QString::number(k);
-}
+QString SideFilePieceName(const QString& name, int k) { return k == 0 ? name : name + QString::number(k); }
 
 int WriteCompressedChunk(const void* buffer, uint32_t offset, uint32_t length, const QString& path) {
   QSaveFile file(path);
   // Unbuffered: the writes are large already and go straight to the file.
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return 1;
   const char* bytes = static_cast<const char*>(buffer) + offset;
-  const bool written = MP_UI_GetCompressData()
-                           ? WritePacked(file, bytes, length, MP_UI_GetCompressionLevel())
-                           : file.write(bytes, qint64(length)) == qint64(length);
+  const bool written = MP_UI_GetCompressData() ? WritePacked(file, bytes, length, MP_UI_GetCompressionLevel())
+                                               : file.write(bytes, qint64(length)) == qint64(length);
   // A short or failed write, a failed flush or a failed rename all count:
   // the previous file of that name (if any) then stays as it was.
   if (!written) {

@@ -50,14 +50,15 @@ std::vector<SProductComponent> ProductComponents() {
       {QStringLiteral("Qt"), QString::fromLatin1(qVersion()), Tr("Bedienoberfläche, Bilder und Netzwerk"),
        QStringLiteral("LGPL-3.0"), QStringLiteral("https://www.qt.io/")},
       {QStringLiteral("FreeImage"), QString::fromLatin1(FreeImage_GetVersion()),
-       Tr("Lesen und Schreiben der Bilddateien"), QStringLiteral("FreeImage Public License 1.0 / GPL-2.0 / GPL-3.0"),
+       Tr("Lesen und Schreiben der Bilddateien"),
+       QStringLiteral("FreeImage Public License 1.0 / GPL-2.0 / GPL-3.0"),
        QStringLiteral("https://freeimage.sourceforge.io/")},
       {QStringLiteral("LibRaw"), QString(), Tr("RAW-Dateien der Kameras (über FreeImage)"),
        QStringLiteral("LGPL-2.1 / CDDL-1.0"), QStringLiteral("https://www.libraw.org/")},
       {QStringLiteral("libjpeg-turbo"), JpegVersion(), Tr("JPEG-Fotos"),
        QStringLiteral("IJG License / BSD-3-Clause / Zlib"), QStringLiteral("https://libjpeg-turbo.org/")},
-      {QStringLiteral("libtiff"), TiffVersion(), Tr("TIFF-Dateien und Texturen"), QStringLiteral("libtiff License"),
-       QStringLiteral("https://libtiff.gitlab.io/libtiff/")},
+      {QStringLiteral("libtiff"), TiffVersion(), Tr("TIFF-Dateien und Texturen"),
+       QStringLiteral("libtiff License"), QStringLiteral("https://libtiff.gitlab.io/libtiff/")},
       {QStringLiteral("zlib"), QString::fromLatin1(zlibVersion()), Tr("Komprimierte Projektdaten"),
        QStringLiteral("Zlib"), QStringLiteral("https://zlib.net/")},
       {QStringLiteral("OpenCL ICD Loader"), QString(),
@@ -67,20 +68,21 @@ std::vector<SProductComponent> ProductComponents() {
       {QStringLiteral("FFmpeg"), QString(),
        Tr("Umwandeln von Videos, als eigenes Programm aufgerufen, wenn installiert"),
        QStringLiteral("LGPL-2.1 / GPL-2.0"), QStringLiteral("https://ffmpeg.org/")},
-      {QStringLiteral("Silk Icons (Mark James)"), QStringLiteral("1.3"), Tr("Symbole"), QStringLiteral("CC BY 2.5"),
-       QStringLiteral("http://www.famfamfam.com/lab/icons/silk/")},
+      {QStringLiteral("Silk Icons (Mark James)"), QStringLiteral("1.3"), Tr("Symbole"),
+       QStringLiteral("CC BY 2.5"), QStringLiteral("http://www.famfamfam.com/lab/icons/silk/")},
   };
 }
 
 QString BuiltInCopyrightHtml(const QString& homepageUrl) {
-  QString html =
-      QStringLiteral("<p>Copyright © 2026 ") + Tr("Die Entwickler von Vexo").toHtmlEscaped() + QStringLiteral("</p>");
+  QString html = QStringLiteral("<p>Copyright © 2026 ") + Tr("Die Entwickler von Vexo").toHtmlEscaped() +
+                 QStringLiteral("</p>");
   if (!homepageUrl.isEmpty()) html += QStringLiteral("<p><a href=\"CODE_HOMEPAGEURL\">CODE_HOMEPAGEURL</a></p>");
   return html;
 }
 
 QString BuiltInCreditsHtml() {
-  QString html = QStringLiteral("<p>") + Tr("Dieses Programm verwendet:").toHtmlEscaped() + QStringLiteral("</p><ul>");
+  QString html =
+      QStringLiteral("<p>") + Tr("Dieses Programm verwendet:").toHtmlEscaped() + QStringLiteral("</p><ul>");
   for (const SProductComponent& c : ProductComponents()) {
     html += QStringLiteral("<li><a href=\"%1\">%2</a>").arg(c.strUrl, c.strName.toHtmlEscaped());
     if (!c.strVersion.isEmpty()) html += QLatin1Char(' ') + c.strVersion.toHtmlEscaped();
@@ -100,7 +102,8 @@ QString BuiltInLicenceHtml() {
 QString WebAddressOrEmpty(const QString& text) {
   const QUrl url(text.trimmed(), QUrl::StrictMode);
   const QString scheme = url.scheme().toLower();
-  if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+  if (!url.isValid() || url.host().isEmpty() ||
+      (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
     return QString();
   return url.toString();
 }

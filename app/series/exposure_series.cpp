@@ -16,7 +16,6 @@
 #include "exposure/exposure_services.h"
 #include "services/app_services.h"
 
-
 namespace {
 const char* const kFull = "Die maximale Anzahl ladbarer Bilddateien ist erreicht.";
 }
@@ -32,8 +31,8 @@ void SExposureSeriesState::Clear() {
 void SExposureSeriesState::Store(const CExposureSeries& series) {
   vRecords.clear();
   for (const CExposure* e : series.m_vExposures)
-    vRecords.push_back(SRecord{e, e->AvgLuminance, e->GlobalWeight, e->Active, e->Master,
-                               e->Synthetic, e->ExposureValue});
+    vRecords.push_back(
+        SRecord{e, e->AvgLuminance, e->GlobalWeight, e->Active, e->Master, e->Synthetic, e->ExposureValue});
   strName = series.m_strName;
   std::memcpy(fParams, series.m_fParams, sizeof(fParams));
 }
@@ -45,9 +44,8 @@ bool SExposureSeriesState::IsEqual(const CExposureSeries* series) const {
   for (size_t i = 0; i < series->m_vExposures.size(); ++i) {
     const CExposure* e = series->m_vExposures[i];
     const SRecord r = i < vRecords.size() ? vRecords[i] : SRecord();
-    if (r.pExposure != e || !same(r.AvgLuminance, e->AvgLuminance) ||
-        !same(r.GlobalWeight, e->GlobalWeight) || r.Active != e->Active ||
-        r.Master != e->Master || r.Synthetic != e->Synthetic ||
+    if (r.pExposure != e || !same(r.AvgLuminance, e->AvgLuminance) || !same(r.GlobalWeight, e->GlobalWeight) ||
+        r.Active != e->Active || r.Master != e->Master || r.Synthetic != e->Synthetic ||
         !same(r.ExposureValue, e->ExposureValue))
       return false;
   }
@@ -77,8 +75,7 @@ bool CExposureSeries::AcquireMemoryReserve() {
   if (!m_pMemoryReserve) m_pMemoryReserve = std::malloc(SERIES_MEMORY_RESERVE_BYTES);
   ++m_iMemoryReserveCount;
   if (m_pMemoryReserve) return true;
-  ExposureReport(2, ExposureTr("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."),
-                 2);
+  ExposureReport(2, ExposureTr("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."), 2);
   ReleaseMemoryReserve();
   return false;
 }
@@ -122,8 +119,8 @@ bool CExposureSeries::AddExposure(SExp& record) {
     m_iPreviewHeight = e->m_iPreviewHeight;
   } else {
     if (MP_UI_GetLogging())
-      std::cout << "  Size Match (Series - New Image): " << m_iWidth << "," << m_iHeight << " - "
-                << e->m_iWidth << "," << e->m_iHeight << std::endl;
+      std::cout << "  Size Match (Series - New Image): " << m_iWidth << "," << m_iHeight << " - " << e->m_iWidth
+                << "," << e->m_iHeight << std::endl;
     if (e->m_iWidth != m_iWidth || e->m_iHeight != m_iHeight)
       return refuse("Die geladene Bilddatei hat nicht die passene Auflösung.");
   }
@@ -158,8 +155,7 @@ void CExposureSeries::SwapExposures(int a, int b) {
 namespace {
 // Takes `e` out of the list (deleting it when asked); false when it is the
 // master and not forced, or not in the list.
-bool TakeOut(std::vector<CExposure*>& list, CExposure*& master, CExposure* e, bool deleteIt,
-             bool force) {
+bool TakeOut(std::vector<CExposure*>& list, CExposure*& master, CExposure* e, bool deleteIt, bool force) {
   if (!force && e == master) return false;
   auto it = std::find(list.begin(), list.end(), e);
   if (it == list.end()) return false;
@@ -226,8 +222,8 @@ void CExposureSeries::UpdateMaster() {
     index = std::clamp((count - 1) / 2 + (mode - 5), 0, count - 1);
   }
   if (log)
-    std::cout << "Masterindex: " << index << " (" << count << ")" << " - Lum: "
-              << real[size_t(index)]->AvgLuminance << std::endl;
+    std::cout << "Masterindex: " << index << " (" << count << ")"
+              << " - Lum: " << real[size_t(index)]->AvgLuminance << std::endl;
   CExposure* master = real[size_t(index)];
   const bool changed = master != m_pMaster;
   if (m_pMaster) m_pMaster->Master = false;
@@ -250,13 +246,10 @@ bool CExposureSeries::AddSyntheticExposure(CExposure* e, float ev, bool append, 
       delete s;
       return m_vExposures.size() == 1;
     }
-    if (append)
-      m_vExposures.push_back(s);
-    else
-      m_vExposures.insert(m_vExposures.begin(), s);
+    if (append) m_vExposures.push_back(s);
+    else m_vExposures.insert(m_vExposures.begin(), s);
   } else {
-    if (e == m_pMaster ||
-        std::find(m_vExposures.begin(), m_vExposures.end(), e) == m_vExposures.end())
+    if (e == m_pMaster || std::find(m_vExposures.begin(), m_vExposures.end(), e) == m_vExposures.end())
       return m_vExposures.size() == 1;
     if (e->Synthetic) {
       if (!e->MakeSynthetic(nullptr, -1.0f)) {
@@ -324,8 +317,8 @@ QString CExposureSeries::BuildResultBaseName(int maximumLength, bool appendSuffi
 }
 
 int CExposureSeries::CountActiveExposures() const {
-  return int(std::count_if(m_vExposures.begin(), m_vExposures.end(),
-                           [](const CExposure* e) { return e->Active; }));
+  return int(
+      std::count_if(m_vExposures.begin(), m_vExposures.end(), [](const CExposure* e) { return e->Active; }));
 }
 
 CExposure* CExposureSeries::GetExposure(int index) const {
@@ -352,10 +345,10 @@ void CExposureSeries::SortByLuminance() {
 
 namespace {
 constexpr const char* kMakers[] = {
-    "Canon", "Fujifilm", "Leica", "Nikon", "Olympus", "Panasonic", "Pentax", "Ricoh",
-    "Samsung", "Sigma", "Sony", "Apple", "Asus", "BenQ", "Casio", "Epson", "Hewlett Packard",
-    "HTC", "JVC", "Kodak", "Konica", "Kyocera", "LG Electronics", "Maxell", "Medion", "Minolta",
-    "Motorola", "Sanyo", "Sony Ericsson", "Toshiba"};
+    "Canon",           "Fujifilm", "Leica",    "Nikon", "Olympus",       "Panasonic", "Pentax",         "Ricoh",
+    "Samsung",         "Sigma",    "Sony",     "Apple", "Asus",          "BenQ",      "Casio",          "Epson",
+    "Hewlett Packard", "HTC",      "JVC",      "Kodak", "Konica",        "Kyocera",   "LG Electronics", "Maxell",
+    "Medion",          "Minolta",  "Motorola", "Sanyo", "Sony Ericsson", "Toshiba"};
 }
 
 QString CExposureSeries::BuildCameraName(bool withISO) const {
@@ -387,8 +380,8 @@ QString CExposureSeries::GetCameraName(bool filter) {
   if (newest && !MP_UI_GetBatchMode()) result = newest->BuildCameraName(true);
   if (result.isEmpty()) return QStringLiteral("Unknown");
   if (filter) {
-    static const QString allowed = QStringLiteral(
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-+()_ ");
+    static const QString allowed =
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-+()_ ");
     for (QChar& c : result)
       if (!allowed.contains(c)) c = QLatin1Char('_');
     result = result.trimmed();

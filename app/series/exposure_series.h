@@ -61,8 +61,7 @@ class CExposureSeries : public IExposure, public IPostProcessingSeries, public I
   void RemoveExposure(CExposure* exposure, bool deleteIt, bool force);
   void RemoveExposureNoRecalc(CExposure* exposure, bool deleteIt, bool force);
   void UpdateMaster();
-  bool AddSyntheticExposure(CExposure* exposure, float exposureValue, bool append,
-                            bool recalculate);
+  bool AddSyntheticExposure(CExposure* exposure, float exposureValue, bool append, bool recalculate);
   void CalcGlobalHDRWeights(int presetIndex);
   QString BuildResultBaseName(int maximumLength, bool appendSuffix) const;
   QString GetName() const { return m_strName; }
@@ -80,8 +79,8 @@ class CExposureSeries : public IExposure, public IPostProcessingSeries, public I
   // input itself when nothing changes or scaling fails.
   static FIBITMAP* RescaleImage(FIBITMAP* bitmap, float scale, int fixedWidth, int fixedHeight);
   // The rescale target of a w0 x h0 image (before truncation to integers).
-  static void RescaleTarget(int w0, int h0, float scale, int fixedWidth, int fixedHeight,
-                            float* targetWidth, float* targetHeight);
+  static void RescaleTarget(int w0, int h0, float scale, int fixedWidth, int fixedHeight, float* targetWidth,
+                            float* targetHeight);
   void PrepareExposures(CExposure* only);
   // False when skipped (unchanged, or the result buffers cannot be had).
   bool CalculateHDR(bool force, bool skipPreviewPass);
@@ -135,8 +134,8 @@ class CExposureSeries : public IExposure, public IPostProcessingSeries, public I
   // the image of width x height: keeps the image in the operator-mask set's
   // RGB plane and leaves the mask in its first grey plane. The full size
   // scales the mask operators' radii; `show` paints the mask into the image.
-  void CalcAdjustmentMasks(uint16_t* image, int width, int height, int fullWidth, int fullHeight,
-                           int show, int code, float softness) override;
+  void CalcAdjustmentMasks(uint16_t* image, int width, int height, int fullWidth, int fullHeight, int show,
+                           int code, float softness) override;
 
   // --- RAW development (raw_adjust_chain.cpp, series_raw_develop.cpp)
   // Develops every exposure that is neither synthetic, dark nor flat with the
@@ -149,8 +148,8 @@ class CExposureSeries : public IExposure, public IPostProcessingSeries, public I
   // goes to `progressId` (-1: none) from `progressBase` over `progressSpan`
   // of a range that `progressDivisor` runs share.
   void CalcRAWAdjustOnBuffer(const SRawModuleData::ValueBlock& values, int width, int height,
-                             const uint16_t* source, uint16_t* destination, int progressId,
-                             float progressBase, float progressSpan, float progressDivisor);
+                             const uint16_t* source, uint16_t* destination, int progressId, float progressBase,
+                             float progressSpan, float progressDivisor);
   // The development on load: the chain without a series, at full scale and
   // without protect mask, limited to the steps a freshly loaded image takes.
   static void CalcRAWAdjustOnBufferStatic(const SRawModuleData::ValueBlock& values, int width, int height,

@@ -42,9 +42,7 @@ SRawStandardRows Rows(ERawCurve curve, int curveRow, int layerRow, int geometryR
   r.geometryRow = geometryRow;
   return r;
 }
-SRawStandardRows Rows(int layerRow, int geometryRow) {
-  return Rows(ERawCurve::None, -1, layerRow, geometryRow);
-}
+SRawStandardRows Rows(int layerRow, int geometryRow) { return Rows(ERawCurve::None, -1, layerRow, geometryRow); }
 SRawStandardRows Flat(int row) { return Rows(ERawCurve::Flat, row, row + 1, row + 2); }
 SRawStandardRows Mid(int row) { return Rows(ERawCurve::MidTone, row, row + 1, row + 2); }
 SRawStandardRows Glow(int row) { return Rows(ERawCurve::Glow, row, row + 1, row + 2); }
@@ -56,11 +54,7 @@ SRawStandardRows Opacity(SRawStandardRows r, int id, float exp) {
 
 constexpr float kCurveX[6] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
 constexpr float kCurveY[5][6] = {
-    {},
-    {1, 1, 1, 1, 1, 1},
-    {0, 0.8f, 1, 1, 0.8f, 0},
-    {0, 0.75f, 1, 1, 0.75f, 0},
-    {0.5f, 0.93f, 1, 1, 0.93f, 0.5f},
+    {}, {1, 1, 1, 1, 1, 1}, {0, 0.8f, 1, 1, 0.8f, 0}, {0, 0.75f, 1, 1, 0.75f, 0}, {0.5f, 0.93f, 1, 1, 0.93f, 0.5f},
 };
 
 void WriteCurve(MP_Params& p, int row, const float* y) {
@@ -105,14 +99,13 @@ void FillDetail(const Block& v, int amount, MP_Params& p) {
   const float a = v.Value(amount);
   p.p[1][0] = a > 0.25f ? 0.25f + (a - 0.25f) * 2.0f : a;
   const float S = v.Value(amount + 1), M = v.Value(amount + 2), L = v.Value(amount + 3);
-  const float y[6] = {Clamp01(S),         Clamp01(S + M * 0.25f), Clamp01(S * 0.25f + M),
-                      Clamp01(L * 0.25f + M), Clamp01(M * 0.25f + L), Clamp01(L)};
+  const float y[6] = {
+      Clamp01(S), Clamp01(S + M * 0.25f), Clamp01(S * 0.25f + M), Clamp01(L * 0.25f + M), Clamp01(M * 0.25f + L),
+      Clamp01(L)};
   WriteCurve(p, 2, y);
 }
 void FillClarity(const SRawFillContext& c, MP_Params& p) { FillDetail(c.values, D::eDETAIL_CLARITY, p); }
-void FillMicroDetail(const SRawFillContext& c, MP_Params& p) {
-  FillDetail(c.values, D::eDETAIL_MICRODETAIL, p);
-}
+void FillMicroDetail(const SRawFillContext& c, MP_Params& p) { FillDetail(c.values, D::eDETAIL_MICRODETAIL, p); }
 
 void FillVignette(const SRawFillContext& c, MP_Params& p) {
   const float v = (c.values.Value(D::eDISTORTION_VIGNETTE) - 0.5f) * 2.0f;
@@ -128,7 +121,7 @@ void FillAutofit(const SRawFillContext& c, MP_Params& p) {
 
 SRawAdjustStep Step(int number, const char* op, std::vector<int> ids, float weight,
                     std::vector<SRawCellFill> cells, SRawStandardRows rows) {
-  return SRawAdjustStep{number, op, ERawRunTest::AnyOf, std::move(ids), weight, weight, false,
+  return SRawAdjustStep{number,           op,  ERawRunTest::AnyOf, std::move(ids), weight, weight, false,
                         std::move(cells), rows};
 }
 SRawAdjustStep Span(SRawAdjustStep s, float span) {
@@ -168,69 +161,63 @@ std::vector<SRawAdjustStep> BuildSteps() {
   const SRawCellFill quality = P(1, D::eDENOISE_QUALITY).Add(0.001f).Min(1.0f);
 
   // Noise.
-  add(Step(1, "MP_calcPixelDeNoiseColor", {D::eDENOISE_COLOR}, 341.2f,
-           {K(0, 1), P(1, D::eDENOISE_COLOR)}, Flat(2)));
+  add(Step(1, "MP_calcPixelDeNoiseColor", {D::eDENOISE_COLOR}, 341.2f, {K(0, 1), P(1, D::eDENOISE_COLOR)},
+           Flat(2)));
   add(Quality(Step(2, "MP_calcPixelDeNoiseLumHD", {D::eDENOISE_NOISE}, 995.8f * 0.75f,
                    {P(0, D::eDENOISE_NOISE).Pow(1.2f).S(0.5f), quality}, Flat(2))));
   add(Quality(Step(3, "MP_calcPixelDeNoiseLumHD", {D::eDENOISE_NOISE}, 995.8f * 0.25f,
-                   {P(0, D::eDENOISE_NOISE).Pow(1.2f).Mul(0.33333f).S(0.5f), quality.Post(0.5f)},
-                   Flat(2))));
+                   {P(0, D::eDENOISE_NOISE).Pow(1.2f).Mul(0.33333f).S(0.5f), quality.Post(0.5f)}, Flat(2))));
   add(Step(4, "MP_calcPixelColorClouds", {D::eDENOISE_COLORCLOUDS}, 1285.4f,
            {K(0, 0.5f), P(1, D::eDENOISE_COLORCLOUDS)}, Flat(2)));
-  add(Step(5, "MP_calcPixelDeNoiseBanding", {D::eDENOISE_BANDING}, 1360.8f,
-           {K(0, 1), P(1, D::eDENOISE_BANDING)}, Flat(2)));
+  add(Step(5, "MP_calcPixelDeNoiseBanding", {D::eDENOISE_BANDING}, 1360.8f, {K(0, 1), P(1, D::eDENOISE_BANDING)},
+           Flat(2)));
   for (int n : {6, 7})
     add(Step(n, "MP_calcPixelLocalContrast", {D::eDENOISE_SMOOTH}, 1050.1f * 0.5f,
              {K(0, 0.1f), P(1, D::eDENOISE_SMOOTH).Pow(0.75f).Mul(-0.1875f).Add(0.25f)}, Flat(2)));
-  add(Step(8, "MP_calcPixelDeNoiseMedian", {D::eDENOISE_HOTPIXEL}, 208.7f,
-           {P(0, D::eDENOISE_HOTPIXEL)}, Mid(1)));
+  add(Step(8, "MP_calcPixelDeNoiseMedian", {D::eDENOISE_HOTPIXEL}, 208.7f, {P(0, D::eDENOISE_HOTPIXEL)}, Mid(1)));
   add(Step(9, "MP_calcPixelDeNoiseGapfill", {D::eDENOISE_GAPFILL}, 392.7f,
            {P(0, D::eDENOISE_GAPFILL).Mul(0.2f).Add(0.15f), K(1, 0.3f), K(2, 0)},
            Opacity(Flat(3), D::eDENOISE_GAPFILL, 0.75f)));
-  add(Step(10, "MP_calcPixelErode", {D::eDENOISE_ERODE}, 873.1f,
-           {P(0, D::eDENOISE_ERODE).S(1.0f), K(1, 0.75f)}, Flat(2)));
-  add(Step(11, "MP_calcPixelDilate", {D::eDENOISE_DILATE}, 873.1f,
-           {P(0, D::eDENOISE_DILATE).S(1.0f), K(1, 0.75f)}, Flat(2)));
+  add(Step(10, "MP_calcPixelErode", {D::eDENOISE_ERODE}, 873.1f, {P(0, D::eDENOISE_ERODE).S(1.0f), K(1, 0.75f)},
+           Flat(2)));
+  add(Step(11, "MP_calcPixelDilate", {D::eDENOISE_DILATE}, 873.1f, {P(0, D::eDENOISE_DILATE).S(1.0f), K(1, 0.75f)},
+           Flat(2)));
 
   // White balance, aberrations, colour balance.
   add(Step(12, "MP_calcPixelColorTemperature", {D::eWHITEBALANCE_TEMPERATURE}, 24.7f,
            {P(0, D::eWHITEBALANCE_TEMPERATURE)}, Flat(1)));
-  add(Test(Step(13, "MP_calcPixelWhitebalance",
-                {D::eWHITEBALANCE_RED, D::eWHITEBALANCE_GREEN, D::eWHITEBALANCE_BLUE}, 14.5f,
-                {P(0, 2, D::eWHITEBALANCE_RED), P(0, 3, D::eWHITEBALANCE_GREEN),
-                 P(0, 4, D::eWHITEBALANCE_BLUE)},
-                Rows(1, 2)),
-           ERawRunTest::NotAllAlike));
-  add(Span(Step(14, "MP_calcPixelChromaticZoom", {D::eCOLOR_CA_GREEN, D::eCOLOR_CA_BLUE, D::eCOLOR_CA_RED},
-                130.0f,
+  add(Test(
+      Step(13, "MP_calcPixelWhitebalance", {D::eWHITEBALANCE_RED, D::eWHITEBALANCE_GREEN, D::eWHITEBALANCE_BLUE},
+           14.5f, {P(0, 2, D::eWHITEBALANCE_RED), P(0, 3, D::eWHITEBALANCE_GREEN), P(0, 4, D::eWHITEBALANCE_BLUE)},
+           Rows(1, 2)),
+      ERawRunTest::NotAllAlike));
+  add(Span(Step(14, "MP_calcPixelChromaticZoom", {D::eCOLOR_CA_GREEN, D::eCOLOR_CA_BLUE, D::eCOLOR_CA_RED}, 130.0f,
                 {P(0, D::eCOLOR_CA_GREEN).Clamp01(), P(1, D::eCOLOR_CA_BLUE).Clamp01(),
                  P(2, D::eCOLOR_CA_RED).Clamp01(), K(3, 0), K(4, 0, 0.5f), K(4, 1, 0.5f)},
                 Rows(5, 6)),
            660.1f));
   add(Step(15, "MP_calcPixelChromaticAberration", {D::eCOLOR_ABERRATION}, 660.1f,
            {K(0, 0.4f), P(1, D::eCOLOR_ABERRATION)}, Rows(2, 3)));
-  add(Step(16, "MP_calcPixelColorBalance", {D::eCOLORBALANCE_MG, D::eCOLORBALANCE_CR, D::eCOLORBALANCE_YB},
-           17.7f,
+  add(Step(16, "MP_calcPixelColorBalance", {D::eCOLORBALANCE_MG, D::eCOLORBALANCE_CR, D::eCOLORBALANCE_YB}, 17.7f,
            {P(0, D::eCOLORBALANCE_CR).Pre(-0.5f).Mul(0.5f).Add(0.5f),
             P(1, D::eCOLORBALANCE_MG).Pre(-0.5f).Mul(0.5f).Add(0.5f),
             P(2, D::eCOLORBALANCE_YB).Pre(-0.5f).Mul(0.5f).Add(0.5f)},
            Rows(3, 4)));
-  add(Step(17, "MP_calcPixelColorExchange",
-           {D::eCOLOREXCHANGE_RG, D::eCOLOREXCHANGE_RB, D::eCOLOREXCHANGE_GB}, 15.9f,
+  add(Step(17, "MP_calcPixelColorExchange", {D::eCOLOREXCHANGE_RG, D::eCOLOREXCHANGE_RB, D::eCOLOREXCHANGE_GB},
+           15.9f,
            {P(0, D::eCOLOREXCHANGE_RG).Pre(-0.5f).Mul(0.5f).Add(0.5f),
             P(1, D::eCOLOREXCHANGE_RB).Pre(-0.5f).Mul(0.5f).Add(0.5f),
             P(2, D::eCOLOREXCHANGE_GB).Pre(-0.5f).Mul(0.5f).Add(0.5f)},
            Rows(3, 4)));
-  add(Step(18, "MP_calcPixelBWcorrection", Range(D::eCOLORBALANCE_WHITE, 8), 138.6f,
-           Eight(D::eCOLORBALANCE_WHITE), Rows(8, 9)));
+  add(Step(18, "MP_calcPixelBWcorrection", Range(D::eCOLORBALANCE_WHITE, 8), 138.6f, Eight(D::eCOLORBALANCE_WHITE),
+           Rows(8, 9)));
 
   // Exposure and tone.
   add(Step(19, "MP_calcPixelExposureValue", {D::eEXPOSE_EV, D::eEXPOSE_EV_FINE}, 131.2f,
            {P(0, D::eEXPOSE_EV), P(1, D::eEXPOSE_EV_FINE)}, Rows(2, 3)));
   {
-    SRawAdjustStep s = Custom(Step(20, "MP_calcPixelWeighedBW", {D::eEXPOSE_BRILLIANCE}, 16.8f, {},
-                                   Rows(1, 2)),
-                              &FillBrilliance);
+    SRawAdjustStep s =
+        Custom(Step(20, "MP_calcPixelWeighedBW", {D::eEXPOSE_BRILLIANCE}, 16.8f, {}, Rows(1, 2)), &FillBrilliance);
     s.brilliance = true;
     add(std::move(s));
   }
@@ -254,21 +241,20 @@ std::vector<SRawAdjustStep> BuildSteps() {
              &FillHighlights));
   add(Step(29, "MP_calcPixelSoftContrast", {D::eEXPOSE_SOFTCONTRAST}, 47.1f,
            {K(0, 1), P(1, D::eEXPOSE_SOFTCONTRAST).Mul(-1.0f).Add(1.0f)}, Mid(2)));
-  add(Step(30, "MP_calcPixelHistogramEqualize", {D::eEXPOSE_HISTOGRAM_EQ}, 18.1f,
-           {P(0, D::eEXPOSE_HISTOGRAM_EQ)}, Rows(1, 2)));
-  add(Step(31, "MP_calcPixelBalanceShadowLight", {D::eEXPOSE_BALANCE_SHADOWS, D::eEXPOSE_BALANCE_LIGHTS},
-           53.3f, {P(0, D::eEXPOSE_BALANCE_SHADOWS), P(1, D::eEXPOSE_BALANCE_LIGHTS)}, Rows(2, 3)));
+  add(Step(30, "MP_calcPixelHistogramEqualize", {D::eEXPOSE_HISTOGRAM_EQ}, 18.1f, {P(0, D::eEXPOSE_HISTOGRAM_EQ)},
+           Rows(1, 2)));
+  add(Step(31, "MP_calcPixelBalanceShadowLight", {D::eEXPOSE_BALANCE_SHADOWS, D::eEXPOSE_BALANCE_LIGHTS}, 53.3f,
+           {P(0, D::eEXPOSE_BALANCE_SHADOWS), P(1, D::eEXPOSE_BALANCE_LIGHTS)}, Rows(2, 3)));
   add(Step(32, "MP_calcPixelmanualbwpoint", {D::eEXPOSE_BLACKPOINT, D::eEXPOSE_WHITEPOINT}, 9.4f,
            {P(0, D::eEXPOSE_BLACKPOINT), P(1, D::eEXPOSE_WHITEPOINT)}, Rows(2, 3)));
 
   // Detail.
   add(Custom(Step(33, "MP_calcPixelLocalContrast", {D::eDETAIL_CLARITY}, 845.1f, {K(0, 1)}, Rows(3, 4)),
              &FillClarity));
-  add(Custom(Step(34, "MP_calcPixelLocalContrast", {D::eDETAIL_MICRODETAIL}, 496.2f, {K(0, 0.1f)},
-                  Rows(3, 4)),
+  add(Custom(Step(34, "MP_calcPixelLocalContrast", {D::eDETAIL_MICRODETAIL}, 496.2f, {K(0, 0.1f)}, Rows(3, 4)),
              &FillMicroDetail));
-  add(Step(35, "MP_calcPixelSoftDetail", {D::eDETAIL_SOFTDETAIL}, 47.8f,
-           {K(0, 0.4f), P(1, D::eDETAIL_SOFTDETAIL)}, Mid(2)));
+  add(Step(35, "MP_calcPixelSoftDetail", {D::eDETAIL_SOFTDETAIL}, 47.8f, {K(0, 0.4f), P(1, D::eDETAIL_SOFTDETAIL)},
+           Mid(2)));
   add(Step(36, "MP_calcPixelBalanceRGBShadowLight", Range(D::eCOLOR_NORM_SHADOW_R, 6), 18.7f,
            {P(0, D::eCOLOR_NORM_SHADOW_R), P(1, D::eCOLOR_NORM_LIGHT_R), P(2, D::eCOLOR_NORM_SHADOW_G),
             P(3, D::eCOLOR_NORM_LIGHT_G), P(4, D::eCOLOR_NORM_SHADOW_B), P(5, D::eCOLOR_NORM_LIGHT_B)},
@@ -277,35 +263,33 @@ std::vector<SRawAdjustStep> BuildSteps() {
   // Colour filters: hue of the filter colour and its strength factor.
   const struct {
     float hue, factor;
-  } filters[8] = {{0, 0.45f},        {1.0f / 12, 0.55f}, {1.0f / 6, 0.6f}, {0.25f, 0.55f},
+  } filters[8] = {{0, 0.45f},        {1.0f / 12, 0.55f}, {1.0f / 6, 0.6f},  {0.25f, 0.55f},
                   {1.0f / 3, 0.45f}, {0.5f, 0.6f},       {2.0f / 3, 0.45f}, {5.0f / 6, 0.6f}};
   for (int i = 0; i < 8; ++i)
     add(Step(37 + i, "MP_calcPixelColorFilter", {D::eCOLORFILTER_RED + i}, 47.2f,
-             {K(0, filters[i].hue), P(1, D::eCOLORFILTER_RED + i).Mul(filters[i].factor), K(2, 0)},
-             Rows(3, 4)));
+             {K(0, filters[i].hue), P(1, D::eCOLORFILTER_RED + i).Mul(filters[i].factor), K(2, 0)}, Rows(3, 4)));
 
   // Colour.
   add(Step(45, "MP_calcPixelColorVibrance", {D::eCOLOR_DYNAMIC}, 65.8f, {P(0, D::eCOLOR_DYNAMIC)}, Flat(1)));
   add(Step(46, "MP_calcPixelSmartColorVibrance", {D::eCOLOR_DYNAMICADAPTIVE}, 77.1f,
            {P(0, D::eCOLOR_DYNAMICADAPTIVE)}, Flat(1)));
-  add(Step(47, "MP_calcPixelColorIntensity", {D::eCOLOR_INTENSITY}, 35.4f, {P(0, D::eCOLOR_INTENSITY)},
-           Flat(1)));
-  add(Span(Step(48, "MP_calcPixelGammaColor", {D::eCOLOR_GAMMA_RED, D::eCOLOR_GAMMA_GREEN, D::eCOLOR_GAMMA_BLUE},
-                10.6f,
-                {P(0, D::eCOLOR_GAMMA_RED).Mul(0.25f).Add(0.5f), P(1, D::eCOLOR_GAMMA_GREEN).Mul(0.25f).Add(0.5f),
-                 P(2, D::eCOLOR_GAMMA_BLUE).Mul(0.25f).Add(0.5f)},
-                Rows(3, 4)),
-           5.3f));
-  add(Span(Step(49, "MP_calcPixelHSL", {D::eCOLOR_HUE}, 39.4f, {P(0, D::eCOLOR_HUE), K(1, 0.5f), K(2, 0.5f)},
-                Flat(3)),
-           19.7f));
+  add(Step(47, "MP_calcPixelColorIntensity", {D::eCOLOR_INTENSITY}, 35.4f, {P(0, D::eCOLOR_INTENSITY)}, Flat(1)));
+  add(Span(
+      Step(48, "MP_calcPixelGammaColor", {D::eCOLOR_GAMMA_RED, D::eCOLOR_GAMMA_GREEN, D::eCOLOR_GAMMA_BLUE}, 10.6f,
+           {P(0, D::eCOLOR_GAMMA_RED).Mul(0.25f).Add(0.5f), P(1, D::eCOLOR_GAMMA_GREEN).Mul(0.25f).Add(0.5f),
+            P(2, D::eCOLOR_GAMMA_BLUE).Mul(0.25f).Add(0.5f)},
+           Rows(3, 4)),
+      5.3f));
+  add(Span(
+      Step(49, "MP_calcPixelHSL", {D::eCOLOR_HUE}, 39.4f, {P(0, D::eCOLOR_HUE), K(1, 0.5f), K(2, 0.5f)}, Flat(3)),
+      19.7f));
   add(Span(Step(50, "MP_calcPixelRYBHSL", {D::eCOLOR_RYBHUE}, 55.2f,
                 {P(0, D::eCOLOR_RYBHUE), K(1, 0.5f), K(2, 0.5f)}, Flat(3)),
            27.6f));
   add(Step(51, "MP_calcPixelHSLColorPalette", Range(D::ePALETTE_RED, 8), 47.2f, Eight(D::ePALETTE_RED),
            Rows(8, 9)));
-  add(Step(52, "MP_calcPixelHSLLuminancePalette", Range(D::ePALETTE_LUM_RED, 8), 47.2f,
-           Eight(D::ePALETTE_LUM_RED), Rows(8, 9)));
+  add(Step(52, "MP_calcPixelHSLLuminancePalette", Range(D::ePALETTE_LUM_RED, 8), 47.2f, Eight(D::ePALETTE_LUM_RED),
+           Rows(8, 9)));
   add(Step(53, "MP_calcPixelHSLHuePalette", Range(D::ePALETTE_HUE_RED, 8), 47.2f, Eight(D::ePALETTE_HUE_RED),
            Rows(8, 9)));
   add(Step(54, "MP_calcPixelColorLightShadow", {D::eCOLOR_LIGHTS, D::eCOLOR_SHADOWS}, 32.8f,
@@ -316,22 +300,22 @@ std::vector<SRawAdjustStep> BuildSteps() {
            {P(0, D::eCOLOR_BLEACHBYPASS).Mul(0.65f), P(1, D::eCOLOR_BLEACHBYPASS).Mul(0.9f)}, Flat(2)));
 
   // Lens geometry.
-  add(Custom(Step(57, "MP_calcPixelVignette", {D::eDISTORTION_VIGNETTE}, 68.4f,
-                  {K(1, 0), K(2, 1), K(3, 0, 0.5f), K(3, 1, 0.5f), K(4, 2, 1), K(4, 3, 1), K(4, 4, 1)},
-                  Rows(5, 6)),
-             &FillVignette));
-  add(Custom(Test(Step(58, "MP_calcPixelRAWGeometry", {}, 361.2f,
-                       {P(0, D::eDISTORTION_LENS), P(1, D::eDISTORTION_VERTICAL),
-                        P(2, D::eDISTORTION_HORIZONTAL), P(3, D::eDISTORTION_ROTATE),
-                        P(4, D::eDISTORTION_ZOOM).Pre(-0.5f), P(5, D::eDISTORTION_ASPECT),
-                        P(6, 0, D::eDISTORTION_SCROLLH), P(6, 1, D::eDISTORTION_SCROLLV), K(7, 0, 0.5f),
-                        K(7, 1, 0.5f), P(9, 0, D::eDISTORTION_TRAPEZH).Mul(-1.0f).Add(1.0f),
-                        P(9, 1, D::eDISTORTION_TRAPEZV).Mul(-1.0f).Add(1.0f),
-                        P(9, 2, D::eDISTORTION_STRETCHV).Mul(-1.0f).Add(1.0f),
-                        P(9, 3, D::eDISTORTION_STRETCHH).Mul(-1.0f).Add(1.0f)},
-                       SRawStandardRows{}),
-                  ERawRunTest::Geometry),
-             &FillAutofit));
+  add(Custom(
+      Step(57, "MP_calcPixelVignette", {D::eDISTORTION_VIGNETTE}, 68.4f,
+           {K(1, 0), K(2, 1), K(3, 0, 0.5f), K(3, 1, 0.5f), K(4, 2, 1), K(4, 3, 1), K(4, 4, 1)}, Rows(5, 6)),
+      &FillVignette));
+  add(Custom(
+      Test(Step(58, "MP_calcPixelRAWGeometry", {}, 361.2f,
+                {P(0, D::eDISTORTION_LENS), P(1, D::eDISTORTION_VERTICAL), P(2, D::eDISTORTION_HORIZONTAL),
+                 P(3, D::eDISTORTION_ROTATE), P(4, D::eDISTORTION_ZOOM).Pre(-0.5f), P(5, D::eDISTORTION_ASPECT),
+                 P(6, 0, D::eDISTORTION_SCROLLH), P(6, 1, D::eDISTORTION_SCROLLV), K(7, 0, 0.5f), K(7, 1, 0.5f),
+                 P(9, 0, D::eDISTORTION_TRAPEZH).Mul(-1.0f).Add(1.0f),
+                 P(9, 1, D::eDISTORTION_TRAPEZV).Mul(-1.0f).Add(1.0f),
+                 P(9, 2, D::eDISTORTION_STRETCHV).Mul(-1.0f).Add(1.0f),
+                 P(9, 3, D::eDISTORTION_STRETCHH).Mul(-1.0f).Add(1.0f)},
+                SRawStandardRows{}),
+           ERawRunTest::Geometry),
+      &FillAutofit));
 
   // Effects.
   add(Step(59, "MP_calcPixelReduceFog", {D::eFX_FOG}, 219.5f, {P(0, D::eFX_FOG)}, Rows(1, 2)));
@@ -497,15 +481,13 @@ bool HasRawGeometryChange(const Block& values) {
 
 bool RawStepRuns(const SRawAdjustStep& step, const Block& values) {
   switch (step.test) {
-    case ERawRunTest::Geometry:
-      return HasRawGeometryChange(values);
+    case ERawRunTest::Geometry: return HasRawGeometryChange(values);
     case ERawRunTest::NotAllAlike:
       for (size_t i = 0; i < step.ids.size(); ++i)
         for (size_t j = i + 1; j < step.ids.size(); ++j)
           if (Differs(values.Value(step.ids[i]), values.Value(step.ids[j]), 0.001f)) return true;
       return false;
-    case ERawRunTest::AnyOf:
-      break;
+    case ERawRunTest::AnyOf: break;
   }
   for (int id : step.ids)
     if (IsRawValueSet(values, id)) return true;
@@ -618,10 +600,10 @@ void RunRawSteps(const Block& block, int width, int height, uint16_t* destinatio
       const float stepBase = progressBase + done / (total * progressDivisor);
       const float stepSpan = progressSpan * (RawStepSpan(step, block) / total);
       const char* op = onLoad && step.number == 51 ? "MP_calcPixelColorPalette" : step.op;
-      runner.executeKernel(op, uint32_t(width), uint32_t(height), destination, destination, 6, 6, &p,
-                           progressId, progressId >= 0 ? stepBase : 0.0f, progressId >= 0 ? stepSpan : 0.0f,
-                           true, true);
-      if (before) MixBrilliance(before.get(), destination, values, block.Value(SRawModuleData::eEXPOSE_BRILLIANCE));
+      runner.executeKernel(op, uint32_t(width), uint32_t(height), destination, destination, 6, 6, &p, progressId,
+                           progressId >= 0 ? stepBase : 0.0f, progressId >= 0 ? stepSpan : 0.0f, true, true);
+      if (before)
+        MixBrilliance(before.get(), destination, values, block.Value(SRawModuleData::eEXPOSE_BRILLIANCE));
       done += RawStepWeight(step, block);
     }
     if (any && (step.number == 32 || step.number == 100)) AppServices().options().applyLuminanceWeights();
@@ -658,10 +640,10 @@ void CExposureSeries::CalcRAWAdjustOnBuffer(const SRawModuleData::ValueBlock& bl
   }
 
   // The blend needs the mask set the protect mask was built in.
-  const bool masked = MP_UI_GetOperatorMaskRGB() && MP_UI_GetOperatorMaskGrey1() &&
-                      uint64_t(std::max(0, MP_UI_GetOperatorMaskWidth())) *
-                              uint64_t(std::max(0, MP_UI_GetOperatorMaskHeight())) >=
-                          uint64_t(width) * uint64_t(height);
+  const bool masked =
+      MP_UI_GetOperatorMaskRGB() && MP_UI_GetOperatorMaskGrey1() &&
+      uint64_t(std::max(0, MP_UI_GetOperatorMaskWidth())) * uint64_t(std::max(0, MP_UI_GetOperatorMaskHeight())) >=
+          uint64_t(width) * uint64_t(height);
   if (!show && effect > 0 && masked)
     MP_MaskBlendImages(width, height, MP_UI_GetOperatorMaskRGB(), destination, MP_UI_GetOperatorMaskGrey1());
   MP_UI_ReleaseOperatorMaskBuffer(0);

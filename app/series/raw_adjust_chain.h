@@ -21,14 +21,47 @@ struct SRawCellFill {
   float exp = 1.0f, pre = 0.0f, mul = 1.0f, add = 0.0f;
   float lo = -1e30f, hi = 1e30f, post = 1.0f, sexp = 0.0f;
 
-  SRawCellFill Pow(float e) const { SRawCellFill c = *this; c.exp = e; return c; }
-  SRawCellFill Pre(float v) const { SRawCellFill c = *this; c.pre = v; return c; }
-  SRawCellFill Mul(float v) const { SRawCellFill c = *this; c.mul = v; return c; }
-  SRawCellFill Add(float v) const { SRawCellFill c = *this; c.add = v; return c; }
-  SRawCellFill Min(float v) const { SRawCellFill c = *this; c.hi = v; return c; }
-  SRawCellFill Clamp01() const { SRawCellFill c = *this; c.lo = 0.0f; c.hi = 1.0f; return c; }
-  SRawCellFill Post(float v) const { SRawCellFill c = *this; c.post = v; return c; }
-  SRawCellFill S(float e) const { SRawCellFill c = *this; c.sexp = e; return c; }
+  SRawCellFill Pow(float e) const {
+    SRawCellFill c = *this;
+    c.exp = e;
+    return c;
+  }
+  SRawCellFill Pre(float v) const {
+    SRawCellFill c = *this;
+    c.pre = v;
+    return c;
+  }
+  SRawCellFill Mul(float v) const {
+    SRawCellFill c = *this;
+    c.mul = v;
+    return c;
+  }
+  SRawCellFill Add(float v) const {
+    SRawCellFill c = *this;
+    c.add = v;
+    return c;
+  }
+  SRawCellFill Min(float v) const {
+    SRawCellFill c = *this;
+    c.hi = v;
+    return c;
+  }
+  SRawCellFill Clamp01() const {
+    SRawCellFill c = *this;
+    c.lo = 0.0f;
+    c.hi = 1.0f;
+    return c;
+  }
+  SRawCellFill Post(float v) const {
+    SRawCellFill c = *this;
+    c.post = v;
+    return c;
+  }
+  SRawCellFill S(float e) const {
+    SRawCellFill c = *this;
+    c.sexp = e;
+    return c;
+  }
   float Evaluate(const SRawModuleData::ValueBlock& values, float s) const;
 };
 

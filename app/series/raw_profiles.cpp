@@ -41,7 +41,9 @@ QString GetProfileBaseName(const QString& fileName) {
   return fileName;
 }
 
-QString MakeProfileKey(const QString& baseName) { return QString(baseName).replace(QLatin1Char(' '), QLatin1Char('_')); }
+QString MakeProfileKey(const QString& baseName) {
+  return QString(baseName).replace(QLatin1Char(' '), QLatin1Char('_'));
+}
 
 CRawModuleProfile::SDesc CRawModuleProfile::SDesc::FromVariant(const QVariant& v) {
   if (v.metaType() != QMetaType::fromType<SDesc>()) return SDesc{};
@@ -58,7 +60,8 @@ bool CRawModuleProfile::Save(const QString& home, QString* error) const {
   if (strBaseName.isEmpty()) return true;
   const QString path = GetFilePath(home);
   QDir().mkpath(QFileInfo(path).absolutePath());
-  if (!WriteSettingsFile(path, [&](QSettings& settings) { Data.Store(settings); }, error)) {
+  if (!WriteSettingsFile(
+          path, [&](QSettings& settings) { Data.Store(settings); }, error)) {
     LogLine(QStringLiteral("CRawModuleProfile::Save() -> cannot write ") + path);
     return false;
   }

@@ -126,9 +126,7 @@ class CRawModuleDescContainer : public QObject {
   void Add(const TDesc& desc) { m_Descs.append(desc); }
   int GetCount() const { return int(m_Descs.size()); }
   // The descriptor at an index; the invalid one outside the table.
-  const TDesc& GetAt(int index) const {
-    return index >= 0 && index < GetCount() ? m_Descs[index] : m_Invalid;
-  }
+  const TDesc& GetAt(int index) const { return index >= 0 && index < GetCount() ? m_Descs[index] : m_Invalid; }
   // The first descriptor of an item id; null when none has it.
   const TDesc* FindByItem(int32_t item) const {
     for (int i = 0; i < GetCount(); ++i)

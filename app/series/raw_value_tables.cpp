@@ -200,7 +200,8 @@ CRawModuleSpinBoxDescContainer::CRawModuleSpinBoxDescContainer() {
     int32_t item;
     int value;
     const char* border;
-  } rows[] = {{1, D::eWHITEBALANCE_RED, "#bf2f2f"}, {2, D::eWHITEBALANCE_GREEN, "#1f6f1f"},
+  } rows[] = {{1, D::eWHITEBALANCE_RED, "#bf2f2f"},
+              {2, D::eWHITEBALANCE_GREEN, "#1f6f1f"},
               {3, D::eWHITEBALANCE_BLUE, "#3f3fdf"}};
   for (const auto& r : rows) {
     SRawModuleSpinBoxDesc d;
@@ -212,9 +213,9 @@ CRawModuleSpinBoxDescContainer::CRawModuleSpinBoxDescContainer() {
     d.iDefault = 255;
     d.strStyleSheet = QStringLiteral("QSpinBox { border-style: solid; border-width: 2px; border-color: %1; }")
                           .arg(QColor(QString::fromLatin1(r.border)).name());
-    d.strToolTip = QCoreApplication::translate("CRawModuleSpinBoxDescContainer",
-                                               QT_TRANSLATE_NOOP("CRawModuleSpinBoxDescContainer",
-                                                                 "tooltip Raw Adjust Window Weißabgleich Farbe"));
+    d.strToolTip = QCoreApplication::translate(
+        "CRawModuleSpinBoxDescContainer",
+        QT_TRANSLATE_NOOP("CRawModuleSpinBoxDescContainer", "tooltip Raw Adjust Window Weißabgleich Farbe"));
     Add(d);
   }
 }
@@ -227,9 +228,11 @@ CRawModuleCheckBoxDescContainer::CRawModuleCheckBoxDescContainer() {
     int32_t param;
     const char *label, *toolTip;
   } rows[] = {
-      {117, D::eDISTORTION_AUTOFIT, true, 20, QT_TRANSLATE_NOOP("CRawModuleCheckBoxDescContainer", "Automatisch einpassen"),
+      {117, D::eDISTORTION_AUTOFIT, true, 20,
+       QT_TRANSLATE_NOOP("CRawModuleCheckBoxDescContainer", "Automatisch einpassen"),
        QT_TRANSLATE_NOOP("CRawModuleCheckBoxDescContainer", "tooltip Raw Adjust Window DistortionAutofit")},
-      {142, D::ePANORAMA_MODE, false, 15, QT_TRANSLATE_NOOP("CRawModuleCheckBoxDescContainer", "360-Grad Panorama-Modus"),
+      {142, D::ePANORAMA_MODE, false, 15,
+       QT_TRANSLATE_NOOP("CRawModuleCheckBoxDescContainer", "360-Grad Panorama-Modus"),
        QT_TRANSLATE_NOOP("CRawModuleCheckBoxDescContainer", "tooltip Raw Adjust Window PanoramaMode")},
   };
   for (const auto& r : rows) {

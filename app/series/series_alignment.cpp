@@ -32,10 +32,8 @@ QString TitleTr(const char* text) { return QCoreApplication::translate("Progress
 
 void Log(const char* format, auto... args) {
   if (MP_UI_GetLogging() == 0) return;
-  if constexpr (sizeof...(args) == 0)
-    std::fputs(format, stdout);  // a plain line, no format to read
-  else
-    std::printf(format, args...);
+  if constexpr (sizeof...(args) == 0) std::fputs(format, stdout);  // a plain line, no format to read
+  else std::printf(format, args...);
   std::printf("\n");
   std::fflush(stdout);
 }
@@ -151,7 +149,8 @@ void CExposureSeries::Align(int firstDetailIteration, bool scroll, bool rotate, 
         const float v = (1.0f - L) * (1.0f - L);
         reExposed[size_t(i)] = v;
         Log("Exposure %d: %f -> %f", i, double(L), double(v));
-        ProgressSetText(kAlignStep, e->GetFileName() + QStringLiteral(" ") + SeriesTr("wird temporär umbelichtet"));
+        ProgressSetText(kAlignStep,
+                        e->GetFileName() + QStringLiteral(" ") + SeriesTr("wird temporär umbelichtet"));
         ReExpose(block, e->m_pRGB48, width, height, 0.5f, v);
       }
     }
@@ -201,8 +200,7 @@ void CExposureSeries::Align(int firstDetailIteration, bool scroll, bool rotate, 
     std::fill(improved.begin(), improved.end(), 0);
     int rect[4] = {0, 0, width, height};
 
-    const bool run[5] = {rotate, scroll, zoom,
-                         detail && !detailDone && iteration >= firstDetailIteration,
+    const bool run[5] = {rotate, scroll, zoom, detail && !detailDone && iteration >= firstDetailIteration,
                          microDetail && !microDone && iteration >= firstDetailIteration};
     for (int pass = 0; pass < 5; ++pass) {
       averages[pass] = 0.0f;
@@ -271,8 +269,7 @@ void CExposureSeries::Align(int firstDetailIteration, bool scroll, bool rotate, 
           case -5:
             ProgressSendMessage(kAlignStep, name + SeriesTr("erreichte keine Verbesserung"), 1, progress);
             break;
-          default:
-            break;
+          default: break;
         }
         Log("%d to Master - from %f to %f - Error:%d", job->m_iExposureIndex, double(job->m_fResult1),
             double(job->m_fResult2), job->m_iResult);
@@ -315,8 +312,8 @@ void CExposureSeries::Align(int firstDetailIteration, bool scroll, bool rotate, 
       Log("%11.4f ms Alignment Rescale", MP_GetElapsedMs(cropStart));
       if (!master) break;
     }
-    Log("Alignment Pass %d - avg.Improvement S:%8.6f R:%8.6f Z:%8.6f D:%8.6f M:%8.6f", iteration, double(averages[1]),
-        double(averages[0]), double(averages[2]), double(averages[3]), double(averages[4]));
+    Log("Alignment Pass %d - avg.Improvement S:%8.6f R:%8.6f Z:%8.6f D:%8.6f M:%8.6f", iteration,
+        double(averages[1]), double(averages[0]), double(averages[2]), double(averages[3]), double(averages[4]));
     overall += averages[0] + averages[1] + averages[2] + averages[3] + averages[4];
   }
 

@@ -131,8 +131,8 @@ QString SeriesAnalysisReport(const SSeriesAnalysis& a) {
   QString html = Tr("Belichtungsreihenanalyse: Einleitung") + br + hr;
   if (a.activeCount() == 1) return html + br + Tr("Belichtungsreihenanalyse: Nur 1 Bild aktiv") + br + hr;
   if (a.iLuminanceCount == 0 && a.iSharpnessCount == 0)
-    return html + br + Tr("Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern") + br +
-           hr;
+    return html + br + Tr("Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern") +
+           br + hr;
   int k = 0;
   bool gapShown = false;
   for (const SAnalysedExposure& e : a.vImages) {
@@ -145,7 +145,8 @@ QString SeriesAnalysisReport(const SSeriesAnalysis& a) {
       if (const char* lum = LuminanceText(e.iLuminanceClass)) html += Tr(lum);
       if (e.iLuminanceClass && e.iSharpnessClass) html += QStringLiteral(", ");
       if (e.iSharpnessClass)
-        html += Tr(e.iSharpnessClass == 2 ? "Belichtungsreihenanalyse: Sharp 2" : "Belichtungsreihenanalyse: Sharp 1");
+        html +=
+            Tr(e.iSharpnessClass == 2 ? "Belichtungsreihenanalyse: Sharp 2" : "Belichtungsreihenanalyse: Sharp 1");
       html += br;
     } else if (!gapShown) {
       html += QStringLiteral("<br/>.<br/>.<br/>");

@@ -22,13 +22,13 @@ struct SAnalysisRect {
 };
 
 struct SAnalysedExposure {
-  int iIndex = 0;             // list index in the series
+  int iIndex = 0;  // list index in the series
   QString strFileName;
   bool bActive = false;
-  double dSharpness = -1.0;   // S
-  double dLuminance = -1.0;   // L, 0..1
-  int iLuminanceClass = 0;    // -2 very dark, -1 dark, 1 bright, 2 very bright
-  int iSharpnessClass = 0;    // 1 slightly unsharp, 2 unsharp
+  double dSharpness = -1.0;  // S
+  double dLuminance = -1.0;  // L, 0..1
+  int iLuminanceClass = 0;   // -2 very dark, -1 dark, 1 bright, 2 very bright
+  int iSharpnessClass = 0;   // 1 slightly unsharp, 2 unsharp
 };
 
 struct SSeriesAnalysis {

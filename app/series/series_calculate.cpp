@@ -55,7 +55,8 @@ void StoreWeightMaps(const std::vector<CExposure*>& exposures, const CExposure* 
     uint16_t* map = pass == 0 ? e->m_pPreviewWeightMap : e->m_pWeightMap;
     const int w = pass == 0 ? e->m_iPreviewWidth : e->m_iWidth;
     const int h = pass == 0 ? e->m_iPreviewHeight : e->m_iHeight;
-    if (map && w > 0 && h > 0) std::fill_n(map, size_t(w) * size_t(h), e == reference ? uint16_t(65535) : uint16_t(0));
+    if (map && w > 0 && h > 0)
+      std::fill_n(map, size_t(w) * size_t(h), e == reference ? uint16_t(65535) : uint16_t(0));
   }
 }
 
@@ -84,17 +85,14 @@ bool CExposureSeries::CalculateHDR(bool force, bool skipPreviewPass) {
   }
 
   int first = 0, last = 1;
-  if (ExposurePreviewMode())
-    last = 0;
-  else if (keep && skipPreviewPass)
-    first = 1;
+  if (ExposurePreviewMode()) last = 0;
+  else if (keep && skipPreviewPass) first = 1;
 
   const bool log = MP_UI_GetLogging() != 0;
   for (int pass = first; pass <= last; ++pass) {
     const bool finalPass = pass == last;
     SetExposurePreviewMode(pass == 0);
-    if (finalPass)
-      ProgressSendMessage(3, ExposureTr("CExposureSeries", "Berechne HDR-Bild"), 0, 0.0f);
+    if (finalPass) ProgressSendMessage(3, ExposureTr("CExposureSeries", "Berechne HDR-Bild"), 0, 0.0f);
     const double now = MP_GetTicks();
     if (log) {
       std::cout << "_____________________________________________________________" << std::endl;
@@ -111,8 +109,7 @@ bool CExposureSeries::CalculateHDR(bool force, bool skipPreviewPass) {
     const int h = pass == 0 ? m_iPreviewHeight : m_iHeight;
     const float scale = pass == 0 ? MP_UI_GetScalingFactor() : 1.0f;
     const CExposure* reference = Reference(m_vExposures, m_pMaster);
-    const uint16_t* image = reference ? (pass == 0 ? reference->m_pPreviewRGB48 : reference->m_pRGB48)
-                                      : nullptr;
+    const uint16_t* image = reference ? (pass == 0 ? reference->m_pPreviewRGB48 : reference->m_pRGB48) : nullptr;
     // Out of memory: the message, no result, and the program goes on.
     auto outOfMemory = [] {
       AppServices().mainWindow().showCriticalError(
@@ -164,17 +161,15 @@ bool CExposureSeries::CalculateHDR(bool force, bool skipPreviewPass) {
         p.p[2][0] = 0.0f;
         p.p[2][1] = 100.0f;
         // An operator that is not available leaves the copy as it is.
-        AppServices().kernelRunner().executeKernel("MP_calcPixelSharpen", uint32_t(w), uint32_t(h),
-                                                   destination, destination, 6, 6, &p, -1, 0.0f,
-                                                   0.0f, true, true);
+        AppServices().kernelRunner().executeKernel("MP_calcPixelSharpen", uint32_t(w), uint32_t(h), destination,
+                                                   destination, 6, 6, &p, -1, 0.0f, 0.0f, true, true);
       }
       const double ms = MP_GetElapsedMs(start);
       MP_Log("%11.4f ms HDR calculation time - MP_buffer_size: %llu (%5.2f Megapixel/s)\n", ms,
              static_cast<unsigned long long>(MP_GetScratchBufferSize()),
              ms > 0.0 ? double(w) * double(h) / ms / 1000.0 : 0.0);
     }
-    if (finalPass)
-      ProgressSendMessage(3, ExposureTr("CExposureSeries", "HDR-Berechnung abgeschlossen"), 0, 1.0f);
+    if (finalPass) ProgressSendMessage(3, ExposureTr("CExposureSeries", "HDR-Berechnung abgeschlossen"), 0, 1.0f);
   }
   host.refreshCompareDock();
   return true;

@@ -73,8 +73,8 @@ void CExposureSeries::Transform(int job, bool swapSizes, const char* logName) {
   const double start = MP_GetTicks();
   MP_ClearBuffer();
   if (MP_UI_GetLogging())
-    std::cout << "Using up to " << MP_GetThreadCount32Bit(m_iWidth + 20, m_iHeight + 20, 6)
-              << " threads at 32BIT" << std::endl;
+    std::cout << "Using up to " << MP_GetThreadCount32Bit(m_iWidth + 20, m_iHeight + 20, 6) << " threads at 32BIT"
+              << std::endl;
   {
     CAlignmentThreadPool pool;
     for (CExposure* e : m_vExposures) pool.AddJob(job)->m_pExposure = e;
@@ -108,8 +108,8 @@ void CExposureSeries::RebuildPreviews() {
   for (CExposure* e : m_vExposures)
     if (e->m_pRGB48 && e->m_pPreviewRGB48)
       MP_MT_zoomPictureRect(float(m_iPreviewWidth), float(m_iPreviewHeight), float(m_iPreviewWidth),
-                            float(m_iWidth), float(m_iHeight), 0.0f, 0.0f, float(m_iWidth),
-                            float(m_iHeight), e->m_pRGB48, e->m_pPreviewRGB48);
+                            float(m_iWidth), float(m_iHeight), 0.0f, 0.0f, float(m_iWidth), float(m_iHeight),
+                            e->m_pRGB48, e->m_pPreviewRGB48);
 }
 
 void CExposureSeries::UpdateSyntheticExposures() {

@@ -77,14 +77,12 @@ void CExposureSeries::LoadExposures(VecSExp& files) {
         const float fixedAspect = float(fixedWidth) / float(std::max(1, fixedHeight));
         const float actualAspect = float(w0) / float(std::max(1, h0));
         if (MP_UI_GetLogging())
-          std::cout << "Size Fixed: " << fixedWidth << "," << fixedHeight << " - Actual: " << w0
-                    << "," << h0 << "  Quotient: " << q << " -> Scale: " << -1
-                    << " -> Aspect fixed: " << fixedAspect << " - Actual: " << actualAspect
-                    << std::endl;
+          std::cout << "Size Fixed: " << fixedWidth << "," << fixedHeight << " - Actual: " << w0 << "," << h0
+                    << "  Quotient: " << q << " -> Scale: " << -1 << " -> Aspect fixed: " << fixedAspect
+                    << " - Actual: " << actualAspect << std::endl;
         if (q >= 0.5f && q <= 2.0f && std::fabs(fixedAspect - actualAspect) < 0.25f)
           bitmap = RescaleImage(bitmap, -1.0f, fixedWidth, fixedHeight);
-        else
-          bitmap = RescaleImage(bitmap, -1.0f, -1, -1);
+        else bitmap = RescaleImage(bitmap, -1.0f, -1, -1);
       } else {
         bitmap = RescaleImage(bitmap, -1.0f, -1, -1);
       }
@@ -94,7 +92,8 @@ void CExposureSeries::LoadExposures(VecSExp& files) {
         fixedHeight = int(FreeImage_GetHeight(bitmap));
       }
       if (AddExposure(record)) {
-        ExposureReport(2, ExposureTr("CExposureSeries", "Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1);
+        ExposureReport(2, ExposureTr("CExposureSeries", "Die maximale Anzahl ladbarer Bilddateien ist erreicht."),
+                       1);
         handled = i;
         full = true;
         break;
@@ -110,9 +109,7 @@ void CExposureSeries::LoadExposures(VecSExp& files) {
     files[i].pBitmap = nullptr;
     dropped = dropped || !files[i].strPath.isEmpty();
   }
-  if (dropped)
-    ExposureReport(2, ExposureTr("CExposureSeries", "Es konnten nicht alle Bilder geladen werden."),
-                   2);
+  if (dropped) ExposureReport(2, ExposureTr("CExposureSeries", "Es konnten nicht alle Bilder geladen werden."), 2);
   UpdateMaster();
   if (m_vExposures.size() <= before) {
     ReleaseMemoryReserve();
@@ -134,8 +131,8 @@ void CExposureSeries::PrepareExposures(CExposure* only) {
   const bool align = o.AlignmentRequested();
   if (align)
     Align(2, o.alignDisplacement, o.alignRotate, o.alignZoom, o.alignDetail, o.alignMicroDetails,
-          relative(o.alignRadius), relative(o.alignAccuracy), o.alignAutoCrop, o.alignReduceArtifacts, o.alignGenetic,
-          only);
+          relative(o.alignRadius), relative(o.alignAccuracy), o.alignAutoCrop, o.alignReduceArtifacts,
+          o.alignGenetic, only);
   if (o.optimizeGroup && o.optimizeExposure) OptimizeLatitude();
   if (align || o.optimizeGroup) UpdateSyntheticExposures();
   if (o.deGhostGroup && !only) DeGhost(o.deGhostSharpness, o.deGhostGradient, o.deGhostGradientMinimum, 0);

@@ -56,8 +56,9 @@ ESeriesProjectFiles CheckSeriesProjectFiles(const QSettings& settings, const QSt
   if (size == 0) return ESeriesProjectFiles::eNoExposure;
   const int64_t width = ReadSize(settings, QStringLiteral("ExposureSeries/Width"));
   const int64_t height = ReadSize(settings, QStringLiteral("ExposureSeries/Height"));
-  if (size < 0 || !ValidSeriesProjectSizes(width, height, ReadSize(settings, QStringLiteral("ExposureSeries/WidthPrev")),
-                                           ReadSize(settings, QStringLiteral("ExposureSeries/HeightPrev"))))
+  if (size < 0 ||
+      !ValidSeriesProjectSizes(width, height, ReadSize(settings, QStringLiteral("ExposureSeries/WidthPrev")),
+                               ReadSize(settings, QStringLiteral("ExposureSeries/HeightPrev"))))
     return ESeriesProjectFiles::eDamaged;
   const uint64_t pixels = uint64_t(width) * uint64_t(height);
   const bool synthetic = settings.value(ExposureKey(0, "Synthetic"), false).toBool();
@@ -73,8 +74,8 @@ int WriteExposureSideFiles(const CExposure& exposure, const QString& imageFile, 
   int result = 0;
   if (!exposure.Synthetic)
     result |= exposure.m_pRGB48 ? WriteCompressedFile(exposure.m_pRGB48, uint32_t(pixels * 6), imageFile) : 1;
-  result |= exposure.m_pWeightAdjust ? WriteCompressedFile(exposure.m_pWeightAdjust, uint32_t(pixels * 2), mapFile)
-                                     : 1;
+  result |=
+      exposure.m_pWeightAdjust ? WriteCompressedFile(exposure.m_pWeightAdjust, uint32_t(pixels * 2), mapFile) : 1;
   return result;
 }
 
@@ -102,8 +103,7 @@ void CExposureSeries::SaveProject(QSettings& settings, const QString& dataFolder
   LogLine("_____________________________________________________________");
   LogLine("Save Project");
   MP_ClearBuffer();
-  if (MP_UI_GetLogging())
-    std::printf("Using up to %d threads at 32BIT\n", MP_UI_GetIdealThreadCount());
+  if (MP_UI_GetLogging()) std::printf("Using up to %d threads at 32BIT\n", MP_UI_GetIdealThreadCount());
 
   const QString imageFile = SidePath(dataFolder, "CMap%04i.dat", 0);
   const QString mapFile = SidePath(dataFolder, "MWMap%04i.dat", 0);
@@ -130,9 +130,9 @@ void CExposureSeries::SaveProject(QSettings& settings, const QString& dataFolder
     job->m_work = [](CAlignmentThread& j) {
       return j.m_pExposure ? WriteExposureSideFiles(*j.m_pExposure, j.m_strFile1, j.m_strFile2) : 0;
     };
-    ProgressSendMessage(kSaveStep,
-                        Tr("Belichtungsreihenbild wird komprimiert") + QStringLiteral(" ... %0/%1").arg(1).arg(size),
-                        kProgressLevelNormal, 0.75f / float(size));
+    ProgressSendMessage(
+        kSaveStep, Tr("Belichtungsreihenbild wird komprimiert") + QStringLiteral(" ... %0/%1").arg(1).arg(size),
+        kProgressLevelNormal, 0.75f / float(size));
   }
   ProgressSetText(kSaveStep, Tr("Bitte Geduld"), kProgressLevelWarning);
   pool.RunAll();
@@ -214,10 +214,9 @@ void CExposureSeries::LoadProject(QSettings& settings, const QString& dataFolder
     job->m_work = [](CAlignmentThread& j) {
       return j.m_pExposure ? ReadExposureSideFiles(*j.m_pExposure, j.m_strFile1, j.m_strFile2) : 0;
     };
-    ProgressSendMessage(kLoadStep,
-                        Tr("Belichtungsreihenbild wird dekomprimiert") +
-                            QStringLiteral(" ... %0/%1").arg(1).arg(size),
-                        kProgressLevelNormal, 0.8f / float(size));
+    ProgressSendMessage(
+        kLoadStep, Tr("Belichtungsreihenbild wird dekomprimiert") + QStringLiteral(" ... %0/%1").arg(1).arg(size),
+        kProgressLevelNormal, 0.8f / float(size));
     ProgressSetText(kLoadStep, Tr("Bitte Geduld"), kProgressLevelWarning);
     pool.RunAll();
     // A missing or short side file would leave a picture that is not the

@@ -18,8 +18,20 @@
 
 namespace {
 
-enum class EMask { None, Skin, Sky, Detail, DetailSource, Grass, Saturation, Vignette, ExpVignetteSource,
-                   ExpVignette, Gradient, Gradation };
+enum class EMask {
+  None,
+  Skin,
+  Sky,
+  Detail,
+  DetailSource,
+  Grass,
+  Saturation,
+  Vignette,
+  ExpVignetteSource,
+  ExpVignette,
+  Gradient,
+  Gradation
+};
 
 // One mask call: its kind and up to two arguments, or the curve or line it
 // uses.
@@ -46,10 +58,10 @@ constexpr float kAllowShadow[6] = {1, 0.7f, 0.3f, 0.1f, 0, 0};
 constexpr float kAllowMidtones[6] = {0, 0.5f, 0.9f, 0.9f, 0.5f, 0};
 constexpr float kAllowLight[6] = {0, 0, 0.1f, 0.3f, 0.7f, 1};
 constexpr float kAllowHighLight[6] = {0, 0, 0, 0.05f, 0.2f, 1};
-constexpr float kShadowLevel[3][6] = {{0, 0.35f, 0.75f, 0.95f, 1, 1}, {0, 0.3f, 0.7f, 0.9f, 1, 1},
-                                      {0, 0.25f, 0.6f, 0.85f, 1, 1}};
-constexpr float kLightLevel[3][6] = {{1, 1, 0.95f, 0.75f, 0.35f, 0}, {1, 1, 0.9f, 0.7f, 0.3f, 0},
-                                     {1, 1, 0.85f, 0.6f, 0.25f, 0}};
+constexpr float kShadowLevel[3][6] = {
+    {0, 0.35f, 0.75f, 0.95f, 1, 1}, {0, 0.3f, 0.7f, 0.9f, 1, 1}, {0, 0.25f, 0.6f, 0.85f, 1, 1}};
+constexpr float kLightLevel[3][6] = {
+    {1, 1, 0.95f, 0.75f, 0.35f, 0}, {1, 1, 0.9f, 0.7f, 0.3f, 0}, {1, 1, 0.85f, 0.6f, 0.25f, 0}};
 // Edge lines x1, y1, x2, y2.
 constexpr float kTop[4] = {0.2f, 0, 0.8f, 0};
 constexpr float kBottom[4] = {0.2f, 1, 0.8f, 1};
@@ -67,9 +79,7 @@ SMaskCall Details(int k) { return {EMask::Detail, Pick(k, 0.1f, 0.5f, 0.8f), 1};
 SMaskCall Organic(int k) { return {EMask::Grass, Pick(k, 0.7f, 0.85f, 1), 1}; }
 SMaskCall Centre(int k) { return {EMask::Vignette, Pick(k, 0.43f, 0.55f, 0.78f), 1}; }
 SMaskCall Border(int k) { return {EMask::Vignette, Pick(k, 0.7f, 0.5f, 0.35f), 0}; }
-SMaskCall Edge(int k, const float* line) {
-  return {EMask::Gradient, Pick(k, 0.3f, 0.65f, 1), 0, line};
-}
+SMaskCall Edge(int k, const float* line) { return {EMask::Gradient, Pick(k, 0.3f, 0.65f, 1), 0, line}; }
 SMaskCall Gradation(const float* curve) { return {EMask::Gradation, 0, 0, curve}; }
 SMaskCall ShadowLevel(int k) { return Gradation(kShadowLevel[k]); }
 SMaskCall LightLevel(int k) { return Gradation(kLightLevel[k]); }
@@ -126,9 +136,7 @@ std::vector<SMaskRecipe> BuildRecipes() {
     r[size_t(98 + k)] = {Sky(k), Edge(k, kTop)};
     r[size_t(103 + k)] = {{EMask::DetailSource, Pick(k, 0.25f, 0.5f, 0.75f)}, {}};
     r[size_t(106 + k)] = {{EMask::Detail, Pick(k, 1, 0.9f, 0.75f), 0}, Details(k)};
-    r[size_t(109 + k)] = {{EMask::ExpVignetteSource, Pick(k, 0.35f, 0.55f, 0.75f),
-                           Pick(k, 0.75f, 0.875f, 1)},
-                          {}};
+    r[size_t(109 + k)] = {{EMask::ExpVignetteSource, Pick(k, 0.35f, 0.55f, 0.75f), Pick(k, 0.75f, 0.875f, 1)}, {}};
     r[size_t(112 + k)] = {{EMask::ExpVignette, Pick(k, 0.7f, 0.5f, 0.35f)}, {}};
   }
   return r;
@@ -150,8 +158,7 @@ void RunMaskCall(const SMaskCall& c, float soft, float show, int width, int heig
   int (*op)(int, int, uint16_t*, uint16_t*, int, int, MP_Params*) = nullptr;
   int layer = 0;
   switch (c.kind) {
-    case EMask::None:
-      return;
+    case EMask::None: return;
     case EMask::Skin:
     case EMask::Grass:
       cells({c.a, soft, c.b, show});
@@ -219,8 +226,8 @@ void RunMaskCall(const SMaskCall& c, float soft, float show, int width, int heig
 
 }  // namespace
 
-void CExposureSeries::CalcAdjustmentMasks(uint16_t* image, int width, int height, int fullWidth,
-                                          int fullHeight, int show, int code, float softness) {
+void CExposureSeries::CalcAdjustmentMasks(uint16_t* image, int width, int height, int fullWidth, int fullHeight,
+                                          int show, int code, float softness) {
   if (code <= 0 || !image || width < 1 || height < 1) return;
   if (MP_UI_AllocOperatorMaskBuffer(width, height, 1) != 0) return;
   MP_MT_CopyImage(image, MP_UI_GetOperatorMaskRGB(), width, height);

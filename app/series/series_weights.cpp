@@ -30,8 +30,7 @@ struct SBitmaps {
 };
 
 float Luminance(const CExposureSeries& s, const CExposure* e) {
-  return MP_MT_GetAverageLuminance(float(s.m_iPreviewWidth), float(s.m_iPreviewHeight),
-                                   e->m_pPreviewRGB48);
+  return MP_MT_GetAverageLuminance(float(s.m_iPreviewWidth), float(s.m_iPreviewHeight), e->m_pPreviewRGB48);
 }
 
 }  // namespace
@@ -118,8 +117,8 @@ float CExposureSeries::MatchScore(const CExposure* candidate) const {
   float sum = 0.0f;
   int k = 0;
   for (size_t i = 0; i < m_vExposures.size(); i += step, ++k)
-    sum += MP_CalcMTBEquality(-1, bits.a.data(), bits.b.data(), bits.c.data(),
-                              m_vExposures[i]->m_pPreviewRGB48, w, h);
+    sum += MP_CalcMTBEquality(-1, bits.a.data(), bits.b.data(), bits.c.data(), m_vExposures[i]->m_pPreviewRGB48, w,
+                              h);
   MP_UI_SetAlignMTBSize(saved);
   return sum / float(std::max(1, k)) * std::sqrt(x);
 }

@@ -8,15 +8,14 @@
 #include "operators/hdr/threshold_bitmap.h"
 
 // The bitmap filter of the series: the engine's smoothing with radius 2.
-inline void MP_CalcMTBMask(int slot, int, int width, int height, uint8_t* bitmap,
-                           uint8_t* scratch) {
+inline void MP_CalcMTBMask(int slot, int, int width, int height, uint8_t* bitmap, uint8_t* scratch) {
   MP_SmoothMTB(slot, 2, width, height, bitmap, scratch);
 }
 inline float MP_CalcMTBEqualityRatio(const uint8_t* a, const uint8_t* b, int width, int height) {
   return MP_CalcMTBCongruenceSampled(a, b, width, height);
 }
-inline float MP_CalcMTBEquality(int slot, const uint8_t* reference, uint8_t* scratch,
-                                uint8_t* work, const uint16_t* image, int width, int height) {
+inline float MP_CalcMTBEquality(int slot, const uint8_t* reference, uint8_t* scratch, uint8_t* work,
+                                const uint16_t* image, int width, int height) {
   return MP_CalcMTBCongruence(slot, reference, scratch, work, image, width, height);
 }
 
@@ -25,8 +24,8 @@ inline void MP_CalcReferenceMTB(const uint16_t* image, uint8_t* bitmap, int widt
                                 float* b) {
   MP_CalcDeGhostLocalMTB(image, bitmap, width, height, a, b);
 }
-inline void MP_CalcReferenceMTBHistogram(const uint16_t* image, uint8_t* bitmap, int width, int height,
-                                         float* a, float* b) {
+inline void MP_CalcReferenceMTBHistogram(const uint16_t* image, uint8_t* bitmap, int width, int height, float* a,
+                                         float* b) {
   MP_CalcDeGhostMTB(image, bitmap, width, height, a, b);
 }
 

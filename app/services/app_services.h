@@ -26,10 +26,10 @@ struct SAppServices {
   IPostProcessingDockState* pPostProcessingDock = nullptr;
   IPostProcessingMainWindow* pMainWindow = nullptr;
   IPostProcessingOptions* pOptions = nullptr;
-  IPostProcessingSeries* pSeries = nullptr;    // the program's current series
-  IProgressScope* pProgressScope = nullptr;    // the active scope (one at a time)
-  IPPKernelRunner* pKernelRunner = nullptr;    // every operator call of the pipeline
-  IExposureHost* pExposureHost = nullptr;      // what exposures and the series read of the windows
+  IPostProcessingSeries* pSeries = nullptr;  // the program's current series
+  IProgressScope* pProgressScope = nullptr;  // the active scope (one at a time)
+  IPPKernelRunner* pKernelRunner = nullptr;  // every operator call of the pipeline
+  IExposureHost* pExposureHost = nullptr;    // what exposures and the series read of the windows
   // The progress scopes' windows (null: a scope shows nothing).
   ProgressWindowFactory progressWindowFactory = nullptr;
   // The most recently constructed exposure series still alive: the one

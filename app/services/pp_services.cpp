@@ -21,17 +21,14 @@ std::array<float, 8> IPostProcessingDockState::GetVirtualDetailValues() const {
 }
 
 void IPostProcessingMainWindow::showCriticalError(const QString& title, const QString& text) {
-  std::cout << title.toLocal8Bit().constData() << ": " << text.toLocal8Bit().constData()
-            << std::endl;
+  std::cout << title.toLocal8Bit().constData() << ": " << text.toLocal8Bit().constData() << std::endl;
 }
 
-int IPPKernelRunner::executeKernel(const char* name, uint32_t width, uint32_t height,
-                                   uint16_t* source, uint16_t* destination, int srcBytesPerPixel,
-                                   int dstBytesPerPixel, MP_Params* params, int progressStepId,
-                                   float progressBase, float progressScale, bool upload,
-                                   bool readBack) {
-  return OpenCLManager::instance()->executeKernel(name, width, height, source, destination,
-                                                  srcBytesPerPixel, dstBytesPerPixel, params,
-                                                  progressStepId, progressBase, progressScale,
-                                                  upload, readBack);
+int IPPKernelRunner::executeKernel(const char* name, uint32_t width, uint32_t height, uint16_t* source,
+                                   uint16_t* destination, int srcBytesPerPixel, int dstBytesPerPixel,
+                                   MP_Params* params, int progressStepId, float progressBase, float progressScale,
+                                   bool upload, bool readBack) {
+  return OpenCLManager::instance()->executeKernel(name, width, height, source, destination, srcBytesPerPixel,
+                                                  dstBytesPerPixel, params, progressStepId, progressBase,
+                                                  progressScale, upload, readBack);
 }

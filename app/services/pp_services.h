@@ -35,9 +35,8 @@ struct SLUTAdjustments {
   float lightColortemp = 0.35385185f, lightHue = 0.5f, lightRybHue = 0.5f;
   int colortoneColorspace = 0;
   // Red, yellow, green, cyan, blue, purple: hue, saturation, value, contrast.
-  std::array<float, 24> colortone = {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f,
-                                     0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f,
-                                     0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f};
+  std::array<float, 24> colortone = {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f,
+                                     0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f};
   float protectLights = 0.0f, protectMidtones = 0.0f, protectShadows = 0.0f;
   float protectSaturation = 0.0f, protectSkin = 0.0f, protectSky = 0.0f, protectOrganic = 0.0f;
 };
@@ -145,8 +144,8 @@ class IPostProcessingSeries {
   virtual const uint16_t* getDepthMap(int* width, int* height) const = 0;
   // Builds the adjustment mask of `maskMode` for the image in the operator
   // masks (nothing for a mode of 0 or below).
-  virtual void CalcAdjustmentMasks(uint16_t* image, int width, int height, int fullWidth,
-                                   int fullHeight, int unused, int maskMode, float value) = 0;
+  virtual void CalcAdjustmentMasks(uint16_t* image, int width, int height, int fullWidth, int fullHeight,
+                                   int unused, int maskMode, float value) = 0;
 };
 
 // --- Kernel runner ----------------------------------------------------------------------
@@ -157,7 +156,7 @@ class IPPKernelRunner {
   // OpenCLManager::executeKernel's arguments and result; the default hands
   // the call to the OpenCL manager.
   virtual int executeKernel(const char* name, uint32_t width, uint32_t height, uint16_t* source,
-                            uint16_t* destination, int srcBytesPerPixel, int dstBytesPerPixel,
-                            MP_Params* params, int progressStepId, float progressBase,
-                            float progressScale, bool upload, bool readBack);
+                            uint16_t* destination, int srcBytesPerPixel, int dstBytesPerPixel, MP_Params* params,
+                            int progressStepId, float progressBase, float progressScale, bool upload,
+                            bool readBack);
 };

@@ -247,10 +247,8 @@ void CStackRun::reExpose(uint16_t* frame, float from, float to, bool onDevice) {
   p.p[0][0] = from;
   p.p[1][0] = to;
   const int w = m_out.width, h = m_out.height;
-  if (onDevice)
-    RunExposureOperator("MP_calcPixelReExposePicture", w, h, frame, &p);
-  else
-    MP_calcPixelReExposePicture(w, h, frame, frame, 6, 6, &p);
+  if (onDevice) RunExposureOperator("MP_calcPixelReExposePicture", w, h, frame, &p);
+  else MP_calcPixelReExposePicture(w, h, frame, frame, 6, 6, &p);
 }
 
 void CStackRun::buildBitmap(uint16_t* frame, uint8_t* bitmap) {
@@ -269,8 +267,8 @@ void CStackRun::matchBrightness(const QString& path, uint16_t* frame) {
   LargeArray<uint16_t> reduced = Allocate<uint16_t>(small);
   if (!reduced) return;
   QString line = path + QStringLiteral(" - ");
-  MP_MT_zoomPictureRect(float(sw), float(sh), float(sw), float(w), float(h), 0.0f, 0.0f, float(w), float(h),
-                        frame, reduced.get());
+  MP_MT_zoomPictureRect(float(sw), float(sh), float(sw), float(w), float(h), 0.0f, 0.0f, float(w), float(h), frame,
+                        reduced.get());
   float gain = 0.5f, step = 0.25f, l = 0.0f;
   MP_Params& p = m_block[1];
   for (int round = 0; round < 10; ++round) {
@@ -301,11 +299,10 @@ void CStackRun::handleFrame(int j, SFrame& f, CAlignmentThreadPool& aligner) {
     m_out.height = h;
     const uint64_t values = uint64_t(w) * uint64_t(h) * 3;
     m_out.sums.reset(MP_AllocLargeArray<uint32_t>(values));
-    if (m_out.sums)
-      std::memset(m_out.sums.get(), 0, values * sizeof(uint32_t));
+    if (m_out.sums) std::memset(m_out.sums.get(), 0, values * sizeof(uint32_t));
     else
-      ProgressSendMessage(kStep, SeriesTr("Nicht genug Speicher für das Stacking-Ergebnisbild"), kProgressLevelError,
-                          -1.0f);
+      ProgressSendMessage(kStep, SeriesTr("Nicht genug Speicher für das Stacking-Ergebnisbild"),
+                          kProgressLevelError, -1.0f);
     m_out.firstPath = path;
   }
   if (m_out.sums && w == m_out.width && h == m_out.height && FiBitmapToRGB48Handles(f.bitmap.get())) {
@@ -314,7 +311,8 @@ void CStackRun::handleFrame(int j, SFrame& f, CAlignmentThreadPool& aligner) {
       f.buffer = Allocate<uint16_t>(uint64_t(w) * uint64_t(h) * 3);
     }
     if (!f.buffer) {
-      ProgressSendMessage(kStep, SeriesTr("Nicht genug Speicher für die Bildverrechnung"), kProgressLevelError, -1.0f);
+      ProgressSendMessage(kStep, SeriesTr("Nicht genug Speicher für die Bildverrechnung"), kProgressLevelError,
+                          -1.0f);
     } else {
       Console(QStringLiteral("---------------------------- convert to buffer "));
       STimer t(m_times.convert);

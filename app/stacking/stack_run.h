@@ -26,9 +26,9 @@ std::vector<SSharpnessFrame> MeasureStackSharpness(const QStringList& list, int 
 
 struct SStackRunSettings {
   int frameType = kStackLight;
-  float accuracy = 0.5f;      // the alignment's accuracy, relative 0..1
-  float searchRadius = 0.5f;  // the alignment's search radius, relative 0..1
-  int reduceArtifacts = 0;    // the alignment's interpolation mode
+  float accuracy = 0.5f;          // the alignment's accuracy, relative 0..1
+  float searchRadius = 0.5f;      // the alignment's search radius, relative 0..1
+  int reduceArtifacts = 0;        // the alignment's interpolation mode
   bool previewBrightness = true;  // correct RAW frames by their preview's brightness
   int threads = 1;                // batch size before the memory estimate
   QString tempFolder;             // created again after every batch

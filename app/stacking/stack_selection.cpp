@@ -127,7 +127,8 @@ QStringList SharpnessTable(const std::vector<SSharpnessFrame>& frames, const SSh
     // A frame that could not be measured shows no value and no mark.
     QString row = f.measured ? QString::asprintf("% 4d | %9.7f", int(i) + 1, double(f.sharpness))
                              : QString::asprintf("% 4d | %9s", int(i) + 1, "-");
-    for (float limit : limits) row += PassesSharpnessLimit(f, limit) ? QStringLiteral(" |   +  ") : QStringLiteral(" |      ");
+    for (float limit : limits)
+      row += PassesSharpnessLimit(f, limit) ? QStringLiteral(" |   +  ") : QStringLiteral(" |      ");
     row += QStringLiteral(" | ") + (i < size_t(paths.size()) ? paths[qsizetype(i)] : QString());
     t << row;
   }

@@ -26,7 +26,9 @@ inline constexpr int kStackFrameLimit = 30000;
 inline bool IsLightFrameType(int type) { return type == kStackLight || type == kStackLightUnnamed; }
 
 // The frames examined: min(limit, list size).
-inline int StackFrameCount(const QStringList& list) { return int(std::min<qsizetype>(kStackFrameLimit, list.size())); }
+inline int StackFrameCount(const QStringList& list) {
+  return int(std::min<qsizetype>(kStackFrameLimit, list.size()));
+}
 
 // Backslashes become slashes and ".txt", ".log" and ".dat" entries leave the
 // list (never its last entry), for the first `kStackFrameLimit` entries.
@@ -73,7 +75,9 @@ SSharpnessStats NormaliseSharpness(std::vector<SSharpnessFrame>& frames, const Q
 // The limit of a mode (0: none, returned as -infinity; above 4: the mean).
 float SharpnessLimitOf(int mode, const SSharpnessStats& stats);
 // Whether the frame passes the limit (an unmeasured frame never does).
-inline bool PassesSharpnessLimit(const SSharpnessFrame& f, float limit) { return f.measured && f.sharpness >= limit; }
+inline bool PassesSharpnessLimit(const SSharpnessFrame& f, float limit) {
+  return f.measured && f.sharpness >= limit;
+}
 // The table that the console and the log file show.
 QStringList SharpnessTable(const std::vector<SSharpnessFrame>& frames, const SSharpnessStats& stats,
                            const QStringList& paths);

@@ -23,8 +23,7 @@ void FreeImageMessageHandler(FREE_IMAGE_FORMAT format, const char* message) {
 }
 }  // namespace
 
-void StartEngine(const QString& programFolder, int idealThreadCount, int screenWidth,
-                 int screenHeight) {
+void StartEngine(const QString& programFolder, int idealThreadCount, int screenWidth, int screenHeight) {
   const QByteArray textures = (programFolder + QStringLiteral("/textures/")).toLocal8Bit();
   MP_UI_InitEngine(textures.constData(), idealThreadCount, screenWidth, screenHeight);
   // Operator progress reaches the active progress scope.
@@ -36,8 +35,8 @@ void StartEngine(const QString& programFolder, int idealThreadCount, int screenW
   std::cout << "Checking availability of calculation methods" << std::endl;
   MP_UI_SetCalcMode(MP_CALCMODE_CPU);
   MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, kCpuMaxAllocBytes);
-  std::cout << "CPU -> possible maximum picture size: " << MP_UI_GetMaxPictureSize(MP_CALCMODE_CPU)
-            << " Megapixel" << std::endl;
+  std::cout << "CPU -> possible maximum picture size: " << MP_UI_GetMaxPictureSize(MP_CALCMODE_CPU) << " Megapixel"
+            << std::endl;
 }
 
 int StartOpenCL(const QString& programFolder) {

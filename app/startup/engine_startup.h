@@ -7,8 +7,7 @@
 // thread count of the machine and the given screen size, then selects the CPU
 // calculation mode with a 1 GiB allocation limit and logs the thread count,
 // the screen and the largest picture that fits one allocation.
-void StartEngine(const QString& programFolder, int idealThreadCount, int screenWidth,
-                 int screenHeight);
+void StartEngine(const QString& programFolder, int idealThreadCount, int screenWidth, int screenHeight);
 
 // Runs the OpenCL probe from `programFolder` and, when it says the runtime
 // loads, brings up the OpenCL back-end; otherwise everything stays on the

@@ -53,23 +53,23 @@ QSettings UserSettings(const QString& fileName) {
 
 void WriteProductRegistryFile(const QString& programFolder) {
   UpdateSettingsFile(FamilyFolderPath() + QStringLiteral("Vexo.ini"), [&](QSettings& settings) {
-  settings.setValue(QStringLiteral("Path"), programFolder);
-  const QFileInfoList files = QDir(programFolder).entryInfoList(QDir::Files, QDir::Name);
-  for (const QFileInfo& file : files) {
-    const QString name = file.fileName();
-    if (!IsProgramFile(file) || name.contains(QLatin1String("unins"), Qt::CaseInsensitive) ||
-        name.contains(QLatin1String("devprobe"), Qt::CaseInsensitive))
-      continue;
-    QString display = name;
-    display.remove(QLatin1String(".exe"), Qt::CaseInsensitive);
-    settings.setValue(QStringLiteral("Display_Name"), display);
-    settings.setValue(QStringLiteral("Application"), programFolder + QLatin1Char('/') + name);
-  }
-  settings.setValue(QStringLiteral("Version_Family"), kVersionFamily);
-  settings.setValue(QStringLiteral("Version_Version"), kVersionVersion);
-  settings.setValue(QStringLiteral("Version_Major"), kVersionMajor);
-  settings.setValue(QStringLiteral("Version_Minor"), kVersionMinor);
-  settings.setValue(QStringLiteral("Version_Build"), kVersionBuild);
+    settings.setValue(QStringLiteral("Path"), programFolder);
+    const QFileInfoList files = QDir(programFolder).entryInfoList(QDir::Files, QDir::Name);
+    for (const QFileInfo& file : files) {
+      const QString name = file.fileName();
+      if (!IsProgramFile(file) || name.contains(QLatin1String("unins"), Qt::CaseInsensitive) ||
+          name.contains(QLatin1String("devprobe"), Qt::CaseInsensitive))
+        continue;
+      QString display = name;
+      display.remove(QLatin1String(".exe"), Qt::CaseInsensitive);
+      settings.setValue(QStringLiteral("Display_Name"), display);
+      settings.setValue(QStringLiteral("Application"), programFolder + QLatin1Char('/') + name);
+    }
+    settings.setValue(QStringLiteral("Version_Family"), kVersionFamily);
+    settings.setValue(QStringLiteral("Version_Version"), kVersionVersion);
+    settings.setValue(QStringLiteral("Version_Major"), kVersionMajor);
+    settings.setValue(QStringLiteral("Version_Minor"), kVersionMinor);
+    settings.setValue(QStringLiteral("Version_Build"), kVersionBuild);
   });
 }
 
@@ -107,7 +107,8 @@ QUrl CountStartAndGetFirstStartPage(const QString& programFolder) {
   const QString page = QSettings(links, QSettings::IniFormat).value(QStringLiteral("openbrowserpage")).toString();
   if (page.isEmpty()) return QUrl();
   const bool existed = QFileInfo::exists(UserFolderPath() + QStringLiteral("oem.ini"));
-  const uint n = existed ? UserSettings(QStringLiteral("oem.ini")).value(QStringLiteral("loaded"), 0u).toUInt() : 0u;
+  const uint n =
+      existed ? UserSettings(QStringLiteral("oem.ini")).value(QStringLiteral("loaded"), 0u).toUInt() : 0u;
   UpdateSettingsFile(UserFolderPath() + QStringLiteral("oem.ini"),
                      [&](QSettings& oem) { oem.setValue(QStringLiteral("loaded"), n + 1); });
   if (n + 1 > 2) return QUrl();

@@ -122,8 +122,7 @@ void LayerRows(TaskFuncParams t) {
     for (uint64_t x = 0; x < w; ++x) {
       const uint16_t R = in[3 * x], G = in[3 * x + 1], B = in[3 * x + 2];
       const float wt =
-          float(MP_CM_SelectionTable[(uint32_t(R >> 9) << 14) + (uint32_t(G >> 9) << 7) + (B >> 9)]) /
-          65535.0f;
+          float(MP_CM_SelectionTable[(uint32_t(R >> 9) << 14) + (uint32_t(G >> 9) << 7) + (B >> 9)]) / 65535.0f;
       if (wt > 0.0f) {
         const float c[3] = {float(R) / 65535.0f, float(G) / 65535.0f, float(B) / 65535.0f};
         float h, s, v;
@@ -166,8 +165,8 @@ void MP_CM_CreateValueTable(float threshold) {
   });
 }
 
-void MP_CM_CreateRGBTable(float hueMin, float hueMax, float satMin, float satMax, float threshold,
-                          float softness, int inverted) {
+void MP_CM_CreateRGBTable(float hueMin, float hueMax, float satMin, float satMax, float threshold, float softness,
+                          int inverted) {
   (void)threshold;  // already in the value table
   SelectionJob j{};
   j.sm = softness * 0.5f;
@@ -209,8 +208,8 @@ int MP_UI_CalcCMEffects(const SCMCalcParams* params) {
     if (!p.active[k]) continue;
     double ts = MP_GetTicks();
     MP_CM_CreateValueTable(p.srcVal[k]);
-    MP_CM_CreateRGBTable(p.hueMin[k], p.hueMax[k], p.satMin[k], p.satMax[k], p.srcVal[k],
-                         p.softness[k], p.inverted[k]);
+    MP_CM_CreateRGBTable(p.hueMin[k], p.hueMax[k], p.satMin[k], p.satMax[k], p.srcVal[k], p.softness[k],
+                         p.inverted[k]);
     MP_Log(" Layer % 2d: %6.2f ms - MP_CM_CreateRGBTable \r\n", k, MP_GetElapsedMs(ts));
 
     float c = (p.hueMin[k] + p.hueMax[k]) * 0.5f;
@@ -219,8 +218,8 @@ int MP_UI_CalcCMEffects(const SCMCalcParams* params) {
     job.params = &p;
     job.first = first;
     job.hueShift = p.dstHue[k] - c;
-    job.satShift = (p.dstSat[k] - (p.satMin[k] + p.satMax[k]) * 0.5f) *
-                   ((p.satMax[k] - p.satMin[k]) * 0.5f + 1.0f);
+    job.satShift =
+        (p.dstSat[k] - (p.satMin[k] + p.satMax[k]) * 0.5f) * ((p.satMax[k] - p.satMin[k]) * 0.5f + 1.0f);
     job.valShift = p.dstVal[k] - p.srcVal[k];
     job.satFactor = 2.0f * p.dstSatContrast[k];
     if (job.satFactor < 1.0f) job.satFactor = std::sqrt(job.satFactor);

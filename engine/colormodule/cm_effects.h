@@ -41,8 +41,8 @@ extern uint16_t MP_CM_SelectionTable[128 * 128 * 128];
 
 void MP_CM_CreateValueTable(float threshold);
 // Expects the value table to be filled for the same threshold.
-void MP_CM_CreateRGBTable(float hueMin, float hueMax, float satMin, float satMax, float threshold,
-                          float softness, int inverted);
+void MP_CM_CreateRGBTable(float hueMin, float hueMax, float satMin, float satMax, float threshold, float softness,
+                          int inverted);
 
 // Applies every active slot to the record's image (later slots work on the
 // result of the earlier ones). Without an active slot a separate destination

@@ -51,8 +51,7 @@ struct AlignParam {
 constexpr AlignParam I(const char* n, int* c, int a, int b, int cc, int d, int e, int group) {
   return {n, c, nullptr, {a, b, cc, d, e}, {}, group};
 }
-constexpr AlignParam F(const char* n, float* c, float a, float b, float cc, float d, float e,
-                       int group) {
+constexpr AlignParam F(const char* n, float* c, float a, float b, float cc, float d, float e, int group) {
   return {n, nullptr, c, {}, {a, b, cc, d, e}, group};
 }
 
@@ -64,10 +63,8 @@ const AlignParam kParams[] = {
     I("MP_align_use_self_congruence", &MP_align_use_self_congruence, 0, 0, 0, 0, 0, 1),
     I("MP_align_pass_reduce", &MP_align_pass_reduce, 0, 0, 0, 0, 0, 1),
     F("MP_def_pic_min_equality", &MP_def_pic_min_equality, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 2),
-    F("MP_align_minimum_improvement", &MP_align_minimum_improvement, 0.001f, 0.001f, 0.001f,
-      0.001f, 0.001f, 2),
-    F("MP_def_pic_percentil_for_equal", &MP_def_pic_percentil_for_equal, 0.99f, 0.99f, 0.99f,
-      0.99f, 0.99f, 2),
+    F("MP_align_minimum_improvement", &MP_align_minimum_improvement, 0.001f, 0.001f, 0.001f, 0.001f, 0.001f, 2),
+    F("MP_def_pic_percentil_for_equal", &MP_def_pic_percentil_for_equal, 0.99f, 0.99f, 0.99f, 0.99f, 0.99f, 2),
     I("MP_align_zoom_predict_direction", &MP_align_zoom_predict_direction, 0, 0, 0, 0, 0, 3),
     F("MP_align_scroll_radius", &MP_align_scroll_radius, 0.06f, 0.1f, 0.16f, 0.24f, 0.3f, 4),
     I("MP_align_scroll_abtastrate", &MP_align_scroll_abtastrate, 37, 37, 37, 37, 37, 4),
@@ -89,20 +86,16 @@ const AlignParam kParams[] = {
     I("MP_align_match_abtastrate", &MP_align_match_abtastrate, 80, 100, 100, 100, 200, 0),
     I("MP_align_scroll_steplimit", &MP_align_scroll_steplimit, 20, 30, 40, 50, 70, 0),
     I("MP_align_scroll_searchsteps", &MP_align_scroll_searchsteps, 20, 30, 60, 90, 120, 0),
-    I("MP_align_scroll_repeatlimit", &MP_align_scroll_repeatlimit, kMaxInt, kMaxInt, kMaxInt,
-      kMaxInt, kMaxInt, 0),
+    I("MP_align_scroll_repeatlimit", &MP_align_scroll_repeatlimit, kMaxInt, kMaxInt, kMaxInt, kMaxInt, kMaxInt, 0),
     I("MP_align_series_level", &MP_align_series_level, 4, 5, 6, 7, 7, 0),
-    F("MP_align_series_threshold", &MP_align_series_threshold, 0.002f, 0.002f, 0.002f, 0.002f,
-      0.002f, 0),
+    F("MP_align_series_threshold", &MP_align_series_threshold, 0.002f, 0.002f, 0.002f, 0.002f, 0.002f, 0),
 };
 
 constexpr const char* kRule = "----------------------------------------- \r\n";
 
 void PrintParam(const char* name, const AlignParam* p) {
-  if (p && p->floatCell)
-    MP_Log("%-31s: %f\r\n", name, double(*p->floatCell));
-  else
-    MP_Log("%-31s: %d\r\n", name, p ? *p->intCell : MP_align_mtb_size);
+  if (p && p->floatCell) MP_Log("%-31s: %f\r\n", name, double(*p->floatCell));
+  else MP_Log("%-31s: %d\r\n", name, p ? *p->intCell : MP_align_mtb_size);
 }
 
 void Dump(int quality) {

@@ -204,20 +204,36 @@ void MP_UI_ReleaseAIBuffer(int slot) {
   *s = AISlot{};
 }
 
-int MP_UI_AllocAIBuffer(int slot, int sx, int sy, int sourcechannel, int dx, int dy,
-                        int destchannel, int s1, int s2, int s3, int s4, int se, int position,
-                        int fourier, int gridsize, int averages, int extended,
-                        uint64_t convolutionblur, int convolutionblurchannel) {
+int MP_UI_AllocAIBuffer(int slot, int sx, int sy, int sourcechannel, int dx, int dy, int destchannel, int s1,
+                        int s2, int s3, int s4, int se, int position, int fourier, int gridsize, int averages,
+                        int extended, uint64_t convolutionblur, int convolutionblurchannel) {
   AISlot* s = AI(slot);
   if (!s) return MP_ZEROPOINTER;
   MP_UI_ReleaseAIBuffer(slot);
-  const int64_t counts[4] = {MatrixElements(s1, s2), MatrixElements(s2, s3),
-                             MatrixElements(s3, s4), MatrixElements(s4, se)};
+  const int64_t counts[4] = {MatrixElements(s1, s2), MatrixElements(s2, s3), MatrixElements(s3, s4),
+                             MatrixElements(s4, se)};
   for (int64_t n : counts)
     if (n < 0) return MP_OUTOFMEMORY;
-  *s = AISlot{1,  sx,       sy,      sourcechannel, dx,       dy,
-              destchannel, s1, s2, s3, s4, se, position, fourier, gridsize, averages, extended,
-              convolutionblur, convolutionblurchannel, {}};
+  *s = AISlot{1,
+              sx,
+              sy,
+              sourcechannel,
+              dx,
+              dy,
+              destchannel,
+              s1,
+              s2,
+              s3,
+              s4,
+              se,
+              position,
+              fourier,
+              gridsize,
+              averages,
+              extended,
+              convolutionblur,
+              convolutionblurchannel,
+              {}};
   for (int k = 0; k < 4; ++k) {
     s->weights[k] = static_cast<float*>(MP_MallocLarge(uint64_t(counts[k]) * sizeof(float)));
     if (!s->weights[k]) {
@@ -228,23 +244,74 @@ int MP_UI_AllocAIBuffer(int slot, int sx, int sy, int sourcechannel, int dx, int
   return MP_SUCCESS;
 }
 
-int MP_UI_IsAIBufferLoaded(int slot) { const AISlot* s = AI(slot); return s ? s->loaded : 0; }
-int MP_UI_GetAIBufferSX(int slot) { const AISlot* s = AI(slot); return s ? s->sx : 0; }
-int MP_UI_GetAIBufferSY(int slot) { const AISlot* s = AI(slot); return s ? s->sy : 0; }
-int MP_UI_GetAIBufferSourceChannel(int slot) { const AISlot* s = AI(slot); return s ? s->sourcechannel : 0; }
-int MP_UI_GetAIBufferDX(int slot) { const AISlot* s = AI(slot); return s ? s->dx : 0; }
-int MP_UI_GetAIBufferDY(int slot) { const AISlot* s = AI(slot); return s ? s->dy : 0; }
-int MP_UI_GetAIBufferDestChannel(int slot) { const AISlot* s = AI(slot); return s ? s->destchannel : 0; }
-int MP_UI_GetAIBufferS1(int slot) { const AISlot* s = AI(slot); return s ? s->s1 : 0; }
-int MP_UI_GetAIBufferS2(int slot) { const AISlot* s = AI(slot); return s ? s->s2 : 0; }
-int MP_UI_GetAIBufferS3(int slot) { const AISlot* s = AI(slot); return s ? s->s3 : 0; }
-int MP_UI_GetAIBufferS4(int slot) { const AISlot* s = AI(slot); return s ? s->s4 : 0; }
-int MP_UI_GetAIBufferSE(int slot) { const AISlot* s = AI(slot); return s ? s->se : 0; }
-int MP_UI_GetAIBufferPosition(int slot) { const AISlot* s = AI(slot); return s ? s->position : 0; }
-int MP_UI_GetAIBufferFourier(int slot) { const AISlot* s = AI(slot); return s ? s->fourier : 0; }
-int MP_UI_GetAIBufferGridSize(int slot) { const AISlot* s = AI(slot); return s ? s->gridsize : 0; }
-int MP_UI_GetAIBufferAverages(int slot) { const AISlot* s = AI(slot); return s ? s->averages : 0; }
-int MP_UI_GetAIBufferExtended(int slot) { const AISlot* s = AI(slot); return s ? s->extended : 0; }
+int MP_UI_IsAIBufferLoaded(int slot) {
+  const AISlot* s = AI(slot);
+  return s ? s->loaded : 0;
+}
+int MP_UI_GetAIBufferSX(int slot) {
+  const AISlot* s = AI(slot);
+  return s ? s->sx : 0;
+}
+int MP_UI_GetAIBufferSY(int slot) {
+  const AISlot* s = AI(slot);
+  return s ? s->sy : 0;
+}
+int MP_UI_GetAIBufferSourceChannel(int slot) {
+  const AISlot* s = AI(slot);
+  return s ? s->sourcechannel : 0;
+}
+int MP_UI_GetAIBufferDX(int slot) {
+  const AISlot* s = AI(slot);
+  return s ? s->dx : 0;
+}
+int MP_UI_GetAIBufferDY(int slot) {
+  const AISlot* s = AI(slot);
+  return s ? s->dy : 0;
+}
+int MP_UI_GetAIBufferDestChannel(int slot) {
+  const AISlot* s = AI(slot);
+  return s ? s->destchannel : 0;
+}
+int MP_UI_GetAIBufferS1(int slot) {
+  const AISlot* s = AI(slot);
+  return s ? s->s1 : 0;
+}
+int MP_UI_GetAIBufferS2(int slot) {
+  const AISlot* s = AI(slot);
+  return s ? s->s2 : 0;
+}
+int MP_UI_GetAIBufferS3(int slot) {
+  const AISlot* s = AI(slot);
+  return s ? s->s3 : 0;
+}
+int MP_UI_GetAIBufferS4(int slot) {
+  const AISlot* s = AI(slot);
+  return s ? s->s4 : 0;
+}
+int MP_UI_GetAIBufferSE(int slot) {
+  const AISlot* s = AI(slot);
+  return s ? s->se : 0;
+}
+int MP_UI_GetAIBufferPosition(int slot) {
+  const AISlot* s = AI(slot);
+  return s ? s->position : 0;
+}
+int MP_UI_GetAIBufferFourier(int slot) {
+  const AISlot* s = AI(slot);
+  return s ? s->fourier : 0;
+}
+int MP_UI_GetAIBufferGridSize(int slot) {
+  const AISlot* s = AI(slot);
+  return s ? s->gridsize : 0;
+}
+int MP_UI_GetAIBufferAverages(int slot) {
+  const AISlot* s = AI(slot);
+  return s ? s->averages : 0;
+}
+int MP_UI_GetAIBufferExtended(int slot) {
+  const AISlot* s = AI(slot);
+  return s ? s->extended : 0;
+}
 uint64_t MP_UI_GetAIBufferConvolutionBlur(int slot) {
   const AISlot* s = AI(slot);
   return s ? s->convolutionblur : 0;
@@ -253,10 +320,22 @@ int MP_UI_GetAIBufferConvolutionBlurChannel(int slot) {
   const AISlot* s = AI(slot);
   return s ? s->convolutionblurchannel : 0;
 }
-float* MP_UI_GetAIBufferWeights1(int slot) { AISlot* s = AI(slot); return s ? s->weights[0] : nullptr; }
-float* MP_UI_GetAIBufferWeights2(int slot) { AISlot* s = AI(slot); return s ? s->weights[1] : nullptr; }
-float* MP_UI_GetAIBufferWeights3(int slot) { AISlot* s = AI(slot); return s ? s->weights[2] : nullptr; }
-float* MP_UI_GetAIBufferWeights4(int slot) { AISlot* s = AI(slot); return s ? s->weights[3] : nullptr; }
+float* MP_UI_GetAIBufferWeights1(int slot) {
+  AISlot* s = AI(slot);
+  return s ? s->weights[0] : nullptr;
+}
+float* MP_UI_GetAIBufferWeights2(int slot) {
+  AISlot* s = AI(slot);
+  return s ? s->weights[1] : nullptr;
+}
+float* MP_UI_GetAIBufferWeights3(int slot) {
+  AISlot* s = AI(slot);
+  return s ? s->weights[2] : nullptr;
+}
+float* MP_UI_GetAIBufferWeights4(int slot) {
+  AISlot* s = AI(slot);
+  return s ? s->weights[3] : nullptr;
+}
 
 // ---------------------------------------------------------------------------
 // Texture table

@@ -86,10 +86,9 @@ void MP_UI_ClearAllAIBuffers();
 // sizes and counts that do not fit a 32-bit int are refused. Returns
 // MP_SUCCESS; MP_OUTOFMEMORY (slot left empty) when a size is refused or an
 // allocation fails; MP_ZEROPOINTER for a slot out of range (nothing done).
-int MP_UI_AllocAIBuffer(int slot, int sx, int sy, int sourcechannel, int dx, int dy,
-                        int destchannel, int s1, int s2, int s3, int s4, int se, int position,
-                        int fourier, int gridsize, int averages, int extended,
-                        uint64_t convolutionblur, int convolutionblurchannel);
+int MP_UI_AllocAIBuffer(int slot, int sx, int sy, int sourcechannel, int dx, int dy, int destchannel, int s1,
+                        int s2, int s3, int s4, int se, int position, int fourier, int gridsize, int averages,
+                        int extended, uint64_t convolutionblur, int convolutionblurchannel);
 // Clears the flag and the values and frees the matrices.
 void MP_UI_ReleaseAIBuffer(int slot);
 // Getters return 0 (null for the matrices) for a slot out of range.
@@ -142,9 +141,9 @@ void MP_UI_SetTexture(int slot, int width, int height, void* pixels, int bytesPe
 void MP_UI_ReleaseTexture(int slot);
 // Frees every slot's pixels (engine shutdown).
 void MP_UI_ReleaseAllTextures();
-void* MP_UI_GetTexturePixels(int slot);  // null out of range
-int MP_UI_GetTextureWidth(int slot);     // -1 empty or out of range
-int MP_UI_GetTextureHeight(int slot);    // -1 empty or out of range
+void* MP_UI_GetTexturePixels(int slot);       // null out of range
+int MP_UI_GetTextureWidth(int slot);          // -1 empty or out of range
+int MP_UI_GetTextureHeight(int slot);         // -1 empty or out of range
 int MP_UI_GetTextureBytesPerPixel(int slot);  // 0 empty or out of range
 int MP_UI_GetTextureKind(int slot);           // -1 empty or out of range
 // Bytes held by all slots with pixels.

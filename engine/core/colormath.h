@@ -64,12 +64,36 @@ inline void MP_HSVtoRGB(float h, float s, float v, float* r, float* g, float* b)
   const float q = (1.0f - f * s) * v;
   const float t = (1.0f - (1.0f - f) * s) * v;
   switch (i) {
-    case 0: *r = v; *g = t; *b = p; break;
-    case 1: *r = q; *g = v; *b = p; break;
-    case 2: *r = p; *g = v; *b = t; break;
-    case 3: *r = p; *g = q; *b = v; break;
-    case 4: *r = t; *g = p; *b = v; break;
-    default: *r = v; *g = p; *b = q; break;  // 5
+    case 0:
+      *r = v;
+      *g = t;
+      *b = p;
+      break;
+    case 1:
+      *r = q;
+      *g = v;
+      *b = p;
+      break;
+    case 2:
+      *r = p;
+      *g = v;
+      *b = t;
+      break;
+    case 3:
+      *r = p;
+      *g = q;
+      *b = v;
+      break;
+    case 4:
+      *r = t;
+      *g = p;
+      *b = v;
+      break;
+    default:
+      *r = v;
+      *g = p;
+      *b = q;
+      break;  // 5
   }
 }
 
@@ -85,12 +109,9 @@ inline void MP_RGBtoHSL(float r, float g, float b, float* h, float* s, float* l)
   const float d = mx - mn;
   *s = *l > 0.5f ? d / (2.0f - mx - mn) : d / (mx + mn);
   float hue;
-  if (mx == r)
-    hue = (g - b) / d + (b > g ? 6.0f : 0.0f);
-  else if (mx == g)
-    hue = (b - r) / d + 2.0f;
-  else
-    hue = (r - g) / d + 4.0f;
+  if (mx == r) hue = (g - b) / d + (b > g ? 6.0f : 0.0f);
+  else if (mx == g) hue = (b - r) / d + 2.0f;
+  else hue = (r - g) / d + 4.0f;
   *h = hue / 6.0f;
 }
 

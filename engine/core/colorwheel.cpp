@@ -29,12 +29,36 @@ void MP_ColorWheelToRGB(float x, float y, float* red, float* green, float* blue)
   const float t = (1.0f - (1.0f - f) * S) * V;
   float r, g, b;
   switch (i) {
-    case 0: r = V; g = t; b = p; break;
-    case 1: r = q; g = V; b = p; break;
-    case 2: r = p; g = V; b = t; break;
-    case 3: r = p; g = q; b = V; break;
-    case 4: r = t; g = p; b = V; break;
-    default: r = V; g = p; b = q; break;
+    case 0:
+      r = V;
+      g = t;
+      b = p;
+      break;
+    case 1:
+      r = q;
+      g = V;
+      b = p;
+      break;
+    case 2:
+      r = p;
+      g = V;
+      b = t;
+      break;
+    case 3:
+      r = p;
+      g = q;
+      b = V;
+      break;
+    case 4:
+      r = t;
+      g = p;
+      b = V;
+      break;
+    default:
+      r = V;
+      g = p;
+      b = q;
+      break;
   }
   *red = r;
   *green = g;

@@ -12,8 +12,8 @@ enum class MP_CpuLevel : int {
   Portable = 0,  // no optional vector code
   Sse2 = 1,
   Ssse3 = 2,
-  Avx2 = 3,      // AVX2 (and AVX), with OS support for the 256-bit state
-  Avx512 = 4,    // AVX-512 F, DQ, VL and BW, with OS support for the 512-bit state
+  Avx2 = 3,    // AVX2 (and AVX), with OS support for the 256-bit state
+  Avx512 = 4,  // AVX-512 F, DQ, VL and BW, with OS support for the 512-bit state
 };
 
 inline constexpr int MP_CPU_LEVEL_COUNT = 5;

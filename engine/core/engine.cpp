@@ -85,22 +85,16 @@ int MP_UI_GetScreenHeight() { return g_screenHeight; }
 
 void MP_UI_SetCalcMode(int mode) {
   switch (mode) {
-    case MP_CALCMODE_CPU:
-      g_calcMode = MP_CALCMODE_CPU;
-      break;
+    case MP_CALCMODE_CPU: g_calcMode = MP_CALCMODE_CPU; break;
     case MP_CALCMODE_OPENCL_CPU:
       g_calcMode = g_maxMemAllocSize[2] > 0.0 ? MP_CALCMODE_OPENCL_CPU : MP_CALCMODE_CPU;
       break;
     case MP_CALCMODE_OPENCL_GPU:
-      if (g_maxMemAllocSize[3] > 0.0)
-        g_calcMode = MP_CALCMODE_OPENCL_GPU;
-      else if (g_maxMemAllocSize[2] > 0.0)
-        g_calcMode = MP_CALCMODE_OPENCL_CPU;
-      else
-        g_calcMode = MP_CALCMODE_CPU;
+      if (g_maxMemAllocSize[3] > 0.0) g_calcMode = MP_CALCMODE_OPENCL_GPU;
+      else if (g_maxMemAllocSize[2] > 0.0) g_calcMode = MP_CALCMODE_OPENCL_CPU;
+      else g_calcMode = MP_CALCMODE_CPU;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

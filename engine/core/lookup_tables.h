@@ -9,12 +9,12 @@ inline constexpr int MP_LUT16_SIZE = 65536;
 inline constexpr int MP_INVNORM_TABLE_SIZE = 196608;
 inline constexpr int MP_POW02_TABLE_SIZE = 262144;
 
-extern float MP_ExpTable[MP_LUT16_SIZE];      // exp(-i / 65535)
-extern float MP_SqrtTable[MP_LUT16_SIZE];     // sqrtf(i / 65535)
+extern float MP_ExpTable[MP_LUT16_SIZE];        // exp(-i / 65535)
+extern float MP_SqrtTable[MP_LUT16_SIZE];       // sqrtf(i / 65535)
 extern int32_t MP_SqrtIntTable[MP_LUT16_SIZE];  // trunc(sqrtf(i / 65535) * 65535)
-extern float MP_CbrtTable[MP_LUT16_SIZE];     // powf(i / 65535, 0.33333)
-extern float MP_Root4Table[MP_LUT16_SIZE];    // sqrtf(sqrtf(i / 65535))
-extern float MP_Log2Table[MP_LUT16_SIZE];     // log2(i / 65535 + 1), entry 0 is 0.001
+extern float MP_CbrtTable[MP_LUT16_SIZE];       // powf(i / 65535, 0.33333)
+extern float MP_Root4Table[MP_LUT16_SIZE];      // sqrtf(sqrtf(i / 65535))
+extern float MP_Log2Table[MP_LUT16_SIZE];       // log2(i / 65535 + 1), entry 0 is 0.001
 // 1 / max(sqrtf(i * 3 / 196607), 1e-8): inverse length of an RGB vector from
 // its squared length.
 extern float MP_InvNormTable[MP_INVNORM_TABLE_SIZE];

@@ -16,9 +16,7 @@ inline int MP_ClampI(int x, int lo, int hi) { return x < lo ? lo : (x < hi ? x :
 // Thin wrappers of the mathematical library, single precision in and out.
 inline float MP_Log(float x) { return float(std::log(double(x))); }
 inline float MP_Log2(float x) { return float(std::log(double(x))) / float(std::log(2.0)); }
-inline float MP_LogBase(float x, float base) {
-  return float(std::log(double(x))) / float(std::log(double(base)));
-}
+inline float MP_LogBase(float x, float base) { return float(std::log(double(x))) / float(std::log(double(base))); }
 inline float MP_Exp(float x) { return expf(x); }
 inline float MP_Sqrt(float x) { return sqrtf(x); }
 inline float MP_Pow(float x, float y) { return powf(x, y); }

@@ -123,17 +123,14 @@ constexpr float kMinF = -std::numeric_limits<float>::infinity();
 constexpr float kMaxF = std::numeric_limits<float>::infinity();
 
 // A cell with a start-up value starts the process with that value too.
-constexpr IntCellDef Start(IntCell c, int v, int lo = kMinI, int hi = kMaxI) {
-  return {c, v, true, v, lo, hi};
-}
+constexpr IntCellDef Start(IntCell c, int v, int lo = kMinI, int hi = kMaxI) { return {c, v, true, v, lo, hi}; }
 constexpr IntCellDef Keep(IntCell c, int initial, int lo = kMinI, int hi = kMaxI) {
   return {c, initial, false, 0, lo, hi};
 }
 constexpr FloatCellDef Start(FloatCell c, float v, float lo = kMinF, float hi = kMaxF) {
   return {c, v, true, v, lo, hi};
 }
-constexpr FloatCellDef StartFrom(FloatCell c, float initial, float v, float lo = kMinF,
-                                 float hi = kMaxF) {
+constexpr FloatCellDef StartFrom(FloatCell c, float initial, float v, float lo = kMinF, float hi = kMaxF) {
   return {c, initial, true, v, lo, hi};
 }
 constexpr FloatCellDef Keep(FloatCell c, float initial, float lo = kMinF, float hi = kMaxF) {
@@ -350,9 +347,8 @@ void MP_UI_SetColorModuleActive(int v) { Set(kColorModuleActive, v); }
 int MP_UI_GetColorModuleActive() { return Get(kColorModuleActive); }
 void MP_UI_SetColorModuleWindowOpen(int v) { Set(kColorModuleWindowOpen, v); }
 int MP_UI_GetColorModuleWindowOpen() { return Get(kColorModuleWindowOpen); }
-void MP_UI_GetIterTMSettings(int* passes, float* exponent, float* factor, float* s1, float* s2,
-                             float* s3, float* s4, float* s5, float* s6, float* s7, float* s8,
-                             float* s9, float* s10) {
+void MP_UI_GetIterTMSettings(int* passes, float* exponent, float* factor, float* s1, float* s2, float* s3,
+                             float* s4, float* s5, float* s6, float* s7, float* s8, float* s9, float* s10) {
   if (passes) *passes = g_iterTM.passes;
   if (exponent) *exponent = g_iterTM.exponent;
   if (factor) *factor = g_iterTM.factor;

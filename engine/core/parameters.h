@@ -60,9 +60,8 @@ void MP_UI_SetColorModuleWindowOpen(int v);
 int MP_UI_GetColorModuleWindowOpen();
 // Iterative tone mapping: pass count, curve exponent, factor and ten step
 // values. Null pointers are skipped.
-void MP_UI_GetIterTMSettings(int* passes, float* exponent, float* factor, float* s1, float* s2,
-                             float* s3, float* s4, float* s5, float* s6, float* s7, float* s8,
-                             float* s9, float* s10);
+void MP_UI_GetIterTMSettings(int* passes, float* exponent, float* factor, float* s1, float* s2, float* s3,
+                             float* s4, float* s5, float* s6, float* s7, float* s8, float* s9, float* s10);
 int MP_UI_GetDeNoiseAISecondPass();
 
 // --- Image-series, file and preview settings ---------------------------------
@@ -196,7 +195,7 @@ struct MP_StencilMatchSettings {
 };
 extern MP_StencilMatchSettings MP_StencilMatch;
 
-extern int MP_sharpen_radius;     // kernel-sharpen operators; start-up 50
-extern int MP_sharpen_level;      // kernel-sharpen operators; start-up 93
-extern int MP_align_refine;       // scroll pass refinement switch; start-up 1
-extern int MP_painting_mode;      // de-ghosting, signed-map painting, brush spot; start-up 0
+extern int MP_sharpen_radius;  // kernel-sharpen operators; start-up 50
+extern int MP_sharpen_level;   // kernel-sharpen operators; start-up 93
+extern int MP_align_refine;    // scroll pass refinement switch; start-up 1
+extern int MP_painting_mode;   // de-ghosting, signed-map painting, brush spot; start-up 0

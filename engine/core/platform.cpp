@@ -27,7 +27,8 @@ uint64_t MP_OS_AvailableMemoryBytes() {
     char line[256];
     unsigned long long kb = 0;
     bool found = false;
-    while (!found && std::fgets(line, sizeof line, f)) found = std::sscanf(line, "MemAvailable: %llu kB", &kb) == 1;
+    while (!found && std::fgets(line, sizeof line, f))
+      found = std::sscanf(line, "MemAvailable: %llu kB", &kb) == 1;
     std::fclose(f);
     if (found) return uint64_t(kb) * 1024u;
   }

@@ -4,9 +4,9 @@
 
 // The progress triple: written by the name dispatcher before it calls a
 // driver, read by the drivers.
-extern int g_iProgressStepId;    // negative: record the engine value only
-extern float g_fProgressBase;    // progress value at the start of the operator
-extern float g_fProgressScale;   // part of the progress range the operator covers
+extern int g_iProgressStepId;   // negative: record the engine value only
+extern float g_fProgressBase;   // progress value at the start of the operator
+extern float g_fProgressScale;  // part of the progress range the operator covers
 
 // Records `value` as the engine progress (never lowered), then, for a step id
 // of 0 or more, passes it to the installed sink.

@@ -62,7 +62,8 @@ CFileCommit::~CFileCommit() {
 bool CFileCommit::failWith(int error, const char* what) {
   m_bFailed = true;
   m_bNoSpace = error == ENOSPC || error == EDQUOT;
-  m_strError = QStringLiteral("%1: %2").arg(QString::fromLatin1(what), QString::fromLocal8Bit(std::strerror(error)));
+  m_strError =
+      QStringLiteral("%1: %2").arg(QString::fromLatin1(what), QString::fromLocal8Bit(std::strerror(error)));
   return false;
 }
 
@@ -237,7 +238,8 @@ bool MayHoldSerialisedValue(const QByteArray& value) {
     uint code = 0;
     qsizetype j = i + 2;
     if (e == 'x' || e == 'X') {
-      while (j < value.size() && IsHex(value[j])) code = (code << 4) + uint(QByteArray(1, value[j++]).toUInt(nullptr, 16));
+      while (j < value.size() && IsHex(value[j]))
+        code = (code << 4) + uint(QByteArray(1, value[j++]).toUInt(nullptr, 16));
     } else if (IsOctal(e)) {
       j = i + 1;
       while (j < value.size() && IsOctal(value[j])) code = (code << 3) + uint(value[j++] - '0');

@@ -73,8 +73,7 @@ bool CommitFile(const QString& path, const QByteArray& bytes, QString* error = n
 // complete, commits its bytes as `path` (above). On failure the previous file
 // stays as it was, and no unsaved value lingers in the settings class's
 // per-file cache of `path` to be read back later as if stored.
-bool WriteSettingsFile(const QString& path, const std::function<void(QSettings&)>& fill,
-                       QString* error = nullptr);
+bool WriteSettingsFile(const QString& path, const std::function<void(QSettings&)>& fill, QString* error = nullptr);
 
 // As WriteSettingsFile, starting from the keys `path` holds now: for writers
 // that change some keys of a file and keep the others. A missing folder of

@@ -139,8 +139,7 @@ void MP_SetEngineThreadCount(int count) {
   g_threadCount.store(count < 1 ? 1 : (count > 64 ? 64 : count), std::memory_order_relaxed);
 }
 
-void MP_DispatchBands(MP_TaskFunc worker, TaskFuncParams tmpl, uint32_t total, int bands,
-                      int group) {
+void MP_DispatchBands(MP_TaskFunc worker, TaskFuncParams tmpl, uint32_t total, int bands, int group) {
   MP_BandPlan plan;
   plan.total = total;
   plan.bands = bands;

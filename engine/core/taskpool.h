@@ -18,7 +18,7 @@ struct TaskFuncParams {
   uintptr_t pUserA;
   uintptr_t pUserB;
   uintptr_t pUserC;
-  void* pJob;          // the family's job record
+  void* pJob;  // the family's job record
 };
 
 using MP_TaskFunc = void (*)(TaskFuncParams);
@@ -75,8 +75,7 @@ inline uint32_t MP_BandEnd(uint32_t b, uint32_t total, uint32_t n) {
 // The standard dispatcher: cuts [0, total) into `bands` bands, starts
 // `worker` with a copy of `tmpl` for every non-empty band (iBand = b - 1),
 // then waits. `tmpl.iFirstRow` is ignored (the range starts at 0).
-void MP_DispatchBands(MP_TaskFunc worker, TaskFuncParams tmpl, uint32_t total, int bands,
-                      int group = 0);
+void MP_DispatchBands(MP_TaskFunc worker, TaskFuncParams tmpl, uint32_t total, int bands, int group = 0);
 
 namespace MP_detail {
 template <class Body>
@@ -107,7 +106,7 @@ enum class MP_BandRule : uint8_t {
 struct MP_BandPlan {
   uint32_t first = 0;  // the range is [first, first + total)
   uint32_t total = 0;
-  int bands = 1;       // bands per pass; below 1 counts as 1
+  int bands = 1;  // bands per pass; below 1 counts as 1
   // Consecutive slices of the range, `bands` bands each (Float rule only):
   // band b of pass p ends at trunc((float)b * H / (N * P) + (float)p / P * H).
   int passes = 1;
@@ -115,8 +114,8 @@ struct MP_BandPlan {
   // Above 1: band ends are held to total - tile and rounded down to whole
   // tiles; the rows past the last tile are the caller's.
   uint32_t tile = 1;
-  bool startEmpty = false;    // empty bands are started too, with an empty range
-  bool waitEachPass = true;   // a pass finishes before the next one starts
+  bool startEmpty = false;   // empty bands are started too, with an empty range
+  bool waitEachPass = true;  // a pass finishes before the next one starts
   int group = 0;
 };
 
@@ -146,9 +145,7 @@ inline uint32_t MP_PlanBandEnd(const MP_BandPlan& plan, int pass, int b) {
           end = e >= float(H) ? H : (e > 0.0f ? uint32_t(e) : 0u);
         }
         break;
-      case MP_BandRule::Integer:
-        end = uint32_t(uint64_t(H) * uint64_t(b) / n);
-        break;
+      case MP_BandRule::Integer: end = uint32_t(uint64_t(H) * uint64_t(b) / n); break;
       case MP_BandRule::FloatFraction: {
         const float e = float(b) / float(n) * float(H);
         end = e >= float(H) ? H : (e > 0.0f ? uint32_t(e) : 0u);

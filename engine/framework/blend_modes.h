@@ -19,9 +19,9 @@
 #include "core/mathutil.h"
 #include "framework/index_guard.h"
 
-inline constexpr float MP_BLEND_MEAN = 0.333f;          // mean factor of q0, qe, s0
-inline constexpr float MP_BLEND_MEAN_OVERLAY = 0.33333f; // mean factor of mode 30
-inline constexpr float MP_BLEND_GUARD = 0.001f;          // added to every denominator
+inline constexpr float MP_BLEND_MEAN = 0.333f;            // mean factor of q0, qe, s0
+inline constexpr float MP_BLEND_MEAN_OVERLAY = 0.33333f;  // mean factor of mode 30
+inline constexpr float MP_BLEND_GUARD = 0.001f;           // added to every denominator
 
 namespace MP_detail {
 
@@ -48,8 +48,7 @@ inline float Spread(const float* c, float q0) {
 }
 
 inline float VividLight(float c, float e) {
-  return c <= 0.5f ? 1.0f - (1.0f - e) / (2.0f * c + MP_BLEND_GUARD)
-                   : e / (2.0f * (1.0f - c) + MP_BLEND_GUARD);
+  return c <= 0.5f ? 1.0f - (1.0f - e) / (2.0f * c + MP_BLEND_GUARD) : e / (2.0f * (1.0f - c) + MP_BLEND_GUARD);
 }
 
 }  // namespace MP_detail
@@ -87,8 +86,7 @@ namespace MP_detail {
         return c <= 0.5f ? 2.0f * c * e : 1.0f - 2.0f * (1.0f - c) * (1.0f - e);
       });
     case 14: return PerChannel(c3, e3, [](float c, float e) { return e / (1.0f - c + MP_BLEND_GUARD); });
-    case 15:
-      return PerChannel(c3, e3, [](float c, float e) { return 1.0f - (1.0f - e) / (c + MP_BLEND_GUARD); });
+    case 15: return PerChannel(c3, e3, [](float c, float e) { return 1.0f - (1.0f - e) / (c + MP_BLEND_GUARD); });
     case 16: return PerChannel(c3, e3, [](float c, float e) { return c + e; });
     case 17: return PerChannel(c3, e3, [](float c, float e) { return c + e - 1.0f; });
     case 18: return PerChannel(c3, e3, [](float c, float e) { return 2.0f * c + e - 1.0f; });
@@ -101,14 +99,11 @@ namespace MP_detail {
         return e > hi ? hi : e;
       });
     case 21:
-      return PerChannel(c3, e3, [](float c, float e) {
-        return MP_detail::VividLight(c, e) < 0.5f ? 0.0f : 1.0f;
-      });
+      return PerChannel(c3, e3, [](float c, float e) { return MP_detail::VividLight(c, e) < 0.5f ? 0.0f : 1.0f; });
     case 22: return PerChannel(c3, e3, [](float c, float e) { return e * e / (1.0f - c + MP_BLEND_GUARD); });
     case 23:
-      return PerChannel(c3, e3, [](float c, float e) {
-        return c * c / (MP_MaxF(1.0f - e, 0.0f) + MP_BLEND_GUARD);
-      });
+      return PerChannel(c3, e3,
+                        [](float c, float e) { return c * c / (MP_MaxF(1.0f - e, 0.0f) + MP_BLEND_GUARD); });
     case 24: return PerChannel(c3, e3, [](float c, float e) { return MP_MinF(c, e) - MP_MaxF(c, e) + 1.0f; });
     case 25: return PerChannel(c3, e3, [](float c, float e) { return e / (c + MP_BLEND_GUARD); });
     case 26: return PerChannel(c3, e3, [](float c, float e) { return std::sqrt(c * c * c + e * e * e); });
@@ -135,9 +130,18 @@ namespace MP_detail {
     }
     case 36: return MixBy(c3, e3, std::sqrt(std::sqrt(MP_detail::Spread(c3, MP_detail::Mean(c3)))));
     // Channel picks: 37..39 keep one channel of e, 40..42 take one of c.
-    case 37: e3[1] = c3[1]; e3[2] = c3[2]; return e3;
-    case 38: e3[0] = c3[0]; e3[2] = c3[2]; return e3;
-    case 39: e3[0] = c3[0]; e3[1] = c3[1]; return e3;
+    case 37:
+      e3[1] = c3[1];
+      e3[2] = c3[2];
+      return e3;
+    case 38:
+      e3[0] = c3[0];
+      e3[2] = c3[2];
+      return e3;
+    case 39:
+      e3[0] = c3[0];
+      e3[1] = c3[1];
+      return e3;
     case 40: e3[0] = c3[0]; return e3;
     case 41: e3[1] = c3[1]; return e3;
     case 42: e3[2] = c3[2]; return e3;
@@ -194,8 +198,7 @@ inline float* MP_calcLayerMethodOpacity(const float* c, float* e, int mode, floa
 // into the caller's pixel loop, so a loop that chose its mode once per call
 // selects nothing per pixel. The same result to the bit.
 template <int Mode>
-[[gnu::always_inline]] inline float* MP_calcLayerMethodOpacityFixed(const float* c, float* e,
-                                                                    float opacity) {
+[[gnu::always_inline]] inline float* MP_calcLayerMethodOpacityFixed(const float* c, float* e, float opacity) {
   if constexpr (Mode > 0) MP_detail::LayerMethodBody(c, e, Mode);
   if (opacity < 1.0f) {
     for (int i = 0; i < 3; ++i) e[i] = (1.0f - opacity) * c[i] + opacity * e[i];

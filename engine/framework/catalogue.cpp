@@ -9,16 +9,14 @@ namespace {
 constexpr auto kByName = [] {
   std::array<int16_t, MP_CATALOGUE_SIZE> idx{};
   for (int i = 0; i < MP_CATALOGUE_SIZE; ++i) idx[i] = int16_t(i);
-  std::sort(idx.begin(), idx.end(), [](int16_t a, int16_t b) {
-    return MP_OperatorCatalogue[a].name < MP_OperatorCatalogue[b].name;
-  });
+  std::sort(idx.begin(), idx.end(),
+            [](int16_t a, int16_t b) { return MP_OperatorCatalogue[a].name < MP_OperatorCatalogue[b].name; });
   return idx;
 }();
 
 constexpr int FindIndex(std::string_view name) {
-  auto it = std::lower_bound(kByName.begin(), kByName.end(), name, [](int16_t i, std::string_view n) {
-    return MP_OperatorCatalogue[i].name < n;
-  });
+  auto it = std::lower_bound(kByName.begin(), kByName.end(), name,
+                             [](int16_t i, std::string_view n) { return MP_OperatorCatalogue[i].name < n; });
   return (it != kByName.end() && MP_OperatorCatalogue[*it].name == name) ? *it : -1;
 }
 

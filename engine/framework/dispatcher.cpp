@@ -49,8 +49,7 @@ void MP_RegisterOperator(const char* name, MP_OperatorDriver driver) {
 
 void MP_RegisterPassCountOperator(const char* name, MP_PassCountDriver driver) {
   if (!MP_TryRegisterPassCountOperator(name, driver))
-    MP_LogAlways("MP_RegisterPassCountOperator: no pass-count catalogue entry \"%s\"\r\n",
-                 name ? name : "(null)");
+    MP_LogAlways("MP_RegisterPassCountOperator: no pass-count catalogue entry \"%s\"\r\n", name ? name : "(null)");
 }
 
 MP_OperatorDriver MP_GetOperatorDriver(const char* name) {
@@ -89,9 +88,9 @@ int MP_ListRegisteredOperators(MP_RegisteredOperator* out, int capacity) {
   return n;
 }
 
-int MP_calcPixelByName(const char* name, int width, int height, uint16_t* src, uint16_t* dst,
-                       int srcPixelBytes, int dstPixelBytes, MP_Params* params, int progressStepId,
-                       float progressBase, float progressScale) {
+int MP_calcPixelByName(const char* name, int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                       int dstPixelBytes, MP_Params* params, int progressStepId, float progressBase,
+                       float progressScale) {
   g_iProgressStepId = progressStepId;
   g_fProgressBase = progressBase;
   g_fProgressScale = progressScale;

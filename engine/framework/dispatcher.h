@@ -26,9 +26,9 @@ inline constexpr int MP_DISPATCH_BLUR_PASSES = 4;
 //    (MP_SanitiseParams, operator_args.h) and the driver's
 //    result returned unchanged (arguments 2..8 handed on as received; source
 //    and destination may be the same buffer).
-int MP_calcPixelByName(const char* name, int width, int height, uint16_t* src, uint16_t* dst,
-                       int srcPixelBytes, int dstPixelBytes, MP_Params* params, int progressStepId,
-                       float progressBase, float progressScale);
+int MP_calcPixelByName(const char* name, int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                       int dstPixelBytes, MP_Params* params, int progressStepId, float progressBase,
+                       float progressScale);
 
 // Registration, checked: false (and nothing registered) when the name is not
 // in the catalogue or the driver's form is not the entry's form. A null

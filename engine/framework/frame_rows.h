@@ -25,7 +25,7 @@ struct MP_FrameJob {
   float* plane = nullptr;            // width x height floats (float luminance worker)
   int layerMethod = 0;
   float opacity = 1.0f;
-  int geometryRow = -1;              // -1: no areas, whatever geometry_needed says
+  int geometryRow = -1;  // -1: no areas, whatever geometry_needed says
   MP_Params* params = nullptr;
 };
 
@@ -59,17 +59,15 @@ inline void FrameSource(const uint16_t* s, float* S) {
 // Walks the rows [y0, y1) of a band, columns x0, x0 + step, ... below the
 // width: pixel(rowState, x, y, s, d) for each source and destination pixel.
 template <class Op, class Pixel>
-[[gnu::always_inline]] inline void FrameWalk(const MP_FrameJob& job, const Op& op, uint32_t y0,
-                                             uint32_t y1, uint32_t x0, uint32_t step,
-                                             Pixel&& pixel) {
+[[gnu::always_inline]] inline void FrameWalk(const MP_FrameJob& job, const Op& op, uint32_t y0, uint32_t y1,
+                                             uint32_t x0, uint32_t step, Pixel&& pixel) {
   const uint32_t w = uint32_t(job.width);
   for (uint32_t y = y0; y < y1; ++y) {
     const size_t rowBase = size_t(y) * w * 3;
     const uint16_t* srow = job.source + rowBase;
     uint16_t* drow = job.destination + rowBase;
     const auto rowState = op.Row(int(y));
-    for (uint32_t x = x0; x < w; x += step)
-      pixel(rowState, x, y, srow + size_t(x) * 3, drow + size_t(x) * 3);
+    for (uint32_t x = x0; x < w; x += step) pixel(rowState, x, y, srow + size_t(x) * 3, drow + size_t(x) * 3);
   }
 }
 
@@ -77,8 +75,7 @@ template <class Op, class Pixel>
 // mode's formula inlines into the pixel loop instead of being selected for
 // every pixel.
 template <class Op, int Mode>
-void FrameBlendRows(const MP_FrameJob& job, const Op& op, uint32_t y0, uint32_t y1, uint32_t x0,
-                    uint32_t step) {
+void FrameBlendRows(const MP_FrameJob& job, const Op& op, uint32_t y0, uint32_t y1, uint32_t x0, uint32_t step) {
   const MP_Params* params = job.params;
   const bool areas = job.geometryRow >= 0 && params->geometry_needed != 0;
   const float opacity = job.opacity;
@@ -86,8 +83,8 @@ void FrameBlendRows(const MP_FrameJob& job, const Op& op, uint32_t y0, uint32_t 
             [&](const auto& rowState, uint32_t x, uint32_t y, const uint16_t* s, uint16_t* d) {
               float S[3];
               FrameSource<Op>(s, S);
-              const float g = areas ? MP_calcGeometryMethodOpacity(int(x), int(y), job.width,
-                                                                   job.height, job.geometryRow, params)
+              const float g = areas ? MP_calcGeometryMethodOpacity(int(x), int(y), job.width, job.height,
+                                                                   job.geometryRow, params)
                                     : 1.0f;
               if (!(g > 0.0f)) {  // outside every area: no effect, the pixel gets S
                 MP_FrameStore(d, S);
@@ -102,16 +99,14 @@ void FrameBlendRows(const MP_FrameJob& job, const Op& op, uint32_t y0, uint32_t 
 }
 
 template <class Op>
-using FrameBlendRowsFunc = void (*)(const MP_FrameJob&, const Op&, uint32_t, uint32_t, uint32_t,
-                                    uint32_t);
+using FrameBlendRowsFunc = void (*)(const MP_FrameJob&, const Op&, uint32_t, uint32_t, uint32_t, uint32_t);
 
 inline constexpr int kFrameLastMode = 83;
 
 // One instantiation per mode of the blend-mode table, by mode number; the
 // numbers between (and 0) get mode 0, which only mixes by opacity and clamps.
 template <class Op, size_t... I>
-constexpr std::array<FrameBlendRowsFunc<Op>, kFrameLastMode + 1> FrameBlendTable(
-    std::index_sequence<I...>) {
+constexpr std::array<FrameBlendRowsFunc<Op>, kFrameLastMode + 1> FrameBlendTable(std::index_sequence<I...>) {
   std::array<FrameBlendRowsFunc<Op>, kFrameLastMode + 1> t{};
   for (auto& f : t) f = &FrameBlendRows<Op, 0>;
   ((t[size_t(MP_BLEND_MODES[I].mode)] = &FrameBlendRows<Op, MP_BLEND_MODES[I].mode>), ...);
@@ -126,13 +121,14 @@ inline constexpr std::array<FrameBlendRowsFunc<Op>, kFrameLastMode + 1> kFrameBl
 // Asked outside the row lambda: clang does not see the member from inside it.
 template <class Op>
 concept FrameHasPlainPixel = requires(const Op& op, const decltype(std::declval<const Op&>().Row(0))& row,
-                                      const uint16_t* s, uint16_t* d) { op.Plain(row, 0, s, d); };
+                                      const uint16_t* s, uint16_t* d) {
+  op.Plain(row, 0, s, d);
+};
 
 // The rows [y0, y1) of a band, columns x0, x0 + step, ... below the width.
 // The blending form picks the rows of its layer method once per band.
 template <class Op, bool Blend>
-inline void FrameRows(const MP_FrameJob& job, const Op& op, uint32_t y0, uint32_t y1, uint32_t x0,
-                      uint32_t step) {
+inline void FrameRows(const MP_FrameJob& job, const Op& op, uint32_t y0, uint32_t y1, uint32_t x0, uint32_t step) {
   if constexpr (Blend) {
     const int m = job.layerMethod;
     kFrameBlendRows<Op>[m > 0 && m <= kFrameLastMode ? size_t(m) : 0](job, op, y0, y1, x0, step);

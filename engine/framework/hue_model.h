@@ -17,12 +17,9 @@ inline void MP_HueModelFromRGB(float r, float g, float b, float* h, float* s, fl
   *v = mx;
   *s = d / mx;
   float hue;
-  if (r == mx)
-    hue = 60.0f * ((g - b) / d);
-  else if (g == mx)
-    hue = 60.0f * ((b - r) / d + 2.0f);
-  else
-    hue = 60.0f * ((r - g) / d + 4.0f);
+  if (r == mx) hue = 60.0f * ((g - b) / d);
+  else if (g == mx) hue = 60.0f * ((b - r) / d + 2.0f);
+  else hue = 60.0f * ((r - g) / d + 4.0f);
   if (hue < 0.0f) hue += 360.0f;
   *h = hue;
 }

@@ -75,12 +75,9 @@ int MP_GetKernelWorkSizeOverride(const char* name, const MP_Params* params) {
   const float p10 = params->p[1][0];
   const int q = MP_TruncToRange(p10 * 9.0f + 0.1f, -1000, 1000) + 1;
   switch (*group) {
-    case MP_PackGroup::HD:
-      return q <= 2 ? 64 : q <= 4 ? 32 : q <= 6 ? 16 : q <= 8 ? 8 : 4;
-    case MP_PackGroup::UHD:
-      return q <= 3 ? 32 : q <= 6 ? 16 : q <= 10 ? 8 : 4;
-    case MP_PackGroup::U2HD:
-      return MP_TruncToRange(p10 * 49.0f + 1.0f + 0.001f, -1000, 1000) < 15 ? 16 : 8;
+    case MP_PackGroup::HD: return q <= 2 ? 64 : q <= 4 ? 32 : q <= 6 ? 16 : q <= 8 ? 8 : 4;
+    case MP_PackGroup::UHD: return q <= 3 ? 32 : q <= 6 ? 16 : q <= 10 ? 8 : 4;
+    case MP_PackGroup::U2HD: return MP_TruncToRange(p10 * 49.0f + 1.0f + 0.001f, -1000, 1000) < 15 ? 16 : 8;
   }
   return 0;
 }

@@ -17,8 +17,8 @@ void MP_MT_KernelWeightTableWorker(TaskFuncParams task) {
   const float g = j.scale;
   const int first = int32_t(task.iFirstRow), last = int32_t(task.iEndRow);
   for (int ky = first; ky <= last; ++ky) {
-    float* row = MP_KernelWeightTable + (ky + MP_KERNEL_TABLE_HALF) * MP_KERNEL_TABLE_STRIDE +
-                 MP_KERNEL_TABLE_HALF;
+    float* row =
+        MP_KernelWeightTable + (ky + MP_KERNEL_TABLE_HALF) * MP_KERNEL_TABLE_STRIDE + MP_KERNEL_TABLE_HALF;
     for (int kx = -r; kx <= r; ++kx) {
       const int32_t q = kx * kx + ky * ky;
       const float f = float(q) * g;
@@ -68,14 +68,13 @@ void MP_LuminancePlaneStage(const uint16_t* source, uint16_t* plane, int width, 
 }
 
 void MP_FillSimilarityRange(float* table, uint32_t first, uint32_t end, float eps) {
-  MP_FillTwoSided(table, first, end,
-                  [eps](uint32_t i) { return 1.0f / (float(i) * MP_U16_TO_FLOAT + eps); });
+  MP_FillTwoSided(table, first, end, [eps](uint32_t i) { return 1.0f / (float(i) * MP_U16_TO_FLOAT + eps); });
 }
 
 void MP_CurveTableRange(const MP_Params* params, int row, float* table, uint32_t first, uint32_t end) {
   const float* r = params->p[row];
-  MP_CalcSplineLUT(int(first), int(end), table, r[0], r[2], r[4], r[6], r[8], r[10], r[1], r[3],
-                   r[5], r[7], r[9], r[11]);
+  MP_CalcSplineLUT(int(first), int(end), table, r[0], r[2], r[4], r[6], r[8], r[10], r[1], r[3], r[5], r[7], r[9],
+                   r[11]);
 }
 
 void MP_CurveRowLUT(const MP_Params* params, int row, int first, int end) {
@@ -83,8 +82,8 @@ void MP_CurveRowLUT(const MP_Params* params, int row, int first, int end) {
 }
 
 void MP_MT_SplineLUTRowWorker(TaskFuncParams task) {
-  MP_CurveRowLUT(reinterpret_cast<const MP_Params*>(task.pUserC), int(task.iUserA),
-                 int(task.iFirstRow), int(task.iEndRow));
+  MP_CurveRowLUT(reinterpret_cast<const MP_Params*>(task.pUserC), int(task.iUserA), int(task.iFirstRow),
+                 int(task.iEndRow));
 }
 
 void MP_FillCurveTable(const MP_Params* params, int row, int bands) {
@@ -94,16 +93,15 @@ void MP_FillCurveTable(const MP_Params* params, int row, int bands) {
   MP_DispatchBands(&MP_MT_SplineLUTRowWorker, t, uint32_t(MP_CURVE_TABLE_SIZE), bands);
 }
 
-void MP_BilateralTablesRange(const MP_Params* params, int curveRow, float exponent, float eps,
-                             uint32_t first, uint32_t end) {
+void MP_BilateralTablesRange(const MP_Params* params, int curveRow, float exponent, float eps, uint32_t first,
+                             uint32_t end) {
   MP_CurveRowLUT(params, curveRow, int(first), int(end));
   MP_FillTwoSided(MP_SimilarityPowerTable, first, end,
                   [exponent](uint32_t i) { return MP_Pow(float(i) * MP_U16_TO_FLOAT, exponent); });
   MP_FillSimilarityRange(MP_SimilarityTable, first, end, eps);
 }
 
-void MP_FillBilateralTables(const MP_Params* params, int curveRow, float exponent, float eps,
-                            int bands) {
+void MP_FillBilateralTables(const MP_Params* params, int curveRow, float exponent, float eps, int bands) {
   MP_ParallelBands(65536u, bands, [=](uint32_t f, uint32_t e, uint32_t) {
     MP_BilateralTablesRange(params, curveRow, exponent, eps, f, e);
   });

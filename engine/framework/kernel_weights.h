@@ -24,8 +24,7 @@ struct MP_Params;
 
 // Row ky of the table, to be indexed by kx (-500..500).
 inline const float* MP_KernelWeightRow(int ky) {
-  return MP_KernelWeightTable + (ky + MP_KERNEL_TABLE_HALF) * MP_KERNEL_TABLE_STRIDE +
-         MP_KERNEL_TABLE_HALF;
+  return MP_KernelWeightTable + (ky + MP_KERNEL_TABLE_HALF) * MP_KERNEL_TABLE_STRIDE + MP_KERNEL_TABLE_HALF;
 }
 
 struct MP_KernelWeightJob {
@@ -94,8 +93,8 @@ struct MP_KernelWalk {
   int width;
   int height;
   int radius;
-  int step;          // at least 1
-  const short* lx;   // the block's half widths, index 500 + ky
+  int step;         // at least 1
+  const short* lx;  // the block's half widths, index 500 + ky
   bool panorama;
 };
 
@@ -170,12 +169,24 @@ template <class T>
 
 template <class T>
 [[gnu::always_inline]] inline T MP_Median9(T p0, T p1, T p2, T p3, T p4, T p5, T p6, T p7, T p8) {
-  MP_Sort2(p1, p2); MP_Sort2(p4, p5); MP_Sort2(p7, p8);
-  MP_Sort2(p0, p1); MP_Sort2(p3, p4); MP_Sort2(p6, p7);
-  MP_Sort2(p1, p2); MP_Sort2(p4, p5); MP_Sort2(p7, p8);
-  MP_Sort2(p0, p3); MP_Sort2(p5, p8); MP_Sort2(p4, p7);
-  MP_Sort2(p3, p6); MP_Sort2(p1, p4); MP_Sort2(p2, p5);
-  MP_Sort2(p4, p7); MP_Sort2(p4, p2); MP_Sort2(p6, p4);
+  MP_Sort2(p1, p2);
+  MP_Sort2(p4, p5);
+  MP_Sort2(p7, p8);
+  MP_Sort2(p0, p1);
+  MP_Sort2(p3, p4);
+  MP_Sort2(p6, p7);
+  MP_Sort2(p1, p2);
+  MP_Sort2(p4, p5);
+  MP_Sort2(p7, p8);
+  MP_Sort2(p0, p3);
+  MP_Sort2(p5, p8);
+  MP_Sort2(p4, p7);
+  MP_Sort2(p3, p6);
+  MP_Sort2(p1, p4);
+  MP_Sort2(p2, p5);
+  MP_Sort2(p4, p7);
+  MP_Sort2(p4, p2);
+  MP_Sort2(p6, p4);
   MP_Sort2(p4, p2);
   return p4;
 }
@@ -184,11 +195,10 @@ template <class T>
 // `curveRow` into MP_CurveTable, the power table (i / 65535)^exponent into
 // MP_SimilarityPowerTable and the similarity 1 / (i / 65535 + eps) into
 // MP_SimilarityTable, both two-sided.
-void MP_BilateralTablesRange(const MP_Params* params, int curveRow, float exponent, float eps,
-                             uint32_t first, uint32_t end);
+void MP_BilateralTablesRange(const MP_Params* params, int curveRow, float exponent, float eps, uint32_t first,
+                             uint32_t end);
 // The same over all entries in `bands` tasks, then waits.
-void MP_FillBilateralTables(const MP_Params* params, int curveRow, float exponent, float eps,
-                            int bands);
+void MP_FillBilateralTables(const MP_Params* params, int curveRow, float exponent, float eps, int bands);
 
 // Eight lanes at once (GCC and Clang vector extensions, any target): the
 // same network on vectors, min and max by a compare mask.

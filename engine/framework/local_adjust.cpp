@@ -141,7 +141,7 @@ int MP_PrepareGeometry(int width, int height, int g, MP_Params* params) {
   float* row = params->p[g];
 
   PreparedArea areas[MP_MAX_GEOMETRYSETS];
-  int used = 0;      // positive and negative areas, in area order
+  int used = 0;  // positive and negative areas, in area order
   int rebuild[MP_MAX_GEOMETRYSETS];
   int rebuilds = 0;
   int count = 0;

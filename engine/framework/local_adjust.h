@@ -77,8 +77,7 @@ int MP_PrepareGeometry(int width, int height, int g, MP_Params* params);
 // Opacity 0..1 of pixel (x, y) after the last preparation. Only x, y and
 // params->geometry_addam are read; the image size and the row were fixed by
 // the preparation. Callers test geometry_needed first and use 1 without areas.
-inline float MP_calcGeometryMethodOpacity(int x, int y, int sizex, int sizey, int idx,
-                                          const MP_Params* params) {
+inline float MP_calcGeometryMethodOpacity(int x, int y, int sizex, int sizey, int idx, const MP_Params* params) {
   (void)sizex;
   (void)sizey;
   (void)idx;

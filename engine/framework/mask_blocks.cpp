@@ -28,9 +28,8 @@ void ForPlaneBands(uint16_t* plane, int width, int height, Body&& body) {
 
 }  // namespace
 
-void MP_MT_CalcMaskDetailSR(float contrast, float strength, float sign, int unused, int jobs,
-                            int width, int height, const uint16_t* lum, uint16_t* mask,
-                            const MP_Params* params) {
+void MP_MT_CalcMaskDetailSR(float contrast, float strength, float sign, int unused, int jobs, int width,
+                            int height, const uint16_t* lum, uint16_t* mask, const MP_Params* params) {
   if (!lum || !mask || width < 1 || height < 1) return;
   MP_MT_CalcMaskDetail(contrast, strength, sign, unused, jobs, width, height, lum, mask, params);
   int j = MP_MaskJobCount(jobs, width, height);
@@ -57,8 +56,8 @@ void MP_MT_CalcMaskDetailSR(float contrast, float strength, float sign, int unus
   MP_MT_StretchMask(range, 2, 1, params);
 }
 
-void MP_MT_CalcMaskArtifacts(float contrast, float strength, float sign, int jobs, int width,
-                             int height, const uint16_t* luminance, uint16_t* mask, const MP_Params*) {
+void MP_MT_CalcMaskArtifacts(float contrast, float strength, float sign, int jobs, int width, int height,
+                             const uint16_t* luminance, uint16_t* mask, const MP_Params*) {
   if (!luminance || !Valid(mask, width, height)) return;
   const float e = (1.0f - contrast) * 7.0f + 1.0f;
   const float norm = sqrtf(2.0f) * 3.5f;
@@ -108,8 +107,7 @@ void MP_MT_SqueezeMaskSideBySide(uint16_t* mask, int width, int height, const MP
   });
 }
 
-void MP_MT_ShowMask(uint16_t* image, const uint16_t* mask, int width, int height, int weight,
-                    const MP_Params*) {
+void MP_MT_ShowMask(uint16_t* image, const uint16_t* mask, int width, int height, int weight, const MP_Params*) {
   if (weight < 3 || !mask || !Valid(image, width, height)) return;
   const uint32_t w = uint32_t(MP_MinI(weight, 16384)), rest = 16384u - w;
   constexpr float k = MP_U16_TO_FLOAT;

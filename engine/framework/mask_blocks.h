@@ -12,18 +12,16 @@
 // The local-detail mask of the enlargement's sharpen passes: the detail
 // measure of MP_MT_CalcMaskDetail together with the stretch table for its
 // range (the mask itself is not stretched; the caller applies the table).
-void MP_MT_CalcMaskDetailSR(float contrast, float strength, float sign, int unused, int jobs,
-                            int width, int height, const uint16_t* lum, uint16_t* mask,
-                            const MP_Params* params);
+void MP_MT_CalcMaskDetailSR(float contrast, float strength, float sign, int unused, int jobs, int width,
+                            int height, const uint16_t* lum, uint16_t* mask, const MP_Params* params);
 
 // 8 x 8 block-artefact pattern anchored at the top-left pixel:
 // powf(r, (1 - contrast) * 7 + 1) * 65535 with r the distance from the block
 // centre over 3.5 * sqrt(2), through the mask write rule (luminance addition
 // of `strength` from the luminance plane, inverted for a negative sign).
 // Nothing when a plane is null.
-void MP_MT_CalcMaskArtifacts(float contrast, float strength, float sign, int jobs, int width,
-                             int height, const uint16_t* luminance, uint16_t* mask,
-                             const MP_Params* params);
+void MP_MT_CalcMaskArtifacts(float contrast, float strength, float sign, int jobs, int width, int height,
+                             const uint16_t* luminance, uint16_t* mask, const MP_Params* params);
 
 // Every m becomes 65535 - m when invert is not 0.
 void MP_MT_InvertMask(uint16_t* mask, int width, int height, int invert, const MP_Params* params);
@@ -43,5 +41,4 @@ void MP_MT_ShowMask(uint16_t* image, const uint16_t* mask, int width, int height
                     const MP_Params* params);
 
 // target := min(target, mask).
-void MP_MT_MinimumMask(uint16_t* target, const uint16_t* mask, int width, int height,
-                       const MP_Params* params);
+void MP_MT_MinimumMask(uint16_t* target, const uint16_t* mask, int width, int height, const MP_Params* params);

@@ -140,8 +140,8 @@ int MP_MaskWriteValue(float v, int luminance, float strength, float sign) {
   return sign < 0.0f ? 65535 - out : out;
 }
 
-void MP_MT_CalcMaskLuminance(const uint16_t* source, const uint16_t* smoothed, uint16_t* luminance,
-                             int width, int height, const MP_Params* params) {
+void MP_MT_CalcMaskLuminance(const uint16_t* source, const uint16_t* smoothed, uint16_t* luminance, int width,
+                             int height, const MP_Params* params) {
   if (!source || !luminance || width < 1 || height < 1) return;
   float lr, lg, lb;
   if (params) {
@@ -221,10 +221,8 @@ void BlurMaskPlane(uint16_t* mask, int width, int height, float radius, uint16_t
     return;
   }
   const int size = MP_TruncToRange(radius, 0, 1 << 20);
-  if (own)
-    MP_MT_BlurUnsignedShortBufferKernelSize(size, passes, width, height, mask, mask, 2, 2);
-  else
-    MP_MT_BlurUnsignedShortBufferKernelSizeEx(size, passes, width, height, mask, mask, 2, 2, work);
+  if (own) MP_MT_BlurUnsignedShortBufferKernelSize(size, passes, width, height, mask, mask, 2, 2);
+  else MP_MT_BlurUnsignedShortBufferKernelSizeEx(size, passes, width, height, mask, mask, 2, 2, work);
 }
 }  // namespace
 

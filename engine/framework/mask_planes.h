@@ -19,8 +19,8 @@ int MP_MaskJobCount(int jobs, int width, int height);
 // block's lumr/lumg/lumb (the engine weights when the block is null). With a
 // smoothed source (per-pixel channel weights 0..32767) while the engine's
 // pre-smoothing switch is above 0: (R*wr + G*wg + B*wb) >> 15.
-void MP_MT_CalcMaskLuminance(const uint16_t* source, const uint16_t* smoothed, uint16_t* luminance,
-                             int width, int height, const MP_Params* params);
+void MP_MT_CalcMaskLuminance(const uint16_t* source, const uint16_t* smoothed, uint16_t* luminance, int width,
+                             int height, const MP_Params* params);
 
 // The rows [first, end) of such a luminance plane; `smoothed` null selects the
 // fixed weights (trunc(lum * 16384) each). Shared with the operators' own
@@ -34,8 +34,8 @@ uint32_t MP_LuminanceWeight14(float weight);
 // the 3 x 3 mean through a power curve set by `contrast`, plus the luminance
 // addition of `strength` (-1..1), inverted when `sign` is negative. `jobs` is
 // the band count before the cap. Nothing when a plane is null.
-void MP_MT_CalcMaskDetail(float contrast, float strength, float sign, int unused, int jobs, int width,
-                          int height, const uint16_t* luminance, uint16_t* mask, const MP_Params* params);
+void MP_MT_CalcMaskDetail(float contrast, float strength, float sign, int unused, int jobs, int width, int height,
+                          const uint16_t* luminance, uint16_t* mask, const MP_Params* params);
 
 // Stretches the plane's range to 0..65532 through MP_MaskStretchTable; a
 // constant plane stays as it is (the table becomes 65535 everywhere).

@@ -52,11 +52,12 @@ inline constexpr MP_Arg MP_LayerModeArg(int row) {
   return {uint8_t(row), 0, 1, MP_ArgKind::Choice, "layerMode", "Ebenenmodus", 0.0f, 83.0f, 0.0f};
 }
 inline constexpr MP_Arg MP_LayerOpacityArg(int row) {
-  return {uint8_t(row), 1, 1, MP_ArgKind::Percent, "opacity", "Deckkraft", 0.0f, 100.0f, 100.0f, 0.0f, 100.0f, "%"};
+  return {uint8_t(row), 1,      1,  MP_ArgKind::Percent, "opacity", "Deckkraft", 0.0f, 100.0f, 100.0f,
+          0.0f,         100.0f, "%"};
 }
 inline constexpr MP_Arg MP_AreasArg(int row) {
-  return {uint8_t(row), 0, 256, MP_ArgKind::Areas, "areas", "Bereiche", -MP_PARAMS_VALUE_LIMIT, MP_PARAMS_VALUE_LIMIT,
-          0.0f};
+  return {uint8_t(row),          0,   256, MP_ArgKind::Areas, "areas", "Bereiche", -MP_PARAMS_VALUE_LIMIT,
+          MP_PARAMS_VALUE_LIMIT, 0.0f};
 }
 
 // Registers `table` (a constant of static lifetime) as the arguments of the

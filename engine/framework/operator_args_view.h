@@ -82,9 +82,7 @@ class MP_ArgView {
 
   // The row of the layer mode and opacity, and the row of the areas; -1
   // when the table has none.
-  static consteval int LayerRow() {
-    return MP_arg_view_detail::RowOfKind(Table, MP_ArgKind::Choice, "layerMode");
-  }
+  static consteval int LayerRow() { return MP_arg_view_detail::RowOfKind(Table, MP_ArgKind::Choice, "layerMode"); }
   static consteval int AreasRow() { return MP_arg_view_detail::RowOfKind(Table, MP_ArgKind::Areas, {}); }
 
   // The first cell of argument `Id`.
@@ -161,8 +159,8 @@ template <std::size_t N, std::size_t M>
 consteval bool MP_SameArgLayout(const MP_Arg (&a)[N], const MP_Arg (&b)[M]) {
   if (N != M) return false;
   for (std::size_t i = 0; i < N; ++i)
-    if (a[i].row != b[i].row || a[i].column != b[i].column || a[i].cells != b[i].cells ||
-        a[i].kind != b[i].kind || a[i].id != b[i].id)
+    if (a[i].row != b[i].row || a[i].column != b[i].column || a[i].cells != b[i].cells || a[i].kind != b[i].kind ||
+        a[i].id != b[i].id)
       return false;
   return true;
 }

@@ -253,8 +253,7 @@ MP_SmoothedCopy::MP_SmoothedCopy(bool wanted, int width, int height) {
   const int sw = MP_UI_GetPrecalcSmooth();
   if (!wanted || sw <= 0 || MP_DecodePrecalcSmooth(sw).exponent <= 0) return;
   uint64_t bytes = 0;
-  if (__builtin_mul_overflow(uint64_t(uint32_t(width)) * uint64_t(uint32_t(height)), 6u, &bytes) ||
-      bytes == 0)
+  if (__builtin_mul_overflow(uint64_t(uint32_t(width)) * uint64_t(uint32_t(height)), 6u, &bytes) || bytes == 0)
     return;
   if (g_smoothed.inUse) {  // a second copy at the same time gets its own memory
     data = static_cast<uint16_t*>(MP_MallocLarge(bytes));
@@ -267,8 +266,6 @@ MP_SmoothedCopy::MP_SmoothedCopy(bool wanted, int width, int height) {
 }
 
 MP_SmoothedCopy::~MP_SmoothedCopy() {
-  if (m_shared)
-    g_smoothed.inUse = false;
-  else
-    MP_FreeLarge(data);
+  if (m_shared) g_smoothed.inUse = false;
+  else MP_FreeLarge(data);
 }

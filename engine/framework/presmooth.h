@@ -21,8 +21,8 @@ MP_PrecalcSmoothSettings MP_DecodePrecalcSmooth(int precalcSmooth);
 // most 32767) from `source` as the switch says; p is the operator's radius
 // slider p[0][0]. The last two arguments are not read. A switch without an
 // exponent bit writes nothing (there would be no weights to blur).
-void MP_CalcPrecalcSmooth(float p, const uint16_t* source, uint16_t* weights, int width, int height,
-                          int unused1, int unused2);
+void MP_CalcPrecalcSmooth(float p, const uint16_t* source, uint16_t* weights, int width, int height, int unused1,
+                          int unused2);
 
 // Frees the work buffers of the pre-smoothing (they grow between calls).
 void MP_free_TMcalcColmap();
@@ -38,12 +38,12 @@ int MP_PrecalcSmoothBoxBlur(int R, int passes, int width, int height, const uint
 // Job record of the task workers below (pJob of their TaskFuncParams).
 struct MP_PrecalcSmoothJob {
   int width, height;
-  const uint16_t* source;  // weights: the image; blur: the pass's input
-  uint16_t* destination;   // weights: the weights; blur: the pass's output
-  const uint16_t* detail;  // detail blend: the stretched detail plane
-  const uint16_t* blurred; // detail blend: the blurred weights
-  int exponent;            // weights
-  int radius;              // blur
+  const uint16_t* source;   // weights: the image; blur: the pass's input
+  uint16_t* destination;    // weights: the weights; blur: the pass's output
+  const uint16_t* detail;   // detail blend: the stretched detail plane
+  const uint16_t* blurred;  // detail blend: the blurred weights
+  int exponent;             // weights
+  int radius;               // blur
 };
 
 // Row bands (weights, horizontal blur, detail blend) and column bands

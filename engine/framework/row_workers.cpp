@@ -16,7 +16,8 @@ void MP_MT_PrecalcLuminancePlaneWorker(TaskFuncParams task) {
   if (!p || !j.source || !j.plane) return;
   const uint16_t* weights = (j.weights && MP_UI_GetPrecalcSmooth() > 0) ? j.weights : nullptr;
   MP_MaskLuminanceRows(j.source, weights, j.plane, j.width, task.iFirstRow, task.iEndRow,
-                       MP_LuminanceWeight14(p->lumr), MP_LuminanceWeight14(p->lumg), MP_LuminanceWeight14(p->lumb));
+                       MP_LuminanceWeight14(p->lumr), MP_LuminanceWeight14(p->lumg),
+                       MP_LuminanceWeight14(p->lumb));
 }
 
 namespace {
@@ -39,8 +40,7 @@ struct CurveMaskOp {
   void Effect(const CurveMaskRow& r, int x, const uint16_t* px, const float*, float* E) const {
     const int32_t t = MP_TruncToRange(MP_CurveTable[r.L[x]] * 16383.0f, 0, 16383);
     const int32_t g = ((t * int32_t(r.P[x])) >> 14) * s;
-    for (int ch = 0; ch < 3; ++ch)
-      E[ch] = float((int32_t(px[ch]) * (16384 - s) + g) >> 14) * MP_U16_TO_FLOAT;
+    for (int ch = 0; ch < 3; ++ch) E[ch] = float((int32_t(px[ch]) * (16384 - s) + g) >> 14) * MP_U16_TO_FLOAT;
   }
 };
 

@@ -26,11 +26,11 @@ void MP_MT_PrecalcLuminancePlaneWorker(TaskFuncParams task);
 struct MP_CurveMaskBlendJob {
   int width;
   int height;
-  uint16_t* image;             // RGB48, changed in place
-  const uint16_t* luminance;   // Grey16 plane L: the index into MP_CurveTable
-  const uint16_t* processed;   // Grey16 plane P: the operator's processed value
-  int strength;                // s, 0..16384 (a 14-bit fraction); limited to that range
-  int geometryRow;             // handed to the opacity (unused on the CPU)
+  uint16_t* image;            // RGB48, changed in place
+  const uint16_t* luminance;  // Grey16 plane L: the index into MP_CurveTable
+  const uint16_t* processed;  // Grey16 plane P: the operator's processed value
+  int strength;               // s, 0..16384 (a 14-bit fraction); limited to that range
+  int geometryRow;            // handed to the opacity (unused on the CPU)
 };
 
 // Final step of the masked detail operators, rows [iFirstRow, iEndRow): every

@@ -87,12 +87,10 @@ int PassFilter(int passes, int width, int height, uint16_t* mask) {
   for (int p = 0; p < passes; ++p) {
     const uint16_t* src = (p & 1) ? scratch : mask;
     uint16_t* dst = (p & 1) ? mask : scratch;
-    MP_ParallelBands(uint32_t(height), bands, [&](uint32_t f, uint32_t e, uint32_t) {
-      FilterRows<F>(src, dst, width, height, f, e);
-    });
+    MP_ParallelBands(uint32_t(height), bands,
+                     [&](uint32_t f, uint32_t e, uint32_t) { FilterRows<F>(src, dst, width, height, f, e); });
   }
-  if (passes > 0 && (passes & 1))
-    std::memcpy(mask, scratch, size_t(width) * size_t(height) * sizeof(uint16_t));
+  if (passes > 0 && (passes & 1)) std::memcpy(mask, scratch, size_t(width) * size_t(height) * sizeof(uint16_t));
   return MP_SUCCESS;
 }
 
@@ -192,9 +190,8 @@ int MP_BlurSPMask(int mode, int width, int height, uint16_t* mask) {
 }
 
 void MP_MT_RenderSPMaskOverlay(int maskWidth, int maskHeight, int left, int top, int right, int bottom,
-                               int displayWidth, int displayHeight, const uint16_t* mask,
-                               uint32_t* display, int alphaFromValue, float gamma, int red, int green,
-                               int blue) {
+                               int displayWidth, int displayHeight, const uint16_t* mask, uint32_t* display,
+                               int alphaFromValue, float gamma, int red, int green, int blue) {
   if (!mask || !display || maskWidth < 1 || maskHeight < 1 || displayWidth < 1 || displayHeight < 1) return;
   gamma = MP_ClampF(gamma, 0.001f, 1e9f);
   for (int i = 0; i < 256; ++i) {

@@ -25,8 +25,7 @@ int MP_MT_CalcSPGrey16Gamma(float gamma, int width, int height, uint16_t* mask);
 
 // destination := source (mode 0), max (1), min (2) or |difference| (3) of
 // the two; another mode changes nothing and succeeds.
-int MP_MT_CalcSPGrey16PasteBoolean(int mode, int width, int height, const uint16_t* source,
-                                   uint16_t* destination);
+int MP_MT_CalcSPGrey16PasteBoolean(int mode, int width, int height, const uint16_t* source, uint16_t* destination);
 
 // Box blur in place of total radius max(L / 210, 6) in 2 passes (mode 0),
 // max(L / 70, 18) in 3 (mode 1) or max(L / 35, 36) in 3 (mode 2), L the
@@ -40,9 +39,8 @@ int MP_BlurSPMask(int mode, int width, int height, uint16_t* mask);
 // (else opaque), each colour byte tinted by (byte * tint) >> 8. Nothing on a
 // missing plane or a size below 1.
 void MP_MT_RenderSPMaskOverlay(int maskWidth, int maskHeight, int left, int top, int right, int bottom,
-                               int displayWidth, int displayHeight, const uint16_t* mask,
-                               uint32_t* display, int alphaFromValue, float gamma, int red, int green,
-                               int blue);
+                               int displayWidth, int displayHeight, const uint16_t* mask, uint32_t* display,
+                               int alphaFromValue, float gamma, int red, int green, int blue);
 
 // The overlay's table as the last render built it.
 extern uint32_t MP_SPMaskOverlayTable[256];

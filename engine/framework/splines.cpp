@@ -40,8 +40,8 @@ void SolveTable(TableSpline& s, int n, const float* xs, const float* ys) {
     if (s.h[i] == 0.0f) s.h[i] = kZeroGuard;
   }
   for (int i = 2; i <= n - 1; ++i)
-    s.alpha[i] = ((s.a[i + 1] * s.h[i - 1] - (s.x[i + 1] - s.x[i - 1]) * s.a[i]) + s.h[i] * s.a[i - 1]) *
-                 3.0f / (s.h[i] * s.h[i - 1]);
+    s.alpha[i] = ((s.a[i + 1] * s.h[i - 1] - (s.x[i + 1] - s.x[i - 1]) * s.a[i]) + s.h[i] * s.a[i - 1]) * 3.0f /
+                 (s.h[i] * s.h[i - 1]);
   s.l[1] = 1.0f;
   s.mu[1] = 0.0f;
   s.z[1] = 0.0f;
@@ -84,8 +84,8 @@ Curve SolveCurve(float x2, float x3, float x4, float x5, const float y[6]) {
     if (h[i] == 0.0f) h[i] = kZeroGuard;
   }
   for (int i = 2; i <= 5; ++i)
-    alpha[i] = ((k.a[i + 1] * h[i - 1] - (x[i + 1] - x[i - 1]) * k.a[i]) + h[i] * k.a[i - 1]) * 3.0f /
-               (h[i] * h[i - 1]);
+    alpha[i] =
+        ((k.a[i + 1] * h[i - 1] - (x[i + 1] - x[i - 1]) * k.a[i]) + h[i] * k.a[i - 1]) * 3.0f / (h[i] * h[i - 1]);
   l[1] = 1.0f;
   mu[1] = 0.0f;
   z[1] = 0.0f;
@@ -126,8 +126,8 @@ void Limit(int& first, int& end) {
 
 }  // namespace
 
-bool MP_CalcCubicSplineTable(float xFirst, float xLast, int steps, float* table, int count,
-                             const float* xs, const float* ys) {
+bool MP_CalcCubicSplineTable(float xFirst, float xLast, int steps, float* table, int count, const float* xs,
+                             const float* ys) {
   if (steps < 0 || !table || !xs || !ys) return false;
   if (count < MP_SPLINE_TABLE_MIN_POINTS || count > MP_SPLINE_TABLE_MAX_POINTS) return false;
   TableSpline s;
@@ -147,8 +147,8 @@ bool MP_CalcCubicSplineTable(float xFirst, float xLast, int steps, float* table,
   return true;
 }
 
-float MP_CalcCubicSpline(float x, float x1, float x2, float x3, float x4, float x5, float x6, float y1,
-                         float y2, float y3, float y4, float y5, float y6, int clamp) {
+float MP_CalcCubicSpline(float x, float x1, float x2, float x3, float x4, float x5, float x6, float y1, float y2,
+                         float y3, float y4, float y5, float y6, int clamp) {
   (void)x1;
   (void)x6;
   if (y1 == y2 && y1 == y3 && y1 == y4 && y1 == y5 && y1 == y6) return y1;
@@ -160,8 +160,8 @@ float MP_CalcCubicSpline(float x, float x1, float x2, float x3, float x4, float 
   return clamp != 0 ? MP_ClampF(v, 0.0f, 1.0f) : v;
 }
 
-void MP_CalcSplineCoefficients(float x1, float x2, float x3, float x4, float x5, float x6, float y1,
-                               float y2, float y3, float y4, float y5, float y6, MP_Params* params) {
+void MP_CalcSplineCoefficients(float x1, float x2, float x3, float x4, float x5, float x6, float y1, float y2,
+                               float y3, float y4, float y5, float y6, MP_Params* params) {
   (void)x1;
   (void)x6;
   if (!params) return;
@@ -178,8 +178,8 @@ void MP_CalcSplineCoefficients(float x1, float x2, float x3, float x4, float x5,
   }
 }
 
-void MP_CalcSplineLUT(int first, int end, float* table, float x1, float x2, float x3, float x4,
-                      float x5, float x6, float y1, float y2, float y3, float y4, float y5, float y6) {
+void MP_CalcSplineLUT(int first, int end, float* table, float x1, float x2, float x3, float x4, float x5, float x6,
+                      float y1, float y2, float y3, float y4, float y5, float y6) {
   (void)x1;
   (void)x6;
   if (!table) return;
@@ -189,8 +189,8 @@ void MP_CalcSplineLUT(int first, int end, float* table, float x1, float x2, floa
   for (int i = first; i < end; ++i) table[i] = MP_ClampF(EvalTable(k, float(i) * MP_U16_TO_FLOAT), 0.0f, 1.0f);
 }
 
-void MP_CalcSplineLUT16(int first, int end, uint16_t* table, float x1, float x2, float x3, float x4,
-                        float x5, float x6, float y1, float y2, float y3, float y4, float y5, float y6) {
+void MP_CalcSplineLUT16(int first, int end, uint16_t* table, float x1, float x2, float x3, float x4, float x5,
+                        float x6, float y1, float y2, float y3, float y4, float y5, float y6) {
   (void)x1;
   (void)x6;
   if (!table) return;
@@ -203,9 +203,9 @@ void MP_CalcSplineLUT16(int first, int end, uint16_t* table, float x1, float x2,
   }
 }
 
-void MP_CalcDepthSplineLUT(int first, int end, uint32_t* table, int steps, float scale, float x1,
-                           float x2, float x3, float x4, float x5, float x6, float y1, float y2,
-                           float y3, float y4, float y5, float y6) {
+void MP_CalcDepthSplineLUT(int first, int end, uint32_t* table, int steps, float scale, float x1, float x2,
+                           float x3, float x4, float x5, float x6, float y1, float y2, float y3, float y4,
+                           float y5, float y6) {
   (void)x1;
   (void)x6;
   if (!table || steps < 1 || first < 0) return;

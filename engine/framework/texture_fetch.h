@@ -11,8 +11,8 @@
 
 // Three bytes per texel; the position is clamped into the texture; each byte
 // is returned shifted left by 8 (0..65280).
-inline void MP_tex2D8intClip16(float x, float y, int width, int height, const uint8_t* texture,
-                               uint32_t* r, uint32_t* g, uint32_t* b) {
+inline void MP_tex2D8intClip16(float x, float y, int width, int height, const uint8_t* texture, uint32_t* r,
+                               uint32_t* g, uint32_t* b) {
   if (!texture || width < 1 || height < 1) {
     *r = *g = *b = 0;
     return;
@@ -26,8 +26,8 @@ inline void MP_tex2D8intClip16(float x, float y, int width, int height, const ui
 }
 
 // The same for an RGB48 texture; the 16-bit values are returned unchanged.
-inline void MP_tex2D16intClipInt(float x, float y, int width, int height, const uint16_t* texture,
-                                 uint32_t* r, uint32_t* g, uint32_t* b) {
+inline void MP_tex2D16intClipInt(float x, float y, int width, int height, const uint16_t* texture, uint32_t* r,
+                                 uint32_t* g, uint32_t* b) {
   if (!texture || width < 1 || height < 1) {
     *r = *g = *b = 0;
     return;

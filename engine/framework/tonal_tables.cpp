@@ -11,9 +11,7 @@
 
 namespace {
 
-inline const MP_Params* Block(const TaskFuncParams& t) {
-  return reinterpret_cast<const MP_Params*>(t.pUserC);
-}
+inline const MP_Params* Block(const TaskFuncParams& t) { return reinterpret_cast<const MP_Params*>(t.pUserC); }
 
 void GammaRange(float g, uint32_t first, uint32_t end) {
   for (uint32_t i = first; i < end; ++i) MP_SharedFloatTable[i] = powf(float(i) * MP_U16_TO_FLOAT, g);

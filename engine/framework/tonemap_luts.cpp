@@ -36,10 +36,8 @@ void HDRCurveRows(float k, uint32_t first, uint32_t end) {
   for (uint32_t i = first; i < end; ++i) {
     const float x = float(int(i) - 32768) * kStep;
     float v;
-    if (k < 1.0f)
-      v = powf(MP_Fabs(x), k * 0.5f + 0.5f) * (MP_SignF(x) * k) * 32767.0f;
-    else
-      v = MP_ClampF(x * k, -1.0f, 1.0f) * 32767.0f;
+    if (k < 1.0f) v = powf(MP_Fabs(x), k * 0.5f + 0.5f) * (MP_SignF(x) * k) * 32767.0f;
+    else v = MP_ClampF(x * k, -1.0f, 1.0f) * 32767.0f;
     // |v| <= 32767 for k in 0..2; a NaN slider value gives 0.
     MP_HDRCurveTable[i] = int16_t(v == v ? int(MP_ClampF(v, -32767.0f, 32767.0f)) : 0);
   }

@@ -64,8 +64,7 @@ struct NormRound32 {
 inline __m128i Round32x4(__m128i s, __m128i w) {
   const __m128i half = _mm_set1_epi64x(int64_t(1) << 31);
   const __m128i even = _mm_srli_epi64(_mm_add_epi64(_mm_mul_epu32(s, w), half), 32);
-  const __m128i odd =
-      _mm_srli_epi64(_mm_add_epi64(_mm_mul_epu32(_mm_srli_epi64(s, 32), w), half), 32);
+  const __m128i odd = _mm_srli_epi64(_mm_add_epi64(_mm_mul_epu32(_mm_srli_epi64(s, 32), w), half), 32);
   return _mm_or_si128(even, _mm_slli_epi64(odd, 32));
 }
 
@@ -122,11 +121,9 @@ struct Layout {
 };
 
 using LayoutShort = Layout<int16_t, 1, int64_t, NormRound16<int16_t>, NormRound16<int16_t>, 0>;
-using LayoutGrey16 =
-    Layout<uint16_t, 1, int64_t, NormRound16<uint16_t>, NormRound16<uint16_t>, 0>;
+using LayoutGrey16 = Layout<uint16_t, 1, int64_t, NormRound16<uint16_t>, NormRound16<uint16_t>, 0>;
 using LayoutRGB48 = Layout<uint16_t, 3, int64_t, NormRound32, NormRound32, 0, 1, 2>;
-using LayoutRGB48B =
-    Layout<uint16_t, 3, int64_t, NormRound16<uint16_t>, NormRound16<uint16_t>, 0, 2>;
+using LayoutRGB48B = Layout<uint16_t, 3, int64_t, NormRound16<uint16_t>, NormRound16<uint16_t>, 0, 2>;
 using LayoutFloat = Layout<float, 1, float, NormFloatPass, NormFloatPassNonNegative, 0>;
 using LayoutRGBFloat = Layout<float, 3, float, NormRawSum, NormFloatCombined, 0, 1, 2>;
 
@@ -147,8 +144,8 @@ inline int64_t ModIndex(int64_t i, int64_t n) {
 // width + 2r <= 32767. Exactly the running-sum results.
 inline bool PrefixFits(int width, int r) { return int64_t(width) + 2 * int64_t(r) <= 32767; }
 
-inline void HorizontalRowsRGB48Prefix(const uint16_t* src, uint16_t* dst, int width, int r,
-                                      uint32_t first, uint32_t end, int32_t* prefix) {
+inline void HorizontalRowsRGB48Prefix(const uint16_t* src, uint16_t* dst, int width, int r, uint32_t first,
+                                      uint32_t end, int32_t* prefix) {
   const NormRound32 norm(r);
   const int64_t rowLen = int64_t(width) * 3;
   const int64_t count = rowLen;  // outputs per row
@@ -181,11 +178,9 @@ inline void HorizontalRowsRGB48Prefix(const uint16_t* src, uint16_t* dst, int wi
     for (; sse2 && j + 8 <= count; j += 8) {
       const __m128i s0 = _mm_sub_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pa + j)),
                                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(pb + j)));
-      const __m128i s1 =
-          _mm_sub_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pa + j + 4)),
-                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(pb + j + 4)));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + j),
-                       PackClamp16(Round32x4(s0, w), Round32x4(s1, w)));
+      const __m128i s1 = _mm_sub_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pa + j + 4)),
+                                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(pb + j + 4)));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + j), PackClamp16(Round32x4(s0, w), Round32x4(s1, w)));
     }
 #endif
     for (; j < count; ++j) out[j] = norm(int64_t(pa[j]) - pb[j]);
@@ -195,8 +190,8 @@ inline void HorizontalRowsRGB48Prefix(const uint16_t* src, uint16_t* dst, int wi
 // Horizontal pass over rows [first, end). r <= width - 1. The channels are
 // expanded at compile time so that their running sums stay in registers.
 template <class L, Edge E>
-void HorizontalRows(const typename L::Elem* src, typename L::Elem* dst, int width, int r,
-                    uint32_t first, uint32_t end) {
+void HorizontalRows(const typename L::Elem* src, typename L::Elem* dst, int width, int r, uint32_t first,
+                    uint32_t end) {
   using T = typename L::Elem;
   using S = typename L::SumT;
   constexpr int NC = L::kChannels;
@@ -223,8 +218,7 @@ void HorizontalRows(const typename L::Elem* src, typename L::Elem* dst, int widt
         const T* pa = in + int64_t(a) * ST;
         const T* pb = in + int64_t(b) * ST;
         T* po = out + int64_t(x) * ST;
-        ((sum[K] += S(pa[L::kChannel[K]]), po[L::kChannel[K]] = T(norm(sum[K])),
-          sum[K] -= S(pb[L::kChannel[K]])),
+        ((sum[K] += S(pa[L::kChannel[K]]), po[L::kChannel[K]] = T(norm(sum[K])), sum[K] -= S(pb[L::kChannel[K]])),
          ...);
       };
       auto edgeStep = [&](int x) {
@@ -247,14 +241,15 @@ void HorizontalRows(const typename L::Elem* src, typename L::Elem* dst, int widt
       for (; x < innerEnd; ++x) step(x, x + r, x - r);
       for (; x < width; ++x) edgeStep(x);
     }
-  }(std::make_index_sequence<NC>{});
+  }
+  (std::make_index_sequence<NC>{});
 }
 
 // Vertical pass over columns [c0, c1) of one tile; `sums` holds
 // (c1 - c0) * channels running sums.
 template <class L, Edge E, class S>
-void VerticalTile(const typename L::Elem* src, typename L::Elem* dst, int width, int height,
-                  int r, uint32_t c0, uint32_t c1, S* sums) {
+void VerticalTile(const typename L::Elem* src, typename L::Elem* dst, int width, int height, int r, uint32_t c0,
+                  uint32_t c1, S* sums) {
   using T = typename L::Elem;
   constexpr int NC = L::kChannels;
   constexpr int ST = L::kStride;
@@ -308,14 +303,11 @@ void VerticalTile(const typename L::Elem* src, typename L::Elem* dst, int width,
         for (; sse2 && j + 8 <= n * NC; j += 8) {
           __m128i* sp = reinterpret_cast<__m128i*>(sums + j);
           __m128i s0 = _mm_loadu_si128(sp), s1 = _mm_loadu_si128(sp + 1);
-          _mm_storeu_si128(reinterpret_cast<__m128i*>(out + j),
-                           PackClamp16(Round32x4(s0, w), Round32x4(s1, w)));
+          _mm_storeu_si128(reinterpret_cast<__m128i*>(out + j), PackClamp16(Round32x4(s0, w), Round32x4(s1, w)));
           const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pa + j));
           const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pb + j));
-          s0 = _mm_sub_epi32(_mm_add_epi32(s0, _mm_unpacklo_epi16(va, zero)),
-                             _mm_unpacklo_epi16(vb, zero));
-          s1 = _mm_sub_epi32(_mm_add_epi32(s1, _mm_unpackhi_epi16(va, zero)),
-                             _mm_unpackhi_epi16(vb, zero));
+          s0 = _mm_sub_epi32(_mm_add_epi32(s0, _mm_unpacklo_epi16(va, zero)), _mm_unpacklo_epi16(vb, zero));
+          s1 = _mm_sub_epi32(_mm_add_epi32(s1, _mm_unpackhi_epi16(va, zero)), _mm_unpackhi_epi16(vb, zero));
           _mm_storeu_si128(sp, s0);
           _mm_storeu_si128(sp + 1, s1);
         }
@@ -340,7 +332,8 @@ void VerticalTile(const typename L::Elem* src, typename L::Elem* dst, int width,
           };
           (one(int(K), L::kChannel[K]), ...);
         }
-      }(std::make_index_sequence<NC>{});
+      }
+      (std::make_index_sequence<NC>{});
     }
   }
 }
@@ -348,8 +341,8 @@ void VerticalTile(const typename L::Elem* src, typename L::Elem* dst, int width,
 // The vertical pass over columns [c0, c1) in tiles narrow enough that the
 // 2r + 2 rows of the window stay in the core's cache.
 template <class L, Edge E>
-void VerticalColumns(const typename L::Elem* src, typename L::Elem* dst, int width, int height,
-                     int r, uint32_t c0, uint32_t c1, typename L::SumT* sums) {
+void VerticalColumns(const typename L::Elem* src, typename L::Elem* dst, int width, int height, int r, uint32_t c0,
+                     uint32_t c1, typename L::SumT* sums) {
   if (c1 <= c0) return;
   constexpr int64_t kCacheBudget = int64_t(3) << 19;
   const int64_t bytesPerColumn = (2 * int64_t(r) + 2) * L::kStride * int64_t(sizeof(typename L::Elem));
@@ -363,9 +356,7 @@ void VerticalColumns(const typename L::Elem* src, typename L::Elem* dst, int wid
     if (narrow)
       VerticalTile<L, E, int32_t>(src, dst, width, height, r, uint32_t(t), uint32_t(e),
                                   reinterpret_cast<int32_t*>(tileSums));
-    else
-      VerticalTile<L, E, typename L::SumT>(src, dst, width, height, r, uint32_t(t), uint32_t(e),
-                                           tileSums);
+    else VerticalTile<L, E, typename L::SumT>(src, dst, width, height, r, uint32_t(t), uint32_t(e), tileSums);
   }
 }
 
@@ -379,8 +370,8 @@ struct BlurJob {
   int radius;
   const void* source;
   void* destination;
-  void* sums;         // width * channels running sums, sliced per column band
-  int32_t* prefix;    // RGB48 prefix rows, one slice per row band; null: running sums
+  void* sums;       // width * channels running sums, sliced per column band
+  int32_t* prefix;  // RGB48 prefix rows, one slice per row band; null: running sums
   int64_t prefixStride;
 };
 
@@ -393,15 +384,14 @@ void HorWorker(TaskFuncParams p) {
   if constexpr (std::is_same_v<L, LayoutRGB48> && E == Edge::Clamp) {
     if (job->prefix != nullptr && PrefixFits(job->width, job->radius)) {
       HorizontalRowsRGB48Prefix(static_cast<const uint16_t*>(job->source),
-                                static_cast<uint16_t*>(job->destination), job->width, job->radius,
-                                p.iFirstRow, p.iEndRow,
-                                job->prefix + int64_t(p.iBand) * job->prefixStride);
+                                static_cast<uint16_t*>(job->destination), job->width, job->radius, p.iFirstRow,
+                                p.iEndRow, job->prefix + int64_t(p.iBand) * job->prefixStride);
       return;
     }
   }
   HorizontalRows<L, E>(static_cast<const typename L::Elem*>(job->source),
-                       static_cast<typename L::Elem*>(job->destination), job->width, job->radius,
-                       p.iFirstRow, p.iEndRow);
+                       static_cast<typename L::Elem*>(job->destination), job->width, job->radius, p.iFirstRow,
+                       p.iEndRow);
 }
 
 template <class L, Edge E>
@@ -409,17 +399,15 @@ void VerWorker(TaskFuncParams p) {
   const auto* job = static_cast<const BlurJob*>(p.pJob);
   auto* sums = static_cast<typename L::SumT*>(job->sums) + int64_t(p.iFirstRow) * L::kChannels;
   VerticalColumns<L, E>(static_cast<const typename L::Elem*>(job->source),
-                        static_cast<typename L::Elem*>(job->destination), job->width, job->height,
-                        job->radius, p.iFirstRow, p.iEndRow, sums);
+                        static_cast<typename L::Elem*>(job->destination), job->width, job->height, job->radius,
+                        p.iFirstRow, p.iEndRow, sums);
 }
 
 // The row workers under the names the engine gives them.
 constexpr MP_TaskFunc MP_MT_BlurShortBufferHorWorker = &HorWorker<LayoutShort, Edge::Clamp>;
 constexpr MP_TaskFunc MP_MT_BlurShortBufferVerWorker = &VerWorker<LayoutShort, Edge::Clamp>;
-constexpr MP_TaskFunc MP_MT_BlurUnsignedShortBufferHorWorker =
-    &HorWorker<LayoutGrey16, Edge::Clamp>;
-constexpr MP_TaskFunc MP_MT_BlurUnsignedShortBufferVerWorker =
-    &VerWorker<LayoutGrey16, Edge::Clamp>;
+constexpr MP_TaskFunc MP_MT_BlurUnsignedShortBufferHorWorker = &HorWorker<LayoutGrey16, Edge::Clamp>;
+constexpr MP_TaskFunc MP_MT_BlurUnsignedShortBufferVerWorker = &VerWorker<LayoutGrey16, Edge::Clamp>;
 constexpr MP_TaskFunc MP_MT_BlurRGB48HorWorker = &HorWorker<LayoutRGB48, Edge::Clamp>;
 constexpr MP_TaskFunc MP_MT_BlurRGB48VerWorker = &VerWorker<LayoutRGB48, Edge::Clamp>;
 constexpr MP_TaskFunc MP_MT_BlurRGB48BHorWorker = &HorWorker<LayoutRGB48B, Edge::Clamp>;
@@ -494,8 +482,8 @@ struct PrefixScratch {
 // One horizontal pass src -> tmp, in as many row bands as the scratch has
 // slices (the engine thread count when it has none).
 template <class L, Edge E>
-void RunHorizontal(Threads t, const typename L::Elem* src, typename L::Elem* tmp, int width,
-                   int height, int r, const PrefixScratch& prefix) {
+void RunHorizontal(Threads t, const typename L::Elem* src, typename L::Elem* tmp, int width, int height, int r,
+                   const PrefixScratch& prefix) {
   if (t == Threads::Caller) {
     HorizontalRows<L, E>(src, tmp, width, r, 0, uint32_t(height));
     return;
@@ -509,8 +497,8 @@ void RunHorizontal(Threads t, const typename L::Elem* src, typename L::Elem* tmp
 
 // One vertical pass tmp -> dst.
 template <class L, Edge E>
-void RunVertical(Threads t, const typename L::Elem* tmp, typename L::Elem* dst, int width,
-                 int height, int r, typename L::SumT* sums) {
+void RunVertical(Threads t, const typename L::Elem* tmp, typename L::Elem* dst, int width, int height, int r,
+                 typename L::SumT* sums) {
   if (t == Threads::Caller) {
     VerticalColumns<L, E>(tmp, dst, width, height, r, 0, uint32_t(width), sums);
     return;
@@ -572,9 +560,8 @@ struct PassPlan {
 // The passes of one blur. `temporary` may be null (allocated here). The
 // first pass reads `source`, later passes the destination.
 template <class L, Edge E>
-int RunBlur(Threads threads, PassPlan plan, int width, int height,
-            const typename L::Elem* source, typename L::Elem* destination,
-            typename L::Elem* temporary) {
+int RunBlur(Threads threads, PassPlan plan, int width, int height, const typename L::Elem* source,
+            typename L::Elem* destination, typename L::Elem* temporary) {
   using T = typename L::Elem;
   using S = typename L::SumT;
   if (plan.Empty()) return 0;
@@ -628,8 +615,7 @@ int PassesOf(const MP_Params* p) { return p != nullptr ? int(TruncSat(p->p[1][0]
 
 }  // namespace
 
-int MP_BlurPassRadii(MP_BlurSchedule schedule, int kernelSize, int passes, int* radii,
-                     int capacity) {
+int MP_BlurPassRadii(MP_BlurSchedule schedule, int kernelSize, int passes, int* radii, int capacity) {
   PassPlan plan(schedule, kernelSize, passes);
   int count = 0;
   for (int64_t r = plan.Next(); r > 0 && count < capacity; r = plan.Next()) radii[count++] = int(r);
@@ -638,74 +624,66 @@ int MP_BlurPassRadii(MP_BlurSchedule schedule, int kernelSize, int passes, int* 
 
 // --- signed 16-bit ----------------------------------------------------------
 
-int MP_BlurShortBuffer(int width, int height, int16_t* source, int16_t* destination, int,
-                       int, MP_Params* params) {
-  if (width < 1 || height < 1 || source == nullptr || destination == nullptr || params == nullptr)
-    return 0;
+int MP_BlurShortBuffer(int width, int height, int16_t* source, int16_t* destination, int, int, MP_Params* params) {
+  if (width < 1 || height < 1 || source == nullptr || destination == nullptr || params == nullptr) return 0;
   // r = trunc(K / P) in single precision, for trunc(P) passes.
   const float k = params->p[0][0];
   const float p = params->p[1][0];
   const int64_t passes = TruncSat(p);
   if (passes < 1) return 0;
   const int64_t r = TruncSat(k / p);
-  return RunBlur<LayoutShort, Edge::Wrap>(Threads::Caller, PassPlan::Fixed(r, passes), width,
-                                          height, source, destination, nullptr);
+  return RunBlur<LayoutShort, Edge::Wrap>(Threads::Caller, PassPlan::Fixed(r, passes), width, height, source,
+                                          destination, nullptr);
 }
 
-int MP_MT_BlurShortBufferKernelSize(int kernelSize, int passes, int width, int height,
-                                    int16_t* source, int16_t* destination, int, int) {
+int MP_MT_BlurShortBufferKernelSize(int kernelSize, int passes, int width, int height, int16_t* source,
+                                    int16_t* destination, int, int) {
   if (width < 1 || height < 1 || source == nullptr || destination == nullptr) return 0;
-  return RunBlur<LayoutShort, Edge::Clamp>(Threads::Bands,
-                                           PassPlan(MP_BlurSchedule::Even, kernelSize, passes),
+  return RunBlur<LayoutShort, Edge::Clamp>(Threads::Bands, PassPlan(MP_BlurSchedule::Even, kernelSize, passes),
                                            width, height, source, destination, nullptr);
 }
 
-int MP_MT_BlurShortBufferKernelSizeEx(int kernelSize, int passes, int width, int height,
-                                      int16_t* source, int16_t* destination, int, int,
-                                      int16_t* temporary) {
+int MP_MT_BlurShortBufferKernelSizeEx(int kernelSize, int passes, int width, int height, int16_t* source,
+                                      int16_t* destination, int, int, int16_t* temporary) {
   if (width < 1 || height < 1 || source == nullptr || destination == nullptr) return 0;
   const PassPlan plan(MP_BlurSchedule::Even, kernelSize, passes);
   if (plan.Empty()) return 0;
   if (temporary == nullptr) return -1;
-  return RunBlur<LayoutShort, Edge::Clamp>(Threads::Bands, plan, width, height, source,
-                                           destination, temporary);
+  return RunBlur<LayoutShort, Edge::Clamp>(Threads::Bands, plan, width, height, source, destination, temporary);
 }
 
 // --- Grey16 -----------------------------------------------------------------
 
-int MP_BlurUnsignedShortBuffer(int width, int height, uint16_t* source, uint16_t* destination,
-                               int, int, MP_Params* params) {
+int MP_BlurUnsignedShortBuffer(int width, int height, uint16_t* source, uint16_t* destination, int, int,
+                               MP_Params* params) {
   if (width < 1 || height < 1 || source == nullptr || destination == nullptr) return 0;
   return RunBlur<LayoutGrey16, Edge::Wrap>(
-      Threads::Caller, PassPlan(MP_BlurSchedule::StepPlusOne, KernelOf(params), PassesOf(params)),
-      width, height, source, destination, nullptr);
+      Threads::Caller, PassPlan(MP_BlurSchedule::StepPlusOne, KernelOf(params), PassesOf(params)), width, height,
+      source, destination, nullptr);
 }
 
-int MP_MT_BlurUnsignedShortBufferKernelSize(int kernelSize, int passes, int width, int height,
-                                            uint16_t* source, uint16_t* destination, int, int) {
+int MP_MT_BlurUnsignedShortBufferKernelSize(int kernelSize, int passes, int width, int height, uint16_t* source,
+                                            uint16_t* destination, int, int) {
   if (width < 1 || height < 1 || source == nullptr || destination == nullptr) return 0;
-  return RunBlur<LayoutGrey16, Edge::Clamp>(Threads::Bands,
-                                            PassPlan(MP_BlurSchedule::StepUp, kernelSize, passes),
+  return RunBlur<LayoutGrey16, Edge::Clamp>(Threads::Bands, PassPlan(MP_BlurSchedule::StepUp, kernelSize, passes),
                                             width, height, source, destination, nullptr);
 }
 
-int MP_MT_BlurUnsignedShortBufferKernelSizeEx(int kernelSize, int passes, int width, int height,
-                                              uint16_t* source, uint16_t* destination, int, int,
-                                              uint16_t* temporary) {
+int MP_MT_BlurUnsignedShortBufferKernelSizeEx(int kernelSize, int passes, int width, int height, uint16_t* source,
+                                              uint16_t* destination, int, int, uint16_t* temporary) {
   if (width < 1 || height < 1 || source == nullptr || destination == nullptr) return 0;
   const PassPlan plan(MP_BlurSchedule::Even, kernelSize, passes);
   if (plan.Empty()) return 0;
   if (temporary == nullptr) return -1;
-  return RunBlur<LayoutGrey16, Edge::Clamp>(Threads::Bands, plan, width, height, source,
-                                            destination, temporary);
+  return RunBlur<LayoutGrey16, Edge::Clamp>(Threads::Bands, plan, width, height, source, destination, temporary);
 }
 
 // --- RGB48 ------------------------------------------------------------------
 
 namespace {
 
-int BlurRGB48(int kernelSize, int passes, int width, int height, const uint16_t* source,
-              uint16_t* destination, uint16_t* temporary, bool callerTemporary) {
+int BlurRGB48(int kernelSize, int passes, int width, int height, const uint16_t* source, uint16_t* destination,
+              uint16_t* temporary, bool callerTemporary) {
   if (width < 1 || height < 1) return -99;
   if (source == nullptr || destination == nullptr) return 0;
   if (callerTemporary && temporary == nullptr) return -1;
@@ -714,36 +692,31 @@ int BlurRGB48(int kernelSize, int passes, int width, int height, const uint16_t*
     CopyPlane(source, destination, uint64_t(width) * uint64_t(height) * 3);
     return 0;
   }
-  return RunBlur<LayoutRGB48, Edge::Clamp>(Threads::Bands, plan, width, height, source,
-                                           destination, temporary);
+  return RunBlur<LayoutRGB48, Edge::Clamp>(Threads::Bands, plan, width, height, source, destination, temporary);
 }
 
 }  // namespace
 
-int MP_MT_BlurRGB48KernelSize(int kernelSize, int passes, int width, int height,
-                              const uint16_t* source, uint16_t* destination, int, int) {
+int MP_MT_BlurRGB48KernelSize(int kernelSize, int passes, int width, int height, const uint16_t* source,
+                              uint16_t* destination, int, int) {
   return BlurRGB48(kernelSize, passes, width, height, source, destination, nullptr, false);
 }
 
-int MP_MT_BlurRGB48KernelSizeEx(int kernelSize, int passes, int width, int height,
-                                const uint16_t* source, uint16_t* destination, int, int,
-                                uint16_t* temporary) {
+int MP_MT_BlurRGB48KernelSizeEx(int kernelSize, int passes, int width, int height, const uint16_t* source,
+                                uint16_t* destination, int, int, uint16_t* temporary) {
   return BlurRGB48(kernelSize, passes, width, height, source, destination, temporary, true);
 }
 
-int MP_MT_BlurRGB48Horizontal(int radius, int width, int height, const uint16_t* source,
-                              uint16_t* destination) {
+int MP_MT_BlurRGB48Horizontal(int radius, int width, int height, const uint16_t* source, uint16_t* destination) {
   if (width < 1 || height < 1) return -99;
   if (radius < 1 || source == nullptr || destination == nullptr) return 0;
   const int r = std::min(radius, width - 1);
   const PrefixScratch prefix(width, r, MP_UI_GetIdealThreadCount());
-  RunHorizontal<LayoutRGB48, Edge::Clamp>(Threads::Bands, source, destination, width, height, r,
-                                          prefix);
+  RunHorizontal<LayoutRGB48, Edge::Clamp>(Threads::Bands, source, destination, width, height, r, prefix);
   return 0;
 }
 
-int MP_MT_BlurRGB48Vertical(int radius, int width, int height, const uint16_t* source,
-                            uint16_t* destination) {
+int MP_MT_BlurRGB48Vertical(int radius, int width, int height, const uint16_t* source, uint16_t* destination) {
   if (width < 1 || height < 1) return -99;
   if (radius < 1 || source == nullptr || destination == nullptr) return 0;
   int64_t* sums = MP_AllocLargeArray<int64_t>(uint64_t(width) * 3);
@@ -754,28 +727,25 @@ int MP_MT_BlurRGB48Vertical(int radius, int width, int height, const uint16_t* s
   return 0;
 }
 
-int MP_MT_BlurRGB48B(int kernelSize, int passes, int width, int height, uint16_t* source,
-                     uint16_t* destination, int, int) {
+int MP_MT_BlurRGB48B(int kernelSize, int passes, int width, int height, uint16_t* source, uint16_t* destination,
+                     int, int) {
   if (width < 1 || height < 1 || source == nullptr || destination == nullptr) return 0;
-  return RunBlur<LayoutRGB48B, Edge::Clamp>(Threads::Bands,
-                                            PassPlan(MP_BlurSchedule::Even, kernelSize, passes),
+  return RunBlur<LayoutRGB48B, Edge::Clamp>(Threads::Bands, PassPlan(MP_BlurSchedule::Even, kernelSize, passes),
                                             width, height, source, destination, nullptr);
 }
 
 // --- float ------------------------------------------------------------------
 
-int MP_BlurFloatMulti(int kernelSize, int passes, int width, int height, float* source,
-                      float* destination, int, int) {
+int MP_BlurFloatMulti(int kernelSize, int passes, int width, int height, float* source, float* destination, int,
+                      int) {
   if (width < 1 || height < 1 || source == nullptr || destination == nullptr) return 0;
-  return RunBlur<LayoutFloat, Edge::Clamp>(Threads::Caller,
-                                           PassPlan(MP_BlurSchedule::Even, kernelSize, passes),
+  return RunBlur<LayoutFloat, Edge::Clamp>(Threads::Caller, PassPlan(MP_BlurSchedule::Even, kernelSize, passes),
                                            width, height, source, destination, nullptr);
 }
 
-int MP_MT_BlurFloat(int kernelSize, int passes, int width, int height, float* source,
-                    float* destination, int, int) {
+int MP_MT_BlurFloat(int kernelSize, int passes, int width, int height, float* source, float* destination, int,
+                    int) {
   if (width < 1 || height < 1 || source == nullptr || destination == nullptr) return 0;
-  return RunBlur<LayoutRGBFloat, Edge::Clamp>(Threads::Bands,
-                                              PassPlan(MP_BlurSchedule::Even, kernelSize, passes),
+  return RunBlur<LayoutRGBFloat, Edge::Clamp>(Threads::Bands, PassPlan(MP_BlurSchedule::Even, kernelSize, passes),
                                               width, height, source, destination, nullptr);
 }

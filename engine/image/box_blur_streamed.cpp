@@ -16,7 +16,7 @@ constexpr int kMaxRadius = 1024;
 constexpr int kMaxPasses = 16;
 // Horizontal prefix sums are 32-bit: a strip's columns plus twice the sum of
 // the radii stay below 32768 samples, (32767 x 65535 < 2^31).
-constexpr int kMaxReach = 8192;      // sum of the radii
+constexpr int kMaxReach = 8192;  // sum of the radii
 constexpr int kMaxStripWidth = 8000;
 
 // The rounding of a window sum over n = 2r + 1 samples, as the pass-by-pass
@@ -64,8 +64,8 @@ MP_AVX2 __m256i Pack16(__m256i lo, __m256i hi) {
 
 // Window sums of a prefix row rounded into dst, sixteen at a time; returns
 // how many were written.
-__attribute__((target("avx2"))) int HorizontalWide(const int32_t* prefix, const int32_t* hi, int w, const Norm& norm,
-                                                   uint16_t* dst) {
+__attribute__((target("avx2"))) int HorizontalWide(const int32_t* prefix, const int32_t* hi, int w,
+                                                   const Norm& norm, uint16_t* dst) {
   const Norm8 n8(norm);
   int x = 0;
   for (; x + 16 <= w; x += 16) {
@@ -174,8 +174,8 @@ struct SPass {
 };
 
 struct SStrip {
-  int c0 = 0, c1 = 0;  // own columns
-  int L0 = 0, R0 = 0;  // the columns its first pass reads
+  int c0 = 0, c1 = 0;                 // own columns
+  int L0 = 0, R0 = 0;                 // the columns its first pass reads
   std::vector<uint16_t> left, right;  // the neighbours' columns it reads, every row
   std::vector<uint16_t> input;
   std::vector<int32_t> prefix;

@@ -26,8 +26,7 @@ struct CopyBandRule {
   int bands;
 };
 constexpr CopyBandRule kCopyBandRules[] = {
-    {2, 60000, 2},    {4, 125000, 4},   {8, 250000, 8},
-    {12, 500000, 12}, {16, 1000000, 16}, {32, 1500000, 32},
+    {2, 60000, 2}, {4, 125000, 4}, {8, 250000, 8}, {12, 500000, 12}, {16, 1000000, 16}, {32, 1500000, 32},
 };
 
 struct CopyJob {
@@ -56,7 +55,7 @@ struct TransformJob {
   float R;                // radius divisor
   float cx;
   float cy;
-  uint16_t outside;       // value of pixels that map outside the source
+  uint16_t outside;  // value of pixels that map outside the source
 };
 
 // Source position of destination pixel (x, y).
@@ -114,9 +113,8 @@ void MP_MT_ResampleTransformedRowWorker(TaskFuncParams p) {
   }
 }
 
-int ResampleTransformed(int width, int height, const uint16_t* source, uint16_t* destination,
-                        float p0, float p1, float p2, float p3, float p4, int wrap,
-                        uint16_t outside, MP_TaskFunc clampedWorker) {
+int ResampleTransformed(int width, int height, const uint16_t* source, uint16_t* destination, float p0, float p1,
+                        float p2, float p3, float p4, int wrap, uint16_t outside, MP_TaskFunc clampedWorker) {
   if (source == nullptr || destination == nullptr) return MP_ZEROPOINTER;
   if (width < 1 || height < 1) return MP_NORESOLUTION;
   const uint64_t values = uint64_t(width) * uint64_t(height) * 3;
@@ -159,8 +157,7 @@ int ResampleTransformed(int width, int height, const uint16_t* source, uint16_t*
 void MP_MT_CalcSineTableWorker(TaskFuncParams p) {
   const float q = MP_U16_TO_FLOAT;
   const uint32_t end = std::min<uint32_t>(p.iEndRow, 65536);
-  for (uint32_t i = p.iFirstRow; i < end; ++i)
-    MP_SharedFloatTable[i] = std::sin(((float(i) * q) * 2.0f) * kPi);
+  for (uint32_t i = p.iFirstRow; i < end; ++i) MP_SharedFloatTable[i] = std::sin(((float(i) * q) * 2.0f) * kPi);
 }
 
 void MP_MT_CalcSineTable() {
@@ -180,21 +177,18 @@ void MP_MT_CopyImage(const uint16_t* source, uint16_t* destination, int width, i
   CopyJob job{width, source, destination};
   TaskFuncParams tmpl{};
   tmpl.pJob = &job;
-  const int bands =
-      MP_CopyImageBandCount(MP_UI_GetIdealThreadCount(), int64_t(width) * int64_t(height));
+  const int bands = MP_CopyImageBandCount(MP_UI_GetIdealThreadCount(), int64_t(width) * int64_t(height));
   MP_DispatchBands(&MP_MT_CopyImageWorker, tmpl, uint32_t(height), bands);
 }
 
-int MP_MT_ResampleTransformed(int width, int height, const uint16_t* source,
-                              uint16_t* destination, float p0, float p1, float p2, float p3,
-                              float p4, int wrap) {
+int MP_MT_ResampleTransformed(int width, int height, const uint16_t* source, uint16_t* destination, float p0,
+                              float p1, float p2, float p3, float p4, int wrap) {
   return ResampleTransformed(width, height, source, destination, p0, p1, p2, p3, p4, wrap, 0,
                              &MP_MT_ResampleTransformedWorker);
 }
 
-int MP_MT_ResampleTransformedAlt(int width, int height, const uint16_t* source,
-                                 uint16_t* destination, float p0, float p1, float p2, float p3,
-                                 float p4, int wrap) {
+int MP_MT_ResampleTransformedAlt(int width, int height, const uint16_t* source, uint16_t* destination, float p0,
+                                 float p1, float p2, float p3, float p4, int wrap) {
   return ResampleTransformed(width, height, source, destination, p0, p1, p2, p3, p4, wrap, 65535,
                              &MP_MT_ResampleTransformedAltWorker);
 }

@@ -36,9 +36,7 @@ int MP_CopyImageBandCount(int threads, int64_t pixels);
 // Returns MP_SUCCESS, MP_OUTOFMEMORY when the work image cannot be allocated
 // (nothing changed then), MP_ZEROPOINTER / MP_NORESOLUTION for a null image
 // or a size below 1 (nothing changed).
-int MP_MT_ResampleTransformed(int width, int height, const uint16_t* source,
-                              uint16_t* destination, float p0, float p1, float p2, float p3,
-                              float p4, int wrap);
-int MP_MT_ResampleTransformedAlt(int width, int height, const uint16_t* source,
-                                 uint16_t* destination, float p0, float p1, float p2, float p3,
-                                 float p4, int wrap);
+int MP_MT_ResampleTransformed(int width, int height, const uint16_t* source, uint16_t* destination, float p0,
+                              float p1, float p2, float p3, float p4, int wrap);
+int MP_MT_ResampleTransformedAlt(int width, int height, const uint16_t* source, uint16_t* destination, float p0,
+                                 float p1, float p2, float p3, float p4, int wrap);

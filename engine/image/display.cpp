@@ -49,8 +49,7 @@ void MP_MT_ConvertRGB48ToRGB24Worker(TaskFuncParams p) {
 }  // namespace
 
 void MP_CalcViewCurve(float gamma) {
-  for (int i = 0; i < 65536; ++i)
-    MP_SharedIntLUT[i] = int32_t(65535.0f * powf(float(i) / 65535.0f, gamma));
+  for (int i = 0; i < 65536; ++i) MP_SharedIntLUT[i] = int32_t(65535.0f * powf(float(i) / 65535.0f, gamma));
 }
 
 MP_FitRect MP_CalcFitRectPixels(int viewWidth, int viewHeight, int imageWidth, int imageHeight) {
@@ -76,8 +75,8 @@ MP_FitRect MP_CalcFitRectPixels(int viewWidth, int viewHeight, int imageWidth, i
   return MP_FitRect{int(x0), int(y0), int(x1), int(y1)};
 }
 
-int MP_UI_CalcFitRect(int viewWidth, int viewHeight, int imageWidth, int imageHeight, float* left,
-                      float* top, float* right, float* bottom) {
+int MP_UI_CalcFitRect(int viewWidth, int viewHeight, int imageWidth, int imageHeight, float* left, float* top,
+                      float* right, float* bottom) {
   float l = 0.0f, t = 0.0f, r = 0.0f, b = 0.0f;
   if (viewWidth > 0 && viewHeight > 0) {
     const MP_FitRect f = MP_CalcFitRectPixels(viewWidth, viewHeight, imageWidth, imageHeight);
@@ -93,8 +92,8 @@ int MP_UI_CalcFitRect(int viewWidth, int viewHeight, int imageWidth, int imageHe
   return 1;
 }
 
-int MP_UI_CalcFitRectF(int viewWidth, int viewHeight, int imageWidth, int imageHeight,
-                       float* left, float* top, float* right, float* bottom) {
+int MP_UI_CalcFitRectF(int viewWidth, int viewHeight, int imageWidth, int imageHeight, float* left, float* top,
+                       float* right, float* bottom) {
   float l = 0.0f, t = 0.0f, r = 0.0f, b = 0.0f;
   if (viewWidth > 0 && viewHeight > 0 && imageWidth > 0 && imageHeight > 0) {
     const float W = float(viewWidth), H = float(viewHeight);
@@ -128,8 +127,8 @@ int MP_UI_CalcFitRectF(int viewWidth, int viewHeight, int imageWidth, int imageH
   return 1;
 }
 
-void MP_PaintFitBackground(uint32_t* buffer, int viewWidth, int viewHeight, int stride,
-                           const MP_FitRect& rect, uint32_t pixel) {
+void MP_PaintFitBackground(uint32_t* buffer, int viewWidth, int viewHeight, int stride, const MP_FitRect& rect,
+                           uint32_t pixel) {
   if (buffer == nullptr || viewWidth < 1 || viewHeight < 1) return;
   auto fill = [&](int64_t y, int64_t xa, int64_t xb) {
     uint32_t* row = buffer + y * int64_t(stride);
@@ -143,8 +142,7 @@ void MP_PaintFitBackground(uint32_t* buffer, int viewWidth, int viewHeight, int 
   for (int64_t y = rect.y1; y < viewHeight; ++y) fill(y, 0, viewWidth);
 }
 
-void MP_DispatchRenderBands(MP_TaskFunc worker, TaskFuncParams tmpl, uint32_t first, uint32_t end,
-                            int bands) {
+void MP_DispatchRenderBands(MP_TaskFunc worker, TaskFuncParams tmpl, uint32_t first, uint32_t end, int bands) {
   if (bands == 0) bands = MP_UI_GetIdealThreadCount();
   if (bands < 1 || end <= first) {
     MP_WaitForTasks();
@@ -157,8 +155,7 @@ void MP_DispatchRenderBands(MP_TaskFunc worker, TaskFuncParams tmpl, uint32_t fi
   MP_DispatchPlan(worker, tmpl, plan);
 }
 
-void MP_MT_ConvertRGB48ToARGB32(int width, int height, const uint16_t* source,
-                                uint32_t* destination) {
+void MP_MT_ConvertRGB48ToARGB32(int width, int height, const uint16_t* source, uint32_t* destination) {
   if (source == nullptr || destination == nullptr || width < 1 || height < 1) return;
   ConvertJob job{width, width, source, destination};
   TaskFuncParams tmpl{};
@@ -173,8 +170,8 @@ int MP_RGB24BandCount(int threads, int64_t pixels) {
   return threads;
 }
 
-void MP_MT_ConvertRGB48ToRGB24(int width, int height, uint32_t sourceRowLength, uint32_t,
-                               const uint16_t* source, uint8_t* destination) {
+void MP_MT_ConvertRGB48ToRGB24(int width, int height, uint32_t sourceRowLength, uint32_t, const uint16_t* source,
+                               uint8_t* destination) {
   if (source == nullptr || destination == nullptr || width < 1 || height < 1) return;
   ConvertJob job{width, sourceRowLength, source, destination};
   TaskFuncParams tmpl{};
@@ -183,8 +180,8 @@ void MP_MT_ConvertRGB48ToRGB24(int width, int height, uint32_t sourceRowLength, 
   MP_DispatchRenderBands(&MP_MT_ConvertRGB48ToRGB24Worker, tmpl, 0, uint32_t(height), bands);
 }
 
-void MP_ConvertRGB48ToRGB24(int width, int height, uint32_t sourceRowLength, uint32_t,
-                            const uint16_t* source, uint8_t* destination) {
+void MP_ConvertRGB48ToRGB24(int width, int height, uint32_t sourceRowLength, uint32_t, const uint16_t* source,
+                            uint8_t* destination) {
   if (source == nullptr || destination == nullptr || width < 1 || height < 1) return;
   ConvertJob job{width, sourceRowLength, source, destination};
   ConvertRowsToRGB24(job, 0, height);

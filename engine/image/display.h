@@ -41,27 +41,25 @@ MP_FitRect MP_CalcFitRectPixels(int viewWidth, int viewHeight, int imageWidth, i
 
 // Writes the integer rectangle's bounds divided by the view size into the
 // non-null outputs; returns 1.
-int MP_UI_CalcFitRect(int viewWidth, int viewHeight, int imageWidth, int imageHeight, float* left,
-                      float* top, float* right, float* bottom);
+int MP_UI_CalcFitRect(int viewWidth, int viewHeight, int imageWidth, int imageHeight, float* left, float* top,
+                      float* right, float* bottom);
 // The same with the untruncated float rectangle.
-int MP_UI_CalcFitRectF(int viewWidth, int viewHeight, int imageWidth, int imageHeight,
-                       float* left, float* top, float* right, float* bottom);
+int MP_UI_CalcFitRectF(int viewWidth, int viewHeight, int imageWidth, int imageHeight, float* left, float* top,
+                       float* right, float* bottom);
 
 // Paints the four strips of a view outside `rect` with `pixel`.
-void MP_PaintFitBackground(uint32_t* buffer, int viewWidth, int viewHeight, int stride,
-                           const MP_FitRect& rect, uint32_t pixel);
+void MP_PaintFitBackground(uint32_t* buffer, int viewWidth, int viewHeight, int stride, const MP_FitRect& rect,
+                           uint32_t pixel);
 
 // Renderer row bands: rows [first, end) in `bands` bands (the engine thread
 // count when 0); band i ends at min(first + trunc(i * (end - first) / bands),
 // end) in single precision. Starts `worker` per non-empty band with a copy
 // of `tmpl` (iFirstRow/iEndRow absolute rows, iBand set) and waits.
-void MP_DispatchRenderBands(MP_TaskFunc worker, TaskFuncParams tmpl, uint32_t first, uint32_t end,
-                            int bands = 0);
+void MP_DispatchRenderBands(MP_TaskFunc worker, TaskFuncParams tmpl, uint32_t first, uint32_t end, int bands = 0);
 
 // RGB48 (rows packed) to display pixels (stride = width), in row bands.
 // Nothing happens for a null pointer or a size below 1.
-void MP_MT_ConvertRGB48ToARGB32(int width, int height, const uint16_t* source,
-                                uint32_t* destination);
+void MP_MT_ConvertRGB48ToARGB32(int width, int height, const uint16_t* source, uint32_t* destination);
 // RGB48 to RGB24 (rows of width x 3 bytes, red first); source rows are
 // `sourceRowLength` pixels apart. The fourth argument is not read.
 void MP_MT_ConvertRGB48ToRGB24(int width, int height, uint32_t sourceRowLength, uint32_t unused,

@@ -11,25 +11,21 @@
 #include "core/progress.h"
 #include "mp_types.h"
 
-int MP_ConvertRGB48ToFloatImage(MP_FloatConversionRecord* record, int firstRow, int endRow,
-                                int progressStep) {
+int MP_ConvertRGB48ToFloatImage(MP_FloatConversionRecord* record, int firstRow, int endRow, int progressStep) {
   if (record == nullptr || record->pOutput == nullptr) return MP_ZEROPOINTER;
-  if (record->pImage == nullptr || record->pWeightMap == nullptr ||
-      record->pWeightAdjust == nullptr)
+  if (record->pImage == nullptr || record->pWeightMap == nullptr || record->pWeightAdjust == nullptr)
     return MP_ZEROPOINTER;
   FIBITMAP* out = record->pOutput;
   const int64_t w = record->iWidth, h = record->iHeight;
-  if (w < 1 || h < 1 || FreeImage_GetImageType(out) != FIT_RGBF ||
-      int64_t(FreeImage_GetWidth(out)) != w || int64_t(FreeImage_GetHeight(out)) != h)
+  if (w < 1 || h < 1 || FreeImage_GetImageType(out) != FIT_RGBF || int64_t(FreeImage_GetWidth(out)) != w ||
+      int64_t(FreeImage_GetHeight(out)) != h)
     return MP_NORESOLUTION;
   if (firstRow < 0 || endRow > h || firstRow >= endRow) return MP_NORESOLUTION;
 
   const float gamma = MP_UI_GetViewGamma();
   float* row = new (std::nothrow) float[size_t(w) * 3];
   if (row == nullptr) return MP_OUTOFMEMORY;
-  auto scanline = [&](int64_t y) {
-    return reinterpret_cast<float*>(FreeImage_GetScanLine(out, int(h - 1 - y)));
-  };
+  auto scanline = [&](int64_t y) { return reinterpret_cast<float*>(FreeImage_GetScanLine(out, int(h - 1 - y))); };
   const float fh = float(h);
 
   // Pass 1: 0..1 floats, and the range of the pixel means.

@@ -11,15 +11,14 @@
 
 struct FIBITMAP;
 
-
 // Filled by the caller.
 struct MP_FloatConversionRecord {
   int32_t iWidth;
   int32_t iHeight;
-  const uint16_t* pImage;         // RGB48, width x height
-  const uint16_t* pWeightMap;     // Grey16 weight map of the same exposure
-  const int16_t* pWeightAdjust;   // its painted weight corrections
-  FIBITMAP* pOutput;              // FIT_RGBF bitmap of width x height, owned by the caller
+  const uint16_t* pImage;        // RGB48, width x height
+  const uint16_t* pWeightMap;    // Grey16 weight map of the same exposure
+  const int16_t* pWeightAdjust;  // its painted weight corrections
+  FIBITMAP* pOutput;             // FIT_RGBF bitmap of width x height, owned by the caller
 };
 
 // Converts rows [firstRow, endRow) into the bitmap (engine row y into
@@ -32,5 +31,4 @@ struct MP_FloatConversionRecord {
 // mean is the same or the range is too narrow for the stretched pixels to
 // stay finite. The bitmap is untouched by every failure except the last;
 // only MP_SUCCESS leaves a bitmap worth saving, and its pixels are finite.
-int MP_ConvertRGB48ToFloatImage(MP_FloatConversionRecord* record, int firstRow, int endRow,
-                                int progressStep);
+int MP_ConvertRGB48ToFloatImage(MP_FloatConversionRecord* record, int firstRow, int endRow, int progressStep);

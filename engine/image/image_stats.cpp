@@ -84,11 +84,9 @@ bool RowSumsOf(const uint16_t* px, int64_t w, int64_t h, std::vector<RowSums>* r
     return false;
   }
   const Weights k = LuminanceWeights();
-  MP_ParallelBands(uint32_t(h), MP_UI_GetIdealThreadCount(),
-                   [&](uint32_t first, uint32_t end, uint32_t) {
-                     for (int64_t y = first; y < int64_t(end); ++y)
-                       (*rows)[size_t(y)] = SumRow(px + y * w * 3, w, k);
-                   });
+  MP_ParallelBands(uint32_t(h), MP_UI_GetIdealThreadCount(), [&](uint32_t first, uint32_t end, uint32_t) {
+    for (int64_t y = first; y < int64_t(end); ++y) (*rows)[size_t(y)] = SumRow(px + y * w * 3, w, k);
+  });
   return true;
 }
 
@@ -101,8 +99,7 @@ struct MinMax {
 
 MinMax MinMaxOfRows(const uint16_t* px, int64_t w, int64_t first, int64_t end) {
   const Weights k = LuminanceWeights();
-  const int64_t wr = int64_t(k.r * 16384.0f), wg = int64_t(k.g * 16384.0f),
-                wb = int64_t(k.b * 16384.0f);
+  const int64_t wr = int64_t(k.r * 16384.0f), wg = int64_t(k.g * 16384.0f), wb = int64_t(k.b * 16384.0f);
   MinMax m;
   const uint16_t* p = px + first * w * 3;
   for (int64_t i = 0; i < (end - first) * w; ++i, p += 3) {
@@ -126,8 +123,8 @@ struct DetailBand {
   uint64_t count = 0;
 };
 
-DetailBand DetailOfRows(const uint16_t* img, const uint16_t* weights, int64_t w, int64_t h,
-                        int64_t first, int64_t end, int64_t step) {
+DetailBand DetailOfRows(const uint16_t* img, const uint16_t* weights, int64_t w, int64_t h, int64_t first,
+                        int64_t end, int64_t step) {
   DetailBand band;
   double sum = 0.0;
   float m = 0.0f;
@@ -141,8 +138,7 @@ DetailBand DetailOfRows(const uint16_t* img, const uint16_t* weights, int64_t w,
       const int32_t ref = S3(r0, k);
       const int32_t d = std::abs(S3(r1, k - 1) - ref) + std::abs(S3(r1, k + 1) - ref) +
                         std::abs(S3(r0, k - 1) - ref) + std::abs(S3(r0, k + 1) - ref) +
-                        std::abs(S3(r2, k - 1) - ref) + std::abs(S3(r2, k) - ref) +
-                        std::abs(S3(r2, k + 1) - ref);
+                        std::abs(S3(r2, k - 1) - ref) + std::abs(S3(r2, k) - ref) + std::abs(S3(r2, k + 1) - ref);
       m = std::max(m, float(d));
       sum += double(EighthRoot(float(d)) * float(weights[y * w + x]));
       ++band.count;
@@ -201,8 +197,7 @@ void MP_MT_MirrorVerticalWorker(TaskFuncParams p) {
 
 // --- Border colour ---------------------------------------------------------------------
 
-void MP_GetAverageBorderColor(int width, int height, const uint8_t* pixels, uint8_t* r, uint8_t* g,
-                              uint8_t* b) {
+void MP_GetAverageBorderColor(int width, int height, const uint8_t* pixels, uint8_t* r, uint8_t* g, uint8_t* b) {
   uint64_t sum[3] = {0, 0, 0};
   uint64_t count = 0;
   auto add = [&](int64_t x, int64_t y) {
@@ -283,8 +278,8 @@ float MP_MT_GetAverageLuminance(float width, float height, const uint16_t* pixel
   return lum;
 }
 
-void MP_MT_GetAverageLuminanceRGB(float width, float height, const uint16_t* pixels, float* lum,
-                                  float* r, float* g, float* b) {
+void MP_MT_GetAverageLuminanceRGB(float width, float height, const uint16_t* pixels, float* lum, float* r,
+                                  float* g, float* b) {
   const int64_t w = SizeOf(width), h = SizeOf(height);
   float t[4] = {0.0f, 0.0f, 0.0f, 0.0f};
   std::vector<RowSums> rows;
@@ -306,8 +301,7 @@ void MP_MT_GetAverageLuminanceRGB(float width, float height, const uint16_t* pix
 
 // --- Luminance minimum and maximum ----------------------------------------------------
 
-void MP_GetLuminanceMinMax(float width, float height, const uint16_t* pixels, float* min,
-                           float* max) {
+void MP_GetLuminanceMinMax(float width, float height, const uint16_t* pixels, float* min, float* max) {
   const int64_t w = SizeOf(width), h = SizeOf(height);
   MinMax m;
   if (pixels != nullptr && w > 0) m = MinMaxOfRows(pixels, w, 0, h);
@@ -324,16 +318,14 @@ int MP_LuminanceMinMaxBandCount(int threads, float pixels) {
   return n;
 }
 
-void MP_MT_GetLuminanceMinMax(float width, float height, const uint16_t* pixels, float* min,
-                              float* max) {
+void MP_MT_GetLuminanceMinMax(float width, float height, const uint16_t* pixels, float* min, float* max) {
   const int64_t w = SizeOf(width), h = SizeOf(height);
   if (pixels == nullptr || w < 1 || h < 1) {
     Store(min, float(kNoMinimum) / kLumScale);
     Store(max, 0.0f);
     return;
   }
-  const int bands =
-      MP_LuminanceMinMaxBandCount(MP_UI_GetIdealThreadCount(), float(w) * float(h));
+  const int bands = MP_LuminanceMinMaxBandCount(MP_UI_GetIdealThreadCount(), float(w) * float(h));
   float mins[64], maxs[64];
   bool ran[64] = {};
   MP_ParallelBands(uint32_t(h), bands, [&](uint32_t first, uint32_t end, uint32_t band) {
@@ -371,8 +363,7 @@ void MP_GetWhiteValueFromTemperature(float kelvin, float* r, float* g, float* b)
   Store(b, f[2]);
 }
 
-void MP_GetWhiteValueFromPicture(float width, float height, const uint16_t* pixels, float* r,
-                                 float* g, float* b) {
+void MP_GetWhiteValueFromPicture(float width, float height, const uint16_t* pixels, float* r, float* g, float* b) {
   const int64_t w = SizeOf(width), h = SizeOf(height);
   float total[3] = {0.0f, 0.0f, 0.0f};
   int64_t count = 0;
@@ -394,8 +385,8 @@ void MP_GetWhiteValueFromPicture(float width, float height, const uint16_t* pixe
   Store(b, avg[2]);
 }
 
-void MP_GetWhiteValue(float kelvin, float width, float height, const uint16_t* pixels, float* r,
-                      float* g, float* b) {
+void MP_GetWhiteValue(float kelvin, float width, float height, const uint16_t* pixels, float* r, float* g,
+                      float* b) {
   float f[3];
   if (kelvin >= 0.0f) {
     MP_GetWhiteValueFromTemperature(kelvin, &f[0], &f[1], &f[2]);
@@ -410,8 +401,8 @@ void MP_GetWhiteValue(float kelvin, float width, float height, const uint16_t* p
 
 // --- Fit to megapixels ----------------------------------------------------------------------
 
-void MP_FitSizeToMegapixels(float width, float height, float megapixels, float* outWidth,
-                            float* outHeight, float* outScale) {
+void MP_FitSizeToMegapixels(float width, float height, float megapixels, float* outWidth, float* outHeight,
+                            float* outScale) {
   const float limit = megapixels * 1e6f;
   float w = width, h = height;
   if (width * height > limit) {
@@ -432,8 +423,8 @@ void MP_FitSizeToMegapixels(float width, float height, float megapixels, float* 
 
 // --- Congruence -----------------------------------------------------------------------------
 
-void MP_MT_CalcCongruence180(const uint8_t* a, const uint8_t* bmp, int width, int height,
-                             float* same, float* turned) {
+void MP_MT_CalcCongruence180(const uint8_t* a, const uint8_t* bmp, int width, int height, float* same,
+                             float* turned) {
   if (a == nullptr || bmp == nullptr) return;
   const int64_t w = width, h = height;
   if (w < 1 || h < 1) {
@@ -474,8 +465,7 @@ void MP_MT_CalcCongruence180(const uint8_t* a, const uint8_t* bmp, int width, in
 
 // --- Detail score ----------------------------------------------------------------------------
 
-double MP_MT_ComparePicturesStat(const uint16_t* image, const uint16_t* weights, int width,
-                                 int height) {
+double MP_MT_ComparePicturesStat(const uint16_t* image, const uint16_t* weights, int width, int height) {
   const int64_t w = width, h = height;
   if (image == nullptr || weights == nullptr || w < 3 || h < 1) return 0.0;
   const float pixels = float(w) * float(h);
@@ -500,8 +490,7 @@ void MP_MT_MirrorHorizontal(uint16_t* pixels, int width, int height) {
   MirrorJob job{pixels, width, height};
   TaskFuncParams tmpl{};
   tmpl.pJob = &job;
-  MP_DispatchBands(&MP_MT_MirrorHorizontalWorker, tmpl, uint32_t(height),
-                   MP_UI_GetIdealThreadCount());
+  MP_DispatchBands(&MP_MT_MirrorHorizontalWorker, tmpl, uint32_t(height), MP_UI_GetIdealThreadCount());
 }
 
 void MP_MT_MirrorVertical(uint16_t* pixels, int width, int height) {
@@ -509,15 +498,14 @@ void MP_MT_MirrorVertical(uint16_t* pixels, int width, int height) {
   MirrorJob job{pixels, width, height};
   TaskFuncParams tmpl{};
   tmpl.pJob = &job;
-  MP_DispatchBands(&MP_MT_MirrorVerticalWorker, tmpl, uint32_t(height / 2),
-                   MP_UI_GetIdealThreadCount());
+  MP_DispatchBands(&MP_MT_MirrorVerticalWorker, tmpl, uint32_t(height / 2), MP_UI_GetIdealThreadCount());
 }
 
 // --- Thread probe --------------------------------------------------------------------------------
 
 int MP_GetThreadCount32Bit(int width, int height, int channels) {
-  const uint64_t n = uint64_t(std::max(width, 0)) * uint64_t(std::max(height, 0)) *
-                     uint64_t(std::max(channels, 0));
+  const uint64_t n =
+      uint64_t(std::max(width, 0)) * uint64_t(std::max(height, 0)) * uint64_t(std::max(channels, 0));
   int k = 1;
   for (int trial = 2; trial <= 64; ++trial) {
     void* p = std::malloc(size_t(uint64_t(trial) * n + 65536));

@@ -38,10 +38,10 @@ struct PictureJob {
   float StepY() const { return (y1 - y0) / fdh; }
 };
 
-PictureJob MakeJob(float dw, float dh, float dstride, float sw, float sh, float x0, float y0,
-                   float x1, float y1, const uint16_t* src, uint16_t* dst) {
-  return PictureJob{SizeOf(dw), SizeOf(dh), SizeOf(dstride), SizeOf(sw), SizeOf(sh), dw, dh,
-                    x0,         y0,         x1,          y1,         src,        dst};
+PictureJob MakeJob(float dw, float dh, float dstride, float sw, float sh, float x0, float y0, float x1, float y1,
+                   const uint16_t* src, uint16_t* dst) {
+  return PictureJob{SizeOf(dw), SizeOf(dh), SizeOf(dstride), SizeOf(sw), SizeOf(sh), dw, dh, x0, y0, x1, y1,
+                    src,        dst};
 }
 
 // --- copy -------------------------------------------------------------------
@@ -93,8 +93,8 @@ Tap MakeTap(float s, int64_t size) {
 // the same arithmetic as taking both steps per pixel, without repeating the
 // vertical one for neighbours that share a column.
 template <int NC>
-void BilinearRows(const PictureJob& j, const Tap* cols, int64_t cmin, int64_t cmax,
-                  int32_t* vert, uint32_t first, uint32_t end) {
+void BilinearRows(const PictureJob& j, const Tap* cols, int64_t cmin, int64_t cmax, int32_t* vert, uint32_t first,
+                  uint32_t end) {
   const float sy = j.StepY();
   for (int64_t r = first; r < int64_t(end); ++r) {
     const Tap ty = MakeTap(float(r) * sy + j.y0, j.sh);
@@ -139,8 +139,7 @@ struct BilinearTables {
     return bool(vert);
   }
   void Rows(const PictureJob& j, uint32_t band, uint32_t first, uint32_t end) const {
-    BilinearRows<NC>(j, cols.get(), cmin, cmax, vert.get() + int64_t(band) * vertStride, first,
-                     end);
+    BilinearRows<NC>(j, cols.get(), cmin, cmax, vert.get() + int64_t(band) * vertStride, first, end);
   }
 };
 
@@ -322,9 +321,7 @@ void Zoom(const PictureJob& job, Mode mode) {
   const MP_ZoomPath path = MP_ChooseZoomPath(job.fdw, job.fdh, job.x0, job.y0, job.x1, job.y1);
   const double t0 = MP_GetTicks();
   switch (path) {
-    case MP_ZoomPath::Copy:
-      Copy(job);
-      break;
+    case MP_ZoomPath::Copy: Copy(job); break;
     case MP_ZoomPath::Box:
       if (mode == Mode::Single) {
         if (job.Valid() && job.SourceValid()) BoxRowsTabled(job, 0, uint32_t(job.dh));
@@ -333,10 +330,8 @@ void Zoom(const PictureJob& job, Mode mode) {
       }
       break;
     case MP_ZoomPath::Bilinear:
-      if (mode == Mode::Single)
-        BilinearBand<3>(job, 0, uint32_t(job.dh));
-      else
-        Dispatch(Method::BilinearRGB, job);
+      if (mode == Mode::Single) BilinearBand<3>(job, 0, uint32_t(job.dh));
+      else Dispatch(Method::BilinearRGB, job);
       break;
   }
   if (mode != Mode::Wide) return;
@@ -346,24 +341,19 @@ void Zoom(const PictureJob& job, Mode mode) {
       MP_Log("MP_SR_MT_zoomDownscaledPicture - MP_SR_zoomPreviewPictureSimple: %6.3f ms \r\n", ms);
       break;
     case MP_ZoomPath::Box:
-      MP_Log("MP_SR_MT_zoomDownscaledPicture - MP_SR_MT_zoomPreviewPictureAreaQuantize: %6.3f ms \r\n",
-             ms);
+      MP_Log("MP_SR_MT_zoomDownscaledPicture - MP_SR_MT_zoomPreviewPictureAreaQuantize: %6.3f ms \r\n", ms);
       break;
     case MP_ZoomPath::Bilinear:
-      MP_Log("MP_SR_MT_zoomDownscaledPicture - MP_SR_MT_zoomPreviewPictureInterpolate: %6.3f ms \r\n",
-             ms);
+      MP_Log("MP_SR_MT_zoomDownscaledPicture - MP_SR_MT_zoomPreviewPictureInterpolate: %6.3f ms \r\n", ms);
       break;
   }
 }
 
-uint64_t ProductOf(float a, float b) {
-  return uint64_t(SizeOf(a)) * uint64_t(SizeOf(b));
-}
+uint64_t ProductOf(float a, float b) { return uint64_t(SizeOf(a)) * uint64_t(SizeOf(b)); }
 
 }  // namespace
 
-MP_ZoomPath MP_ChooseZoomPath(float dstWidth, float dstHeight, float x0, float y0, float x1,
-                              float y1) {
+MP_ZoomPath MP_ChooseZoomPath(float dstWidth, float dstHeight, float x0, float y0, float x1, float y1) {
   const float rw = x1 - x0;
   const float rh = y1 - y0;
   if (dstWidth == rw && dstHeight == rh) return MP_ZoomPath::Copy;
@@ -376,13 +366,13 @@ bool MP_ZoomNeedsWideOffsets(float dstWidth, float dstHeight, float srcWidth, fl
   return ProductOf(dstWidth, dstHeight) > kLimit || ProductOf(srcWidth, srcHeight) > kLimit;
 }
 
-void MP_zoomPictureRect(float dw, float dh, float ds, float sw, float sh, float x0, float y0,
-                        float x1, float y1, const uint16_t* src, uint16_t* dst) {
+void MP_zoomPictureRect(float dw, float dh, float ds, float sw, float sh, float x0, float y0, float x1, float y1,
+                        const uint16_t* src, uint16_t* dst) {
   Zoom(MakeJob(dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst), Mode::Single);
 }
 
-void MP_MT_zoomPictureRect(float dw, float dh, float ds, float sw, float sh, float x0, float y0,
-                           float x1, float y1, const uint16_t* src, uint16_t* dst) {
+void MP_MT_zoomPictureRect(float dw, float dh, float ds, float sw, float sh, float x0, float y0, float x1,
+                           float y1, const uint16_t* src, uint16_t* dst) {
   if (MP_ZoomNeedsWideOffsets(dw, dh, sw, sh)) {
     MP_SR_MT_zoomDownscaledPicture(dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst);
     return;
@@ -390,60 +380,52 @@ void MP_MT_zoomPictureRect(float dw, float dh, float ds, float sw, float sh, flo
   Zoom(MakeJob(dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst), Mode::Bands);
 }
 
-void MP_SR_MT_zoomDownscaledPicture(float dw, float dh, float ds, float sw, float sh, float x0,
-                                    float y0, float x1, float y1, const uint16_t* src,
-                                    uint16_t* dst) {
+void MP_SR_MT_zoomDownscaledPicture(float dw, float dh, float ds, float sw, float sh, float x0, float y0, float x1,
+                                    float y1, const uint16_t* src, uint16_t* dst) {
   Zoom(MakeJob(dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst), Mode::Wide);
 }
 
-void MP_CopyPictureRect(float dw, float dh, float ds, float sw, float sh, float x0, float y0,
-                        float x1, float y1, const uint16_t* src, uint16_t* dst) {
+void MP_CopyPictureRect(float dw, float dh, float ds, float sw, float sh, float x0, float y0, float x1, float y1,
+                        const uint16_t* src, uint16_t* dst) {
   Copy(MakeJob(dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst));
 }
 
-void MP_ResamplePictureRectBilinear(float dw, float dh, float ds, float sw, float sh, float x0,
-                                    float y0, float x1, float y1, const uint16_t* src,
-                                    uint16_t* dst) {
+void MP_ResamplePictureRectBilinear(float dw, float dh, float ds, float sw, float sh, float x0, float y0, float x1,
+                                    float y1, const uint16_t* src, uint16_t* dst) {
   const PictureJob job = MakeJob(dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst);
   BilinearBand<3>(job, 0, uint32_t(std::min<int64_t>(job.dh, UINT32_MAX)));
 }
 
-void MP_ResamplePictureRectBox(float dw, float dh, float ds, float sw, float sh, float x0,
-                               float y0, float x1, float y1, const uint16_t* src, uint16_t* dst) {
+void MP_ResamplePictureRectBox(float dw, float dh, float ds, float sw, float sh, float x0, float y0, float x1,
+                               float y1, const uint16_t* src, uint16_t* dst) {
   const PictureJob job = MakeJob(dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst);
-  if (job.Valid() && job.SourceValid())
-    BoxRowsTabled(job, 0, uint32_t(std::min<int64_t>(job.dh, UINT32_MAX)));
+  if (job.Valid() && job.SourceValid()) BoxRowsTabled(job, 0, uint32_t(std::min<int64_t>(job.dh, UINT32_MAX)));
 }
 
-void MP_MT_ResamplePictureRectBilinear(float dw, float dh, float ds, float sw, float sh, float x0,
-                                       float y0, float x1, float y1, const uint16_t* src,
-                                       uint16_t* dst) {
+void MP_MT_ResamplePictureRectBilinear(float dw, float dh, float ds, float sw, float sh, float x0, float y0,
+                                       float x1, float y1, const uint16_t* src, uint16_t* dst) {
   Dispatch(Method::BilinearRGB, MakeJob(dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst));
 }
 
-void MP_MT_ResamplePictureRectBox(float dw, float dh, float ds, float sw, float sh, float x0,
-                                  float y0, float x1, float y1, const uint16_t* src,
-                                  uint16_t* dst) {
+void MP_MT_ResamplePictureRectBox(float dw, float dh, float ds, float sw, float sh, float x0, float y0, float x1,
+                                  float y1, const uint16_t* src, uint16_t* dst) {
   Dispatch(Method::Box, MakeJob(dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst));
 }
 
-void MP_MT_ResampleRect(float dw, float dh, float ds, float sw, float sh, float x0, float y0,
-                        float x1, float y1, const uint16_t* src, uint16_t* dst) {
+void MP_MT_ResampleRect(float dw, float dh, float ds, float sw, float sh, float x0, float y0, float x1, float y1,
+                        const uint16_t* src, uint16_t* dst) {
   Dispatch(Method::BilinearGrey, MakeJob(dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst));
 }
 
 // --- film strip -----------------------------------------------------------------
 
-int MP_MT_zoomSequenceFrame(int frameWidth, int frameHeight, int stripWidth, int stripHeight,
-                            int frameCount, const uint16_t* const* frames, uint32_t* output,
-                            int blend) {
+int MP_MT_zoomSequenceFrame(int frameWidth, int frameHeight, int stripWidth, int stripHeight, int frameCount,
+                            const uint16_t* const* frames, uint32_t* output, int blend) {
   if (frames == nullptr || output == nullptr || frameCount < 1) return MP_ZEROPOINTER;
   for (int k = 0; k < frameCount; ++k)
     if (frames[k] == nullptr) return MP_ZEROPOINTER;
-  if (frameWidth < 1 || frameHeight < 1 || stripWidth < 1 || stripHeight < 1)
-    return MP_NORESOLUTION;
-  const int64_t scaled =
-      TruncSat(float(stripHeight) * float(frameWidth) / float(frameHeight));
+  if (frameWidth < 1 || frameHeight < 1 || stripWidth < 1 || stripHeight < 1) return MP_NORESOLUTION;
+  const int64_t scaled = TruncSat(float(stripHeight) * float(frameWidth) / float(frameHeight));
   if (scaled < 1 || scaled > 2147483647) return MP_NORESOLUTION;
 
   const int64_t sw = stripWidth, sh = stripHeight;
@@ -464,15 +446,13 @@ int MP_MT_zoomSequenceFrame(int frameWidth, int frameHeight, int stripWidth, int
   const float span = float(sw - scaled);
   const float fw = float(frameWidth), fh = float(frameHeight);
   auto scale = [&](int idx, uint16_t* into) {
-    MP_MT_zoomPictureRect(float(scaled), float(sh), float(scaled), fw, fh, 0.0f, 0.0f, fw, fh,
-                          frames[idx], into);
+    MP_MT_zoomPictureRect(float(scaled), float(sh), float(scaled), fw, fh, 0.0f, 0.0f, fw, fh, frames[idx], into);
   };
   for (int64_t k = 0; k < n; ++k) {
     const int64_t x = TruncSat(float(k) / d * span);
     int weight = 0;
     if (blend == 0) {
-      const int64_t idx = std::min<int64_t>(
-          TruncSat(float(x) * float(frameCount) / float(sw)), frameCount - 1);
+      const int64_t idx = std::min<int64_t>(TruncSat(float(x) * float(frameCount) / float(sw)), frameCount - 1);
       scale(int(std::max<int64_t>(idx, 0)), a);
     } else {
       const float p = float(std::max(frameCount - 1, 1)) * float(x) / float(sw);

@@ -27,8 +27,7 @@
 // the box average when the rectangle is at least twice the destination in
 // both axes, bilinear otherwise.
 enum class MP_ZoomPath { Copy, Box, Bilinear };
-MP_ZoomPath MP_ChooseZoomPath(float dstWidth, float dstHeight, float x0, float y0, float x1,
-                              float y1);
+MP_ZoomPath MP_ChooseZoomPath(float dstWidth, float dstHeight, float x0, float y0, float x1, float y1);
 
 // True when the destination or the source holds more than 715,827,882 pixels
 // (the largest count whose channel values fit a signed 32-bit index):
@@ -36,41 +35,36 @@ MP_ZoomPath MP_ChooseZoomPath(float dstWidth, float dstHeight, float x0, float y
 bool MP_ZoomNeedsWideOffsets(float dstWidth, float dstHeight, float srcWidth, float srcHeight);
 
 // Single-threaded choice of copy, box or bilinear.
-void MP_zoomPictureRect(float dstWidth, float dstHeight, float dstStride, float srcWidth,
-                        float srcHeight, float x0, float y0, float x1, float y1,
-                        const uint16_t* source, uint16_t* destination);
+void MP_zoomPictureRect(float dstWidth, float dstHeight, float dstStride, float srcWidth, float srcHeight,
+                        float x0, float y0, float x1, float y1, const uint16_t* source, uint16_t* destination);
 // The same choice with the box and bilinear paths in row bands; the copy runs
 // on the calling thread. Very large images go to the super-resolution zoom.
-void MP_MT_zoomPictureRect(float dstWidth, float dstHeight, float dstStride, float srcWidth,
-                           float srcHeight, float x0, float y0, float x1, float y1,
-                           const uint16_t* source, uint16_t* destination);
+void MP_MT_zoomPictureRect(float dstWidth, float dstHeight, float dstStride, float srcWidth, float srcHeight,
+                           float x0, float y0, float x1, float y1, const uint16_t* source, uint16_t* destination);
 // The super-resolution engine's zoom for images beyond 32-bit offsets: the
 // same paths and results as MP_MT_zoomPictureRect, with one timing line per
 // call while the engine log switch is on.
-void MP_SR_MT_zoomDownscaledPicture(float dstWidth, float dstHeight, float dstStride,
-                                    float srcWidth, float srcHeight, float x0, float y0, float x1,
-                                    float y1, const uint16_t* source, uint16_t* destination);
+void MP_SR_MT_zoomDownscaledPicture(float dstWidth, float dstHeight, float dstStride, float srcWidth,
+                                    float srcHeight, float x0, float y0, float x1, float y1,
+                                    const uint16_t* source, uint16_t* destination);
 
-void MP_CopyPictureRect(float dstWidth, float dstHeight, float dstStride, float srcWidth,
-                        float srcHeight, float x0, float y0, float x1, float y1,
-                        const uint16_t* source, uint16_t* destination);
-void MP_ResamplePictureRectBilinear(float dstWidth, float dstHeight, float dstStride,
-                                    float srcWidth, float srcHeight, float x0, float y0, float x1,
-                                    float y1, const uint16_t* source, uint16_t* destination);
-void MP_ResamplePictureRectBox(float dstWidth, float dstHeight, float dstStride, float srcWidth,
-                               float srcHeight, float x0, float y0, float x1, float y1,
-                               const uint16_t* source, uint16_t* destination);
-void MP_MT_ResamplePictureRectBilinear(float dstWidth, float dstHeight, float dstStride,
-                                       float srcWidth, float srcHeight, float x0, float y0,
-                                       float x1, float y1, const uint16_t* source,
-                                       uint16_t* destination);
-void MP_MT_ResamplePictureRectBox(float dstWidth, float dstHeight, float dstStride,
-                                  float srcWidth, float srcHeight, float x0, float y0, float x1,
-                                  float y1, const uint16_t* source, uint16_t* destination);
+void MP_CopyPictureRect(float dstWidth, float dstHeight, float dstStride, float srcWidth, float srcHeight,
+                        float x0, float y0, float x1, float y1, const uint16_t* source, uint16_t* destination);
+void MP_ResamplePictureRectBilinear(float dstWidth, float dstHeight, float dstStride, float srcWidth,
+                                    float srcHeight, float x0, float y0, float x1, float y1,
+                                    const uint16_t* source, uint16_t* destination);
+void MP_ResamplePictureRectBox(float dstWidth, float dstHeight, float dstStride, float srcWidth, float srcHeight,
+                               float x0, float y0, float x1, float y1, const uint16_t* source,
+                               uint16_t* destination);
+void MP_MT_ResamplePictureRectBilinear(float dstWidth, float dstHeight, float dstStride, float srcWidth,
+                                       float srcHeight, float x0, float y0, float x1, float y1,
+                                       const uint16_t* source, uint16_t* destination);
+void MP_MT_ResamplePictureRectBox(float dstWidth, float dstHeight, float dstStride, float srcWidth,
+                                  float srcHeight, float x0, float y0, float x1, float y1, const uint16_t* source,
+                                  uint16_t* destination);
 // Bilinear resampling of a Grey16 plane, in row bands.
-void MP_MT_ResampleRect(float dstWidth, float dstHeight, float dstStride, float srcWidth,
-                        float srcHeight, float x0, float y0, float x1, float y1,
-                        const uint16_t* source, uint16_t* destination);
+void MP_MT_ResampleRect(float dstWidth, float dstHeight, float dstStride, float srcWidth, float srcHeight,
+                        float x0, float y0, float x1, float y1, const uint16_t* source, uint16_t* destination);
 
 // The sequence player's film strip: frames scaled to the strip height, laid
 // side by side over a grey (0x2E00) strip with a perforated border, written
@@ -80,6 +74,5 @@ void MP_MT_ResampleRect(float dstWidth, float dstHeight, float dstStride, float 
 // MP_NORESOLUTION when a size is below 1 or the frames scale to less than one
 // column; MP_OUTOFMEMORY when a work image cannot be allocated. Nothing is
 // written to the output unless it succeeds.
-int MP_MT_zoomSequenceFrame(int frameWidth, int frameHeight, int stripWidth, int stripHeight,
-                            int frameCount, const uint16_t* const* frames, uint32_t* output,
-                            int blend);
+int MP_MT_zoomSequenceFrame(int frameWidth, int frameHeight, int stripWidth, int stripHeight, int frameCount,
+                            const uint16_t* const* frames, uint32_t* output, int blend);

@@ -84,8 +84,7 @@ inline Axis WrapAxis(float u, int32_t size) {
 inline int32_t Weight14(float frac) { return int32_t(frac * 16384.0f); }
 
 // 16-bit bilinear of one channel: vertical first, then horizontal, >> 14 each.
-inline int32_t Bilinear16(int32_t p00, int32_t p01, int32_t p10, int32_t p11, int32_t wx,
-                          int32_t wy) {
+inline int32_t Bilinear16(int32_t p00, int32_t p01, int32_t p10, int32_t p11, int32_t wx, int32_t wy) {
   // p<column><row>
   const int32_t v0 = (p00 * (16384 - wy) + p01 * wy) >> 14;
   const int32_t v1 = (p10 * (16384 - wy) + p11 * wy) >> 14;
@@ -93,8 +92,7 @@ inline int32_t Bilinear16(int32_t p00, int32_t p01, int32_t p10, int32_t p11, in
 }
 
 // 8-bit bilinear on a 16-bit scale (x 256): the vertical step shifts by 6.
-inline int32_t Bilinear8(int32_t p00, int32_t p01, int32_t p10, int32_t p11, int32_t wx,
-                         int32_t wy) {
+inline int32_t Bilinear8(int32_t p00, int32_t p01, int32_t p10, int32_t p11, int32_t wx, int32_t wy) {
   const int32_t v0 = (p00 * (16384 - wy) + p01 * wy) >> 6;
   const int32_t v1 = (p10 * (16384 - wy) + p11 * wy) >> 6;
   return (v0 * (16384 - wx) + v1 * wx) >> 14;
@@ -160,8 +158,8 @@ inline int32_t WrapIndex(int32_t i, int32_t size) {
 // ---------------------------------------------------------------------------
 // Clamped RGB48 samplers.
 
-inline void MP_SampleRGB48Nearest(float x, float y, int32_t width, int32_t height,
-                                  const uint16_t* image, uint32_t* r, uint32_t* g, uint32_t* b) {
+inline void MP_SampleRGB48Nearest(float x, float y, int32_t width, int32_t height, const uint16_t* image,
+                                  uint32_t* r, uint32_t* g, uint32_t* b) {
   const MP_detail::Axis ax = MP_detail::ClampAxis(x, width);
   const MP_detail::Axis ay = MP_detail::ClampAxis(y, height);
   const uint16_t* p = image + 3 * (int64_t(ay.i0) * width + ax.i0);
@@ -170,33 +168,30 @@ inline void MP_SampleRGB48Nearest(float x, float y, int32_t width, int32_t heigh
   *b = p[2];
 }
 
-inline void MP_SampleRGB48Bilinear(float x, float y, int32_t width, int32_t height,
-                                   const uint16_t* image, uint32_t* r, uint32_t* g, uint32_t* b) {
+inline void MP_SampleRGB48Bilinear(float x, float y, int32_t width, int32_t height, const uint16_t* image,
+                                   uint32_t* r, uint32_t* g, uint32_t* b) {
   const auto t = MP_detail::Clamped48(x, y, width, height, image);
   *r = uint32_t(MP_detail::Lerp16(t, 0));
   *g = uint32_t(MP_detail::Lerp16(t, 1));
   *b = uint32_t(MP_detail::Lerp16(t, 2));
 }
 
-inline void MP_SampleRGB48BilinearU32B(float x, float y, int32_t width, int32_t height,
-                                       const uint16_t* image, uint32_t* r, uint32_t* g,
-                                       uint32_t* b) {
+inline void MP_SampleRGB48BilinearU32B(float x, float y, int32_t width, int32_t height, const uint16_t* image,
+                                       uint32_t* r, uint32_t* g, uint32_t* b) {
   MP_SampleRGB48Bilinear(x, y, width, height, image, r, g, b);
 }
 
 // Adds the sample to what r, g, b hold.
-inline void MP_SampleRGB48BilinearU32(float x, float y, int32_t width, int32_t height,
-                                      const uint16_t* image, uint32_t* r, uint32_t* g,
-                                      uint32_t* b) {
+inline void MP_SampleRGB48BilinearU32(float x, float y, int32_t width, int32_t height, const uint16_t* image,
+                                      uint32_t* r, uint32_t* g, uint32_t* b) {
   const auto t = MP_detail::Clamped48(x, y, width, height, image);
   *r += uint32_t(MP_detail::Lerp16(t, 0));
   *g += uint32_t(MP_detail::Lerp16(t, 1));
   *b += uint32_t(MP_detail::Lerp16(t, 2));
 }
 
-inline void MP_SampleRGB48BilinearU16(float x, float y, int32_t width, int32_t height,
-                                      const uint16_t* image, uint16_t* r, uint16_t* g,
-                                      uint16_t* b) {
+inline void MP_SampleRGB48BilinearU16(float x, float y, int32_t width, int32_t height, const uint16_t* image,
+                                      uint16_t* r, uint16_t* g, uint16_t* b) {
   const auto t = MP_detail::Clamped48(x, y, width, height, image);
   *r = uint16_t(MP_detail::Lerp16(t, 0));
   *g = uint16_t(MP_detail::Lerp16(t, 1));
@@ -204,8 +199,8 @@ inline void MP_SampleRGB48BilinearU16(float x, float y, int32_t width, int32_t h
 }
 
 // Channels 0 and 1 only (two-channel displacement maps).
-inline void MP_SampleRGB48BilinearU16B(float x, float y, int32_t width, int32_t height,
-                                       const uint16_t* image, uint16_t* c0, uint16_t* c1) {
+inline void MP_SampleRGB48BilinearU16B(float x, float y, int32_t width, int32_t height, const uint16_t* image,
+                                       uint16_t* c0, uint16_t* c1) {
   const auto t = MP_detail::Clamped48(x, y, width, height, image);
   *c0 = uint16_t(MP_detail::Lerp16(t, 0));
   *c1 = uint16_t(MP_detail::Lerp16(t, 1));
@@ -222,28 +217,22 @@ inline float* MP_SampleRGB48BilinearF(float* out, float x, float y, int32_t widt
 }
 
 // Feature vectors of the network engine: each channel / 65535, clamped to 0..1.
-inline void MP_SampleFeaturePlane(float x, float y, int32_t width, int32_t height,
-                                  const uint16_t* image, float* r, float* g, float* b) {
+inline void MP_SampleFeaturePlane(float x, float y, int32_t width, int32_t height, const uint16_t* image, float* r,
+                                  float* g, float* b) {
   const auto t = MP_detail::Clamped48(x, y, width, height, image);
   *r = MP_ClampF(float(MP_detail::Lerp16(t, 0)) * MP_U16_TO_FLOAT, 0.0f, 1.0f);
   *g = MP_ClampF(float(MP_detail::Lerp16(t, 1)) * MP_U16_TO_FLOAT, 0.0f, 1.0f);
   *b = MP_ClampF(float(MP_detail::Lerp16(t, 2)) * MP_U16_TO_FLOAT, 0.0f, 1.0f);
 }
 
-inline float MP_SampleRGB48BilinearR(float x, float y, int32_t width, int32_t height,
-                                     const uint16_t* image) {
-  return float(MP_detail::Lerp16(MP_detail::Clamped48(x, y, width, height, image), 0)) *
-         MP_U16_TO_FLOAT;
+inline float MP_SampleRGB48BilinearR(float x, float y, int32_t width, int32_t height, const uint16_t* image) {
+  return float(MP_detail::Lerp16(MP_detail::Clamped48(x, y, width, height, image), 0)) * MP_U16_TO_FLOAT;
 }
-inline float MP_SampleRGB48BilinearG(float x, float y, int32_t width, int32_t height,
-                                     const uint16_t* image) {
-  return float(MP_detail::Lerp16(MP_detail::Clamped48(x, y, width, height, image), 1)) *
-         MP_U16_TO_FLOAT;
+inline float MP_SampleRGB48BilinearG(float x, float y, int32_t width, int32_t height, const uint16_t* image) {
+  return float(MP_detail::Lerp16(MP_detail::Clamped48(x, y, width, height, image), 1)) * MP_U16_TO_FLOAT;
 }
-inline float MP_SampleRGB48BilinearB(float x, float y, int32_t width, int32_t height,
-                                     const uint16_t* image) {
-  return float(MP_detail::Lerp16(MP_detail::Clamped48(x, y, width, height, image), 2)) *
-         MP_U16_TO_FLOAT;
+inline float MP_SampleRGB48BilinearB(float x, float y, int32_t width, int32_t height, const uint16_t* image) {
+  return float(MP_detail::Lerp16(MP_detail::Clamped48(x, y, width, height, image), 2)) * MP_U16_TO_FLOAT;
 }
 
 // Channel 1, 0..65535.
@@ -264,8 +253,8 @@ inline float* MP_SampleRGB24BilinearF(float* out, float x, float y, int32_t widt
   return out;
 }
 
-inline float* MP_SampleRGB24BilinearF2(float* out, float x, float y, int32_t width,
-                                       int32_t height, const uint8_t* image) {
+inline float* MP_SampleRGB24BilinearF2(float* out, float x, float y, int32_t width, int32_t height,
+                                       const uint8_t* image) {
   const auto t = MP_detail::Clamped24(x, y, width, height, image);
   out[0] = float(MP_detail::Lerp8(t, 0)) * MP_U16_TO_FLOAT;
   out[1] = float(MP_detail::Lerp8(t, 1)) * MP_U16_TO_FLOAT;
@@ -280,8 +269,8 @@ inline int32_t MP_SampleRGB24ChannelBilinear(float x, float y, int32_t width, in
 // ---------------------------------------------------------------------------
 // Wrap-around samplers.
 
-inline float* MP_SampleRGB48BilinearWrapF(float* out, float x, float y, int32_t width,
-                                          int32_t height, const uint16_t* image) {
+inline float* MP_SampleRGB48BilinearWrapF(float* out, float x, float y, int32_t width, int32_t height,
+                                          const uint16_t* image) {
   const auto t = MP_detail::Wrapped48(x, y, width, height, image);
   out[0] = float(MP_detail::Lerp16(t, 0)) * MP_U16_TO_FLOAT;
   out[1] = float(MP_detail::Lerp16(t, 1)) * MP_U16_TO_FLOAT;
@@ -289,9 +278,8 @@ inline float* MP_SampleRGB48BilinearWrapF(float* out, float x, float y, int32_t 
   return out;
 }
 
-inline void MP_SampleRGB48BilinearWrapU32(float x, float y, int32_t width, int32_t height,
-                                          const uint16_t* image, uint32_t* r, uint32_t* g,
-                                          uint32_t* b) {
+inline void MP_SampleRGB48BilinearWrapU32(float x, float y, int32_t width, int32_t height, const uint16_t* image,
+                                          uint32_t* r, uint32_t* g, uint32_t* b) {
   const auto t = MP_detail::Wrapped48(x, y, width, height, image);
   *r = uint32_t(MP_detail::Lerp16(t, 0));
   *g = uint32_t(MP_detail::Lerp16(t, 1));
@@ -316,9 +304,8 @@ inline int32_t WrapTap(int32_t i, int32_t size) {
 
 // 4 x 4 cubic interpolation (Catmull-Rom, 14-bit weights, vertical step
 // first) with wrap-around addressing; results clamped to 0..65535.
-inline void MP_SampleRGB48BicubicWrap(float x, float y, int32_t width, int32_t height,
-                                      const uint16_t* image, uint32_t* r, uint32_t* g,
-                                      uint32_t* b) {
+inline void MP_SampleRGB48BicubicWrap(float x, float y, int32_t width, int32_t height, const uint16_t* image,
+                                      uint32_t* r, uint32_t* g, uint32_t* b) {
   using namespace MP_detail;
   const Axis ax = WrapAxis(x, width);
   const Axis ay = WrapAxis(y, height);
@@ -351,9 +338,8 @@ inline void MP_SampleRGB48BicubicWrap(float x, float y, int32_t width, int32_t h
 
 // Mean of the nine bilinear samples at (x + dx, y + dy), dx, dy in {-1, 0, 1}:
 // a bilinear sample smoothed by a 3 x 3 box. Needs at least 3 x 3 pixels.
-inline void MP_SampleRGB48Box3x3Wrap(float x, float y, int32_t width, int32_t height,
-                                     const uint16_t* image, uint32_t* r, uint32_t* g,
-                                     uint32_t* b) {
+inline void MP_SampleRGB48Box3x3Wrap(float x, float y, int32_t width, int32_t height, const uint16_t* image,
+                                     uint32_t* r, uint32_t* g, uint32_t* b) {
   using namespace MP_detail;
   const float u = WrapCoord(x - 1.0f, width);
   const float v = WrapCoord(y - 1.0f, height);
@@ -386,12 +372,11 @@ inline void MP_SampleRGB48Box3x3Wrap(float x, float y, int32_t width, int32_t he
 
 inline float MP_SampleRGB48ChannelBilinearWrapF(float x, float y, int32_t width, int32_t height,
                                                 const uint16_t* image) {
-  return float(MP_detail::Lerp16(MP_detail::Wrapped48(x, y, width, height, image), 1)) *
-         MP_U16_TO_FLOAT;
+  return float(MP_detail::Lerp16(MP_detail::Wrapped48(x, y, width, height, image), 1)) * MP_U16_TO_FLOAT;
 }
 
-inline float* MP_SampleRGB24BilinearWrapF(float* out, float x, float y, int32_t width,
-                                          int32_t height, const uint8_t* image) {
+inline float* MP_SampleRGB24BilinearWrapF(float* out, float x, float y, int32_t width, int32_t height,
+                                          const uint8_t* image) {
   const auto t = MP_detail::Wrapped24(x, y, width, height, image);
   out[0] = float(MP_detail::Lerp8(t, 0)) * MP_U16_TO_FLOAT;
   out[1] = float(MP_detail::Lerp8(t, 1)) * MP_U16_TO_FLOAT;
@@ -401,8 +386,7 @@ inline float* MP_SampleRGB24BilinearWrapF(float* out, float x, float y, int32_t 
 
 inline float MP_SampleRGB24ChannelBilinearWrapF(float x, float y, int32_t width, int32_t height,
                                                 const uint8_t* image) {
-  return float(MP_detail::Lerp8(MP_detail::Wrapped24(x, y, width, height, image), 1)) *
-         MP_U16_TO_FLOAT;
+  return float(MP_detail::Lerp8(MP_detail::Wrapped24(x, y, width, height, image), 1)) * MP_U16_TO_FLOAT;
 }
 
 inline int32_t MP_SampleRGB24ChannelBilinearWrap(float x, float y, int32_t width, int32_t height,
@@ -413,9 +397,8 @@ inline int32_t MP_SampleRGB24ChannelBilinearWrap(float x, float y, int32_t width
 // Texture and relief map of one size, sampled together: adds to acc the
 // texture's channels 0, 1, 2 and the map's channels 0 and 2, each 0..65280.
 // The vertical step is taken as a difference from the upper row.
-inline void MP_SampleRGB24BilinearWrapFmod(float x, float y, int32_t width, int32_t height,
-                                           const uint8_t* imageA, const uint8_t* imageB,
-                                           uint32_t* acc) {
+inline void MP_SampleRGB24BilinearWrapFmod(float x, float y, int32_t width, int32_t height, const uint8_t* imageA,
+                                           const uint8_t* imageB, uint32_t* acc) {
   using namespace MP_detail;
   const Axis ax = WrapAxis(x, width);
   const Axis ay = WrapAxis(y, height);
@@ -446,10 +429,10 @@ inline void MP_SampleRGB24BilinearWrapFmod(float x, float y, int32_t width, int3
 
 // One record of a row resample table.
 struct MP_RowResampleEntry {
-  uint32_t iCol0;   // 3 * first source column
-  uint32_t iCol1;   // 3 * second source column
-  uint32_t iWeight; // weight of the second column
-  uint32_t iInside; // 1 when the source column lies inside the row
+  uint32_t iCol0;    // 3 * first source column
+  uint32_t iCol1;    // 3 * second source column
+  uint32_t iWeight;  // weight of the second column
+  uint32_t iInside;  // 1 when the source column lies inside the row
 };
 static_assert(sizeof(MP_RowResampleEntry) == 16);
 
@@ -471,16 +454,16 @@ inline TableAxis TableClampAxis(const int32_t* table, float u, int32_t size) {
   return t;
 }
 
-inline void TableRowPixel(const uint16_t* row0, const uint16_t* row1, int32_t c0, int32_t c1,
-                          int32_t wx, int32_t wy, uint16_t* out) {
+inline void TableRowPixel(const uint16_t* row0, const uint16_t* row1, int32_t c0, int32_t c1, int32_t wx,
+                          int32_t wy, uint16_t* out) {
   for (int c = 0; c < 3; ++c)
     out[c] = uint16_t(Bilinear16(row0[c0 + c], row1[c0 + c], row0[c1 + c], row1[c1 + c], wx, wy));
 }
 
 }  // namespace MP_detail
 
-inline void MP_SampleRGB48BilinearTableW(const int32_t* table, float x, float y, int32_t width,
-                                         int32_t height, const uint16_t* image, uint16_t* out) {
+inline void MP_SampleRGB48BilinearTableW(const int32_t* table, float x, float y, int32_t width, int32_t height,
+                                         const uint16_t* image, uint16_t* out) {
   using namespace MP_detail;
   const TableAxis ax = TableClampAxis(table, x, width);
   const TableAxis ay = TableClampAxis(table, y, height);
@@ -492,9 +475,8 @@ inline void MP_SampleRGB48BilinearTableW(const int32_t* table, float x, float y,
 // Row y resampled into `width` destination pixels; source column of pixel i
 // is x0 + i * dx (accumulated in single precision). `inside` leaves pixels
 // whose source column falls outside 0..width-1 untouched.
-inline void MP_ResampleRowRGB48W(const int32_t* table, float x0, float dx, float y, int32_t width,
-                                 int32_t height, const uint16_t* source, uint16_t* destination,
-                                 bool inside) {
+inline void MP_ResampleRowRGB48W(const int32_t* table, float x0, float dx, float y, int32_t width, int32_t height,
+                                 const uint16_t* source, uint16_t* destination, bool inside) {
   using namespace MP_detail;
   const TableAxis ay = TableClampAxis(table, y, height);
   const uint16_t* row0 = source + 3 * int64_t(ay.i0) * width;
@@ -531,10 +513,9 @@ inline void MP_BuildRowResampleTableW(const int32_t* table, float x0, float dx, 
 // Resamples row y by precomputed records; `inside` skips records whose flag
 // is not 1, otherwise every record is used (its columns held inside the row,
 // so a record never filled cannot make the sampler read outside the image).
-inline void MP_ResampleRowRGB48ByTableW(const int32_t* table, float y, int32_t width,
-                                        int32_t height, const uint16_t* source,
-                                        uint16_t* destination, const MP_RowResampleEntry* records,
-                                        bool inside) {
+inline void MP_ResampleRowRGB48ByTableW(const int32_t* table, float y, int32_t width, int32_t height,
+                                        const uint16_t* source, uint16_t* destination,
+                                        const MP_RowResampleEntry* records, bool inside) {
   using namespace MP_detail;
   const TableAxis ay = TableClampAxis(table, y, height);
   const uint16_t* row0 = source + 3 * int64_t(ay.i0) * width;
@@ -546,8 +527,7 @@ inline void MP_ResampleRowRGB48ByTableW(const int32_t* table, float y, int32_t w
     const uint32_t c0 = e.iCol0 < lastCol ? e.iCol0 : lastCol;
     const uint32_t c1 = e.iCol1 < lastCol ? e.iCol1 : lastCol;
     const uint32_t wx = e.iWeight < 16384u ? e.iWeight : 16384u;
-    TableRowPixel(row0, row1, int32_t(c0), int32_t(c1), int32_t(wx), ay.w,
-                  destination + 3 * int64_t(i));
+    TableRowPixel(row0, row1, int32_t(c0), int32_t(c1), int32_t(wx), ay.w, destination + 3 * int64_t(i));
   }
 }
 
@@ -555,13 +535,13 @@ inline void MP_ResampleRowRGB48ByTableW(const int32_t* table, float y, int32_t w
 // (MP_InterpWeightTable, refilled by MP_UI_CalcZoomTable before alignment).
 
 // out[0..2] as u16.
-inline void MP_SampleRGB48BilinearTable(float x, float y, int32_t width, int32_t height,
-                                        const uint16_t* image, uint16_t* out) {
+inline void MP_SampleRGB48BilinearTable(float x, float y, int32_t width, int32_t height, const uint16_t* image,
+                                        uint16_t* out) {
   MP_SampleRGB48BilinearTableW(MP_InterpWeightTable, x, y, width, height, image, out);
 }
 
-inline void MP_ResampleRowRGB48(float x0, float dx, float y, int32_t width, int32_t height,
-                                const uint16_t* source, uint16_t* destination) {
+inline void MP_ResampleRowRGB48(float x0, float dx, float y, int32_t width, int32_t height, const uint16_t* source,
+                                uint16_t* destination) {
   MP_ResampleRowRGB48W(MP_InterpWeightTable, x0, dx, y, width, height, source, destination, false);
 }
 
@@ -570,21 +550,18 @@ inline void MP_ResampleRowRGB48Inside(float x0, float dx, float y, int32_t width
   MP_ResampleRowRGB48W(MP_InterpWeightTable, x0, dx, y, width, height, source, destination, true);
 }
 
-inline void MP_BuildRowResampleTable(float x0, float dx, int32_t width,
-                                     MP_RowResampleEntry* records) {
+inline void MP_BuildRowResampleTable(float x0, float dx, int32_t width, MP_RowResampleEntry* records) {
   MP_BuildRowResampleTableW(MP_InterpWeightTable, x0, dx, width, records);
 }
 
 inline void MP_ResampleRowRGB48ByTable(float, float, float y, int32_t width, int32_t height,
                                        const uint16_t* source, uint16_t* destination,
                                        const MP_RowResampleEntry* records) {
-  MP_ResampleRowRGB48ByTableW(MP_InterpWeightTable, y, width, height, source, destination,
-                              records, false);
+  MP_ResampleRowRGB48ByTableW(MP_InterpWeightTable, y, width, height, source, destination, records, false);
 }
 
 inline void MP_ResampleRowRGB48InsideByTable(float, float, float y, int32_t width, int32_t height,
                                              const uint16_t* source, uint16_t* destination,
                                              const MP_RowResampleEntry* records) {
-  MP_ResampleRowRGB48ByTableW(MP_InterpWeightTable, y, width, height, source, destination,
-                              records, true);
+  MP_ResampleRowRGB48ByTableW(MP_InterpWeightTable, y, width, height, source, destination, records, true);
 }

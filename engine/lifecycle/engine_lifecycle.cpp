@@ -8,8 +8,7 @@
 #include "operators/operators_init.h"
 #include "superresolution/sr_init.h"
 
-void MP_UI_InitEngine(const char* texturesPath, int idealThreadCount, int screenWidth,
-                      int screenHeight) {
+void MP_UI_InitEngine(const char* texturesPath, int idealThreadCount, int screenWidth, int screenHeight) {
   MP_CoreInit(texturesPath, idealThreadCount, screenWidth, screenHeight);
   MP_CM_Init();
   MP_CoreInitSettings();

@@ -7,8 +7,7 @@
 // Start-up: stores the textures folder (ASCII), clamps the thread count to
 // 1..64, sets every parameter cell to its start-up value and builds the
 // lookup tables and start-up images. Cannot fail.
-void MP_UI_InitEngine(const char* texturesPath, int idealThreadCount, int screenWidth,
-                      int screenHeight);
+void MP_UI_InitEngine(const char* texturesPath, int idealThreadCount, int screenWidth, int screenHeight);
 // Shutdown: frees every engine-owned buffer (keep-buffers mode keeps the
 // scratch buffer, the colour-module buffers and the network scratch buffer).
 // Safe to repeat; tables, cells and the textures path are not touched.

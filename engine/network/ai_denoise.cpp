@@ -46,8 +46,7 @@ void DenoiseBand(void* job, int first, int end) {
       const size_t at = (size_t(y) * size_t(j.width) + size_t(x)) * 3;
       float c0[3], m[3];
       for (int c = 0; c < 3; ++c) c0[c] = float(j.source[at + c]) * kK;
-      const float g =
-          areas ? MP_calcGeometryMethodOpacity(x, y, j.width, j.height, 3, j.params) : 1.0f;
+      const float g = areas ? MP_calcGeometryMethodOpacity(x, y, j.width, j.height, 3, j.params) : 1.0f;
       if (g > 0.0f) {
         for (int c = 0; c < 3; ++c)
           m[c] = float(j.lower[at + c]) * kK * j.w + float(j.upper[at + c]) * kK * (1.0f - j.w);
@@ -101,37 +100,34 @@ int DenoiseAI(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_
 
 void FillMapCurve(float x) {
   MP_ParallelBands(65536u, MP_UI_GetIdealThreadCount(), [&](uint32_t a, uint32_t b, uint32_t) {
-    for (uint32_t i = a; i < b; ++i)
-      MP_IntCurveLUT[i] = int32_t(std::pow(float(i) * kK, x) * 65535.0f);
+    for (uint32_t i = a; i < b; ++i) MP_IntCurveLUT[i] = int32_t(std::pow(float(i) * kK, x) * 65535.0f);
   });
 }
 
 void MapToMask(int width, int height, const uint16_t* A, uint16_t* dst) {
-  MP_ParallelBands(uint32_t(height), MP_UI_GetIdealThreadCount(),
-                   [&](uint32_t a, uint32_t b, uint32_t) {
-                     for (size_t i = size_t(a) * size_t(width); i < size_t(b) * size_t(width); ++i) {
-                       const int m = (int(A[3 * i]) + int(A[3 * i + 1]) + int(A[3 * i + 2])) / 3;
-                       dst[i] = uint16_t(MP_IntCurveLUT[m]);
-                     }
-                   });
+  MP_ParallelBands(uint32_t(height), MP_UI_GetIdealThreadCount(), [&](uint32_t a, uint32_t b, uint32_t) {
+    for (size_t i = size_t(a) * size_t(width); i < size_t(b) * size_t(width); ++i) {
+      const int m = (int(A[3 * i]) + int(A[3 * i + 1]) + int(A[3 * i + 2])) / 3;
+      dst[i] = uint16_t(MP_IntCurveLUT[m]);
+    }
+  });
 }
 
 }  // namespace
 
-void MP_AIRunClassic(const char* name, int width, int height, uint16_t* src, uint16_t* dst,
-                     int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+void MP_AIRunClassic(const char* name, int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                     int dstPixelBytes, MP_Params* params) {
   if (MP_OperatorDriver d = MP_GetOperatorDriver(name))
     d(width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
 }
 
-int MP_calcPixelDeNoiseAIQ1(int width, int height, uint16_t* src, uint16_t* dst, int a, int b,
-                            MP_Params* p) {
+int MP_calcPixelDeNoiseAIQ1(int width, int height, uint16_t* src, uint16_t* dst, int a, int b, MP_Params* p) {
   return DenoiseAI<1>(width, height, src, dst, a, b, p);
 }
 
-int MP_CalcAIDepthMap(float contour, float smoothing, int width, int height,
-                      const uint16_t* source, uint16_t* destination, MP_Params*,
-                      int progressStepId, float progressStart, float progressSpan) {
+int MP_CalcAIDepthMap(float contour, float smoothing, int width, int height, const uint16_t* source,
+                      uint16_t* destination, MP_Params*, int progressStepId, float progressStart,
+                      float progressSpan) {
   MP_AIImage work(width, height, 2);
   if (!work.data) return MP_OUTOFMEMORY;
   uint16_t* A = work.data;
@@ -143,31 +139,28 @@ int MP_CalcAIDepthMap(float contour, float smoothing, int width, int height,
   if (MP_UI_IsAIBufferLoaded(100)) {
     const std::unique_ptr<MP_Params> q = MP_AIPrivateBlock(1.0f, 50);
     if (!q) return MP_OUTOFMEMORY;
-    q->cpu_loopstep_mulitplier = MP_UI_GetCPULoopStepMultiplier() *
-                                 (MP_GetLoopstepFactor("MP_calcPixelImageSmooth") * 500.0f * 0.035f);
+    q->cpu_loopstep_mulitplier =
+        MP_UI_GetCPULoopStepMultiplier() * (MP_GetLoopstepFactor("MP_calcPixelImageSmooth") * 500.0f * 0.035f);
     q->p[0][0] = 0.1f;
     q->p[1][0] = smoothing;
     MP_AISetCurveY(q->p[2], 1, 1, 1, 1, 1, 1);
     MP_AISetLayer(q->p[3], 0.0f, 100.0f);
     MP_MT_CopyImage(source, B, width, height);
-    MP_AIRunClassic("MP_calcPixelImageSmooth", width, height, const_cast<uint16_t*>(source), B, 6,
-                    6, q.get());
-    MP_NN_ApplySlot(100, B, A, width, height, MP_AIFlatX, MP_AIFlatY, progressStepId,
-                    progressStart, progressSpan);
+    MP_AIRunClassic("MP_calcPixelImageSmooth", width, height, const_cast<uint16_t*>(source), B, 6, 6, q.get());
+    MP_NN_ApplySlot(100, B, A, width, height, MP_AIFlatX, MP_AIFlatY, progressStepId, progressStart, progressSpan);
   }
   MapToMask(width, height, A, destination);
   return MP_SUCCESS;
 }
 
-int MP_CalcAISkyMap(float contour, int width, int height, const uint16_t* source,
-                    uint16_t* destination, MP_Params*, int progressStepId, float progressStart,
-                    float progressSpan) {
+int MP_CalcAISkyMap(float contour, int width, int height, const uint16_t* source, uint16_t* destination,
+                    MP_Params*, int progressStepId, float progressStart, float progressSpan) {
   MP_AIImage work(width, height, 1);
   if (!work.data) return MP_OUTOFMEMORY;
   FillMapCurve((1.0f - contour) * 1.96f + 0.02f);
   MP_MT_CopyImage(source, work.data, width, height);
-  MP_NN_ApplySlot(101, source, work.data, width, height, MP_AIFlatX, MP_AIFlatY,
-                  progressStepId, progressStart, progressSpan);
+  MP_NN_ApplySlot(101, source, work.data, width, height, MP_AIFlatX, MP_AIFlatY, progressStepId, progressStart,
+                  progressSpan);
   MapToMask(width, height, work.data, destination);
   return MP_SUCCESS;
 }

@@ -74,12 +74,9 @@ void BlendBand(void* job, int first, int end) {
   ForPixels(j, first, end, [&](int x, int y, size_t at) {
     float c0[3], m[3];
     for (int c = 0; c < 3; ++c) c0[c] = float(j.source[at + c]) * kK;
-    const float g = areas ? MP_calcGeometryMethodOpacity(x, y, j.width, j.height, j.geometryRow,
-                                                         j.params)
-                          : 1.0f;
+    const float g = areas ? MP_calcGeometryMethodOpacity(x, y, j.width, j.height, j.geometryRow, j.params) : 1.0f;
     if (g > 0.0f) {
-      for (int c = 0; c < 3; ++c)
-        m[c] = float(j.result[at + c]) * kK * j.strength + (1.0f - j.strength) * c0[c];
+      for (int c = 0; c < 3; ++c) m[c] = float(j.result[at + c]) * kK * j.strength + (1.0f - j.strength) * c0[c];
       if (j.colourStep) j.colourStep(c0, m);
       MP_calcLayerMethodOpacity(c0, m, j.method, j.opacity);
       MP_calcGeometryMethodBlend(c0, m, g);
@@ -95,8 +92,8 @@ void BlendBand(void* job, int first, int end) {
 void MP_AIMixRows(const MP_AIBlendJob& j, int first, int end) {
   ForPixels(j, first, end, [&](int, int, size_t at) {
     for (int c = 0; c < 3; ++c) {
-      const float v = float(j.result[at + c]) * kK * j.strength +
-                      (1.0f - j.strength) * (float(j.source[at + c]) * kK);
+      const float v =
+          float(j.result[at + c]) * kK * j.strength + (1.0f - j.strength) * (float(j.source[at + c]) * kK);
       j.destination[at + c] = Store(v);
     }
   });
@@ -120,21 +117,19 @@ void MapBand(void* job, int first, int end) {
 float LayerOpacity(const MP_Params* p, int row) { return p->p[row][1] * 0.01f; }
 
 // The simple scheme for member `m`.
-int Simple(const SimpleMember& m, int width, int height, uint16_t* src, uint16_t* dst, int, int,
-           MP_Params* p) {
+int Simple(const SimpleMember& m, int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_Params* p) {
   const float s = std::pow(p->p[0][0], m.exponent);
   MP_AIImage result(width, height);
   if (!result.data) return MP_OUTOFMEMORY;
   MP_MT_CopyImage(src, result.data, width, height);
   float cx[6], cy[6];
   MP_AICurve(p, 1, m.yMul, cx, cy);
-  MP_NN_ApplySlot(m.slot, src, result.data, width, height, cx, cy, g_iProgressStepId,
-                  g_fProgressBase, g_fProgressScale);
+  MP_NN_ApplySlot(m.slot, src, result.data, width, height, cx, cy, g_iProgressStepId, g_fProgressBase,
+                  g_fProgressScale);
   // The areas go into the engine-wide tables after the network: its feature
   // planes run classic operators that prepare those tables for themselves.
   MP_PrepareGeometry(width, height, 3, p);
-  MP_AIBlendJob j{width, height, s,           LayerOpacity(p, 2), int(p->p[2][0]), 3,
-                  src,   dst,    result.data, p};
+  MP_AIBlendJob j{width, height, s, LayerOpacity(p, 2), int(p->p[2][0]), 3, src, dst, result.data, p};
   MP_AIBlendRows(j);
   return MP_SUCCESS;
 }
@@ -152,11 +147,10 @@ int MDSharpen(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_
   static constexpr float kMul[6] = {0.5f, 0.9f, 1, 1, 0.9f, 0.5f};
   float cx[6], cy[6];
   MP_AICurve(p, 2, kMul, cx, cy);
-  MP_NN_ApplySlot(slot, src, result.data, width, height, cx, cy, g_iProgressStepId,
-                  g_fProgressBase, g_fProgressScale * 0.5f);
+  MP_NN_ApplySlot(slot, src, result.data, width, height, cx, cy, g_iProgressStepId, g_fProgressBase,
+                  g_fProgressScale * 0.5f);
   MP_PrepareGeometry(width, height, 4, p);
-  MP_AIBlendJob j{width, height, s, LayerOpacity(p, 3), int(p->p[3][0]), 4, src, dst,
-                  result.data, p};
+  MP_AIBlendJob j{width, height, s, LayerOpacity(p, 3), int(p->p[3][0]), 4, src, dst, result.data, p};
   MP_AIBlendRows(j);
   return MP_SUCCESS;
 }
@@ -175,15 +169,13 @@ int AIHDR(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_Para
   });
   if (!MP_UI_IsAIBufferLoaded(Slot)) return MP_SUCCESS;
   const int s = Slot;
-  MP_NN_ApplyHDR(src, dst, width, height, 1.0f, MP_UI_GetAIBufferWeights1(s),
-                 MP_UI_GetAIBufferWeights2(s), MP_UI_GetAIBufferWeights3(s),
-                 MP_UI_GetAIBufferWeights4(s), MP_UI_GetAIBufferSX(s), MP_UI_GetAIBufferSY(s),
-                 MP_UI_GetAIBufferSourceChannel(s), MP_UI_GetAIBufferDX(s), MP_UI_GetAIBufferDY(s),
-                 MP_UI_GetAIBufferDestChannel(s), MP_UI_GetAIBufferS1(s), MP_UI_GetAIBufferS2(s),
-                 MP_UI_GetAIBufferS3(s), MP_UI_GetAIBufferS4(s), MP_UI_GetAIBufferSE(s),
-                 MP_UI_GetAIBufferPosition(s), MP_UI_GetAIBufferFourier(s),
-                 MP_UI_GetAIBufferGridSize(s), MP_UI_GetAIBufferAverages(s),
-                 MP_UI_GetAIBufferExtended(s), MP_UI_GetAIBufferConvolutionBlur(s),
+  MP_NN_ApplyHDR(src, dst, width, height, 1.0f, MP_UI_GetAIBufferWeights1(s), MP_UI_GetAIBufferWeights2(s),
+                 MP_UI_GetAIBufferWeights3(s), MP_UI_GetAIBufferWeights4(s), MP_UI_GetAIBufferSX(s),
+                 MP_UI_GetAIBufferSY(s), MP_UI_GetAIBufferSourceChannel(s), MP_UI_GetAIBufferDX(s),
+                 MP_UI_GetAIBufferDY(s), MP_UI_GetAIBufferDestChannel(s), MP_UI_GetAIBufferS1(s),
+                 MP_UI_GetAIBufferS2(s), MP_UI_GetAIBufferS3(s), MP_UI_GetAIBufferS4(s), MP_UI_GetAIBufferSE(s),
+                 MP_UI_GetAIBufferPosition(s), MP_UI_GetAIBufferFourier(s), MP_UI_GetAIBufferGridSize(s),
+                 MP_UI_GetAIBufferAverages(s), MP_UI_GetAIBufferExtended(s), MP_UI_GetAIBufferConvolutionBlur(s),
                  MP_UI_GetAIBufferConvolutionBlurChannel(s), g_iProgressStepId, g_fProgressBase,
                  g_fProgressScale * 0.5f, 2 * MP_UI_GetIdealThreadCount(), 1);
   return MP_SUCCESS;
@@ -192,8 +184,7 @@ int AIHDR(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_Para
 // --- The network step of the iterative tone mapping -----------------------------
 // `input` is the curved source (the tone mapping has applied the gradation
 // curve of the light compression to it).
-void TMiterNetwork(int slot, int width, int height, const uint16_t* input, uint16_t* output,
-                   MP_Params* p) {
+void TMiterNetwork(int slot, int width, int height, const uint16_t* input, uint16_t* output, MP_Params* p) {
   const float s = p->p[1][0];
   const int method = int(p->p[6][0]);
   const float opacity = LayerOpacity(p, 6);
@@ -204,28 +195,21 @@ void TMiterNetwork(int slot, int width, int height, const uint16_t* input, uint1
   float cx[6], cy[6];
   MP_AICurve(p, 5, kMul, cx, cy);
   if (slot >= 0)
-    MP_NN_ApplySlot(slot, input, result.data, width, height, cx, cy, g_iProgressStepId,
-                    g_fProgressBase, g_fProgressScale * 0.5f);
+    MP_NN_ApplySlot(slot, input, result.data, width, height, cx, cy, g_iProgressStepId, g_fProgressBase,
+                    g_fProgressScale * 0.5f);
   MP_PrepareGeometry(width, height, 7, p);
   const bool blend = p->geometry_needed != 0 || method > 0 || opacity < 1.0f;
   int bands = MP_UI_GetIdealThreadCount();
   const int64_t px = int64_t(width) * height;
-  if (bands > 4 && px < 125000)
-    bands = 4;
-  else if (bands > 8 && px < 250000)
-    bands = 8;
-  else if (bands > 12 && px < 500000)
-    bands = 12;
-  else if (bands > 16 && px < 1000000)
-    bands = 16;
-  else if (bands > 32 && px < 1500000)
-    bands = 32;
+  if (bands > 4 && px < 125000) bands = 4;
+  else if (bands > 8 && px < 250000) bands = 8;
+  else if (bands > 12 && px < 500000) bands = 12;
+  else if (bands > 16 && px < 1000000) bands = 16;
+  else if (bands > 32 && px < 1500000) bands = 32;
   MP_AIBlendJob j{width, height, s, opacity, method, 7, input, output, result.data, p};
   MP_ParallelBands(uint32_t(height), bands, [&](uint32_t a, uint32_t b, uint32_t) {
-    if (blend)
-      BlendBand(&j, int(a), int(b));
-    else
-      MP_AIMixRows(j, int(a), int(b));
+    if (blend) BlendBand(&j, int(a), int(b));
+    else MP_AIMixRows(j, int(a), int(b));
   });
 }
 
@@ -233,8 +217,7 @@ void TMiterNetwork(int slot, int width, int height, const uint16_t* input, uint1
 
 MP_AIImage::MP_AIImage(int width, int height, int images) {
   const uint64_t px = uint64_t(uint32_t(width)) * uint64_t(uint32_t(height));
-  if (width > 0 && height > 0)
-    data = static_cast<uint16_t*>(MP_AllocLarge(px * uint64_t(images), 6));
+  if (width > 0 && height > 0) data = static_cast<uint16_t*>(MP_AllocLarge(px * uint64_t(images), 6));
   second = data ? data + px * 3 : nullptr;
 }
 MP_AIImage::~MP_AIImage() { MP_FreeLarge(data); }
@@ -282,8 +265,7 @@ void MP_AICurve(const MP_Params* p, int row, const float* yMul, float* x, float*
   }
 }
 
-int MP_calcPixelAIJpgArtifacts(int width, int height, uint16_t* src, uint16_t* dst, int a, int b,
-                               MP_Params* p) {
+int MP_calcPixelAIJpgArtifacts(int width, int height, uint16_t* src, uint16_t* dst, int a, int b, MP_Params* p) {
   return MP_AIMemberDriver<kSimple, &Simple, 0>(width, height, src, dst, a, b, p);
 }
 

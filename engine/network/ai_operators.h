@@ -51,12 +51,11 @@ int MP_calcPixelAIJpgArtifacts(int, int, uint16_t*, uint16_t*, int, int, MP_Para
 int MP_calcPixelDeNoiseAIQ1(int, int, uint16_t*, uint16_t*, int, int, MP_Params*);
 
 // Depth and sky maps into a Grey16 map of the image size.
-int MP_CalcAIDepthMap(float contour, float smoothing, int width, int height,
-                      const uint16_t* source, uint16_t* destination, MP_Params* params,
-                      int progressStepId, float progressStart, float progressSpan);
-int MP_CalcAISkyMap(float contour, int width, int height, const uint16_t* source,
-                    uint16_t* destination, MP_Params* params, int progressStepId,
-                    float progressStart, float progressSpan);
+int MP_CalcAIDepthMap(float contour, float smoothing, int width, int height, const uint16_t* source,
+                      uint16_t* destination, MP_Params* params, int progressStepId, float progressStart,
+                      float progressSpan);
+int MP_CalcAISkyMap(float contour, int width, int height, const uint16_t* source, uint16_t* destination,
+                    MP_Params* params, int progressStepId, float progressStart, float progressSpan);
 
 // Registers every AI operator with the name dispatcher and installs the
 // network step of the iterative tone mapping.

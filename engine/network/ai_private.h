@@ -32,12 +32,9 @@ struct MP_AIImage {
 std::unique_ptr<MP_Params> MP_AIPrivateBlock(float previewScaling, int radius);
 
 // Rows of a private block as the classic steps read them.
-inline void MP_AISetCurve(float* row, const float (&points)[12]) {
-  std::memcpy(row, points, sizeof(points));
-}
+inline void MP_AISetCurve(float* row, const float (&points)[12]) { std::memcpy(row, points, sizeof(points)); }
 // Six points x0, y0 .. x5, y5 at x = 0, 0.2 .. 1 with the given heights.
-inline void MP_AISetCurveY(float* row, float y0, float y1, float y2, float y3, float y4,
-                           float y5) {
+inline void MP_AISetCurveY(float* row, float y0, float y1, float y2, float y3, float y4, float y5) {
   const float points[12] = {0.0f, y0, 0.2f, y1, 0.4f, y2, 0.6f, y3, 0.8f, y4, 1.0f, y5};
   MP_AISetCurve(row, points);
 }
@@ -54,15 +51,15 @@ extern const float MP_AIFlatY[6];
 // A classic operator run directly by its catalogue name (not through the
 // dispatcher); a name whose operator has not been built is left out.
 struct MP_Params;
-void MP_AIRunClassic(const char* name, int width, int height, uint16_t* src, uint16_t* dst,
-                     int srcPixelBytes, int dstPixelBytes, MP_Params* params);
+void MP_AIRunClassic(const char* name, int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                     int dstPixelBytes, MP_Params* params);
 
 // Registers a member table's operators: the driver of entry i runs
 // op(table[i], width, height, src, dst, srcPixelBytes, dstPixelBytes, params)
 // under the catalogue name table[i].name.
 template <const auto& Table, auto Op, int I>
-int MP_AIMemberDriver(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                      int dstPixelBytes, MP_Params* params) {
+int MP_AIMemberDriver(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                      MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   return Op(Table[I], width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
 }

@@ -30,8 +30,8 @@
 
 namespace {
 
-void Run(const char* name, int width, int height, uint16_t* image, int srcPixelBytes,
-         int dstPixelBytes, MP_Params* q) {
+void Run(const char* name, int width, int height, uint16_t* image, int srcPixelBytes, int dstPixelBytes,
+         MP_Params* q) {
   MP_AIRunClassic(name, width, height, image, image, srcPixelBytes, dstPixelBytes, q);
 }
 
@@ -53,12 +53,10 @@ void Colour(int width, int height, uint16_t* image, int sb, int db, MP_Params* q
   MP_AISetCurveY(q->p[1], 1, 1, 1, 1, 1, 1);
   MP_AISetLayer(q->p[2], 0.0f, 100.0f);
   MP_AIClearRow(q->p[3]);
-  Run(col < 0.5f ? "MP_calcPixelColorIntensity" : "MP_calcPixelColorVibrance", width, height,
-      image, sb, db, q);
+  Run(col < 0.5f ? "MP_calcPixelColorIntensity" : "MP_calcPixelColorVibrance", width, height, image, sb, db, q);
 }
 
-void DynamicLuminance(int width, int height, uint16_t* image, int sb, int db, MP_Params* q,
-                      float intensity) {
+void DynamicLuminance(int width, int height, uint16_t* image, int sb, int db, MP_Params* q, float intensity) {
   q->p[0][0] = intensity;
   q->p[1][0] = 0.0f;
   MP_AISetLayer(q->p[2], 0.0f, 100.0f);
@@ -67,16 +65,16 @@ void DynamicLuminance(int width, int height, uint16_t* image, int sb, int db, MP
 }
 
 // Blends `result` into the source with the operator's row `geometryRow`.
-void Blend(int width, int height, const uint16_t* src, uint16_t* dst, const uint16_t* result,
-           MP_Params* p, float s, int layerRow, int geometryRow) {
+void Blend(int width, int height, const uint16_t* src, uint16_t* dst, const uint16_t* result, MP_Params* p,
+           float s, int layerRow, int geometryRow) {
   MP_PrepareGeometry(width, height, geometryRow, p);
-  MP_AIBlendJob j{width,       height, s,   p->p[layerRow][1] * 0.01f, int(p->p[layerRow][0]),
-                  geometryRow, src,    dst, result,                    p};
+  MP_AIBlendJob j{width, height, s, p->p[layerRow][1] * 0.01f, int(p->p[layerRow][0]), geometryRow, src,
+                  dst,   result, p};
   MP_AIBlendRows(j);
 }
 
-void ApplySlot(int slot, const uint16_t* in, uint16_t* out, int width, int height,
-               const float* cx, const float* cy, float rangeShare) {
+void ApplySlot(int slot, const uint16_t* in, uint16_t* out, int width, int height, const float* cx,
+               const float* cy, float rangeShare) {
   MP_NN_ApplySlot(slot, in, out, width, height, cx, cy, g_iProgressStepId, g_fProgressBase,
                   g_fProgressScale * rangeShare);
 }
@@ -94,8 +92,8 @@ constexpr Landscape kLandscapes[] = {
     {"MP_calcPixelAILandscapeWinter", 94, false},
 };
 
-int LandscapeOp(const Landscape& m, int width, int height, uint16_t* src, uint16_t* dst, int sb,
-                int db, MP_Params* p) {
+int LandscapeOp(const Landscape& m, int width, int height, uint16_t* src, uint16_t* dst, int sb, int db,
+                MP_Params* p) {
   const float s = p->p[0][0];
   const float intensity = p->p[1][0], vibrance = p->p[2][0], contrast = p->p[3][0];
   MP_AIImage result(width, height);
@@ -108,14 +106,13 @@ int LandscapeOp(const Landscape& m, int width, int height, uint16_t* src, uint16
     MP_MT_CopyImage(src, dst, width, height);
     src = dst;
     const size_t w = size_t(width);
-    MP_ParallelBands(uint32_t(height), MP_UI_GetIdealThreadCount(),
-                     [&](uint32_t a, uint32_t b, uint32_t) {
-                       for (size_t i = a * w; i < b * w; ++i) {
-                         uint16_t* px = dst + 3 * i;
-                         const uint16_t g = uint16_t((int(px[0]) + int(px[1]) + int(px[2])) / 3);
-                         px[0] = px[1] = px[2] = g;
-                       }
-                     });
+    MP_ParallelBands(uint32_t(height), MP_UI_GetIdealThreadCount(), [&](uint32_t a, uint32_t b, uint32_t) {
+      for (size_t i = a * w; i < b * w; ++i) {
+        uint16_t* px = dst + 3 * i;
+        const uint16_t g = uint16_t((int(px[0]) + int(px[1]) + int(px[2])) / 3);
+        px[0] = px[1] = px[2] = g;
+      }
+    });
   }
   MP_MT_CopyImage(src, result.data, width, height);
   float cx[6], cy[6];
@@ -148,8 +145,8 @@ std::unique_ptr<MP_Params> StyleBlock(const MP_Params* p, bool kernel) {
   const float psf = p->previewscalingfactor;
   std::unique_ptr<MP_Params> q = MP_AIPrivateBlock(psf, kernel ? int(psf * 245.0f) : -1);
   if (!q) return q;
-  q->cpu_loopstep_mulitplier = MP_UI_GetCPULoopStepMultiplier() *
-                               (MP_GetLoopstepFactor("MP_calcPixelEnhance") * 500.0f * 0.035f);
+  q->cpu_loopstep_mulitplier =
+      MP_UI_GetCPULoopStepMultiplier() * (MP_GetLoopstepFactor("MP_calcPixelEnhance") * 500.0f * 0.035f);
   if (kernel) q->p[0][0] = 0.49f;
   return q;
 }
@@ -168,8 +165,8 @@ constexpr Artwork kArtworks[] = {
     {"MP_calcPixelAIArtwork9", 153, 0.22680645f, Final::WeighedBW},
 };
 
-int ArtworkOp(const Artwork& m, int width, int height, uint16_t* src, uint16_t* dst, int sb,
-              int db, MP_Params* p) {
+int ArtworkOp(const Artwork& m, int width, int height, uint16_t* src, uint16_t* dst, int sb, int db,
+              MP_Params* p) {
   const float s = std::pow(p->p[0][0], 0.8f);
   const float d = p->p[1][0], col = p->p[2][0], a = p->p[3][0], pb = p->p[4][0];
   MP_AIImage block(width, height, 2);

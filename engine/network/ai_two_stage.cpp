@@ -89,11 +89,9 @@ struct Member {
   bool dehaze;
 };
 constexpr Member kMembers[] = {
-    {"MP_calcPixelAIBlueShadow", 42, {0.5f, 0.85f, 1, 1, 0.85f, 0.5f}, &BlueShadowMix,
-     &BlueShadowColour, false},
+    {"MP_calcPixelAIBlueShadow", 42, {0.5f, 0.85f, 1, 1, 0.85f, 0.5f}, &BlueShadowMix, &BlueShadowColour, false},
     {"MP_calcPixelAIDeHaze", 43, {0.25f, 0.7f, 1, 1, 1, 1}, &DeHazeLightness, &DeHazeColour, true},
-    {"MP_calcPixelAIHDRContrast", 44, {0.3f, 0.8f, 1, 1, 0.8f, 0.3f}, &CopyResult,
-     &HDRContrastColour, false},
+    {"MP_calcPixelAIHDRContrast", 44, {0.3f, 0.8f, 1, 1, 0.8f, 0.3f}, &CopyResult, &HDRContrastColour, false},
 };
 
 // Colour-noise reduction of the working image, in place, without progress.
@@ -103,8 +101,8 @@ void DeHazePreStep(int width, int height, uint16_t* image, const MP_Params* p, f
   const std::unique_ptr<MP_Params> q =
       MP_AIPrivateBlock(p->previewscalingfactor, int(p->previewscalingfactor * 100.0f));
   if (q) {
-    q->cpu_loopstep_mulitplier = MP_UI_GetCPULoopStepMultiplier() *
-                                 MP_GetLoopstepFactor("MP_calcPixelColorClouds") * 500.0f * 0.035f;
+    q->cpu_loopstep_mulitplier =
+        MP_UI_GetCPULoopStepMultiplier() * MP_GetLoopstepFactor("MP_calcPixelColorClouds") * 500.0f * 0.035f;
     q->p[0][0] = 0.2f;
     q->p[1][0] = 0.6f * std::pow(s, 1.5f);
     const float curve[12] = {0.0f, 0.5f, 0.2f, 0.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 0.9f, 1.0f, 0.5f};
@@ -116,19 +114,18 @@ void DeHazePreStep(int width, int height, uint16_t* image, const MP_Params* p, f
 }
 
 // Black/white point of the network result at opacity s, in place.
-void DeHazePostStep(int width, int height, uint16_t* result, const MP_Params* p, float s,
-                    int srcPixelBytes, int dstPixelBytes) {
+void DeHazePostStep(int width, int height, uint16_t* result, const MP_Params* p, float s, int srcPixelBytes,
+                    int dstPixelBytes) {
   std::unique_ptr<MP_Params> q(new (std::nothrow) MP_Params(*p));
   if (!q) return;
   q->p[0][0] = 0.0f;
   MP_AISetLayer(q->p[1], 0.0f, s * 100.0f);
   MP_AIClearRow(q->p[2]);
-  MP_AIRunClassic("MP_calcPixelWeighedBW", width, height, result, result, srcPixelBytes,
-                  dstPixelBytes, q.get());
+  MP_AIRunClassic("MP_calcPixelWeighedBW", width, height, result, result, srcPixelBytes, dstPixelBytes, q.get());
 }
 
-int TwoStage(const Member& m, int width, int height, uint16_t* src, uint16_t* dst,
-             int srcPixelBytes, int dstPixelBytes, MP_Params* p) {
+int TwoStage(const Member& m, int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+             int dstPixelBytes, MP_Params* p) {
   const float s = p->p[0][0];
   const int method = int(p->p[2][0]);
   const float opacity = p->p[2][1] * 0.01f;
@@ -151,8 +148,7 @@ int TwoStage(const Member& m, int width, int height, uint16_t* src, uint16_t* ds
   MP_AIMapRows(one);
 
   MP_MT_CopyImage(dst, result, width, height);
-  MP_NN_ApplySlot(m.slot, dst, result, width, height, cx, cy, step, base + range * 0.5f,
-                  range * 0.5f);
+  MP_NN_ApplySlot(m.slot, dst, result, width, height, cx, cy, step, base + range * 0.5f, range * 0.5f);
   if (m.dehaze) DeHazePostStep(width, height, result, p, s, srcPixelBytes, dstPixelBytes);
 
   // The areas go into the engine-wide tables last: the networks' feature
@@ -166,6 +162,4 @@ int TwoStage(const Member& m, int width, int height, uint16_t* src, uint16_t* ds
 
 }  // namespace
 
-void MP_RegisterAITwoStage() {
-  MP_AIRegisterMembers<kMembers, &TwoStage>();
-}
+void MP_RegisterAITwoStage() { MP_AIRegisterMembers<kMembers, &TwoStage>(); }

@@ -63,8 +63,8 @@ inline float Blend(float o, float a, uint16_t s) {
 }
 
 // Writes the colour outputs of the pixel (x, y) from slot `slot` of `out`.
-void WriteColour(const SNeuralNetwork& n, const ApplyJob& j, const float* out, int slot, int x,
-                 int y, int first, int end) {
+void WriteColour(const SNeuralNetwork& n, const ApplyJob& j, const float* out, int slot, int x, int y, int first,
+                 int end) {
   const int W = j.width, H = j.height, dc = n.destchannel;
   auto o = [&](int k) { return out[size_t(k) * kBatch + slot]; };
   auto target = [&](int tx, int ty, int idx, float divisor, bool accumulate) {
@@ -74,10 +74,8 @@ void WriteColour(const SNeuralNetwork& n, const ApplyJob& j, const float* out, i
     const float a = j.strength * MP_NN_BlendCurveLUT[(int(s[0]) + int(s[1]) + int(s[2])) / 3];
     for (int c = 0; c < 3; ++c) {
       const float z = Blend(o(dc == 3 ? idx + c : idx), a, s[c]);
-      if (accumulate)
-        d[c] = uint16_t(d[c] + int32_t(z / divisor));
-      else
-        d[c] = uint16_t(int32_t(z));
+      if (accumulate) d[c] = uint16_t(d[c] + int32_t(z / divisor));
+      else d[c] = uint16_t(int32_t(z));
     }
   };
   if (n.dx == 1 && n.dy == 1) {
@@ -104,8 +102,7 @@ void WriteColour(const SNeuralNetwork& n, const ApplyJob& j, const float* out, i
     }
 }
 
-void WriteHDR(const SNeuralNetwork& n, const ApplyJob& j, const float* out, int slot, int x,
-              int y) {
+void WriteHDR(const SNeuralNetwork& n, const ApplyJob& j, const float* out, int slot, int x, int y) {
   auto o = [&](int k) { return out[size_t(k) * kBatch + slot]; };
   uint16_t* d = j.destination + size_t(y) * size_t(j.width) + size_t(x);
   if (n.destchannel == 1) {
@@ -136,24 +133,21 @@ void ApplyBand(TaskFuncParams t) {
       for (int k = 0; k < count; ++k) {
         const int x = x0 + k;
         LaneWriter w{tv.v.in, kBatch, k, false, false};
-        BuildInputs(w, n, j.source, j.width, j.height, x, y,
-                    std::fmod(float(x) / float(j.width), 1.0f), v, 1.0f);
+        BuildInputs(w, n, j.source, j.width, j.height, x, y, std::fmod(float(x) / float(j.width), 1.0f), v, 1.0f);
       }
       Forward<kBatch>(n.sizes, j.W, tv.v);
       for (int k = 0; k < count; ++k) {
-        if (j.hdr)
-          WriteHDR(n, j, tv.v.out, k, x0 + k, y);
-        else
-          WriteColour(n, j, tv.v.out, k, x0 + k, y, first, end);
+        if (j.hdr) WriteHDR(n, j, tv.v.out, k, x0 + k, y);
+        else WriteColour(n, j, tv.v.out, k, x0 + k, y, first, end);
       }
     }
   }
 }
 
 // The common course of both entries; `curve` null for HDR.
-int Run(const MP_NNConfig& cfg, const float* const W[4], const uint16_t* src, uint16_t* dst,
-        int width, int height, float strength, const float* cx, const float* cy, bool hdr,
-        int bands, int passes, bool autoPasses, int step, float base, float range) {
+int Run(const MP_NNConfig& cfg, const float* const W[4], const uint16_t* src, uint16_t* dst, int width, int height,
+        float strength, const float* cx, const float* cy, bool hdr, int bands, int passes, bool autoPasses,
+        int step, float base, float range) {
   if (!src || !dst || width <= 0 || height <= 0) return 0;
   for (int k = 0; k < 4; ++k)
     if (!W[k]) return 0;
@@ -164,8 +158,8 @@ int Run(const MP_NNConfig& cfg, const float* const W[4], const uint16_t* src, ui
   if (MP_NN_ComputeFeatures(src, width, height)) {
     MP_NN_ComputeAverages(src, width, height);
     if (!hdr)
-      MP_CalcSplineLUT(0, 65536, MP_NN_BlendCurveLUT, cx[0], cx[1], cx[2], cx[3], cx[4], cx[5],
-                       cy[0], cy[1], cy[2], cy[3], cy[4], cy[5]);
+      MP_CalcSplineLUT(0, 65536, MP_NN_BlendCurveLUT, cx[0], cx[1], cx[2], cx[3], cx[4], cx[5], cy[0], cy[1],
+                       cy[2], cy[3], cy[4], cy[5]);
     const size_t px = size_t(uint32_t(width)) * size_t(uint32_t(height));
     if (cfg.dx > 1 || cfg.dy > 1) std::memset(dst, 0, px * (hdr ? 2 : 6));
     g_job = ApplyJob{width, height, strength, src, dst, {W[0], W[1], W[2], W[3]}, hdr};
@@ -205,66 +199,72 @@ int Run(const MP_NNConfig& cfg, const float* const W[4], const uint16_t* src, ui
   return ran;
 }
 
-MP_NNConfig Cfg(int sx, int sy, int sourcechannel, int dx, int dy, int destchannel, int s1,
-                int s2, int s3, int s4, int se, int position, int fourier, int gridsize,
-                int averages, int extended, uint64_t convolutionblur,
-                int convolutionblurchannel) {
-  return MP_NNConfig{sx,         sy,       sourcechannel, dx,       dy,
-                     destchannel, s1,      s2,            s3,       s4,
-                     se,          position, fourier,      gridsize, averages,
-                     extended,    convolutionblur, convolutionblurchannel};
+MP_NNConfig Cfg(int sx, int sy, int sourcechannel, int dx, int dy, int destchannel, int s1, int s2, int s3, int s4,
+                int se, int position, int fourier, int gridsize, int averages, int extended,
+                uint64_t convolutionblur, int convolutionblurchannel) {
+  return MP_NNConfig{sx,
+                     sy,
+                     sourcechannel,
+                     dx,
+                     dy,
+                     destchannel,
+                     s1,
+                     s2,
+                     s3,
+                     s4,
+                     se,
+                     position,
+                     fourier,
+                     gridsize,
+                     averages,
+                     extended,
+                     convolutionblur,
+                     convolutionblurchannel};
 }
 
 }  // namespace
 
-int MP_NN_Apply(const uint16_t* source, uint16_t* destination, int width, int height,
-                float strength, float x0, float x1, float x2, float x3, float x4, float x5,
-                float y0, float y1, float y2, float y3, float y4, float y5, const float* w1,
-                const float* w2, const float* w3, const float* w4, int sx, int sy,
-                int sourcechannel, int dx, int dy, int destchannel, int s1, int s2, int s3,
-                int s4, int se, int position, int fourier, int gridsize, int averages,
-                int extended, uint64_t convolutionblur, int convolutionblurchannel,
-                int progressStepId, float progressBase, float progressRange) {
+int MP_NN_Apply(const uint16_t* source, uint16_t* destination, int width, int height, float strength, float x0,
+                float x1, float x2, float x3, float x4, float x5, float y0, float y1, float y2, float y3, float y4,
+                float y5, const float* w1, const float* w2, const float* w3, const float* w4, int sx, int sy,
+                int sourcechannel, int dx, int dy, int destchannel, int s1, int s2, int s3, int s4, int se,
+                int position, int fourier, int gridsize, int averages, int extended, uint64_t convolutionblur,
+                int convolutionblurchannel, int progressStepId, float progressBase, float progressRange) {
   const float* W[4] = {w1, w2, w3, w4};
   const float cx[6] = {x0, x1, x2, x3, x4, x5};
   const float cy[6] = {y0, y1, y2, y3, y4, y5};
-  return Run(Cfg(sx, sy, sourcechannel, dx, dy, destchannel, s1, s2, s3, s4, se, position,
-                 fourier, gridsize, averages, extended, convolutionblur, convolutionblurchannel),
-             W, source, destination, width, height, strength, cx, cy, false,
-             2 * MP_UI_GetIdealThreadCount(), 1, true, progressStepId, progressBase,
-             progressRange);
+  return Run(Cfg(sx, sy, sourcechannel, dx, dy, destchannel, s1, s2, s3, s4, se, position, fourier, gridsize,
+                 averages, extended, convolutionblur, convolutionblurchannel),
+             W, source, destination, width, height, strength, cx, cy, false, 2 * MP_UI_GetIdealThreadCount(), 1,
+             true, progressStepId, progressBase, progressRange);
 }
 
-int MP_NN_ApplyHDR(const uint16_t* source, uint16_t* destination, int width, int height,
-                   float strength, const float* w1, const float* w2, const float* w3,
-                   const float* w4, int sx, int sy, int sourcechannel, int dx, int dy,
-                   int destchannel, int s1, int s2, int s3, int s4, int se, int position,
-                   int fourier, int gridsize, int averages, int extended,
-                   uint64_t convolutionblur, int convolutionblurchannel, int progressStepId,
-                   float progressBase, float progressRange, int bandsPerPass, int passes) {
+int MP_NN_ApplyHDR(const uint16_t* source, uint16_t* destination, int width, int height, float strength,
+                   const float* w1, const float* w2, const float* w3, const float* w4, int sx, int sy,
+                   int sourcechannel, int dx, int dy, int destchannel, int s1, int s2, int s3, int s4, int se,
+                   int position, int fourier, int gridsize, int averages, int extended, uint64_t convolutionblur,
+                   int convolutionblurchannel, int progressStepId, float progressBase, float progressRange,
+                   int bandsPerPass, int passes) {
   const float* W[4] = {w1, w2, w3, w4};
-  return Run(Cfg(sx, sy, sourcechannel, dx, dy, destchannel, s1, s2, s3, s4, se, position,
-                 fourier, gridsize, averages, extended, convolutionblur, convolutionblurchannel),
-             W, source, destination, width, height, strength, nullptr, nullptr, true,
-             bandsPerPass, passes, false, progressStepId, progressBase, progressRange);
+  return Run(Cfg(sx, sy, sourcechannel, dx, dy, destchannel, s1, s2, s3, s4, se, position, fourier, gridsize,
+                 averages, extended, convolutionblur, convolutionblurchannel),
+             W, source, destination, width, height, strength, nullptr, nullptr, true, bandsPerPass, passes, false,
+             progressStepId, progressBase, progressRange);
 }
 
-int MP_NN_ApplySlot(int slot, const uint16_t* source, uint16_t* destination, int width,
-                    int height, const float* cx, const float* cy, int progressStepId,
-                    float progressBase, float progressRange) {
+int MP_NN_ApplySlot(int slot, const uint16_t* source, uint16_t* destination, int width, int height,
+                    const float* cx, const float* cy, int progressStepId, float progressBase,
+                    float progressRange) {
   if (!MP_UI_IsAIBufferLoaded(slot)) return 0;
   const int s = slot;
-  return MP_NN_Apply(source, destination, width, height, 1.0f, cx[0], cx[1], cx[2], cx[3], cx[4],
-                     cx[5], cy[0], cy[1], cy[2], cy[3], cy[4], cy[5], MP_UI_GetAIBufferWeights1(s),
-                     MP_UI_GetAIBufferWeights2(s), MP_UI_GetAIBufferWeights3(s),
-                     MP_UI_GetAIBufferWeights4(s), MP_UI_GetAIBufferSX(s), MP_UI_GetAIBufferSY(s),
-                     MP_UI_GetAIBufferSourceChannel(s), MP_UI_GetAIBufferDX(s),
-                     MP_UI_GetAIBufferDY(s), MP_UI_GetAIBufferDestChannel(s),
-                     MP_UI_GetAIBufferS1(s), MP_UI_GetAIBufferS2(s), MP_UI_GetAIBufferS3(s),
-                     MP_UI_GetAIBufferS4(s), MP_UI_GetAIBufferSE(s),
-                     MP_UI_GetAIBufferPosition(s), MP_UI_GetAIBufferFourier(s),
-                     MP_UI_GetAIBufferGridSize(s), MP_UI_GetAIBufferAverages(s),
-                     MP_UI_GetAIBufferExtended(s), MP_UI_GetAIBufferConvolutionBlur(s),
-                     MP_UI_GetAIBufferConvolutionBlurChannel(s), progressStepId, progressBase,
-                     progressRange);
+  return MP_NN_Apply(source, destination, width, height, 1.0f, cx[0], cx[1], cx[2], cx[3], cx[4], cx[5], cy[0],
+                     cy[1], cy[2], cy[3], cy[4], cy[5], MP_UI_GetAIBufferWeights1(s), MP_UI_GetAIBufferWeights2(s),
+                     MP_UI_GetAIBufferWeights3(s), MP_UI_GetAIBufferWeights4(s), MP_UI_GetAIBufferSX(s),
+                     MP_UI_GetAIBufferSY(s), MP_UI_GetAIBufferSourceChannel(s), MP_UI_GetAIBufferDX(s),
+                     MP_UI_GetAIBufferDY(s), MP_UI_GetAIBufferDestChannel(s), MP_UI_GetAIBufferS1(s),
+                     MP_UI_GetAIBufferS2(s), MP_UI_GetAIBufferS3(s), MP_UI_GetAIBufferS4(s),
+                     MP_UI_GetAIBufferSE(s), MP_UI_GetAIBufferPosition(s), MP_UI_GetAIBufferFourier(s),
+                     MP_UI_GetAIBufferGridSize(s), MP_UI_GetAIBufferAverages(s), MP_UI_GetAIBufferExtended(s),
+                     MP_UI_GetAIBufferConvolutionBlur(s), MP_UI_GetAIBufferConvolutionBlurChannel(s),
+                     progressStepId, progressBase, progressRange);
 }

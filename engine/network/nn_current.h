@@ -23,13 +23,12 @@ int MP_NN_GetNeuronCount();
 // Applies the engine's network from `source` into `destination` (separate
 // buffers of width x height RGB48 pixels) with the blend strength and the
 // blend curve x0..x5 / y0..y5, reporting progress under the given step.
-void MP_NN_ApplyCurrent(const uint16_t* source, uint16_t* destination, int width, int height,
-                        float strength, float x0, float x1, float x2, float x3, float x4, float x5,
-                        float y0, float y1, float y2, float y3, float y4, float y5,
-                        int progressStepId, float progressBase, float progressRange);
+void MP_NN_ApplyCurrent(const uint16_t* source, uint16_t* destination, int width, int height, float strength,
+                        float x0, float x1, float x2, float x3, float x4, float x5, float y0, float y1, float y2,
+                        float y3, float y4, float y5, int progressStepId, float progressBase, float progressRange);
 
 // Test hook: replaces the evaluation (null restores the built-in one).
-using MP_NNApplyCurrentHook = void (*)(const uint16_t* source, uint16_t* destination, int width,
-                                       int height, float strength, const float* x, const float* y,
-                                       int progressStepId, float progressBase, float progressRange);
+using MP_NNApplyCurrentHook = void (*)(const uint16_t* source, uint16_t* destination, int width, int height,
+                                       float strength, const float* x, const float* y, int progressStepId,
+                                       float progressBase, float progressRange);
 void MP_NN_SetApplyCurrentHookForTests(MP_NNApplyCurrentHook hook);

@@ -122,10 +122,8 @@ struct LaneWriter {
     ++e;
   }
   void Pixel(const uint16_t* p, int channels) {
-    if (channels == 3)
-      Triple(float(p[0]) * kK, float(p[1]) * kK, float(p[2]) * kK, false);
-    else if (channels == 1)
-      Grey(p[0], p[1], p[2]);
+    if (channels == 3) Triple(float(p[0]) * kK, float(p[1]) * kK, float(p[2]) * kK, false);
+    else if (channels == 1) Grey(p[0], p[1], p[2]);
   }
 };
 
@@ -134,8 +132,8 @@ inline int ClampI(int v, int hi) { return v < 0 ? 0 : (v < hi ? v : hi); }
 // The input vector of pixel (x, y) of `src` (width x height RGB48) with the
 // configuration and planes of g_NN; u, v the position inputs' coordinates.
 // `reducedOffset` is the distance of the four reduced-plane samples.
-inline void BuildInputs(LaneWriter& w, const SNeuralNetwork& n, const uint16_t* src, int width,
-                        int height, int x, int y, float u, float v, float reducedOffset) {
+inline void BuildInputs(LaneWriter& w, const SNeuralNetwork& n, const uint16_t* src, int width, int height, int x,
+                        int y, float u, float v, float reducedOffset) {
   if (n.position > 0) {
     w.One(u);
     w.One(v);
@@ -181,16 +179,14 @@ inline void BuildInputs(LaneWriter& w, const SNeuralNetwork& n, const uint16_t* 
   const uint64_t mask = n.convolutionblur;
   if (mask) {
     const MP_NNFeaturePlanes& P = n.planes;
-    const uint16_t* rgb9[9] = {P.blurplane[0], P.blurplane[1],       P.blurplane[2],
-                               P.blurplane[3], P.enhanceplane,       P.localcontrastplane,
-                               P.sharpenplane, P.denoiseplane,       P.noiseplane};
+    const uint16_t* rgb9[9] = {P.blurplane[0], P.blurplane[1], P.blurplane[2],
+                               P.blurplane[3], P.enhanceplane, P.localcontrastplane,
+                               P.sharpenplane, P.denoiseplane, P.noiseplane};
     for (int b = 0; b <= 8; ++b) {
       if (!((mask >> b) & 1u)) continue;
       const uint16_t* p = rgb9[b] + at;
-      if (n.convolutionblurchannel == 1)
-        w.Value(float(int(p[0]) + int(p[1]) + int(p[2])) / 3.0f * kK);
-      else
-        w.Triple(float(p[0]) * kK, float(p[1]) * kK, float(p[2]) * kK, false);
+      if (n.convolutionblurchannel == 1) w.Value(float(int(p[0]) + int(p[1]) + int(p[2])) / 3.0f * kK);
+      else w.Triple(float(p[0]) * kK, float(p[1]) * kK, float(p[2]) * kK, false);
     }
     const size_t g = size_t(y) * size_t(width) + size_t(x);
     for (int k = 0; k < 4; ++k) {

@@ -33,9 +33,7 @@ void Rows(int height, Body&& body) {
                    [&](uint32_t first, uint32_t end, uint32_t) { body(int(first), int(end)); });
 }
 
-float Lum(const uint16_t* p) {
-  return float(int(p[0]) + int(p[1]) + int(p[2])) / 3.0f * kK;
-}
+float Lum(const uint16_t* p) { return float(int(p[0]) + int(p[1]) + int(p[2])) / 3.0f * kK; }
 
 // Every plane pointer of the set in one list.
 template <class F>
@@ -67,8 +65,7 @@ void RunOperator(const char* name, int width, int height, uint16_t* plane, MP_Pa
 
 }  // namespace
 
-void MP_NN_MT_LocalDeviation(const uint16_t* src, uint16_t* dst, int width, int height,
-                             float scale) {
+void MP_NN_MT_LocalDeviation(const uint16_t* src, uint16_t* dst, int width, int height, float scale) {
   Rows(height, [&](int first, int end) {
     for (int y = first; y < end; ++y)
       for (int x = 0; x < width; ++x) {
@@ -81,14 +78,12 @@ void MP_NN_MT_LocalDeviation(const uint16_t* src, uint16_t* dst, int width, int 
             v += d * d;
           }
         const float s = std::sqrt(v / 9.0f);
-        dst[size_t(y) * width + x] =
-            uint16_t(int32_t(std::sqrt(std::sqrt((1.0f - s) * (2.0f * s))) * scale));
+        dst[size_t(y) * width + x] = uint16_t(int32_t(std::sqrt(std::sqrt((1.0f - s) * (2.0f * s))) * scale));
       }
   });
 }
 
-void MP_NN_MT_TextureModulate(int slot, uint16_t* dst, const uint16_t* dev, int width,
-                              int height) {
+void MP_NN_MT_TextureModulate(int slot, uint16_t* dst, const uint16_t* dev, int width, int height) {
   const auto* tex = static_cast<const uint8_t*>(MP_UI_GetTexturePixels(slot));
   const int tw = MP_UI_GetTextureWidth(slot), th = MP_UI_GetTextureHeight(slot);
   const int bpp = MP_UI_GetTextureBytesPerPixel(slot);
@@ -105,8 +100,7 @@ void MP_NN_MT_TextureModulate(int slot, uint16_t* dst, const uint16_t* dev, int 
   });
 }
 
-void MP_NN_MT_GradientPair(const uint16_t* src, uint16_t* dst, int width, int height, int r,
-                           float scale) {
+void MP_NN_MT_GradientPair(const uint16_t* src, uint16_t* dst, int width, int height, int r, float scale) {
   Rows(height, [&](int first, int end) {
     float inv = 0.0f;
     for (int i = -r; i <= r; ++i)
@@ -149,8 +143,7 @@ void MP_NN_MT_LocalDifference(const uint16_t* src, uint16_t* dst, int width, int
         for (int dy = -r; dy <= r; ++dy)
           for (int dx = -r; dx <= r; ++dx) {
             const float w = float(dx * dx + dy * dy) / r2;
-            const uint16_t* n =
-                src + (size_t(Clamp(y + dy, height - 1)) * width + Clamp(x + dx, width - 1)) * 3;
+            const uint16_t* n = src + (size_t(Clamp(y + dy, height - 1)) * width + Clamp(x + dx, width - 1)) * 3;
             for (int ch = 0; ch < 3; ++ch) {
               const float d = float(int(c[ch]) - int(n[ch]));
               D[ch] += w * (d * d);
@@ -180,10 +173,8 @@ int MP_NN_ComputeFeatures(const uint16_t* src, int width, int height) {
   auto alloc = [&](uint16_t*& p, uint64_t bytes) {
     // Planes start as zeros so that a skipped step leaves defined values.
     p = static_cast<uint16_t*>(MP_MallocLarge(bytes ? bytes : 1));
-    if (p)
-      std::memset(p, 0, bytes);
-    else
-      ok = false;
+    if (p) std::memset(p, 0, bytes);
+    else ok = false;
   };
   for (int k = 0; k < 4; ++k)
     if (bit(k)) alloc(P.blurplane[k], rgbBytes);
@@ -223,11 +214,10 @@ int MP_NN_ComputeFeatures(const uint16_t* src, int width, int height) {
     static constexpr int f[4] = {5, 20, 80, 320};
     const int kernel = L * f[k] / 1000 > 2 ? L * f[k] / 1000 : 2;
     auto* work = static_cast<uint16_t*>(MP_NN_GetScratchBuffer(rgbBytes));
-    if (work)
-      MP_MT_BlurRGB48KernelSizeEx(kernel, 2, width, height, src, P.blurplane[k], 6, 6, work);
+    if (work) MP_MT_BlurRGB48KernelSizeEx(kernel, 2, width, height, src, P.blurplane[k], 6, 6, work);
   }
-  static const char* const kOps[4] = {"MP_calcPixelEnhance", "MP_calcPixelLocalContrast",
-                                      "MP_calcPixelHDSharpen", "MP_calcPixelDeNoiseHD"};
+  static const char* const kOps[4] = {"MP_calcPixelEnhance", "MP_calcPixelLocalContrast", "MP_calcPixelHDSharpen",
+                                      "MP_calcPixelDeNoiseHD"};
   for (int k = 0; k < 4; ++k) {
     if (!bit(4 + k)) continue;
     uint16_t* plane = *ops[k];
@@ -318,14 +308,13 @@ int MP_NN_ComputeFeatures(const uint16_t* src, int width, int height) {
   }
   static constexpr int kRadius[4] = {1, 3, 5, 7};
   for (int k = 0; k < 4; ++k)
-    if (bit(32 + k))
-      MP_NN_MT_LocalDifference(src, P.differenceplane[k], width, height, kRadius[k]);
+    if (bit(32 + k)) MP_NN_MT_LocalDifference(src, P.differenceplane[k], width, height, kRadius[k]);
   for (int k = 0; k < 4; ++k) {
     if (!bit(40 + k)) continue;
     const int w = width >> (k + 1), h = height >> (k + 1);
     if (w <= 0 || h <= 0) continue;
-    MP_zoomPictureRect(float(w), float(h), float(w), float(width), float(height), 0.0f, 0.0f,
-                       float(width), float(height), src, P.reducedplane[k]);
+    MP_zoomPictureRect(float(w), float(h), float(w), float(width), float(height), 0.0f, 0.0f, float(width),
+                       float(height), src, P.reducedplane[k]);
   }
   return result;
 }

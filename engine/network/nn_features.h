@@ -12,13 +12,10 @@ int MP_NN_ComputeFeatures(const uint16_t* source, int width, int height);
 void MP_NN_FreeFeaturePlanes();
 
 // Filters: sources are read only; each runs in row bands and waits.
-void MP_NN_MT_LocalDeviation(const uint16_t* source, uint16_t* target, int width, int height,
-                             float scale);
+void MP_NN_MT_LocalDeviation(const uint16_t* source, uint16_t* target, int width, int height, float scale);
 // Texture slot with three bytes per texel; an empty slot reads as the
 // neutral texel 128 (target 32760 everywhere).
-void MP_NN_MT_TextureModulate(int slot, uint16_t* target, const uint16_t* deviation, int width,
-                              int height);
-void MP_NN_MT_GradientPair(const uint16_t* source, uint16_t* target, int width, int height,
-                           int radius, float scale);
-void MP_NN_MT_LocalDifference(const uint16_t* source, uint16_t* target, int width, int height,
-                              int radius);
+void MP_NN_MT_TextureModulate(int slot, uint16_t* target, const uint16_t* deviation, int width, int height);
+void MP_NN_MT_GradientPair(const uint16_t* source, uint16_t* target, int width, int height, int radius,
+                           float scale);
+void MP_NN_MT_LocalDifference(const uint16_t* source, uint16_t* target, int width, int height, int radius);

@@ -96,10 +96,8 @@ void SetError(QString* error, const QString& text) {
 bool GeometryIsSane(const Description& d) {
   auto in = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
   return in(d.sx, 1, 64) && in(d.sy, 1, 64) && in(d.dx, 1, 64) && in(d.dy, 1, 64) &&
-         (d.sourcechannel == 1 || d.sourcechannel == 3) &&
-         (d.destchannel == 1 || d.destchannel == 3) &&
-         (d.convolutionblurchannel == 1 || d.convolutionblurchannel == 3) && d.fourier <= 64 &&
-         d.gridsize <= 256;
+         (d.sourcechannel == 1 || d.sourcechannel == 3) && (d.destchannel == 1 || d.destchannel == 3) &&
+         (d.convolutionblurchannel == 1 || d.convolutionblurchannel == 3) && d.fourier <= 64 && d.gridsize <= 256;
 }
 
 bool ImageSizeIsSane(int w, int h) {
@@ -108,8 +106,7 @@ bool ImageSizeIsSane(int w, int h) {
 }
 
 int64_t Weights(int s1, int s2, int s3, int s4, int se) {
-  return (int64_t(s1) + 1) * s2 + (int64_t(s2) + 1) * s3 + (int64_t(s3) + 1) * s4 +
-         (int64_t(s4) + 1) * se;
+  return (int64_t(s1) + 1) * s2 + (int64_t(s2) + 1) * s3 + (int64_t(s3) + 1) * s4 + (int64_t(s4) + 1) * se;
 }
 
 bool ReadExactly(QFile& f, void* to, int64_t bytes) {
@@ -172,8 +169,7 @@ QString MP_NN_DataPathFor(const QString& descriptionPath) {
   return p;
 }
 
-bool MP_NN_ImportFromPath(const QString& given, bool loadData, int seed, int* subdivide,
-                          QString* error) {
+bool MP_NN_ImportFromPath(const QString& given, bool loadData, int seed, int* subdivide, QString* error) {
   if (given.isEmpty()) return true;
   QString path = given;
   if (!QFileInfo::exists(path)) path.replace(QStringLiteral(".xai"), QStringLiteral(".ai"));
@@ -200,20 +196,19 @@ bool MP_NN_ImportFromPath(const QString& given, bool loadData, int seed, int* su
       SetError(error, QStringLiteral("The network description %1 is not valid.").arg(path));
       return false;
     }
-    MP_NN_Configure(d.sx, d.sy, d.dx, d.dy, d.step, d.subdivide, d.sourcechannel, d.destchannel,
-                    d.traingridsizew, d.traingridsizeh, d.position, d.fourier, d.extended,
-                    d.permutation, d.contrast, d.gridsize, d.averages, d.convolutionblur,
-                    d.convolutionblurchannel, d.s1, d.s2, d.s3, d.s4, d.se, uint16_t(seed));
+    MP_NN_Configure(d.sx, d.sy, d.dx, d.dy, d.step, d.subdivide, d.sourcechannel, d.destchannel, d.traingridsizew,
+                    d.traingridsizeh, d.position, d.fourier, d.extended, d.permutation, d.contrast, d.gridsize,
+                    d.averages, d.convolutionblur, d.convolutionblurchannel, d.s1, d.s2, d.s3, d.s4, d.se,
+                    uint16_t(seed));
     bool ok = MP_NN_ConfigIsValid(MP_NN_GetConfig());
     for (float* w : g_NN.W) ok = ok && w;
     if (!ok) {
       Refuse();
-      SetError(error,
-               QStringLiteral("The layer sizes of %1 do not fit its inputs and outputs.").arg(path));
+      SetError(error, QStringLiteral("The layer sizes of %1 do not fit its inputs and outputs.").arg(path));
       return false;
     }
-    MP_NN_SetTrainState(d.error, d.error_overfit, d.error_overfit_last, d.error_overfit_last2,
-                        d.eta, float(d.time), d.iter);
+    MP_NN_SetTrainState(d.error, d.error_overfit, d.error_overfit_last, d.error_overfit_last2, d.eta,
+                        float(d.time), d.iter);
     std::memset(MP_NN_GetWeights1(), 0, size_t(MP_NN_GetWeightCount1()) * 4);
     std::memset(MP_NN_GetWeights2(), 0, size_t(MP_NN_GetWeightCount2()) * 4);
     std::memset(MP_NN_GetWeights3(), 0, size_t(MP_NN_GetWeightCount3()) * 4);
@@ -260,8 +255,7 @@ bool MP_NN_ImportFromPath(const QString& given, bool loadData, int seed, int* su
 bool MP_NN_ExportToPath(const QString& given, bool disableImageSaving, QString* error) {
   if (given.isEmpty()) return true;
   const SNeuralNetwork& n = g_NN;
-  if (n.sx <= 0 && n.sy <= 0 && n.dx <= 0 && n.dy <= 0 && !n.trainsource && !n.traindest)
-    return true;
+  if (n.sx <= 0 && n.sy <= 0 && n.dx <= 0 && n.dy <= 0 && !n.trainsource && !n.traindest) return true;
   QString path = given;
   if (!path.endsWith(QStringLiteral(".xai")) && !path.endsWith(QStringLiteral(".ai")))
     path += QStringLiteral(".xai");
@@ -324,12 +318,11 @@ bool MP_NN_ExportToPath(const QString& given, bool disableImageSaving, QString* 
     bool ok = f.open();
     if (!disableImageSaving) ok = ok && put(n.trainsource, imageBytes) && put(n.traindest, imageBytes);
     ok = ok && put(n.W[0], int64_t(MP_NN_GetWeightCount1()) * 4) &&
-         put(n.W[1], int64_t(MP_NN_GetWeightCount2()) * 4) &&
-         put(n.W[2], int64_t(MP_NN_GetWeightCount3()) * 4) &&
+         put(n.W[1], int64_t(MP_NN_GetWeightCount2()) * 4) && put(n.W[2], int64_t(MP_NN_GetWeightCount3()) * 4) &&
          put(n.W[3], int64_t(MP_NN_GetWeightCount4()) * 4) && f.commit();
     if (!ok) {
-      SetError(error, QStringLiteral("The network data file %1 cannot be written (%2).")
-                          .arg(dataPath, f.errorString()));
+      SetError(error,
+               QStringLiteral("The network data file %1 cannot be written (%2).").arg(dataPath, f.errorString()));
       return false;
     }
   }
@@ -366,32 +359,44 @@ bool MP_NN_ImportToAIBuffer(const QString& given, int idx, QString* error) {
     SetError(error, text.arg(path));
     return false;
   };
-  const MP_NNConfig c{d.sx,         d.sy,       d.sourcechannel, d.dx,       d.dy,
-                      d.destchannel, d.s1,      d.s2,            d.s3,       d.s4,
-                      d.se,          d.position, d.fourier,      d.gridsize, d.averages,
-                      d.extended,    d.convolutionblur, d.convolutionblurchannel};
+  const MP_NNConfig c{d.sx,
+                      d.sy,
+                      d.sourcechannel,
+                      d.dx,
+                      d.dy,
+                      d.destchannel,
+                      d.s1,
+                      d.s2,
+                      d.s3,
+                      d.s4,
+                      d.se,
+                      d.position,
+                      d.fourier,
+                      d.gridsize,
+                      d.averages,
+                      d.extended,
+                      d.convolutionblur,
+                      d.convolutionblurchannel};
   if (!GeometryIsSane(d) || !MP_NN_ConfigIsValid(c, true))
     return refuse(QStringLiteral("The model %1 has layer sizes that do not fit its inputs."));
   if (d.imagewidth < 0 || d.imageheight < 0)
     return refuse(QStringLiteral("The model %1 declares a negative image size."));
-  if (MP_UI_AllocAIBuffer(idx, d.sx, d.sy, d.sourcechannel, d.dx, d.dy, d.destchannel, d.s1, d.s2,
-                          d.s3, d.s4, d.se, d.position, d.fourier, d.gridsize, d.averages,
-                          d.extended, d.convolutionblur, d.convolutionblurchannel) != 0 ||
+  if (MP_UI_AllocAIBuffer(idx, d.sx, d.sy, d.sourcechannel, d.dx, d.dy, d.destchannel, d.s1, d.s2, d.s3, d.s4,
+                          d.se, d.position, d.fourier, d.gridsize, d.averages, d.extended, d.convolutionblur,
+                          d.convolutionblurchannel) != 0 ||
       !MP_UI_IsAIBufferLoaded(idx))
     return refuse(QStringLiteral("Not enough memory for the model %1."));
   const QString dataPath = DataFileOf(path);
   QFile f(dataPath);
-  if (!f.open(QIODevice::ReadOnly))
-    return refuse(QStringLiteral("The data file of the model %1 cannot be read."));
-  const int64_t skip =
-      d.disableImageSaving ? 0 : int64_t(d.imagewidth) * int64_t(d.imageheight) * 12;
-  const int64_t counts[4] = {(int64_t(d.s1) + 1) * d.s2, (int64_t(d.s2) + 1) * d.s3,
-                             (int64_t(d.s3) + 1) * d.s4, (int64_t(d.s4) + 1) * d.se};
+  if (!f.open(QIODevice::ReadOnly)) return refuse(QStringLiteral("The data file of the model %1 cannot be read."));
+  const int64_t skip = d.disableImageSaving ? 0 : int64_t(d.imagewidth) * int64_t(d.imageheight) * 12;
+  const int64_t counts[4] = {(int64_t(d.s1) + 1) * d.s2, (int64_t(d.s2) + 1) * d.s3, (int64_t(d.s3) + 1) * d.s4,
+                             (int64_t(d.s4) + 1) * d.se};
   const int64_t expected = skip + Weights(d.s1, d.s2, d.s3, d.s4, d.se) * 4;
   if (f.size() != expected || !f.seek(skip))
     return refuse(QStringLiteral("The data file of the model %1 has the wrong length."));
-  float* W[4] = {MP_UI_GetAIBufferWeights1(idx), MP_UI_GetAIBufferWeights2(idx),
-                 MP_UI_GetAIBufferWeights3(idx), MP_UI_GetAIBufferWeights4(idx)};
+  float* W[4] = {MP_UI_GetAIBufferWeights1(idx), MP_UI_GetAIBufferWeights2(idx), MP_UI_GetAIBufferWeights3(idx),
+                 MP_UI_GetAIBufferWeights4(idx)};
   for (int k = 0; k < 4; ++k)
     if (!ReadExactly(f, W[k], counts[k] * 4))
       return refuse(QStringLiteral("The data file of the model %1 cannot be read."));

@@ -22,8 +22,7 @@ QString MP_NN_DataPathFor(const QString& descriptionPath);
 // training images are freed. `seed` configures the weight initialisation
 // (it is not stored in the file); *subdivide receives the stored value.
 // An empty path does nothing and returns true.
-bool MP_NN_ImportFromPath(const QString& path, bool loadData, int seed, int* subdivide,
-                          QString* error);
+bool MP_NN_ImportFromPath(const QString& path, bool loadData, int seed, int* subdivide, QString* error);
 
 // Writes the engine's network. A path that does not end in ".xai" or ".ai"
 // gets ".xai" appended, so the data file never replaces the description.

@@ -64,9 +64,8 @@ int32_t MP_NN_ExtraInputs(int32_t position, int32_t fourier, int32_t gridsize, i
 int64_t MP_NN_InputCount(const MP_NNConfig& c) {
   // The source patch contributes nothing for a channel count other than 1 or 3.
   const int64_t perPixel = (c.sourcechannel == 1 || c.sourcechannel == 3) ? c.sourcechannel : 0;
-  return int64_t(c.sx) * c.sy * perPixel +
-         MP_NN_ExtraInputs(c.position, c.fourier, c.gridsize, c.averages, c.convolutionblur,
-                           c.convolutionblurchannel);
+  return int64_t(c.sx) * c.sy * perPixel + MP_NN_ExtraInputs(c.position, c.fourier, c.gridsize, c.averages,
+                                                             c.convolutionblur, c.convolutionblurchannel);
 }
 
 bool MP_NN_ConfigIsValid(const MP_NNConfig& c, bool hdr) {
@@ -74,16 +73,14 @@ bool MP_NN_ConfigIsValid(const MP_NNConfig& c, bool hdr) {
   if (c.sourcechannel != 1 && c.sourcechannel != 3) return false;
   if (c.destchannel != 1 && c.destchannel != 3) return false;
   if (c.convolutionblurchannel != 1 && c.convolutionblurchannel != 3) return false;
-  if (!inRange(c.sx, 1, 64) || !inRange(c.sy, 1, 64) || !inRange(c.dx, 1, 64) ||
-      !inRange(c.dy, 1, 64))
+  if (!inRange(c.sx, 1, 64) || !inRange(c.sy, 1, 64) || !inRange(c.dx, 1, 64) || !inRange(c.dy, 1, 64))
     return false;
   if (!inRange(c.fourier, -0x7FFFFFFF, 64) || !inRange(c.gridsize, -0x7FFFFFFF, 256)) return false;
   const MP_NNLayerSizes s{c.s1, c.s2, c.s3, c.s4, c.se};
   for (int32_t v : {s.s1, s.s2, s.s3, s.s4, s.se})
     if (!inRange(v, 1, 1 << 20)) return false;
   if (int64_t(c.s1) != MP_NN_InputCount(c)) return false;
-  if (int64_t(c.se) < (hdr ? int64_t(c.destchannel) : int64_t(c.dx) * c.dy * c.destchannel))
-    return false;
+  if (int64_t(c.se) < (hdr ? int64_t(c.destchannel) : int64_t(c.dx) * c.dy * c.destchannel)) return false;
   int64_t total = 0;
   for (int k = 0; k < 4; ++k) total += LayerCount(s, k);
   return total <= kMaxWeights;
@@ -91,10 +88,24 @@ bool MP_NN_ConfigIsValid(const MP_NNConfig& c, bool hdr) {
 
 MP_NNConfig MP_NN_GetConfig() {
   const SNeuralNetwork& n = g_NN;
-  return MP_NNConfig{n.sx, n.sy, n.sourcechannel, n.dx, n.dy, n.destchannel,
-                     n.sizes.s1, n.sizes.s2, n.sizes.s3, n.sizes.s4, n.sizes.se,
-                     n.position, n.fourier, n.gridsize, n.averages, n.extended,
-                     n.convolutionblur, n.convolutionblurchannel};
+  return MP_NNConfig{n.sx,
+                     n.sy,
+                     n.sourcechannel,
+                     n.dx,
+                     n.dy,
+                     n.destchannel,
+                     n.sizes.s1,
+                     n.sizes.s2,
+                     n.sizes.s3,
+                     n.sizes.s4,
+                     n.sizes.se,
+                     n.position,
+                     n.fourier,
+                     n.gridsize,
+                     n.averages,
+                     n.extended,
+                     n.convolutionblur,
+                     n.convolutionblurchannel};
 }
 
 void MP_NN_SetConfig(const MP_NNConfig& c) {
@@ -115,11 +126,10 @@ void MP_NN_SetConfig(const MP_NNConfig& c) {
   n.convolutionblurchannel = c.convolutionblurchannel;
 }
 
-void MP_NN_Configure(int sx, int sy, int dx, int dy, int step, int subdivide, int sourcechannel,
-                     int destchannel, int traingridsizew, int traingridsizeh, int position,
-                     int fourier, int extended, int permutation, int contrast, int gridsize,
-                     int averages, uint64_t convolutionblur, int convolutionblurchannel, int s1,
-                     int s2, int s3, int s4, int se, uint16_t seed) {
+void MP_NN_Configure(int sx, int sy, int dx, int dy, int step, int subdivide, int sourcechannel, int destchannel,
+                     int traingridsizew, int traingridsizeh, int position, int fourier, int extended,
+                     int permutation, int contrast, int gridsize, int averages, uint64_t convolutionblur,
+                     int convolutionblurchannel, int s1, int s2, int s3, int s4, int se, uint16_t seed) {
   SNeuralNetwork& n = g_NN;
   n.seed = uint32_t(seed) * 65536u + seed;
   n.sx = sx;
@@ -139,8 +149,7 @@ void MP_NN_Configure(int sx, int sy, int dx, int dy, int step, int subdivide, in
   n.averages = averages;
   n.convolutionblur = convolutionblur;
   n.convolutionblurchannel = convolutionblurchannel;
-  n.sp = MP_NN_ExtraInputs(position, fourier, gridsize, averages, convolutionblur,
-                           convolutionblurchannel);
+  n.sp = MP_NN_ExtraInputs(position, fourier, gridsize, averages, convolutionblur, convolutionblurchannel);
   const int32_t nin = int32_t(int64_t(sx) * sy * sourcechannel + n.sp);
   const int32_t nout = int32_t(int64_t(dx) * dy * destchannel);
   MP_NNLayerSizes& L = n.sizes;
@@ -154,12 +163,36 @@ void MP_NN_Configure(int sx, int sy, int dx, int dy, int step, int subdivide, in
       case 0: L.s2 = L.s3 = L.s4 = nin; break;
       case -5: L.s2 = L.s3 = L.s4 = (19 * nout + nin) * 5 / 100; break;
       case -4: L.s2 = L.s3 = L.s4 = (9 * nout + nin) * 10 / 100; break;
-      case -3: L.s2 = mix(25, 75); L.s3 = mix(50, 50); L.s4 = mix(75, 25); break;
-      case -2: L.s2 = mix(58, 42); L.s3 = mix(88, 12); L.s4 = mix(99, 1); break;
-      case -1: L.s2 = mix(44, 56); L.s3 = mix(75, 25); L.s4 = mix(94, 6); break;
-      case 1: L.s2 = mix(25, 108); L.s3 = mix(50, 116); L.s4 = mix(75, 125); break;
-      case 2: L.s2 = mix(50, 120); L.s3 = mix(70, 145); L.s4 = mix(90, 170); break;
-      default: L.s2 = mix(100, 150); L.s3 = mix(100, 180); L.s4 = nout + 2 * nin; break;
+      case -3:
+        L.s2 = mix(25, 75);
+        L.s3 = mix(50, 50);
+        L.s4 = mix(75, 25);
+        break;
+      case -2:
+        L.s2 = mix(58, 42);
+        L.s3 = mix(88, 12);
+        L.s4 = mix(99, 1);
+        break;
+      case -1:
+        L.s2 = mix(44, 56);
+        L.s3 = mix(75, 25);
+        L.s4 = mix(94, 6);
+        break;
+      case 1:
+        L.s2 = mix(25, 108);
+        L.s3 = mix(50, 116);
+        L.s4 = mix(75, 125);
+        break;
+      case 2:
+        L.s2 = mix(50, 120);
+        L.s3 = mix(70, 145);
+        L.s4 = mix(90, 170);
+        break;
+      default:
+        L.s2 = mix(100, 150);
+        L.s3 = mix(100, 180);
+        L.s4 = nout + 2 * nin;
+        break;
     }
   }
   for (int32_t* v : {&L.s2, &L.s3, &L.s4, &L.se})
@@ -196,8 +229,8 @@ void MP_NN_Reset() {
   n.eta = 0.5f;
 }
 
-void MP_NN_SetTrainState(float error, float error_overfit, float error_overfit_last,
-                         float error_overfit_last2, float eta, float time, int iter) {
+void MP_NN_SetTrainState(float error, float error_overfit, float error_overfit_last, float error_overfit_last2,
+                         float eta, float time, int iter) {
   SNeuralNetwork& n = g_NN;
   n.error = error;
   n.error_overfit = error_overfit;
@@ -220,8 +253,7 @@ int MP_NN_GetWeightCount2() { return int(LayerCount(g_NN.sizes, 1)); }
 int MP_NN_GetWeightCount3() { return int(LayerCount(g_NN.sizes, 2)); }
 int MP_NN_GetWeightCount4() { return int(LayerCount(g_NN.sizes, 3)); }
 int MP_NN_GetWeightCount() {
-  return MP_NN_GetWeightCount1() + MP_NN_GetWeightCount2() + MP_NN_GetWeightCount3() +
-         MP_NN_GetWeightCount4();
+  return MP_NN_GetWeightCount1() + MP_NN_GetWeightCount2() + MP_NN_GetWeightCount3() + MP_NN_GetWeightCount4();
 }
 float* MP_NN_GetWeights1() { return g_NN.W[0]; }
 float* MP_NN_GetWeights2() { return g_NN.W[1]; }
@@ -310,8 +342,7 @@ void MP_NN_NormalizeNeuronWeights() {
     int32_t nin, nout;
     LayerShape(g_NN.sizes, k, &nin, &nout);
     if (!g_NN.W[k] || nout <= 0) continue;
-    for (int32_t j = 0; j < nout; ++j)
-      MP_NN_NormalizeStrided(nin, 1, g_NN.W[k] + size_t(j) * size_t(nin));
+    for (int32_t j = 0; j < nout; ++j) MP_NN_NormalizeStrided(nin, 1, g_NN.W[k] + size_t(j) * size_t(nin));
   }
 }
 
@@ -335,14 +366,12 @@ void MP_NN_RandomizeWeights() {
 float MP_NN_ImageGreyAverage(const uint16_t* image, int width, int height) {
   const size_t n = size_t(uint32_t(width)) * size_t(uint32_t(height));
   float s = 0.0f;
-  for (size_t i = 0; i < n; ++i)
-    s += float(int(image[3 * i]) + int(image[3 * i + 1]) + int(image[3 * i + 2]));
+  for (size_t i = 0; i < n; ++i) s += float(int(image[3 * i]) + int(image[3 * i + 1]) + int(image[3 * i + 2]));
   const float P = float(width * height);
   return s / 3.0f * kK / P;
 }
 
-void MP_NN_ImageChannelAverages(const uint16_t* image, int width, int height, float* r, float* g,
-                                float* b) {
+void MP_NN_ImageChannelAverages(const uint16_t* image, int width, int height, float* r, float* g, float* b) {
   const size_t n = size_t(uint32_t(width)) * size_t(uint32_t(height));
   float s[3] = {0.0f, 0.0f, 0.0f};
   for (size_t i = 0; i < n; ++i)
@@ -353,13 +382,11 @@ void MP_NN_ImageChannelAverages(const uint16_t* image, int width, int height, fl
   if (b) *b = s[2] / P;
 }
 
-void MP_NN_ImagePairAverages(const uint16_t* image, int width, int height, float* rg, float* rb,
-                             float* gb) {
+void MP_NN_ImagePairAverages(const uint16_t* image, int width, int height, float* rg, float* rb, float* gb) {
   const size_t n = size_t(uint32_t(width)) * size_t(uint32_t(height));
   float s[3] = {0.0f, 0.0f, 0.0f};
   for (size_t i = 0; i < n; ++i) {
-    const float r = float(image[3 * i]) * kK, g = float(image[3 * i + 1]) * kK,
-                b = float(image[3 * i + 2]) * kK;
+    const float r = float(image[3 * i]) * kK, g = float(image[3 * i + 1]) * kK, b = float(image[3 * i + 2]) * kK;
     s[0] += (r + g) * 0.5f;
     s[1] += (r + b) * 0.5f;
     s[2] += (g + b) * 0.5f;
@@ -374,8 +401,8 @@ void MP_NN_ComputeAverages(const uint16_t* image, int width, int height) {
   const int a = g_NN.averages;
   if (a & 1) g_NN.greyaverage = MP_NN_ImageGreyAverage(image, width, height);
   if (a & 0x0E)
-    MP_NN_ImageChannelAverages(image, width, height, &g_NN.channelaverage[0],
-                               &g_NN.channelaverage[1], &g_NN.channelaverage[2]);
+    MP_NN_ImageChannelAverages(image, width, height, &g_NN.channelaverage[0], &g_NN.channelaverage[1],
+                               &g_NN.channelaverage[2]);
   if (a & 0x70)
     MP_NN_ImagePairAverages(image, width, height, &g_NN.pairaverage[0], &g_NN.pairaverage[1],
                             &g_NN.pairaverage[2]);

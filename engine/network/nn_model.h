@@ -34,10 +34,10 @@ struct MP_NNFeaturePlanes {
   uint16_t* sharpenplane;
   uint16_t* denoiseplane;
   uint16_t* noiseplane;
-  uint16_t* textureplane[8];   // Grey16
+  uint16_t* textureplane[8];  // Grey16
   uint16_t* gradientplane[4];
   uint16_t* differenceplane[4];
-  uint16_t* reducedplane[4];   // (w >> (k+1)) x (h >> (k+1)) at the start
+  uint16_t* reducedplane[4];  // (w >> (k+1)) x (h >> (k+1)) at the start
 };
 
 struct SNeuralNetwork {
@@ -55,8 +55,7 @@ struct SNeuralNetwork {
   MP_NNLayerSizes sizes = {0, 0, 0, 0, 0};
   float* W[4] = {nullptr, nullptr, nullptr, nullptr};
 
-  float error = 1e9f, error_overfit = 1e9f, error_overfit_last = 1e9f,
-        error_overfit_last2 = 1e9f;
+  float error = 1e9f, error_overfit = 1e9f, error_overfit_last = 1e9f, error_overfit_last2 = 1e9f;
   float eta = 0.6f;
   double time = 0.0;
   int32_t iter = 0;
@@ -91,14 +90,13 @@ int32_t MP_NN_ExtraInputs(int32_t position, int32_t fourier, int32_t gridsize, i
 // for the HDR evaluation, which writes one value per pixel).
 bool MP_NN_ConfigIsValid(const MP_NNConfig& c, bool hdr = false);
 
-void MP_NN_Configure(int sx, int sy, int dx, int dy, int step, int subdivide, int sourcechannel,
-                     int destchannel, int traingridsizew, int traingridsizeh, int position,
-                     int fourier, int extended, int permutation, int contrast, int gridsize,
-                     int averages, uint64_t convolutionblur, int convolutionblurchannel, int s1,
-                     int s2, int s3, int s4, int se, uint16_t seed);
+void MP_NN_Configure(int sx, int sy, int dx, int dy, int step, int subdivide, int sourcechannel, int destchannel,
+                     int traingridsizew, int traingridsizeh, int position, int fourier, int extended,
+                     int permutation, int contrast, int gridsize, int averages, uint64_t convolutionblur,
+                     int convolutionblurchannel, int s1, int s2, int s3, int s4, int se, uint16_t seed);
 void MP_NN_Reset();
-void MP_NN_SetTrainState(float error, float error_overfit, float error_overfit_last,
-                         float error_overfit_last2, float eta, float time, int iter);
+void MP_NN_SetTrainState(float error, float error_overfit, float error_overfit_last, float error_overfit_last2,
+                         float eta, float time, int iter);
 void MP_NN_SetSubdivide(int n);
 
 int MP_NN_GetWeightCount();
@@ -157,9 +155,7 @@ void MP_NN_NormalizeStrided(int n, int stride, float* vector);
 void MP_NN_NormalizeNeuronWeights();
 void MP_NN_RandomizeWeights();
 float MP_NN_ImageGreyAverage(const uint16_t* image, int width, int height);
-void MP_NN_ImageChannelAverages(const uint16_t* image, int width, int height, float* r, float* g,
-                                float* b);
-void MP_NN_ImagePairAverages(const uint16_t* image, int width, int height, float* rg, float* rb,
-                             float* gb);
+void MP_NN_ImageChannelAverages(const uint16_t* image, int width, int height, float* r, float* g, float* b);
+void MP_NN_ImagePairAverages(const uint16_t* image, int width, int height, float* rg, float* rb, float* gb);
 // The averages the `averages` bits select, from `image`, into g_NN.
 void MP_NN_ComputeAverages(const uint16_t* image, int width, int height);

@@ -65,8 +65,7 @@ Grid MakeGrid(const SNeuralNetwork& n, int W, int H, int step) {
 }
 
 // The target vector of the sample at (x, y).
-void BuildTargets(LaneWriter& w, const SNeuralNetwork& n, const uint16_t* dst, int W, int H, int x,
-                  int y) {
+void BuildTargets(LaneWriter& w, const SNeuralNetwork& n, const uint16_t* dst, int W, int H, int x, int y) {
   for (int ty = -(n.dy / 2); ty < (n.dy + 1) / 2; ++ty) {
     const int yy = ClampI(y + ty, H - 1);
     for (int tx = -(n.dx / 2); tx < (n.dx + 1) / 2; ++tx) {
@@ -162,23 +161,20 @@ void RunJobs(TaskFuncParams t) {
 
 }  // namespace
 
-float MP_NN_EvalError(const uint16_t* source, const uint16_t* destination, int width, int height,
-                      const float* w1, const float* w2, const float* w3, const float* w4,
-                      int steps, int jobs, int selector) {
+float MP_NN_EvalError(const uint16_t* source, const uint16_t* destination, int width, int height, const float* w1,
+                      const float* w2, const float* w3, const float* w4, int steps, int jobs, int selector) {
   const SNeuralNetwork& n = g_NN;
-  if (!source || !destination || width <= 0 || height <= 0 || !w1 || !w2 || !w3 || !w4)
-    return 1.0f;
+  if (!source || !destination || width <= 0 || height <= 0 || !w1 || !w2 || !w3 || !w4) return 1.0f;
   if (!MP_NN_ConfigIsValid(MP_NN_GetConfig())) return 1.0f;
   if (jobs < 1) jobs = 1;
   const MP_NNLayerSizes& s = n.sizes;
   const size_t B = size_t(s.s1) + s.s2 + s.s3 + s.s4 + 2 * size_t(s.se);
   const size_t block = size_t(kPlainBatch) * B;
-  auto* scratch =
-      static_cast<float*>(MP_NN_GetScratchBuffer(uint64_t(jobs) * uint64_t(block) * 4));
+  auto* scratch = static_cast<float*>(MP_NN_GetScratchBuffer(uint64_t(jobs) * uint64_t(block) * 4));
   if (!scratch) return 1.0f;
   std::vector<float> errors(size_t(jobs), 0.0f);
-  g_err = ErrorJob{width,       height,        steps < 1 ? 1 : steps, selector, source, destination,
-                   errors.data(), {w1, w2, w3, w4}, scratch,   block};
+  g_err = ErrorJob{width,       height,        steps < 1 ? 1 : steps, selector, source,
+                   destination, errors.data(), {w1, w2, w3, w4},      scratch,  block};
   const bool perm = n.permutation != 0, con = n.contrast != 0;
   MP_TaskFunc body = &ErrorTask<kPlainBatch>;
   if (perm && con) body = &ErrorTask<5>;
@@ -210,20 +206,19 @@ float MP_NN_EvalError(const uint16_t* source, const uint16_t* destination, int w
   return sum;
 }
 
-int MP_NN_StartTraining(float etadecay, float wobbleamplitude, float wobbleperiod,
-                        const uint16_t* source, const uint16_t* destination, int width,
-                        int height, int progressStepId, int iterations, int jobIndex,
-                        int computeFeatures, float progressBase, float progressSpan) {
+int MP_NN_StartTraining(float etadecay, float wobbleamplitude, float wobbleperiod, const uint16_t* source,
+                        const uint16_t* destination, int width, int height, int progressStepId, int iterations,
+                        int jobIndex, int computeFeatures, float progressBase, float progressSpan) {
   g_etadecay = etadecay;
   g_wobbleamplitude = wobbleamplitude;
   g_wobbleperiod = wobbleperiod;
-  return MP_NN_Train(source, destination, width, height, progressStepId, iterations, g_NN.step,
-                     jobIndex, computeFeatures, progressBase, progressSpan);
+  return MP_NN_Train(source, destination, width, height, progressStepId, iterations, g_NN.step, jobIndex,
+                     computeFeatures, progressBase, progressSpan);
 }
 
-int MP_NN_Train(const uint16_t* source, const uint16_t* destination, int width, int height,
-                int progressStepId, int iterations, int step, int jobIndex, int computeFeatures,
-                float progressBase, float progressSpan) {
+int MP_NN_Train(const uint16_t* source, const uint16_t* destination, int width, int height, int progressStepId,
+                int iterations, int step, int jobIndex, int computeFeatures, float progressBase,
+                float progressSpan) {
   SNeuralNetwork& n = g_NN;
   const int T = MP_UI_GetIdealThreadCount();
   int M = int(float(T) * float(kJobShare) / kJobDivisor);
@@ -253,8 +248,7 @@ int MP_NN_Train(const uint16_t* source, const uint16_t* destination, int width, 
   int accepted = 0;
   const float sub = float(n.subdivide);
   // The weight vector W1..W4 addressed by one index.
-  const int64_t c1 = MP_NN_GetWeightCount1(), c2 = c1 + MP_NN_GetWeightCount2(),
-                c3 = c2 + MP_NN_GetWeightCount3();
+  const int64_t c1 = MP_NN_GetWeightCount1(), c2 = c1 + MP_NN_GetWeightCount2(), c3 = c2 + MP_NN_GetWeightCount3();
   auto weight = [&](int64_t k) -> float& {
     if (k < c1) return n.W[0][k];
     if (k < c2) return n.W[1][k - c1];
@@ -262,8 +256,8 @@ int MP_NN_Train(const uint16_t* source, const uint16_t* destination, int width, 
     return n.W[3][k - c3];
   };
   auto evaluate = [&](int jobs, int selector) {
-    return MP_NN_EvalError(source, destination, width, height, n.W[0], n.W[1], n.W[2], n.W[3],
-                           step, jobs, selector);
+    return MP_NN_EvalError(source, destination, width, height, n.W[0], n.W[1], n.W[2], n.W[3], step, jobs,
+                           selector);
   };
   bool cancelled = false;
   for (int it = 0; it < iterations && !cancelled; ++it) {
@@ -324,9 +318,8 @@ int MP_NN_Train(const uint16_t* source, const uint16_t* destination, int width, 
         w = old;
       }
       if (!cancelled && MP_GetElapsedMs(g_lastprogress) > 1000.0) {
-        ProgressUpdate(progressStepId, (float(k) / float(Nw) + float(it)) * progressSpan /
-                                               float(iterations) +
-                                           progressBase);
+        ProgressUpdate(progressStepId,
+                       (float(k) / float(Nw) + float(it)) * progressSpan / float(iterations) + progressBase);
         g_lastprogress = MP_GetTicks();
       }
     }
@@ -335,9 +328,8 @@ int MP_NN_Train(const uint16_t* source, const uint16_t* destination, int width, 
     if (change < kEtaSmallChange) n.eta = n.eta * (1.0f - (1.0f - g_etadecay) / sub);
     if (change < kEtaStall) n.eta = n.eta + kEtaIncrease / sub;
     const float base = std::pow(n.eta, 1.0f - (1.0f - kEtaExponent) / sub);
-    const float e = 1.0f + g_wobbleamplitude *
-                               std::sin(float(n.iter) / (std::pow(sub, 0.333f) * g_wobbleperiod) *
-                                        3.1415927f * 2.0f);
+    const float e = 1.0f + g_wobbleamplitude * std::sin(float(n.iter) / (std::pow(sub, 0.333f) * g_wobbleperiod) *
+                                                        3.1415927f * 2.0f);
     n.eta = std::pow(base, e);
     const float ec = evaluate(t + 1, 1);
     if (MP_UI_GetCancelRequest()) break;
@@ -348,8 +340,8 @@ int MP_NN_Train(const uint16_t* source, const uint16_t* destination, int width, 
     MP_LogAlways(
         "Iter: %04d - Precision: %16.14f (%16.14f) - Eta: %f - Imp: %d - BestIterErr: %16.14f "
         "\r\n",
-        n.iter + 1, double(1.0f - std::sqrt(n.error)), double(1.0f - std::sqrt(n.error_overfit)),
-        double(n.eta), improvements, double(1.0f - std::sqrt(bestTrial)));
+        n.iter + 1, double(1.0f - std::sqrt(n.error)), double(1.0f - std::sqrt(n.error_overfit)), double(n.eta),
+        improvements, double(1.0f - std::sqrt(bestTrial)));
     if (MP_UI_GetCancelRequest()) break;
     ++n.iter;
   }

@@ -26,13 +26,9 @@ constexpr double kProgressIntervalMs = 100.0;
 
 constexpr const char* kCalcModeNames[] = {"none", "CPU", "OCL_CPU", "OCL_GPU"};
 
-const char* CalcModeName(int mode) {
-  return mode >= 0 && mode < 4 ? kCalcModeNames[mode] : "none";
-}
+const char* CalcModeName(int mode) { return mode >= 0 && mode < 4 ? kCalcModeNames[mode] : "none"; }
 
-bool IsOpenCLMode(int mode) {
-  return mode == MP_CALCMODE_OPENCL_CPU || mode == MP_CALCMODE_OPENCL_GPU;
-}
+bool IsOpenCLMode(int mode) { return mode == MP_CALCMODE_OPENCL_CPU || mode == MP_CALCMODE_OPENCL_GPU; }
 
 // The kernel radius of a run: the operator's radius (at least 1) times the
 // engine's kernel-size multiplier, at least 1. The block is read here before
@@ -56,8 +52,8 @@ bool OpenCLManager::copyName(const char* name) {
   // buffer can be no operator's, and cutting it could make it another's.
   const size_t length = name ? strnlen(name, sizeof(m_szName)) : sizeof(m_szName);
   if (length >= sizeof(m_szName)) {
-    std::cout << "ERROR executeKernel: operator name missing or longer than "
-              << sizeof(m_szName) - 1 << " characters" << std::endl;
+    std::cout << "ERROR executeKernel: operator name missing or longer than " << sizeof(m_szName) - 1
+              << " characters" << std::endl;
     return false;
   }
   std::memcpy(m_szName, name, length + 1);
@@ -72,10 +68,8 @@ int OpenCLManager::chooseCalcMode(double needBytes) {
   MP_UI_SetCalcMode(MP_CALCMODE_CPU);
   const bool cpuOnly = runsOnCpuOnly(m_szName);
   if (needBytes >= 0.0 && !cpuOnly) {
-    if (MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) > needBytes)
-      MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_CPU);
-    if (MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU) > needBytes)
-      MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_GPU);
+    if (MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) > needBytes) MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_CPU);
+    if (MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU) > needBytes) MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_GPU);
   }
   const int forced = MP_UI_GetCalcForceMode();
   if (forced != MP_CALCMODE_NONE && !cpuOnly) MP_UI_SetCalcMode(forced);
@@ -114,8 +108,8 @@ void OpenCLManager::resolvePendingDeviceImage(uint16_t* destination, size_t byte
                    "image and is dropped"
                 << std::endl;
     } else {
-      m_iLastError = clEnqueueReadBuffer(q, m_pDeviceImage[m_iInputSlot], CL_TRUE, 0, bytes,
-                                         destination, 0, nullptr, nullptr);
+      m_iLastError = clEnqueueReadBuffer(q, m_pDeviceImage[m_iInputSlot], CL_TRUE, 0, bytes, destination, 0,
+                                         nullptr, nullptr);
       checkErr(m_iLastError, "clEnqueueReadBuffer");
     }
   }
@@ -123,32 +117,27 @@ void OpenCLManager::resolvePendingDeviceImage(uint16_t* destination, size_t byte
   m_bDeviceImagePending = false;
 }
 
-void OpenCLManager::calcKernelGeometry(int radius, MP_Params* params) {
-  MP_CalcKernelGeometry(radius, params);
-}
+void OpenCLManager::calcKernelGeometry(int radius, MP_Params* params) { MP_CalcKernelGeometry(radius, params); }
 
 // The CPU run: also the fall-back of every device run.
-int OpenCLManager::runOnCpu(uint32_t width, uint32_t height, uint16_t* source,
-                            uint16_t* destination, int srcBytesPerPixel, int dstBytesPerPixel,
-                            MP_Params* params, int progressStepId, float progressBase,
-                            float progressScale) {
+int OpenCLManager::runOnCpu(uint32_t width, uint32_t height, uint16_t* source, uint16_t* destination,
+                            int srcBytesPerPixel, int dstBytesPerPixel, MP_Params* params, int progressStepId,
+                            float progressBase, float progressScale) {
   resolvePendingDeviceImage(destination, size_t(width) * height * size_t(dstBytesPerPixel));
   MP_UI_SetCalcMode(MP_CALCMODE_CPU);
   params->y_offset = 0;
   params->unit_kernel_multiplier = MP_UI_GetUnitKernelMultiplier();
   calcKernelGeometry(ScaledKernelRadius(m_szName, params), params);
-  return MP_calcPixelByName(m_szName, int(width), int(height), source, destination,
-                            srcBytesPerPixel, dstBytesPerPixel, params, progressStepId,
-                            progressBase, progressScale);
+  return MP_calcPixelByName(m_szName, int(width), int(height), source, destination, srcBytesPerPixel,
+                            dstBytesPerPixel, params, progressStepId, progressBase, progressScale);
 }
 
 // --- executeKernel ------------------------------------------------------------------
 
-int OpenCLManager::executeKernel(const char* name, uint32_t width, uint32_t height,
-                                 uint16_t* source, uint16_t* destination, int srcBytesPerPixel,
-                                 int dstBytesPerPixel, MP_Params* params, int progressStepId,
-                                 float progressBase, float progressScale, bool upload,
-                                 bool readBack) {
+int OpenCLManager::executeKernel(const char* name, uint32_t width, uint32_t height, uint16_t* source,
+                                 uint16_t* destination, int srcBytesPerPixel, int dstBytesPerPixel,
+                                 MP_Params* params, int progressStepId, float progressBase, float progressScale,
+                                 bool upload, bool readBack) {
   if (MP_UI_GetCancelRequest()) return 0;
   MP_StartTimer();
   if (!copyName(name)) return MP_SUCCESS;
@@ -171,8 +160,7 @@ int OpenCLManager::executeKernel(const char* name, uint32_t width, uint32_t heig
   const int c = MP_GetSplineParameterIndex(m_szName);
   if (c >= 0) {
     const float* q = params->p[c];
-    MP_CalcSplineCoefficients(q[0], q[2], q[4], q[6], q[8], q[10], q[1], q[3], q[5], q[7], q[9],
-                              q[11], params);
+    MP_CalcSplineCoefficients(q[0], q[2], q[4], q[6], q[8], q[10], q[1], q[3], q[5], q[7], q[9], q[11], params);
   }
   params->panoramamode = MP_UI_GetPanoramaMode();
   params->tmedgeprotectexp = MP_UI_GetTMEdgeProtectExp();
@@ -183,14 +171,12 @@ int OpenCLManager::executeKernel(const char* name, uint32_t width, uint32_t heig
 
   const int r = std::max(MP_GetOperatorRadius(m_szName, params), 1);
   const double pixels = double(width) * double(height);
-  const double stripeNeed =
-      2.0 * double(srcBytesPerPixel + dstBytesPerPixel) * double(r + 250) * double(width);
+  const double stripeNeed = 2.0 * double(srcBytesPerPixel + dstBytesPerPixel) * double(r + 250) * double(width);
   const int mode = chooseCalcMode(pixels <= kMaxOpenCLPixels ? stripeNeed : -1.0);
 
   params->unit_kernel_multiplier = MP_UI_GetUnitKernelMultiplier();
   params->anim_count = MP_UI_GetAnimCount();
-  const float loopstep =
-      MP_GetLoopstepFactor(m_szName) * MP_UI_GetCPULoopStepMultiplier() * kLoopStepScale;
+  const float loopstep = MP_GetLoopstepFactor(m_szName) * MP_UI_GetCPULoopStepMultiplier() * kLoopStepScale;
   params->gpu_loopstep_mulitplier = loopstep;
   params->cpu_loopstep_mulitplier = loopstep;
 
@@ -199,19 +185,17 @@ int OpenCLManager::executeKernel(const char* name, uint32_t width, uint32_t heig
 
   const bool whole =
       height < uint32_t(R) + MP_KERNELSTRIPE_HEIGHT || MP_IsWholeImageOperator(m_szName) == 1 ||
-      kWholeImageShare * MP_UI_GetMaxMemAllocSize(mode) >
-          double(srcBytesPerPixel + dstBytesPerPixel) * pixels;
+      kWholeImageShare * MP_UI_GetMaxMemAllocSize(mode) > double(srcBytesPerPixel + dstBytesPerPixel) * pixels;
 
   int result = 0;
   if (whole) {
-    result = executeKernelWhole(m_szName, width, height, source, destination, srcBytesPerPixel,
-                                dstBytesPerPixel, params, progressStepId, progressBase,
-                                progressScale, upload, readBack);
+    result = executeKernelWhole(m_szName, width, height, source, destination, srcBytesPerPixel, dstBytesPerPixel,
+                                params, progressStepId, progressBase, progressScale, upload, readBack);
   } else if (!IsOpenCLMode(mode) || R > MP_KERNELSTRIPE_HEIGHT) {
     // Stripes overlap by R rows on each side; a radius beyond one stripe
     // height does not fit that scheme, so such a run stays on the CPU.
-    result = runOnCpu(width, height, source, destination, srcBytesPerPixel, dstBytesPerPixel,
-                      params, progressStepId, progressBase, progressScale);
+    result = runOnCpu(width, height, source, destination, srcBytesPerPixel, dstBytesPerPixel, params,
+                      progressStepId, progressBase, progressScale);
   } else {
     // Stripe run: the result is staged in the scratch buffer and copied into
     // the destination only when every stripe succeeded.
@@ -236,15 +220,11 @@ int OpenCLManager::executeKernel(const char* name, uint32_t width, uint32_t heig
     if (error == 0) {
       cl_int err = CL_SUCCESS;
       srcStripe = clCreateBuffer(ctx, CL_MEM_READ_ONLY, stripeRows * srcRowBytes, nullptr, &err);
-      if (!checkErr(m_iLastError = err, "clCreateBuffer") && err == CL_MEM_OBJECT_ALLOCATION_FAILURE)
-        error = -1;
+      if (!checkErr(m_iLastError = err, "clCreateBuffer") && err == CL_MEM_OBJECT_ALLOCATION_FAILURE) error = -1;
       dstStripe = clCreateBuffer(ctx, CL_MEM_WRITE_ONLY, stripeRows * dstRowBytes, nullptr, &err);
-      if (!checkErr(m_iLastError = err, "clCreateBuffer") && err == CL_MEM_OBJECT_ALLOCATION_FAILURE)
-        error = -1;
-      paramBuffer =
-          clCreateBuffer(ctx, CL_MEM_READ_ONLY, MP_PARAMS_DEVICE_BYTES, nullptr, &err);
-      if (!checkErr(m_iLastError = err, "clCreateBuffer") && err == CL_MEM_OBJECT_ALLOCATION_FAILURE)
-        error = -1;
+      if (!checkErr(m_iLastError = err, "clCreateBuffer") && err == CL_MEM_OBJECT_ALLOCATION_FAILURE) error = -1;
+      paramBuffer = clCreateBuffer(ctx, CL_MEM_READ_ONLY, MP_PARAMS_DEVICE_BYTES, nullptr, &err);
+      if (!checkErr(m_iLastError = err, "clCreateBuffer") && err == CL_MEM_OBJECT_ALLOCATION_FAILURE) error = -1;
       // A buffer that failed for another reason cannot be used either.
       if (error == 0 && (!srcStripe || !dstStripe || !paramBuffer)) error = -6;
     }
@@ -256,8 +236,8 @@ int OpenCLManager::executeKernel(const char* name, uint32_t width, uint32_t heig
       const int64_t top = int64_t(y) - R;
       const uint32_t sourceStart = top < 0 ? 0 : uint32_t(top);
       const uint32_t T = top < 0 ? 0 : uint32_t(R);
-      uint32_t sourceRows = top < 0 ? uint32_t(R + MP_KERNELSTRIPE_HEIGHT)
-                                    : uint32_t(2 * R + MP_KERNELSTRIPE_HEIGHT);
+      uint32_t sourceRows =
+          top < 0 ? uint32_t(R + MP_KERNELSTRIPE_HEIGHT) : uint32_t(2 * R + MP_KERNELSTRIPE_HEIGHT);
       if (uint64_t(y) + MP_KERNELSTRIPE_HEIGHT + R > H) sourceRows = (H - y) + uint32_t(R);
       const uint32_t O = y + MP_KERNELSTRIPE_HEIGHT > H ? H - y : MP_KERNELSTRIPE_HEIGHT;
       params->y_offset = int(sourceStart);
@@ -267,11 +247,10 @@ int OpenCLManager::executeKernel(const char* name, uint32_t width, uint32_t heig
       cl_event writeParams = nullptr;
       m_iLastError = clEnqueueWriteBuffer(
           q, srcStripe, CL_FALSE, 0, size_t(sourceRows) * srcRowBytes,
-          reinterpret_cast<const uint8_t*>(source) + size_t(sourceStart) * srcRowBytes, 0, nullptr,
-          &writeSource);
+          reinterpret_cast<const uint8_t*>(source) + size_t(sourceStart) * srcRowBytes, 0, nullptr, &writeSource);
       if (!checkErr(m_iLastError, "clEnqueueWriteBuffer")) error = -6;
-      m_iLastError = clEnqueueWriteBuffer(q, paramBuffer, CL_FALSE, 0, MP_PARAMS_DEVICE_BYTES,
-                                          params, 0, nullptr, &writeParams);
+      m_iLastError = clEnqueueWriteBuffer(q, paramBuffer, CL_FALSE, 0, MP_PARAMS_DEVICE_BYTES, params, 0, nullptr,
+                                          &writeParams);
       if (!checkErr(m_iLastError, "clEnqueueWriteBuffer")) error = -6;
       if (writeSource) m_waitList.append(writeSource);
       if (writeParams) m_waitList.append(writeParams);
@@ -288,16 +267,13 @@ int OpenCLManager::executeKernel(const char* name, uint32_t width, uint32_t heig
       if (!checkErr(argErr, "clSetKernelArg")) error = -6;
 
       if (error == 0 &&
-          enqueueKernel(kernel, T, W, O, MP_GetPixelPerKernelPack(m_szName, params), q, -1, 0.0f,
-                        0.0f) != 0)
+          enqueueKernel(kernel, T, W, O, MP_GetPixelPerKernelPack(m_szName, params), q, -1, 0.0f, 0.0f) != 0)
         error = -6;
 
       if (error == 0 && !MP_UI_GetCancelRequest()) {
-        m_iLastError = clEnqueueReadBuffer(q, dstStripe, CL_TRUE, size_t(T) * dstRowBytes,
-                                           size_t(O) * dstRowBytes, scratch + size_t(y) * dstRowBytes,
-                                           cl_uint(m_kernelEvents.size()),
-                                           m_kernelEvents.isEmpty() ? nullptr : m_kernelEvents.data(),
-                                           nullptr);
+        m_iLastError = clEnqueueReadBuffer(q, dstStripe, CL_TRUE, size_t(T) * dstRowBytes, size_t(O) * dstRowBytes,
+                                           scratch + size_t(y) * dstRowBytes, cl_uint(m_kernelEvents.size()),
+                                           m_kernelEvents.isEmpty() ? nullptr : m_kernelEvents.data(), nullptr);
         if (!checkErr(m_iLastError, "clEnqueueReadBuffer")) error = -6;
       }
       if (!checkErr(m_iLastError = clFlush(q), "clFlush")) error = -6;
@@ -320,8 +296,8 @@ int OpenCLManager::executeKernel(const char* name, uint32_t width, uint32_t heig
     params->y_offset = 0;
 
     if (error != 0) {
-      result = runOnCpu(width, height, source, destination, srcBytesPerPixel, dstBytesPerPixel,
-                        params, progressStepId, progressBase, progressScale);
+      result = runOnCpu(width, height, source, destination, srcBytesPerPixel, dstBytesPerPixel, params,
+                        progressStepId, progressBase, progressScale);
     }
   }
 
@@ -330,30 +306,28 @@ int OpenCLManager::executeKernel(const char* name, uint32_t width, uint32_t heig
     // run (forced, chosen or fallen back to) are "komplett".
     const int endMode = MP_UI_GetCalcMode();
     const bool inStripes = !whole && IsOpenCLMode(endMode);
-    MP_Log("%11.4f ms %s/%s/%s(%d,%d),Err:%d\r\n", MP_GetTimerMs(), m_szName,
-           CalcModeName(endMode), inStripes ? "zerlegt" : "komplett", R, MP_KERNELSTRIPE_HEIGHT,
-           result);
+    MP_Log("%11.4f ms %s/%s/%s(%d,%d),Err:%d\r\n", MP_GetTimerMs(), m_szName, CalcModeName(endMode),
+           inStripes ? "zerlegt" : "komplett", R, MP_KERNELSTRIPE_HEIGHT, result);
   }
   return result;
 }
 
 // --- executeKernelWhole -----------------------------------------------------------------
 
-int OpenCLManager::executeKernelWhole(const char* name, uint32_t width, uint32_t height,
-                                      uint16_t* source, uint16_t* destination,
-                                      int srcBytesPerPixel, int dstBytesPerPixel,
+int OpenCLManager::executeKernelWhole(const char* name, uint32_t width, uint32_t height, uint16_t* source,
+                                      uint16_t* destination, int srcBytesPerPixel, int dstBytesPerPixel,
                                       MP_Params* params, int progressStepId, float progressBase,
                                       float progressScale, bool upload, bool readBack) {
   if (name != m_szName && !copyName(name)) return MP_SUCCESS;
   const double pixels = double(width) * double(height);
   const size_t srcBytes = size_t(width) * height * size_t(srcBytesPerPixel);
   const size_t dstBytes = size_t(width) * height * size_t(dstBytesPerPixel);
-  const int mode = chooseCalcMode(
-      pixels <= kMaxOpenCLPixels ? double(srcBytesPerPixel + dstBytesPerPixel) * pixels : -1.0);
+  const int mode =
+      chooseCalcMode(pixels <= kMaxOpenCLPixels ? double(srcBytesPerPixel + dstBytesPerPixel) * pixels : -1.0);
   params->unit_kernel_multiplier = MP_UI_GetUnitKernelMultiplier();
   if (!IsOpenCLMode(mode) || height == 0 || width == 0)
-    return runOnCpu(width, height, source, destination, srcBytesPerPixel, dstBytesPerPixel,
-                    params, progressStepId, progressBase, progressScale);
+    return runOnCpu(width, height, source, destination, srcBytesPerPixel, dstBytesPerPixel, params, progressStepId,
+                    progressBase, progressScale);
 
   cl_context ctx = context(mode);
   cl_command_queue q = queue(mode);
@@ -362,8 +336,8 @@ int OpenCLManager::executeKernelWhole(const char* name, uint32_t width, uint32_t
 
   // Chaining works only from the image this call continues: the host image
   // is the newer one when the caller says so, and the slots must fit.
-  if (m_bDeviceImagePending && (upload || mode != m_iDeviceImageMode ||
-                                srcBytes != m_deviceImageBytes || dstBytes != m_deviceImageBytes))
+  if (m_bDeviceImagePending &&
+      (upload || mode != m_iDeviceImageMode || srcBytes != m_deviceImageBytes || dstBytes != m_deviceImageBytes))
     resolvePendingDeviceImage(destination, dstBytes);
   // Without an image on the device there is nothing to continue from.
   if (!m_bDeviceImagePending) {
@@ -374,20 +348,16 @@ int OpenCLManager::executeKernelWhole(const char* name, uint32_t width, uint32_t
   cl_int err = CL_SUCCESS;
   if (m_pDeviceImage[m_iInputSlot] == nullptr) {
     m_pDeviceImage[m_iInputSlot] = clCreateBuffer(ctx, CL_MEM_READ_WRITE, srcBytes, nullptr, &err);
-    if (!checkErr(m_iLastError = err, "clCreateBuffer") && err == CL_MEM_OBJECT_ALLOCATION_FAILURE)
-      error = -1;
+    if (!checkErr(m_iLastError = err, "clCreateBuffer") && err == CL_MEM_OBJECT_ALLOCATION_FAILURE) error = -1;
   }
   if (m_pDeviceImage[m_iOutputSlot] == nullptr) {
-    m_pDeviceImage[m_iOutputSlot] =
-        clCreateBuffer(ctx, CL_MEM_READ_WRITE, dstBytes, nullptr, &err);
-    if (!checkErr(m_iLastError = err, "clCreateBuffer") && err == CL_MEM_OBJECT_ALLOCATION_FAILURE)
-      error = -1;
+    m_pDeviceImage[m_iOutputSlot] = clCreateBuffer(ctx, CL_MEM_READ_WRITE, dstBytes, nullptr, &err);
+    if (!checkErr(m_iLastError = err, "clCreateBuffer") && err == CL_MEM_OBJECT_ALLOCATION_FAILURE) error = -1;
   }
   m_deviceImageBytes = dstBytes;
   m_iDeviceImageMode = mode;
   cl_mem paramBuffer = clCreateBuffer(ctx, CL_MEM_READ_ONLY, MP_PARAMS_DEVICE_BYTES, nullptr, &err);
-  if (!checkErr(m_iLastError = err, "clCreateBuffer") && err == CL_MEM_OBJECT_ALLOCATION_FAILURE)
-    error = -1;
+  if (!checkErr(m_iLastError = err, "clCreateBuffer") && err == CL_MEM_OBJECT_ALLOCATION_FAILURE) error = -1;
   if (error == 0 && (!m_pDeviceImage[0] || !m_pDeviceImage[1] || !paramBuffer)) error = -6;
 
   cl_kernel kernel = nullptr;
@@ -396,12 +366,12 @@ int OpenCLManager::executeKernelWhole(const char* name, uint32_t width, uint32_t
     cl_event writeSource = nullptr;
     cl_event writeParams = nullptr;
     if (upload) {
-      m_iLastError = clEnqueueWriteBuffer(q, m_pDeviceImage[m_iInputSlot], CL_FALSE, 0, srcBytes,
-                                          source, 0, nullptr, &writeSource);
+      m_iLastError = clEnqueueWriteBuffer(q, m_pDeviceImage[m_iInputSlot], CL_FALSE, 0, srcBytes, source, 0,
+                                          nullptr, &writeSource);
       if (!checkErr(m_iLastError, "clEnqueueWriteBuffer")) error = -6;
     }
-    m_iLastError = clEnqueueWriteBuffer(q, paramBuffer, CL_FALSE, 0, MP_PARAMS_DEVICE_BYTES,
-                                        params, 0, nullptr, &writeParams);
+    m_iLastError = clEnqueueWriteBuffer(q, paramBuffer, CL_FALSE, 0, MP_PARAMS_DEVICE_BYTES, params, 0, nullptr,
+                                        &writeParams);
     if (!checkErr(m_iLastError, "clEnqueueWriteBuffer")) error = -6;
     if (writeSource) m_waitList.append(writeSource);
     if (writeParams) m_waitList.append(writeParams);
@@ -420,8 +390,7 @@ int OpenCLManager::executeKernelWhole(const char* name, uint32_t width, uint32_t
       argErr |= clSetKernelArg(kernel, 4, sizeof(cl_mem), &paramBuffer);
       m_iLastError = argErr;
       if (!checkErr(argErr, "clSetKernelArg")) error = -6;
-      if (error == 0 && enqueueKernel(kernel, 0, width, height,
-                                      MP_GetPixelPerKernelPack(m_szName, params), q,
+      if (error == 0 && enqueueKernel(kernel, 0, width, height, MP_GetPixelPerKernelPack(m_szName, params), q,
                                       progressStepId, progressBase, progressScale) != 0)
         error = -6;
     }
@@ -430,10 +399,9 @@ int OpenCLManager::executeKernelWhole(const char* name, uint32_t width, uint32_t
     if (!checkErr(m_iLastError = clFlush(q), "clFlush")) error = -6;
     if (!checkErr(m_iLastError = clFinish(q), "clFinish")) error = -6;
     if (error == 0 && readBack && !MP_UI_GetCancelRequest()) {
-      m_iLastError = clEnqueueReadBuffer(q, m_pDeviceImage[m_iOutputSlot], CL_TRUE, 0, dstBytes,
-                                         destination, cl_uint(m_kernelEvents.size()),
-                                         m_kernelEvents.isEmpty() ? nullptr : m_kernelEvents.data(),
-                                         nullptr);
+      m_iLastError = clEnqueueReadBuffer(q, m_pDeviceImage[m_iOutputSlot], CL_TRUE, 0, dstBytes, destination,
+                                         cl_uint(m_kernelEvents.size()),
+                                         m_kernelEvents.isEmpty() ? nullptr : m_kernelEvents.data(), nullptr);
       if (!checkErr(m_iLastError, "clEnqueueReadBuffer")) error = -6;
     }
     releaseEvents();
@@ -460,15 +428,14 @@ int OpenCLManager::executeKernelWhole(const char* name, uint32_t width, uint32_t
   if (error == 0) return 0;
   // The input slot still holds the image of an earlier step when one was
   // kept; the CPU run reads it back first.
-  return runOnCpu(width, height, source, destination, srcBytesPerPixel, dstBytesPerPixel, params,
-                  progressStepId, progressBase, progressScale);
+  return runOnCpu(width, height, source, destination, srcBytesPerPixel, dstBytesPerPixel, params, progressStepId,
+                  progressBase, progressScale);
 }
 
 // --- enqueueKernel --------------------------------------------------------------------------
 
-int OpenCLManager::enqueueKernel(cl_kernel kernel, uint32_t firstRow, uint32_t width,
-                                 uint32_t rows, int pack, cl_command_queue q, int progressStepId,
-                                 float progressBase, float progressScale) {
+int OpenCLManager::enqueueKernel(cl_kernel kernel, uint32_t firstRow, uint32_t width, uint32_t rows, int pack,
+                                 cl_command_queue q, int progressStepId, float progressBase, float progressScale) {
   if (MP_UI_GetCancelRequest()) return 0;
   double reportTicks = MP_GetTicks();
   int result = 0;
@@ -481,27 +448,25 @@ int OpenCLManager::enqueueKernel(cl_kernel kernel, uint32_t firstRow, uint32_t w
   cl_device_id devices[2] = {nullptr, nullptr};
   cl_uint numDevices = 0;
   if (result == 0) {
-    m_iLastError =
-        clGetDeviceIDs(platforms[0], deviceType(MP_UI_GetCalcMode()), 2, devices, &numDevices);
+    m_iLastError = clGetDeviceIDs(platforms[0], deviceType(MP_UI_GetCalcMode()), 2, devices, &numDevices);
     if (!checkErr(m_iLastError, "clGetDeviceIDs, platforms")) result = -6;
   }
   cl_uint dimensions = 0;
   if (result == 0) {
-    m_iLastError = clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS,
-                                   sizeof(dimensions), &dimensions, nullptr);
+    m_iLastError =
+        clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS, sizeof(dimensions), &dimensions, nullptr);
     if (!checkErr(m_iLastError, "max_work_item_dimensions") || dimensions == 0) result = -6;
   }
   size_t itemSizes[64] = {};
   if (result == 0) {
     m_iLastError = clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_ITEM_SIZES,
-                                   std::min<cl_uint>(dimensions, 64) * sizeof(size_t), itemSizes,
-                                   nullptr);
+                                   std::min<cl_uint>(dimensions, 64) * sizeof(size_t), itemSizes, nullptr);
     if (!checkErr(m_iLastError, "max_work_item_sizes")) result = -6;
   }
   size_t groupSize = 1;
   if (result == 0) {
-    m_iLastError = clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_GROUP_SIZE, sizeof(groupSize),
-                                   &groupSize, nullptr);
+    m_iLastError =
+        clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_GROUP_SIZE, sizeof(groupSize), &groupSize, nullptr);
     if (!checkErr(m_iLastError, "max_work_group_size")) result = -6;
   }
   if (result != 0) return result;
@@ -520,13 +485,10 @@ int OpenCLManager::enqueueKernel(cl_kernel kernel, uint32_t firstRow, uint32_t w
     const size_t global[2] = {gw, gh};
     const size_t local[2] = {localWidth, 1};
     cl_event event = nullptr;
-    m_iLastError = clEnqueueNDRangeKernel(
-        q, kernel, 2, offset, global, local, cl_uint(m_waitList.size()),
-        m_waitList.isEmpty() ? nullptr : m_waitList.data(), &event);
-    if (!checkErr(m_iLastError, "clEnqueueNDRangeKernel"))
-      result = -6;
-    else if (event)
-      m_kernelEvents.append(event);
+    m_iLastError = clEnqueueNDRangeKernel(q, kernel, 2, offset, global, local, cl_uint(m_waitList.size()),
+                                          m_waitList.isEmpty() ? nullptr : m_waitList.data(), &event);
+    if (!checkErr(m_iLastError, "clEnqueueNDRangeKernel")) result = -6;
+    else if (event) m_kernelEvents.append(event);
     pixelsDone += double(gw) * double(gh);
     const float v = float(pixelsDone * progressScale / totalPixels) + progressBase;
     if (progressStepId >= 0 && MP_GetElapsedMs(reportTicks) >= kProgressIntervalMs) {
@@ -543,8 +505,8 @@ int OpenCLManager::enqueueKernel(cl_kernel kernel, uint32_t firstRow, uint32_t w
     const size_t N = std::min(packSize / blockWidth, size_t(rows));
     if (N == 0) {
       // A launch of zero rows would never finish the block: leave it to the CPU.
-      std::cout << "ERROR enqueueKernel: a kernel pack of " << packSize
-                << " work-items holds no row of " << blockWidth << std::endl;
+      std::cout << "ERROR enqueueKernel: a kernel pack of " << packSize << " work-items holds no row of "
+                << blockWidth << std::endl;
       result = -6;
       return;
     }

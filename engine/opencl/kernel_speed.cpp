@@ -32,13 +32,13 @@ struct KernelFlag {
   bool read;
 };
 constexpr KernelFlag kKernelFlags[] = {
-    {"MP_calcPixelReExposePicture", true},       {"MP_calcPixelSyntheticExposePicture", true},
-    {"MP_calcPixelColorIntensity", true},        {"MP_calcPixelDeNoiseMedian", true},
-    {"MP_calcPixelSharpen", true},               {"MP_calcPixelColorSpaceConversion", true},
-    {"MP_calcPixelDeNoiseLumHD", true},          {"MP_calcPixelHDLumSharpen", true},
-    {"MP_calcPixelHDRlumentropy", false},        {"MP_calcPixelHDRlumrgb", false},
-    {"MP_calcPixelHDRlinear", false},            {"MP_calcPixelHDRloglinear", false},
-    {"MP_calcPixelHDRquadriclinear", false},     {"MP_calcPixelHDRsatlig", false},
+    {"MP_calcPixelReExposePicture", true},   {"MP_calcPixelSyntheticExposePicture", true},
+    {"MP_calcPixelColorIntensity", true},    {"MP_calcPixelDeNoiseMedian", true},
+    {"MP_calcPixelSharpen", true},           {"MP_calcPixelColorSpaceConversion", true},
+    {"MP_calcPixelDeNoiseLumHD", true},      {"MP_calcPixelHDLumSharpen", true},
+    {"MP_calcPixelHDRlumentropy", false},    {"MP_calcPixelHDRlumrgb", false},
+    {"MP_calcPixelHDRlinear", false},        {"MP_calcPixelHDRloglinear", false},
+    {"MP_calcPixelHDRquadriclinear", false}, {"MP_calcPixelHDRsatlig", false},
 };
 static_assert(std::size(kKernelFlags) == 14);
 
@@ -75,9 +75,7 @@ bool OpenCLManager::cpuWinsKernelSpeed(double cpuMs, double copyTimeMs, double d
   return double(0.98f) > (cpuMs + copyTimeMs) / deviceMs;
 }
 
-QString OpenCLManager::kernelIniPath() {
-  return QDir::homePath() + QStringLiteral("/Vexo/kernel.ini");
-}
+QString OpenCLManager::kernelIniPath() { return QDir::homePath() + QStringLiteral("/Vexo/kernel.ini"); }
 
 bool OpenCLManager::loadKernelIni() {
   const QString path = kernelIniPath();
@@ -103,33 +101,28 @@ void OpenCLManager::saveKernelIni() {
       settings.setValue(Key(flag.kernel), MP_GetKernelForceCPU(flag.kernel));
   });
   if (!written)
-    std::cout << "ERROR saveKernelIni: " << path.toLocal8Bit().constData() << " not written"
-              << std::endl;
+    std::cout << "ERROR saveKernelIni: " << path.toLocal8Bit().constData() << " not written" << std::endl;
 }
 
-int OpenCLManager::compareKernelSpeed(const char* name, uint32_t width, uint32_t height,
-                                      uint16_t* source, uint16_t* destination,
-                                      int srcBytesPerPixel, int dstBytesPerPixel,
-                                      MP_Params* params, bool upload, bool readBack,
-                                      double copyTimeMs) {
+int OpenCLManager::compareKernelSpeed(const char* name, uint32_t width, uint32_t height, uint16_t* source,
+                                      uint16_t* destination, int srcBytesPerPixel, int dstBytesPerPixel,
+                                      MP_Params* params, bool upload, bool readBack, double copyTimeMs) {
   MP_UI_SetLogging(0);
   MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
   MP_StartTimer();
-  executeKernel(name, width, height, source, destination, srcBytesPerPixel, dstBytesPerPixel,
-                params, -1, 0.0f, 0.0f, upload, readBack);
+  executeKernel(name, width, height, source, destination, srcBytesPerPixel, dstBytesPerPixel, params, -1, 0.0f,
+                0.0f, upload, readBack);
   const double cpu = MP_GetTimerMs();
 
   MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
   MP_StartTimer();
-  executeKernel(name, width, height, source, destination, srcBytesPerPixel, dstBytesPerPixel,
-                params, -1, 0.0f, 0.0f, upload, readBack);
+  executeKernel(name, width, height, source, destination, srcBytesPerPixel, dstBytesPerPixel, params, -1, 0.0f,
+                0.0f, upload, readBack);
   const double device = MP_GetTimerMs();
 
   const bool cpuWins = cpuWinsKernelSpeed(cpu, copyTimeMs, device);
-  if (cpuWins)
-    std::cout << name << " --> CPU: " << cpu << " vs GPU: " << device << std::endl;
-  else
-    std::cout << name << " --> GPU: " << device << " vs CPU: " << cpu << std::endl;
+  if (cpuWins) std::cout << name << " --> CPU: " << cpu << " vs GPU: " << device << std::endl;
+  else std::cout << name << " --> GPU: " << device << " vs CPU: " << cpu << std::endl;
   MP_UI_SetLogging(1);
   return cpuWins ? 1 : 0;
 }
@@ -158,18 +151,14 @@ void OpenCLManager::checkKernelSpeeds() {
     const char* const intensity = "MP_calcPixelColorIntensity";
     std::cout << "Calulating GPU buffer copy time ..." << std::endl;
     ColorIntensityRows(params);
-    executeKernel(intensity, side, side, source, destination, 6, 6, &params, -1, 0.0f, 0.0f, true,
-                  true);
+    executeKernel(intensity, side, side, source, destination, 6, 6, &params, -1, 0.0f, 0.0f, true, true);
     MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
     MP_StartTimer();
-    executeKernel(intensity, side, side, source, destination, 6, 6, &params, -1, 0.0f, 0.0f, true,
-                  true);
+    executeKernel(intensity, side, side, source, destination, 6, 6, &params, -1, 0.0f, 0.0f, true, true);
     const double with = MP_GetTimerMs();
-    executeKernel(intensity, side, side, source, destination, 6, 6, &params, -1, 0.0f, 0.0f, true,
-                  false);
+    executeKernel(intensity, side, side, source, destination, 6, 6, &params, -1, 0.0f, 0.0f, true, false);
     MP_StartTimer();
-    executeKernel(intensity, side, side, source, destination, 6, 6, &params, -1, 0.0f, 0.0f, false,
-                  false);
+    executeKernel(intensity, side, side, source, destination, 6, 6, &params, -1, 0.0f, 0.0f, false, false);
     const double without = MP_GetTimerMs();
     const double copy = with - without;
     std::cout << "Time with Buffercopy: " << with << std::endl;
@@ -177,8 +166,7 @@ void OpenCLManager::checkKernelSpeeds() {
     std::cout << "Time Buffercopy: " << copy << std::endl;
 
     auto compare = [&](const char* kernel, uint32_t s) {
-      return uint32_t(compareKernelSpeed(kernel, s, s, source, destination, 6, 6, &params, false,
-                                         false, copy));
+      return uint32_t(compareKernelSpeed(kernel, s, s, source, destination, 6, 6, &params, false, false, copy));
     };
     params.p[0][0] = 0.5f;
     params.p[1][0] = 0.5f;
@@ -192,8 +180,7 @@ void OpenCLManager::checkKernelSpeeds() {
     MP_SetKernelForceCPU("MP_calcPixelDeNoiseMedian", compare("MP_calcPixelDeNoiseMedian", side));
     MP_SetKernelForceCPU("MP_calcPixelSharpen", compare("MP_calcPixelSharpen", side));
     for (int i = 0; i <= 8; ++i) params.p[0][i] = 0.5f;
-    MP_SetKernelForceCPU("MP_calcPixelColorSpaceConversion",
-                         compare("MP_calcPixelColorSpaceConversion", side));
+    MP_SetKernelForceCPU("MP_calcPixelColorSpaceConversion", compare("MP_calcPixelColorSpaceConversion", side));
     params.p[0][0] = 0.5f;
     params.p[1][0] = 0.445f;
     IdentityPoints(params, 2);

@@ -26,34 +26,62 @@ const char* const kSeparator = "________________________________________________
 // Switch lines put in front of the kernel source: the kernels switched off,
 // then the local-adjustment and layer-mode groups the kernels compile in.
 constexpr const char* kKernelSwitches[] = {
-    "CL_DISABLE_PixelMandelbrot",       "CL_DISABLE_PixelEnhance",
-    "CL_DISABLE_PixelColorEnhance",     "CL_DISABLE_PixelArtworkEnhance",
-    "CL_DISABLE_PixelOilpaint",         "CL_DISABLE_PixelDeNoiseU2HD",
-    "CL_DISABLE_PixelDeNoiseUHD",       "CL_DISABLE_PixelDeNoiseHD",
-    "CL_DISABLE_PixelDeNoiseLumU2HD",   "CL_DISABLE_PixelDeNoiseLumUHD",
-    "CL_DISABLE_PixelDeNoiseMedian",    "CL_DISABLE_PixelDeNoiseLumIterHD",
-    "CL_DISABLE_PixelDeNoiseVariance",  "CL_DISABLE_PixelLocalWhitebalance",
-    "CL_DISABLE_PixelColorIntensity",   "CL_DISABLE_PixelComicPaint",
-    "CL_DISABLE_PixelColorPencilPaint", "CL_DISABLE_PixelChannelSmooth",
-    "CL_DISABLE_PixelImageSmooth",      "CL_DISABLE_PixelVeilingGlare",
-    "CL_DISABLE_PixelLocalContrast",    "CL_DISABLE_PixelBalanceChroma",
-    "CL_DISABLE_PixelLocalContour",     "CL_DISABLE_PixelColorContrast",
-    "CL_DISABLE_PixelDeNoiseColor",     "CL_DISABLE_PixelDeNoiseFlatten",
-    "CL_DISABLE_PixelColorSmooth",      "CL_DISABLE_PixelSkySmooth",
-    "CL_DISABLE_PixelImageBloom",       "CL_DISABLE_PixelSharpen",
-    "CL_DISABLE_PixelHDSharpen",        "CL_DISABLE_PixelU2HDLumSharpen",
-    "CL_DISABLE_PixelUHDLumSharpen",    "CL_DISABLE_PixelFocus",
-    "CL_DISABLE_PixelTiltShift",        "CL_DISABLE_PixelLightTuner",
-    "CL_DISABLE_PixelWaxPaint",         "CL_DISABLE_PixelAddReflector",
-    "CL_DISABLE_PixelRotate",           "CL_DISABLE_PixelDirBlur",
-    "CL_DISABLE_PixelDirSharpen",       "CL_DISABLE_PixelRadialBlur",
-    "CL_DISABLE_PixelTMintense",        "CL_DISABLE_PixelTMlummeangrad",
-    "CL_DISABLE_PixelTMconstgradlum",   "CL_DISABLE_PixelTMgradlum",
-    "CL_DISABLE_PixelTMmeanlin",        "CL_DISABLE_PixelTMmeandiff",
-    "CL_DISABLE_PixelTMsigmoid",        "CL_DISABLE_PixelTMmeanexp",
-    "CL_DISABLE_PixelTMmeanlog",        "CL_DISABLE_PixelTMfattal",
-    "FEATURE_FILTERLIST_GEOMETRY",      "FEATURE_FILTERLIST_LAYEREFFECT_EXT2",
-    "FEATURE_FILTERLIST_LAYEREFFECT_EXT", "FEATURE_FILTERLIST_LAYEREFFECT",
+    "CL_DISABLE_PixelMandelbrot",
+    "CL_DISABLE_PixelEnhance",
+    "CL_DISABLE_PixelColorEnhance",
+    "CL_DISABLE_PixelArtworkEnhance",
+    "CL_DISABLE_PixelOilpaint",
+    "CL_DISABLE_PixelDeNoiseU2HD",
+    "CL_DISABLE_PixelDeNoiseUHD",
+    "CL_DISABLE_PixelDeNoiseHD",
+    "CL_DISABLE_PixelDeNoiseLumU2HD",
+    "CL_DISABLE_PixelDeNoiseLumUHD",
+    "CL_DISABLE_PixelDeNoiseMedian",
+    "CL_DISABLE_PixelDeNoiseLumIterHD",
+    "CL_DISABLE_PixelDeNoiseVariance",
+    "CL_DISABLE_PixelLocalWhitebalance",
+    "CL_DISABLE_PixelColorIntensity",
+    "CL_DISABLE_PixelComicPaint",
+    "CL_DISABLE_PixelColorPencilPaint",
+    "CL_DISABLE_PixelChannelSmooth",
+    "CL_DISABLE_PixelImageSmooth",
+    "CL_DISABLE_PixelVeilingGlare",
+    "CL_DISABLE_PixelLocalContrast",
+    "CL_DISABLE_PixelBalanceChroma",
+    "CL_DISABLE_PixelLocalContour",
+    "CL_DISABLE_PixelColorContrast",
+    "CL_DISABLE_PixelDeNoiseColor",
+    "CL_DISABLE_PixelDeNoiseFlatten",
+    "CL_DISABLE_PixelColorSmooth",
+    "CL_DISABLE_PixelSkySmooth",
+    "CL_DISABLE_PixelImageBloom",
+    "CL_DISABLE_PixelSharpen",
+    "CL_DISABLE_PixelHDSharpen",
+    "CL_DISABLE_PixelU2HDLumSharpen",
+    "CL_DISABLE_PixelUHDLumSharpen",
+    "CL_DISABLE_PixelFocus",
+    "CL_DISABLE_PixelTiltShift",
+    "CL_DISABLE_PixelLightTuner",
+    "CL_DISABLE_PixelWaxPaint",
+    "CL_DISABLE_PixelAddReflector",
+    "CL_DISABLE_PixelRotate",
+    "CL_DISABLE_PixelDirBlur",
+    "CL_DISABLE_PixelDirSharpen",
+    "CL_DISABLE_PixelRadialBlur",
+    "CL_DISABLE_PixelTMintense",
+    "CL_DISABLE_PixelTMlummeangrad",
+    "CL_DISABLE_PixelTMconstgradlum",
+    "CL_DISABLE_PixelTMgradlum",
+    "CL_DISABLE_PixelTMmeanlin",
+    "CL_DISABLE_PixelTMmeandiff",
+    "CL_DISABLE_PixelTMsigmoid",
+    "CL_DISABLE_PixelTMmeanexp",
+    "CL_DISABLE_PixelTMmeanlog",
+    "CL_DISABLE_PixelTMfattal",
+    "FEATURE_FILTERLIST_GEOMETRY",
+    "FEATURE_FILTERLIST_LAYEREFFECT_EXT2",
+    "FEATURE_FILTERLIST_LAYEREFFECT_EXT",
+    "FEATURE_FILTERLIST_LAYEREFFECT",
 };
 static_assert(std::size(kKernelSwitches) == 56);
 
@@ -65,11 +93,8 @@ struct EntryPoint {
   const void* (*get)(const OpenCLManager&);
 };
 
-#define MP_OPENCL_ENTRY(fn)                                                        \
-  EntryPoint{#fn,                                                                  \
-             [](OpenCLManager& m, QFunctionPointer p) {                            \
-               m.fn = reinterpret_cast<decltype(m.fn)>(p);                         \
-             },                                                                    \
+#define MP_OPENCL_ENTRY(fn)                                                                                 \
+  EntryPoint{#fn, [](OpenCLManager& m, QFunctionPointer p) { m.fn = reinterpret_cast<decltype(m.fn)>(p); }, \
              [](const OpenCLManager& m) { return reinterpret_cast<const void*>(m.fn); }},
 constexpr EntryPoint kEntryPoints[] = {MP_OPENCL_ENTRY_POINTS(MP_OPENCL_ENTRY)};
 #undef MP_OPENCL_ENTRY
@@ -92,9 +117,7 @@ void OpenCLManager::destroyInstance() {
   g_OpenCLManager = nullptr;
 }
 
-void OpenCLManager::setRuntimeLibraryForTests(const QString& fileName) {
-  g_runtimeLibraryForTests = fileName;
-}
+void OpenCLManager::setRuntimeLibraryForTests(const QString& fileName) { g_runtimeLibraryForTests = fileName; }
 
 void OpenCLManager::setGpuDeviceTypeForTests(cl_device_type type) { g_gpuDeviceTypeForTests = type; }
 
@@ -167,8 +190,7 @@ bool OpenCLManager::checkErr(cl_int err, const char* name) {
   return false;
 }
 
-bool OpenCLManager::checkBuildErr(cl_int err, const char* name, cl_device_id device,
-                                  cl_program program) {
+bool OpenCLManager::checkBuildErr(cl_int err, const char* name, cl_device_id device, cl_program program) {
   if (err == CL_SUCCESS) return true;
   std::cout << "ERROR checkBuildErr: " << name << " (" << err << ")" << std::endl;
   size_t size = 0;
@@ -181,8 +203,7 @@ bool OpenCLManager::checkBuildErr(cl_int err, const char* name, cl_device_id dev
 }
 
 bool OpenCLManager::checkFuncPtr(const void* pointer, const char* name) {
-  std::cout << (pointer ? "SUCCESS " : "ERROR ") << "checkFuncPtr: " << name << " " << pointer
-            << std::endl;
+  std::cout << (pointer ? "SUCCESS " : "ERROR ") << "checkFuncPtr: " << name << " " << pointer << std::endl;
   return pointer != nullptr;
 }
 
@@ -238,8 +259,7 @@ int OpenCLManager::setMaxMemAllocSize(int calcMode) {
 
   cl_device_id devices[2] = {nullptr, nullptr};
   cl_uint numDevices = 0;
-  std::cout << "call clGetDeviceIDs(platforms[0], device_type, num_entries, devices, &num_devices)"
-            << std::endl;
+  std::cout << "call clGetDeviceIDs(platforms[0], device_type, num_entries, devices, &num_devices)" << std::endl;
   m_iLastError = clGetDeviceIDs(platforms[0], type, 2, devices, &numDevices);
   std::cout << m_iLastError << std::endl;
   if (m_iLastError != CL_SUCCESS) return -1;
@@ -248,8 +268,7 @@ int OpenCLManager::setMaxMemAllocSize(int calcMode) {
   std::cout << "call clGetDeviceInfo(devices[0], CL_DEVICE_AVAILABLE , sizeof(available), "
                "&available, NULL)"
             << std::endl;
-  m_iLastError =
-      clGetDeviceInfo(devices[0], CL_DEVICE_AVAILABLE, sizeof(available), &available, nullptr);
+  m_iLastError = clGetDeviceInfo(devices[0], CL_DEVICE_AVAILABLE, sizeof(available), &available, nullptr);
   std::cout << m_iLastError << std::endl;
   if (!checkErr(m_iLastError, "clGetDeviceInfo:CL_DEVICE_AVAILABLE")) return -1;
 
@@ -257,8 +276,8 @@ int OpenCLManager::setMaxMemAllocSize(int calcMode) {
   std::cout << "call clGetDeviceInfo(devices[0], CL_DEVICE_COMPILER_AVAILABLE  , "
                "sizeof(compileravailable), &compileravailable, NULL)"
             << std::endl;
-  m_iLastError = clGetDeviceInfo(devices[0], CL_DEVICE_COMPILER_AVAILABLE,
-                                 sizeof(compilerAvailable), &compilerAvailable, nullptr);
+  m_iLastError = clGetDeviceInfo(devices[0], CL_DEVICE_COMPILER_AVAILABLE, sizeof(compilerAvailable),
+                                 &compilerAvailable, nullptr);
   std::cout << m_iLastError << std::endl;
   if (!checkErr(m_iLastError, "clGetDeviceInfo:CL_DEVICE_COMPILER_AVAILABLE ")) return -1;
 
@@ -278,8 +297,8 @@ int OpenCLManager::setMaxMemAllocSize(int calcMode) {
   std::cout << "call clGetDeviceInfo(devices[0], CL_DEVICE_VERSION, sizeof(device_version), "
                "device_version, &device_version_size_ret)"
             << std::endl;
-  m_iLastError = clGetDeviceInfo(devices[0], CL_DEVICE_VERSION, sizeof(deviceVersion) - 1,
-                                 deviceVersion, &deviceVersionSize);
+  m_iLastError =
+      clGetDeviceInfo(devices[0], CL_DEVICE_VERSION, sizeof(deviceVersion) - 1, deviceVersion, &deviceVersionSize);
   std::cout << m_iLastError << std::endl;
   if (!checkErr(m_iLastError, "clGetDeviceInfo:CL_DEVICE_VERSION")) return -1;
 
@@ -315,15 +334,13 @@ int OpenCLManager::init(int calcMode) {
     std::cout << "call clGetPlatformInfo(platforms[0], 0x0900+i, sizeof(param_value), "
                  "param_value, &param_value_size_ret)"
               << std::endl;
-    m_iLastError =
-        clGetPlatformInfo(platforms[0], CL_PLATFORM_PROFILE + i, sizeof(value) - 1, value, &valueSize);
+    m_iLastError = clGetPlatformInfo(platforms[0], CL_PLATFORM_PROFILE + i, sizeof(value) - 1, value, &valueSize);
     checkErr(m_iLastError, "clGetPlatformInfo");
   }
 
   cl_device_id devices[2] = {nullptr, nullptr};
   cl_uint numDevices = 0;
-  std::cout << "call clGetDeviceIDs(platforms[0], device_type, num_entries, devices, &num_devices)"
-            << std::endl;
+  std::cout << "call clGetDeviceIDs(platforms[0], device_type, num_entries, devices, &num_devices)" << std::endl;
   m_iLastError = clGetDeviceIDs(platforms[0], type, 2, devices, &numDevices);
 
   if (m_iLastError != CL_SUCCESS || !(MP_UI_GetMaxMemAllocSize(calcMode) > 0.0)) {
@@ -339,8 +356,7 @@ int OpenCLManager::init(int calcMode) {
       m_iLastError = clGetDeviceInfo(devices[0], what, sizeof(value), &value, nullptr);
       return checkErr(m_iLastError, (std::string("clGetDeviceInfo:") + name).c_str());
     };
-    const auto queryText = [&](cl_device_info what, const char* name, const char* rest,
-                               char(&text)[512]) {
+    const auto queryText = [&](cl_device_info what, const char* name, const char* rest, char(&text)[512]) {
       size_t size = 0;
       announce(name, rest);
       m_iLastError = clGetDeviceInfo(devices[0], what, sizeof(text) - 1, text, &size);
@@ -355,15 +371,14 @@ int OpenCLManager::init(int calcMode) {
     if (query(CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS, "CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS",
               "sizeof(max_work_item_dimensions), &max_work_item_dimensions, NULL)", dimensions))
       std::cout << "Max. workitem dimensions: " << dimensions << std::endl;
-    else
-      dimensions = 0;
+    else dimensions = 0;
 
     // A device reports a handful of dimensions; the cap only guards the buffer.
     std::vector<size_t> sizes(std::min<cl_uint>(dimensions, 64) + 1, 0);
     announce("CL_DEVICE_MAX_WORK_ITEM_SIZES",
              "max_work_item_dimensions*sizeof(size_t), max_work_item_sizes, NULL)");
-    m_iLastError = clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_ITEM_SIZES,
-                                   (sizes.size() - 1) * sizeof(size_t), sizes.data(), nullptr);
+    m_iLastError = clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_ITEM_SIZES, (sizes.size() - 1) * sizeof(size_t),
+                                   sizes.data(), nullptr);
     if (checkErr(m_iLastError, "clGetDeviceInfo:CL_DEVICE_MAX_WORK_ITEM_SIZES")) {
       std::cout << "Max. workitem sizes: ";
       for (size_t i = 0; i + 1 < sizes.size(); ++i) std::cout << (i ? "/" : "") << sizes[i];
@@ -389,12 +404,12 @@ int OpenCLManager::init(int calcMode) {
           "sizeof(max_constant_buffer_size), &max_constant_buffer_size, NULL)", constantBuffer);
 
     cl_ulong localMem = 0;
-    query(CL_DEVICE_LOCAL_MEM_SIZE, "CL_DEVICE_LOCAL_MEM_SIZE",
-          "sizeof(local_mem_size), &local_mem_size, NULL)", localMem);
+    query(CL_DEVICE_LOCAL_MEM_SIZE, "CL_DEVICE_LOCAL_MEM_SIZE", "sizeof(local_mem_size), &local_mem_size, NULL)",
+          localMem);
 
     char deviceName[512] = {};
-    queryText(CL_DEVICE_NAME, "CL_DEVICE_NAME",
-              "sizeof(device_name), device_name, &device_name_size_ret)", deviceName);
+    queryText(CL_DEVICE_NAME, "CL_DEVICE_NAME", "sizeof(device_name), device_name, &device_name_size_ret)",
+              deviceName);
     if (checkErr(m_iLastError, "clGetDeviceInfo:CL_DEVICE_NAME"))
       std::cout << "Device: " << deviceName << std::endl;
 
@@ -407,10 +422,8 @@ int OpenCLManager::init(int calcMode) {
     m_strOpenCLCVersion = QString::fromLatin1(cVersion);
 
     // Context.
-    cl_context_properties properties[3] = {CL_CONTEXT_PLATFORM,
-                                           cl_context_properties(platforms[0]), 0};
-    std::cout << "call clCreateContext(context_properties, 1, devices, NULL, NULL, &err)"
-              << std::endl;
+    cl_context_properties properties[3] = {CL_CONTEXT_PLATFORM, cl_context_properties(platforms[0]), 0};
+    std::cout << "call clCreateContext(context_properties, 1, devices, NULL, NULL, &err)" << std::endl;
     cl_context ctx = clCreateContext(properties, 1, devices, nullptr, nullptr, &m_iLastError);
     (gpu ? m_pGPUContext : m_pCPUContext) = ctx;
     checkErr(m_iLastError, "clCreateContext");
@@ -448,18 +461,15 @@ int OpenCLManager::init(int calcMode) {
     const char* strings[1] = {source.constData()};
     const size_t lengths[1] = {size_t(source.size()) + 1};
     std::cout << "Creating program from source" << std::endl;
-    std::cout << "call clCreateProgramWithSource(cpu_context, 1, strings, lengths, &err)"
-              << std::endl;
+    std::cout << "call clCreateProgramWithSource(cpu_context, 1, strings, lengths, &err)" << std::endl;
     cl_program prog = clCreateProgramWithSource(ctx, 1, strings, lengths, &m_iLastError);
     (gpu ? m_pGPUProgram : m_pCPUProgram) = prog;
     checkErr(m_iLastError, "clCreateProgramWithSource");
-    std::cout << int64_t(MP_GetElapsedMs(entryTicks)) << " ms - clCreateProgramWithSource"
-              << std::endl;
+    std::cout << int64_t(MP_GetElapsedMs(entryTicks)) << " ms - clCreateProgramWithSource" << std::endl;
 
     const char* options = "-cl-mad-enable";
     if (gpu)
-      std::cout << "call clBuildProgram(gpu_program, 1, devices, " << options << ", NULL, NULL )"
-                << std::endl;
+      std::cout << "call clBuildProgram(gpu_program, 1, devices, " << options << ", NULL, NULL )" << std::endl;
     m_iLastError = clBuildProgram(prog, 1, devices, options, nullptr, nullptr);
     // Without a built program no kernel of the mode could run: both modes fail.
     if (!checkBuildErr(m_iLastError, "clBuildProgram", devices[0], prog)) result = -1;

@@ -54,19 +54,16 @@ class OpenCLManager {
   // dispatcher on the CPU. `upload` says the host image is newer than the
   // device's (the step before ran on the CPU), `readBack` that the next step
   // needs the result on the host. Every device failure ends in the CPU run.
-  int executeKernel(const char* name, uint32_t width, uint32_t height, uint16_t* source,
-                    uint16_t* destination, int srcBytesPerPixel, int dstBytesPerPixel,
-                    MP_Params* params, int progressStepId, float progressBase,
-                    float progressScale, bool upload, bool readBack);
+  int executeKernel(const char* name, uint32_t width, uint32_t height, uint16_t* source, uint16_t* destination,
+                    int srcBytesPerPixel, int dstBytesPerPixel, MP_Params* params, int progressStepId,
+                    float progressBase, float progressScale, bool upload, bool readBack);
   int executeKernelWhole(const char* name, uint32_t width, uint32_t height, uint16_t* source,
-                         uint16_t* destination, int srcBytesPerPixel, int dstBytesPerPixel,
-                         MP_Params* params, int progressStepId, float progressBase,
-                         float progressScale, bool upload, bool readBack);
+                         uint16_t* destination, int srcBytesPerPixel, int dstBytesPerPixel, MP_Params* params,
+                         int progressStepId, float progressBase, float progressScale, bool upload, bool readBack);
   // Launches `kernel` over rows [firstRow, firstRow + rows) in packs of at most
   // `pack` work-items. 0, or -6 on any failing call.
   int enqueueKernel(cl_kernel kernel, uint32_t firstRow, uint32_t width, uint32_t rows, int pack,
-                    cl_command_queue queue, int progressStepId, float progressBase,
-                    float progressScale);
+                    cl_command_queue queue, int progressStepId, float progressBase, float progressScale);
   void calcKernelGeometry(int radius, MP_Params* params);
   // True when the operator must run on the CPU. A force-CPU flag is read as
   // 0 or 1 (any value but 0 counts as 1, whatever kernel.ini held), so that
@@ -78,8 +75,8 @@ class OpenCLManager {
   void saveKernelIni();
   void checkKernelSpeeds();
   int compareKernelSpeed(const char* name, uint32_t width, uint32_t height, uint16_t* source,
-                         uint16_t* destination, int srcBytesPerPixel, int dstBytesPerPixel,
-                         MP_Params* params, bool upload, bool readBack, double copyTimeMs);
+                         uint16_t* destination, int srcBytesPerPixel, int dstBytesPerPixel, MP_Params* params,
+                         bool upload, bool readBack, double copyTimeMs);
   // The decision of compareKernelSpeed: the CPU wins when 0.98 (single
   // precision) > (cpu + copy time) / device time, in double precision.
   static bool cpuWinsKernelSpeed(double cpuMs, double copyTimeMs, double deviceMs);
@@ -112,9 +109,9 @@ class OpenCLManager {
   void resolvePendingDeviceImage(uint16_t* destination, size_t bytes);
   void releaseDeviceImages();
   void releaseEvents();
-  int runOnCpu(uint32_t width, uint32_t height, uint16_t* source, uint16_t* destination,
-               int srcBytesPerPixel, int dstBytesPerPixel, MP_Params* params, int progressStepId,
-               float progressBase, float progressScale);
+  int runOnCpu(uint32_t width, uint32_t height, uint16_t* source, uint16_t* destination, int srcBytesPerPixel,
+               int dstBytesPerPixel, MP_Params* params, int progressStepId, float progressBase,
+               float progressScale);
   // Mode 1, or an OpenCL mode whose limit exceeds needBytes (< 0: none).
   int chooseCalcMode(double needBytes);
   bool copyName(const char* name);

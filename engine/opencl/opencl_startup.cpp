@@ -46,8 +46,8 @@ bool MP_StartOpenCL(int probeResult) {
   }
   if (ok) {
     MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_GPU);
-    std::cout << "GPU -> possible maximum picture size: "
-              << MP_UI_GetMaxPictureSize(MP_CALCMODE_OPENCL_GPU) << " Megapixel" << std::endl;
+    std::cout << "GPU -> possible maximum picture size: " << MP_UI_GetMaxPictureSize(MP_CALCMODE_OPENCL_GPU)
+              << " Megapixel" << std::endl;
     std::cout << "call MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU,0.0)" << std::endl;
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 0.0);
     std::cout << "call g_OpenCLManager.init(MP_CALCMODE_OPENCL_GPU)" << std::endl;

@@ -259,8 +259,8 @@ void MP_SR_ApplyBigPatterns() {
     for (int k = 0; k < SR_MATERIAL_COUNT; ++k) {
       const int slot = SR_MATERIAL_FIRST_SLOT + k;
       const auto* px = static_cast<const uint16_t*>(MP_UI_GetTexturePixels(slot));
-      if ((g_SR.materials & (1 << k)) && px && MP_UI_GetTextureWidth(slot) > 0 && MP_UI_GetTextureHeight(slot) > 0 &&
-          MP_UI_GetTextureBytesPerPixel(slot) == 6)
+      if ((g_SR.materials & (1 << k)) && px && MP_UI_GetTextureWidth(slot) > 0 &&
+          MP_UI_GetTextureHeight(slot) > 0 && MP_UI_GetTextureBytesPerPixel(slot) == 6)
         run(px, MP_UI_GetTextureWidth(slot), MP_UI_GetTextureHeight(slot));
     }
   if (g_SR.SRbpty & 4)

@@ -61,7 +61,7 @@ struct LevelPlan {
   SRTimer listTimer;
   SRTimer scaleTimer;
   const char* log[3];
-  int logIndex;        // slot or material number printed in the log lines; -1 none
+  int logIndex;  // slot or material number printed in the log lines; -1 none
   PassProgress progress1;
   // Threaded level-1 pass: one report after starting the last band.
   bool reportAfterStart;
@@ -83,7 +83,9 @@ int PatchThreads() {
   return S;
 }
 
-bool ThreadListsReady(int S) { return threadedPatchMemoryReady == 1 && S >= 1 && MP_SR_ThreadPatchSlotCount() > 0; }
+bool ThreadListsReady(int S) {
+  return threadedPatchMemoryReady == 1 && S >= 1 && MP_SR_ThreadPatchSlotCount() > 0;
+}
 
 void LogStep(const char* format, double ms, int index) {
   if (index >= 0) MP_Log(format, ms, index);
@@ -341,8 +343,8 @@ struct MergeJob {
 
 void MP_SR_CreatePatchlist(int iteration, int rows, int typeValue, int blend, int w, int h, int classShift,
                            uint16_t* image, int progressId, float progressBase, float progressScale) {
-  const BuildArgs a{iteration, rows, typeValue, blend, w, h, classShift, image, progressId, progressBase,
-                    progressScale};
+  const BuildArgs a{iteration, rows,       typeValue,    blend,        w, h, classShift,
+                    image,     progressId, progressBase, progressScale};
   const int E = MP_UI_GetIdealThreadCount();
   const PassTarget global{false, E};
 
@@ -500,8 +502,8 @@ void MP_SR_MergeThreadedPatchlistsWorker(TaskFuncParams p) {
 void MP_SR_CreateThreadedPatchlists(int iteration, int rows, int typeValue, int blend, int w, int h,
                                     int classShift, uint16_t* image, int progressId, float progressBase,
                                     float progressScale) {
-  const BuildArgs a{iteration, rows, typeValue, blend, w, h, classShift, image, progressId, progressBase,
-                    progressScale};
+  const BuildArgs a{iteration, rows,       typeValue,    blend,        w, h, classShift,
+                    image,     progressId, progressBase, progressScale};
   const int E = MP_UI_GetIdealThreadCount();
   const int S = PatchThreads();
   const PassTarget threaded{true, S};
@@ -576,8 +578,9 @@ void MP_SR_CreateThreadedPatchlists(int iteration, int rows, int typeValue, int 
     const int sw = g_SR.renderSourceWidth, sh = g_SR.renderSourceHeight;
     const LevelPlan plan = Plan(&MP_SR_AddToPatchListWorker, &MP_SR_AddToPatchListWorker, S,
                                 SR_T_BaseAsTrainToPatchlist, SR_T_CreateScaledBase, kBaseLogs, -1);
-    if (!addSource(px, sw, sh, g_SR.SRrefl, iteration == 0, scaledBaseTrain.level,
-                   [&] { MP_SR_CreateScaledBaseTrain(uint32_t(sw), uint32_t(sh), sw / 2, sh / 2, px); }, plan, [] {}))
+    if (!addSource(
+            px, sw, sh, g_SR.SRrefl, iteration == 0, scaledBaseTrain.level,
+            [&] { MP_SR_CreateScaledBaseTrain(uint32_t(sw), uint32_t(sh), sw / 2, sh / 2, px); }, plan, [] {}))
       return;
   }
 
@@ -593,11 +596,13 @@ void MP_SR_CreateThreadedPatchlists(int iteration, int rows, int typeValue, int 
       auto report = [&] {
         ++done;
         const float c = float(1 + done);
-        ProgressUpdate(progressId, progressBase + progressScale * 0.25f * (c + float(S + 1) / float(E)) / float(T + 1));
+        ProgressUpdate(progressId,
+                       progressBase + progressScale * 0.25f * (c + float(S + 1) / float(E)) / float(T + 1));
       };
-      if (!addSource(slot.pixels, sw, sh, reflections, false, MP_SR_ScaledTrain[t],
-                     [&] { MP_SR_CreateScaledTrainImage(t, slot.width, slot.height, sw / 2, sh / 2, slot.pixels); },
-                     plan, report))
+      if (!addSource(
+              slot.pixels, sw, sh, reflections, false, MP_SR_ScaledTrain[t],
+              [&] { MP_SR_CreateScaledTrainImage(t, slot.width, slot.height, sw / 2, sh / 2, slot.pixels); }, plan,
+              report))
         return;
     }
   }
@@ -615,11 +620,13 @@ void MP_SR_CreateThreadedPatchlists(int iteration, int rows, int typeValue, int 
       auto report = [&] {
         ++done;
         const float c = float(1 + done);
-        ProgressUpdate(progressId, progressBase + progressScale * 0.25f * (c + float(S + 1) / float(E)) / float(M + 1));
+        ProgressUpdate(progressId,
+                       progressBase + progressScale * 0.25f * (c + float(S + 1) / float(E)) / float(M + 1));
       };
-      if (!addSource(px, src.w, src.h, reflections, false, scaledMaterial.level,
-                     [&] { MP_SR_CreateScaledMaterial(uint32_t(src.w), uint32_t(src.h), src.w / 2, src.h / 2, px); },
-                     plan, report))
+      if (!addSource(
+              px, src.w, src.h, reflections, false, scaledMaterial.level,
+              [&] { MP_SR_CreateScaledMaterial(uint32_t(src.w), uint32_t(src.h), src.w / 2, src.h / 2, px); },
+              plan, report))
         return;
     }
   }

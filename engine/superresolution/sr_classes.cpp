@@ -10,10 +10,10 @@ namespace {
 
 struct ClassJob {
   PatchList* list;
-  int64_t allocatedSlots;     // N
-  uint32_t shift;      // s
-  int64_t solid;       // N'
-  uint32_t parts;      // task count of the current sub-step
+  int64_t allocatedSlots;  // N
+  uint32_t shift;          // s
+  int64_t solid;           // N'
+  uint32_t parts;          // task count of the current sub-step
 };
 
 // Fields of one solid-patch task: bit 0 class keys, bits 1-4 low values
@@ -143,8 +143,8 @@ void MP_SR_CreatePatchClasses(uint32_t shift) {
   if (l.patchLow == nullptr) return;
   const int T0 = MP_UI_GetIdealThreadCount();
   ClassJob job{&l, MP_SR_PatchSlotCount(), shift, l.solidCount, 0};
-  const bool listArrays =
-      l.patchHigh != nullptr && l.patchCount != nullptr && l.patchClassKey != nullptr && l.patchClassMembers != nullptr;
+  const bool listArrays = l.patchHigh != nullptr && l.patchCount != nullptr && l.patchClassKey != nullptr &&
+                          l.patchClassMembers != nullptr;
 
   // 1. Solid patches: the occupied slots in ascending order, compacted in place.
   if (listArrays && l.solidList != nullptr) {
@@ -181,8 +181,8 @@ void MP_SR_CreatePatchClasses(uint32_t shift) {
     }
     const double ms = MP_GetElapsedMs(start);
     MP_SR_AddTime(SR_T_CreatePatchClasses, ms);
-    MP_Log("%11.4f ms Create Patchclasses (patchcount: %d - maxperclass: %d - thr: %d) \r\n", ms,
-           l.solidCount, l.maxPerClass, tasks);
+    MP_Log("%11.4f ms Create Patchclasses (patchcount: %d - maxperclass: %d - thr: %d) \r\n", ms, l.solidCount,
+           l.maxPerClass, tasks);
   }
 
   // 3. One dense member list, class after class.

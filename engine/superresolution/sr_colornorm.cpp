@@ -124,7 +124,8 @@ __attribute__((target("avx2"))) void DoublingRowAvx2(uint16_t* out, int64_t W, i
     __m256i idx = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_set1_ps(65535.0f), sum));
     idx = _mm256_min_epi32(_mm256_max_epi32(idx, _mm256_setzero_si256()), top);
     const __m256 k = _mm256_i32gather_ps(MP_InvNormTable, idx, 4);
-    __m256 q = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(k, s[0]), _mm256_mul_ps(k, s[1])), _mm256_mul_ps(k, s[2]));
+    __m256 q =
+        _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(k, s[0]), _mm256_mul_ps(k, s[1])), _mm256_mul_ps(k, s[2]));
     q = _mm256_blendv_ps(_mm256_set1_ps(0.001f), q, _mm256_cmp_ps(q, _mm256_setzero_ps(), _CMP_GT_OQ));
     const __m256 r = _mm256_div_ps(_mm256_cvtepi32_ps(_mm256_load_si256(reinterpret_cast<const __m256i*>(T))), q);
     for (int c = 0; c < 3; ++c) {

@@ -17,14 +17,12 @@
 namespace {
 
 constexpr MP_OperatorDriver kEngineOperators[SR_OP_COUNT] = {
-    &MP_calcPixelDeNoiseHD,     &MP_calcPixelHDSharpen,     &MP_calcPixelGradationLagrange,
-    &MP_calcPixelColorIntensity, &MP_SR_DeBlurLocal,        &MP_SR_LocalKernelSharpen,
-    &MP_SR_SharpenDownscale,     &MP_SR_SharpenOverdrive,
+    &MP_calcPixelDeNoiseHD, &MP_calcPixelHDSharpen,    &MP_calcPixelGradationLagrange, &MP_calcPixelColorIntensity,
+    &MP_SR_DeBlurLocal,     &MP_SR_LocalKernelSharpen, &MP_SR_SharpenDownscale,        &MP_SR_SharpenOverdrive,
 };
 MP_OperatorDriver g_operators[SR_OP_COUNT] = {
-    &MP_calcPixelDeNoiseHD,     &MP_calcPixelHDSharpen,     &MP_calcPixelGradationLagrange,
-    &MP_calcPixelColorIntensity, &MP_SR_DeBlurLocal,        &MP_SR_LocalKernelSharpen,
-    &MP_SR_SharpenDownscale,     &MP_SR_SharpenOverdrive,
+    &MP_calcPixelDeNoiseHD, &MP_calcPixelHDSharpen,    &MP_calcPixelGradationLagrange, &MP_calcPixelColorIntensity,
+    &MP_SR_DeBlurLocal,     &MP_SR_LocalKernelSharpen, &MP_SR_SharpenDownscale,        &MP_SR_SharpenOverdrive,
 };
 
 MP_Params g_params;

@@ -129,13 +129,21 @@ void TurnTiles(const GeoJob<T>& j, uint32_t first, uint32_t end) {
 }
 
 template <class T>
-void ClearWorker(TaskFuncParams p) { ClearRows(*static_cast<GeoJob<T>*>(p.pJob), p.iFirstRow, p.iEndRow); }
+void ClearWorker(TaskFuncParams p) {
+  ClearRows(*static_cast<GeoJob<T>*>(p.pJob), p.iFirstRow, p.iEndRow);
+}
 template <class T>
-void CopyWorker(TaskFuncParams p) { CopyRows(*static_cast<GeoJob<T>*>(p.pJob), p.iFirstRow, p.iEndRow); }
+void CopyWorker(TaskFuncParams p) {
+  CopyRows(*static_cast<GeoJob<T>*>(p.pJob), p.iFirstRow, p.iEndRow);
+}
 template <class T>
-void MirrorWorker(TaskFuncParams p) { MirrorRows(*static_cast<GeoJob<T>*>(p.pJob), p.iFirstRow, p.iEndRow); }
+void MirrorWorker(TaskFuncParams p) {
+  MirrorRows(*static_cast<GeoJob<T>*>(p.pJob), p.iFirstRow, p.iEndRow);
+}
 template <class T>
-void FlipWorker(TaskFuncParams p) { FlipRows(*static_cast<GeoJob<T>*>(p.pJob), p.iFirstRow, p.iEndRow); }
+void FlipWorker(TaskFuncParams p) {
+  FlipRows(*static_cast<GeoJob<T>*>(p.pJob), p.iFirstRow, p.iEndRow);
+}
 template <class T>
 void Rotate180Worker(TaskFuncParams p) {
   Rotate180Rows(*static_cast<GeoJob<T>*>(p.pJob), p.iFirstRow, p.iEndRow);
@@ -155,8 +163,8 @@ void Copy(const T* src, T* dst, int width, int height, bool always, MP_TaskFunc 
 
 // Mirror, flip and the half turn share their launcher.
 template <class T>
-void InPlace(T* image, int width, int height, bool always, MP_TaskFunc worker, uint32_t rows,
-             SRTimer timer, SRTimer secondTimer) {
+void InPlace(T* image, int width, int height, bool always, MP_TaskFunc worker, uint32_t rows, SRTimer timer,
+             SRTimer secondTimer) {
   const double start = MP_GetTicks();
   if (image == nullptr || width <= 0 || height <= 0) return;
   if (!always && MP_UI_GetCancelRequest() != 0) return;
@@ -290,42 +298,42 @@ void MP_SR_MT_CopyStack(const uint32_t* src, uint32_t* dst, int width, int heigh
 }
 
 void MP_SR_MT_MirrorImage(uint16_t* image, int width, int height) {
-  InPlace<uint16_t>(image, width, height, false, &MP_SR_MT_MirrorImageWorker, uint32_t(height),
-                    SR_T_MirrorImages, SR_T_MirrorImages);
+  InPlace<uint16_t>(image, width, height, false, &MP_SR_MT_MirrorImageWorker, uint32_t(height), SR_T_MirrorImages,
+                    SR_T_MirrorImages);
 }
 void MP_SR_MT_MirrorStack(uint32_t* image, int width, int height) {
-  InPlace<uint32_t>(image, width, height, false, &MP_SR_MT_MirrorStackWorker, uint32_t(height),
-                    SR_T_MirrorImages, SR_T_MirrorImages);
+  InPlace<uint32_t>(image, width, height, false, &MP_SR_MT_MirrorStackWorker, uint32_t(height), SR_T_MirrorImages,
+                    SR_T_MirrorImages);
 }
 void MP_SR_CopyImageAlways(const uint16_t* src, uint16_t* dst, int width, int height) {
   CopyImageAlways(src, dst, width, height);
 }
 
 void MP_SR_MirrorImageAlways(uint16_t* image, int width, int height) {
-  InPlace<uint16_t>(image, width, height, true, &MP_SR_MT_MirrorImageWorker, uint32_t(height),
-                    SR_T_MirrorImages, SR_T_MirrorImages);
+  InPlace<uint16_t>(image, width, height, true, &MP_SR_MT_MirrorImageWorker, uint32_t(height), SR_T_MirrorImages,
+                    SR_T_MirrorImages);
 }
 
 void MP_SR_MT_FlipImage(uint16_t* image, int width, int height) {
-  InPlace<uint16_t>(image, width, height, false, &MP_SR_MT_FlipImageWorker, uint32_t(height / 2),
-                    SR_T_FlipImages, SR_T_FlipImages);
+  InPlace<uint16_t>(image, width, height, false, &MP_SR_MT_FlipImageWorker, uint32_t(height / 2), SR_T_FlipImages,
+                    SR_T_FlipImages);
 }
 void MP_SR_MT_FlipStack(uint32_t* image, int width, int height) {
-  InPlace<uint32_t>(image, width, height, false, &MP_SR_MT_FlipStackWorker, uint32_t(height / 2),
-                    SR_T_FlipImages, SR_T_FlipImages);
+  InPlace<uint32_t>(image, width, height, false, &MP_SR_MT_FlipStackWorker, uint32_t(height / 2), SR_T_FlipImages,
+                    SR_T_FlipImages);
 }
 void MP_SR_FlipImageAlways(uint16_t* image, int width, int height) {
-  InPlace<uint16_t>(image, width, height, true, &MP_SR_MT_FlipImageWorker, uint32_t(height / 2),
-                    SR_T_FlipImages, SR_T_FlipImages);
+  InPlace<uint16_t>(image, width, height, true, &MP_SR_MT_FlipImageWorker, uint32_t(height / 2), SR_T_FlipImages,
+                    SR_T_FlipImages);
 }
 
 void MP_SR_MT_Rotate180Image(uint16_t* image, int width, int height) {
-  InPlace<uint16_t>(image, width, height, false, &MP_SR_MT_Rotate180ImageWorker,
-                    uint32_t((height + 1) / 2), SR_T_FlipImages, SR_T_MirrorImages);
+  InPlace<uint16_t>(image, width, height, false, &MP_SR_MT_Rotate180ImageWorker, uint32_t((height + 1) / 2),
+                    SR_T_FlipImages, SR_T_MirrorImages);
 }
 void MP_SR_MT_Rotate180Stack(uint32_t* image, int width, int height) {
-  InPlace<uint32_t>(image, width, height, false, &MP_SR_MT_Rotate180StackWorker,
-                    uint32_t((height + 1) / 2), SR_T_FlipImages, SR_T_MirrorImages);
+  InPlace<uint32_t>(image, width, height, false, &MP_SR_MT_Rotate180StackWorker, uint32_t((height + 1) / 2),
+                    SR_T_FlipImages, SR_T_MirrorImages);
 }
 
 int MP_SR_MT_RotateLeftImage(uint16_t* image, int width, int height) {

@@ -166,12 +166,12 @@ void TextureRows(const GrainJob& j, int64_t y0, int64_t y1) {
       }
       const float R = px[0], Gc = px[1], B = px[2];
       const float w[6] = {
-          std::max(R / 65535.0f, 0.001f),           std::max((R + Gc) / 2.0f / 65535.0f, 0.001f),
-          std::max(Gc / 65535.0f, 0.001f),          std::max((Gc + B) / 2.0f / 65535.0f, 0.001f),
-          std::max(B / 65535.0f, 0.001f),           std::max((B + R) / 2.0f / 65535.0f, 0.001f),
+          std::max(R / 65535.0f, 0.001f),  std::max((R + Gc) / 2.0f / 65535.0f, 0.001f),
+          std::max(Gc / 65535.0f, 0.001f), std::max((Gc + B) / 2.0f / 65535.0f, 0.001f),
+          std::max(B / 65535.0f, 0.001f),  std::max((B + R) / 2.0f / 65535.0f, 0.001f),
       };
-      const float mix =
-          (w[0] * t[0] + w[1] * t[1] + w[2] * t[2] + w[3] * t[3] + w[4] * t[4] + w[5] * t[5]) / (w[0] + w[2] + w[4]);
+      const float mix = (w[0] * t[0] + w[1] * t[1] + w[2] * t[2] + w[3] * t[3] + w[4] * t[4] + w[5] * t[5]) /
+                        (w[0] + w[2] + w[4]);
       const float N2 = float(MP_SR_MaskedGrainHash(uint32_t(x), uint32_t(y), s)) * kNoiseScale;
       const float g = ClampF((mix * 7.3f * 0.75f + N2 * 0.25f) * float(mask[x]) / 65535.0f, -1.0f, 1.0f);
       ApplyMaskedGrain(px, g, j.intensity, 1.0f);
@@ -192,7 +192,8 @@ int32_t MP_SR_GrainHash(uint32_t x, uint32_t y, uint32_t s) {
   const uint32_t c = 41u * y + 1830u + x * (y + 37u), d = 7u * y + 236u + x * (y + 17u);
   const uint32_t e = 13u * y + 246u + x * (y + 11u), k = 23u * y + 894u + x * (y + 29u);
   const uint32_t g = 31u * y + 2220u + x * (y + 53u), h = 67u * y + 2008u + x * (y + 23u);
-  uint32_t n = k * a * 30847u + s * 335297441u + (d * e * 51379u - s * 12727479u) * (b * c * 334879u + s * 1006415123u);
+  uint32_t n =
+      k * a * 30847u + s * 335297441u + (d * e * 51379u - s * 12727479u) * (b * c * 334879u + s * 1006415123u);
   n = n * (g * h * 292967u - s * 596422217u);
   return int32_t((n >> 16) & 0x7FFFu) - 16384;
 }
@@ -202,7 +203,8 @@ int32_t MP_SR_MaskedGrainHash(uint32_t x, uint32_t y, uint32_t s) {
   const uint32_t r = 41u * y + 2734u + x * (y + 61u), t = 19u * y + 1872u + x * (y + 89u);
   const uint32_t u = 67u * y + 4452u + x * (y + 59u), v = 67u * y + 1894u + x * (y + 23u);
   const uint32_t w = 43u * y + 2508u + x * (y + 47u), z = 53u * y + 1990u + x * (y + 31u);
-  uint32_t n = (p * q * 89333u + s * 1031752139u) * (r * t * 77837u - s * 63237203u) + u * v * 108539u - s * 57433795u;
+  uint32_t n =
+      (p * q * 89333u + s * 1031752139u) * (r * t * 77837u - s * 63237203u) + u * v * 108539u - s * 57433795u;
   n = n * (w * z * 198691u - s * 203638959u);
   return int32_t((n >> 16) & 0x7FFFu) - 16384;
 }

@@ -68,9 +68,7 @@ bool MP_SR_SetResultSize(int width, int height) {
 
 uint64_t MP_SR_GetResultCapacity() { return g_result.capacity; }
 
-void MP_SR_FreeResultImage() {
-  g_result.Free();
-}
+void MP_SR_FreeResultImage() { g_result.Free(); }
 
 int MP_SR_AllocWorkImage(int width, int height) { return g_work.Ensure(ImageBytes(width, height)); }
 uint16_t* MP_SR_GetWorkImage() { return g_work.pixels; }

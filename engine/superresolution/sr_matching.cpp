@@ -23,10 +23,9 @@ constexpr uint8_t kOriented[6][4] = {
     {0, 1, 2, 3}, {1, 0, 3, 2}, {2, 3, 0, 1}, {3, 2, 1, 0}, {1, 3, 0, 2}, {2, 0, 3, 1},
 };
 constexpr uint8_t kPermuted[24][4] = {
-    {0, 1, 2, 3}, {0, 1, 3, 2}, {0, 2, 1, 3}, {0, 2, 3, 1}, {0, 3, 1, 2}, {0, 3, 2, 1},
-    {1, 0, 2, 3}, {1, 0, 3, 2}, {1, 2, 0, 3}, {1, 2, 3, 0}, {1, 3, 0, 2}, {1, 3, 2, 0},
-    {2, 0, 1, 3}, {2, 0, 3, 1}, {2, 1, 0, 3}, {2, 1, 3, 0}, {2, 3, 0, 1}, {2, 3, 1, 0},
-    {3, 0, 1, 2}, {3, 0, 2, 1}, {3, 1, 0, 2}, {3, 1, 2, 0}, {3, 2, 0, 1}, {3, 2, 1, 0},
+    {0, 1, 2, 3}, {0, 1, 3, 2}, {0, 2, 1, 3}, {0, 2, 3, 1}, {0, 3, 1, 2}, {0, 3, 2, 1}, {1, 0, 2, 3}, {1, 0, 3, 2},
+    {1, 2, 0, 3}, {1, 2, 3, 0}, {1, 3, 0, 2}, {1, 3, 2, 0}, {2, 0, 1, 3}, {2, 0, 3, 1}, {2, 1, 0, 3}, {2, 1, 3, 0},
+    {2, 3, 0, 1}, {2, 3, 1, 0}, {3, 0, 1, 2}, {3, 0, 2, 1}, {3, 1, 0, 2}, {3, 1, 2, 0}, {3, 2, 0, 1}, {3, 2, 1, 0},
 };
 constexpr uint8_t kIdentity[4] = {0, 1, 2, 3};
 
@@ -89,7 +88,9 @@ struct Ctx {
 };
 
 // Curve g at value v.
-inline int CurveAt(const Ctx& c, int g, int v) { return c.curves[size_t(v) * size_t(c.curveCount) + size_t(g - c.g0)]; }
+inline int CurveAt(const Ctx& c, int g, int v) {
+  return c.curves[size_t(v) * size_t(c.curveCount) + size_t(g - c.g0)];
+}
 
 inline void PrefetchCurves(const Ctx& c, int g, int v) {
   __builtin_prefetch(c.curves + size_t(v) * size_t(c.curveCount) + size_t(g - c.g0));
@@ -123,7 +124,8 @@ Ctx MakeCtx(const SRMatchJob* j, bool gammas) {
   c.shortcutShift = j->shortcutShift;
   const MP_SR_PatchCacheState& pc = MP_SR_PatchCache;
   c.kb = g_SR.SRpcbit;
-  const uint64_t keys = pc.stamps && pc.values && pc.stampsBytes / 4 <= pc.valuesBytes / 8 ? pc.stampsBytes / 4 : 0;
+  const uint64_t keys =
+      pc.stamps && pc.values && pc.stampsBytes / 4 <= pc.valuesBytes / 8 ? pc.stampsBytes / 4 : 0;
   c.cache = g_SR.SRpclen >= 0 && c.kb >= 1 && c.kb <= 8 && pc.bits == c.kb && keys != 0 &&
             (uint64_t(1) << (4 * c.kb)) <= keys;
   c.pclen = g_SR.SRpclen;
@@ -347,8 +349,8 @@ bool BestSearch(const Ctx& c, const int32_t* T, const Search& S, uint32_t* bestR
 // same best, ties and early ends as BestSearch<0>.
 bool BestSearchSquare(const Ctx& c, const Search& S, uint32_t* bestRec, int* bestArr) {
   const int u0 = S.u[0], u1 = S.u[1], u2 = S.u[2], u3 = S.u[3];
-  const __m128i U = _mm_setr_epi16(short(u0), short(u1), short(u2), short(u3), short(u0), short(u1), short(u2),
-                                   short(u3));
+  const __m128i U =
+      _mm_setr_epi16(short(u0), short(u1), short(u2), short(u3), short(u0), short(u1), short(u2), short(u3));
   int32_t Ds = INT32_MAX;
   bool has = false;
   // Takes record rec with distance D; true when the class is to be left.
@@ -539,8 +541,8 @@ __attribute__((target("avx2"))) void SpanPickAvx2(const uint8_t* B, uint32_t n, 
 // the smallest distance, which is the last record that was below every
 // record before it. So the lanes are looked at one by one only where one of
 // them is below the best so far, a few times per search.
-__attribute__((target("avx2"))) void SpanSearchAvx2(const uint8_t* B, uint32_t n, const Search& S,
-                                                    SpanPick& pick, int lo, int hi) {
+__attribute__((target("avx2"))) void SpanSearchAvx2(const uint8_t* B, uint32_t n, const Search& S, SpanPick& pick,
+                                                    int lo, int hi) {
   if (!g_sweepOnce) {
     const int32_t Dmin = SpanMinAvx2(B, n, S);
     SpanPickAvx2(B, n, S, Dmin > S.G ? Dmin : S.G, pick);
@@ -792,8 +794,10 @@ inline __m128i Exchange(__m128i x, __m128i sw, __m128i lower) {
 inline __m128i SortRecordsSse2(__m128i x) {
   const __m128i even = _mm_setr_epi16(-1, 0, -1, 0, -1, 0, -1, 0);
   const __m128i low = _mm_setr_epi16(-1, -1, 0, 0, -1, -1, 0, 0);
-  x = Exchange(x, _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, _MM_SHUFFLE(2, 3, 0, 1)), _MM_SHUFFLE(2, 3, 0, 1)), even);
-  x = Exchange(x, _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, _MM_SHUFFLE(1, 0, 3, 2)), _MM_SHUFFLE(1, 0, 3, 2)), low);
+  x = Exchange(x, _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, _MM_SHUFFLE(2, 3, 0, 1)), _MM_SHUFFLE(2, 3, 0, 1)),
+               even);
+  x = Exchange(x, _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, _MM_SHUFFLE(1, 0, 3, 2)), _MM_SHUFFLE(1, 0, 3, 2)),
+               low);
   return Exchange(x, _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, _MM_SHUFFLE(3, 1, 2, 0)), _MM_SHUFFLE(3, 1, 2, 0)),
                   low);
 }
@@ -860,7 +864,8 @@ __attribute__((target("avx2"))) inline __m256i SortRecordsAvx2(__m256i x) {
   const __m256i even = _mm256_setr_epi16(-1, 0, -1, 0, -1, 0, -1, 0, -1, 0, -1, 0, -1, 0, -1, 0);
   const __m256i low = _mm256_setr_epi16(-1, -1, 0, 0, -1, -1, 0, 0, -1, -1, 0, 0, -1, -1, 0, 0);
   x = ExchangeAvx2(
-      x, _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(x, _MM_SHUFFLE(2, 3, 0, 1)), _MM_SHUFFLE(2, 3, 0, 1)), even);
+      x, _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(x, _MM_SHUFFLE(2, 3, 0, 1)), _MM_SHUFFLE(2, 3, 0, 1)),
+      even);
   x = ExchangeAvx2(
       x, _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(x, _MM_SHUFFLE(1, 0, 3, 2)), _MM_SHUFFLE(1, 0, 3, 2)), low);
   return ExchangeAvx2(
@@ -895,7 +900,8 @@ __attribute__((target("avx2"))) uint32_t FillRunAvx2(const uint16_t* L, uint32_t
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(D + i), d);
     const __m256i in = _mm256_cmpgt_epi32(_mm256_set1_epi32(int32_t(cnt - i)), lane);
     vmin = _mm256_min_epi32(vmin, _mm256_blendv_epi8(none, d, in));
-    unsigned mask = unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_and_si256(in, _mm256_cmpgt_epi32(lim, d)))));
+    unsigned mask =
+        unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_and_si256(in, _mm256_cmpgt_epi32(lim, d)))));
     for (; mask != 0; mask &= mask - 1) below.Add(i + uint32_t(__builtin_ctz(mask)));
   }
   *m = std::min(*m, HorizontalMinAvx2(vmin));
@@ -1120,7 +1126,8 @@ void DeepAcceptRun(const Ctx& c, const int32_t* T, const Search& S, DeepState& s
     if constexpr (ST == 0) {
       candidates += 1;
     } else {
-      for (int a = 0; a < 6; ++a) candidates += ArrangedDistance<ST>(T, L + size_t(below.at[k]) * 4, S, a) < S.A ? 1 : 0;
+      for (int a = 0; a < 6; ++a)
+        candidates += ArrangedDistance<ST>(T, L + size_t(below.at[k]) * 4, S, a) < S.A ? 1 : 0;
     }
   }
   if (candidates <= room) {
@@ -1131,7 +1138,8 @@ void DeepAcceptRun(const Ctx& c, const int32_t* T, const Search& S, DeepState& s
     const int cl = ProbeClass(S.q, j);
     if (cl < 0 || cl >= SR_CLASS_COUNT) continue;
     const uint32_t b = c.classStart[cl] - run.first, n = c.classCount[cl];
-    for (uint32_t i = NextBelow(c, D + b, 0, n, S.A); i < n && st.N < c.pds; i = NextBelow(c, D + b, i + 1, n, S.A))
+    for (uint32_t i = NextBelow(c, D + b, 0, n, S.A); i < n && st.N < c.pds;
+         i = NextBelow(c, D + b, i + 1, n, S.A))
       DeepAcceptRecord<ST>(c, T, S, st, run.first + b + i);
   }
 }
@@ -1178,10 +1186,8 @@ void DeepSearchRuns(const Ctx& c, const int32_t* T, const Search& S, DeepState& 
         // A long run's piece is measured into the start of the buffer; only
         // a whole run's distances lie at their own offset.
         const int32_t* d = D;
-        if (whole)
-          d = D + at;
-        else
-          FillRun<ST>(c, L + size_t(at) * 4, cnt, run.n - at, Q, D);
+        if (whole) d = D + at;
+        else FillRun<ST>(c, L + size_t(at) * 4, cnt, run.n - at, Q, D);
         // Below the best so far, or below A while fewer than SRpds are
         // accepted: the limit changes only with a record taken.
         for (uint32_t i = 0;; ++i) {
@@ -1210,11 +1216,12 @@ void MatchDetailed(const Ctx& c, Out& O, const int P[4], int mu, int sigma, int 
       uint32_t rec = 0;
       int arr = 0;
       if constexpr (ST == 0)
-        found = !c.square[t]        ? BestSearch<ST>(c, T, S, &rec, &arr)
-                : c.spans          ? BestSearchSpan(c, S, &rec, &arr)
-                                   : BestSearchSquare(c, S, &rec, &arr);
+        found = !c.square[t] ? BestSearch<ST>(c, T, S, &rec, &arr)
+                : c.spans    ? BestSearchSpan(c, S, &rec, &arr)
+                             : BestSearchSquare(c, S, &rec, &arr);
       else
-        found = c.square[t] && c.runs ? BestSearchRuns<ST>(c, T, S, &rec, &arr) : BestSearch<ST>(c, T, S, &rec, &arr);
+        found =
+            c.square[t] && c.runs ? BestSearchRuns<ST>(c, T, S, &rec, &arr) : BestSearch<ST>(c, T, S, &rec, &arr);
       if (found) {
         const uint8_t* p = Arrangement<ST>(arr);
         const uint16_t* H = c.high + size_t(rec) * 4;
@@ -1384,9 +1391,9 @@ inline void FindCurve(const Ctx& c, const int Q[4], int mu, const Search& S, Cur
     const int32_t* T = distancePowerTable[t] + 256;
     uint32_t rec = 0;
     int arr = 0;
-    r.found[t] = !c.square[t]        ? BestSearch<0>(c, T, S, &rec, &arr)
-                 : c.spans          ? BestSearchSpan(c, S, &rec, &arr)
-                                    : BestSearchSquare(c, S, &rec, &arr);
+    r.found[t] = !c.square[t] ? BestSearch<0>(c, T, S, &rec, &arr)
+                 : c.spans    ? BestSearchSpan(c, S, &rec, &arr)
+                              : BestSearchSquare(c, S, &rec, &arr);
     r.H[t] = c.high + size_t(rec) * 4;
     if (r.found[t]) __builtin_prefetch(r.H[t]);
   }
@@ -1553,8 +1560,8 @@ void MatchTask(TaskFuncParams p) {
   if (p.iFirstRow >= p.iEndRow) return;
   const SRMatchJob& j = *static_cast<const SRMatchJob*>(p.pJob);
   if (j.src == nullptr || j.dst == nullptr) return;
-  if (Gammas && (j.firstCurve < 0 || j.firstCurve > j.lastCurve || j.lastCurve >= SR_GAMMA_SLOTS ||
-                 j.curves == nullptr))
+  if (Gammas &&
+      (j.firstCurve < 0 || j.firstCurve > j.lastCurve || j.lastCurve >= SR_GAMMA_SLOTS || j.curves == nullptr))
     return;
   const Ctx c = MakeCtx(&j, Gammas);
   const int64_t w = j.w, W = j.W;

@@ -29,15 +29,15 @@
 
 // What the launchers hand to the matching tasks for one pass (pJob).
 struct SRMatchJob {
-  int32_t W, H;            // result (working) size
-  int32_t w, h;            // source size
-  int32_t shift;           // stack shift s: every contribution is scaled by 2^-s
-  int32_t metrics;         // m: distance power tables 0 .. m - 1
-  int32_t firstCurve;      // gamma-loop variants: curves g0 .. g1 of the gamma bank
+  int32_t W, H;        // result (working) size
+  int32_t w, h;        // source size
+  int32_t shift;       // stack shift s: every contribution is scaled by 2^-s
+  int32_t metrics;     // m: distance power tables 0 .. m - 1
+  int32_t firstCurve;  // gamma-loop variants: curves g0 .. g1 of the gamma bank
   int32_t lastCurve;
-  int32_t shortcutShift;   // extra shift of the channel shortcut's difference (stacked passes)
-  const uint16_t* src;     // the image being enlarged, w x h RGB48
-  uint16_t* dst;           // the result image, W x H RGB48
+  int32_t shortcutShift;  // extra shift of the channel shortcut's difference (stacked passes)
+  const uint16_t* src;    // the image being enlarged, w x h RGB48
+  uint16_t* dst;          // the result image, W x H RGB48
   // Gamma-loop variants: curves firstCurve .. lastCurve side by side
   // (MP_SR_GammaSlotsSideBySide); the tasks do nothing without them.
   const uint16_t* curves = nullptr;

@@ -85,7 +85,7 @@ void MP_SR_AllocPatchMemory() {
     l.maxPerClass = int32_t(M);
     l.allocatedSlots = N;
     l.solidCount = 0;
-  l.membersInOrder = false;
+    l.membersInOrder = false;
     return;
   }
   MP_SR_FreePatchMemory();
@@ -307,7 +307,8 @@ double MP_SR_EstimateMemory(float zoom, int width, int height, int patchMask, in
                             int gammaAlias, int symmetryAlias, int multiExponent) {
   const double N = patchMask == 0xFC00 ? 16777216.0 : 1048576.0;
   double G = gammaAlias;
-  if (srMode == 1 && (gammaAlias == 1 || gammaAlias == 2 || gammaAlias == 4 || gammaAlias == 8 || gammaAlias == 16))
+  if (srMode == 1 &&
+      (gammaAlias == 1 || gammaAlias == 2 || gammaAlias == 4 || gammaAlias == 8 || gammaAlias == 16))
     G = 2.0 * gammaAlias;
   // Entries recorded by the last patch-memory allocation (kept after a release).
   const int64_t E = (g_patchList.entries / SR_CLASS_COUNT) * SR_CLASS_COUNT;

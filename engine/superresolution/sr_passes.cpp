@@ -33,8 +33,8 @@ constexpr float kMetricCurves[16][4] = {
 
 // The seven patch-method curves.
 constexpr float kMethodCurves[7][4] = {
-    {0.05f, 0.3f, 0.7f, 0.95f},  {0.06f, 0.12f, 0.24f, 0.48f}, {0.52f, 0.76f, 0.88f, 0.94f},
-    {0.1f, 0.33f, 0.67f, 0.9f},  {0.13f, 0.26f, 0.42f, 0.64f}, {0.15f, 0.36f, 0.64f, 0.85f},
+    {0.05f, 0.3f, 0.7f, 0.95f},   {0.06f, 0.12f, 0.24f, 0.48f}, {0.52f, 0.76f, 0.88f, 0.94f},
+    {0.1f, 0.33f, 0.67f, 0.9f},   {0.13f, 0.26f, 0.42f, 0.64f}, {0.15f, 0.36f, 0.64f, 0.85f},
     {0.36f, 0.58f, 0.74f, 0.87f},
 };
 
@@ -86,8 +86,7 @@ bool PrepareLaunch(int it, int m, int build, int R, int typeValue, int P, uint16
     if (threadedPatchMemoryReady == 1 && g_SR.patchThreadCount >= 2)
       MP_SR_CreateThreadedPatchlists(it, R, typeValue, P, w, h, shift, image, progressId, progressBase,
                                      progressSpan);
-    else
-      MP_SR_CreatePatchlist(it, R, typeValue, P, w, h, shift, image, progressId, progressBase, progressSpan);
+    else MP_SR_CreatePatchlist(it, R, typeValue, P, w, h, shift, image, progressId, progressBase, progressSpan);
   }
   uint32_t W = 0, H = 0;
   uint16_t* result = MP_SR_GetResultImage(&W, &H);
@@ -200,7 +199,8 @@ void CalcSuperResolution_doCalc(int it, int m, int build, uint32_t* stack, uint1
                                 float progressSpan) {
   const int savedPm = g_SR.SRpm, savedPmt = g_SR.SRpmt, savedType = g_SR.patchtype, savedPmthm = g_SR.SRpmthm;
   const float savedPstp = g_SR.SRpstp, savedPdn = g_SR.SRpdn;
-  const int la = ClampI(g_SR.SRpmal, 0, 3), ld = ClampI(g_SR.denoisealias, 0, 6), lq = ClampI(g_SR.qualityalias, 0, 5);
+  const int la = ClampI(g_SR.SRpmal, 0, 3), ld = ClampI(g_SR.denoisealias, 0, 6),
+            lq = ClampI(g_SR.qualityalias, 0, 5);
   const int M = 1 << la, D = 1 << ld, Q = 1 << lq;
   const int passShift = stack != nullptr ? shift : shift + lq + ld + la;
   g_srShortcutShift = stack != nullptr ? std::max(0, shift - ClampI(g_SR.multiexp, 0, 3)) : 0;
@@ -265,11 +265,11 @@ void CalcSuperResolution_doGammaPasses(int it, int m, int build, uint16_t* image
   // and the unmapped image is put back at the end. Without memory for the
   // unmapped copy the curves are applied per block instead.
   const uint64_t bytes = w > 0 && h > 0 ? uint64_t(w) * uint64_t(h) * 6u : 0;
-  uint16_t* unmapped = g_SR.gammaaliasps != 99 && image != nullptr && bytes > 0 ? MP_SR_EnsureGammaSource(bytes)
-                                                                                : nullptr;
+  uint16_t* unmapped =
+      g_SR.gammaaliasps != 99 && image != nullptr && bytes > 0 ? MP_SR_EnsureGammaSource(bytes) : nullptr;
   if (unmapped == nullptr) {
-    SuperResolutionGammas(it, m, 0, G - 1, build, searchtype, v.rows, v.typeValue, v.blend, image, w, h,
-                          L + shift, progressId, progressBase, progressSpan);
+    SuperResolutionGammas(it, m, 0, G - 1, build, searchtype, v.rows, v.typeValue, v.blend, image, w, h, L + shift,
+                          progressId, progressBase, progressSpan);
     return;
   }
   MP_SR_CopyImageAlways(image, unmapped, w, h);
@@ -277,8 +277,8 @@ void CalcSuperResolution_doGammaPasses(int it, int m, int build, uint16_t* image
   for (int j = 0; j < G; ++j) {
     MP_SR_MT_GammaImageFrom(unmapped, image, w, h, j);
     const int passBuild = build != 0 && j % every == 0 ? build : 0;
-    SuperResolution(it, m, passBuild, searchtype, v.rows, v.typeValue, v.blend, image, w, h, L + shift,
-                    progressId, progressBase + float(j) * progressSpan / float(G), progressSpan / float(G));
+    SuperResolution(it, m, passBuild, searchtype, v.rows, v.typeValue, v.blend, image, w, h, L + shift, progressId,
+                    progressBase + float(j) * progressSpan / float(G), progressSpan / float(G));
   }
   // Also after a cancel: the work image gets its own tones back.
   MP_SR_CopyImageAlways(unmapped, image, w, h);

@@ -36,8 +36,8 @@ void CalcSuperResolution_doGammaPasses(int it, int m, int build, uint16_t* image
                                        int patchtype, int shift, int progressId, float progressBase,
                                        float progressSpan);
 
-void SuperResolution(int it, int m, int build, int searchtype, int R, int typeValue, int P, uint16_t* image,
-                     int w, int h, int shift, int progressId, float progressBase, float progressSpan);
+void SuperResolution(int it, int m, int build, int searchtype, int R, int typeValue, int P, uint16_t* image, int w,
+                     int h, int shift, int progressId, float progressBase, float progressSpan);
 
 void SuperResolutionGammas(int it, int m, int firstCurve, int lastCurve, int build, int searchtype, int R,
                            int typeValue, int P, uint16_t* image, int w, int h, int shift, int progressId,

@@ -8,17 +8,35 @@ namespace {
 // All 24 orders for R = 24, in groups that coinciding quantised values skip.
 constexpr uint8_t kAllOrders[24][4] = {
     // always
-    {0, 1, 2, 3}, {1, 0, 3, 2}, {2, 3, 0, 1}, {3, 2, 1, 0}, {1, 3, 0, 2}, {2, 0, 3, 1},
+    {0, 1, 2, 3},
+    {1, 0, 3, 2},
+    {2, 3, 0, 1},
+    {3, 2, 1, 0},
+    {1, 3, 0, 2},
+    {2, 0, 3, 1},
     // q0 != q1
-    {0, 3, 1, 2}, {3, 2, 0, 1}, {2, 1, 3, 0}, {1, 0, 2, 3},
+    {0, 3, 1, 2},
+    {3, 2, 0, 1},
+    {2, 1, 3, 0},
+    {1, 0, 2, 3},
     // q0 != q1 and q0 != q2
-    {3, 0, 2, 1}, {1, 2, 0, 3}, {2, 3, 1, 0}, {0, 1, 3, 2},
+    {3, 0, 2, 1},
+    {1, 2, 0, 3},
+    {2, 3, 1, 0},
+    {0, 1, 3, 2},
     // q0 != q1 and q1 != q2
-    {3, 1, 0, 2}, {2, 0, 1, 3}, {0, 3, 2, 1},
+    {3, 1, 0, 2},
+    {2, 0, 1, 3},
+    {0, 3, 2, 1},
     // q0 != q2
-    {0, 2, 3, 1}, {1, 3, 2, 0}, {3, 0, 1, 2}, {1, 2, 3, 0}, {2, 1, 0, 3},
+    {0, 2, 3, 1},
+    {1, 3, 2, 0},
+    {3, 0, 1, 2},
+    {1, 2, 3, 0},
+    {2, 1, 0, 3},
     // q0 != q2 and q1 != q3
-    {3, 1, 2, 0}, {0, 2, 1, 3},
+    {3, 1, 2, 0},
+    {0, 2, 1, 3},
 };
 
 inline uint32_t Abs32(int32_t v) { return uint32_t(v < 0 ? -v : v); }
@@ -27,7 +45,8 @@ inline uint32_t Abs32(int32_t v) { return uint32_t(v < 0 ? -v : v); }
 inline uint32_t Mad4(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
   const int32_t mean = int32_t((a + b + c + d) >> 2);
   return (Abs32(int32_t(a) - mean) + Abs32(int32_t(b) - mean) + Abs32(int32_t(c) - mean) +
-          Abs32(int32_t(d) - mean)) >> 2;
+          Abs32(int32_t(d) - mean)) >>
+         2;
 }
 
 inline void Append(uint32_t* lowRecords, uint32_t* highRecords, int& count, const uint32_t lo[4],
@@ -93,8 +112,8 @@ inline void Insert(const PatchListTarget& t, const uint32_t L[4], const uint32_t
 }
 
 template <bool kAdd, bool kF800>
-void InsertCandidates(const PatchListTarget& t, const uint32_t* lowRecords, const uint32_t* highRecords,
-                      int count, int tables, int R) {
+void InsertCandidates(const PatchListTarget& t, const uint32_t* lowRecords, const uint32_t* highRecords, int count,
+                      int tables, int R) {
   const int reqThreshold = g_SR.SReq;
   const uint32_t mask = kF800 ? 0xF800u : 0xFC00u;
   const int64_t avg = g_SR.SRavg;
@@ -153,10 +172,8 @@ void PatchListBody(TaskFuncParams p) {
       MP_SR_ExtractPatchCandidates(job.lowImage + (y * lw + x) * 3, lowRecords, int(lw),
                                    job.highImage + (2 * y * hw + 2 * x) * 3, highRecords, int(hw), &count, P);
       if (count <= 0) continue;
-      if (mask == 0xF800)
-        InsertCandidates<kAdd, true>(target, lowRecords, highRecords, count, tables, R);
-      else
-        InsertCandidates<kAdd, false>(target, lowRecords, highRecords, count, tables, R);
+      if (mask == 0xF800) InsertCandidates<kAdd, true>(target, lowRecords, highRecords, count, tables, R);
+      else InsertCandidates<kAdd, false>(target, lowRecords, highRecords, count, tables, R);
     }
   }
 }
@@ -187,8 +204,8 @@ int MP_SR_SymmetryRows(int R, const uint32_t q[4], const uint8_t* rows[24]) {
 }
 
 void MP_SR_ExtractPatchCandidates(const uint16_t* lowPixel, uint32_t* lowRecords, int lowWidth,
-                                  const uint16_t* highPixel, uint32_t* highRecords, int highWidth,
-                                  int* count, uint32_t P) {
+                                  const uint16_t* highPixel, uint32_t* highRecords, int highWidth, int* count,
+                                  uint32_t P) {
   const int64_t lrow = int64_t(lowWidth) * 3, hrow = int64_t(highWidth) * 3;
   // ch[c][k]: channel c at block position k.
   uint32_t lo[3][4], hi[3][4];

@@ -11,12 +11,12 @@
 
 // What the builders hand to the bodies for one pass (pJob of the task).
 struct SRPatchListJob {
-  int32_t listRows;    // reflection count R of the patch type (1, 3, 6, 24)
-  int32_t typeValue;   // the patch type's second value (kept for the record)
-  int32_t listBlend;   // blend depth P (1..10)
-  int32_t highWidth;   // width and row stride of the higher-resolution picture
+  int32_t listRows;   // reflection count R of the patch type (1, 3, 6, 24)
+  int32_t typeValue;  // the patch type's second value (kept for the record)
+  int32_t listBlend;  // blend depth P (1..10)
+  int32_t highWidth;  // width and row stride of the higher-resolution picture
   int32_t highHeight;
-  int32_t lowWidth;    // width and row stride of the lower-resolution picture
+  int32_t lowWidth;  // width and row stride of the lower-resolution picture
   int32_t lowHeight;
   const uint16_t* highImage;
   const uint16_t* lowImage;
@@ -36,8 +36,8 @@ void MP_SR_AddToPatchListWorker(TaskFuncParams p);
 // lowPixel points at pixel (x, y) of the lower-resolution picture, highPixel
 // at pixel (2x, 2y) of the higher-resolution one; 4 u32 per record.
 void MP_SR_ExtractPatchCandidates(const uint16_t* lowPixel, uint32_t* lowRecords, int lowWidth,
-                                  const uint16_t* highPixel, uint32_t* highRecords, int highWidth,
-                                  int* count, uint32_t P);
+                                  const uint16_t* highPixel, uint32_t* highRecords, int highWidth, int* count,
+                                  uint32_t P);
 
 // Number of insertions (symmetry rows) for reflection count R and the
 // quantised query values q; the rows are written to rows[] (up to 24).

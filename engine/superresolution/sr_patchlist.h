@@ -31,9 +31,8 @@ inline constexpr uint8_t PatchSymmetryTable[24][4] = {
     {2, 0, 3, 1},  // rotated by 90 degrees clockwise
     {0, 2, 1, 3},  // transposed
     {3, 1, 2, 0},  // transposed on the other diagonal
-    {0, 1, 3, 2}, {0, 2, 3, 1}, {0, 3, 1, 2}, {0, 3, 2, 1}, {1, 0, 2, 3}, {1, 2, 0, 3},
-    {1, 2, 3, 0}, {1, 3, 2, 0}, {2, 0, 1, 3}, {2, 1, 0, 3}, {2, 1, 3, 0}, {2, 3, 1, 0},
-    {3, 0, 1, 2}, {3, 0, 2, 1}, {3, 1, 0, 2}, {3, 2, 0, 1},
+    {0, 1, 3, 2}, {0, 2, 3, 1}, {0, 3, 1, 2}, {0, 3, 2, 1}, {1, 0, 2, 3}, {1, 2, 0, 3}, {1, 2, 3, 0}, {1, 3, 2, 0},
+    {2, 0, 1, 3}, {2, 1, 0, 3}, {2, 1, 3, 0}, {2, 3, 1, 0}, {3, 0, 1, 2}, {3, 0, 2, 1}, {3, 1, 0, 2}, {3, 2, 0, 1},
 };
 
 // Slot keys of the two precision masks (q_k = mapped query value AND mask).
@@ -70,12 +69,12 @@ struct PatchList {
   uint16_t* highCopy;
   uint32_t* linearIndex;
   uint32_t* solidList;
-  uint32_t* linearStart;        // SR_CLASS_COUNT
-  int64_t entries;              // E of the last allocation (kept after a release for the estimate)
-  int64_t allocatedSlots;       // N the list was made for
-  int64_t capacitySlots;        // N the arrays are sized for (grow-only; 0 none)
-  int32_t solidCount;           // N'
-  int32_t maxPerClass;          // M
+  uint32_t* linearStart;   // SR_CLASS_COUNT
+  int64_t entries;         // E of the last allocation (kept after a release for the estimate)
+  int64_t allocatedSlots;  // N the list was made for
+  int64_t capacitySlots;   // N the arrays are sized for (grow-only; 0 none)
+  int32_t solidCount;      // N'
+  int32_t maxPerClass;     // M
   // Set by the class step's last step: class c's members are the records
   // classStart[c] .. classStart[c] + classCount[c] - 1 in order, so the
   // records of neighbouring classes lie back to back. Reset wherever the
@@ -110,15 +109,15 @@ struct ThreadPatchList {
   uint16_t* patchHigh[SR_MAX_PATCH_THREADS];
   uint32_t* patchCount[SR_MAX_PATCH_THREADS];
   uint32_t* patchClassKey[SR_MAX_PATCH_THREADS];
-  int64_t allocatedSlots;   // N per thread list
-  int32_t threads;          // S the blocks were made for
-  uint64_t capacity;        // entries each block holds (grow-only; 0 none)
+  int64_t allocatedSlots;  // N per thread list
+  int32_t threads;         // S the blocks were made for
+  uint64_t capacity;       // entries each block holds (grow-only; 0 none)
 };
 
 extern ThreadPatchList threadLists;
 extern int32_t threadedPatchMemoryReady;
 
 inline PatchListTarget MP_SR_ThreadPatchTarget(int t) {
-  return {threadLists.patchLow[t], threadLists.patchHigh[t], threadLists.patchQuota[t],
-          threadLists.patchCount[t], threadLists.patchClassKey[t]};
+  return {threadLists.patchLow[t], threadLists.patchHigh[t], threadLists.patchQuota[t], threadLists.patchCount[t],
+          threadLists.patchClassKey[t]};
 }

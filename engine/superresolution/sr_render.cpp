@@ -269,8 +269,7 @@ int MP_SR_ZoomWith(const SRZoomArgs& a) {
       if (sharpen > 0.0f && double(w) * double(h) < kSharpenPixelLimit) {
         MP_SR_DeBlurPass(work, w, h, it, n, &sharpen, a.subpixel);
         if (a.sharpenlocal >= 1)
-          MP_SR_LocalKernelPasses(work, w, h, a.sharpenlocal,
-                                  sharpen / float(a.sharpenlocal) / sqrtf(float(n)));
+          MP_SR_LocalKernelPasses(work, w, h, a.sharpenlocal, sharpen / float(a.sharpenlocal) / sqrtf(float(n)));
         MP_SR_ObserveStage("Deblur-sharpen", work, w, h);
         if (single) ProgressUpdate(id, 0.9f);
       }
@@ -336,8 +335,8 @@ int MP_SR_ZoomWith(const SRZoomArgs& a) {
       W = L.W;
       H = L.H;
       if (stack != nullptr) {
-        SRstackToFinalImage(result, stack, Pow2(g_SR.SRpmal, 3) * Pow2(g_SR.qualityalias, 5) *
-                                               Pow2(g_SR.denoisealias, 6), W, H);
+        SRstackToFinalImage(result, stack,
+                            Pow2(g_SR.SRpmal, 3) * Pow2(g_SR.qualityalias, 5) * Pow2(g_SR.denoisealias, 6), W, H);
       }
       MP_SR_ObserveStage(stack != nullptr ? "Stacking" : "Calc Super-Resolution Pixel", result, W, H);
 
@@ -429,12 +428,13 @@ int MP_SR_ZoomWith(const SRZoomArgs& a) {
       uint16_t* target = MP_SR_GetWorkImage();
       const uint16_t* result = MP_SR_GetResultImage(nullptr, nullptr);
       if (enlarge)
-        MP_SR_MT_zoomUpscaledPicture(float(targetW), float(targetH), float(targetW), float(W), float(H), 0.0f, 0.0f,
-                                     float(W), float(H), result, target);
+        MP_SR_MT_zoomUpscaledPicture(float(targetW), float(targetH), float(targetW), float(W), float(H), 0.0f,
+                                     0.0f, float(W), float(H), result, target);
       else
         MP_SR_MT_zoomDownscaledPicture(float(targetW), float(targetH), float(targetW), float(W), float(H), 0.0f,
                                        0.0f, float(W), float(H), result, target);
-      MP_Log("%11.4f ms Scale (x %5.3f) to final size \r\n", MP_GetElapsedMs(st), double(float(targetW) / float(W)));
+      MP_Log("%11.4f ms Scale (x %5.3f) to final size \r\n", MP_GetElapsedMs(st),
+             double(float(targetW) / float(W)));
       const double ct = MP_GetTicks();
       if (MP_SR_AllocResultImage(targetW, targetH, 0) == 0) {
         haveResult = false;
@@ -501,24 +501,27 @@ int MP_SR_ZoomWith(const SRZoomArgs& a) {
 }
 
 int MP_SR_Zoom(float zoom, float contrast, float tone, float saturation, float artifacts, float sharpen,
-               int sharpenlocal, int sharpenodrv, float maskedgrain, int maskedgraintx, float grain, int grainspace,
-               int mode, int SRpclen, int SRpcbit, int SRpcmp, int deepSearch, int patchtype, int SRpfcd, float SRpfcf,
-               int denoisealias, float SRpdnv, int qualityalias, int gammaalias, int gammaadaptive, int gammaaliasps,
-               int symalias, int multiexp, int subpixel, int SRmse, int SReq, int SRbc, int SRpr, int SRpmthd,
-               int SRpmal, int searchtype, int colornorm, int softness, int SRrefl, int SRrskp, int SRpapr, int SRpgpd,
-               int patchMetric, int searchMetric, float patchStepping, int materials, int SRbps, int SRbpgs,
-               int SRbpvh, int distanceMinimum, int SRbppw, int SRbpbw, int SRbpbm, int SRbpty, uint16_t* image,
-               int width, int height, int progressId, int sequenceMem, int recalcTable, int splitView) {
-  const SRZoomArgs a{zoom,         contrast,       tone,         saturation,    artifacts,   sharpen,
-                     sharpenlocal, sharpenodrv,    maskedgrain,  maskedgraintx, grain,       grainspace,
-                     mode,         SRpclen,        SRpcbit,      SRpcmp,        deepSearch,  patchtype,
-                     SRpfcd,       SRpfcf,         denoisealias, SRpdnv,        qualityalias, gammaalias,
-                     gammaadaptive, gammaaliasps,  symalias,     multiexp,      subpixel,    SRmse,
-                     SReq,         SRbc,           SRpr,         SRpmthd,       SRpmal,      searchtype,
-                     colornorm,    softness,       SRrefl,       SRrskp,        SRpapr,      SRpgpd,
-                     patchMetric,  searchMetric,   patchStepping, materials,    SRbps,       SRbpgs,
-                     SRbpvh,       distanceMinimum, SRbppw,      SRbpbw,        SRbpbm,      SRbpty,
-                     image,        width,          height,       progressId,    sequenceMem, recalcTable,
+               int sharpenlocal, int sharpenodrv, float maskedgrain, int maskedgraintx, float grain,
+               int grainspace, int mode, int SRpclen, int SRpcbit, int SRpcmp, int deepSearch, int patchtype,
+               int SRpfcd, float SRpfcf, int denoisealias, float SRpdnv, int qualityalias, int gammaalias,
+               int gammaadaptive, int gammaaliasps, int symalias, int multiexp, int subpixel, int SRmse, int SReq,
+               int SRbc, int SRpr, int SRpmthd, int SRpmal, int searchtype, int colornorm, int softness,
+               int SRrefl, int SRrskp, int SRpapr, int SRpgpd, int patchMetric, int searchMetric,
+               float patchStepping, int materials, int SRbps, int SRbpgs, int SRbpvh, int distanceMinimum,
+               int SRbppw, int SRbpbw, int SRbpbm, int SRbpty, uint16_t* image, int width, int height,
+               int progressId, int sequenceMem, int recalcTable, int splitView) {
+  const SRZoomArgs a{zoom,         contrast,     tone,         saturation,   artifacts,
+                     sharpen,      sharpenlocal, sharpenodrv,  maskedgrain,  maskedgraintx,
+                     grain,        grainspace,   mode,         SRpclen,      SRpcbit,
+                     SRpcmp,       deepSearch,   patchtype,    SRpfcd,       SRpfcf,
+                     denoisealias, SRpdnv,       qualityalias, gammaalias,   gammaadaptive,
+                     gammaaliasps, symalias,     multiexp,     subpixel,     SRmse,
+                     SReq,         SRbc,         SRpr,         SRpmthd,      SRpmal,
+                     searchtype,   colornorm,    softness,     SRrefl,       SRrskp,
+                     SRpapr,       SRpgpd,       patchMetric,  searchMetric, patchStepping,
+                     materials,    SRbps,        SRbpgs,       SRbpvh,       distanceMinimum,
+                     SRbppw,       SRbpbw,       SRbpbm,       SRbpty,       image,
+                     width,        height,       progressId,   sequenceMem,  recalcTable,
                      splitView};
   return MP_SR_ZoomWith(a);
 }

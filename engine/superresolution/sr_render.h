@@ -18,14 +18,15 @@
 #include "superresolution/sr_settings.h"
 
 int MP_SR_Zoom(float zoom, float contrast, float tone, float saturation, float artifacts, float sharpen,
-               int sharpenlocal, int sharpenodrv, float maskedgrain, int maskedgraintx, float grain, int grainspace,
-               int mode, int SRpclen, int SRpcbit, int SRpcmp, int deepSearch, int patchtype, int SRpfcd, float SRpfcf,
-               int denoisealias, float SRpdnv, int qualityalias, int gammaalias, int gammaadaptive, int gammaaliasps,
-               int symalias, int multiexp, int subpixel, int SRmse, int SReq, int SRbc, int SRpr, int SRpmthd,
-               int SRpmal, int searchtype, int colornorm, int softness, int SRrefl, int SRrskp, int SRpapr, int SRpgpd,
-               int patchMetric, int searchMetric, float patchStepping, int materials, int SRbps, int SRbpgs,
-               int SRbpvh, int distanceMinimum, int SRbppw, int SRbpbw, int SRbpbm, int SRbpty, uint16_t* image,
-               int width, int height, int progressId, int sequenceMem, int recalcTable, int splitView);
+               int sharpenlocal, int sharpenodrv, float maskedgrain, int maskedgraintx, float grain,
+               int grainspace, int mode, int SRpclen, int SRpcbit, int SRpcmp, int deepSearch, int patchtype,
+               int SRpfcd, float SRpfcf, int denoisealias, float SRpdnv, int qualityalias, int gammaalias,
+               int gammaadaptive, int gammaaliasps, int symalias, int multiexp, int subpixel, int SRmse, int SReq,
+               int SRbc, int SRpr, int SRpmthd, int SRpmal, int searchtype, int colornorm, int softness,
+               int SRrefl, int SRrskp, int SRpapr, int SRpgpd, int patchMetric, int searchMetric,
+               float patchStepping, int materials, int SRbps, int SRbpgs, int SRbpvh, int distanceMinimum,
+               int SRbppw, int SRbpbw, int SRbpbm, int SRbpty, uint16_t* image, int width, int height,
+               int progressId, int sequenceMem, int recalcTable, int splitView);
 
 // The same with the arguments in one record.
 int MP_SR_ZoomWith(const SRZoomArgs& args);

@@ -14,8 +14,7 @@ void MP_SR_MT_zoomUpscaledPicture(float dstW, float dstH, float dstStride, float
                                   float y0, float x1, float y1, const uint16_t* source, uint16_t* destination);
 
 void MP_SR_zoomPreviewPictureSimple(float dstW, float dstH, float dstStride, float srcW, float srcH, float x0,
-                                    float y0, float x1, float y1, const uint16_t* source,
-                                    uint16_t* destination);
+                                    float y0, float x1, float y1, const uint16_t* source, uint16_t* destination);
 void MP_SR_MT_zoomPreviewPictureAreaQuantize(float dstW, float dstH, float dstStride, float srcW, float srcH,
                                              float x0, float y0, float x1, float y1, const uint16_t* source,
                                              uint16_t* destination);

@@ -30,8 +30,7 @@ void MP_SR_MT_BoxAverageWorker(TaskFuncParams p);
 void MP_SR_CreateScaledBase(uint32_t srcW, uint32_t srcH, int outW, int outH, const uint16_t* src);
 void MP_SR_CreateScaledBaseTrain(uint32_t srcW, uint32_t srcH, int outW, int outH, const uint16_t* src);
 void MP_SR_CreateScaledMaterial(uint32_t srcW, uint32_t srcH, int outW, int outH, const uint16_t* src);
-void MP_SR_CreateScaledTrainImage(int slot, uint32_t srcW, uint32_t srcH, int outW, int outH,
-                                  const uint16_t* src);
+void MP_SR_CreateScaledTrainImage(int slot, uint32_t srcW, uint32_t srcH, int outW, int outH, const uint16_t* src);
 
 void MP_SR_EnsureScaledBaseBuffers(uint64_t bytes);
 void MP_SR_EnsureScaledBaseTrainBuffers(uint64_t bytes);

@@ -237,9 +237,18 @@ void MP_SR_TakeSettings(const SRZoomArgs& a) {
   s.SRpm = a.patchMetric;
   s.SRpmt = a.patchMetric;
   switch (a.searchMetric) {
-    case 0: s.SRmet1 = 2.0f; s.SRmet2 = 1.5f; break;
-    case 1: s.SRmet1 = 2.0f; s.SRmet2 = 1.0f; break;
-    case 2: s.SRmet1 = 2.0f; s.SRmet2 = 0.5f; break;
+    case 0:
+      s.SRmet1 = 2.0f;
+      s.SRmet2 = 1.5f;
+      break;
+    case 1:
+      s.SRmet1 = 2.0f;
+      s.SRmet2 = 1.0f;
+      break;
+    case 2:
+      s.SRmet1 = 2.0f;
+      s.SRmet2 = 0.5f;
+      break;
     default: break;
   }
   s.SRpstp = a.mode == 1 ? std::sqrt(a.patchStepping) : a.patchStepping;

@@ -8,67 +8,67 @@
 
 // The render's 61 arguments, in call order.
 struct SRZoomArgs {
-  float zoom;            // 1: requested factor
-  float contrast;        // 2: micro-detail strength
-  float tone;            // 3
-  float saturation;      // 4
-  float artifacts;       // 5
-  float sharpen;         // 6
-  int sharpenlocal;      // 7
-  int sharpenodrv;       // 8
-  float maskedgrain;     // 9
-  int maskedgraintx;     // 10
-  float grain;           // 11
-  int grainspace;        // 12
-  int mode;              // 13
-  int SRpclen;           // 14
-  int SRpcbit;           // 15
-  int SRpcmp;            // 16
-  int deepSearch;        // 17: source of SRpds
-  int patchtype;         // 18
-  int SRpfcd;            // 19
-  float SRpfcf;          // 20
-  int denoisealias;      // 21
-  float SRpdnv;          // 22
-  int qualityalias;      // 23
-  int gammaalias;        // 24
-  int gammaadaptive;     // 25
-  int gammaaliasps;      // 26
-  int symalias;          // 27
-  int multiexp;          // 28
-  int subpixel;          // 29
-  int SRmse;             // 30
-  int SReq;              // 31
-  int SRbc;              // 32
-  int SRpr;              // 33
-  int SRpmthd;           // 34
-  int SRpmal;            // 35
-  int searchtype;        // 36
-  int colornorm;         // 37
-  int softness;          // 38: source of SRavg
-  int SRrefl;            // 39
-  int SRrskp;            // 40
-  int SRpapr;            // 41
-  int SRpgpd;            // 42
-  int patchMetric;       // 43: source of SRpm and SRpmt
-  int searchMetric;      // 44: source of SRmet1, SRmet2
-  float patchStepping;   // 45: source of SRpstp
-  int materials;         // 46
-  int SRbps;             // 47
-  int SRbpgs;            // 48
-  int SRbpvh;            // 49
-  int distanceMinimum;   // 50: source of SRbpvl
-  int SRbppw;            // 51
-  int SRbpbw;            // 52
-  int SRbpbm;            // 53
-  int SRbpty;            // 54
-  uint16_t* image;       // 55: the finished picture, RGB48, owned by the caller
-  int width;             // 56
-  int height;            // 57
-  int progressId;        // 58
-  int sequenceMem;       // 59
-  int recalcTable;       // 60
-  int splitView;         // 61
+  float zoom;           // 1: requested factor
+  float contrast;       // 2: micro-detail strength
+  float tone;           // 3
+  float saturation;     // 4
+  float artifacts;      // 5
+  float sharpen;        // 6
+  int sharpenlocal;     // 7
+  int sharpenodrv;      // 8
+  float maskedgrain;    // 9
+  int maskedgraintx;    // 10
+  float grain;          // 11
+  int grainspace;       // 12
+  int mode;             // 13
+  int SRpclen;          // 14
+  int SRpcbit;          // 15
+  int SRpcmp;           // 16
+  int deepSearch;       // 17: source of SRpds
+  int patchtype;        // 18
+  int SRpfcd;           // 19
+  float SRpfcf;         // 20
+  int denoisealias;     // 21
+  float SRpdnv;         // 22
+  int qualityalias;     // 23
+  int gammaalias;       // 24
+  int gammaadaptive;    // 25
+  int gammaaliasps;     // 26
+  int symalias;         // 27
+  int multiexp;         // 28
+  int subpixel;         // 29
+  int SRmse;            // 30
+  int SReq;             // 31
+  int SRbc;             // 32
+  int SRpr;             // 33
+  int SRpmthd;          // 34
+  int SRpmal;           // 35
+  int searchtype;       // 36
+  int colornorm;        // 37
+  int softness;         // 38: source of SRavg
+  int SRrefl;           // 39
+  int SRrskp;           // 40
+  int SRpapr;           // 41
+  int SRpgpd;           // 42
+  int patchMetric;      // 43: source of SRpm and SRpmt
+  int searchMetric;     // 44: source of SRmet1, SRmet2
+  float patchStepping;  // 45: source of SRpstp
+  int materials;        // 46
+  int SRbps;            // 47
+  int SRbpgs;           // 48
+  int SRbpvh;           // 49
+  int distanceMinimum;  // 50: source of SRbpvl
+  int SRbppw;           // 51
+  int SRbpbw;           // 52
+  int SRbpbm;           // 53
+  int SRbpty;           // 54
+  uint16_t* image;      // 55: the finished picture, RGB48, owned by the caller
+  int width;            // 56
+  int height;           // 57
+  int progressId;       // 58
+  int sequenceMem;      // 59
+  int recalcTable;      // 60
+  int splitView;        // 61
 };
 
 struct SRSettings {

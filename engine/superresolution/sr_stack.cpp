@@ -185,9 +185,7 @@ void SRstackToFinalImage(uint16_t* image, const uint32_t* stack, int count, int 
   MP_Log("%11.4f ms SRstackToFinalImage \r\n", MP_GetElapsedMs(start));
 }
 
-uint16_t* MP_SR_EnsureGammaSource(uint64_t bytes) {
-  return static_cast<uint16_t*>(g_gammaSource.Ensure(bytes));
-}
+uint16_t* MP_SR_EnsureGammaSource(uint64_t bytes) { return static_cast<uint16_t*>(g_gammaSource.Ensure(bytes)); }
 
 void MP_SR_FreeGammaSource() { g_gammaSource.Free(); }
 

@@ -48,8 +48,7 @@ SplineCoefficients SolveSpline(const SplineJob& job) {
     hd[i] = h[i] == 0.0f ? 0.001f : h[i];
   }
   float alpha[5] = {};
-  for (int i = 1; i <= 4; ++i)
-    alpha[i] = 3.0f * (Y[i + 1] - Y[i]) / hd[i] - 3.0f * (Y[i] - Y[i - 1]) / hd[i - 1];
+  for (int i = 1; i <= 4; ++i) alpha[i] = 3.0f * (Y[i + 1] - Y[i]) / hd[i] - 3.0f * (Y[i] - Y[i - 1]) / hd[i - 1];
   float l[6], mu[6], z[6];
   l[0] = 1.0f;
   mu[0] = 0.0f;
@@ -115,9 +114,8 @@ void MP_SR_MT_CalcSplineTableWorker(TaskFuncParams p) {
   }
 }
 
-void MP_SR_MT_CalcSplineTable(int first, int end, uint16_t* table, float x0, float x1, float x2,
-                              float x3, float x4, float x5, float y0, float y1, float y2, float y3,
-                              float y4, float y5) {
+void MP_SR_MT_CalcSplineTable(int first, int end, uint16_t* table, float x0, float x1, float x2, float x3,
+                              float x4, float x5, float y0, float y1, float y2, float y3, float y4, float y5) {
   if (table == nullptr) return;
   if (first < 0) first = 0;
   if (end > SR_CURVE_SIZE) end = SR_CURVE_SIZE;

@@ -28,9 +28,8 @@ void MP_SR_CalcPatchGammaTable(float gamma, int slot);
 // Fills entries first..end-1 of a 65536-entry curve with the natural cubic
 // spline through six points; the outer knots are fixed at -0.01 and 1.01, so
 // x0 and x5 are accepted and not used.
-void MP_SR_MT_CalcSplineTable(int first, int end, uint16_t* table, float x0, float x1, float x2,
-                              float x3, float x4, float x5, float y0, float y1, float y2, float y3,
-                              float y4, float y5);
+void MP_SR_MT_CalcSplineTable(int first, int end, uint16_t* table, float x0, float x1, float x2, float x3,
+                              float x4, float x5, float y0, float y1, float y2, float y3, float y4, float y5);
 void MP_SR_MT_CalcSplineTableWorker(TaskFuncParams params);
 
 // Positions to sample in a scan over n columns; returns their count.

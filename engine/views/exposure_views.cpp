@@ -53,9 +53,9 @@ void MP_CalcMarkFlags(int mode, float low, float high, int ramp) {
   }
 }
 
-void MP_UI_RenderExposurePreview(float viewWidth, float viewHeight, float rowLength,
-                                 float sourceWidth, float, float x0, float y0, float x1, float y1,
-                                 const uint16_t* source, uint32_t* destination, int useViewCurve) {
+void MP_UI_RenderExposurePreview(float viewWidth, float viewHeight, float rowLength, float sourceWidth, float,
+                                 float x0, float y0, float x1, float y1, const uint16_t* source,
+                                 uint32_t* destination, int useViewCurve) {
   if (!source || !destination || !(viewWidth > 0.0f) || !(viewHeight > 0.0f)) return;
   const int w = int(viewWidth), h = int(viewHeight), stride = int(rowLength);
   const int64_t sw = int64_t(sourceWidth);
@@ -71,12 +71,9 @@ void MP_UI_RenderExposurePreview(float viewWidth, float viewHeight, float rowLen
       const uint16_t* p = source + (row + column(i)) * 3;
       if (limits) {
         const int L = (int(p[0]) + 2 * int(p[1]) + int(p[2])) >> 2;
-        if (L >= 57344)
-          out[i] = 0xFF000000u | (255u << 16) | (uint32_t(2047 - (L >> 5)) << 8);
-        else if (L >= 8192)
-          out[i] = MP_DisplayGrey(uint32_t(L >> 8));
-        else
-          out[i] = 0xFF000000u | (uint32_t(L >> 5) << 16) | 255u;
+        if (L >= 57344) out[i] = 0xFF000000u | (255u << 16) | (uint32_t(2047 - (L >> 5)) << 8);
+        else if (L >= 8192) out[i] = MP_DisplayGrey(uint32_t(L >> 8));
+        else out[i] = 0xFF000000u | (uint32_t(L >> 5) << 16) | 255u;
       } else if (curve) {
         out[i] = 0xFF000000u | (uint32_t(MP_SharedIntLUT[p[0]] >> 8) << 16) |
                  (uint32_t(MP_SharedIntLUT[p[1]] >> 8) << 8) | uint32_t(MP_SharedIntLUT[p[2]] >> 8);
@@ -87,9 +84,9 @@ void MP_UI_RenderExposurePreview(float viewWidth, float viewHeight, float rowLen
   }
 }
 
-void MP_UI_RenderWeightMap(float viewWidth, float viewHeight, float rowLength, float sourceWidth,
-                           float, float x0, float y0, float x1, float y1, const uint16_t* weights,
-                           const int16_t* adjust, uint32_t* destination) {
+void MP_UI_RenderWeightMap(float viewWidth, float viewHeight, float rowLength, float sourceWidth, float, float x0,
+                           float y0, float x1, float y1, const uint16_t* weights, const int16_t* adjust,
+                           uint32_t* destination) {
   if (!weights || !adjust || !destination || !(viewWidth > 0.0f) || !(viewHeight > 0.0f)) return;
   const int w = int(viewWidth), h = int(viewHeight), stride = int(rowLength);
   const int64_t sw = int64_t(sourceWidth);
@@ -120,12 +117,9 @@ void MP_UI_RenderImagePreview(int viewWidth, int viewHeight, int patchWidth, int
         for (int j = 0; j < bw; ++j) {
           const int x = c * bw + j, y = r * bh + k;
           uint32_t v;
-          if (j > 0 && j < bw - 1 && k > 0 && k < bh - 1)
-            v = 0xFF000000u | (p & 0xFFFFFFu);
-          else if (x == 0 || y == 0 || x == viewWidth - 1 || y == viewHeight - 1)
-            v = 0xFFFFFFFFu;
-          else
-            v = frame;
+          if (j > 0 && j < bw - 1 && k > 0 && k < bh - 1) v = 0xFF000000u | (p & 0xFFFFFFu);
+          else if (x == 0 || y == 0 || x == viewWidth - 1 || y == viewHeight - 1) v = 0xFFFFFFFFu;
+          else v = frame;
           destination[y * viewWidth + x] = v;
         }
     }
@@ -168,10 +162,9 @@ void MP_MT_RenderCompareViewWorker(TaskFuncParams params) {
   }
 }
 
-int MP_MT_RenderCompareView(int W, int H, uint32_t* destination, int IW, int IH,
-                            const uint16_t* image1, const uint16_t* image2, int curve1, int curve2,
-                            float ax, float ay, float bx, float by, int swap, float low, float high,
-                            int markMode, int colour) {
+int MP_MT_RenderCompareView(int W, int H, uint32_t* destination, int IW, int IH, const uint16_t* image1,
+                            const uint16_t* image2, int curve1, int curve2, float ax, float ay, float bx, float by,
+                            int swap, float low, float high, int markMode, int colour) {
   float topX = ax, topY = ay, bottomX = bx, bottomY = by;
   if (ay > by) {
     topX = bx;
@@ -206,8 +199,21 @@ int MP_MT_RenderCompareView(int W, int H, uint32_t* destination, int IW, int IH,
   }
   MP_CalcMarkFlags(markMode, low, high, 0);
   if (curve1 || curve2) MP_CalcViewCurve(MP_UI_GetViewGamma());
-  SCompareJob job{colour, r.x0, r.x1, iw, r.y0, r.y1, ih, IW, IH, W, split.data(), destination,
-                  swap ? image2 : image1, swap ? image1 : image2, swap ? curve2 : curve1,
+  SCompareJob job{colour,
+                  r.x0,
+                  r.x1,
+                  iw,
+                  r.y0,
+                  r.y1,
+                  ih,
+                  IW,
+                  IH,
+                  W,
+                  split.data(),
+                  destination,
+                  swap ? image2 : image1,
+                  swap ? image1 : image2,
+                  swap ? curve2 : curve1,
                   swap ? curve1 : curve2};
   TaskFuncParams tmpl{};
   tmpl.pJob = &job;
@@ -215,8 +221,8 @@ int MP_MT_RenderCompareView(int W, int H, uint32_t* destination, int IW, int IH,
   return 1;
 }
 
-int MP_UI_RenderLuminanceView(int W, int H, uint32_t* destination, float low, float high,
-                              int markMode, int phase) {
+int MP_UI_RenderLuminanceView(int W, int H, uint32_t* destination, float low, float high, int markMode,
+                              int phase) {
   if (!destination || W < 1 || H < 1) return 0;
   MP_CalcMarkFlags(markMode, low, high, 1);
   std::vector<uint32_t> base(static_cast<size_t>(W)), mark(static_cast<size_t>(W));
@@ -242,8 +248,7 @@ int MP_UI_RenderLuminanceView(int W, int H, uint32_t* destination, float low, fl
   for (int y = 0; y < H; ++y) {
     const int ph = (phase + y) % 6;
     for (int x = 0; x < W; ++x)
-      destination[int64_t(y) * W + x] =
-          (x % 6 == ph || 5 - (x + 1) % 6 == ph) ? mark[size_t(x)] : base[size_t(x)];
+      destination[int64_t(y) * W + x] = (x % 6 == ph || 5 - (x + 1) % 6 == ph) ? mark[size_t(x)] : base[size_t(x)];
   }
   return 1;
 }

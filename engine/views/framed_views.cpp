@@ -57,9 +57,7 @@ void Bands(MP_TaskFunc worker, const Job& job) {
 
 inline int RoundAway(float v) { return v >= 0.0f ? int(v + 0.5f) : int(v - 0.5f); }
 
-inline uint32_t Pixel(uint32_t r, uint32_t g, uint32_t b) {
-  return 0xFF000000u | (r << 16) | (g << 8) | b;
-}
+inline uint32_t Pixel(uint32_t r, uint32_t g, uint32_t b) { return 0xFF000000u | (r << 16) | (g << 8) | b; }
 
 }  // namespace
 
@@ -73,16 +71,15 @@ void MP_MT_RenderCropViewWorker(TaskFuncParams params) {
       const int64_t sx = int64_t(float(x - f.x0) / float(f.iw) * float(f.IW));
       const uint16_t* p = job.image + (sy * f.IW + sx) * 3;
       uint32_t R = p[0] >> 8, G = p[1] >> 8, B = p[2] >> 8;
-      if (!(job.cl < x && x < job.cr && job.ct < y && y < job.cb))
-        R = G = B = (((R + 2 * G + B) >> 2) + 32) >> 1;
+      if (!(job.cl < x && x < job.cr && job.ct < y && y < job.cb)) R = G = B = (((R + 2 * G + B) >> 2) + 32) >> 1;
       f.destination[int64_t(y) * f.W + x] = Pixel(R, G, B);
     }
   }
 }
 
-int MP_MT_RenderCropView(int W, int H, uint32_t* destination, int IW, int IH,
-                         const uint16_t* image, float left, float top, float right, float bottom,
-                         float* outLeft, float* outTop, float* outRight, float* outBottom) {
+int MP_MT_RenderCropView(int W, int H, uint32_t* destination, int IW, int IH, const uint16_t* image, float left,
+                         float top, float right, float bottom, float* outLeft, float* outTop, float* outRight,
+                         float* outBottom) {
   float* outs[4] = {outLeft, outTop, outRight, outBottom};
   if (!destination || !image || W < 1 || H < 1 || IW < 1 || IH < 1) {
     for (float* o : outs)
@@ -126,8 +123,8 @@ void MP_MT_RenderGeometryViewWorker(TaskFuncParams params) {
       } else if (block->geometry_needed == 0) {
         for (uint32_t& v : c) v = ((256 - a) * v) >> 17;
       } else {
-        const uint32_t m = uint32_t(65535.0f * MP_calcGeometryMethodOpacity(x - f.x0, y - f.y0,
-                                                                            f.iw, f.ih, 0, block));
+        const uint32_t m =
+            uint32_t(65535.0f * MP_calcGeometryMethodOpacity(x - f.x0, y - f.y0, f.iw, f.ih, 0, block));
         for (uint32_t& v : c) v = ((256 - a) * v + a * m) >> 17;
       }
       f.destination[int64_t(y) * f.W + x] = Pixel(c[0], c[1], c[2]);
@@ -135,18 +132,17 @@ void MP_MT_RenderGeometryViewWorker(TaskFuncParams params) {
   }
 }
 
-int MP_MT_RenderGeometryView(int W, int H, uint32_t* destination, int IW, int IH,
-                             const uint16_t* image, const float* row, int count, float opacity) {
-  if (MP_UI_GetCalculationRunning() || !destination || !image || W < 1 || H < 1 || IW < 1 ||
-      IH < 1)
-    return 0;
+int MP_MT_RenderGeometryView(int W, int H, uint32_t* destination, int IW, int IH, const uint16_t* image,
+                             const float* row, int count, float opacity) {
+  if (MP_UI_GetCalculationRunning() || !destination || !image || W < 1 || H < 1 || IW < 1 || IH < 1) return 0;
   const SFramed f = Fit(W, H, IW, IH, destination);
   if (f.iw < 1 || f.ih < 1) return 0;
   Background(f, H);
   auto block = std::make_unique<MP_Params>();
   std::memset(block.get(), 0, sizeof(MP_Params));
   if (row && count > 0)
-    std::memcpy(block->p[0], row, sizeof(float) * size_t(count < MP_MAX_PARAMETERSETS ? count : MP_MAX_PARAMETERSETS));
+    std::memcpy(block->p[0], row,
+                sizeof(float) * size_t(count < MP_MAX_PARAMETERSETS ? count : MP_MAX_PARAMETERSETS));
   MP_PrepareGeometry(f.iw, f.ih, 0, block.get());
   const SGeometryJob job{f, row != nullptr, opacity, image};
   TaskFuncParams tmpl{};
@@ -185,25 +181,16 @@ void MP_MT_RenderTextureSlotWorker(TaskFuncParams params) {
         out = MP_DisplayGrey(uint32_t(g) >> 8);
       } else if (job.kind >= 1 && job.kind <= 4) {
         uint32_t r = 0, g = 0, b = 0;
-        if (rgb24)
-          MP_tex2D8intClip16(fx, fy, f.IW, f.IH, p8, &r, &g, &b);
-        else
-          MP_tex2D16intClipInt(fx, fy, f.IW, f.IH, p16, &r, &g, &b);
+        if (rgb24) MP_tex2D8intClip16(fx, fy, f.IW, f.IH, p8, &r, &g, &b);
+        else MP_tex2D16intClipInt(fx, fy, f.IW, f.IH, p16, &r, &g, &b);
         switch (job.kind) {
           case 1:
-            if (r >= 65280 && g == 0 && b >= 65280)
-              r = g = b = ((x % 16 < 8) == (y % 16 < 8)) ? 12032u : 20224u;
+            if (r >= 65280 && g == 0 && b >= 65280) r = g = b = ((x % 16 < 8) == (y % 16 < 8)) ? 12032u : 20224u;
             out = Pixel(r >> 8, g >> 8, b >> 8);
             break;
-          case 2:
-            out = Pixel((r + 32767) >> 9, (g + 32767) >> 9, (b + 32767) >> 9);
-            break;
-          case 3:
-            out = MP_DisplayGrey((r + g) >> 9);
-            break;
-          default:
-            out = Pixel(r >> 8, g >> 8, b >> 8);
-            break;
+          case 2: out = Pixel((r + 32767) >> 9, (g + 32767) >> 9, (b + 32767) >> 9); break;
+          case 3: out = MP_DisplayGrey((r + g) >> 9); break;
+          default: out = Pixel(r >> 8, g >> 8, b >> 8); break;
         }
       } else {
         continue;
@@ -234,8 +221,8 @@ void MP_MT_RenderSRCompareWorker(TaskFuncParams params) {
     if (q.iSmooth) {
       uint16_t r, g, b;
       const float px = float(q.iWidth1) * fx - 0.5f, py = float(q.iHeight1) * fy - 0.5f;
-      MP_SampleRGB48BilinearU16(px > 0.0f ? px : 0.0f, py > 0.0f ? py : 0.0f, q.iWidth1,
-                                q.iHeight1, q.pImage1, &r, &g, &b);
+      MP_SampleRGB48BilinearU16(px > 0.0f ? px : 0.0f, py > 0.0f ? py : 0.0f, q.iWidth1, q.iHeight1, q.pImage1, &r,
+                                &g, &b);
       return Pixel(uint32_t(r) >> 8, uint32_t(g) >> 8, uint32_t(b) >> 8);
     }
     int64_t cx = int64_t(float(q.iWidth1) * fx), cy = int64_t(float(q.iHeight1) * fy);
@@ -248,11 +235,11 @@ void MP_MT_RenderSRCompareWorker(TaskFuncParams params) {
     uint32_t r, g, b;
     if (q.iSmooth) {
       const float px = float(q.iWidth2) * fx - 0.5f, py = float(q.iHeight2) * fy - 0.5f;
-      MP_SampleRGB48Bilinear(px > 0.0f ? px : 0.0f, py > 0.0f ? py : 0.0f, q.iWidth2, q.iHeight2,
-                             q.pImage2, &r, &g, &b);
+      MP_SampleRGB48Bilinear(px > 0.0f ? px : 0.0f, py > 0.0f ? py : 0.0f, q.iWidth2, q.iHeight2, q.pImage2, &r,
+                             &g, &b);
     } else {
-      MP_SampleRGB48Nearest(float(q.iWidth2) * fx, float(q.iHeight2) * fy, q.iWidth2, q.iHeight2,
-                            q.pImage2, &r, &g, &b);
+      MP_SampleRGB48Nearest(float(q.iWidth2) * fx, float(q.iHeight2) * fy, q.iWidth2, q.iHeight2, q.pImage2, &r,
+                            &g, &b);
     }
     return Pixel(r >> 8, g >> 8, b >> 8);
   };

@@ -12,14 +12,12 @@
 // Draws unless the left, top and right outputs are all given (then only the
 // fitted rectangle's fractions are written). 0 for a null destination or
 // image (outputs -1).
-int MP_MT_RenderCropView(int viewWidth, int viewHeight, uint32_t* destination, int imageWidth,
-                         int imageHeight, const uint16_t* image, float left, float top,
-                         float right, float bottom, float* outLeft, float* outTop,
-                         float* outRight, float* outBottom);
+int MP_MT_RenderCropView(int viewWidth, int viewHeight, uint32_t* destination, int imageWidth, int imageHeight,
+                         const uint16_t* image, float left, float top, float right, float bottom, float* outLeft,
+                         float* outTop, float* outRight, float* outBottom);
 // 0 while a calculation runs or for a null destination or image.
-int MP_MT_RenderGeometryView(int viewWidth, int viewHeight, uint32_t* destination, int imageWidth,
-                             int imageHeight, const uint16_t* image, const float* geometryRow,
-                             int rowValues, float opacity);
+int MP_MT_RenderGeometryView(int viewWidth, int viewHeight, uint32_t* destination, int imageWidth, int imageHeight,
+                             const uint16_t* image, const float* geometryRow, int rowValues, float opacity);
 // Where the geometry view puts the image: the fitted rectangle of the
 // display model in view pixels, right and bottom inclusive. 0 (outputs
 // untouched) for a side below 1.

@@ -33,8 +33,8 @@ void Grid(uint32_t* out, int stride, int bins, int height, int full) {
 
 }  // namespace
 
-int MP_DrawHistogramLine(uint32_t* output, int stride, int width, int height, float x0, float y0,
-                         float x1, float y1, uint8_t r, uint8_t g, uint8_t b) {
+int MP_DrawHistogramLine(uint32_t* output, int stride, int width, int height, float x0, float y0, float x1,
+                         float y1, uint8_t r, uint8_t g, uint8_t b) {
   if (!output) return MP_ZEROPOINTER;
   const float dx = x1 - x0, dy = y1 - y0;
   float L = std::sqrt(dx * dx + dy * dy);
@@ -50,9 +50,9 @@ int MP_DrawHistogramLine(uint32_t* output, int stride, int width, int height, fl
   return 0;
 }
 
-int MP_UI_RenderHistogram(const uint16_t* source, uint32_t* output, int stride, int sourceWidth,
-                          int sourceHeight, int bins, int height, int luminance, int red, int green,
-                          int blue, int cumulative, int fullGrid) {
+int MP_UI_RenderHistogram(const uint16_t* source, uint32_t* output, int stride, int sourceWidth, int sourceHeight,
+                          int bins, int height, int luminance, int red, int green, int blue, int cumulative,
+                          int fullGrid) {
   if (output && bins > 0 && height > 0) {
     Fill(output, stride, bins, height);
     Grid(output, stride, bins, height, fullGrid);
@@ -113,9 +113,7 @@ int MP_UI_RenderHistogram(const uint16_t* source, uint32_t* output, int stride, 
   for (int c = 0; c < 4; ++c)
     if (enabled[c])
       for (int i = r + 1; i < e && i < bins; ++i) m = std::max(m, count[c][size_t(i)]);
-  auto top = [&](int c, int x) {
-    return height - int(double(count[c][size_t(x)]) / double(m) * double(height));
-  };
+  auto top = [&](int c, int x) { return height - int(double(count[c][size_t(x)]) / double(m) * double(height)); };
   for (int x = 0; x < bins; ++x) {
     int tops[4];
     int minTop = height;
@@ -140,8 +138,8 @@ int MP_UI_RenderHistogram(const uint16_t* source, uint32_t* output, int stride, 
       if (!enabled[c]) continue;
       const float ya = float(height - int(double(count[c][size_t(x)]) / double(m) * height - 0.9));
       const float yb = float(height - int(double(count[c][size_t(x + 1)]) / double(m) * height - 0.9));
-      MP_DrawHistogramLine(output, stride, bins, height, float(x), ya, float(x + 1), yb,
-                           colours[c][0], colours[c][1], colours[c][2]);
+      MP_DrawHistogramLine(output, stride, bins, height, float(x), ya, float(x + 1), yb, colours[c][0],
+                           colours[c][1], colours[c][2]);
     }
   Grid(output, stride, bins, height, fullGrid);
   return MP_SUCCESS;

@@ -14,9 +14,8 @@ constexpr uint32_t kPreviewBackground = 0xFF2E2E2Eu;
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
 
 // Out of 256: red, yellow, green, cyan, blue, magenta and back to red.
-constexpr int kFieldTable[3][7] = {{100, 100, 54, 54, 54, 100, 100},
-                                   {54, 100, 100, 100, 54, 54, 54},
-                                   {54, 54, 54, 100, 100, 100, 54}};
+constexpr int kFieldTable[3][7] = {
+    {100, 100, 54, 54, 54, 100, 100}, {54, 100, 100, 100, 54, 54, 54}, {54, 54, 54, 100, 100, 100, 54}};
 
 // trunc(255 v), held to a byte.
 inline uint32_t Channel(float v) { return uint32_t(std::clamp(int(255.0f * v), 0, 255)); }
@@ -99,8 +98,8 @@ int MP_UI_RenderColorWheelImage2(uint32_t* buffer, int width, int height, int st
   return 0;
 }
 
-float MP_UI_RenderTemperatureBar(uint32_t* buffer, int width, int height, int stride, float minimum,
-                                 float maximum, float position) {
+float MP_UI_RenderTemperatureBar(uint32_t* buffer, int width, int height, int stride, float minimum, float maximum,
+                                 float position) {
   if (!buffer) return -2.0f;
   const float product = float(width) * position;
   int m = std::min(width - 1, int(product));
@@ -151,7 +150,8 @@ void MP_UI_FindColorFieldPosition(int width, int height, int colour, int bright,
   for (int j = 0; j < height; ++j)
     for (int i = 0; i < width; ++i) {
       const SFieldColour f = FieldColour(i, j, width, height, bright);
-      const float d = std::fabs(f.c[0] - target[0]) + std::fabs(f.c[1] - target[1]) + std::fabs(f.c[2] - target[2]);
+      const float d =
+          std::fabs(f.c[0] - target[0]) + std::fabs(f.c[1] - target[1]) + std::fabs(f.c[2] - target[2]);
       if (d < best) {
         best = d;
         bx = i;

@@ -15,8 +15,8 @@ int MP_UI_RenderColorWheelImage(uint32_t* buffer, int width, int height, int str
 int MP_UI_RenderColorWheelImage2(uint32_t* buffer, int width, int height, int stride, float weightRed,
                                  float weightGreen, float weightBlue);
 // The temperature at the marker position; -2.0 for a null buffer.
-float MP_UI_RenderTemperatureBar(uint32_t* buffer, int width, int height, int stride, float minimum,
-                                 float maximum, float position);
+float MP_UI_RenderTemperatureBar(uint32_t* buffer, int width, int height, int stride, float minimum, float maximum,
+                                 float position);
 // The field's colour at (x, y) as 0xRRGGBB before the marker is drawn;
 // 0x5F5F5F for a null buffer or a point outside the field.
 int MP_UI_RenderColorField(uint32_t* buffer, int width, int height, int stride, float x, float y, int bright);

@@ -66,16 +66,30 @@ void Cross(uint16_t* buffer, int width, int height, float px, float py, int s) {
 
 void ChannelColour(int channel, int* r, int* g, int* b) {
   switch (channel) {
-    case 1: case 5: *r = 255; *g = 96; *b = 64; break;
-    case 2: case 6: *r = 96; *g = 255; *b = 96; break;
-    case 3: case 7: *r = 96; *g = 96; *b = 255; break;
+    case 1:
+    case 5:
+      *r = 255;
+      *g = 96;
+      *b = 64;
+      break;
+    case 2:
+    case 6:
+      *r = 96;
+      *g = 255;
+      *b = 96;
+      break;
+    case 3:
+    case 7:
+      *r = 96;
+      *g = 96;
+      *b = 255;
+      break;
     default: *r = *g = *b = 255; break;
   }
 }
 
 float Spline(float x, const float* p, int clamp) {
-  return MP_CalcCubicSpline(x, p[0], p[2], p[4], p[6], p[8], p[10], p[1], p[3], p[5], p[7], p[9],
-                            p[11], clamp);
+  return MP_CalcCubicSpline(x, p[0], p[2], p[4], p[6], p[8], p[10], p[1], p[3], p[5], p[7], p[9], p[11], clamp);
 }
 
 }  // namespace
@@ -86,8 +100,8 @@ void MP_DrawPickerMarker(int x, int y, int width, int height, int stride, int s,
          [&](int px, int py, uint16_t v) { Set(At(buffer, stride, px, py), v, v, v); });
 }
 
-void MP_DrawPickerMarkerBlend(int x, int y, int width, int height, int stride, int s,
-                              uint16_t* buffer, float alpha) {
+void MP_DrawPickerMarkerBlend(int x, int y, int width, int height, int stride, int s, uint16_t* buffer,
+                              float alpha) {
   if (!buffer) return;
   const uint32_t a = uint32_t(int(alpha * 256.0f));
   Marker(x, y, width, height, stride, s, [&](int px, int py, uint16_t v) {
@@ -111,27 +125,26 @@ void MP_DrawPickerGrid(uint16_t* buffer, int width, int height, int stride, int 
   }
 }
 
-int MP_DrawPickerLine(uint16_t* buffer, int width, int height, float x0, float y0, float x1,
-                      float y1, uint16_t r, uint16_t g, uint16_t b) {
+int MP_DrawPickerLine(uint16_t* buffer, int width, int height, float x0, float y0, float x1, float y1, uint16_t r,
+                      uint16_t g, uint16_t b) {
   if (!buffer) return MP_ZEROPOINTER;
   Walk(width, height, x0, y0, x1, y1, [&](int x, int y) { Set(At(buffer, width, x, y), r, g, b); });
   return MP_SUCCESS;
 }
 
-int MP_DrawPickerLineBlend(uint16_t* buffer, int width, int height, float x0, float y0, float x1,
-                           float y1, uint16_t r, uint16_t g, uint16_t b, float alpha) {
+int MP_DrawPickerLineBlend(uint16_t* buffer, int width, int height, float x0, float y0, float x1, float y1,
+                           uint16_t r, uint16_t g, uint16_t b, float alpha) {
   if (!buffer) return MP_ZEROPOINTER;
   const uint16_t colour[3] = {r, g, b};
   Walk(width, height, x0, y0, x1, y1, [&](int x, int y) {
     uint16_t* p = At(buffer, width, x, y);
-    for (int c = 0; c < 3; ++c)
-      p[c] = uint16_t(float(p[c]) * (1.0f - alpha) + float(colour[c]) * alpha);
+    for (int c = 0; c < 3; ++c) p[c] = uint16_t(float(p[c]) * (1.0f - alpha) + float(colour[c]) * alpha);
   });
   return MP_SUCCESS;
 }
 
-int MP_DrawPickerThickLine(uint16_t* buffer, int width, int height, float x0, float y0, float x1,
-                           float y1, uint16_t r, uint16_t g, uint16_t b) {
+int MP_DrawPickerThickLine(uint16_t* buffer, int width, int height, float x0, float y0, float x1, float y1,
+                           uint16_t r, uint16_t g, uint16_t b) {
   if (!buffer) return MP_ZEROPOINTER;
   Walk(width, height, x0, y0, x1, y1, [&](int x, int y) {
     for (int dy = -1; dy <= 1; ++dy)
@@ -143,8 +156,7 @@ int MP_DrawPickerThickLine(uint16_t* buffer, int width, int height, float x0, fl
   return MP_SUCCESS;
 }
 
-int MP_DrawPickerCurve(uint16_t* buffer, int width, int height, int stride, const float* points,
-                       int channel) {
+int MP_DrawPickerCurve(uint16_t* buffer, int width, int height, int stride, const float* points, int channel) {
   if (!buffer || !points) return MP_ZEROPOINTER;
   MP_DrawPickerGrid(buffer, width, height, stride, 5);
   for (int i = 0; i < 3 * width; ++i) {
@@ -166,17 +178,15 @@ int MP_DrawPickerCurve(uint16_t* buffer, int width, int height, int stride, cons
   }
   const int s = MP_UI_GetPickerMarkerSize();
   for (int k = 0; k < 6; ++k)
-    MP_DrawPickerMarkerBlend(int(float(width) * points[2 * k]),
-                             height - int(float(height) * points[2 * k + 1]), width, height, stride, s,
-                             buffer, 0.5f);
+    MP_DrawPickerMarkerBlend(int(float(width) * points[2 * k]), height - int(float(height) * points[2 * k + 1]),
+                             width, height, stride, s, buffer, 0.5f);
   return MP_SUCCESS;
 }
 
-int MP_UI_RenderPositionPicker(int sourceWidth, int sourceHeight, const uint16_t* source, int width,
-                               int height, uint32_t* output, const float* points,
-                               uint16_t backgroundR, uint16_t backgroundG, uint16_t backgroundB,
-                               int fillBackground, int drawSource, int positionMode, int lineMode,
-                               int triangleMode, int curveMode, int colourMode, int positionType,
+int MP_UI_RenderPositionPicker(int sourceWidth, int sourceHeight, const uint16_t* source, int width, int height,
+                               uint32_t* output, const float* points, uint16_t backgroundR, uint16_t backgroundG,
+                               uint16_t backgroundB, int fillBackground, int drawSource, int positionMode,
+                               int lineMode, int triangleMode, int curveMode, int colourMode, int positionType,
                                int channel, int drawDiagonal) {
   if (width < 1 || height < 1) return MP_ZEROPOINTER;
   const uint64_t pixels = uint64_t(width) * uint64_t(height);
@@ -210,9 +220,9 @@ int MP_UI_RenderPositionPicker(int sourceWidth, int sourceHeight, const uint16_t
         break;
       }
       case 2:
-        MP_zoomPictureRect(W, H, W, float(MP_MANDELBROT_IMAGE_SIZE), float(MP_MANDELBROT_IMAGE_SIZE), 0.0f,
-                           0.0f, float(MP_MANDELBROT_IMAGE_SIZE), float(MP_MANDELBROT_IMAGE_SIZE),
-                           MP_MandelbrotImage, buffer);
+        MP_zoomPictureRect(W, H, W, float(MP_MANDELBROT_IMAGE_SIZE), float(MP_MANDELBROT_IMAGE_SIZE), 0.0f, 0.0f,
+                           float(MP_MANDELBROT_IMAGE_SIZE), float(MP_MANDELBROT_IMAGE_SIZE), MP_MandelbrotImage,
+                           buffer);
         Cross(buffer, width, height, px, py, s);
         break;
       case 3:
@@ -230,8 +240,8 @@ int MP_UI_RenderPositionPicker(int sourceWidth, int sourceHeight, const uint16_t
     if (length > 0.0f) {
       // Through both points to beyond the edges.
       const float t = 1000.0f / length;
-      MP_DrawPickerThickLine(buffer, width, height, x0 - t * dx, y0 - t * dy, x1 + t * dx, y1 + t * dy,
-                             kLineGrey, kLineGrey, kLineGrey);
+      MP_DrawPickerThickLine(buffer, width, height, x0 - t * dx, y0 - t * dy, x1 + t * dx, y1 + t * dy, kLineGrey,
+                             kLineGrey, kLineGrey);
     }
     MP_DrawPickerMarker(int(x0), int(y0), width, height, width, s, buffer);
     MP_DrawPickerMarker(int(x1), int(y1), width, height, width, s, buffer);
@@ -239,8 +249,8 @@ int MP_UI_RenderPositionPicker(int sourceWidth, int sourceHeight, const uint16_t
   if (triangleMode) {
     const float x[3] = {px, W * points[2], W * points[4]}, y[3] = {py, H * points[3], H * points[5]};
     for (int k = 0; k < 3; ++k)
-      MP_DrawPickerLine(buffer, width, height, x[k], y[k], x[(k + 1) % 3], y[(k + 1) % 3], kLineGrey,
-                        kLineGrey, kLineGrey);
+      MP_DrawPickerLine(buffer, width, height, x[k], y[k], x[(k + 1) % 3], y[(k + 1) % 3], kLineGrey, kLineGrey,
+                        kLineGrey);
     for (int k = 0; k < 3; ++k) MP_DrawPickerMarker(int(x[k]), int(y[k]), width, height, width, s, buffer);
   }
   if (curveMode) {
@@ -254,8 +264,8 @@ int MP_UI_RenderPositionPicker(int sourceWidth, int sourceHeight, const uint16_t
     for (uint64_t i = 0; i < pixels; ++i) {
       uint16_t* p = buffer + i * 3;
       const uint32_t L = (p[0] * wr + p[1] * wg + p[2] * wb) >> 14;
-      const float v = (table[std::min<uint32_t>(L >> 8, 255)] * 0.9f + float(L) * (1.0f / 65535.0f) * 0.1f) *
-                      32767.0f;
+      const float v =
+          (table[std::min<uint32_t>(L >> 8, 255)] * 0.9f + float(L) * (1.0f / 65535.0f) * 0.1f) * 32767.0f;
       const uint16_t g = uint16_t(int(v));
       Set(p, g, g, g);
     }
@@ -277,10 +287,13 @@ int MP_UI_RenderPositionPicker(int sourceWidth, int sourceHeight, const uint16_t
       for (int y = first; y < height; ++y) {
         uint16_t* p = At(buffer, width, x, y);
         if (y == first || isTick) Set(p, separator, separator, separator);
-        else Set(p, uint16_t((v * uint32_t(cr)) >> 8), uint16_t((v * uint32_t(cg)) >> 8), uint16_t((v * uint32_t(cb)) >> 8));
+        else
+          Set(p, uint16_t((v * uint32_t(cr)) >> 8), uint16_t((v * uint32_t(cg)) >> 8),
+              uint16_t((v * uint32_t(cb)) >> 8));
       }
     }
-    if (drawDiagonal) MP_DrawPickerLineBlend(buffer, width, height, 0.0f, H, W, 0.0f, kWhite, kWhite, kWhite, 0.4f);
+    if (drawDiagonal)
+      MP_DrawPickerLineBlend(buffer, width, height, 0.0f, H, W, 0.0f, kWhite, kWhite, kWhite, 0.4f);
     MP_DrawPickerCurve(buffer, width, height, width, points, channel);
   }
   if (colourMode) {

@@ -134,8 +134,8 @@ void MP_MT_RenderPanoramaViewWorker(TaskFuncParams params) {
   }
 }
 
-void MP_MT_RenderPanoramaView(float yaw, float pitch, float f, int W, int H, int rowLength, int SW,
-                              int SH, const uint16_t* panorama, uint32_t* destination) {
+void MP_MT_RenderPanoramaView(float yaw, float pitch, float f, int W, int H, int rowLength, int SW, int SH,
+                              const uint16_t* panorama, uint32_t* destination) {
   if (!panorama || !destination || W < 1 || H < 1 || SW < 1 || SH < 1) return;
   const float cy = std::cos(yaw), sy = std::sin(yaw), cp = std::cos(pitch), sp = std::sin(pitch);
   const float F[3] = {-sy * cp, -sp, cy * cp}, R[3] = {cy, 0.0f, sy}, U[3] = {sy * sp, -cp, -cy * sp};
@@ -202,12 +202,19 @@ int MP_MT_RenderSequenceFrame(int SW, int SH, const uint16_t* imageA, const uint
                               const int16_t* adjustA, const uint16_t* imageB, const uint16_t* weightsB,
                               const int16_t* adjustB, int DW, int DH, uint32_t* destination, float blend,
                               float weightDisplay, int, int smoothBlend) {
-  if (!imageA || !weightsA || !adjustA || !imageB || !weightsB || !adjustB || !destination)
-    return MP_ZEROPOINTER;
+  if (!imageA || !weightsA || !adjustA || !imageB || !weightsB || !adjustB || !destination) return MP_ZEROPOINTER;
   if (SW < 1 || SH < 1 || DW < 1 || DH < 1) return MP_SUCCESS;
   const float s = smoothBlend == 1 ? blend : (blend < 0.5f ? 0.0f : 1.0f);
-  SSequenceJob job{SW, SH, DW, DH, {imageA, imageB}, {weightsA, weightsB}, {adjustA, adjustB},
-                   destination, int(s * 256.0f), int(weightDisplay * 255.0f)};
+  SSequenceJob job{SW,
+                   SH,
+                   DW,
+                   DH,
+                   {imageA, imageB},
+                   {weightsA, weightsB},
+                   {adjustA, adjustB},
+                   destination,
+                   int(s * 256.0f),
+                   int(weightDisplay * 255.0f)};
   TaskFuncParams params{};
   params.pJob = &job;
   MP_DispatchRenderBands(&MP_MT_RenderSequenceFrameWorker, params, 0, uint32_t(DH));
@@ -239,13 +246,15 @@ void MP_MT_PaintTextShadowWorker(TaskFuncParams params) {
   }
 }
 
-void MP_MT_PaintTextShadow(uint16_t* image, const uint16_t* layer, int rowLength, int LW, int LH,
-                           int textLeft, int textRight, int textTop, int textBottom, int areaLeft,
-                           int areaRight, int areaTop, int areaBottom) {
+void MP_MT_PaintTextShadow(uint16_t* image, const uint16_t* layer, int rowLength, int LW, int LH, int textLeft,
+                           int textRight, int textTop, int textBottom, int areaLeft, int areaRight, int areaTop,
+                           int areaBottom) {
   if (!image || !layer || rowLength < 1 || LW < 1 || LH < 1) return;
   const int R = kShadowRadius;
-  const int r0 = std::clamp(textTop - R, areaTop, areaBottom), r1 = std::clamp(textBottom + R, areaTop, areaBottom);
-  const int c0 = std::clamp(textLeft - R, areaLeft, areaRight), c1 = std::clamp(textRight + R, areaLeft, areaRight);
+  const int r0 = std::clamp(textTop - R, areaTop, areaBottom),
+            r1 = std::clamp(textBottom + R, areaTop, areaBottom);
+  const int c0 = std::clamp(textLeft - R, areaLeft, areaRight),
+            c1 = std::clamp(textRight + R, areaLeft, areaRight);
   if (r1 <= r0 || c1 <= c0) return;
   SShadowJob job{image, layer, rowLength, LW, LH, c0, c1, areaLeft, areaTop};
   TaskFuncParams params{};
@@ -253,8 +262,7 @@ void MP_MT_PaintTextShadow(uint16_t* image, const uint16_t* layer, int rowLength
   MP_DispatchRenderBands(&MP_MT_PaintTextShadowWorker, params, uint32_t(r0), uint32_t(r1));
 }
 
-void MP_UI_RenderBrushSpot(int width, int height, uint32_t red, uint32_t green, uint32_t blue,
-                           float opacity) {
+void MP_UI_RenderBrushSpot(int width, int height, uint32_t red, uint32_t green, uint32_t blue, float opacity) {
   MP_BrushSpot& cache = MP_BrushSpotCache;
   if (cache.pixels && cache.width == width && cache.height == height && cache.shape == MP_BrushSpotShape &&
       cache.red == int(red) && cache.green == int(green) && cache.blue == int(blue) && cache.opacity == opacity)

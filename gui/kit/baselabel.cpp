@@ -35,7 +35,8 @@ QRectF CBaseLabel::GetPixmapRect() const {
 QRectF CBaseLabel::GetDrawRectF() const {
   const QRectF r = GetContentsRectF();
   const double m = m_fMargin;
-  if (r.width() > 2 * m && r.height() > 2 * m) return QRectF(r.x() + m, r.y() + m, r.width() - 2 * m, r.height() - 2 * m);
+  if (r.width() > 2 * m && r.height() > 2 * m)
+    return QRectF(r.x() + m, r.y() + m, r.width() - 2 * m, r.height() - 2 * m);
   return QRectF(0, 0, 0, 0);
 }
 

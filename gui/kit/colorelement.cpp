@@ -148,8 +148,8 @@ void CColorElement::OnComponentChanged() {
     if (m_iMode == 0) {
       m_Color = QColor(m_pBoxes[0]->GetValue(), m_pBoxes[1]->GetValue(), m_pBoxes[2]->GetValue());
     } else if (m_iMode == 1) {
-      m_Color = FromHueSatLightness(m_pBoxes[0]->GetValue(), m_pBoxes[1]->GetValue(), m_pBoxes[2]->GetValue())
-                    .toRgb();
+      m_Color =
+          FromHueSatLightness(m_pBoxes[0]->GetValue(), m_pBoxes[1]->GetValue(), m_pBoxes[2]->GetValue()).toRgb();
     }
   }
   PaintField();

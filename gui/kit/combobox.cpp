@@ -25,7 +25,8 @@ void LogLine(const QByteArray& line) {
 }
 }  // namespace
 
-CComboBox::CComboBox(QWidget* parent, bool highlightCurrent) : QComboBox(parent), m_bHighlightCurrent(highlightCurrent) {
+CComboBox::CComboBox(QWidget* parent, bool highlightCurrent)
+    : QComboBox(parent), m_bHighlightCurrent(highlightCurrent) {
   setFocusPolicy(Qt::StrongFocus);
   setFixedHeight(ScaleToScreen(24, 1.25f));
   view()->viewport()->installEventFilter(this);

@@ -42,7 +42,8 @@ void Range(Box* box, const SControlSpec& spec, const SControlLook& look) {
 void SetUp(const SControlSpec& spec, int index, QWidget* w, const SControlLook& look) {
   if (spec.pszObjectName) w->setObjectName(QLatin1String(spec.pszObjectName));
   const char* tip = spec.pszTip;
-  if (spec.eKind == EControl::eButtonRow && spec.vItems[size_t(index)].pszTip) tip = spec.vItems[size_t(index)].pszTip;
+  if (spec.eKind == EControl::eButtonRow && spec.vItems[size_t(index)].pszTip)
+    tip = spec.vItems[size_t(index)].pszTip;
   if (tip) w->setToolTip(look.tip ? look.tip(tip) : Text(spec, tip, look));
   if (spec.iWidth > 0) w->setFixedWidth(spec.iWidth);
   if (spec.iHeight > 0) w->setFixedHeight(spec.iHeight);
@@ -65,14 +66,12 @@ QHBoxLayout* NewRow(QBoxLayout* column, const SControlLook& look) {
 QWidget* MakeControl(const SControlSpec& spec, int index, QWidget* parent, const SControlLook& look) {
   const QString text = Text(spec, spec.pszText, look);
   switch (spec.eKind) {
-    case EControl::eLabel:
-      return new QLabel(text, parent);
-    case EControl::eButton:
-      return PlainButton(spec, text, spec.has(eCONTROL_CHECKED), spec.pszIcon, parent);
+    case EControl::eLabel: return new QLabel(text, parent);
+    case EControl::eButton: return PlainButton(spec, text, spec.has(eCONTROL_CHECKED), spec.pszIcon, parent);
     case EControl::eButtonRow: {
       const SControlItem& item = spec.vItems[size_t(index)];
-      return PlainButton(spec, Text(spec, item.pszText, look), item.bOn, item.pszIcon ? item.pszIcon : spec.pszIcon,
-                         parent);
+      return PlainButton(spec, Text(spec, item.pszText, look), item.bOn,
+                         item.pszIcon ? item.pszIcon : spec.pszIcon, parent);
     }
     case EControl::eCheckBox: {
       auto* box = new QCheckBox(text, parent);
@@ -113,13 +112,11 @@ QWidget* MakeControl(const SControlSpec& spec, int index, QWidget* parent, const
       e->setText(text);
       return e;
     }
-    case EControl::eCustom:
-      return spec.fMake ? spec.fMake(parent) : nullptr;
+    case EControl::eCustom: return spec.fMake ? spec.fMake(parent) : nullptr;
     case EControl::eRow:
     case EControl::eEndRow:
     case EControl::eSpacing:
-    case EControl::eStretch:
-      break;
+    case EControl::eStretch: break;
   }
   return nullptr;
 }
@@ -130,20 +127,11 @@ QHBoxLayout* BuildControls(QWidget* parent, QBoxLayout* column, const std::vecto
   for (const SControlSpec& spec : table) {
     QBoxLayout* into = row ? static_cast<QBoxLayout*>(row) : column;
     switch (spec.eKind) {
-      case EControl::eRow:
-        row = NewRow(column, look);
-        continue;
-      case EControl::eEndRow:
-        row = nullptr;
-        continue;
-      case EControl::eSpacing:
-        into->addSpacing(spec.iWidth);
-        continue;
-      case EControl::eStretch:
-        into->addStretch(1);
-        continue;
-      default:
-        break;
+      case EControl::eRow: row = NewRow(column, look); continue;
+      case EControl::eEndRow: row = nullptr; continue;
+      case EControl::eSpacing: into->addSpacing(spec.iWidth); continue;
+      case EControl::eStretch: into->addStretch(1); continue;
+      default: break;
     }
     const int count = spec.eKind == EControl::eButtonRow ? int(spec.vItems.size()) : 1;
     for (int i = 0; i < count; ++i) {

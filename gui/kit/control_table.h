@@ -99,12 +99,12 @@ struct SControlSpec {
   const char* pszUnit = nullptr;
   const char* pszStyle = nullptr;
   double dMin = 0, dMax = 0, dStep = 0, dDefault = 0;
-  int iDecimals = -1;  // spin boxes; -1: the box's own
+  int iDecimals = -1;           // spin boxes; -1: the box's own
   int iWidth = 0, iHeight = 0;  // fixed sizes; 0: as made
   unsigned uFlags = 0;
   std::vector<SControlItem> vItems = {};
-  int iCurrent = -1;     // combo boxes: the entry chosen at start
-  int iSecondRow = 0;    // button rows
+  int iCurrent = -1;   // combo boxes: the entry chosen at start
+  int iSecondRow = 0;  // button rows
   CControlTarget target = {};
   std::vector<CControlHook> vHooks = {};
   std::function<QWidget*(QWidget* parent)> fMake = {};  // eCustom

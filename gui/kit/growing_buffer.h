@@ -86,7 +86,8 @@ class CGrowingBuffer : public CGrowingBufferBase {
   }
   virtual void Destroy() {
     if (!m_pData && m_nCapacity == 0) return;
-    std::printf("CGrowingBuffer::Destroy() -> Size: %llu\n", static_cast<unsigned long long>(m_nCapacity * sizeof(T)));
+    std::printf("CGrowingBuffer::Destroy() -> Size: %llu\n",
+                static_cast<unsigned long long>(m_nCapacity * sizeof(T)));
     std::fflush(stdout);
     m_ePolicy = eCP_ON_CREATE;
     m_bCleared = false;

@@ -57,7 +57,10 @@ class IMainWindowLink {
   virtual void setPressedSliderButtonName(const QString& text) { (void)text; }
   // The own-colour choice of the style apply: starts from colour/rounded and
   // returns the values confirmed by the user (unchanged when discarded).
-  virtual void runStyleSelectWindow(int& colour, bool& rounded) { (void)colour; (void)rounded; }
+  virtual void runStyleSelectWindow(int& colour, bool& rounded) {
+    (void)colour;
+    (void)rounded;
+  }
 };
 
 class IInfoDockLink {

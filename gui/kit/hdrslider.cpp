@@ -28,9 +28,8 @@ struct SAutoStep {
   int iBelow;
   int iStep;
 };
-constexpr SAutoStep kAutoSteps[] = {{2, 1},     {3, 2},      {8, 5},      {16, 10},    {37, 25},
-                                    {75, 50},   {175, 100},  {375, 250},  {750, 500},  {1500, 1000},
-                                    {3000, 2000}, {6000, 4000}};
+constexpr SAutoStep kAutoSteps[] = {{2, 1},     {3, 2},     {8, 5},     {16, 10},     {37, 25},     {75, 50},
+                                    {175, 100}, {375, 250}, {750, 500}, {1500, 1000}, {3000, 2000}, {6000, 4000}};
 
 int AutoStep(int min, int max) {
   const int n = int(float(max - min) / 20.0f + 0.1f);
@@ -328,8 +327,8 @@ void HDRSlider::updateStyle() {
   QString sheet = QLatin1String(kNoButtonsSheet);
   if (!isEnabled()) {
     const QColor c = m_pSpinBox->palette().color(m_pSpinBox->backgroundRole());
-    sheet += QLatin1Char(' ') +
-             QString::asprintf("QSpinBox { color : rgba( %i, %i, %i, %i ); }", c.red(), c.green(), c.blue(), c.alpha());
+    sheet += QLatin1Char(' ') + QString::asprintf("QSpinBox { color : rgba( %i, %i, %i, %i ); }", c.red(),
+                                                  c.green(), c.blue(), c.alpha());
   }
   m_pSpinBox->setStyleSheet(sheet);
 }
@@ -368,10 +367,8 @@ QString HDRSlider::toolTipBody() const {
   if (low.isEmpty() || high.isEmpty())
     body = m_strName.isEmpty() ? tr("Ziehen oder scrollen: stellt den Wert ein.")
                                : tr("Ziehen oder scrollen: stellt „%1“ ein.").arg(m_strName);
-  else if (m_strName.isEmpty())
-    body = tr("Ziehen oder scrollen: wählt zwischen „%1“ und „%2“.").arg(low, high);
-  else
-    body = tr("Ziehen oder scrollen: stellt „%1“ zwischen „%2“ und „%3“ ein.").arg(m_strName, low, high);
+  else if (m_strName.isEmpty()) body = tr("Ziehen oder scrollen: wählt zwischen „%1“ und „%2“.").arg(low, high);
+  else body = tr("Ziehen oder scrollen: stellt „%1“ zwischen „%2“ und „%3“ ein.").arg(m_strName, low, high);
   if (m_bDoubleClickReset) body += QLatin1Char(' ') + tr("Ein Doppelklick stellt den Startwert wieder her.");
   return body;
 }
@@ -428,7 +425,8 @@ void HDRSlider::paintEvent(QPaintEvent* e) {
       const int oldMin = minimum();
       setRange(m_iBaseMinimum, newMax);
       if (oldMax > 0)
-        setDefaultValue(int(float(oldDefault - oldMin) * float(newMax) / float(oldMax) + float(m_iBaseMinimum) + 0.5f));
+        setDefaultValue(
+            int(float(oldDefault - oldMin) * float(newMax) / float(oldMax) + float(m_iBaseMinimum) + 0.5f));
       m_pSlider->setRange(m_iBaseMinimum, newMax);
       m_pSpinBox->setRange(m_iBaseMinimum / m_iScale, newMax / m_iScale);
       setRelativeValue(relative);

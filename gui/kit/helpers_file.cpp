@@ -47,9 +47,8 @@ bool CopyEntry(const QFileInfo& source, const QString& destination, bool overwri
     if (!parent.exists() || !parent.mkdir(QFileInfo(destination).fileName())) return false;
   }
 
-  const QFileInfoList entries = QDir(source.filePath())
-                                    .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                   QDir::NoDotAndDotDot);
+  const QFileInfoList entries =
+      QDir(source.filePath()).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   for (const QFileInfo& entry : entries) {
     if (entry.isSymLink()) continue;  // links are not followed
     if (!CopyEntry(entry, destination + QLatin1Char('/') + entry.fileName(), overwrite, createPath)) return false;
@@ -81,7 +80,8 @@ bool CopyRecursively(const QString& source, const QString& destination, bool ove
 
 QString GetAppDataPath() { return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation); }
 
-QString JoinSplitText(const QString& context, const QString& text, const QString& separator, const QString& joiner) {
+QString JoinSplitText(const QString& context, const QString& text, const QString& separator,
+                      const QString& joiner) {
   if (context.isEmpty() || text.isEmpty() || separator.isEmpty()) return QString();
   const QByteArray ctx = context.toLatin1();
   const QStringList parts = text.split(separator, Qt::KeepEmptyParts, Qt::CaseSensitive);

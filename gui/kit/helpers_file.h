@@ -18,7 +18,8 @@ bool CopyRecursively(const QString& source, const QString& destination, bool ove
 // The user's application-data folder (the generic configuration location).
 QString GetAppDataPath();
 // Splits text at separator, translates each part in context, joins with joiner.
-QString JoinSplitText(const QString& context, const QString& text, const QString& separator, const QString& joiner);
+QString JoinSplitText(const QString& context, const QString& text, const QString& separator,
+                      const QString& joiner);
 // Sleeps, then processes pending events once when asked to.
 void SleepAndProcessEvents(unsigned milliseconds, bool processEvents);
 

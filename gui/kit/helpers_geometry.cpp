@@ -28,7 +28,9 @@ bool IsValidIndex(int index, int count) { return count > 0 && index >= 0 && inde
 
 bool IsEqual(float a, float b) { return std::fabs(a - b) < 1.1920929e-6f; }
 
-bool IsEqualPoint(QPointF a, QPointF b) { return IsEqual(float(a.x()), float(b.x())) && IsEqual(float(a.y()), float(b.y())); }
+bool IsEqualPoint(QPointF a, QPointF b) {
+  return IsEqual(float(a.x()), float(b.x())) && IsEqual(float(a.y()), float(b.y()));
+}
 
 int Interpolate(const int& a, const int& b, float t) {
   return MiddleOfThree(RoundToInt(float(a) + float(b - a) * t), a, b);
@@ -104,7 +106,8 @@ QSize MinSize(QSize a, QSize b) { return QSize(qMin(a.width(), b.width()), qMin(
 QSize MaxSize(QSize a, QSize b) { return QSize(qMax(a.width(), b.width()), qMax(a.height(), b.height())); }
 
 QSize ClampSize(QSize v, QSize b1, QSize b2) {
-  return QSize(MiddleOfThree(v.width(), b1.width(), b2.width()), MiddleOfThree(v.height(), b1.height(), b2.height()));
+  return QSize(MiddleOfThree(v.width(), b1.width(), b2.width()),
+               MiddleOfThree(v.height(), b1.height(), b2.height()));
 }
 
 QPointF MedianOfThree(QPointF v, QPointF b1, QPointF b2) {

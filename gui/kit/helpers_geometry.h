@@ -135,13 +135,21 @@ inline void SRangePoint<T>::Reset() {
   y.value = ClampToRange(T(0), y);
 }
 template <class T>
-inline void SRangeRect<T>::SetLeft(T v) { first.x.value = ClampToRange(v, first.x); }
+inline void SRangeRect<T>::SetLeft(T v) {
+  first.x.value = ClampToRange(v, first.x);
+}
 template <class T>
-inline void SRangeRect<T>::SetTop(T v) { first.y.value = ClampToRange(v, first.y); }
+inline void SRangeRect<T>::SetTop(T v) {
+  first.y.value = ClampToRange(v, first.y);
+}
 template <class T>
-inline void SRangeRect<T>::SetRight(T v) { second.x.value = ClampToRange(v, second.x); }
+inline void SRangeRect<T>::SetRight(T v) {
+  second.x.value = ClampToRange(v, second.x);
+}
 template <class T>
-inline void SRangeRect<T>::SetBottom(T v) { second.y.value = ClampToRange(v, second.y); }
+inline void SRangeRect<T>::SetBottom(T v) {
+  second.y.value = ClampToRange(v, second.y);
+}
 template <class T>
 inline void SRangeRect<T>::Set(T left, T top, T right, T bottom) {
   SetLeft(left);

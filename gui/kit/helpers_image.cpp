@@ -74,7 +74,8 @@ bool DrawColorWheel(QImage& image, float margin, float innerRadius, float outerS
       if (d < innerRadius || d > radius) continue;
       const float t = span > 0.0f ? MiddleOfThree((d - innerRadius) / span, 0.0f, 1.0f) : 0.0f;
       const float sat = MiddleOfThree(innerSat + (outerSat - innerSat) * t, innerSat, outerSat);
-      const float angle = (x == cx && y == cy) ? 0.0f : std::atan2(float(y - cy), float(cx - x)) * 57.2957763671875f;
+      const float angle =
+          (x == cx && y == cy) ? 0.0f : std::atan2(float(y - cy), float(cx - x)) * 57.2957763671875f;
       const float hue = MiddleOfThree(WrapIntoRange(360.0f - WrapIntoRange(angle) - 90.0f) / 360.0f, 0.0f, 1.0f);
       line[x] = QColor::fromHsvF(hue, sat, value, 1.0f).rgba();
     }

@@ -11,7 +11,8 @@ CLine::CLine(QWidget* parent) : QFrame(parent) {
 }
 
 void CLine::showEvent(QShowEvent* event) {
-  const QString sheet = ExpandStyleSheet(QStringLiteral("#CLine { background-color:#STYLE_BOXCOLOR; color:#STYLE_BORDERCOLOR; }"));
+  const QString sheet =
+      ExpandStyleSheet(QStringLiteral("#CLine { background-color:#STYLE_BOXCOLOR; color:#STYLE_BORDERCOLOR; }"));
   if (sheet != styleSheet()) setStyleSheet(sheet);
   QFrame::showEvent(event);
 }

@@ -72,7 +72,8 @@ HDRInputDialog::~HDRInputDialog() = default;
 
 namespace GUI {
 
-void ErrorMessage(QWidget* parent, const QString& title, const QString& text, const QString& buttonText, bool show) {
+void ErrorMessage(QWidget* parent, const QString& title, const QString& text, const QString& buttonText,
+                  bool show) {
   if (!show) return;
   Ask(EPromptKind::eError, parent, title, text, QString(), buttonText);
 }

@@ -36,7 +36,8 @@ class HDRInputDialog : public QInputDialog {
 
 namespace GUI {
 
-void ErrorMessage(QWidget* parent, const QString& title, const QString& text, const QString& buttonText, bool show);
+void ErrorMessage(QWidget* parent, const QString& title, const QString& text, const QString& buttonText,
+                  bool show);
 void ShowSystemError(const std::exception& e);
 // Confirmation; true for yes. Answered yes without a box when ask is false, or
 // when allowSuppress is set and the options switch the queries off.

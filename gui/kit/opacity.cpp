@@ -6,7 +6,9 @@
 
 namespace GUI {
 
-COpacityLabel::COpacityLabel(const QString& text, QWidget* parent) : COpacityBase<QLabel>(parent) { setText(text); }
+COpacityLabel::COpacityLabel(const QString& text, QWidget* parent) : COpacityBase<QLabel>(parent) {
+  setText(text);
+}
 
 void COpacityLabel::SetStyle(const QString& styleSheet) { m_strStyleSheet = styleSheet; }
 

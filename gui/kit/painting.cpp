@@ -102,16 +102,15 @@ void DrawShadowedLine(QPainter* painter, QLine line, int penWidth) {
   DrawShadowed(painter, penWidth, [&](int d) { painter->drawLine(line.translated(d, d)); });
 }
 
-void DrawShadowedArcAt(QPainter* painter, QPoint centre, int radius, int startDegrees, int spanDegrees, int penWidth) {
-  DrawShadowed(painter, penWidth, [&](int d) {
-    DrawArc(painter, centre + QPoint(d, d), radius, startDegrees, spanDegrees);
-  });
+void DrawShadowedArcAt(QPainter* painter, QPoint centre, int radius, int startDegrees, int spanDegrees,
+                       int penWidth) {
+  DrawShadowed(painter, penWidth,
+               [&](int d) { DrawArc(painter, centre + QPoint(d, d), radius, startDegrees, spanDegrees); });
 }
 
 void DrawShadowedArc(QPainter* painter, QRect rect, int startDegrees, int spanDegrees, int penWidth) {
-  DrawShadowed(painter, penWidth, [&](int d) {
-    painter->drawArc(rect.translated(d, d), startDegrees * 16, spanDegrees * 16);
-  });
+  DrawShadowed(painter, penWidth,
+               [&](int d) { painter->drawArc(rect.translated(d, d), startDegrees * 16, spanDegrees * 16); });
 }
 
 void DrawShadowedCircle(QPainter* painter, QPoint centre, int radius, int penWidth) {

@@ -33,7 +33,8 @@ void DrawPolygon(QPainter* painter, const QPoint* points, int count);
 // Shadowed figures; penWidth > 0 sets the shadow pen's width, else the
 // painter pen's width is kept.
 void DrawShadowedLine(QPainter* painter, QLine line, int penWidth);
-void DrawShadowedArcAt(QPainter* painter, QPoint centre, int radius, int startDegrees, int spanDegrees, int penWidth);
+void DrawShadowedArcAt(QPainter* painter, QPoint centre, int radius, int startDegrees, int spanDegrees,
+                       int penWidth);
 void DrawShadowedArc(QPainter* painter, QRect rect, int startDegrees, int spanDegrees, int penWidth);
 void DrawShadowedCircle(QPainter* painter, QPoint centre, int radius, int penWidth);
 void DrawShadowedCrossHair(QPainter* painter, QPointF centre, float size, int penWidth);

@@ -60,15 +60,22 @@ constexpr float kPresets[2][11][12] = {
 };
 
 constexpr const char* kGradationEntries[12] = {
-    "eSplGradation custom",       "eSplGradation linear",         "eSplGradation over exposed",
-    "eSplGradation under exposed", "eSplGradation compress",       "eSplGradation expand",
+    "eSplGradation custom",           "eSplGradation linear",     "eSplGradation over exposed",
+    "eSplGradation under exposed",    "eSplGradation compress",   "eSplGradation expand",
     "eSplGradation compress intense", "eSplGradation overexpand", "eSplGradation bright light",
-    "eSplGradation deep shadow",  "eSplGradation Artwork",        "eSplGradation inverted"};
-constexpr const char* kEffectEntries[12] = {
-    "eSplEffect custom",         "eSplEffect flat",          "eSplEffect lights",
-    "eSplEffect midtones",       "eSplEffect shadows",       "eSplEffect extremes",
-    "eSplEffect constant low",   "eSplEffect cut extremes",  "eSplEffect protect light",
-    "eSplEffect protect shadow", "eSplEffect protect light&shadow", "eSplEffect centered"};
+    "eSplGradation deep shadow",      "eSplGradation Artwork",    "eSplGradation inverted"};
+constexpr const char* kEffectEntries[12] = {"eSplEffect custom",
+                                            "eSplEffect flat",
+                                            "eSplEffect lights",
+                                            "eSplEffect midtones",
+                                            "eSplEffect shadows",
+                                            "eSplEffect extremes",
+                                            "eSplEffect constant low",
+                                            "eSplEffect cut extremes",
+                                            "eSplEffect protect light",
+                                            "eSplEffect protect shadow",
+                                            "eSplEffect protect light&shadow",
+                                            "eSplEffect centered"};
 
 // Draws the points (and the curve) on a plain background or the image.
 class CPainterRenderer : public IPositionPickerRenderer {
@@ -79,11 +86,12 @@ class CPainterRenderer : public IPositionPickerRenderer {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const float w = float(img.width() - 1), h = float(img.height() - 1);
-    if (!s.background.isNull() && s.iMode <= 3)
-      p.drawImage(img.rect(), s.background);
+    if (!s.background.isNull() && s.iMode <= 3) p.drawImage(img.rect(), s.background);
     const float* pt = s.pfPoints;
     if (!pt) return img;
-    auto at = [&](int i, bool up) { return QPointF(pt[2 * i] * w, (up ? 1.0f - pt[2 * i + 1] : pt[2 * i + 1]) * h); };
+    auto at = [&](int i, bool up) {
+      return QPointF(pt[2 * i] * w, (up ? 1.0f - pt[2 * i + 1] : pt[2 * i + 1]) * h);
+    };
     const int marker = markerSize();
     p.setPen(QPen(QColor(230, 230, 230), 1));
     switch (s.iMode) {
@@ -94,7 +102,8 @@ class CPainterRenderer : public IPositionPickerRenderer {
         QPainterPath path(at(0, true));
         for (int i = 1; i < 6; ++i) path.lineTo(at(i, true));
         p.drawPath(path);
-        for (int i = 0; i < 6; ++i) p.drawRect(QRectF(at(i, true) - QPointF(marker, marker), QSizeF(2 * marker, 2 * marker)));
+        for (int i = 0; i < 6; ++i)
+          p.drawRect(QRectF(at(i, true) - QPointF(marker, marker), QSizeF(2 * marker, 2 * marker)));
         break;
       }
       case 4: {
@@ -104,8 +113,9 @@ class CPainterRenderer : public IPositionPickerRenderer {
             const float fx = float(x) / w, fy = float(y) / h;
             if ((fx - 0.5f) * (fx - 0.5f) + (fy - 0.5f) * (fy - 0.5f) > 0.25f) continue;
             MP_ColorWheelToRGB(fx, fy, &r, &g, &b);
-            p.fillRect(x, y, 2, 2, QColor::fromRgbF(std::clamp(r, 0.0f, 1.0f), std::clamp(g, 0.0f, 1.0f),
-                                                    std::clamp(b, 0.0f, 1.0f)));
+            p.fillRect(
+                x, y, 2, 2,
+                QColor::fromRgbF(std::clamp(r, 0.0f, 1.0f), std::clamp(g, 0.0f, 1.0f), std::clamp(b, 0.0f, 1.0f)));
           }
         p.drawEllipse(at(0, false), marker, marker);
         break;
@@ -200,7 +210,8 @@ HDRPositionPicker::HDRPositionPicker(int mode, const QString& title, QWidget* pa
       const int b = large ? 30 : 22;
       m_pPipetteButton = new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("Pipette")), QString(), page0);
       m_pPipetteButton->setToolTip(Tip(Tr("Pipette")));
-      m_pPositionButton = new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("PositionPicker")), QString(), page0);
+      m_pPositionButton =
+          new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("PositionPicker")), QString(), page0);
       m_pPositionButton->setToolTip(Tip(Tr("tooltip Position Picker Position Pick Button")));
       for (GUI::CPushButton* button : {m_pPipetteButton, m_pPositionButton}) {
         button->setCheckable(true);
@@ -287,7 +298,8 @@ QComboBox* HDRPositionPicker::presetComboBox() const {
 void HDRPositionPicker::setMode(int mode) {
   m_iMode = mode;
   if (!m_pStack) return;
-  const QString small = GUI::IsLargeScreen() ? QStringLiteral("font-size: 14px;") : QStringLiteral("font-size: 11px;");
+  const QString small =
+      GUI::IsLargeScreen() ? QStringLiteral("font-size: 14px;") : QStringLiteral("font-size: 11px;");
   switch (mode) {
     case ePOSITION:
       m_pStack->setCurrentIndex(0);
@@ -315,9 +327,10 @@ void HDRPositionPicker::setMode(int mode) {
       m_apLabel[2]->hide();
       static const char* const borders[3] = {"red", "green", "blue"};
       for (size_t i = 0; i < 3; ++i)
-        m_apSpin[i]->setStyleSheet(QStringLiteral("QSpinBox { border-style: solid; border-width: 2px; border-color: %1; } ")
-                                       .arg(QLatin1String(borders[i])) +
-                                   QLatin1String(kArrowless));
+        m_apSpin[i]->setStyleSheet(
+            QStringLiteral("QSpinBox { border-style: solid; border-width: 2px; border-color: %1; } ")
+                .arg(QLatin1String(borders[i])) +
+            QLatin1String(kArrowless));
       break;
     }
     default: break;
@@ -326,7 +339,8 @@ void HDRPositionPicker::setMode(int mode) {
 
 void HDRPositionPicker::showEvent(QShowEvent* event) {
   if (m_pStack && m_pStack->widget(0))
-    m_pStack->widget(0)->setStyleSheet(GUI::ExpandStyleSheet(QStringLiteral(".QWidget { background-color: #STYLE_BOXCOLOR+1; }")));
+    m_pStack->widget(0)->setStyleSheet(
+        GUI::ExpandStyleSheet(QStringLiteral(".QWidget { background-color: #STYLE_BOXCOLOR+1; }")));
   if (!m_bSizeAdjusted) {
     m_bSizeAdjusted = true;
     adjustSize();
@@ -512,7 +526,8 @@ void HDRPositionPicker::spinboxEditingFinished() {
       setPosition(float(m_apSpin[0]->value()) / float(std::max(1, m_apSpin[0]->maximum())), m_afPoints[1], 0);
       updatePreview();
     } else if (s == m_apSpin[1]) {
-      setPositionConstrained(m_afPoints[0], float(m_apSpin[1]->value()) / float(std::max(1, m_apSpin[1]->maximum())), 0);
+      setPositionConstrained(m_afPoints[0],
+                             float(m_apSpin[1]->value()) / float(std::max(1, m_apSpin[1]->maximum())), 0);
     }
     Q_EMIT valueUpdated();
   } else if (m_iMode == eCOLOR) {
@@ -567,7 +582,8 @@ void HDRPositionPicker::updateImageSize() {
   }
   if (m_pPreview) {
     const float side = float(GUI::ScreenWidthStep() + 233);
-    const float h = std::clamp(float(int(float(image.height()) / float(image.width()) * side)), 0.75f * side, side);
+    const float h =
+        std::clamp(float(int(float(image.height()) / float(image.width()) * side)), 0.75f * side, side);
     m_pPreview->setFixedHeight(int(h));
   }
 }
@@ -643,7 +659,8 @@ void HDRPositionPicker::updatePresetComboFromCurve() {
     bool match = true;
     for (int i = 0; i < PICKER_POINTS && match; ++i) {
       const float px = i < 6 ? preset[2 * i] : 0.0f, py = i < 6 ? preset[2 * i + 1] : 0.0f;
-      match = std::fabs(m_afPoints[size_t(2 * i)] - px) <= 0.05f && std::fabs(m_afPoints[size_t(2 * i + 1)] - py) <= 0.05f;
+      match = std::fabs(m_afPoints[size_t(2 * i)] - px) <= 0.05f &&
+              std::fabs(m_afPoints[size_t(2 * i + 1)] - py) <= 0.05f;
     }
     if (match) found = j + 1;
   }

@@ -31,13 +31,13 @@ inline constexpr int PICKER_POINTS = 128;
 // What the renderer draws.
 struct SPositionPickerScene {
   int iWidth = 0, iHeight = 0;
-  int iMode = 0;            // 0 position, 1 line, 2 three points, 3 curve, 4 colour, 5 list
+  int iMode = 0;                    // 0 position, 1 line, 2 three points, 3 curve, 4 colour, 5 list
   const float* pfPoints = nullptr;  // 128 points (x, y); curve y upwards
   int iPositionType = 0;
-  int iColorMode = 0;       // curve tint: 0 none, 1 red, 2 green, 3 blue
-  bool bGradation = true;   // curve category 0
+  int iColorMode = 0;      // curve tint: 0 none, 1 red, 2 green, 3 blue
+  bool bGradation = true;  // curve category 0
   int iHovered = -1;
-  QImage background;        // the current image, or null for a plain background
+  QImage background;  // the current image, or null for a plain background
 };
 
 class IPositionPickerRenderer {
@@ -55,8 +55,8 @@ void InstallPositionPickerRenderer(IPositionPickerRenderer* renderer);
 
 // Where a picker finds the current image and the curve clipboard folder.
 struct SPositionPickerContext {
-  QImage currentImage;       // null: no image loaded
-  QString strUserFolder;     // ends with a separator; "" = current directory
+  QImage currentImage;    // null: no image loaded
+  QString strUserFolder;  // ends with a separator; "" = current directory
 };
 SPositionPickerContext& PositionPickerContext();
 
@@ -69,10 +69,12 @@ class HDRPositionPickerLabel : public QLabel {
   void mouseDrag(float x, float y);
   void mousePress(float x, float y);
   void mouseRelease(float x, float y);
+
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+
  private:
   void fractions(const QPointF& p, float* x, float* y) const;
 };
@@ -89,10 +91,9 @@ class HDRPositionPicker : public QWidget {
   void setDefaultPosition(float x, float y, int index);
   void getPositions(float* out) const;         // 256 floats
   void getDefaultPositions(float* out) const;  // 256 floats
-  void setPositionGroup(float x0, float y0, float x1, float y1, float x2, float y2, float x3, float y3,
-                        int group);
-  void getPositionGroup(float* x0, float* y0, float* x1, float* y1, float* x2, float* y2, float* x3,
-                        float* y3, int group) const;
+  void setPositionGroup(float x0, float y0, float x1, float y1, float x2, float y2, float x3, float y3, int group);
+  void getPositionGroup(float* x0, float* y0, float* x1, float* y1, float* x2, float* y2, float* x3, float* y3,
+                        int group) const;
   void setColor(float r, float g, float b);
   void setDefaultColor(float r, float g, float b);
   void setPositionType(int type) { m_iPositionType = type; }

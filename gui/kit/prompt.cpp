@@ -54,7 +54,8 @@ class CSaveFileDialog : public QFileDialog {
       return;
     }
     bool known = true;
-    const QString name = SaveNameWithEnding(chosen.constFirst(), selectedNameFilter(), nameFilters().join(QStringLiteral(";;")), &known);
+    const QString name = SaveNameWithEnding(chosen.constFirst(), selectedNameFilter(),
+                                            nameFilters().join(QStringLiteral(";;")), &known);
     if (!known && m_bKnownEndingsOnly) {
       SPrompt refusal;
       refusal.eKind = EPromptKind::eInformation;
@@ -77,10 +78,10 @@ class CSaveFileDialog : public QFileDialog {
 };
 
 std::unique_ptr<QDialog> FileDialog(const SPrompt& p, QFileDialog::FileMode mode, QFileDialog::AcceptMode accept) {
-  auto dialog = accept == QFileDialog::AcceptSave
-                    ? std::make_unique<CSaveFileDialog>(p.pParent, p.strTitle, p.strValue, p.strFilters,
-                                                        p.bKnownEndingsOnly)
-                    : std::make_unique<QFileDialog>(p.pParent, p.strTitle, p.strValue, p.strFilters);
+  auto dialog =
+      accept == QFileDialog::AcceptSave
+          ? std::make_unique<CSaveFileDialog>(p.pParent, p.strTitle, p.strValue, p.strFilters, p.bKnownEndingsOnly)
+          : std::make_unique<QFileDialog>(p.pParent, p.strTitle, p.strValue, p.strFilters);
   dialog->setFileMode(mode);
   dialog->setAcceptMode(accept);
   if (mode == QFileDialog::Directory) dialog->setOption(QFileDialog::ShowDirsOnly, true);
@@ -90,14 +91,16 @@ std::unique_ptr<QDialog> FileDialog(const SPrompt& p, QFileDialog::FileMode mode
 
 }  // namespace
 
-QString SaveNameWithEnding(const QString& name, const QString& selectedFilter, const QString& filters, bool* known) {
+QString SaveNameWithEnding(const QString& name, const QString& selectedFilter, const QString& filters,
+                           bool* known) {
   const QString base = QFileInfo(name).fileName();
   const int dot = base.lastIndexOf(QLatin1Char('.'));
   const QString ending = dot > 0 ? base.mid(dot) : QString();
   if (ending.isEmpty() || ending == QLatin1String(".")) {
     if (known) *known = true;
     for (const QString& pattern : PatternsOf(selectedFilter))
-      if (pattern.startsWith(QLatin1String("*.")) && pattern.size() > 2 && !pattern.mid(2).contains(QLatin1Char('*')))
+      if (pattern.startsWith(QLatin1String("*.")) && pattern.size() > 2 &&
+          !pattern.mid(2).contains(QLatin1Char('*')))
         return (ending.isEmpty() ? name : name.chopped(1)) + pattern.mid(1);
     return name;
   }
@@ -120,8 +123,8 @@ std::unique_ptr<QDialog> CDialogPrompt::createDialog(const SPrompt& p) {
     case EPromptKind::eInformation: return MessageBox(p, QMessageBox::Information, QString(), kNoticeSheet);
     case EPromptKind::eQuestion: return MessageBox(p, QMessageBox::Question, p.strAccept, kQuerySheet);
     case EPromptKind::eTextInput: {
-      auto dialog = std::make_unique<HDRInputDialog>(p.pParent, p.strTitle, p.strText, p.strValue, p.strAccept,
-                                                     p.strReject);
+      auto dialog =
+          std::make_unique<HDRInputDialog>(p.pParent, p.strTitle, p.strText, p.strValue, p.strAccept, p.strReject);
       dialog->setStyleSheet(ForScreen(kInputSheet));
       return dialog;
     }
@@ -157,7 +160,8 @@ SPromptAnswer CDialogPrompt::answerOf(const SPrompt& p, const QDialog& dialog) {
         a.bAccepted = true;
         a.strText = files->selectedFiles().constFirst();
         a.strFilter = files->selectedNameFilter();
-        if (p.eKind == EPromptKind::eSaveFile) a.strText = SaveNameWithEnding(a.strText, a.strFilter, p.strFilters);
+        if (p.eKind == EPromptKind::eSaveFile)
+          a.strText = SaveNameWithEnding(a.strText, a.strFilter, p.strFilters);
       }
       break;
     case EPromptKind::eModalWindow: a.bAccepted = a.iResult == QDialog::Accepted; break;

@@ -32,23 +32,23 @@ struct SPrompt {
   EPromptKind eKind = EPromptKind::eInformation;
   QWidget* pParent = nullptr;
   QString strTitle;
-  QString strText;            // the message; the label of a text input
-  QString strAccept;          // yes or OK button (empty for notices)
-  QString strReject;          // no, notice or cancel button
-  QString strValue;           // preset text; start folder or proposed file name
-  QString strFilters;         // file dialogs: filters separated by ";;"
-  QString strSelectedFilter;  // file dialogs: the filter shown first
+  QString strText;              // the message; the label of a text input
+  QString strAccept;            // yes or OK button (empty for notices)
+  QString strReject;            // no, notice or cancel button
+  QString strValue;             // preset text; start folder or proposed file name
+  QString strFilters;           // file dialogs: filters separated by ";;"
+  QString strSelectedFilter;    // file dialogs: the filter shown first
   bool bAcceptDefault = false;  // questions: the yes button is the default
   // Save dialogs: a name whose ending no filter lists is refused in the
   // dialog (for files written by their ending, such as results).
   bool bKnownEndingsOnly = false;
-  QDialog* pDialog = nullptr;   // eModalWindow: the window to run
+  QDialog* pDialog = nullptr;  // eModalWindow: the window to run
 };
 
 struct SPromptAnswer {
-  bool bAccepted = false;  // yes, OK, a file or folder chosen, a window accepted
-  QString strText;         // the entered text or the chosen path
-  QString strFilter;       // the filter chosen in a file dialog
+  bool bAccepted = false;           // yes, OK, a file or folder chosen, a window accepted
+  QString strText;                  // the entered text or the chosen path
+  QString strFilter;                // the filter chosen in a file dialog
   int iResult = QDialog::Rejected;  // eModalWindow: the window's result code
 };
 

@@ -24,10 +24,8 @@ bool Fittable(const QWidget& w) {
     case Qt::Window:
     case Qt::Dialog:
     case Qt::Sheet:
-    case Qt::Tool:
-      return true;
-    default:
-      return false;  // popups, tool tips, splash screens, desktop
+    case Qt::Tool: return true;
+    default: return false;  // popups, tool tips, splash screens, desktop
   }
 }
 
@@ -84,8 +82,9 @@ void CScreenFit::Fit(QWidget& window) {
   const int frameWidth = size.width() + frame.left() + frame.right();
   const int frameHeight = size.height() + frame.top() + frame.bottom();
   const QPoint was = window.pos();
-  const QPoint at(std::max(available.left(), std::min(was.x(), available.left() + available.width() - frameWidth)),
-                  std::max(available.top(), std::min(was.y(), available.top() + available.height() - frameHeight)));
+  const QPoint at(
+      std::max(available.left(), std::min(was.x(), available.left() + available.width() - frameWidth)),
+      std::max(available.top(), std::min(was.y(), available.top() + available.height() - frameHeight)));
   if (at != was) window.move(at);
 }
 

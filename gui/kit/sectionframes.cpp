@@ -22,7 +22,8 @@ CLocalSectionFrame::CLocalSectionFrame(QWidget* parent) : QFrame(parent) {
 }
 
 void CLocalSectionFrame::showEvent(QShowEvent* event) {
-  const QString sheet = ExpandStyleSheet(QStringLiteral("#LocalFrame { border: 1px solid; border-color: #STYLE_BORDERCOLOR; }"));
+  const QString sheet =
+      ExpandStyleSheet(QStringLiteral("#LocalFrame { border: 1px solid; border-color: #STYLE_BORDERCOLOR; }"));
   if (sheet != styleSheet()) setStyleSheet(sheet);
   QWidget::showEvent(event);
 }
@@ -31,7 +32,8 @@ CScrollArea::CScrollArea(QWidget* parent, bool framed) : QScrollArea(parent), m_
 
 void CScrollArea::showEvent(QShowEvent* event) {
   if (m_bFramed)
-    setStyleSheet(ExpandStyleSheet(QStringLiteral("QScrollArea { border: 1px solid; border-color: #STYLE_BORDERCOLOR; }")));
+    setStyleSheet(
+        ExpandStyleSheet(QStringLiteral("QScrollArea { border: 1px solid; border-color: #STYLE_BORDERCOLOR; }")));
   QWidget::showEvent(event);
 }
 

@@ -86,9 +86,10 @@ bool COpacitySlider::SetValue(int v, bool silent) {
 
 void COpacitySlider::SetGrooveColors(const QString& stops) {
   m_strGrooveStyleSheet =
-      stops.isEmpty() ? QString()
-                      : QStringLiteral("QSlider::groove:horizontal { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, ") +
-                            stops + QStringLiteral("); }");
+      stops.isEmpty()
+          ? QString()
+          : QStringLiteral("QSlider::groove:horizontal { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, ") +
+                stops + QStringLiteral("); }");
   if (isVisible()) UpdateStyle();
 }
 
@@ -181,9 +182,7 @@ bool COpacitySlider::event(QEvent* e) {
     }
     case QEvent::HoverEnter:
     case QEvent::HoverLeave:
-    case QEvent::HoverMove:
-      UpdateHover(static_cast<QHoverEvent*>(e)->position().toPoint());
-      break;
+    case QEvent::HoverMove: UpdateHover(static_cast<QHoverEvent*>(e)->position().toPoint()); break;
     default: break;
   }
   return QSlider::event(e);
@@ -393,7 +392,9 @@ void CSlider::SetOpacity(float opacity) {
 void CSlider::SetMarkVisible(bool visible) { m_pSlider->SetMarkVisible(visible); }
 void CSlider::SetMarkColor(const QColor& colour) { m_pSlider->SetMarkColor(colour); }
 void CSlider::SetRelativeMarkValue(float f) { m_pSlider->SetMarkValue(ValueAt(f)); }
-bool CSlider::IsAtMark() const { return m_pSlider->IsMarkVisible() && m_pSlider->value() == m_pSlider->MarkValue(); }
+bool CSlider::IsAtMark() const {
+  return m_pSlider->IsMarkVisible() && m_pSlider->value() == m_pSlider->MarkValue();
+}
 void CSlider::SetSliderResetValue(int v) { m_pSlider->SetResetValue(v); }
 void CSlider::SetRelativeResetValue(float f) { m_pSlider->SetResetValue(ValueAt(f)); }
 void CSlider::SetGrooveColors(const QString& stops) { m_pSlider->SetGrooveColors(stops); }

@@ -83,8 +83,8 @@ class CSlider : public QWidget {
   Q_OBJECT
  public:
   CSlider(QWidget* parent, const QString& text, const QString& minText, const QString& maxText);
-  CSlider(QWidget* parent, const QString& text, const QString& minText, const QString& maxText, const QString& unit,
-          int min, int max, int numberBoxWidth);
+  CSlider(QWidget* parent, const QString& text, const QString& minText, const QString& maxText,
+          const QString& unit, int min, int max, int numberBoxWidth);
 
   void SetValue(int value, bool silent);
   int GetValue() const { return m_iValue; }

@@ -101,7 +101,14 @@ bool CStyleManager::IsSafeFontFamily(const QString& family) {
     const char16_t u = c.unicode();
     if (u < 0x20 || u == 0x7F) return false;
     switch (u) {
-      case '"': case '\'': case ';': case '{': case '}': case '\\': case '<': case '>': return false;
+      case '"':
+      case '\'':
+      case ';':
+      case '{':
+      case '}':
+      case '\\':
+      case '<':
+      case '>': return false;
       default: break;
     }
   }
@@ -357,7 +364,8 @@ void CStyleManager::setupStyleSheetMenu() {
     icon = kOwnStyleIconName;
   }
   if (m_menus.pStyleMenu && label) {
-    m_menus.pStyleMenu->setTitle(Translate("Styles...") + QLatin1String(" (") + Translate(label) + QLatin1Char(')'));
+    m_menus.pStyleMenu->setTitle(Translate("Styles...") + QLatin1String(" (") + Translate(label) +
+                                 QLatin1Char(')'));
     m_menus.pStyleMenu->setIcon(QIcon::fromTheme(QLatin1String(icon)));
   }
   for (int i = 0; i < int(m_menus.styleActions.size()); ++i) {
@@ -371,7 +379,8 @@ void CStyleManager::setupStyleSheetMenu() {
 void CStyleManager::setupFontMenu() {
   if (!m_menus.pFontMenu) return;
   QString title = Translate("Font...");
-  if (!m_settings.strFontFamily.isEmpty()) title += QLatin1String(" (") + m_settings.strFontFamily + QLatin1Char(')');
+  if (!m_settings.strFontFamily.isEmpty())
+    title += QLatin1String(" (") + m_settings.strFontFamily + QLatin1Char(')');
   m_menus.pFontMenu->setTitle(title);
 }
 

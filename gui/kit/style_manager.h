@@ -34,8 +34,8 @@ struct SStyleMenus {
   QMenu* pFontMenu = nullptr;
   QMenu* pFontSizeMenu = nullptr;
   QMenu* pSendToMenu = nullptr;
-  std::array<QAction*, 13> styleActions{};  // codes 0..11, then 99
-  std::array<QAction*, 5> fontSizeActions{};  // levels 0..4
+  std::array<QAction*, 13> styleActions{};        // codes 0..11, then 99
+  std::array<QAction*, 5> fontSizeActions{};      // levels 0..4
   std::array<QAction*, 100> fontFamilyActions{};  // slot 0: the default font
   std::array<QString, 100> fontFamilies{};
 };
@@ -85,8 +85,8 @@ class CStyleManager : public QObject {
   void setGreenButtonStyleSheet(QPushButton* button) const;
   void setRedButtonStyleSheet(QPushButton* button) const;
   void setColorButtonStyleSheet(QPushButton* button, int checkedR, int checkedG, int checkedB, int hoverR,
-                                int hoverG, int hoverB, int hoverCheckedR, int hoverCheckedG,
-                                int hoverCheckedB, int normalR, int normalG, int normalB) const;
+                                int hoverG, int hoverB, int hoverCheckedR, int hoverCheckedG, int hoverCheckedB,
+                                int normalR, int normalG, int normalB) const;
   void setTintedButtonStyleSheet(QPushButton* button) const;
 
   // Menus.

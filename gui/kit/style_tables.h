@@ -56,21 +56,21 @@ enum EStyleGroup : int {
 inline constexpr int kStyleMaskAll = 0x7FFFFFFF;
 
 enum class EPlaceholderValue {
-  eScaledBase,  // base colour times the factor, six hex digits
-  eScaledGrey,  // grey (R + G + B) / 3 times the factor in all channels
-  eGreyRgbText, // the scaled grey as "%d,%d,%d"
-  eFixed,       // fixed text: dark, bright
-  eRadius,      // fixed text: rounded, square
-  eEngineTheme, // no placeholder: the theme colours go to the engine
+  eScaledBase,   // base colour times the factor, six hex digits
+  eScaledGrey,   // grey (R + G + B) / 3 times the factor in all channels
+  eGreyRgbText,  // the scaled grey as "%d,%d,%d"
+  eFixed,        // fixed text: dark, bright
+  eRadius,       // fixed text: rounded, square
+  eEngineTheme,  // no placeholder: the theme colours go to the engine
 };
 
 struct SPlaceholder {
   int iGroup;
   const char* strName;
   EPlaceholderValue eValue;
-  float fDark, fBright;       // factors
-  const char* strFirst;       // dark / rounded text
-  const char* strSecond;      // bright / square text
+  float fDark, fBright;   // factors
+  const char* strFirst;   // dark / rounded text
+  const char* strSecond;  // bright / square text
 };
 
 // Replacement order: longer names before the names that are their prefixes.
@@ -118,14 +118,12 @@ inline constexpr SPlaceholder kPlaceholders[] = {
 
 // Font sizes in pixels by level 0..4: {small screen, large screen}, in the
 // replacement order menu, tool tip, headline, spin box.
-inline constexpr const char* kFontSizePlaceholders[4] = {
-    "STYLE_FONTSIZEMENU", "STYLE_FONTSIZETOOLTIP", "STYLE_FONTSIZEHEADLINE", "STYLE_FONTSIZESPINBOX"};
+inline constexpr const char* kFontSizePlaceholders[4] = {"STYLE_FONTSIZEMENU", "STYLE_FONTSIZETOOLTIP",
+                                                         "STYLE_FONTSIZEHEADLINE", "STYLE_FONTSIZESPINBOX"};
 inline constexpr int kFontSizeLevels = 5;
 inline constexpr int kFontSizes[kFontSizeLevels][4][2] = {
-    {{11, 14}, {10, 16}, {10, 12}, {11, 12}},
-    {{14, 17}, {12, 17}, {12, 14}, {12, 14}},
-    {{17, 21}, {14, 18}, {14, 16}, {13, 16}},
-    {{20, 24}, {16, 19}, {15, 18}, {13, 18}},
+    {{11, 14}, {10, 16}, {10, 12}, {11, 12}}, {{14, 17}, {12, 17}, {12, 14}, {12, 14}},
+    {{17, 21}, {14, 18}, {14, 16}, {13, 16}}, {{20, 24}, {16, 19}, {15, 18}, {13, 18}},
     {{24, 28}, {18, 20}, {16, 20}, {14, 20}},
 };
 inline constexpr const char* kFontFamilyPlaceholder = "STYLE_FONTFAMILY";
@@ -133,7 +131,7 @@ inline constexpr const char* kFontFamilyPlaceholder = "STYLE_FONTFAMILY";
 // Engine theme colours, set in this order. A factor scales the base colour;
 // a fixed entry gives 0xRRGGBB for both branches; index 0 is the theme factor.
 struct SThemeColor {
-  int iIndex;          // 1..7, 0 for the theme factor
+  int iIndex;  // 1..7, 0 for the theme factor
   bool bScaled;
   float fDark, fBright;
   int iDark, iBright;  // fixed colours

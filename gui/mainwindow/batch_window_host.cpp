@@ -19,7 +19,8 @@ class CWindowBatchHost : public IBatchHost {
   explicit CWindowBatchHost(HDRMainWindow& window) : m_window(window) {}
 
   QString fusionKernel() const override {
-    return m_window.parts().m_pHDROperatorDock ? m_window.parts().m_pHDROperatorDock->getCurrentOperatorKernel() : IBatchHost::fusionKernel();
+    return m_window.parts().m_pHDROperatorDock ? m_window.parts().m_pHDROperatorDock->getCurrentOperatorKernel()
+                                               : IBatchHost::fusionKernel();
   }
   void fusionParameters(float* rows) const override {
     IBatchHost::fusionParameters(rows);
@@ -94,7 +95,9 @@ class CWindowBatchHost : public IBatchHost {
     auto* dock = dynamic_cast<HDROperatorDockWidget*>(m_window.parts().m_pHDROperatorDock);
     return dock ? dock->m_pOperatorList : nullptr;
   }
-  HDRPresetsDockWidget* presets() const { return dynamic_cast<HDRPresetsDockWidget*>(m_window.parts().m_pPresetsDockWidget); }
+  HDRPresetsDockWidget* presets() const {
+    return dynamic_cast<HDRPresetsDockWidget*>(m_window.parts().m_pPresetsDockWidget);
+  }
   HDRMainWindow& m_window;
 };
 

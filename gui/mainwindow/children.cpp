@@ -99,8 +99,7 @@ class CGeometryEditHost : public QObject, public IPostProcessingDockHost {
 
 }  // namespace
 
-IPostProcessingDockWidget* CMainWindowChildren::createPostProcessingDock(QWidget* parent,
-                                                                        const QString& title) {
+IPostProcessingDockWidget* CMainWindowChildren::createPostProcessingDock(QWidget* parent, const QString& title) {
   auto* window = mainWindowOf(parent);
   if (!window) return new HDRPostProcessingDockWidget(title, parent);
   auto* host = new CGeometryEditHost(window);
@@ -115,7 +114,8 @@ ICompareDock* CMainWindowChildren::createCompareDock(QWidget* parent) {
       // While post-processing: the HDR image against the result; before it
       // the master exposure against the HDR image.
       SCompareImages images;
-      const bool postProcessing = window->parts().postProcessingAct && window->parts().postProcessingAct->isChecked();
+      const bool postProcessing =
+          window->parts().postProcessingAct && window->parts().postProcessingAct->isChecked();
       auto* options = dynamic_cast<HDROptionsWindow*>(window->parts().m_pOptionsWindow);
       const bool gamma = options && options->m_pGammaViewCheckBox && options->m_pGammaViewCheckBox->isChecked();
       if (postProcessing) {
@@ -153,14 +153,17 @@ ICropWindow* CMainWindowChildren::createCropWindow(QWidget* parent) {
 IGeometryPainter* CMainWindowChildren::createGeometryPainter(QWidget* parent) {
   auto* painter = new CGeometryPainter(parent);
   if (auto* window = mainWindowOf(parent))
-    painter->SetImageSource([window](int* w, int* h) -> const uint16_t* { return window->getCurrentImageData(w, h); });
+    painter->SetImageSource(
+        [window](int* w, int* h) -> const uint16_t* { return window->getCurrentImageData(w, h); });
   return painter;
 }
 IRawModule* CMainWindowChildren::createRawModule(QWidget* parent) {
   HDRMainWindow* window = mainWindowOf(parent);
   return new CRawModule(parent, window ? CreateWindowRawModuleHost(*window) : nullptr);
 }
-ISRCompareWindow* CMainWindowChildren::createSRCompareWindow(QWidget* parent) { return new CSRCompareWindow(parent); }
+ISRCompareWindow* CMainWindowChildren::createSRCompareWindow(QWidget* parent) {
+  return new CSRCompareWindow(parent);
+}
 IWelcomeWindow* CMainWindowChildren::createWelcomeWindow(QWidget* parent, const QString& text,
                                                          const QString& userFolder) {
   return new HDRWelcomeWindow(text, userFolder, parent);
@@ -168,9 +171,8 @@ IWelcomeWindow* CMainWindowChildren::createWelcomeWindow(QWidget* parent, const 
 IChildWindow* CMainWindowChildren::createToolWindow(QWidget* parent, const QString& objectName) {
   if (objectName == QLatin1String("statistic_window")) {
     CUsageStatistic* statistic = m_pStatistic;
-    return new HDRStatisticWindow(parent, [statistic]() -> QString {
-      return statistic ? statistic->counters.createPage() : QString();
-    });
+    return new HDRStatisticWindow(
+        parent, [statistic]() -> QString { return statistic ? statistic->counters.createPage() : QString(); });
   }
   if (objectName == QLatin1String("shortcut_window")) return new HDRShortcutWindow(parent);
   if (objectName == QLatin1String("Rawformat window")) {
@@ -183,8 +185,7 @@ IChildWindow* CMainWindowChildren::createToolWindow(QWidget* parent, const QStri
     HDRMainWindow* window = mainWindowOf(parent);
     return new HDRHistoryView(parent, window ? CreateWindowHistoryViewHost(*window) : nullptr);
   }
-  if (objectName == QLatin1String("about_window"))
-  {
+  if (objectName == QLatin1String("about_window")) {
     auto* window = mainWindowOf(parent);
     return new HDRAboutWindow(parent, window ? window->getHomepageUrl() : QString());
   }
@@ -231,8 +232,12 @@ IChildWindow* CMainWindowChildren::createToolWindow(QWidget* parent, const QStri
         SAIMasks(QObject* owner, HDRMainWindow& w) : QObject(owner), window(w) {}
         int createAISkyMask(int w, int h, uint16_t* m) override { return window.createAISkyMask(w, h, m); }
         int createAIDepthMask(int w, int h, uint16_t* m) override { return window.createAIDepthMask(w, h, m); }
-        int createAIForegroundMask(int w, int h, uint16_t* m) override { return window.createAIForegroundMask(w, h, m); }
-        int createAIBackgroundMask(int w, int h, uint16_t* m) override { return window.createAIBackgroundMask(w, h, m); }
+        int createAIForegroundMask(int w, int h, uint16_t* m) override {
+          return window.createAIForegroundMask(w, h, m);
+        }
+        int createAIBackgroundMask(int w, int h, uint16_t* m) override {
+          return window.createAIBackgroundMask(w, h, m);
+        }
         QString selectImageFile() override { return window.selectImageFile(); }
         int loadImageToGrey16WithProgress(const QString& path, int w, int h, uint16_t* m) override {
           return ::loadImageToGrey16WithProgress(path, w, h, m);

@@ -68,11 +68,24 @@ class CUsageStatistic : public IUsageStatistic {
 class IProgressLink {
  public:
   virtual ~IProgressLink();
-  virtual void open(int expectedSteps, unsigned delayMs) { (void)expectedSteps; (void)delayMs; }
-  virtual void addStep(int stepId, bool close) { (void)stepId; (void)close; }
-  virtual void setText(int stepId, const QString& text, int level) { (void)stepId; (void)text; (void)level; }
+  virtual void open(int expectedSteps, unsigned delayMs) {
+    (void)expectedSteps;
+    (void)delayMs;
+  }
+  virtual void addStep(int stepId, bool close) {
+    (void)stepId;
+    (void)close;
+  }
+  virtual void setText(int stepId, const QString& text, int level) {
+    (void)stepId;
+    (void)text;
+    (void)level;
+  }
   virtual void setTitle(const QString& title) { (void)title; }
-  virtual void setValue(int stepId, float value) { (void)stepId; (void)value; }
+  virtual void setValue(int stepId, float value) {
+    (void)stepId;
+    (void)value;
+  }
   virtual void close() {}
   virtual void finish() {}
   // True while a scope is open somewhere in the program.
@@ -95,8 +108,14 @@ class IProjectFiles {
  public:
   virtual ~IProjectFiles();
   // Saves the project under the path; true only when a file was written.
-  virtual bool saveProject(const QString& path) { (void)path; return false; }
-  virtual bool openProject(const QString& path) { (void)path; return false; }
+  virtual bool saveProject(const QString& path) {
+    (void)path;
+    return false;
+  }
+  virtual bool openProject(const QString& path) {
+    (void)path;
+    return false;
+  }
 };
 
 // A finished download delivers its bytes (empty on failure) to the receiver.
@@ -106,7 +125,9 @@ class IDownloads {
   // Starts a GET of the path on the maker's server; false when no server is
   // configured (then nothing is delivered).
   virtual bool start(const QString& path, QObject* receiver, const char* slot) {
-    (void)path; (void)receiver; (void)slot;
+    (void)path;
+    (void)receiver;
+    (void)slot;
     return false;
   }
   virtual QString serverUrl() const { return QString(); }

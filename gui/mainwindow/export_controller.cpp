@@ -159,9 +159,9 @@ void CExportController::rememberUnlessResultsFolder(const QString& path) {
 QString CExportController::askSeriesPath(const QString& filters) {
   QString base = m_shell.currentSeries()->exposureSeries().BuildResultBaseName(30, false);
   if (base.isEmpty()) base = Tr("MyImage");
-  const QString path = AskFile(m_shell.shellWidget(), GUI::EPromptKind::eSaveFile, Tr("Belichtungsreihe exportieren"),
-                               resultsStartFolder() + QStringLiteral("/") + base, filters,
-                               QStringLiteral("TIFF 16-Bit (*.tiff)"), true);
+  const QString path = AskFile(
+      m_shell.shellWidget(), GUI::EPromptKind::eSaveFile, Tr("Belichtungsreihe exportieren"),
+      resultsStartFolder() + QStringLiteral("/") + base, filters, QStringLiteral("TIFF 16-Bit (*.tiff)"), true);
   rememberUnlessResultsFolder(path);
   return path;
 }
@@ -170,23 +170,25 @@ void CExportController::createExposureSeries(const QString& pathIn) {
   ISeriesLink* series = m_shell.currentSeries();
   if (!series) return;
   const int countChoice = askChoice(
-      TrSeries("Belichtungsreihe erzeugen"), TrSeries("Wie viele Belichtungen soll die Belichtungsreihe beinhalten?"),
+      TrSeries("Belichtungsreihe erzeugen"),
+      TrSeries("Wie viele Belichtungen soll die Belichtungsreihe beinhalten?"),
       {TrSeries("Drei"), TrSeries("Fünf"), TrSeries("Sieben"), TrSeries("Neun"), TrSeries("Elf")}, 120, 360);
   if (countChoice < 0) return;
   QStringList ranges;
   for (const SSyntheticRange& r : kSyntheticRanges) ranges << TrSeries(r.button);
-  const int range = askChoice(TrSeries("Belichtungsreihe erzeugen"),
-                              TrSeries("Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?"), ranges,
-                              160, 425);
+  const int range =
+      askChoice(TrSeries("Belichtungsreihe erzeugen"),
+                TrSeries("Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?"), ranges, 160, 425);
   if (range < 0) return;
-  const int method = askChoice(TrSeries("Belichtungsreihe erzeugen"), TrSeries("Welches Verfahren soll verwendet werden?"),
-                               {TrSeries("Belichtung (EV)"), TrSeries("Gamma Korrektur")}, 160, 255);
+  const int method =
+      askChoice(TrSeries("Belichtungsreihe erzeugen"), TrSeries("Welches Verfahren soll verwendet werden?"),
+                {TrSeries("Belichtung (EV)"), TrSeries("Gamma Korrektur")}, 160, 255);
   if (method < 0) return;
 
   const QString path =
-      pathIn.isEmpty()
-          ? askSeriesPath(QStringLiteral("Jpeg 8-Bit (*.jpg);;TIF 8-Bit (*.tif);;Webp 8-Bit (*.webp);;TIFF 16-Bit (*.tiff)"))
-          : pathIn;
+      pathIn.isEmpty() ? askSeriesPath(QStringLiteral(
+                             "Jpeg 8-Bit (*.jpg);;TIF 8-Bit (*.tif);;Webp 8-Bit (*.webp);;TIFF 16-Bit (*.tiff)"))
+                       : pathIn;
   if (path.isEmpty()) return;
 
   QStringList written;
@@ -208,8 +210,7 @@ void CExportController::createExposureSeries(const QString& pathIn) {
     job.range = range;
     job.method = method == 0 ? ESyntheticMethod::eExposureValue : ESyntheticMethod::eGamma;
     job.path = path;
-    job.previewScalingFactor =
-        MP_CalcSizeRatio(series->width(), series->height(), job.width, job.height);
+    job.previewScalingFactor = MP_CalcSizeRatio(series->width(), series->height(), job.width, job.height);
     SSyntheticHooks hooks;
     const auto writer = m_shell.resultWriter();
     hooks.write = [&writer](const QString& name, const uint16_t* image, int w, int h) {
@@ -225,8 +226,8 @@ void CExportController::createExposureSeries(const QString& pathIn) {
     return;
   }
   if (result != ESyntheticResult::eDone) return;
-  if (!m_shell.ask(Tr("Automatisch öffnen"), Tr("Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?"),
-                false))
+  if (!m_shell.ask(Tr("Automatisch öffnen"),
+                   Tr("Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?"), false))
     return;
   openInExternalEditor(written);
 }
@@ -267,7 +268,6 @@ void CExportController::exportExposureSeries(const QString& pathIn) {
   }
   openInExternalEditor(written);
 }
-
 
 // --- Printing and the clipboard ------------------------------------------------------------
 
@@ -394,7 +394,8 @@ void CExportController::saveWebAnimation(int quality, const QString& author, con
   SBuffer frame(size_t(fs.width()) * size_t(fs.height()) * 3);
   if (!work.p || !frame.p) return;
   const QString start = resultsStartFolder();
-  const QString chosen = AskFile(m_shell.shellWidget(), GUI::EPromptKind::eFolder, Tr("Speicherpfad auswählen"), start);
+  const QString chosen =
+      AskFile(m_shell.shellWidget(), GUI::EPromptKind::eFolder, Tr("Speicherpfad auswählen"), start);
   if (chosen.isEmpty()) return;
   m_shell.countUse(QStringLiteral("m_iWebAnimCreated"), 1);
   const QDateTime now = QDateTime::currentDateTime();
@@ -425,11 +426,10 @@ void CExportController::saveWebAnimation(int quality, const QString& author, con
     pageWritten = WriteWebAnimationHtml(folder + QStringLiteral("/Web.html"), texts);
     if (!pageWritten)
       m_shell.progress().setText(14,
-                           Tr("Dateifehler:") + QStringLiteral(" ") + folder + QStringLiteral("/Web.html ") +
-                               Tr("konnte nicht erstellt werden"),
-                           2);
-    else
-      m_shell.progress().setValue(14, 1.0f);
+                                 Tr("Dateifehler:") + QStringLiteral(" ") + folder + QStringLiteral("/Web.html ") +
+                                     Tr("konnte nicht erstellt werden"),
+                                 2);
+    else m_shell.progress().setValue(14, 1.0f);
   }
   if (!pageWritten) return;
   const QString page = folder + QStringLiteral("/Web.html");
@@ -477,16 +477,17 @@ void CExportController::saveAnimationVideo(int quality, const QString& author, c
         std::copy_n(small.p + size_t(y) * size_t(picture.width()) * 3, size_t(picture.width()) * 3,
                     frame.p + (size_t(picture.y() + y) * kMovieWidth + size_t(picture.x())) * 3);
       const QString file = m_shell.userFolder() + QString::asprintf("%04d.jpg", f);
-      writeResultImage(file, frame.p, quality, false, nullptr, kMovieWidth, kMovieHeight, QString(), &crop, *writer);
+      writeResultImage(file, frame.p, quality, false, nullptr, kMovieWidth, kMovieHeight, QString(), &crop,
+                       *writer);
       frameFiles << file;
       m_shell.progress().setValue(14, float(f + 1) / 14.0f * 0.995f);
     }
     written = WriteAnimationMovie(movie, frameFiles);
     if (!written)
       m_shell.progress().setText(14,
-                           Tr("Dateifehler:") + QStringLiteral(" ") + movie + QStringLiteral(" ") +
-                               Tr("konnte nicht erstellt werden"),
-                           2);
+                                 Tr("Dateifehler:") + QStringLiteral(" ") + movie + QStringLiteral(" ") +
+                                     Tr("konnte nicht erstellt werden"),
+                                 2);
     for (const QString& file : frameFiles) {
       if (!QFileInfo::exists(file)) continue;
       MainWindowLog(QStringLiteral("Removed: %1 - ").arg(QFile::remove(file) ? 1 : 0) + file);
@@ -499,7 +500,8 @@ void CExportController::saveAnimationVideo(int quality, const QString& author, c
 
 // --- Export for sending ----------------------------------------------------------------------
 
-void CExportController::saveResultImageAndSendTo(const QString& program, bool imageFolder, const QString& extensionIn) {
+void CExportController::saveResultImageAndSendTo(const QString& program, bool imageFolder,
+                                                 const QString& extensionIn) {
   ISeriesLink* series = m_shell.currentSeries();
   if (!series) return;
   QString name = series->exposureSeries().BuildResultBaseName(30, false);
@@ -511,12 +513,14 @@ void CExportController::saveResultImageAndSendTo(const QString& program, bool im
     // The hand-over file names the target: a bare file name in an existing folder.
     const SHandOverTarget handOver = m_shell.handOverTarget();
     if (!HandOverExportTarget(handOver.folder, handOver.image, &folder, &name, &extension)) {
-      m_shell.reportError(Tr("Fehler"), Tr("Das Exportziel des Plug-ins ist ungültig. Das Bild wurde nicht gespeichert."));
+      m_shell.reportError(Tr("Fehler"),
+                          Tr("Das Exportziel des Plug-ins ist ungültig. Das Bild wurde nicht gespeichert."));
       return;
     }
   } else if (!imageFolder) {
     QDir().mkpath(folder);
-    for (const QString& removed : ClearSendToExportFolder(folder)) MainWindowLog(QStringLiteral("Remove File: ") + removed);
+    for (const QString& removed : ClearSendToExportFolder(folder))
+      MainWindowLog(QStringLiteral("Remove File: ") + removed);
   } else {
     const QString master = series->master() ? series->master()->GetFilePath() : QString();
     folder = ExportFolderOfSource(m_shell.sourcePath().isEmpty() ? master : m_shell.sourcePath());
@@ -590,10 +594,9 @@ void CExportController::sendResultImageToLumora() {
   saveResultImageAndSendTo(program, values.useOriginalPath, ExportExtensionForFormat(values.exportFormat));
 }
 
-
 void CExportController::findSiblingPrograms() {
-  const SSiblingList list =
-      SelectSiblingPrograms(ReadSiblingRegistry(m_shell.homeFolder() + QStringLiteral("/LumoraData/")), [](const QString& p) {
+  const SSiblingList list = SelectSiblingPrograms(
+      ReadSiblingRegistry(m_shell.homeFolder() + QStringLiteral("/LumoraData/")), [](const QString& p) {
         const QFileInfo info(p);
         return info.isFile() && info.isExecutable();
       });
@@ -618,9 +621,9 @@ void CExportController::attachSiblingBox(GUI::CComboBox* box) {
 void CExportController::siblingChosen(int) {
   if (!m_pSiblingBox || m_lSiblingNames.isEmpty()) return;
   const int index = m_pSiblingBox->currentIndex();
-  if (index >= 0 && index < m_lSiblingNames.size()) SaveSelectedSibling(m_shell.userFolder(), m_lSiblingNames[index]);
+  if (index >= 0 && index < m_lSiblingNames.size())
+    SaveSelectedSibling(m_shell.userFolder(), m_lSiblingNames[index]);
 }
-
 
 // --- Further saves and the batch render -------------------------------------------------------
 
@@ -637,11 +640,12 @@ QString CExportController::suggestedBaseName() const {
 }
 
 void CExportController::saveGreyExport(const QString& caption, const QString& nameSuffix, const char* progressText,
-                                   const QString& startFolder, int width, int height,
-                                   const std::function<uint16_t(size_t)>& value) {
+                                       const QString& startFolder, int width, int height,
+                                       const std::function<uint16_t(size_t)>& value) {
   const QString base = suggestedBaseName();
-  const QString name = AskFile(m_shell.shellWidget(), GUI::EPromptKind::eSaveFile, caption, startFolder + QStringLiteral("/") + base + nameSuffix,
-                               kSmallSaveFilter, QStringLiteral("TIFF 16-Bit (*.tiff)"));
+  const QString name = AskFile(m_shell.shellWidget(), GUI::EPromptKind::eSaveFile, caption,
+                               startFolder + QStringLiteral("/") + base + nameSuffix, kSmallSaveFilter,
+                               QStringLiteral("TIFF 16-Bit (*.tiff)"));
   if (name.isEmpty()) return;
   rememberUnlessResultsFolder(name);
   CProgressLinkScope scope(m_shell.progress(), 1, 0);
@@ -729,10 +733,9 @@ int CExportController::saveComposingImage(QString& fileName, const uint16_t* ima
   return 0;
 }
 
-
 SResultWriteOutcome CExportController::renderAndSaveResult(const QString& fileName, uint16_t* image, int quality,
-                                                       bool hdrSource, int width, int height,
-                                                       const QString& masterPath, const SCropData* crop) {
+                                                           bool hdrSource, int width, int height,
+                                                           const QString& masterPath, const SCropData* crop) {
   SResultWriteOutcome outcome;
   if (!image || width < 1 || height < 1) return outcome;
   // The batch enlarges by the zoom slider's factor; off the GUI thread the
@@ -740,10 +743,9 @@ SResultWriteOutcome CExportController::renderAndSaveResult(const QString& fileNa
   if (MP_SR_ZoomWith(m_shell.renderOptions().renderArgumentsAtZoom(image, width, height)) == MP_SUCCESS) {
     uint32_t rw = 0, rh = 0;
     if (const uint16_t* result = MP_SR_GetResultImage(&rw, &rh))
-      outcome = writeResultImageOutcome(fileName, result, quality, hdrSource, nullptr, int(rw), int(rh), masterPath,
-                                        crop, *m_shell.resultWriter());
+      outcome = writeResultImageOutcome(fileName, result, quality, hdrSource, nullptr, int(rw), int(rh),
+                                        masterPath, crop, *m_shell.resultWriter());
   }
   MP_SR_FreeMemory();
   return outcome;
 }
-

@@ -21,7 +21,7 @@ struct SCropData;
 namespace GUI {
 class CComboBox;
 struct SGuiServices;
-}
+}  // namespace GUI
 
 class CExportController {
  public:

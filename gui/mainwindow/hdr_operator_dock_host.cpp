@@ -20,7 +20,8 @@ class CWindowHDRDockHost : public IHDROperatorDockHost {
   void sendResultToHostApplication() override { w.sendResultToHostApplication(); }
   void exitProgram() override { w.exit(); }
   SRawDevelopmentOptions rawDevelopmentOptions() const override {
-    return w.parts().m_pRAWDevelopmentWindow ? w.parts().m_pRAWDevelopmentWindow->options() : SRawDevelopmentOptions();
+    return w.parts().m_pRAWDevelopmentWindow ? w.parts().m_pRAWDevelopmentWindow->options()
+                                             : SRawDevelopmentOptions();
   }
   void syncRawDevelopmentWindow() override {
     if (w.parts().m_pRAWDevelopmentWindow) w.parts().m_pRAWDevelopmentWindow->syncFromOperatorDock();
@@ -40,7 +41,8 @@ class CWindowHDRDockHost : public IHDROperatorDockHost {
            w.parts().m_pImagePreview->m_pPreviewModeButton->isVisible();
   }
   void togglePreviewMode() override {
-    if (w.parts().m_pImagePreview && w.parts().m_pImagePreview->m_pPreviewModeButton) w.parts().m_pImagePreview->m_pPreviewModeButton->toggle();
+    if (w.parts().m_pImagePreview && w.parts().m_pImagePreview->m_pPreviewModeButton)
+      w.parts().m_pImagePreview->m_pPreviewModeButton->toggle();
   }
   void saveZoomAndScroll() override {
     if (w.parts().m_pImagePreview) w.parts().m_pImagePreview->saveZoomAndScroll();

@@ -74,8 +74,8 @@ void CHistoryController::addEntry(bool isProject) {
       if (allocated) {
         MP_MT_zoomPictureRect(float(tw), float(th), float(tw), float(w), float(h), 0.0f, 0.0f, float(w), float(h),
                               source, preview.data());
-        writeResultImage(store.previewWriteName(n), preview.data(), 100, false, nullptr, tw, th, QString(), nullptr,
-                         m_host.resultWriterHost());
+        writeResultImage(store.previewWriteName(n), preview.data(), 100, false, nullptr, tw, th, QString(),
+                         nullptr, m_host.resultWriterHost());
       }
     }
   }
@@ -99,8 +99,9 @@ void CHistoryController::createLists(QStringList* projectList, QStringList* imag
   IProgressLink& progress = scope.progress();
   progress.addStep(27, false);
   progress.setTitle(QCoreApplication::translate("ProgressWindowTitle", "Verlauf aktualisieren"));
-  store.createLists(projectList, imageList, wantProjectEntries, wantImageEntries,
-                    [&progress](float v) { progress.setValue(27, v); }, LogSink());
+  store.createLists(
+      projectList, imageList, wantProjectEntries, wantImageEntries,
+      [&progress](float v) { progress.setValue(27, v); }, LogSink());
 }
 
 void CHistoryController::show() {

@@ -53,8 +53,8 @@ class CHistoryController {
   // and the files no entry names.
   void removeDuplicates(int n);
   void cleanup();
-  void createLists(QStringList* projectList, QStringList* imageList, bool wantProjectEntries, bool wantImageEntries,
-                   bool withProgress);
+  void createLists(QStringList* projectList, QStringList* imageList, bool wantProjectEntries,
+                   bool wantImageEntries, bool withProgress);
   // Shows the history view and reopens the entry chosen there.
   void show();
   // Reopens the entry's images or project without recording a new entry.

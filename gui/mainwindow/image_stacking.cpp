@@ -45,16 +45,18 @@ const QString kDialogKey = QStringLiteral("lastDialogPath");
 constexpr const char* kFrameTypeKey = "darkflatlightmode";
 constexpr const char* kSharpnessKey = "sharpnesscheckMode";
 constexpr const char* kLimitKey = "percentilsharpenMode";
-constexpr const char* kOptionKeys[] = {
-    kFrameTypeKey, "alignMode",    "alignmotivMode", kSharpnessKey,   "sharpnesscheckType", kLimitKey,
-    "aberrationMode", "erosionMode", "scalefactor",  "darkframeMode", "flatframeMode",      "sigmaclip"};
+constexpr const char* kOptionKeys[] = {kFrameTypeKey,        "alignMode",     "alignmotivMode", kSharpnessKey,
+                                       "sharpnesscheckType", kLimitKey,       "aberrationMode", "erosionMode",
+                                       "scalefactor",        "darkframeMode", "flatframeMode",  "sigmaclip"};
 
 constexpr const char* kQuestionSheet =
     "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } QPushButton { "
     "min-width:%1px; min-height: 30px;  background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
-    "#STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); border: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, y2: "
+    "#STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); border: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, "
+    "y2: "
     "1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3); border-radius: STYLE_BORDERRADIUS-1; color: "
-    "#STYLE_TEXTCOLOR+1; } QPushButton:hover { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: "
+    "#STYLE_TEXTCOLOR+1; } QPushButton:hover { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, "
+    "stop: "
     "0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-1; border: 1px solid "
     "#STYLE_MAINCOLOR+3; }";
 
@@ -144,9 +146,7 @@ class CImageStacking {
  private:
   QString productFolder() const { return QDir::homePath() + QStringLiteral("/Vexo/"); }
   // A stored choice when reusing: the value when it is 0 or more, else -1.
-  int stored(const char* key) const {
-    return m_bUseLast ? m_options.value(QLatin1String(key), -1).toInt() : -1;
-  }
+  int stored(const char* key) const { return m_bUseLast ? m_options.value(QLatin1String(key), -1).toInt() : -1; }
   bool askReuse();
   int askFrameType();
   QStringList askFiles();
@@ -203,8 +203,12 @@ int CImageStacking::askFrameType() {
 }
 
 QStringList CImageStacking::askFiles() {
-  const char* captions[] = {nullptr, "BIASframes auswählen", "DARKframes auswählen", "FLATframes auswählen",
-                            "LIGHTframes auswählen", "LIGHTframes auswählen"};
+  const char* captions[] = {nullptr,
+                            "BIASframes auswählen",
+                            "DARKframes auswählen",
+                            "FLATframes auswählen",
+                            "LIGHTframes auswählen",
+                            "LIGHTframes auswählen"};
   if (m_iType < kStackBias || m_iType > kStackLightUnnamed) return {};
   QString start = m_w.loadLastDialogPath(kDialogKey);
   const QString single = m_pOptionsWindow ? m_pOptionsWindow->getSingleImagesPath() : QString();
@@ -237,12 +241,12 @@ void CImageStacking::writeSharpnessLog(const QString& path, const QStringList& t
 bool CImageStacking::selectSharpFrames(QStringList& list) {
   int mode = stored(kSharpnessKey);
   if (mode < 0) {
-    const int answer = Ask(TrSeries("Schärfe-Prüfung berechnen?"),
-                           TrSeries("Möchten Sie eine Schärfeprüfung berechnen lassen?"),
-                           {{TrSeries("Schärfe prüfen"), EButtonStyle::eGreen, {}},
-                            {TrSeries("keine Prüfung"), EButtonStyle::ePlain, {}},
-                            {TrSeries("Abbrechen"), EButtonStyle::eRed, {}}},
-                           180);
+    const int answer =
+        Ask(TrSeries("Schärfe-Prüfung berechnen?"), TrSeries("Möchten Sie eine Schärfeprüfung berechnen lassen?"),
+            {{TrSeries("Schärfe prüfen"), EButtonStyle::eGreen, {}},
+             {TrSeries("keine Prüfung"), EButtonStyle::ePlain, {}},
+             {TrSeries("Abbrechen"), EButtonStyle::eRed, {}}},
+            180);
     if (answer < 0) return false;
     mode = answer == 0 ? 1 : 0;
   }
@@ -267,18 +271,22 @@ bool CImageStacking::selectSharpFrames(QStringList& list) {
   const SSharpnessStats stats = NormaliseSharpness(frames, measured, &lines);
   const QStringList table = SharpnessTable(frames, stats, measured);
   for (const QString& line : lines + table) Console(line);
-  const QString logPath = list.front().left(list.front().lastIndexOf(QLatin1Char('/'))) +
-                          QStringLiteral("/Stacking_log.txt");
+  const QString logPath =
+      list.front().left(list.front().lastIndexOf(QLatin1Char('/'))) + QStringLiteral("/Stacking_log.txt");
   writeSharpnessLog(logPath, table);
 
   int limitMode = stored(kLimitKey);
   if (limitMode < 0) {
     // The source text shows as it is; a translation places the counts.
     QString text = TrSeries("Welche Schärfegrenze möchten Sie festlegen?");
-    const QString values[9] = {QString::number(stats.atSigma),        QString::number(stats.measured),
-                               QString::number(stats.atPercentile[0]), QString::number(stats.measured),
-                               QString::number(stats.atPercentile[1]), QString::number(stats.measured),
-                               QString::number(stats.atPercentile[2]), QString::number(stats.measured),
+    const QString values[9] = {QString::number(stats.atSigma),
+                               QString::number(stats.measured),
+                               QString::number(stats.atPercentile[0]),
+                               QString::number(stats.measured),
+                               QString::number(stats.atPercentile[1]),
+                               QString::number(stats.measured),
+                               QString::number(stats.atPercentile[2]),
+                               QString::number(stats.measured),
                                logPath};
     for (int k = 9; k >= 1; --k) text.replace(QLatin1Char('%') + QString::number(k), values[k - 1]);
     const int answer = Ask(TrSeries("Schärfegrenze festlegen"), text,
@@ -300,12 +308,13 @@ bool CImageStacking::selectSharpFrames(QStringList& list) {
   if (limitMode != kKeepAll) Console(QString::asprintf("Sharpen Percentil: %7.5f", double(limit)));
   for (int i = 0; i < n; ++i)
     if (!PassesSharpnessLimit(frames[size_t(i)], limit))
-      Console(QString::asprintf("Remove: % 3d - Lum: %7.5f - Norm: %8.5f", i + 1, double(frames[size_t(i)].brightness),
-                                double(frames[size_t(i)].sharpness)) +
+      Console(QString::asprintf("Remove: % 3d - Lum: %7.5f - Norm: %8.5f", i + 1,
+                                double(frames[size_t(i)].brightness), double(frames[size_t(i)].sharpness)) +
               QStringLiteral(" - ") + list[i]);
   DropUnsharpFrames(list, frames, limit);
   Console(QString(105, QLatin1Char('-')));
-  for (int k = 0; k < list.size(); ++k) Console(QString::asprintf("% 3d - ", k + 1) + QStringLiteral(" - ") + list[k]);
+  for (int k = 0; k < list.size(); ++k)
+    Console(QString::asprintf("% 3d - ", k + 1) + QStringLiteral(" - ") + list[k]);
   return true;
 }
 
@@ -331,9 +340,9 @@ QString CImageStacking::saveResults(const SStackSums& sums) {
     const QString start = results.isEmpty() ? m_w.loadLastDialogPath(kDialogKey) : results;
     Console(start);
     const QString name = StackDefaultName(sums.firstPath, sums.count, suffix, Tr("MyImage"));
-    const QString path = AskFile(&m_w, GUI::EPromptKind::eSaveFile, Tr("gestapeltes Bild speichern"),
-                                 start + QStringLiteral("/") + name, m_w.m_sSaveFileFilter, SaveFormatFilter(index),
-                                 true);
+    const QString path =
+        AskFile(&m_w, GUI::EPromptKind::eSaveFile, Tr("gestapeltes Bild speichern"),
+                start + QStringLiteral("/") + name, m_w.m_sSaveFileFilter, SaveFormatFilter(index), true);
     if (!path.isEmpty()) {
       if (results.isEmpty()) m_w.saveLastDialogPath(path, kDialogKey, true);
       bool ok = false;
@@ -347,7 +356,8 @@ QString CImageStacking::saveResults(const SStackSums& sums) {
       // Only a file that was written is offered for loading.
       if (ok) written = ResultDiskPath(path);
       if (const int format = SaveFormatIndexOf(path); format >= 0)
-        QSettings(formatFile, QSettings::IniFormat).setValue(QStringLiteral("lastSavedStackFormat"), unsigned(format));
+        QSettings(formatFile, QSettings::IniFormat)
+            .setValue(QStringLiteral("lastSavedStackFormat"), unsigned(format));
     }
     HDRMessageBox again(&m_w, QMessageBox::Question, Tr("Erneut speichern?"),
                         Tr("Möchten Sie das Stacking Ergebnis in einem weiteren Format speichern?"), Tr("Ja"),
@@ -384,10 +394,8 @@ QString CImageStacking::run() {
   // The stacking: every engine setting changed from here on is given back.
   std::sort(list.begin(), list.end());
   CEngineRestore restore(m_pOptionsWindow, true);
-  if (m_pOptionsWindow)
-    m_pOptionsWindow->setLuminanceWeights(1.0f / 3.0f, 1.0f / 3.0f, 1.0f / 3.0f);
-  else
-    MP_UI_SetLuminanceWeights(1.0f / 3.0f, 1.0f / 3.0f, 1.0f / 3.0f);
+  if (m_pOptionsWindow) m_pOptionsWindow->setLuminanceWeights(1.0f / 3.0f, 1.0f / 3.0f, 1.0f / 3.0f);
+  else MP_UI_SetLuminanceWeights(1.0f / 3.0f, 1.0f / 3.0f, 1.0f / 3.0f);
   SStackRunSettings s;
   s.frameType = m_iType;
   s.accuracy = StackAlignValue(raw.alignAccuracy);

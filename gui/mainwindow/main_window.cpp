@@ -45,7 +45,6 @@
 #include "services/app_services.h"
 #include "core/settings_file.h"
 
-
 namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
@@ -197,7 +196,8 @@ void HDRMainWindow::loadStyleValues() {
 void HDRMainWindow::recordStartTime() {
   QSettings file(m_sUserFolder + QStringLiteral("starttime.ini"), QSettings::IniFormat);
   const unsigned now = CurrentUtcTime();
-  const unsigned last = file.contains(QStringLiteral("StartTime")) ? file.value(QStringLiteral("StartTime")).toUInt() : now;
+  const unsigned last =
+      file.contains(QStringLiteral("StartTime")) ? file.value(QStringLiteral("StartTime")).toUInt() : now;
   const unsigned diff = last < now ? now - last : 0;
   MainWindowLog(QStringLiteral("Start at Current Time: %1").arg(now));
   MainWindowLog(QStringLiteral("Start at Last Time   : %1").arg(last));
@@ -238,24 +238,26 @@ void HDRMainWindow::createDocks() {
       addToCounter(QStringLiteral("m_iAnalyseExposureSeries"), 1);
       analyseExposureSeries();
     });
-    connect(dock, &HDRExposureDockWidget::reverseExposureOrderRequested, this, &HDRMainWindow::reverseExposureOrder);
+    connect(dock, &HDRExposureDockWidget::reverseExposureOrderRequested, this,
+            &HDRMainWindow::reverseExposureOrder);
     connect(dock, &HDRExposureDockWidget::skipImagesRequested, this, &HDRMainWindow::skipImages);
-    connect(dock, &HDRExposureDockWidget::activateAllExposuresRequested, this, &HDRMainWindow::activateAllExposures);
+    connect(dock, &HDRExposureDockWidget::activateAllExposuresRequested, this,
+            &HDRMainWindow::activateAllExposures);
   });
   timed("createHDROperatorDock", [this] {
-    m_pHDROperatorDock = Placed(m_pChildren->createHDROperatorDock(this, Tr("HDR Algorithmen")),
-                                "m_pHDROperatorDock", this, true);
+    m_pHDROperatorDock =
+        Placed(m_pChildren->createHDROperatorDock(this, Tr("HDR Algorithmen")), "m_pHDROperatorDock", this, true);
     connect(m_pHDROperatorDock, &IHDROperatorDock::operatorUpdated, this, &HDRMainWindow::operatorUpdated);
-    connect(m_pHDROperatorDock, &IHDROperatorDock::operatorUpdatedForced, this, &HDRMainWindow::operatorUpdatedForced);
+    connect(m_pHDROperatorDock, &IHDROperatorDock::operatorUpdatedForced, this,
+            &HDRMainWindow::operatorUpdatedForced);
   });
   timed("createExifDock", [this] {
-    m_pExifDock = Placed(m_pChildren->createExifDock(this, Tr("Exif-Informationen")), "m_pExifDock", this,
-                         false);
+    m_pExifDock = Placed(m_pChildren->createExifDock(this, Tr("Exif-Informationen")), "m_pExifDock", this, false);
     connect(m_pExifDock, &IExifDock::closeClicked, this, &HDRMainWindow::exifDockClosed);
   });
   timed("createHistogramDock", [this] {
-    m_pHistogramDock = Placed(new HDRHistogramDockWidget(Tr("HDR-Histogramm"), this), "m_pHistogramDock", this,
-                              false);
+    m_pHistogramDock =
+        Placed(new HDRHistogramDockWidget(Tr("HDR-Histogramm"), this), "m_pHistogramDock", this, false);
     connect(m_pHistogramDock, &HDRHistogramDockWidget::updateHistogram, this, &HDRMainWindow::updateHistogram);
     connect(m_pHistogramDock, &HDRHistogramDockWidget::showHistogram, this, &HDRMainWindow::showHistogram);
     connect(m_pHistogramDock, &HDRHistogramDockWidget::closeClicked, this, &HDRMainWindow::histogramDockClosed);
@@ -269,16 +271,18 @@ void HDRMainWindow::createDocks() {
     installPanelServices();
   });
   timed("createPresetDock", [this] {
-    m_pPresetsDockWidget = Placed(m_pChildren->createPresetsDock(this, Tr("Voreinstellungen")),
-                                  "m_pPresetsDockWidget", this, true);
+    m_pPresetsDockWidget =
+        Placed(m_pChildren->createPresetsDock(this, Tr("Voreinstellungen")), "m_pPresetsDockWidget", this, true);
     connect(m_pPresetsDockWidget, &IPresetsDock::combineClicked, this, &HDRMainWindow::presetCombineClicked);
-    connect(m_pPresetsDockWidget, qOverload<CPostProcessing*, HDRPresetGroupBox*>(&IPresetsDock::updatePostProcessing),
-            this, qOverload<CPostProcessing*, HDRPresetGroupBox*>(&HDRMainWindow::updatePostProcessing));
+    connect(m_pPresetsDockWidget,
+            qOverload<CPostProcessing*, HDRPresetGroupBox*>(&IPresetsDock::updatePostProcessing), this,
+            qOverload<CPostProcessing*, HDRPresetGroupBox*>(&HDRMainWindow::updatePostProcessing));
     connect(m_pPresetsDockWidget,
             qOverload<CPostProcessing*, HDRPresetGroupBox*, bool>(&IPresetsDock::updatePostProcessing), this,
             qOverload<CPostProcessing*, HDRPresetGroupBox*, bool>(&HDRMainWindow::updatePostProcessing));
   });
-  connect(m_pPostProcessingDockWidget, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
+  connect(m_pPostProcessingDockWidget, &QDockWidget::visibilityChanged, this,
+          &HDRMainWindow::dockVisibilityChanged);
   connect(m_pPostProcessingDockWidget, &IPostProcessingDockWidget::updateCurrentPostProcessing, this,
           &HDRMainWindow::updateCurrentPostProcessing, Qt::DirectConnection);
   timed("createStartScreen", [this] { m_pStartPage->createStartScreen(); });
@@ -297,7 +301,8 @@ void HDRMainWindow::createDocks() {
     m_pInfoDockWidgetStart->setTitleBarWidget(new QWidget());
     m_pInfoDockWidgetStart->setSizeLocked(false);
   });
-  timed("createRAWDevelopmentWindow", [this] { m_pRAWDevelopmentWindow = m_pChildren->createRawDevelopmentWindow(this); });
+  timed("createRAWDevelopmentWindow",
+        [this] { m_pRAWDevelopmentWindow = m_pChildren->createRawDevelopmentWindow(this); });
   // The style follows the style manager's announcements.
   connect(&GUI::StyleManager(), &GUI::CStyleManager::styleChanged, this, [this] {
     buildStartPageHtml();
@@ -361,8 +366,9 @@ void HDRMainWindow::offerEmergencyProject(const QStringList& startPaths) {
   bool asked = false, yes = false;
   if (startPaths.isEmpty() && QFileInfo(project).isFile()) {
     asked = true;
-    yes = askYesNo(Tr("Automatisch gespeichertes Projekt"),
-                   Tr("Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?"), true);
+    yes =
+        askYesNo(Tr("Automatisch gespeichertes Projekt"),
+                 Tr("Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?"), true);
     if (yes) message << project;
   }
   if (!message.isEmpty()) InterpretReceivedArguments(message, true);
@@ -385,8 +391,8 @@ void HDRMainWindow::startDownloads() {
   version.remove(QLatin1Char('#'));
   if (m_pDownloads->start(version, this, SLOT(getDownloadedVersionText(QByteArray))))
     MainWindowLog(QStringLiteral("Starting Download: ") + m_pDownloads->serverUrl() + version);
-  QString stat = QStringLiteral("/products/int/") + prefix + QStringLiteral("_Windows") + QStringLiteral(" 64-Bit") +
-                 QStringLiteral(".txt");
+  QString stat = QStringLiteral("/products/int/") + prefix + QStringLiteral("_Windows") +
+                 QStringLiteral(" 64-Bit") + QStringLiteral(".txt");
   stat.remove(QLatin1Char('#')).remove(QStringLiteral("& "));
   if (m_pDownloads->start(stat, this, SLOT(getDownloadedStatText(QByteArray))))
     MainWindowLog(QStringLiteral("Starting Download (") + m_pDownloads->serverUrl() + stat + QStringLiteral(")"));
@@ -460,7 +466,6 @@ void HDRMainWindow::setPressedSliderButtonName(const QString& text) {
 }
 
 void HDRMainWindow::enableSaveAction() { saveProjectAct->setEnabled(true); }
-
 
 void HDRMainWindow::deselectTimeline() {
   if (m_pTimelineDock) m_pTimelineDock->deselectAll();
@@ -770,4 +775,3 @@ void HDRMainWindow::resetGfxCalcSettings() {
     updateExposureDisplay(true, true, false);
   }
 }
-

@@ -68,7 +68,6 @@ class ISuperResolutionOptions;
 struct SAppServices;
 struct SRuntimeSettings;
 
-
 class HDRMainWindow : public QMainWindow,
                       public IPostProcessingMainWindow,
                       public GUI::IMainWindowLink,
@@ -314,8 +313,8 @@ class HDRMainWindow : public QMainWindow,
   void forgetHandOver() override;
   void forgetProjectFile() override;
   void armPreviewCentring() override { m_bCenterPreviewPending = true; }
- public:
 
+ public:
   // --- Post-processing dock panels (main_window_panels.cpp) ---------------------------------
   // Hands the dock the panels' services: presets dock tiles, variant browser,
   // image preview, options, undo and series.
@@ -360,8 +359,6 @@ class HDRMainWindow : public QMainWindow,
   QString m_sStyleFontFamily;
 
  public:
-
-
   // --- Projects and saving the result (main_window_files.cpp) ----------------------------
   void connectFileActions();
   // The project file the window works on (empty: none).
@@ -381,7 +378,6 @@ class HDRMainWindow : public QMainWindow,
   std::shared_ptr<ISuperResolutionOptions> m_pSROptions;  // null: the defaults
 
  public:
-
   // --- History store (main_window_history.cpp, history_controller.h) ------------------------
   QString getHistoryFolderPath() const;
   int readHistoryIndex() const;
@@ -425,6 +421,7 @@ class HDRMainWindow : public QMainWindow,
   void setUndo();
   void getUndo();
   void clearUndo();
+
  public:
  public Q_SLOTS:
   void openProject(const QString& path = QString());
@@ -435,8 +432,8 @@ class HDRMainWindow : public QMainWindow,
   // Renders the enlargement and writes it; an empty name asks (compare
   // window, then the save dialog).
   void saveResultImage(const QString& fileName = QString(), bool forSendTo = false);
- public:
 
+ public:
  public Q_SLOTS:
   // A second program start's file paths (or the joined message).
   void receiveMessages(const QStringList& paths);
@@ -565,6 +562,7 @@ class HDRMainWindow : public QMainWindow,
   void sendResultImageToNo(int index);
   void sendResultImageToLumora();
   void SelectedLumoraComboBoxChanged(int);
+
  public:
   // The menu actions that take their shortcut from the table's "Menu" category.
   std::vector<QAction*> menuShortcutActions() const;

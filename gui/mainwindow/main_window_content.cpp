@@ -47,7 +47,8 @@ QString QuestionBoxStyle() {
              "stop: 0 #STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); border: 1px solid qlineargradient(x1: 0, "
              "y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3); border-radius: "
              "STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1; } QPushButton:hover { background-color: "
-             "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); "
+             "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_MAINCOLOR-2, stop: 1 "
+             "#STYLE_MAINCOLOR-2); "
              "border-radius: STYLE_BORDERRADIUS-1; border: 1px solid #STYLE_MAINCOLOR+3; }")
       .arg(small ? QStringLiteral("min-height: 30px;") : QStringLiteral("min-height: 40px;"));
 }
@@ -84,12 +85,12 @@ int AskChoice(const char* text, const QString& info, std::initializer_list<const
 // The three questions of a texture from a picture; false when one is cancelled.
 bool AskTextureFromImageChoice(STextureFromImageChoice* choice) {
   static constexpr int32_t kMethods[] = {eEdgeStencil, eEdgeRadial, eEdgeMirror, eEdgeNone};
-  const int method = AskChoice(
-      "Automatischer Kantenangleich",
-      TrSeries("Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?") +
-          TrSeries("Kantenngleich StencilCopy") + TrSeries("Kantenngleich Radial") +
-          TrSeries("Kantenngleich Symmetrie") + TrSeries("Kantenngleich Kein"),
-      {"StencilCopy", "Radial", "Symmetrie", "Kein Kantenangleich"});
+  const int method =
+      AskChoice("Automatischer Kantenangleich",
+                TrSeries("Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?") +
+                    TrSeries("Kantenngleich StencilCopy") + TrSeries("Kantenngleich Radial") +
+                    TrSeries("Kantenngleich Symmetrie") + TrSeries("Kantenngleich Kein"),
+                {"StencilCopy", "Radial", "Symmetrie", "Kein Kantenangleich"});
   if (method == kChoiceCancelled) return false;
   choice->method = method >= 0 ? kMethods[method] : eEdgeNone;
   choice->structureSize = 0.05f;
@@ -97,8 +98,8 @@ bool AskTextureFromImageChoice(STextureFromImageChoice* choice) {
     static constexpr float kSizes[] = {0.03f, 0.06f, 0.1f};
     const int size = AskChoice("Strukturgröße",
                                TrSeries("Welche Art von Strukturen wollen Sie angleichen?") +
-                                   TrSeries("Infotext sehr feine Strukturen") + TrSeries("Infotext feine Strukturen") +
-                                   TrSeries("Infotext grobe Strukturen"),
+                                   TrSeries("Infotext sehr feine Strukturen") +
+                                   TrSeries("Infotext feine Strukturen") + TrSeries("Infotext grobe Strukturen"),
                                {"sehr feine Strukturen", "feine Strukturen", "grobe Strukturen"});
     if (size == kChoiceCancelled) return false;
     if (size >= 0) choice->structureSize = kSizes[size];
@@ -135,7 +136,8 @@ void HDRMainWindow::ensureSystemTexturesLoaded() {
 
 void HDRMainWindow::loadTexture(QString fileName, uint32_t slot, uint32_t width, uint32_t height,
                                 uint32_t bytesPerPixel, int kind, int to8Bit, uint32_t fromJob) {
-  LoadTexture(TextureFoldersFor(m_sUserFolder), fileName, slot, width, height, bytesPerPixel, kind, to8Bit, fromJob);
+  LoadTexture(TextureFoldersFor(m_sUserFolder), fileName, slot, width, height, bytesPerPixel, kind, to8Bit,
+              fromJob);
 }
 
 CUserTextures& HDRMainWindow::userTextures() {
@@ -152,10 +154,10 @@ void HDRMainWindow::createGradientImage(int index, uint16_t* mask, int width, in
 
 int HDRMainWindow::createUserTextureFromImage(QString name, int slot,
                                               const std::function<bool(STextureFromImageChoice*)>& choose) {
-  return CreateUserTextureFromImage(std::move(name), slot, userTextures(),
-                                    choose ? choose : std::function<bool(STextureFromImageChoice*)>(
-                                                          &AskTextureFromImageChoice),
-                                    [this] { return selectImageFile(); });
+  return CreateUserTextureFromImage(
+      std::move(name), slot, userTextures(),
+      choose ? choose : std::function<bool(STextureFromImageChoice*)>(&AskTextureFromImageChoice),
+      [this] { return selectImageFile(); });
 }
 
 // --- AI models ----------------------------------------------------------------------------
@@ -233,7 +235,8 @@ void HDRMainWindow::removeAddonClicked() {
   CAddonManager& addons = addonManager();
   if (!addons.anyListed() ||
       QDir(addons.addonsFolder()).entryList({QStringLiteral("*.luaddon")}, QDir::Files).isEmpty()) {
-    Show(this, {SAddonMessage::EIcon::eWarning, Tr("Warnung"), Tr("Es konnten keine importierten Addons gefunden werden.")});
+    Show(this, {SAddonMessage::EIcon::eWarning, Tr("Warnung"),
+                Tr("Es konnten keine importierten Addons gefunden werden.")});
     return;
   }
   GUI::SPrompt p;

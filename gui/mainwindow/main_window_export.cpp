@@ -101,8 +101,8 @@ void HDRMainWindow::batchProcessing() {
   }
   if (m_bBatchInfoPending) {
     m_bBatchInfoPending = false;
-    information(Tr("Stapelverarbeitung Infobox Überschrift"), Tr("Stapelverarbeitung Infobox Text bei erstem Aufruf"),
-                Tr("Weiter"));
+    information(Tr("Stapelverarbeitung Infobox Überschrift"),
+                Tr("Stapelverarbeitung Infobox Text bei erstem Aufruf"), Tr("Weiter"));
   }
   StartBatchProcessing(*this, false);
 }
@@ -178,8 +178,8 @@ void HDRMainWindow::removeUnusedExposures() {
     }
   }
   if (insignificant == 0) {
-    information(Tr("Keine ungenutzten Bilder gefunden"), Tr("Es konnten keine ungenutzten Bilder gefunden werden."),
-                Tr("Ok"));
+    information(Tr("Keine ungenutzten Bilder gefunden"),
+                Tr("Es konnten keine ungenutzten Bilder gefunden werden."), Tr("Ok"));
     return;
   }
   const bool several = insignificant > 1;
@@ -214,8 +214,9 @@ void HDRMainWindow::removeUnusedExposures() {
     updateDockWidgets(1);
   }
   if (kept.isEmpty()) return;
-  if (AskChoice(this, TrSeries("Reduzierte Bildasequenz laden?"), TrSeries("Wollen Sie die reduzierte Bildsequenz erneut einladen?"),
-                {TrSeries("Neu Laden")}, 250, 0) != 0)
+  if (AskChoice(this, TrSeries("Reduzierte Bildasequenz laden?"),
+                TrSeries("Wollen Sie die reduzierte Bildsequenz erneut einladen?"), {TrSeries("Neu Laden")}, 250,
+                0) != 0)
     return;
   const int ask = MP_UI_GetSaveProjectQuery();
   MP_UI_SetSaveProjectQuery(0);
@@ -248,7 +249,8 @@ void HDRMainWindow::SelectedLumoraComboBoxChanged(int index) { m_pExport->siblin
 
 void HDRMainWindow::updateSendToActionTexts() {
   if (!m_pOptionsWindow) return;
-  for (int i = 0; i < 12; ++i) sendResultImageToNoActs[size_t(i)]->setText(m_pOptionsWindow->getExternalEditorName(i));
+  for (int i = 0; i < 12; ++i)
+    sendResultImageToNoActs[size_t(i)]->setText(m_pOptionsWindow->getExternalEditorName(i));
 }
 
 void HDRMainWindow::connectExportActions() {
@@ -256,7 +258,8 @@ void HDRMainWindow::connectExportActions() {
   connect(clipboardResultImageAct, &QAction::triggered, this, [this] { clipboardResultImage(); });
   connect(sendResultImageToAct, &QAction::triggered, this, [this] { sendResultImageToAction(); });
   for (int i = 0; i < 12; ++i)
-    connect(sendResultImageToNoActs[size_t(i)], &QAction::triggered, this, [this, i] { sendResultImageToNoAction(i); });
+    connect(sendResultImageToNoActs[size_t(i)], &QAction::triggered, this,
+            [this, i] { sendResultImageToNoAction(i); });
   connect(sendResultImageToLumoraAct, &QAction::triggered, this, [this] { sendResultImageToLumora(); });
   loadSelectedExternalProgram();
   connect(m_pLumoraComboBox, &QComboBox::currentIndexChanged, this, &HDRMainWindow::SelectedLumoraComboBoxChanged);
@@ -315,26 +318,30 @@ class CWindowAIMaskHost : public IAIMaskHost {
  public:
   CWindowAIMaskHost(HDRMainWindow& window, IProgressLink& progress) : w(window), m_progress(progress) {}
   int choose(EAIMask service) override {
-  static const char* const texts[4][5] = {
-      {QT_TRANSLATE_NOOP("CExposureSeries", "KI Himmel Konturenschärfe Auswahl"),
-       QT_TRANSLATE_NOOP("CExposureSeries", "Welche Konturenschärfe soll bei der KI Himmelsmaskierung verwendet werden"),
-       QT_TRANSLATE_NOOP("CExposureSeries", "Schwach"), QT_TRANSLATE_NOOP("CExposureSeries", "Ausgewogen"),
-       QT_TRANSLATE_NOOP("CExposureSeries", "Intensiv")},
-      {QT_TRANSLATE_NOOP("CExposureSeries", "KI Depthmap Weichheit Auswahl"),
-       QT_TRANSLATE_NOOP("CExposureSeries", "Welche Stärke der Weichzeichnung soll für die KI Tiefenkarte verwendet werden?"),
-       QT_TRANSLATE_NOOP("CExposureSeries", "Konturiert"), QT_TRANSLATE_NOOP("CExposureSeries", "Weich"),
-       QT_TRANSLATE_NOOP("CExposureSeries", "Sehr weich")},
-      {QT_TRANSLATE_NOOP("CExposureSeries", "KI Foreground_OpenCV  Auswahl"),
-       QT_TRANSLATE_NOOP("CExposureSeries", "Wie stark soll der Vordergrund isoliert werden?"),
-       QT_TRANSLATE_NOOP("CExposureSeries", "Foreground Tief"), QT_TRANSLATE_NOOP("CExposureSeries", "Foreground Mitte"),
-       QT_TRANSLATE_NOOP("CExposureSeries", "Foreground Vorne")},
-      {QT_TRANSLATE_NOOP("CExposureSeries", "KI Background_OpenCV  Auswahl"),
-       QT_TRANSLATE_NOOP("CExposureSeries", "Wie stark soll der Hintergrund isoliert werden?"),
-       QT_TRANSLATE_NOOP("CExposureSeries", "Background Tief"), QT_TRANSLATE_NOOP("CExposureSeries", "Background Mitte"),
-       QT_TRANSLATE_NOOP("CExposureSeries", "Background Vorne")}};
+    static const char* const texts[4][5] = {
+        {QT_TRANSLATE_NOOP("CExposureSeries", "KI Himmel Konturenschärfe Auswahl"),
+         QT_TRANSLATE_NOOP("CExposureSeries",
+                           "Welche Konturenschärfe soll bei der KI Himmelsmaskierung verwendet werden"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "Schwach"), QT_TRANSLATE_NOOP("CExposureSeries", "Ausgewogen"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "Intensiv")},
+        {QT_TRANSLATE_NOOP("CExposureSeries", "KI Depthmap Weichheit Auswahl"),
+         QT_TRANSLATE_NOOP("CExposureSeries",
+                           "Welche Stärke der Weichzeichnung soll für die KI Tiefenkarte verwendet werden?"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "Konturiert"), QT_TRANSLATE_NOOP("CExposureSeries", "Weich"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "Sehr weich")},
+        {QT_TRANSLATE_NOOP("CExposureSeries", "KI Foreground_OpenCV  Auswahl"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "Wie stark soll der Vordergrund isoliert werden?"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "Foreground Tief"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "Foreground Mitte"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "Foreground Vorne")},
+        {QT_TRANSLATE_NOOP("CExposureSeries", "KI Background_OpenCV  Auswahl"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "Wie stark soll der Hintergrund isoliert werden?"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "Background Tief"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "Background Mitte"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "Background Vorne")}};
     const auto& t = texts[int(service)];
-    return AskChoice(&w, TrSeries(t[0]), TrSeries(t[1]), {TrSeries(t[2]), TrSeries(t[3]), TrSeries(t[4])}, 180, 300,
-                     1);
+    return AskChoice(&w, TrSeries(t[0]), TrSeries(t[1]), {TrSeries(t[2]), TrSeries(t[3]), TrSeries(t[4])}, 180,
+                     300, 1);
   }
   const uint16_t* engineSource(int* width, int* height) override { return w.getHDRImageData(width, height); }
   const uint16_t* externalSource(int* width, int* height) override {
@@ -347,11 +354,12 @@ class CWindowAIMaskHost : public IAIMaskHost {
     return w.getHDRImageData(width, height);
   }
   void showFailure(int code) override {
-    GUI::Information(&w, TrSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Information")),
-                     TrSeries(QT_TRANSLATE_NOOP("CExposureSeries",
-                                                "Das KI-Netzwerk konnte nicht korrekt ausgeführt werden. Fehlercode: %1"))
-                         .arg(code),
-                     TrSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Ok")), true, false);
+    GUI::Information(
+        &w, TrSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Information")),
+        TrSeries(QT_TRANSLATE_NOOP("CExposureSeries",
+                                   "Das KI-Netzwerk konnte nicht korrekt ausgeführt werden. Fehlercode: %1"))
+            .arg(code),
+        TrSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Ok")), true, false);
   }
   void openProgress(const char* title) override {
     m_progress.open(1, 0);
@@ -423,8 +431,9 @@ QString TextureDatabaseFolder(HDRMainWindow& window, IOptionsWindow* options) {
 
 QString HDRMainWindow::selectTextureDatabaseSaveFile() {
   const QString start = TextureDatabaseFolder(*this, m_pOptionsWindow);
-  const QString name = AskFile(this, GUI::EPromptKind::eSaveFile, Tr("Texturdatenbank speichern"),
-                               start + QStringLiteral("/") + Tr("My Texturdatabase"), Tr("Texture Database (*.tdb)"));
+  const QString name =
+      AskFile(this, GUI::EPromptKind::eSaveFile, Tr("Texturdatenbank speichern"),
+              start + QStringLiteral("/") + Tr("My Texturdatabase"), Tr("Texture Database (*.tdb)"));
   if (!name.isEmpty() && (!m_pOptionsWindow || m_pOptionsWindow->getSingleImagesPath().isEmpty()))
     saveLastDialogPath(name, kDialogKey, true);
   return name;
@@ -432,8 +441,8 @@ QString HDRMainWindow::selectTextureDatabaseSaveFile() {
 
 QString HDRMainWindow::selectTextureDatabaseLoadFile() {
   const QString start = TextureDatabaseFolder(*this, m_pOptionsWindow);
-  const QString name =
-      AskFile(this, GUI::EPromptKind::eOpenFile, Tr("Texturdatenbank einladen"), start, Tr("Texture Database (*.tdb)"));
+  const QString name = AskFile(this, GUI::EPromptKind::eOpenFile, Tr("Texturdatenbank einladen"), start,
+                               Tr("Texture Database (*.tdb)"));
   if (!name.isEmpty() && (!m_pOptionsWindow || m_pOptionsWindow->getSingleImagesPath().isEmpty()))
     saveLastDialogPath(name, kDialogKey, true);
   return name;

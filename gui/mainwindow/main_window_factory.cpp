@@ -12,6 +12,7 @@ std::unique_ptr<QMainWindow> CreateMainWindow(const QStringList& arguments, int 
   (void)operatingSystem;
   std::unique_ptr<HDRMainWindow> window = GUI::CreateVexoMainWindow(arguments);
   // A second start's paths arrive as a list.
-  QObject::connect(&application, &HDRApplication::argumentsAvailable, window.get(), &HDRMainWindow::receiveMessages);
+  QObject::connect(&application, &HDRApplication::argumentsAvailable, window.get(),
+                   &HDRMainWindow::receiveMessages);
   return window;
 }

@@ -133,7 +133,8 @@ const ISuperResolutionOptions& HDRMainWindow::superResolutionOptions() const {
   static const ISuperResolutionOptions defaults;
   if (m_pSROptions) return *m_pSROptions;
   if (m_pPostProcessingDockWidget)
-    if (const ISuperResolutionOptions* panel = m_pPostProcessingDockWidget->superResolutionOptions()) return *panel;
+    if (const ISuperResolutionOptions* panel = m_pPostProcessingDockWidget->superResolutionOptions())
+      return *panel;
   return defaults;
 }
 
@@ -380,8 +381,8 @@ void HDRMainWindow::saveResultImage(const QString& fileNameIn, bool forSendTo) {
         QString::asprintf(": %.3f", seconds) + Tr("SR Sekunden Abkürzung") + QStringLiteral(" --- ") +
         Tr("SR Zoom") + QString::asprintf(": %d%%", int(args.zoom * 100.0f + 0.5f)) + QStringLiteral(" --- ") +
         Tr("SR Bildgröße") +
-        QString::asprintf(": %d x %d (%.1f MB - %.2f ", int(rw), int(rh), double(rw) * 3.0 / 1024.0 * double(rh) / 1024.0,
-                          double(rw) * double(rh) / 1000000.0) +
+        QString::asprintf(": %d x %d (%.1f MB - %.2f ", int(rw), int(rh),
+                          double(rw) * 3.0 / 1024.0 * double(rh) / 1024.0, double(rw) * double(rh) / 1000000.0) +
         Tr("SR Megapixel") + QStringLiteral(")");
     // The window reads the caller's buffers only while it runs.
     const std::u16string title16 = title.toStdU16String();
@@ -405,7 +406,8 @@ void HDRMainWindow::saveResultImage(const QString& fileNameIn, bool forSendTo) {
   }
 
   const QString formatFile = m_sUserFolder + QStringLiteral("lastsaveformat.ini");
-  const unsigned remembered = QSettings(formatFile, QSettings::IniFormat).value(QStringLiteral("lastSavedFormat"), 1u).toUInt();
+  const unsigned remembered =
+      QSettings(formatFile, QSettings::IniFormat).value(QStringLiteral("lastSavedFormat"), 1u).toUInt();
   if (!MP_UI_GetCancelRequest() && fileName.isEmpty()) {
     QString base = m_pExposureSeries->master()
                        ? QFileInfo(m_pExposureSeries->master()->GetFilePath()).completeBaseName().left(30)
@@ -415,10 +417,10 @@ void HDRMainWindow::saveResultImage(const QString& fileNameIn, bool forSendTo) {
     // is not overwritten by the choice.
     const QString results = m_pOptionsWindow ? m_pOptionsWindow->getResultsPath() : QString();
     const QString start = results.isEmpty() ? loadLastDialogPath(QStringLiteral("lastDialogPath")) : results;
-    fileName = AskFile(this, GUI::EPromptKind::eSaveFile, Tr("Ergebnisbild speichern"), start + QStringLiteral("/") + base,
-                       m_sSaveFileFilter,
-                       remembered < std::size(kSaveFormats) ? QLatin1String(kSaveFormats[remembered].filter) : QString(),
-                       true);
+    fileName = AskFile(
+        this, GUI::EPromptKind::eSaveFile, Tr("Ergebnisbild speichern"), start + QStringLiteral("/") + base,
+        m_sSaveFileFilter,
+        remembered < std::size(kSaveFormats) ? QLatin1String(kSaveFormats[remembered].filter) : QString(), true);
     if (!fileName.isEmpty() && results.isEmpty() && !forSendTo)
       saveLastDialogPath(fileName, QStringLiteral("lastDialogPath"), true);
   }

@@ -42,7 +42,8 @@ class CWindowHistoryHost : public IHistoryHost {
 
 void HDRMainWindow::createHistoryController() {
   m_pHistoryHost = std::make_unique<CWindowHistoryHost>(*this);
-  m_pHistory = std::make_unique<CHistoryController>(AppServices(), GUI::GuiServices(), *m_pHistoryHost, *m_pProject);
+  m_pHistory =
+      std::make_unique<CHistoryController>(AppServices(), GUI::GuiServices(), *m_pHistoryHost, *m_pProject);
 }
 
 namespace {
@@ -65,7 +66,9 @@ void HDRMainWindow::CreateHistoryLists(QStringList* projectList, QStringList* im
 void HDRMainWindow::historyShow() { m_pHistory->show(); }
 void HDRMainWindow::openHistoryEntry(const QString& entryFile) { m_pHistory->openEntry(entryFile); }
 
-bool HDRMainWindow::isHistoryEntryValid(const QString& entryFile) const { return CHistoryStore::isValid(entryFile); }
+bool HDRMainWindow::isHistoryEntryValid(const QString& entryFile) const {
+  return CHistoryStore::isValid(entryFile);
+}
 bool HDRMainWindow::isHistoryEntryValidAt(int n) const { return Store(*this).isValidAt(n); }
 bool HDRMainWindow::isHistoryProject(int n) const { return Store(*this).isProject(n); }
 QString HDRMainWindow::getHistoryDateTime(const QString& f) const { return CHistoryStore::dateTime(f); }

@@ -17,4 +17,3 @@ class HDRMainWindow::CProgressScope : public CProgressLinkScope {
   CProgressScope(HDRMainWindow& window, int steps, unsigned delayMs)
       : CProgressLinkScope(*window.m_pProgress, steps, delayMs) {}
 };
-

@@ -60,7 +60,8 @@ void HDRMainWindow::saveOrRestoreWindowSettings(bool save) {
       ini.setValue(QStringLiteral("exifact/checked"), showExifAct->isChecked());
       ini.setValue(QStringLiteral("histogramact/checked"), showHistogramAct->isChecked());
       ini.setValue(QStringLiteral("framecoloract/checked"), frameColorAct->isChecked());
-      ini.setValue(QStringLiteral("imagepreview/additional/checked"), m_pImagePreview->m_pAdditionalButton->isChecked());
+      ini.setValue(QStringLiteral("imagepreview/additional/checked"),
+                   m_pImagePreview->m_pAdditionalButton->isChecked());
       ini.setValue(QStringLiteral("comparewindowact/checked"), compareWindowAct->isChecked());
       ini.setValue(QStringLiteral("timelinewindowact/checked"), timelineWindowAct->isChecked());
     });
@@ -116,8 +117,9 @@ void HDRMainWindow::restoreDefaultWindowState() {
   toolBar->setVisible(true);
   addToolBar(Qt::TopToolBarArea, toolBar);
   addToolBar(Qt::TopToolBarArea, toolBarImage);
-  for (QDockWidget* d : {static_cast<QDockWidget*>(m_pHDROperatorDock), static_cast<QDockWidget*>(m_pExposureSeriesDock),
-                         static_cast<QDockWidget*>(m_pPresetsDockWidget)}) {
+  for (QDockWidget* d :
+       {static_cast<QDockWidget*>(m_pHDROperatorDock), static_cast<QDockWidget*>(m_pExposureSeriesDock),
+        static_cast<QDockWidget*>(m_pPresetsDockWidget)}) {
     d->setFloating(false);
     addDockWidget(Qt::LeftDockWidgetArea, d);
   }
@@ -165,13 +167,14 @@ void HDRMainWindow::resetWindowState() {
 void HDRMainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   // After the window itself is on screen, so the welcome window lies above it.
-  if (m_pStartPage->welcomeDue())
-    QTimer::singleShot(0, this, &HDRMainWindow::showWelcomeWindow);
+  if (m_pStartPage->welcomeDue()) QTimer::singleShot(0, this, &HDRMainWindow::showWelcomeWindow);
 }
 
 // --- Dock toggles and the hide-interface mode ---------------------------------------------
 
-void HDRMainWindow::showInfoClicked() { m_pInfoDockWidget->setVisible(infoAct->isEnabled() && infoAct->isChecked()); }
+void HDRMainWindow::showInfoClicked() {
+  m_pInfoDockWidget->setVisible(infoAct->isEnabled() && infoAct->isChecked());
+}
 
 void HDRMainWindow::showInfoClickedExternal(bool checked) {
   const bool blocked = infoAct->blockSignals(true);
@@ -189,7 +192,9 @@ void HDRMainWindow::exifDockClosed() { showExifAct->setChecked(false); }
 
 void HDRMainWindow::showHistogramClicked() {
   QObject* from = sender();
-  QAction* act = from == showHistogramAct ? showHistogramAct : from == showHistogramMenuAct ? showHistogramMenuAct : nullptr;
+  QAction* act = from == showHistogramAct       ? showHistogramAct
+                 : from == showHistogramMenuAct ? showHistogramMenuAct
+                                                : nullptr;
   if (!act) return;
   (act == showHistogramAct ? showHistogramMenuAct : showHistogramAct)->setChecked(act->isChecked());
   m_pHistogramDock->setVisible(act->isChecked());
@@ -214,10 +219,12 @@ void HDRMainWindow::frameColorClicked(bool checked) {
 }
 
 void HDRMainWindow::showFullscreenClicked() {
-  QDockWidget* const docks[7] = {m_pExposureSeriesDock, m_pHDROperatorDock, m_pPresetsDockWidget,
-                                 m_pPostProcessingDockWidget, m_pHistogramDock, m_pExifDock, m_pInfoDockWidget};
-  QAction* const actions[] = {postProcessingAct, infoAct, showExifAct, showHistogramAct, showHistogramMenuAct,
-                              restoreDefaultWindowStateAct};
+  QDockWidget* const docks[7] = {
+      m_pExposureSeriesDock, m_pHDROperatorDock, m_pPresetsDockWidget, m_pPostProcessingDockWidget,
+      m_pHistogramDock,      m_pExifDock,        m_pInfoDockWidget};
+  QAction* const actions[] = {postProcessingAct,    infoAct,
+                              showExifAct,          showHistogramAct,
+                              showHistogramMenuAct, restoreDefaultWindowStateAct};
   if (showFullscreenAct->isChecked()) {
     m_hideState.geometry = geometry();
     m_hideState.maximised = isMaximized();
@@ -305,7 +312,8 @@ void HDRMainWindow::updateWindowTitle() {
     if (m_bVideoIsLoaded && !m_sVideoFilePath.isEmpty()) {
       project = QStringLiteral(" - ") + m_sVideoFilePath;
     } else if (!projectPath().isEmpty()) {
-      project = QStringLiteral(" - ") + (saveProjectAct->isEnabled() ? QStringLiteral("*") : QString()) + projectPath();
+      project =
+          QStringLiteral(" - ") + (saveProjectAct->isEnabled() ? QStringLiteral("*") : QString()) + projectPath();
     } else if (m_pExposureSeries) {
       project = QStringLiteral(" - ");
       if (const CExposure* master = m_pExposureSeries->master()) project += master->FilePath;
@@ -398,7 +406,8 @@ QString HDRMainWindow::selectMaskImageFile(QString& startFolder, bool remember) 
   if (!m_sSourcePath.isEmpty()) folder = m_sSourcePath;
   startFolder = folder;
   const QString file = OpenFile(this, Tr("Bild einladen"), folder, m_sImageFileFilter);
-  if (!file.isEmpty() && remember && single.isEmpty()) saveLastDialogPath(file, QStringLiteral("lastDialogPath"), true);
+  if (!file.isEmpty() && remember && single.isEmpty())
+    saveLastDialogPath(file, QStringLiteral("lastDialogPath"), true);
   return file;
 }
 
@@ -407,7 +416,8 @@ QString HDRMainWindow::selectCurveFileToLoad() {
   const QString presets = m_pOptionsWindow->getPresetsPath();
   if (!presets.isEmpty()) folder = presets;
   if (folder.isEmpty()) folder = m_sUserFolder;
-  const QString file = OpenFile(this, Tr("Kurvendatei einladen"), folder, Tr("Kuvendatei") + QStringLiteral(" (*.ini)"));
+  const QString file =
+      OpenFile(this, Tr("Kurvendatei einladen"), folder, Tr("Kuvendatei") + QStringLiteral(" (*.ini)"));
   if (!file.isEmpty() && presets.isEmpty()) saveLastDialogPath(file, QStringLiteral("lastDialogPath"), true);
   return file;
 }
@@ -464,7 +474,8 @@ double AnalysisValue(const uint16_t* image, const uint16_t* weights, int width, 
       if (lum > 0.05f && lum < 0.95f) {
         const double contrast = double(S) / 65535.0 * 0.33333 * 0.125 / double(lum);
         const double w = double(weights[size_t(std::clamp(y, 0, height - 1)) * size_t(width) +
-                                        size_t(std::clamp(x, 0, width - 1))]) / 65535.0;
+                                        size_t(std::clamp(x, 0, width - 1))]) /
+                         65535.0;
         A += contrast * w;
         W += w;
       }

@@ -30,7 +30,8 @@ class CWindowMessageTarget final : public IMessageTarget {
   // fresh program).
   bool autoRawDevelopmentOnImport() const override {
     auto* options = dynamic_cast<HDROptionsWindow*>(w.m_pOptionsWindow);
-    return !options || !options->m_pAutoRawDevOnImportCheckBox || options->m_pAutoRawDevOnImportCheckBox->isChecked();
+    return !options || !options->m_pAutoRawDevOnImportCheckBox ||
+           options->m_pAutoRawDevOnImportCheckBox->isChecked();
   }
   void saveRawGroupStates() override { w.m_pRAWDevelopmentWindow->saveGroupStates(); }
   void uncheckAllRawGroups() override { w.m_pRAWDevelopmentWindow->uncheckAllGroups(); }
@@ -52,9 +53,10 @@ class CWindowMessageTarget final : public IMessageTarget {
   void loadExposureLatitude(const QStringList& paths) override {
     if (w.loadExposureLatitude(paths, true) && paths.size() > 1 && w.m_pExposureSeries &&
         w.m_pExposureSeries->exposureCount() < paths.size())
-      w.information(TrMessage("Info"),
-                    QCoreApplication::translate("CExposureSeries", "Die maximale Anzahl ladbarer Bilddateien ist erreicht."),
-                    TrMessage("Ok"));
+      w.information(
+          TrMessage("Info"),
+          QCoreApplication::translate("CExposureSeries", "Die maximale Anzahl ladbarer Bilddateien ist erreicht."),
+          TrMessage("Ok"));
   }
   void addToCounter(const QString& counter, int value) override { w.addToCounter(counter, value); }
   void setPluginType(const QString& type) override { w.setPluginType(type); }

@@ -64,7 +64,9 @@ class CWindowPanelServices : public IPPPanelServices {
   const uint16_t* getPostProcessingImageData(int* width, int* height) override {
     return m_window.getPostProcessingImageData(width, height);
   }
-  const uint16_t* getHDRImageData(int* width, int* height) override { return m_window.getHDRImageData(width, height); }
+  const uint16_t* getHDRImageData(int* width, int* height) override {
+    return m_window.getHDRImageData(width, height);
+  }
   QString selectImageFile() override { return m_window.selectImageFile(); }
   bool writeResultImage(const QString& path, const uint16_t* image, int width, int height) override {
     if (!image || width < 1 || height < 1) return false;
@@ -91,7 +93,9 @@ class CWindowPanelServices : public IPPPanelServices {
   void clearStencilPainter() override {
     if (CStencilPainter* painter = stencilPainter()) painter->Clear();
   }
-  CStencilPainter* stencilPainter() const override { return qobject_cast<CStencilPainter*>(m_window.parts().m_pStencilPainter); }
+  CStencilPainter* stencilPainter() const override {
+    return qobject_cast<CStencilPainter*>(m_window.parts().m_pStencilPainter);
+  }
   bool isAutoUndoStencilChecked() const override {
     const HDROptionsWindow* o = options();
     return o && o->m_pAutoUndoStencilCheckBox && o->m_pAutoUndoStencilCheckBox->isChecked();
@@ -119,7 +123,9 @@ class CWindowPanelServices : public IPPPanelServices {
     if (CColorModule* m = colorModule()) m->Clear();
   }
   bool openRawModule() override {
-    if (!m_window.parts().m_pRawModule || !m_window.parts().rawModuleAct || !m_window.parts().rawModuleAct->isEnabled()) return false;
+    if (!m_window.parts().m_pRawModule || !m_window.parts().rawModuleAct ||
+        !m_window.parts().rawModuleAct->isEnabled())
+      return false;
     m_window.rawModule();
     return true;
   }
@@ -163,11 +169,19 @@ class CWindowPanelServices : public IPPPanelServices {
   }
 
  private:
-  CMeasureModule* measureModule() const { return qobject_cast<CMeasureModule*>(m_window.parts().m_pMeasureModule); }
-  CSelectivePainter* selectivePainter() const { return qobject_cast<CSelectivePainter*>(m_window.parts().m_pSelectivePainter); }
+  CMeasureModule* measureModule() const {
+    return qobject_cast<CMeasureModule*>(m_window.parts().m_pMeasureModule);
+  }
+  CSelectivePainter* selectivePainter() const {
+    return qobject_cast<CSelectivePainter*>(m_window.parts().m_pSelectivePainter);
+  }
   CColorModule* colorModule() const { return dynamic_cast<CColorModule*>(m_window.parts().m_pColorModule); }
-  HDRPresetsDockWidget* presets() const { return dynamic_cast<HDRPresetsDockWidget*>(m_window.parts().m_pPresetsDockWidget); }
-  const HDROptionsWindow* options() const { return dynamic_cast<const HDROptionsWindow*>(m_window.parts().m_pOptionsWindow); }
+  HDRPresetsDockWidget* presets() const {
+    return dynamic_cast<HDRPresetsDockWidget*>(m_window.parts().m_pPresetsDockWidget);
+  }
+  const HDROptionsWindow* options() const {
+    return dynamic_cast<const HDROptionsWindow*>(m_window.parts().m_pOptionsWindow);
+  }
 
   HDRMainWindow& m_window;
 };

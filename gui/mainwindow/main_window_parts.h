@@ -33,26 +33,26 @@ class ISRCompareWindow;
 namespace GUI {
 class CComboBox;
 class CPushButton;
-}
+}  // namespace GUI
 
 struct SWindowParts {
   // --- Actions (object names are the member names) ------------------------------------------
   QAction *newProjectAct = nullptr, *openProjectAct = nullptr, *example1Act = nullptr, *example2Act = nullptr,
           *example3Act = nullptr, *saveProjectAct = nullptr, *saveProjectAsAct = nullptr, *loadImageAct = nullptr,
           *imageBrowserAct = nullptr, *historyAct = nullptr, *saveResultImageAct = nullptr,
-          *printResultImageAct = nullptr, *clipboardResultImageAct = nullptr, *sendResultImageToLumoraAct = nullptr,
-          *sendResultImageToAct = nullptr, *setUndoAct = nullptr, *getUndoAct = nullptr, *timelineWindowAct = nullptr,
-          *sequencePlayerAct = nullptr, *panoramaViewAct = nullptr, *compareWindowAct = nullptr, *exitAct = nullptr,
-          *rawModuleAct = nullptr, *postProcessingAct = nullptr, *editExposureLatitudeAct = nullptr,
-          *rawDevelopmentAct = nullptr,
+          *printResultImageAct = nullptr, *clipboardResultImageAct = nullptr,
+          *sendResultImageToLumoraAct = nullptr, *sendResultImageToAct = nullptr, *setUndoAct = nullptr,
+          *getUndoAct = nullptr, *timelineWindowAct = nullptr, *sequencePlayerAct = nullptr,
+          *panoramaViewAct = nullptr, *compareWindowAct = nullptr, *exitAct = nullptr, *rawModuleAct = nullptr,
+          *postProcessingAct = nullptr, *editExposureLatitudeAct = nullptr, *rawDevelopmentAct = nullptr,
           *restoreDefaultWindowStateAct = nullptr, *propertiesAct = nullptr, *resetInterfaceAct = nullptr,
           *resetCalcSettingsAct = nullptr, *batchProcessingAct = nullptr, *homepageAct = nullptr,
-          *youtubeManualAct = nullptr, *videoManualAct = nullptr, *newsletterAct = nullptr, *orderPageAct = nullptr,
-          *statisticAct = nullptr, *benchmarkAct = nullptr, *updateCheckAct = nullptr, *aboutAct = nullptr,
-          *shortcutWindowAct = nullptr, *rawformatWindowAct = nullptr, *infoAct = nullptr, *showExifAct = nullptr,
-          *showHistogramAct = nullptr, *showHistogramMenuAct = nullptr, *showFullscreenAct = nullptr,
-          *importAddonAct = nullptr, *removeAddonAct = nullptr, *infoAddonAct = nullptr, *styleSheetFreeAct = nullptr,
-          *frameColorAct = nullptr;
+          *youtubeManualAct = nullptr, *videoManualAct = nullptr, *newsletterAct = nullptr,
+          *orderPageAct = nullptr, *statisticAct = nullptr, *benchmarkAct = nullptr, *updateCheckAct = nullptr,
+          *aboutAct = nullptr, *shortcutWindowAct = nullptr, *rawformatWindowAct = nullptr, *infoAct = nullptr,
+          *showExifAct = nullptr, *showHistogramAct = nullptr, *showHistogramMenuAct = nullptr,
+          *showFullscreenAct = nullptr, *importAddonAct = nullptr, *removeAddonAct = nullptr,
+          *infoAddonAct = nullptr, *styleSheetFreeAct = nullptr, *frameColorAct = nullptr;
   std::array<QAction*, 12> sendResultImageToNoActs{};
   std::array<QAction*, 12> styleSheetActs{};  // styleSheet1Act .. styleSheet12Act
   std::array<QAction*, 5> fontSizeActs{};     // fontSize1Act .. fontSize5Act

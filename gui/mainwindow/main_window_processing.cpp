@@ -55,7 +55,9 @@ void HDRMainWindow::updateExposureDisplay(bool showSelected, bool updatePreview,
 void HDRMainWindow::updateDockWidgets(unsigned mode) { m_pProcessing->updateDockWidgets(mode); }
 void HDRMainWindow::refreshCompareDock() { m_pProcessing->refreshCompareDock(); }
 void HDRMainWindow::displayExposureColour(CExposure* exposure) { m_pProcessing->displayExposure(exposure, true); }
-void HDRMainWindow::displayExposureWeightmap(CExposure* exposure) { m_pProcessing->displayExposure(exposure, false); }
+void HDRMainWindow::displayExposureWeightmap(CExposure* exposure) {
+  m_pProcessing->displayExposure(exposure, false);
+}
 
 // --- Recalculation and post-processing -------------------------------------------------------
 

@@ -35,7 +35,9 @@ bool HDRMainWindow::ask(const QString& title, const QString& text, bool acceptDe
   return askYesNo(title, text, acceptDefault);
 }
 
-QString HDRMainWindow::lastFileFilter(bool video) const { return video ? loadLastVideoFileFilter() : loadLastFileFilter(); }
+QString HDRMainWindow::lastFileFilter(bool video) const {
+  return video ? loadLastVideoFileFilter() : loadLastFileFilter();
+}
 
 void HDRMainWindow::rememberFileFilter(const QString& filter, bool video) {
   if (video) saveLastVideoFileFilter(filter);

@@ -47,14 +47,22 @@ int BarSide() {
 
 // Font families offered in the font menu.
 bool FontFamilyOffered(const QString& family) {
-  static const char* const kTake[] = {"arial",   "calibri", "courier", "lucida", "verdana", "vrinda",
-                                      "tahoma",  "times",   "bold",    "regular", "sans",   "century gothic",
-                                      "myriad pro", "trebuchet ms"};
-  static const char* const kSkip[] = {"book",  "haettenschweiler", "marlett", "mistral", "webdings", "wingdings",
-                                      "mono",  "ms outlook",       "curlz",   "light",   "black",    "semi",
-                                      "italic", "outline",         "serif",   "hand",    "script",   "brush",
-                                      "ultra", "extra",            "symbol",  "calligraphy", "adobe", "rosewood",
-                                      "cond",  "narrow"};
+  static const char* const kTake[] = {"arial",  "calibri",        "courier",    "lucida",      "verdana",
+                                      "vrinda", "tahoma",         "times",      "bold",        "regular",
+                                      "sans",   "century gothic", "myriad pro", "trebuchet ms"};
+  static const char* const kSkip[] = {"book",     "haettenschweiler",
+                                      "marlett",  "mistral",
+                                      "webdings", "wingdings",
+                                      "mono",     "ms outlook",
+                                      "curlz",    "light",
+                                      "black",    "semi",
+                                      "italic",   "outline",
+                                      "serif",    "hand",
+                                      "script",   "brush",
+                                      "ultra",    "extra",
+                                      "symbol",   "calligraphy",
+                                      "adobe",    "rosewood",
+                                      "cond",     "narrow"};
   const QString f = family.toLower();
   bool take = false;
   for (const char* w : kTake) take = take || f.contains(QLatin1String(w));
@@ -88,13 +96,14 @@ void HDRMainWindow::createUI() {
       {&imageBrowserAct, "imageBrowserAct", "batchbrowser", "Bilddaten-Browser...", true, 0,
        &HDRMainWindow::exposureSeriesBrowse},
       {&historyAct, "historyAct", "History", "History anzeigen...", true, 0, &HDRMainWindow::historyShow},
-      {&saveResultImageAct, "saveResultImageAct", "saveResultImage", "Ergebnisbild speichern...", false, 0, nullptr},
+      {&saveResultImageAct, "saveResultImageAct", "saveResultImage", "Ergebnisbild speichern...", false, 0,
+       nullptr},
       {&printResultImageAct, "printResultImageAct", "ErgebnisbildDrucken", "Ergebnisbild drucken...", false, 0,
        nullptr},
       {&clipboardResultImageAct, "clipboardResultImageAct", "Clipboard", "Ergebnisbild in die Zwischenablage...",
        false, 0, nullptr},
-      {&sendResultImageToAct, "sendResultImageToAct", "sendResultImageTo_menu", "Ergebnisbild extern öffnen", false,
-       0, nullptr},
+      {&sendResultImageToAct, "sendResultImageToAct", "sendResultImageTo_menu", "Ergebnisbild extern öffnen",
+       false, 0, nullptr},
       {&setUndoAct, "setUndoAct", "UndoSpeichern", "Undopunkt setzen", false, 0, nullptr},
       {&getUndoAct, "getUndoAct", "UndoLaden", "Undopunkt holen", false, 0, nullptr},
       {&timelineWindowAct, "timelineWindowAct", "Timeline", "Timeline", false, 1, nullptr},
@@ -111,8 +120,8 @@ void HDRMainWindow::createUI() {
        &HDRMainWindow::postProcessing},
       {&rawDevelopmentAct, "rawDevelopmentAct", "rawdevelopment", "RAW-Entwicklung vexo...", true, 0,
        &HDRMainWindow::rawDevelopmentActionClicked},
-      {&restoreDefaultWindowStateAct, "restoreDefaultWindowStateAct", "ResetWindowPositions", "Fenster zurücksetzen",
-       true, 0, &HDRMainWindow::resetWindowState},
+      {&restoreDefaultWindowStateAct, "restoreDefaultWindowStateAct", "ResetWindowPositions",
+       "Fenster zurücksetzen", true, 0, &HDRMainWindow::resetWindowState},
       {&propertiesAct, "propertiesAct", "properties", "Einstellungen...", true, 0, &HDRMainWindow::properties},
       {&resetInterfaceAct, "resetInterfaceAct", "GlobalReset_Interface", "Interface", true, 0,
        &HDRMainWindow::resetInterfaceSettings},
@@ -121,13 +130,15 @@ void HDRMainWindow::createUI() {
       {&batchProcessingAct, "batchProcessingAct", "batch", "Stapelverarbeitung...", true, 0,
        &HDRMainWindow::batchProcessing},
       {&homepageAct, "homepageAct", "Web", "Homepage", true, 0, &HDRMainWindow::homepage},
-      {&youtubeManualAct, "youtubeManualAct", "YoutubeManual", "Youtube Kanal", true, 0, &HDRMainWindow::youtubemanual},
+      {&youtubeManualAct, "youtubeManualAct", "YoutubeManual", "Youtube Kanal", true, 0,
+       &HDRMainWindow::youtubemanual},
       {&videoManualAct, "videoManualAct", "VideoManual", "Videoanleitung", true, 0, &HDRMainWindow::videomanual},
       {&newsletterAct, "newsletterAct", "Newsletter", "Newsletter", true, 0, &HDRMainWindow::newsletter},
       {&orderPageAct, "orderPageAct", "Web", "Bestellen", true, 0, &HDRMainWindow::orderpage},
       {&statisticAct, "statisticAct", "Statistic", "Statistik", true, 0, &HDRMainWindow::statistic},
       {&benchmarkAct, "benchmarkAct", "Benchmark", "Benchmark", true, 0, &HDRMainWindow::benchmark},
-      {&updateCheckAct, "updateCheckAct", "UpdateCheck", "Updateprüfung", true, 0, &HDRMainWindow::updateCheckOnMenu},
+      {&updateCheckAct, "updateCheckAct", "UpdateCheck", "Updateprüfung", true, 0,
+       &HDRMainWindow::updateCheckOnMenu},
       {&aboutAct, "aboutAct", "About", "Über dieses Programm...", true, 0, &HDRMainWindow::about},
       {&shortcutWindowAct, "shortcutWindowAct", "ShortCutWindow", "Shortcut Window...", true, 0,
        &HDRMainWindow::shortcut},
@@ -161,24 +172,26 @@ void HDRMainWindow::createUI() {
   connect(newProjectAct, &QAction::triggered, this, &HDRMainWindow::newProjectFromAction);
   connectFileActions();
 
-  sendResultImageToLumoraAct = new QAction(
-      QIcon::fromTheme(QStringLiteral("sendResultImageToLumora")),
-      QStringLiteral("<H4><p>") +
-          Tr("Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'lumora'-Produktfamilie.") +
-          QStringLiteral("</p></H4><p></p>"),
-      this);
+  sendResultImageToLumoraAct =
+      new QAction(QIcon::fromTheme(QStringLiteral("sendResultImageToLumora")),
+                  QStringLiteral("<H4><p>") +
+                      Tr("Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'lumora'-Produktfamilie.") +
+                      QStringLiteral("</p></H4><p></p>"),
+                  this);
   sendResultImageToLumoraAct->setObjectName(QStringLiteral("sendResultImageToLumoraAct"));
   sendResultImageToLumoraAct->setEnabled(false);
 
   for (int i = 0; i < 12; ++i) {
-    styleSheetActs[size_t(i)] = new QAction(QIcon::fromTheme(QStringLiteral("StyleSheet%1").arg(i + 1)),
-                                            Tr(QStringLiteral("StyleSheet %1").arg(i + 1).toLatin1().constData()), this);
+    styleSheetActs[size_t(i)] =
+        new QAction(QIcon::fromTheme(QStringLiteral("StyleSheet%1").arg(i + 1)),
+                    Tr(QStringLiteral("StyleSheet %1").arg(i + 1).toLatin1().constData()), this);
     styleSheetActs[size_t(i)]->setObjectName(QStringLiteral("styleSheet%1Act").arg(i + 1));
     styleSheetActs[size_t(i)]->setCheckable(true);
   }
   for (int i = 0; i < 5; ++i) {
-    fontSizeActs[size_t(i)] = new QAction(QIcon::fromTheme(QStringLiteral("FontSize%1").arg(i + 1)),
-                                          Tr(QStringLiteral("Fontsize %1").arg(i + 1).toLatin1().constData()), this);
+    fontSizeActs[size_t(i)] =
+        new QAction(QIcon::fromTheme(QStringLiteral("FontSize%1").arg(i + 1)),
+                    Tr(QStringLiteral("Fontsize %1").arg(i + 1).toLatin1().constData()), this);
     fontSizeActs[size_t(i)]->setObjectName(QStringLiteral("fontSize%1Act").arg(i + 1));
     fontSizeActs[size_t(i)]->setCheckable(true);
   }
@@ -217,7 +230,8 @@ void HDRMainWindow::createUI() {
   sendResultImageToAct->setMenu(m_pSendToMenu);
   if (m_pOptionsWindow)
     connect(m_pOptionsWindow, &IOptionsWindow::externalEditorNamesChanged, this, [this] {
-      for (int i = 0; i < 12; ++i) sendResultImageToNoActs[size_t(i)]->setText(m_pOptionsWindow->getExternalEditorName(i));
+      for (int i = 0; i < 12; ++i)
+        sendResultImageToNoActs[size_t(i)]->setText(m_pOptionsWindow->getExternalEditorName(i));
     });
   connectExportActions();
 }
@@ -360,7 +374,8 @@ void HDRMainWindow::createMenus() {
   for (int n : {8, 1, 9, 10}) m_pStyleMenu->addAction(styleSheetActs[size_t(n - 1)]);
 
   m_pFontFamilyMenu = m_pViewMenu->addMenu(QIcon::fromTheme(QStringLiteral("FontFamilyMenu")), Tr("Font..."));
-  m_pFontFamilyActs[0] = new QAction(QIcon::fromTheme(QStringLiteral("FontFamilyMenu_Reset")), Tr("Defaultfont"), this);
+  m_pFontFamilyActs[0] =
+      new QAction(QIcon::fromTheme(QStringLiteral("FontFamilyMenu_Reset")), Tr("Defaultfont"), this);
   m_sFontFamilies[0] = QString();
   m_pFontFamilyMenu->addAction(m_pFontFamilyActs[0]);
   m_pFontFamilyMenu->addSeparator();
@@ -395,8 +410,8 @@ void HDRMainWindow::createMenus() {
 
   m_pInformationMenu = menuBar()->addMenu(Tr("Information"));
   m_pInformationMenu->setToolTipsVisible(true);
-  for (QAction* a : {homepageAct, youtubeManualAct, videoManualAct, newsletterAct, shortcutWindowAct,
-                     rawformatWindowAct})
+  for (QAction* a :
+       {homepageAct, youtubeManualAct, videoManualAct, newsletterAct, shortcutWindowAct, rawformatWindowAct})
     m_pInformationMenu->addAction(a);
   youtubeManualAct->setVisible(false);
   videoManualAct->setVisible(false);
@@ -492,12 +507,29 @@ void HDRMainWindow::rebuildToolBar(bool imageLayout) {
 // category, in table order; the project and undo commands are in no menu, so
 // their shortcuts are their only keyboard path.
 std::vector<QAction*> HDRMainWindow::menuShortcutActions() const {
-  return {newProjectAct,        openProjectAct,      saveProjectAct,     saveProjectAsAct,
-          loadImageAct,         saveResultImageAct,  sendResultImageToAct, printResultImageAct,
-          setUndoAct,           getUndoAct,          exitAct,            rawModuleAct,
-          postProcessingAct,    rawDevelopmentAct,   restoreDefaultWindowStateAct, propertiesAct,
-          batchProcessingAct,   homepageAct,         aboutAct,           showExifAct,
-          showHistogramMenuAct, showFullscreenAct,   frameColorAct};
+  return {newProjectAct,
+          openProjectAct,
+          saveProjectAct,
+          saveProjectAsAct,
+          loadImageAct,
+          saveResultImageAct,
+          sendResultImageToAct,
+          printResultImageAct,
+          setUndoAct,
+          getUndoAct,
+          exitAct,
+          rawModuleAct,
+          postProcessingAct,
+          rawDevelopmentAct,
+          restoreDefaultWindowStateAct,
+          propertiesAct,
+          batchProcessingAct,
+          homepageAct,
+          aboutAct,
+          showExifAct,
+          showHistogramMenuAct,
+          showFullscreenAct,
+          frameColorAct};
 }
 
 void HDRMainWindow::createShortCuts() {
@@ -548,20 +580,26 @@ void HDRMainWindow::createShortCuts() {
 }
 
 void HDRMainWindow::buildFileFilters() {
-  m_sVideoFileFilter = Tr("Alle Dateien") + QStringLiteral(
-                           " (*.*);;MPEG (*.mpg *.mpeg *.mp4 *.mp2 *.mpe *.mts);;WMV (*.wmv);;ASF (*.asf);;WebM (*.webm "
-                           "*.vp8 *.vp9);;AVI (*.avi);;FLV (*.flv);;DivX (*.divx);;Quicktime (*.mov);;Matroska "
-                           "(*.mkv);;MXF (*.mxf)");
+  m_sVideoFileFilter =
+      Tr("Alle Dateien") +
+      QStringLiteral(
+          " (*.*);;MPEG (*.mpg *.mpeg *.mp4 *.mp2 *.mpe *.mts);;WMV (*.wmv);;ASF (*.asf);;WebM (*.webm "
+          "*.vp8 *.vp9);;AVI (*.avi);;FLV (*.flv);;DivX (*.divx);;Quicktime (*.mov);;Matroska "
+          "(*.mkv);;MXF (*.mxf)");
   m_sImageFileFilter =
       Tr("Alle Dateien") +
       QStringLiteral(
-          " (*.*);;JPEG (*.jpeg *.jpg *.jp2 *.jif);;TIFF (*.tif *.tiff *.tif32);;Jpeg-XR (*.jxr *.hdp *.wdp);;WEBP "
-          "(*.webp);;BMP (*.bmp);;PNG (*.png);;PSD (*.psd);;PCX (*.pcx);;TARGA (*.tga);;Open EXR (*.exr);;Radiance "
-          "RGBE (*.hdr);;Portable Floatmap (*.pfm);;Digital Negative (*.dng);;Canon RAW (*.cr2 *.cr3 *.crw);;Fuji RAW "
+          " (*.*);;JPEG (*.jpeg *.jpg *.jp2 *.jif);;TIFF (*.tif *.tiff *.tif32);;Jpeg-XR (*.jxr *.hdp "
+          "*.wdp);;WEBP "
+          "(*.webp);;BMP (*.bmp);;PNG (*.png);;PSD (*.psd);;PCX (*.pcx);;TARGA (*.tga);;Open EXR "
+          "(*.exr);;Radiance "
+          "RGBE (*.hdr);;Portable Floatmap (*.pfm);;Digital Negative (*.dng);;Canon RAW (*.cr2 *.cr3 *.crw);;Fuji "
+          "RAW "
           "(*.raf);;Hasselblad RAW (*.fff *.3fr);;Leica RAW (*.rwl);;Kodak RAW (*.kdc *.dcr);;Mamiya Leaf RAW "
           "(*.iiq);;Minolta RAW (*.mrw);;Nikon RAW (*.nef *.nrw *.nrf);;Olympus RAW (*.orf);;Panasonic RAW (*.rw2 "
           "*.raw *.rwl);;Pentax RAW (*.pef);;Sigma RAW (*.x3f);;Samsung RAW (*.srw);;Sony RAW (*.sr2 *.srf "
-          "*.arw);;Photo CD (*.pcd);;Portable Pixmap (*.ppm);;others (*.koa *.iff *.lbm *.pict *.pct *.pic *.sgi)");
+          "*.arw);;Photo CD (*.pcd);;Portable Pixmap (*.ppm);;others (*.koa *.iff *.lbm *.pict *.pct *.pic "
+          "*.sgi)");
   m_sSaveFileFilter = QStringLiteral(
       "TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;Webp 8-Bit (*.webp);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png);;PPM "
       "16-Bit (*.ppm);;Jpeg 16-Bit (*.jp2)");

@@ -21,7 +21,9 @@ class CWindowUndoHost : public IUndoHost {
   const uint16_t* currentImage(int* width, int* height) const override {
     return w.getCurrentImageData(width, height);
   }
-  void hoverPreviewSize(int* width, int* height) const override { HDRMainWindow::getHoverPreviewSize(width, height); }
+  void hoverPreviewSize(int* width, int* height) const override {
+    HDRMainWindow::getHoverPreviewSize(width, height);
+  }
   const IResultWriterHost& resultWriterHost() const override { return m_writer; }
   QString userFolder() const override { return w.m_sUserFolder; }
   void setUndoAction(bool enabled, const QString& icon) override {
@@ -55,7 +57,9 @@ class CWindowUndoHost : public IUndoHost {
   }
   int maxUndoLevels() const override { return w.m_pOptionsWindow->getUndoAmount(); }
   double minFreeUndoSpaceGB() const override { return w.m_pOptionsWindow->getUndoSafetyMemGB(); }
-  bool securityQueries() const override { return w.m_pOptionsWindow && w.m_pOptionsWindow->isSecurityQueryChecked(); }
+  bool securityQueries() const override {
+    return w.m_pOptionsWindow && w.m_pOptionsWindow->isSecurityQueryChecked();
+  }
   bool askYesNo(const QString& title, const QString& text) override { return w.askYesNo(title, text, true); }
 
  private:

@@ -40,14 +40,15 @@ QString Tr(const char* text) { return QCoreApplication::translate("HDRMainWindow
 QString TrSeries(const char* text) { return QCoreApplication::translate("CExposureSeries", text); }
 QString TrTitle(const char* text) { return QCoreApplication::translate("ProgressWindowTitle", text); }
 
-constexpr const char* kSkippedEndings[] = {".ini", ".txt", ".log", ".xmp",  ".tmp", ".temp", ".exe",  ".dll",
-                                           ".nfo", ".info", ".xml", ".htm", ".html", ".doc", ".docx", ".xmlx"};
+constexpr const char* kSkippedEndings[] = {".ini", ".txt",  ".log", ".xmp", ".tmp",  ".temp", ".exe",  ".dll",
+                                           ".nfo", ".info", ".xml", ".htm", ".html", ".doc",  ".docx", ".xmlx"};
 constexpr int kSeriesFolder = 1;
 constexpr int kSingleImagesFolder = 2;
 
 }  // namespace
 
-COpenController::COpenController(IMainWindowShell& shell, const GUI::SGuiServices& gui) : m_shell(shell), m_gui(gui) {}
+COpenController::COpenController(IMainWindowShell& shell, const GUI::SGuiServices& gui)
+    : m_shell(shell), m_gui(gui) {}
 
 int COpenController::askChoice(const QString& text, const QString& informative, const QStringList& choices,
                                int minWidth, int leftOfCentre, int greenChoice) {
@@ -177,7 +178,8 @@ bool COpenController::loadExposureLatitude(const QStringList& FilePaths, bool bF
     // Each file with its cause: missing, a folder, no read permission, or
     // not a picture the program reads.
     QStringList lines;
-    for (const QString& path : paths) lines << QDir::toNativeSeparators(path) + QStringLiteral("\n") + ImageOpenProblem(path);
+    for (const QString& path : paths)
+      lines << QDir::toNativeSeparators(path) + QStringLiteral("\n") + ImageOpenProblem(path);
     m_shell.reportError(Tr("Fehler beim Laden"), lines.join(QStringLiteral("\n\n")));
     return false;
   }
@@ -311,7 +313,8 @@ void COpenController::loadVideoExposureLatitudeFromAction() {
   if (m_shell.refuseInFilterMode(1)) return;
   const QString decoder = FindVideoDecoder(QDir::currentPath());
   if (decoder.isEmpty()) {
-    m_shell.reportError(Tr("Fehler"), Tr("Das Programm ffmpeg wurde nicht gefunden. Das Video kann nicht umgewandelt werden."));
+    m_shell.reportError(Tr("Fehler"),
+                        Tr("Das Programm ffmpeg wurde nicht gefunden. Das Video kann nicht umgewandelt werden."));
     return;
   }
   if (m_bVideoWarningArmed) {
@@ -337,14 +340,16 @@ void COpenController::loadVideoExposureLatitudeFromAction() {
   if (!chosen.strFilter.isEmpty()) m_shell.rememberFileFilter(chosen.strFilter, true);
   if (single.isEmpty()) m_shell.rememberDialogPath(video, kLastDialogKey, true);
 
-  const int preparation = askChoice(TrSeries("Bildvorbereitung anzeigen"), TrSeries("Wollen Sie die Bildvorbeitung öffnen?"),
-                                    {TrSeries("ohne Bildvorbereitung"), TrSeries("mit Bildvorbereitung")}, 220, 0, 0);
+  const int preparation =
+      askChoice(TrSeries("Bildvorbereitung anzeigen"), TrSeries("Wollen Sie die Bildvorbeitung öffnen?"),
+                {TrSeries("ohne Bildvorbereitung"), TrSeries("mit Bildvorbereitung")}, 220, 0, 0);
   if (preparation < 0) return;
   if (preparation == 1) m_shell.runRawDevelopment();
   QStringList formats;
   for (const SVideoFrameFormat& f : kVideoFrameFormats) formats << QLatin1String(f.button);
-  const int format = askChoice(TrSeries("Bildformat wählen"),
-                               TrSeries("In welchem Bildformat möchten Sie die Bildsequenz erzeugen?"), formats, 220, 0, 0);
+  const int format =
+      askChoice(TrSeries("Bildformat wählen"),
+                TrSeries("In welchem Bildformat möchten Sie die Bildsequenz erzeugen?"), formats, 220, 0, 0);
   if (format < 0) return;
 
   const QString folder = VideoFrameFolder(video, format);
@@ -378,10 +383,10 @@ void COpenController::loadVideoExposureLatitudeFromAction() {
   for (const char* t : {"Jedes Bild", "Jedes 2-te Bild", "Jedes 5-te Bild", "Jedes 10-te Bild", "Jedes 30-te Bild",
                         "Jedes 50-te Bild"})
     steps << TrSeries(t);
-  const int step = askChoice(TrSeries("Bildsequenz aus Video direkt einladen?"),
-                             TrSeries("Möchten Sie die aus dem Video erzeugte Bildsequenz direkt einladen?")
-                                 .arg(frames.size()),
-                             steps, 120, 0, 0);
+  const int step =
+      askChoice(TrSeries("Bildsequenz aus Video direkt einladen?"),
+                TrSeries("Möchten Sie die aus dem Video erzeugte Bildsequenz direkt einladen?").arg(frames.size()),
+                steps, 120, 0, 0);
   if (step < 0) return;
   const QStringList paths = SelectVideoFrames(frames, folder, kVideoFrameSteps[size_t(step)]);
   if (!paths.isEmpty() && loadExposureLatitude(paths, true)) m_shell.noteVideoLoaded(video);

@@ -24,7 +24,9 @@ bool CMainWindowPresetsHost::previewSource(SPreviewSource* source) const {
   return true;
 }
 
-void CMainWindowPresetsHost::addToCounter(const QString& counter, int value) { m_window.addToCounter(counter, value); }
+void CMainWindowPresetsHost::addToCounter(const QString& counter, int value) {
+  m_window.addToCounter(counter, value);
+}
 bool CMainWindowPresetsHost::isAddonLoaded(int slot) const { return m_window.isAddonLoaded(slot); }
 QString CMainWindowPresetsHost::addonPresets(int slot) const { return m_window.getAddonPresets(slot); }
 QString CMainWindowPresetsHost::addonPPXml(int slot) const { return m_window.getAddonPPXml(slot); }

@@ -92,7 +92,9 @@ uint16_t* CProcessingController::workingBuffer() const {
   return runtime().m_bPreviewMode ? series()->previewRgb48() : series()->rgb48();
 }
 
-SWorkingImage CProcessingController::workingImage() const { return {workingBuffer(), workingWidth(), workingHeight()}; }
+SWorkingImage CProcessingController::workingImage() const {
+  return {workingBuffer(), workingWidth(), workingHeight()};
+}
 
 unsigned CProcessingController::progressDelay() const {
   if (!series()) return 0;
@@ -136,7 +138,8 @@ uint16_t* CProcessingController::postProcessingImageData(int* width, int* height
   return CPostProcessing::GetImageBuffer();
 }
 
-void CProcessingController::setPixmapFromImageData(QPixmap& pixmap, const uint16_t* buffer, int width, int height) {
+void CProcessingController::setPixmapFromImageData(QPixmap& pixmap, const uint16_t* buffer, int width,
+                                                   int height) {
   if (!buffer || width <= 0 || height <= 0) return;
   pixmap = QPixmap::fromImage(ScaleRGB48ToPixmap(buffer, width, height, width, height));
 }
@@ -174,8 +177,9 @@ QPixmap CProcessingController::displayedPixmap() const {
 // --- Histograms ---------------------------------------------------------------------------
 
 bool CProcessingController::histogramOption(int index) const {
-  QCheckBox* const boxes[] = {parts().m_pHistogramDock->m_pLuminanceCheckBox, parts().m_pHistogramDock->m_pRedCheckBox,
-                              parts().m_pHistogramDock->m_pGreenCheckBox, parts().m_pHistogramDock->m_pBlueCheckBox,
+  QCheckBox* const boxes[] = {parts().m_pHistogramDock->m_pLuminanceCheckBox,
+                              parts().m_pHistogramDock->m_pRedCheckBox, parts().m_pHistogramDock->m_pGreenCheckBox,
+                              parts().m_pHistogramDock->m_pBlueCheckBox,
                               parts().m_pHistogramDock->m_pCumulativeCheckBox};
   return boxes[index]->isChecked();
 }
@@ -205,7 +209,7 @@ void CProcessingController::renderHistograms(IExposure* exposure, int width, int
 }
 
 void CProcessingController::refreshHistogram(CExposure* exposure, bool fromPostProcessing, int width, int height,
-                                     bool intoDock) {
+                                             bool intoDock) {
   if (exposure) renderHistograms(exposure, width, height, intoDock);
   else if (fromPostProcessing) renderHistograms(nullptr, width, height, intoDock);
 }
@@ -261,10 +265,18 @@ void CProcessingController::updateExposureDock() {
 
 void CProcessingController::updateExposureDisplay(bool showSelected, bool updatePreview, bool dockFlag) {
   const double t = MP_GetTicks();
-  QAction* const actions[] = {parts().rawModuleAct,         parts().saveResultImageAct,   parts().printResultImageAct,
-                              parts().clipboardResultImageAct, parts().sendResultImageToLumoraAct, parts().sendResultImageToAct,
-                              parts().postProcessingAct,    parts().editExposureLatitudeAct, parts().showExifAct, parts().showHistogramAct,
-                              parts().showHistogramMenuAct, parts().showFullscreenAct};
+  QAction* const actions[] = {parts().rawModuleAct,
+                              parts().saveResultImageAct,
+                              parts().printResultImageAct,
+                              parts().clipboardResultImageAct,
+                              parts().sendResultImageToLumoraAct,
+                              parts().sendResultImageToAct,
+                              parts().postProcessingAct,
+                              parts().editExposureLatitudeAct,
+                              parts().showExifAct,
+                              parts().showHistogramAct,
+                              parts().showHistogramMenuAct,
+                              parts().showFullscreenAct};
   if (!series() || series()->exposureCount() == 0) {
     parts().m_pImagePreview->clearImage();
     parts().m_pExposureSeriesDock->setExposureSeries(nullptr, dockFlag);
@@ -275,14 +287,14 @@ void CProcessingController::updateExposureDisplay(bool showSelected, bool update
     const QSize size = parts().m_pHistogramDock->m_pHistogramLabel->size();
     if (!showSelected || !m_pSelectedExposure) {
       if (updatePreview) {
-        parts().m_pImagePreview->setPreviewPixmap(
-            QPixmap::fromImage(series()->exposureSeries().GetPixmap(0, 0)));
+        parts().m_pImagePreview->setPreviewPixmap(QPixmap::fromImage(series()->exposureSeries().GetPixmap(0, 0)));
         refreshHistogramOfSeries(size.width(), size.height(), true);
       }
       m_pSelectedExposure = nullptr;
       parts().m_pExposureSeriesDock->resetLabelHighlights();
     } else if (m_bSelectedExposureColour) {
-      if (updatePreview) parts().m_pImagePreview->setPreviewPixmap(QPixmap::fromImage(m_pSelectedExposure->GetPixmap(0, 0)));
+      if (updatePreview)
+        parts().m_pImagePreview->setPreviewPixmap(QPixmap::fromImage(m_pSelectedExposure->GetPixmap(0, 0)));
     } else if (updatePreview) {
       parts().m_pImagePreview->setPreviewPixmap(QPixmap::fromImage(m_pSelectedExposure->GetWeightMapPixmap(0, 0)));
       refreshHistogram(m_pSelectedExposure, false, size.width(), size.height(), true);
@@ -295,10 +307,11 @@ void CProcessingController::updateExposureDisplay(bool showSelected, bool update
 }
 
 void CProcessingController::updateDockWidgets(unsigned mode) {
-  if (!parts().m_pExposureSeriesDock || !parts().m_pHDROperatorDock || !parts().m_pPresetsDockWidget || !parts().m_pPostProcessingDockWidget)
+  if (!parts().m_pExposureSeriesDock || !parts().m_pHDROperatorDock || !parts().m_pPresetsDockWidget ||
+      !parts().m_pPostProcessingDockWidget)
     return;
-  QDockWidget* const docks[] = {parts().m_pExposureSeriesDock, parts().m_pHDROperatorDock, parts().m_pPresetsDockWidget,
-                                parts().m_pPostProcessingDockWidget};
+  QDockWidget* const docks[] = {parts().m_pExposureSeriesDock, parts().m_pHDROperatorDock,
+                                parts().m_pPresetsDockWidget, parts().m_pPostProcessingDockWidget};
   bool blocked[4];
   for (int i = 0; i < 4; ++i) blocked[i] = docks[i]->blockSignals(true);
   const bool exposureStage = mode == 1 || mode == 2;
@@ -321,8 +334,8 @@ void CProcessingController::updateDockWidgets(unsigned mode) {
 }
 
 void CProcessingController::refreshCompareDock() {
-  if ((parts().m_pHDROperatorDock->isVisible() || parts().m_pPostProcessingDockWidget->isVisible()) && parts().m_pCompareDock &&
-      parts().m_pCompareDock->UpdateIfVisible())
+  if ((parts().m_pHDROperatorDock->isVisible() || parts().m_pPostProcessingDockWidget->isVisible()) &&
+      parts().m_pCompareDock && parts().m_pCompareDock->UpdateIfVisible())
     MainWindowLog(QStringLiteral("parts().m_pCompareDock->Refresh()"));
 }
 
@@ -342,7 +355,6 @@ void CProcessingController::displayExposure(CExposure* exposure, bool colour) {
   }
   updateDockWidgets(1);
 }
-
 
 // --- Post-processing ----------------------------------------------------------------------
 
@@ -520,7 +532,6 @@ void CProcessingController::operatorUpdated(bool forced) {
   }
   updateDockWidgets(2);
 }
-
 
 void CProcessingController::recalculateHDR(bool updateDisplay, bool skipPreviewPass) {
   if (!series()) return;
@@ -700,19 +711,21 @@ void CProcessingController::closeToolWindows() {
   for (IChildWindow* c : {w.m_pAboutWindow, w.m_pShortcutWindow, w.m_pRawformatWindow, w.m_pTMStyleWindow,
                           w.m_pGrainDefaultWindow, w.m_pGradientWindow, w.m_pHistoryView})
     if (c && c->isVisible()) c->reject();
-  for (IChildWindow* c : {static_cast<IChildWindow*>(w.m_pBenchmarkWindow), static_cast<IChildWindow*>(w.m_pOptionsWindow),
-                          w.m_pAlgorithmBrowser})
+  for (IChildWindow* c : {static_cast<IChildWindow*>(w.m_pBenchmarkWindow),
+                          static_cast<IChildWindow*>(w.m_pOptionsWindow), w.m_pAlgorithmBrowser})
     if (c && c->isVisible()) c->CloseControlled();
-  for (IChildWindow* c : {static_cast<IChildWindow*>(w.m_pRawModule), w.m_pSequencePlayer, static_cast<IChildWindow*>(w.m_pSRCompareWindow),
-                          static_cast<IChildWindow*>(w.m_pCropWindow), w.m_pStencilPainter,
-                          static_cast<IChildWindow*>(w.m_pGeometryPainter)})
+  for (IChildWindow* c :
+       {static_cast<IChildWindow*>(w.m_pRawModule), w.m_pSequencePlayer,
+        static_cast<IChildWindow*>(w.m_pSRCompareWindow), static_cast<IChildWindow*>(w.m_pCropWindow),
+        w.m_pStencilPainter, static_cast<IChildWindow*>(w.m_pGeometryPainter)})
     if (c) c->CloseControlled();
 }
 
 void CProcessingController::resetToolWindows() {
   const SWindowParts& w = parts();
-  for (IChildWindow* c : {w.m_pPanoramaView, w.m_pStencilPainter, static_cast<IChildWindow*>(w.m_pSRCompareWindow), w.m_pSequencePlayer, w.m_pColorModule,
-                          static_cast<IChildWindow*>(w.m_pRawModule), w.m_pSelectivePainter})
+  for (IChildWindow* c :
+       {w.m_pPanoramaView, w.m_pStencilPainter, static_cast<IChildWindow*>(w.m_pSRCompareWindow),
+        w.m_pSequencePlayer, w.m_pColorModule, static_cast<IChildWindow*>(w.m_pRawModule), w.m_pSelectivePainter})
     if (c) c->Reset();
 }
 
@@ -796,10 +809,12 @@ bool CProcessingController::resetProject() {
   step("endPaintMode()");
   parts().m_pHDROperatorDock->syncFromRawDevelopmentWindow();
   step("SetDeGhostValuesFromRAWDevelopment()");
-  if (MP_UI_GetSaveProjectQuery() && parts().saveProjectAct->isEnabled() && m_shell.keepCurrentWork()) return false;
+  if (MP_UI_GetSaveProjectQuery() && parts().saveProjectAct->isEnabled() && m_shell.keepCurrentWork())
+    return false;
   if (parts().postProcessingAct->isChecked()) parts().m_pPresetsDockWidget->stopPreviewTimer();
   m_shell.forgetHandOver();
-  if (parts().m_pOptionsWindow->isResetVirtualDetailChecked()) parts().m_pPostProcessingDockWidget->ResetVirtualDetail();
+  if (parts().m_pOptionsWindow->isResetVirtualDetailChecked())
+    parts().m_pPostProcessingDockWidget->ResetVirtualDetail();
   parts().m_pPostProcessingDockWidget->ResetSRChangedFlags();
   step("Reset Areas");
   m_shell.armPreviewCentring();
@@ -1058,9 +1073,10 @@ void CProcessingController::activateAllExposures() {
 // --- Geometry buttons of the image preview -------------------------------------------------
 
 void CProcessingController::transformSeries(bool rotation, int stepId, const char* title, const char* counter,
-                                    int (CExposureSeries::*operation)()) {
+                                            int (CExposureSeries::*operation)()) {
   if (rotation && m_shell.refuseInFilterMode(0)) return;
-  if (parts().postProcessingAct->isChecked() && parts().m_pPresetsDockWidget) parts().m_pPresetsDockWidget->stopPreviewTimer();
+  if (parts().postProcessingAct->isChecked() && parts().m_pPresetsDockWidget)
+    parts().m_pPresetsDockWidget->stopPreviewTimer();
   {
     CProgressLinkScope scope(m_shell.progress(), 1, 0);
     IProgressLink& p = scope.progress();
@@ -1214,10 +1230,11 @@ EAnalysisAction CProcessingController::askAnalysisAction(const SSeriesAnalysis& 
   QPushButton* luminance = nullptr;
   QPushButton* all = nullptr;
   if (analysis.iSharpnessCount > 0)
-    unsharp = box.addButton(SeriesTr("Belichtungsreihenanalyse: Unscharfe Bilder deaktivieren"), QMessageBox::ActionRole);
+    unsharp = box.addButton(SeriesTr("Belichtungsreihenanalyse: Unscharfe Bilder deaktivieren"),
+                            QMessageBox::ActionRole);
   if (analysis.iLuminanceCount > 0) {
-    luminance =
-        box.addButton(SeriesTr("Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren"), QMessageBox::ActionRole);
+    luminance = box.addButton(SeriesTr("Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren"),
+                              QMessageBox::ActionRole);
     if (analysis.iSharpnessCount > 0)
       all = box.addButton(SeriesTr("Belichtungsreihenanalyse: Alle entfernen"), QMessageBox::ActionRole);
   }
@@ -1229,7 +1246,8 @@ EAnalysisAction CProcessingController::askAnalysisAction(const SSeriesAnalysis& 
   box.setInformativeText(SeriesAnalysisReport(analysis));
   const bool both = analysis.iLuminanceCount > 0 && analysis.iSharpnessCount > 0;
   const int width = !unsharp && !luminance ? 500 : both ? 230 : 310;
-  box.setStyleSheet(GUI::ExpandStyleSheet(QStringLiteral("QPushButton{min-width:%1px; min-height: 32px}").arg(width)));
+  box.setStyleSheet(
+      GUI::ExpandStyleSheet(QStringLiteral("QPushButton{min-width:%1px; min-height: 32px}").arg(width)));
   GUI::SPrompt p;
   p.eKind = GUI::EPromptKind::eModalWindow;
   p.pDialog = &box;
@@ -1243,7 +1261,8 @@ EAnalysisAction CProcessingController::askAnalysisAction(const SSeriesAnalysis& 
 
 void CProcessingController::analyseExposureSeries() {
   SAnalysisThresholds t;
-  if (parts().m_pExposureSeriesDock) parts().m_pExposureSeriesDock->GetAnalyseExposureValues(&t.fSharpness, &t.fDark, &t.fBright);
+  if (parts().m_pExposureSeriesDock)
+    parts().m_pExposureSeriesDock->GetAnalyseExposureValues(&t.fSharpness, &t.fDark, &t.fBright);
   // The analysis works on full-size images.
   const bool previewMode = runtime().m_bPreviewMode;
   if (previewMode) parts().m_pImagePreview->m_pPreviewModeButton->toggle();
@@ -1259,9 +1278,9 @@ void CProcessingController::analyseExposureSeries() {
         CalcAnalysisPlanes(e->m_pRGB48, W, H, planes.luminance, planes.detail);
         rect = MostDetailedRectangle(planes.detail, W, H);
       }
-      MainWindowLog(QStringLiteral("------------------------------------ \r\n") +
-                    QString::asprintf("Most detailed rectangle: (%d,%d)-(%d,%d) \r\n", rect.x0, rect.y0, rect.x1,
-                                      rect.y1));
+      MainWindowLog(
+          QStringLiteral("------------------------------------ \r\n") +
+          QString::asprintf("Most detailed rectangle: (%d,%d)-(%d,%d) \r\n", rect.x0, rect.y0, rect.x1, rect.y1));
       SSeriesAnalysis analysis = StartSeriesAnalysis(series);
       {
         CProgressLinkScope scope(m_shell.progress(), 1, 0);
@@ -1276,7 +1295,8 @@ void CProcessingController::analyseExposureSeries() {
             r.dSharpness = AnalysisValue(e->m_pRGB48, planes.detail, W, H, rect.x0, rect.x1, rect.y0, rect.y1);
             r.dLuminance = double(MP_MT_GetAverageLuminance(float(W), float(H), e->m_pRGB48));
           }
-          MainWindowLog(QString::asprintf("Nr: %03d - S:%8.6f L:%6.6f \r\n", r.iIndex + 1, r.dSharpness, r.dLuminance));
+          MainWindowLog(
+              QString::asprintf("Nr: %03d - S:%8.6f L:%6.6f \r\n", r.iIndex + 1, r.dSharpness, r.dLuminance));
           p.setValue(37, float(++visited) / float(series.Count()));
         }
         ClassifySeriesAnalysis(analysis, t);

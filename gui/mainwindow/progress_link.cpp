@@ -18,7 +18,9 @@ void CProgressWindowLink::addStep(int stepId, bool close) {
   if (stepId >= 0) ProgressAddStep(uint32_t(stepId), close);
 }
 
-void CProgressWindowLink::setText(int stepId, const QString& text, int level) { ProgressSetText(stepId, text, level); }
+void CProgressWindowLink::setText(int stepId, const QString& text, int level) {
+  ProgressSetText(stepId, text, level);
+}
 
 void CProgressWindowLink::setTitle(const QString& title) { ProgressSetTitle(title); }
 

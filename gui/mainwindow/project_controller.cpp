@@ -25,7 +25,8 @@ QString TrTitle(const char* text) { return QCoreApplication::translate("Progress
 // The series section's words for a side file it cannot read, with the project.
 QString ProjectReadError(const QString& path) {
   return path + QStringLiteral("\n") + QCoreApplication::translate("CExposureSeries", "Dateifehler:") +
-         QStringLiteral(" ") + QCoreApplication::translate("CExposureSeries", "Eine Datei konnte nicht gelesen werden");
+         QStringLiteral(" ") +
+         QCoreApplication::translate("CExposureSeries", "Eine Datei konnte nicht gelesen werden");
 }
 
 // Why a project does not open, in the words the user is told; empty when its
@@ -36,20 +37,14 @@ QString ProjectRefusal(const QString& path, QString* dataFolder = nullptr) {
   if (data.isEmpty()) return Tr("Projektdateien unvollständig.");
   const QSettings settings(path, QSettings::IniFormat);
   switch (CheckProjectVersion(settings)) {
-    case EProjectCheck::eIncompatible:
-      return Tr("Projektdateien sind nicht kompatibel.");
-    case EProjectCheck::eVersionIncompatible:
-      return Tr("Projektversion ist nicht kompatibel.");
-    default:
-      break;
+    case EProjectCheck::eIncompatible: return Tr("Projektdateien sind nicht kompatibel.");
+    case EProjectCheck::eVersionIncompatible: return Tr("Projektversion ist nicht kompatibel.");
+    default: break;
   }
   switch (CheckSeriesProjectFiles(settings, data)) {
-    case ESeriesProjectFiles::eNoExposure:
-      return Tr("Projektdateien unvollständig.");
-    case ESeriesProjectFiles::eDamaged:
-      return ProjectReadError(path);
-    default:
-      break;
+    case ESeriesProjectFiles::eNoExposure: return Tr("Projektdateien unvollständig.");
+    case ESeriesProjectFiles::eDamaged: return ProjectReadError(path);
+    default: break;
   }
   if (dataFolder) *dataFolder = data;
   return QString();
@@ -82,8 +77,8 @@ void CProjectController::openProject(const QString& pathIn) {
   if (m_host.series() && !m_host.closeCurrentWork()) return;
   QString path = pathIn;
   if (path.isEmpty()) {
-    path = AskFile(m_host.dialogParent(), GUI::EPromptKind::eOpenFile, Tr("Projekt laden"), m_host.lastDialogPath(),
-                   m_host.projectFileFilter());
+    path = AskFile(m_host.dialogParent(), GUI::EPromptKind::eOpenFile, Tr("Projekt laden"),
+                   m_host.lastDialogPath(), m_host.projectFileFilter());
     if (!path.isEmpty()) m_host.rememberDialogPath(path);
     m_app.mainWindow().addToCounter(QStringLiteral("m_iProjectsLoaded"), 1);
   }
@@ -227,8 +222,9 @@ void CProjectController::saveProjectAs() {
   else if (series && series->master())
     suggested = QFileInfo(series->master()->GetFilePath()).completeBaseName().left(30);
   if (suggested.isEmpty()) suggested = Tr("MyProject");
-  const QString chosen = AskFile(m_host.dialogParent(), GUI::EPromptKind::eSaveFile, Tr("Projekt speichern"),
-                                 m_host.lastDialogPath() + QStringLiteral("/") + suggested, m_host.projectFileFilter());
+  const QString chosen =
+      AskFile(m_host.dialogParent(), GUI::EPromptKind::eSaveFile, Tr("Projekt speichern"),
+              m_host.lastDialogPath() + QStringLiteral("/") + suggested, m_host.projectFileFilter());
   if (chosen.isEmpty()) return;
   m_host.rememberDialogPath(chosen);
   m_sProjectPath = chosen;

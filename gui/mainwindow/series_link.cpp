@@ -23,8 +23,8 @@ class CSeriesLink : public ISeriesLink {
       if (error) *error = Tr(text);
       return false;
     };
-    const bool any = std::any_of(files.begin(), files.end(),
-                                 [](const SExp& f) { return QFileInfo(f.strPath).isFile(); });
+    const bool any =
+        std::any_of(files.begin(), files.end(), [](const SExp& f) { return QFileInfo(f.strPath).isFile(); });
     if (!any) {
       // Missing or a folder: the cause of the first file is told.
       if (error) *error = ImageOpenProblem(files.empty() ? QString() : files.front().strPath);
@@ -86,11 +86,10 @@ class CSeriesLink : public ISeriesLink {
     if (h) *h = 0;
     return nullptr;
   }
-  void CalcAdjustmentMasks(uint16_t* image, int width, int height, int fullWidth, int fullHeight,
-                           int unused, int maskMode, float value) override {
+  void CalcAdjustmentMasks(uint16_t* image, int width, int height, int fullWidth, int fullHeight, int unused,
+                           int maskMode, float value) override {
     if (m_series)
-      m_series->CalcAdjustmentMasks(image, width, height, fullWidth, fullHeight, unused, maskMode,
-                                    value);
+      m_series->CalcAdjustmentMasks(image, width, height, fullWidth, fullHeight, unused, maskMode, value);
   }
 
  private:

@@ -78,9 +78,9 @@ void CStartPageController::createStartScreen() {
   m_sStartPage.prepend(m_strOrderLink);
   m_sStartPage.replace(QStringLiteral("startup.png"), QStringLiteral("vexostartuppro.png"), Qt::CaseInsensitive);
   if (m_strHomepageUrl.isEmpty()) {  // no homepage: no link to it
-    static const QRegularExpression link(QStringLiteral("<a\\s[^>]*href=\"CODE_HOMEPAGEURL\"[^>]*>.*?</a>"),
-                                         QRegularExpression::CaseInsensitiveOption |
-                                             QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression link(
+        QStringLiteral("<a\\s[^>]*href=\"CODE_HOMEPAGEURL\"[^>]*>.*?</a>"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     m_sStartPage.remove(link);
   }
   m_sStartPage.replace(QStringLiteral("CODE_HOMEPAGEURL"), m_strHomepageUrl, Qt::CaseInsensitive);
@@ -108,8 +108,8 @@ void CStartPageController::welcomeTextDownloaded(const QByteArray& data) {
     MainWindowLog(QStringLiteral("Welcome Window skipped (2000ms elapsed)"));
     return;
   }
-  const QString hash =
-      QString::fromLatin1(QCryptographicHash::hash(QString::fromUtf8(data).toUtf8(), QCryptographicHash::Md5).toHex());
+  const QString hash = QString::fromLatin1(
+      QCryptographicHash::hash(QString::fromUtf8(data).toUtf8(), QCryptographicHash::Md5).toHex());
   QSettings settings(m_host.userFolder() + QStringLiteral("welcome.ini"), QSettings::IniFormat);
   if (!always && settings.value(QStringLiteral("Hash")).toString() == hash) {
     MainWindowLog(QStringLiteral("Welcome Window skipped (hash identical)"));
@@ -153,7 +153,8 @@ void CStartPageController::applyHomepageLink() {
 }
 
 void CStartPageController::buildStartPageHtml() {
-  const QString colour = QStringLiteral("%1").arg(uint(MP_UI_GetThemeColor1()) & 0xFFFFFFu, 6, 16, QLatin1Char('0'));
+  const QString colour =
+      QStringLiteral("%1").arg(uint(MP_UI_GetThemeColor1()) & 0xFFFFFFu, 6, 16, QLatin1Char('0'));
   m_sStartPage = QStringLiteral("<html><body bgcolor=\"#") + colour +
                  QStringLiteral("\"><p align=\"center\"><img src=\"images\\vexobackpro.png\"></p></body></html>");
 }
@@ -227,15 +228,14 @@ void CStartPageController::readVersionFile() {
   const qint64 D = v.number();
   MainWindowLog(QStringLiteral("|") + prefix + QStringLiteral("| act: %1 - dwn: %2").arg(kOwnVersion).arg(D));
   if (D > kOwnVersion) {
-    m_strUpdateText = QStringLiteral("<center><p>") + kUpdateTextFont + ProductName() +
-                      QLatin1Char(' ') + ProductEdition() + QStringLiteral("<br/><br/><b>") +
-                      Tr("Eine neue Version ist verfügbar") + QStringLiteral("</b><br/>") + Tr("Ihre Version: ") +
+    m_strUpdateText = QStringLiteral("<center><p>") + kUpdateTextFont + ProductName() + QLatin1Char(' ') +
+                      ProductEdition() + QStringLiteral("<br/><br/><b>") + Tr("Eine neue Version ist verfügbar") +
+                      QStringLiteral("</b><br/>") + Tr("Ihre Version: ") +
                       VersionText(kVersionMajor, kVersionMinor, kVersionBuild) + QStringLiteral("<br/>") +
                       Tr("Neue Version: ") + VersionText(major, minor, build) + QStringLiteral("<br/><br/>") +
-                      Tr("Erfahren Sie mehr über die neue Version:") +
-                      QStringLiteral("</font><br/>") + kUpdateLinkFont + QStringLiteral("<a href=\"") + page +
-                      QStringLiteral("\">") + Tr("Hier ansehen und informieren") +
-                      QStringLiteral("</a></font><br/></p></center>");
+                      Tr("Erfahren Sie mehr über die neue Version:") + QStringLiteral("</font><br/>") +
+                      kUpdateLinkFont + QStringLiteral("<a href=\"") + page + QStringLiteral("\">") +
+                      Tr("Hier ansehen und informieren") + QStringLiteral("</a></font><br/></p></center>");
   }
   m_host.setLogoIcon(m_strNewsText.isEmpty() ? QStringLiteral("NeutralLogo") : QStringLiteral("NeutralLogoNews"));
 }

@@ -98,8 +98,8 @@ class CStartPageController {
   double m_dInitDoneTicks = 0.0;
   QString m_sStartPage, m_sWelcomeText;
   QString m_strOrderLink, m_strCaptionText, m_strHomepageUrl, m_strOrderCode;
-  QString m_strVersionUrl;        // the version file's address; empty: none set
-  bool m_bVersionKnown = false;   // the last version file read named the newest version
+  QString m_strVersionUrl;                        // the version file's address; empty: none set
+  bool m_bVersionKnown = false;                   // the last version file read named the newest version
   FileDownloader* m_pUpdateDownloader = nullptr;  // the menu's check under way
   QString m_strUpdateText, m_strNewsText, m_strForcedNewsText;
   QString m_strYoutubeLink, m_strVideoLink, m_strNewsletterLink;

@@ -55,8 +55,6 @@ void CUndoController::forgetLevels() {
   m_iUndoState = 0;
 }
 
-
-
 QString CUndoController::undoFolder(int level) const {
   return m_host.userFolder() + QStringLiteral("temp%1/").arg(level);
 }
@@ -121,8 +119,8 @@ void CUndoController::saveUndoLevel() {
     }
   }
   if (allocated) {
-    MP_MT_zoomPictureRect(float(w), float(h), float(w), float(sw), float(sh), 0.0f, 0.0f, float(sw), float(sh), source,
-                          scaled.data());
+    MP_MT_zoomPictureRect(float(w), float(h), float(w), float(sw), float(sh), 0.0f, 0.0f, float(sw), float(sh),
+                          source, scaled.data());
     const uint32_t c = uint32_t(MP_UI_GetThemeColor1());
     const uint16_t fill[3] = {uint16_t((c >> 8) & 0xFF00), uint16_t(c & 0xFF00), uint16_t((c << 8) & 0xFFFF)};
     for (size_t i = 0; i < box.size(); i += 3) {
@@ -135,8 +133,8 @@ void CUndoController::saveUndoLevel() {
       std::copy_n(&scaled[size_t(y) * w * 3], size_t(w) * 3, &box[(size_t(y + top) * boxW + left) * 3]);
     writeResultImage(undoFolder(level) + QStringLiteral("undo.pn8"), box.data(), 98, false, nullptr, boxW, boxH,
                      QString(), nullptr, m_host.resultWriterHost());
-    MP_MT_zoomPictureRect(float(kThumbWidth), float(kThumbHeight), float(kThumbWidth), float(boxW), float(boxH), 0.0f,
-                          0.0f, float(boxW), float(boxH), box.data(), thumb.data());
+    MP_MT_zoomPictureRect(float(kThumbWidth), float(kThumbHeight), float(kThumbWidth), float(boxW), float(boxH),
+                          0.0f, 0.0f, float(boxW), float(boxH), box.data(), thumb.data());
     QFile dat(undoFolder(level) + QStringLiteral("undo.dat"));
     if (dat.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
       // Little-endian 16-bit values, whatever the machine.
@@ -187,8 +185,9 @@ void CUndoController::recoverUndoLevels(const QString& dataFolder) {
   if (!QFileInfo(timeline).isFile()) return;
   m_host.pausePreviews();
   // The file is outside input: at most as many levels as a save keeps.
-  const int last = std::min(QSettings(timeline, QSettings::IniFormat).value(QStringLiteral("undolevel"), -1).toInt(),
-                            kMaxStoredUndoLevels - 1);
+  const int last =
+      std::min(QSettings(timeline, QSettings::IniFormat).value(QStringLiteral("undolevel"), -1).toInt(),
+               kMaxStoredUndoLevels - 1);
   updateUndoMenu(last);
   {
     CProgressLinkScope scope(m_host.progress(), 1, 0);
@@ -214,7 +213,8 @@ void CUndoController::recoverUndoLevels(const QString& dataFolder) {
       if (dat.open(QIODevice::ReadOnly)) {
         const QByteArray bytes = dat.read(qint64(thumb.size() * 2));
         for (size_t k = 0; k + 1 < size_t(bytes.size()) && k / 2 < thumb.size(); k += 2)
-          thumb[k / 2] = uint16_t(uint8_t(bytes[qsizetype(k)]) | (uint16_t(uint8_t(bytes[qsizetype(k + 1)])) << 8));
+          thumb[k / 2] =
+              uint16_t(uint8_t(bytes[qsizetype(k)]) | (uint16_t(uint8_t(bytes[qsizetype(k + 1)])) << 8));
       }
       const QString date = QSettings(folder + QStringLiteral("datetime.ini"), QSettings::IniFormat)
                                .value(QStringLiteral("datetime"))
@@ -258,8 +258,8 @@ void CUndoController::ensureUndoSpace(bool ask) {
   if (n <= 0) return;
   if (ask && m_host.securityQueries() &&
       !m_host.askYesNo(Tr("Undo-Speicherplatz"),
-                Tr("Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die "
-                   "Undo-Punkte automatisch bereinigen lassen?")))
+                       Tr("Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die "
+                          "Undo-Punkte automatisch bereinigen lassen?")))
     return;
   CProgressLinkScope scope(m_host.progress(), 1, 0);
   scope.progress().addStep(17, false);

@@ -60,7 +60,8 @@ QString IPPPanelServices::selectImageFile() {
 
 bool IPPPanelServices::writeResultImage(const QString& path, const uint16_t* image, int width, int height) {
   if (!image || width < 1 || height < 1) return false;
-  return ::writeResultImage(path, image, 100, false, nullptr, width, height, QString(), nullptr, IResultWriterHost());
+  return ::writeResultImage(path, image, 100, false, nullptr, width, height, QString(), nullptr,
+                            IResultWriterHost());
 }
 
 bool IPPPanelServices::showStencilPainter(const uint16_t* image, int width, int height) {
@@ -182,7 +183,8 @@ QString TipKey(const char* key) { return Tip(Tr(key)); }
 int Large() { return GUI::IsLargeScreen() ? 1 : 0; }
 
 HDRSlider* NewSlider(QWidget* parent, const QString& name, const QString& minText, const QString& maxText,
-                     const QString& unit, int min, int max, int quantum, const QString& stops, const char* tipKey) {
+                     const QString& unit, int min, int max, int quantum, const QString& stops,
+                     const char* tipKey) {
   auto* s = new HDRSlider(parent, name, minText, maxText, unit, min, max, 10, quantum, false, stops, false, 1);
   if (tipKey) s->setToolTip(TipKey(tipKey));
   s->m_pSlider->setKeyInterval(400.0);

@@ -61,7 +61,10 @@ class IPPPanelServices {
  public:
   virtual ~IPPPanelServices();
   // The presets dock: values every tile's preset receives, and its visibility.
-  virtual void setGreyScaleForAllPresets(float colour, float saturation) { (void)colour; (void)saturation; }
+  virtual void setGreyScaleForAllPresets(float colour, float saturation) {
+    (void)colour;
+    (void)saturation;
+  }
   virtual void setFilmTypeForAllPresets(int filmType) { (void)filmType; }
   virtual void setStructureDetectionForAllPresets(const SStructureDetection& s) { (void)s; }
   virtual bool isPresetsDockVisible() const { return false; }
@@ -69,7 +72,10 @@ class IPPPanelServices {
   virtual void setPresetsIntensity(float relative) { (void)relative; }
   // The variant browser run modally: the chosen preview, -2 when the project
   // reset closed it, another negative value without a choice.
-  virtual int runVariantBrowser(const SVariantBrowserRun& run) { (void)run; return -1; }
+  virtual int runVariantBrowser(const SVariantBrowserRun& run) {
+    (void)run;
+    return -1;
+  }
   // The displayed image and the post-processing result (RGB48), null with
   // 0 x 0 when there is none.
   virtual const uint16_t* getCurrentImageData(int* width, int* height);

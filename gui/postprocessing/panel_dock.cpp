@@ -77,7 +77,8 @@ void HDRPostProcessingDockWidget::GetColorToneValues(float* r, float* g, float* 
 }
 
 void HDRPostProcessingDockWidget::GetVirtualDetailValues(float* strength, float* grey, float* red, float* yellow,
-                                                         float* green, float* cyan, float* blue, float* purple) const {
+                                                         float* green, float* cyan, float* blue,
+                                                         float* purple) const {
   const std::array<float, 8> v = GetVirtualDetailValues();
   float* const out[8] = {strength, grey, red, yellow, green, cyan, blue, purple};
   for (size_t i = 0; i < 8; ++i)
@@ -195,7 +196,9 @@ SLUTAdjustments HDRPostProcessingDockWidget::GetLUTAdjustments() const {
   return MakeLUTAdjustments(s.afLUTSliders, s.iLUTColortoneColorspace);
 }
 
-int HDRPostProcessingDockWidget::GetLUTCalcSize() const { return m_pLUTState ? m_pLUTState->GetLUTCalcSize() : 17; }
+int HDRPostProcessingDockWidget::GetLUTCalcSize() const {
+  return m_pLUTState ? m_pLUTState->GetLUTCalcSize() : 17;
+}
 
 int HDRPostProcessingDockWidget::GetLUTColortoneColorspace() const {
   return CurrentPanelState().iLUTColortoneColorspace;

@@ -24,9 +24,9 @@ using PPPanel::TipKey;
 using PPPanel::Tr;
 
 const char* const kFilmTypAttributes[PP_FILMTYPE_VALUES] = {
-    "gradation", "brightness", "contrast", "denoisesharp", "saturation", "temperature", "grainstrength",
-    "grainsize", "pal_red",    "pal_ora",  "pal_yel",      "pal_grn",    "pal_cya",     "pal_blu",
-    "pal_pur",   "pal_mag",    "infrared", "colorize_i",   "colorize_r", "colorize_g",  "colorize_b",
+    "gradation", "brightness", "contrast",   "denoisesharp", "saturation", "temperature", "grainstrength",
+    "grainsize", "pal_red",    "pal_ora",    "pal_yel",      "pal_grn",    "pal_cya",     "pal_blu",
+    "pal_pur",   "pal_mag",    "infrared",   "colorize_i",   "colorize_r", "colorize_g",  "colorize_b",
     "aura",      "vignette",   "blackpoint", "whitepoint"};
 
 static void InitFilmTypesQrc() { Q_INIT_RESOURCE(filmtypes); }
@@ -85,7 +85,9 @@ static QString FilmTypeName(const QString& name) {
   return QCoreApplication::translate("filmtypes_vexo.xml", name.toUtf8().constData());
 }
 
-QString FilmTypesPath() { return QDir::currentPath() + QStringLiteral("/settings/") + QStringLiteral("/filmtypes_vexo.xml"); }
+QString FilmTypesPath() {
+  return QDir::currentPath() + QStringLiteral("/settings/") + QStringLiteral("/filmtypes_vexo.xml");
+}
 
 QByteArray LoadFilmTypesFile() {
   // The settings folder beside the program wins; the program carries the
@@ -105,12 +107,14 @@ void CFilmTypePanel::InitializeFilmtypes() {
   QVBoxLayout* column = nullptr;
   m_pFilmTypGroupBox = NewSection(Tr("Filmtyp"), nullptr, &column);
   column->setContentsMargins(11, 11, 11, 11);
-  m_pFilmTypResetButton = new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("FilmTypeToDefault")), QString(), &m_dock);
+  m_pFilmTypResetButton =
+      new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("FilmTypeToDefault")), QString(), &m_dock);
   m_pFilmTypResetButton->setFixedSize(18, 20 + 4 * L);
   m_pFilmTypResetButton->setToolTip(TipKey("Tooltip Filmtyp ResetButton"));
   m_pFilmTypResetButton->setEnabled(false);
   connect(m_pFilmTypResetButton, &QPushButton::clicked, this, &CFilmTypePanel::filmTypResetButtonClicked);
-  m_pFilmTypBrowserButton = new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("HDRBrowser")), QString(), &m_dock);
+  m_pFilmTypBrowserButton =
+      new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("HDRBrowser")), QString(), &m_dock);
   m_pFilmTypBrowserButton->setToolTip(TipKey("Tooltip FilmType Browser Button"));
   m_pFilmTypBrowserButton->setFixedSize(32, 26 + 6 * L);
   connect(m_pFilmTypBrowserButton, &QPushButton::clicked, this, &CFilmTypePanel::filmTypeTypBrowserButtonClicked);
@@ -119,8 +123,9 @@ void CFilmTypePanel::InitializeFilmtypes() {
   // The file is read once; the log goes to the start-up log.
   const SFilmTypFile file = ReadFilmTypes(LoadFilmTypesFile());
   if (file.bParseError) {
-    const QString line = QStringLiteral("ERROR in filmtypes.xml: ") + QString::fromLatin1(file.strError.toLatin1()) +
-                         QStringLiteral(" at line ") + QString::number(file.iErrorLine) + QStringLiteral(" column ") +
+    const QString line = QStringLiteral("ERROR in filmtypes.xml: ") +
+                         QString::fromLatin1(file.strError.toLatin1()) + QStringLiteral(" at line ") +
+                         QString::number(file.iErrorLine) + QStringLiteral(" column ") +
                          QString::number(file.iErrorColumn);
     m_slLog << line;
     std::puts(line.toLatin1().constData());
@@ -149,12 +154,13 @@ void CFilmTypePanel::InitializeFilmtypes() {
     member->setChecked(MP_UI_GetFilmTypePrePost() == state);
     connect(member, &QPushButton::clicked, this, slot);
   };
-  prePost(m_pFilmTypPreButton, "Tooltip Filmtyp PreButton", "FilmTypPre", 0, &CFilmTypePanel::filmTypPreButtonClicked);
+  prePost(m_pFilmTypPreButton, "Tooltip Filmtyp PreButton", "FilmTypPre", 0,
+          &CFilmTypePanel::filmTypPreButtonClicked);
   prePost(m_pFilmTypPostButton, "Tooltip Filmtyp PostButton", "FilmTypPost", 1,
           &CFilmTypePanel::filmTypPostButtonClicked);
   m_pFilmTypPostButton->hide();
-  for (QWidget* w : std::initializer_list<QWidget*>{m_pFilmTypBrowserButton, m_pFilmTypResetButton, m_pFilmTypComboBox,
-                                                    m_pFilmTypPreButton, m_pFilmTypPostButton})
+  for (QWidget* w : std::initializer_list<QWidget*>{m_pFilmTypBrowserButton, m_pFilmTypResetButton,
+                                                    m_pFilmTypComboBox, m_pFilmTypPreButton, m_pFilmTypPostButton})
     row->addWidget(w);
   m_pFilmTypIntensitySlider =
       PPPanel::NewSlider(&m_dock, Tr("Intensität"), Tr("schwach"), Tr("stark"), QStringLiteral("%"), 0, 100, 1,
@@ -163,7 +169,8 @@ void CFilmTypePanel::InitializeFilmtypes() {
   m_pFilmTypIntensitySlider->setRelativeDefaultValue(1.0f);
   m_pFilmTypIntensitySlider->resetToDefault();
   m_pFilmTypIntensitySlider->hide();
-  connect(m_pFilmTypIntensitySlider, &HDRSlider::valueUpdated, this, &CFilmTypePanel::filmTypIntensitySliderChanged);
+  connect(m_pFilmTypIntensitySlider, &HDRSlider::valueUpdated, this,
+          &CFilmTypePanel::filmTypIntensitySliderChanged);
   m_pFilmTypGrainingSlider = PPPanel::NewSlider(
       &m_dock, Tr("Körnung"), Tr("gering"), Tr("hoch"), QStringLiteral("%"), 0, 100, 1,
       QStringLiteral("stop:0 #6f6f6f, stop:0.1 #8f8f8f, stop:0.2 #5f5f5f, stop:0.3 #9f9f9f, stop:0.4 #5f5f5f, "

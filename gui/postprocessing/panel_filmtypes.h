@@ -37,8 +37,8 @@ struct SFilmTypEntry {
 };
 
 struct SFilmTypFile {
-  QVector<SFilmTypEntry> entries;        // in file order
-  QVector<SFilmTypValues> values;        // row n = film type n
+  QVector<SFilmTypEntry> entries;                  // in file order
+  QVector<SFilmTypValues> values;                  // row n = film type n
   QString strLog = QStringLiteral("filmtypes: ");  // the names line, without its line end
   bool bParseError = false;
   QString strError;

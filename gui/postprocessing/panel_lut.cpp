@@ -65,7 +65,8 @@ QStringList ListLUTDatabase(const QString& folder) {
   std::sort(files.begin(), files.end());  // character codes: capitals first
   QStringList names;
   for (QString f : files)
-    if (f.contains(QLatin1String(".cube"), Qt::CaseInsensitive)) names << f.remove(QLatin1String(".cube"), Qt::CaseInsensitive);
+    if (f.contains(QLatin1String(".cube"), Qt::CaseInsensitive))
+      names << f.remove(QLatin1String(".cube"), Qt::CaseInsensitive);
   return names;
 }
 
@@ -129,12 +130,14 @@ void CLUTPanel::BuildLUTSourceRows(QVBoxLayout* layout) {
   m_pLUTNextImageButton->setFixedSize(24, 34);
   AddRow(layout, {m_pLUTPrevImageButton, image, m_pLUTNextImageButton});
   // The size and type rows stay in the state's hidden holder.
-  for (GUI::CPushButton* b : {s.m_pLUTSize17Button, s.m_pLUTSize25Button, s.m_pLUTSize32Button, s.m_pLUTSize64Button})
+  for (GUI::CPushButton* b :
+       {s.m_pLUTSize17Button, s.m_pLUTSize25Button, s.m_pLUTSize32Button, s.m_pLUTSize64Button})
     b->setFixedSize(large ? 44 : 36, large ? 32 : 26);
   const char* sizeTips[] = {"tooltip LUT Size17 Button", "tooltip LUT Size25 Button", "tooltip LUT Size32 Button",
                             "tooltip LUT Size64 Button"};
   int k = 0;
-  for (GUI::CPushButton* b : {s.m_pLUTSize17Button, s.m_pLUTSize25Button, s.m_pLUTSize32Button, s.m_pLUTSize64Button})
+  for (GUI::CPushButton* b :
+       {s.m_pLUTSize17Button, s.m_pLUTSize25Button, s.m_pLUTSize32Button, s.m_pLUTSize64Button})
     b->setToolTip(TipKey(sizeTips[k++]));
   const char* typeTips[] = {"tooltip LUT Type1 Button", "tooltip LUT Type2 Button", "tooltip LUT Type3 Button"};
   k = 0;
@@ -142,7 +145,6 @@ void CLUTPanel::BuildLUTSourceRows(QVBoxLayout* layout) {
     b->setFixedHeight(large ? 40 : 32);
     b->setToolTip(TipKey(typeTips[k++]));
   }
-
 }
 
 // The database, export, layer, intensity and section-reset rows.
@@ -172,7 +174,7 @@ void CLUTPanel::BuildLUTDatabaseRows(QVBoxLayout* layout) {
     b->setFixedSize(24, large ? 30 : 26);
   m_pLUTSetDatabaseFolderButton->setFixedSize(48, large ? 30 : 26);
   AddRow(layout, {m_pLUTBrowserButton, s.m_pLUTComboBox, m_pLUTAddDatabaseButton, m_pLUTDelDatabaseButton,
-       m_pLUTSetDatabaseFolderButton});
+                  m_pLUTSetDatabaseFolderButton});
   FillLUTComboBox();
   s.m_pLUTComboBox->setCurrentIndex(0);
 
@@ -205,9 +207,9 @@ void CLUTPanel::BuildLUTDatabaseRows(QVBoxLayout* layout) {
   for (GUI::CPushButton* b : {m_pLUTResetParameterButton, m_pLUTResetBalanceButton, m_pLUTResetColortoneButton,
                               m_pLUTResetProtectButton})
     b->setFixedSize(18, 18 + 4 * L);
-  AddRow(layout, {m_pLUTResetParameterButton, m_pLUTResetBalanceButton, m_pLUTResetColortoneButton, m_pLUTResetProtectButton});
+  AddRow(layout, {m_pLUTResetParameterButton, m_pLUTResetBalanceButton, m_pLUTResetColortoneButton,
+                  m_pLUTResetProtectButton});
   for (QWidget* h : m_apLUTHiddenWidgets) h->hide();
-
 }
 
 void CLUTPanel::ConnectLUTArea() {
@@ -219,7 +221,8 @@ void CLUTPanel::ConnectLUTArea() {
   connect(m_pLUTLoadFromFileButton, &QPushButton::clicked, this, &CLUTPanel::lutLoadFromFileButtonClicked);
   connect(m_pLUTPrevImageButton, &QPushButton::clicked, this, &CLUTPanel::lutPrevImageButtonClicked);
   connect(m_pLUTNextImageButton, &QPushButton::clicked, this, &CLUTPanel::lutNextImageButtonClicked);
-  for (GUI::CPushButton* b : {s.m_pLUTSize17Button, s.m_pLUTSize25Button, s.m_pLUTSize32Button, s.m_pLUTSize64Button})
+  for (GUI::CPushButton* b :
+       {s.m_pLUTSize17Button, s.m_pLUTSize25Button, s.m_pLUTSize32Button, s.m_pLUTSize64Button})
     connect(b, &QPushButton::clicked, this, &CLUTPanel::lutSizeButtonClicked);
   for (GUI::CPushButton* b : {s.m_pLUTType1Button, s.m_pLUTType2Button, s.m_pLUTType3Button})
     connect(b, &QPushButton::clicked, this, &CLUTPanel::lutTypeButtonClicked);
@@ -227,7 +230,8 @@ void CLUTPanel::ConnectLUTArea() {
   connect(s.m_pLUTComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &CLUTPanel::lutComboBoxChanged);
   connect(m_pLUTAddDatabaseButton, &QPushButton::clicked, this, &CLUTPanel::lutAddDatabaseButtonClicked);
   connect(m_pLUTDelDatabaseButton, &QPushButton::clicked, this, &CLUTPanel::lutDelDatabaseButtonClicked);
-  connect(m_pLUTSetDatabaseFolderButton, &QPushButton::clicked, this, &CLUTPanel::lutSetDatabaseFolderButtonClicked);
+  connect(m_pLUTSetDatabaseFolderButton, &QPushButton::clicked, this,
+          &CLUTPanel::lutSetDatabaseFolderButtonClicked);
   connect(m_pLUTSaveButton, &QPushButton::clicked, this, &CLUTPanel::lutSaveButtonClicked);
   connect(m_pLUTSaveHaldButton, &QPushButton::clicked, this, &CLUTPanel::lutSaveHaldButtonClicked);
   connect(m_pLUTLayerBrowserButton, &QPushButton::clicked, this, &CLUTPanel::lutLayerBrowserButtonClicked);
@@ -235,14 +239,15 @@ void CLUTPanel::ConnectLUTArea() {
   connect(m_pLUTResetBalanceButton, &QPushButton::clicked, this, &CLUTPanel::lutResetBalanceButtonClicked);
   connect(m_pLUTResetColortoneButton, &QPushButton::clicked, this, &CLUTPanel::lutResetColortoneButtonClicked);
   connect(m_pLUTResetProtectButton, &QPushButton::clicked, this, &CLUTPanel::lutResetProtectButtonClicked);
-  for (GUI::CPushButton* b : {s.m_pLUTParameterButton, s.m_pLUTBalanceButton, s.m_pLUTColortoneButton,
-                              s.m_pLUTProtectButton, s.m_pLUTColortoneSaturationButton,
-                              s.m_pLUTColortoneBrightnessButton, s.m_pLUTColortoneContrastButton})
+  for (GUI::CPushButton* b :
+       {s.m_pLUTParameterButton, s.m_pLUTBalanceButton, s.m_pLUTColortoneButton, s.m_pLUTProtectButton,
+        s.m_pLUTColortoneSaturationButton, s.m_pLUTColortoneBrightnessButton, s.m_pLUTColortoneContrastButton})
     connect(b, &QPushButton::clicked, this, &CLUTPanel::lutSectionToggleClicked);
   // Every adjustment, shown or not, recomputes the LUT.
   for (int i = 0; i < PP_LUT_SLIDERS; ++i)
     connect(s.slider(ELUTSlider(i)), &HDRSlider::valueUpdated, this, &CLUTPanel::lutSliderChanged);
-  connect(s.m_pLUTLayerComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &CLUTPanel::lutSliderChanged);
+  connect(s.m_pLUTLayerComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+          &CLUTPanel::lutSliderChanged);
   connect(s.m_pLUTColortoneColorspaceComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
           &CLUTPanel::lutSliderChanged);
 }
@@ -274,7 +279,8 @@ void CLUTPanel::UpdateLUTArea() {
   m_pLUTDelDatabaseButton->setEnabled(s.m_pLUTComboBox->currentIndex() >= 2);
   m_pLUTDelDatabaseButton->setVisible(loaded);
   m_pLUTSetDatabaseFolderButton->setVisible(!loaded);
-  m_pLUTSetDatabaseFolderButton->setToolTip(Tip(Tr("tooltip LUT SetDatabaseFolder Button") + QStringLiteral("<br/><br/>") +
+  m_pLUTSetDatabaseFolderButton->setToolTip(Tip(Tr("tooltip LUT SetDatabaseFolder Button") +
+                                                QStringLiteral("<br/><br/>") +
                                                 HDRPostProcessingDockWidget::GetLUTDatabasePath()));
   m_pLUTLayerSpacer->setVisible(loaded);
   const bool fromPhoto = loaded && !m_dock.m_sLUTImagePath.isEmpty();
@@ -293,8 +299,8 @@ void CLUTPanel::UpdateLUTArea() {
   m_pLUTResetColortoneButton->setEnabled(s.m_pLUTColortoneColorspaceComboBox->currentIndex() != 0 ||
                                          changed(kColortoneFirst, kProtectFirst - 1));
   m_pLUTResetProtectButton->setEnabled(changed(kProtectFirst, PP_LUT_SLIDERS - 1));
-  for (GUI::CPushButton* t : {s.m_pLUTParameterButton, s.m_pLUTBalanceButton, s.m_pLUTColortoneButton,
-                              s.m_pLUTProtectButton})
+  for (GUI::CPushButton* t :
+       {s.m_pLUTParameterButton, s.m_pLUTBalanceButton, s.m_pLUTColortoneButton, s.m_pLUTProtectButton})
     t->setIcon(QIcon::fromTheme(QLatin1String(t->isChecked() ? "LUTShowValuesOn" : "LUTShowValuesOff")));
 }
 
@@ -397,7 +403,8 @@ void CLUTPanel::lutAddDatabaseButtonClicked() {
     return;
   }
   if (!m_dock.SaveLUTToFile(folder + name + QStringLiteral(".cube"), s.m_pLUTCalcData.get())) {
-    Inform(Tr("LUT Add Database Dialog"), Tr("LUT message not saved: %1").arg(folder + name + QStringLiteral(".cube")));
+    Inform(Tr("LUT Add Database Dialog"),
+           Tr("LUT message not saved: %1").arg(folder + name + QStringLiteral(".cube")));
     return;
   }
   FillLUTComboBox();

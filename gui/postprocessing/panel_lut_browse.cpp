@@ -26,10 +26,10 @@ using PPPanel::Tr;
 namespace {
 
 constexpr const char* kImagePatterns[] = {
-    "*.jpg", "*.jpeg", "*.jif", "*.jxr", "*.hdp", "*.wdp", "*.tif", "*.tiff", "*.tif32", "*.png", "*.jp2",
+    "*.jpg", "*.jpeg", "*.jif", "*.jxr", "*.hdp", "*.wdp", "*.tif", "*.tiff", "*.tif32", "*.png",  "*.jp2",
     "*.bmp", "*.psd",  "*.pcx", "*.tga", "*.pcd", "*.ppm", "*.koa", "*.iff",  "*.lbm",   "*.pict", "*.pct",
-    "*.pic", "*.sgi",  "*.exr", "*.hdr", "*.pfm", "*.dng", "*.cr2", "*.cr3",  "*.crw",   "*.raf", "*.fff",
-    "*.3fr", "*.iiq",  "*.kdc", "*.dcr", "*.mrw", "*.nef", "*.nrw", "*.nrf",  "*.orf",   "*.rw2", "*.raw",
+    "*.pic", "*.sgi",  "*.exr", "*.hdr", "*.pfm", "*.dng", "*.cr2", "*.cr3",  "*.crw",   "*.raf",  "*.fff",
+    "*.3fr", "*.iiq",  "*.kdc", "*.dcr", "*.mrw", "*.nef", "*.nrw", "*.nrf",  "*.orf",   "*.rw2",  "*.raw",
     "*.rwl", "*.pef",  "*.x3f", "*.srw", "*.sr2", "*.srf", "*.arw"};
 static_assert(std::size(kImagePatterns) == 51);
 
@@ -79,13 +79,15 @@ bool CLUTPanel::Exclusive(QObject* sender, std::initializer_list<GUI::CPushButto
 
 void CLUTPanel::lutSizeButtonClicked() {
   const CLUTState& s = *m_dock.lutState();
-  if (Exclusive(sender(), {s.m_pLUTSize17Button, s.m_pLUTSize25Button, s.m_pLUTSize32Button, s.m_pLUTSize64Button}))
+  if (Exclusive(sender(),
+                {s.m_pLUTSize17Button, s.m_pLUTSize25Button, s.m_pLUTSize32Button, s.m_pLUTSize64Button}))
     lutLoadIndexAddImage(0);
 }
 
 void CLUTPanel::lutTypeButtonClicked() {
   const CLUTState& s = *m_dock.lutState();
-  if (Exclusive(sender(), {s.m_pLUTType1Button, s.m_pLUTType2Button, s.m_pLUTType3Button})) lutLoadIndexAddImage(0);
+  if (Exclusive(sender(), {s.m_pLUTType1Button, s.m_pLUTType2Button, s.m_pLUTType3Button}))
+    lutLoadIndexAddImage(0);
 }
 
 void CLUTPanel::lutBrowserButtonClicked() {
@@ -151,7 +153,8 @@ void CLUTPanel::lutLayerBrowserButtonClicked() {
 
 void CLUTPanel::lutSetDatabaseFolderButtonClicked() {
   bool useDefault = false;
-  if (HDRPostProcessingDockWidget::GetLUTDatabasePath() != HDRPostProcessingDockWidget::GetDefaultLUTDatabasePath()) {
+  if (HDRPostProcessingDockWidget::GetLUTDatabasePath() !=
+      HDRPostProcessingDockWidget::GetDefaultLUTDatabasePath()) {
     QMessageBox box;
     box.setIcon(QMessageBox::Question);
     QPushButton* standard = box.addButton(TrSeries("Standardordner"), QMessageBox::ActionRole);
@@ -191,6 +194,7 @@ void CLUTPanel::lutSetDatabaseFolderButtonClicked() {
   m_dock.UpdateLUTArea();
   const GUI::IOptionsLink* options = GUI::GuiServices().pOptions;
   if (!options || options->isInformationChecked())
-    Inform(Tr("Pfad gesetzt"), Tr("Der LUT Datenbankpfad wurde gesetzt. Es wurden %1 LUT Dateien (.cube) importiert.")
-                                   .arg(std::max(0, m_dock.lutState()->m_pLUTComboBox->count() - 2)));
+    Inform(Tr("Pfad gesetzt"),
+           Tr("Der LUT Datenbankpfad wurde gesetzt. Es wurden %1 LUT Dateien (.cube) importiert.")
+               .arg(std::max(0, m_dock.lutState()->m_pLUTComboBox->count() - 2)));
 }

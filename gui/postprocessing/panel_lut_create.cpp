@@ -51,10 +51,14 @@ QString ChoiceSheet(int minWidth) {
   return GUI::ExpandStyleSheet(
       QStringLiteral(
           "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } QPushButton { "
-          "min-width:%1px; min-height: 30px;  background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
-          "#STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); border: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, "
-          "y2: 1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3); border-radius: STYLE_BORDERRADIUS-1; "
-          "color: #STYLE_TEXTCOLOR+1; } QPushButton:hover { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, "
+          "min-width:%1px; min-height: 30px;  background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: "
+          "0 "
+          "#STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); border: 1px solid qlineargradient(x1: 0, y1: 0, x2: "
+          "0, "
+          "y2: 1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3); border-radius: "
+          "STYLE_BORDERRADIUS-1; "
+          "color: #STYLE_TEXTCOLOR+1; } QPushButton:hover { background-color: qlineargradient(x1: 0, y1: 0, x2: "
+          "0, "
           "y2: 1, stop: 0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-1; "
           "border: 1px solid #STYLE_MAINCOLOR+3; }")
           .arg(minWidth));
@@ -90,7 +94,9 @@ QString WithEnding(QString path, const QString& filter, const QStringList& endin
 // The thumbnail height for the screen class, and the thumbnail of the
 // working image at the photo's own proportions.
 QPixmap Thumbnail(const uint16_t* work, int fileWidth, int fileHeight) {
-  const int T = GUI::IsLargeScreen() ? 245 : (MP_UI_GetScreenWidth() >= 2176 || MP_UI_GetScreenHeight() >= 1224) ? 195 : 160;
+  const int T = GUI::IsLargeScreen()                                                  ? 245
+                : (MP_UI_GetScreenWidth() >= 2176 || MP_UI_GetScreenHeight() >= 1224) ? 195
+                                                                                      : 160;
   double w = std::max(1, fileWidth), h = std::max(1, fileHeight);
   const double scale = double(T) / h;  // the height just at or below T
   w *= scale;
@@ -204,8 +210,8 @@ void CLUTPanel::lutCreateFromImageDifferenceButtonClicked() {
     m_dock.ResetLUT();
     return finish();
   }
-  std::unique_ptr<float[]> lut(new (std::nothrow) float[size_t(MP_LUT_DIFFERENCE_SIZE) * MP_LUT_DIFFERENCE_SIZE *
-                                                         MP_LUT_DIFFERENCE_SIZE * 3]);
+  std::unique_ptr<float[]> lut(new (
+      std::nothrow) float[size_t(MP_LUT_DIFFERENCE_SIZE) * MP_LUT_DIFFERENCE_SIZE * MP_LUT_DIFFERENCE_SIZE * 3]);
   int code = -1;
   {
     HDRProgressThread scope(1, 0);
@@ -225,8 +231,9 @@ void CLUTPanel::lutCreateFromImageDifferenceButtonClicked() {
   s.m_iLUTSize = MP_LUT_DIFFERENCE_SIZE;
   m_dock.m_sLUTTitle = Tr("Dateiname LUT from Difference");
   m_dock.m_sLUTImagePath.clear();
-  std::memcpy(s.m_pLUTData.get(), lut.get(),
-              size_t(MP_LUT_DIFFERENCE_SIZE) * MP_LUT_DIFFERENCE_SIZE * MP_LUT_DIFFERENCE_SIZE * 3 * sizeof(float));
+  std::memcpy(
+      s.m_pLUTData.get(), lut.get(),
+      size_t(MP_LUT_DIFFERENCE_SIZE) * MP_LUT_DIFFERENCE_SIZE * MP_LUT_DIFFERENCE_SIZE * 3 * sizeof(float));
   lut.reset();
   // The LUT now carries the look: the chain, virtual detail, colour module,
   // stencils and network are switched off so it is not applied twice.
@@ -245,7 +252,7 @@ void CLUTPanel::lutLoadFromHaldImageButtonClicked() {
   FIBITMAP* bitmap = LoadImageToFiBitmap(file, nullptr);
   if (!bitmap) return;
   const int w = int(FreeImage_GetWidth(bitmap)), h = int(FreeImage_GetHeight(bitmap));
-  const QString title = w != h ? QString()
+  const QString title = w != h      ? QString()
                         : w == 125  ? Tr("LUT from Hald-25")
                         : w == 512  ? Tr("LUT from Hald-64")
                         : w == 4096 ? Tr("LUT from Hald-256")

@@ -34,8 +34,10 @@ bool HDRPostProcessingDockWidget::SaveLUTToFile(const QString& path, const float
   const int n = GetLUTSize();
   QByteArray out;
   out.reserve(128 + int(size_t(n) * n * n * 28));
-  out += "#Created by " + (ProgramText("VERSION_NAME_NEUTRAL VEXO") + QLatin1Char(' ') +
-                           ProgramText("VEXO VERSION_PRO")).toLocal8Bit() + '\n';
+  out += "#Created by " +
+         (ProgramText("VERSION_NAME_NEUTRAL VEXO") + QLatin1Char(' ') + ProgramText("VEXO VERSION_PRO"))
+             .toLocal8Bit() +
+         '\n';
   out += "TITLE \"" + m_sLUTTitle.toLocal8Bit() + "\"\n\n";
   out += "#LUT size\nLUT_3D_SIZE " + QByteArray::number(n) + "\n\n";
   out += "#LUT data domain\nDOMAIN_MIN 0.0 0.0 0.0\nDOMAIN_MAX 1.0 1.0 1.0\n\n";
@@ -100,7 +102,8 @@ void HDRPostProcessingDockWidget::ResetLUT() {
     const bool blocked = s->blockSignals(true);
     s->resetToDefault();
     s->blockSignals(blocked);
-    if (ELUTSlider(i) == ELUTSlider::BalanceLightRybHue) l->m_pLUTColortoneColorspaceComboBox->SetCurrentIndex(0, true);
+    if (ELUTSlider(i) == ELUTSlider::BalanceLightRybHue)
+      l->m_pLUTColortoneColorspaceComboBox->SetCurrentIndex(0, true);
   }
   UpdateLUTArea();
 }

@@ -38,7 +38,8 @@ QString GetDefaultLUTDatabasePath() { return FamilyFolderPath() + QStringLiteral
 
 QString GetLUTDatabasePath() {
   const QSettings ini(SettingsFile(), QSettings::IniFormat);
-  return ini.contains(QLatin1String(kKey)) ? ini.value(QLatin1String(kKey)).toString() : GetDefaultLUTDatabasePath();
+  return ini.contains(QLatin1String(kKey)) ? ini.value(QLatin1String(kKey)).toString()
+                                           : GetDefaultLUTDatabasePath();
 }
 
 bool SetLUTDatabasePath(QString& path) {
@@ -168,8 +169,8 @@ CLUTState::CLUTState(HDRPostProcessingDockWidget& dock)
   for (int i = 0; i < PP_LUT_SLIDERS; ++i) {
     const SLUTSliderRow& r = kSliderRows[i];
     // The name part is the slider's key; its wording comes from the translation.
-    auto* s = PPPanel::NewSlider(m_pHolder, PPPanel::Tr(r.name), QString::number(r.min),
-                                 QString::number(r.max), QString(), r.min, r.max, 1, QString(), nullptr);
+    auto* s = PPPanel::NewSlider(m_pHolder, PPPanel::Tr(r.name), QString::number(r.min), QString::number(r.max),
+                                 QString(), r.min, r.max, 1, QString(), nullptr);
     s->setRelativeValue(r.start);
     s->setRelativeDefaultValue(r.start);
     *members[i] = s;

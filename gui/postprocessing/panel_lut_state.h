@@ -42,6 +42,7 @@ int GetLUTCalcSize(bool size17, bool size25, bool size32, bool size64);
 // The 58 LUT sliders: name part, range and the fraction of the range they
 // start at (their neutral position). The getter of a slider is GetLUT +
 // name part; its control m_pLUT + name part + Slider.
+// clang-format off
 #define VEXO_LUT_SLIDERS(X)                                                                                     \
   X(Intensity, 0, 100, 1.0f) X(Brightness, -100, 100, 0.5f) X(Contrast, -100, 100, 0.5f)                        \
   X(Saturation, -100, 100, 0.5f) X(Compression, 0, 100, 0.0f) X(Whitepoint, 50, 100, 1.0f)                      \
@@ -65,6 +66,7 @@ int GetLUTCalcSize(bool size17, bool size25, bool size32, bool size64);
   X(ColortonePurpleC, -100, 100, 0.5f) X(ProtectLights, 0, 100, 0.0f) X(ProtectMidtones, 0, 100, 0.0f)          \
   X(ProtectShadows, 0, 100, 0.0f) X(ProtectSaturation, 0, 100, 0.0f) X(ProtectSkin, 0, 100, 0.0f)               \
   X(ProtectSky, 0, 100, 0.0f) X(ProtectOrganic, 0, 100, 0.0f)
+// clang-format on
 
 enum class ELUTSlider {
 #define VEXO_LUT_ENUM(name, min, max, start) name,

@@ -47,20 +47,28 @@ bool Large() { return GUI::ScreenClass() == GUI::eSCREEN_LARGE; }
 int L(int small, int large) { return Large() ? large : small; }
 
 struct SFamilyRow {
-  const char* label;      // label member's text key (null: no label of its own)
+  const char* label;  // label member's text key (null: no label of its own)
   int height, heightLarge;
   bool toggle;
 };
 // By family, in ENNFamily order.
 const SFamilyRow kFamilyRows[int(F::eCount)] = {
-    {"NN Iteration", 24, 32, false},      {"NN Subdividing Mode", 32, 40, true},
-    {"NN Size", 24, 32, true},            {"NN Precision", 24, 32, true},
-    {"NN DestSize", 24, 32, true},        {"NN ExtendedLayer", 32, 40, true},
-    {"NN Special", 32, 40, true},         {"NN Convolution", 32, 40, true},
-    {nullptr, 32, 40, true},              {"NN Convolution Gradient", 32, 40, true},
-    {"NN Convolution PoolingContour", 32, 40, true}, {"NN Convolution PoolingScale", 32, 40, true},
-    {"NN Averages", 32, 40, true},        {"NN Convolution Texturen", 32, 40, true},
-    {"NN Grid", 32, 40, true},            {"NN Fourier", 32, 40, true},
+    {"NN Iteration", 24, 32, false},
+    {"NN Subdividing Mode", 32, 40, true},
+    {"NN Size", 24, 32, true},
+    {"NN Precision", 24, 32, true},
+    {"NN DestSize", 24, 32, true},
+    {"NN ExtendedLayer", 32, 40, true},
+    {"NN Special", 32, 40, true},
+    {"NN Convolution", 32, 40, true},
+    {nullptr, 32, 40, true},
+    {"NN Convolution Gradient", 32, 40, true},
+    {"NN Convolution PoolingContour", 32, 40, true},
+    {"NN Convolution PoolingScale", 32, 40, true},
+    {"NN Averages", 32, 40, true},
+    {"NN Convolution Texturen", 32, 40, true},
+    {"NN Grid", 32, 40, true},
+    {"NN Fourier", 32, 40, true},
 };
 
 // The info buttons: member, title key, text key, button width small / large.
@@ -101,14 +109,22 @@ int InfoIndex(const char* member) {
 }
 // The info button of each family's row (null: the row has none).
 const char* const kFamilyInfo[int(F::eCount)] = {
-    "m_pNNInfoIterButton",         "m_pNNInfoSubdivideModeButton",
-    "m_pNNInfoSizeButton",         "m_pNNInfoPrecisionButton",
-    "m_pNNInfoDestSizeButton",     "m_pNNInfoExtendedLayerButton",
-    "m_pNNInfoSpecialButton",      "m_pNNInfoConvolutionButton",
-    nullptr,                       "m_pNNInfoConvolutionGradientButton",
-    "m_pNNInfoConvolutionPoolingContourButton", "m_pNNInfoConvolutionPoolingScaleButton",
-    "m_pNNInfoAveragesButton",     "m_pNNInfoConvolutionTextureButton",
-    "m_pNNInfoGridButton",         "m_pNNInfoFourierButton",
+    "m_pNNInfoIterButton",
+    "m_pNNInfoSubdivideModeButton",
+    "m_pNNInfoSizeButton",
+    "m_pNNInfoPrecisionButton",
+    "m_pNNInfoDestSizeButton",
+    "m_pNNInfoExtendedLayerButton",
+    "m_pNNInfoSpecialButton",
+    "m_pNNInfoConvolutionButton",
+    nullptr,
+    "m_pNNInfoConvolutionGradientButton",
+    "m_pNNInfoConvolutionPoolingContourButton",
+    "m_pNNInfoConvolutionPoolingScaleButton",
+    "m_pNNInfoAveragesButton",
+    "m_pNNInfoConvolutionTextureButton",
+    "m_pNNInfoGridButton",
+    "m_pNNInfoFourierButton",
 };
 
 GUI::CPushButton* NewButton(QWidget* parent, const char* icon, const QString& tip) {
@@ -124,7 +140,8 @@ GUI::CDoubleSpinBox* NewSpinBox(QWidget* parent, double min, double max, int dec
   QString sheet = QStringLiteral(
       "QDoubleSpinBox::up-button { width: 0px; height: 0px; } QDoubleSpinBox::down-button { width: 0px; height: "
       "0px; }");
-  if (font) sheet += QStringLiteral("QDoubleSpinBox { font: %1px; }").arg(Large() ? 18 : GUI::ScreenClass() ? 14 : 12);
+  if (font)
+    sheet += QStringLiteral("QDoubleSpinBox { font: %1px; }").arg(Large() ? 18 : GUI::ScreenClass() ? 14 : 12);
   s->setStyleSheet(sheet);
   s->setContextMenuPolicy(Qt::NoContextMenu);
   s->setKeyboardTracking(false);
@@ -380,9 +397,11 @@ void CNNPanel::MakeNNChannelButtons() {
   Toggle(m_pNNConvolutionBlurChannelsButton);
   Square(m_pNNConvolutionBlurChannelsButton, 32, 40);
   m_pNNCheckLabel = new QLabel(Tr("NN Check"), d);
-  m_pNNCheckImprovementButton = NewButton(d, large ? "NN_CheckImprovement" : "", TipKey("tooltip m_pNNCheckImprovementButton"));
+  m_pNNCheckImprovementButton =
+      NewButton(d, large ? "NN_CheckImprovement" : "", TipKey("tooltip m_pNNCheckImprovementButton"));
   m_pNNCheckImprovementButton->setText(Tr("NN Improvement"));
-  m_pNNCheckOverfittingButton = NewButton(d, large ? "NN_CheckOverfit" : "", TipKey("tooltip m_pNNCheckOverfittingButton"));
+  m_pNNCheckOverfittingButton =
+      NewButton(d, large ? "NN_CheckOverfit" : "", TipKey("tooltip m_pNNCheckOverfittingButton"));
   m_pNNCheckOverfittingButton->setText(Tr("NN Overfitting"));
   for (GUI::CPushButton* b : {m_pNNCheckImprovementButton, m_pNNCheckOverfittingButton}) {
     Toggle(b);
@@ -469,8 +488,8 @@ void CNNPanel::BuildNNDatabaseRows(QVBoxLayout* layout) {
   m_pNNSetDatabaseFolderButton->setFlat(true);
   m_pNNSetDatabaseFolderButton->setFixedSize(48, L(26, 30));
   connect(m_pNNSetDatabaseFolderButton, &QPushButton::clicked, this, &CNNPanel::NNSetDatabaseFolderButtonClicked);
-  AddRow(layout, {m_pNNResetButton, m_pNNDatabaseBrowserButton, m_pNNAddDatabaseButton, m_pNNComboBox, m_pNNDelDatabaseButton,
-       m_pNNSetDatabaseFolderButton, m_pNNActiveButton});
+  AddRow(layout, {m_pNNResetButton, m_pNNDatabaseBrowserButton, m_pNNAddDatabaseButton, m_pNNComboBox,
+                  m_pNNDelDatabaseButton, m_pNNSetDatabaseFolderButton, m_pNNActiveButton});
 
   m_pNNImportButton = NewButton(d, "LUTLoadFromFile", TipKey("tooltip NN Import Button"));
   m_pNNImportButton->setText(QStringLiteral("  ") + Tr("NN Import"));
@@ -485,10 +504,9 @@ void CNNPanel::BuildNNDatabaseRows(QVBoxLayout* layout) {
   AddRow(layout, {m_pNNImportButton, m_pNNExportButton});
   layout->addSpacing(10);
 
-  m_pNNIntensitySlider = PPPanel::NewSlider(d, Tr("NN Intensity"), QStringLiteral("-"), QStringLiteral("+"),
-                                            QStringLiteral("%"), 0, 100, 1,
-                                            QStringLiteral("stop:0 #3f3f3f, stop:1.0 #bfbfbf"),
-                                            "tooltip NN Intensity Slider");
+  m_pNNIntensitySlider = PPPanel::NewSlider(
+      d, Tr("NN Intensity"), QStringLiteral("-"), QStringLiteral("+"), QStringLiteral("%"), 0, 100, 1,
+      QStringLiteral("stop:0 #3f3f3f, stop:1.0 #bfbfbf"), "tooltip NN Intensity Slider");
   m_pNNIntensitySlider->setRelativeValue(1.0f);
   m_pNNIntensitySlider->setRelativeDefaultValue(1.0f);
   connect(m_pNNIntensitySlider, &HDRSlider::valueUpdated, this, &CNNPanel::NNIntensitySliderChanged);
@@ -543,21 +561,22 @@ void CNNPanel::BuildNNImageRows(QVBoxLayout* layout) {
                                               : Tr("Load NN Original Image short"));
   m_pNNLoadDestinationImageButton->setText(large ? QStringLiteral("  ") + Tr("Load NN Destination Image")
                                                  : Tr("Load NN Destination Image short"));
-  for (GUI::CPushButton* b : {m_pNNGetOriginalImageButton, m_pNNSaveOriginalImageButton, m_pNNGetDestinationImageButton,
-                              m_pNNSaveDestinationImageButton})
+  for (GUI::CPushButton* b : {m_pNNGetOriginalImageButton, m_pNNSaveOriginalImageButton,
+                              m_pNNGetDestinationImageButton, m_pNNSaveDestinationImageButton})
     Square(b, 24, 32);
   m_pNNLoadOriginalImageButton->setFixedHeight(L(24, 32));
   m_pNNLoadDestinationImageButton->setFixedHeight(L(24, 32));
   connect(m_pNNGetOriginalImageButton, &QPushButton::clicked, this, &CNNPanel::GetNNOriginalImageButtonClicked);
   connect(m_pNNLoadOriginalImageButton, &QPushButton::clicked, this, &CNNPanel::LoadNNOriginalImageButtonClicked);
   connect(m_pNNSaveOriginalImageButton, &QPushButton::clicked, this, &CNNPanel::SaveNNOriginalImageButtonClicked);
-  connect(m_pNNGetDestinationImageButton, &QPushButton::clicked, this, &CNNPanel::GetNNDestinationImageButtonClicked);
+  connect(m_pNNGetDestinationImageButton, &QPushButton::clicked, this,
+          &CNNPanel::GetNNDestinationImageButtonClicked);
   connect(m_pNNLoadDestinationImageButton, &QPushButton::clicked, this,
           &CNNPanel::LoadNNDestinationImageButtonClicked);
   connect(m_pNNSaveDestinationImageButton, &QPushButton::clicked, this,
           &CNNPanel::SaveNNDestinationImageButtonClicked);
   AddRow(layout, {m_pNNInfoOriginalImageButton, m_pNNGetOriginalImageButton, m_pNNLoadOriginalImageButton,
-       m_pNNSaveOriginalImageButton});
+                  m_pNNSaveOriginalImageButton});
   m_pNNOriginalImageLabel = new QLabel();
   m_pNNOriginalImageLabel->setAlignment(Qt::AlignCenter);
   m_pNNOriginalImageLabel->hide();
@@ -571,7 +590,7 @@ void CNNPanel::BuildNNImageRows(QVBoxLayout* layout) {
     layout->addLayout(r);
   }
   AddRow(layout, {m_pNNInfoDestinationImageButton, m_pNNGetDestinationImageButton, m_pNNLoadDestinationImageButton,
-       m_pNNSaveDestinationImageButton});
+                  m_pNNSaveDestinationImageButton});
   m_pNNDestinationImageLabel = new QLabel();
   m_pNNDestinationImageLabel->setAlignment(Qt::AlignCenter);
   m_pNNDestinationImageLabel->hide();
@@ -589,8 +608,9 @@ void CNNPanel::BuildNNImageRows(QVBoxLayout* layout) {
   m_pNNTrainImageGridSizeHeightLabel = new QLabel(Tr("NN TrainImage GridSize Height"), d);
   for (QLabel* l : {m_pNNTrainImageGridSizeWidthLabel, m_pNNTrainImageGridSizeHeightLabel})
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  AddRow(layout, {m_pNNInfoTrainImageGridSizeButton, m_pNNTrainImageGridSizeWidthLabel, m_pNNTrainImageGridSizeWidthSpinBox,
-       m_pNNTrainImageGridSizeHeightLabel, m_pNNTrainImageGridSizeHeightSpinBox});
+  AddRow(layout, {m_pNNInfoTrainImageGridSizeButton, m_pNNTrainImageGridSizeWidthLabel,
+                  m_pNNTrainImageGridSizeWidthSpinBox, m_pNNTrainImageGridSizeHeightLabel,
+                  m_pNNTrainImageGridSizeHeightSpinBox});
   layout->addSpacing(10);
 }
 
@@ -598,7 +618,8 @@ void CNNPanel::BuildNNArchitectureRows(QVBoxLayout* layout) {
   // The architecture options.
   const QVector<GUI::CPushButton*>& sizes = m_aFamilies[int(F::eSize)];
   layout->addWidget(m_apFamilyLabels[int(F::eSize)]);
-  AddRow(layout, {InfoButton("m_pNNInfoSizeButton"), m_pNNSizeChannelButton, sizes[0], sizes[1], sizes[2], sizes[3]});
+  AddRow(layout,
+         {InfoButton("m_pNNInfoSizeButton"), m_pNNSizeChannelButton, sizes[0], sizes[1], sizes[2], sizes[3]});
   AddRow(layout, {sizes[4], sizes[5], sizes[6], sizes[7], sizes[8]});
   AddRow(layout, {sizes[9], sizes[10], sizes[11], sizes[12], sizes[13]});
   layout->addWidget(m_apFamilyLabels[int(F::ePrecision)]);
@@ -610,9 +631,11 @@ void CNNPanel::BuildNNArchitectureRows(QVBoxLayout* layout) {
   layout->addWidget(m_apFamilyLabels[int(F::eSpecial)]);
   FamilyRow(layout, F::eSpecial, {InfoButton("m_pNNInfoSpecialButton")});
   layout->addWidget(m_apFamilyLabels[int(F::eConvolutionBlur)]);
-  FamilyRow(layout, F::eConvolutionBlur, {InfoButton("m_pNNInfoConvolutionButton"), m_pNNConvolutionBlurChannelsButton});
+  FamilyRow(layout, F::eConvolutionBlur,
+            {InfoButton("m_pNNInfoConvolutionButton"), m_pNNConvolutionBlurChannelsButton});
   FamilyRow(layout, F::eConvolutionFX, {});
-  for (F f : {F::eGradient, F::ePoolingContour, F::ePoolingScale, F::eAverages, F::eTexture, F::eGrid, F::eFourier}) {
+  for (F f :
+       {F::eGradient, F::ePoolingContour, F::ePoolingScale, F::eAverages, F::eTexture, F::eGrid, F::eFourier}) {
     layout->addWidget(m_apFamilyLabels[int(f)]);
     FamilyRow(layout, f, {InfoButton(kFamilyInfo[int(f)])});
   }
@@ -629,7 +652,6 @@ QHBoxLayout* CNNPanel::FamilyRow(QVBoxLayout* layout, F f, std::initializer_list
   layout->addLayout(r);
   return r;
 }
-
 
 // --- Getters ----------------------------------------------------------------------------
 
@@ -669,8 +691,8 @@ uint32_t CNNPanel::GetNNAverages() const {
 
 uint64_t CNNPanel::GetNNConvolutionMask() const {
   uint64_t mask = 0;
-  for (F f : {F::eConvolutionBlur, F::eConvolutionFX, F::eTexture, F::eGradient, F::ePoolingContour,
-              F::ePoolingScale}) {
+  for (F f :
+       {F::eConvolutionBlur, F::eConvolutionFX, F::eTexture, F::eGradient, F::ePoolingContour, F::ePoolingScale}) {
     int k = 0;
     for (int i = 0; i < kNNOptionButtonCount; ++i)
       if (kNNOptionButtons[i].eFamily == f) {
@@ -682,7 +704,9 @@ uint64_t CNNPanel::GetNNConvolutionMask() const {
   return mask;
 }
 
-float CNNPanel::GetNNIntensity() const { return m_pNNIntensitySlider ? m_pNNIntensitySlider->relativeValue() : 1.0f; }
+float CNNPanel::GetNNIntensity() const {
+  return m_pNNIntensitySlider ? m_pNNIntensitySlider->relativeValue() : 1.0f;
+}
 
 bool CNNPanel::IsNNActive() const { return !m_pNNActiveButton || m_pNNActiveButton->isChecked(); }
 
@@ -869,8 +893,8 @@ void CNNPanel::UpdateNNArea() {
   m_pNNAddDatabaseButton->setEnabled(exists);
   // 6./7. The folder button.
   if (m_pNNComboBox) m_pNNSetDatabaseFolderButton->setVisible(m_pNNComboBox->currentIndex() < 1);
-  m_pNNSetDatabaseFolderButton->setToolTip(Tip(Tr("tooltip m_pNNSetDatabaseFolderButton") +
-                                               QStringLiteral("<br/><br/>") + GetNNDatabasePath()));
+  m_pNNSetDatabaseFolderButton->setToolTip(
+      Tip(Tr("tooltip m_pNNSetDatabaseFolderButton") + QStringLiteral("<br/><br/>") + GetNNDatabasePath()));
   // 8./9. The option rows.
   for (GUI::CPushButton* b : {m_pNNAutoUpdateUIButton, m_pNNAutoUpdateImageButton, m_pNNAutoSaveImageButton,
                               m_pNNSizeChannelButton, m_pNNDestChannelButton, m_pNNConvolutionBlurChannelsButton})
@@ -880,9 +904,9 @@ void CNNPanel::UpdateNNArea() {
     for (GUI::CPushButton* b : m_aFamilies[f]) b->setVisible(false);
   }
   for (GUI::CPushButton* b : m_vInfoButtons) b->setVisible(false);
-  for (QWidget* w : std::initializer_list<QWidget*>{m_pNNSubdivideSpinBox, m_pNNRndSpinBox, m_pNNEtaMulSpinBox,
-                                                    m_pNNSAmpSpinBox, m_pNNSLenSpinBox, m_pNNIterSpinBox,
-                                                    m_pNNTextBrowser})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{m_pNNSubdivideSpinBox, m_pNNRndSpinBox, m_pNNEtaMulSpinBox,
+                                       m_pNNSAmpSpinBox, m_pNNSLenSpinBox, m_pNNIterSpinBox, m_pNNTextBrowser})
     w->setVisible(false);
   const float side = float(std::max(iw, ih));
   const QVector<GUI::CPushButton*>& precision = m_aFamilies[int(F::ePrecision)];
@@ -904,15 +928,22 @@ QString WidgetKey(const char* member) { return QStringLiteral("PostProcessingDoc
 
 // Buttons that a missing key turns off.
 bool OffWhenMissing(const char* member) {
-  static const char* const members[] = {
-      "m_pNNConvolutionGradient1Button",       "m_pNNConvolutionGradient2Button",
-      "m_pNNConvolutionGradient3Button",       "m_pNNConvolutionGradient4Button",
-      "m_pNNConvolutionPoolingContour1Button", "m_pNNConvolutionPoolingContour2Button",
-      "m_pNNConvolutionPoolingContour3Button", "m_pNNConvolutionPoolingContour4Button",
-      "m_pNNConvolutionPoolingScale1Button",   "m_pNNConvolutionPoolingScale2Button",
-      "m_pNNConvolutionPoolingScale3Button",   "m_pNNConvolutionPoolingScale4Button",
-      "m_pNNExtendedLayer7Button",             "m_pNNExtendedLayer6Button",
-      "m_pNNExtendedLayer4Button",             "m_pNNExtendedLayer5Button"};
+  static const char* const members[] = {"m_pNNConvolutionGradient1Button",
+                                        "m_pNNConvolutionGradient2Button",
+                                        "m_pNNConvolutionGradient3Button",
+                                        "m_pNNConvolutionGradient4Button",
+                                        "m_pNNConvolutionPoolingContour1Button",
+                                        "m_pNNConvolutionPoolingContour2Button",
+                                        "m_pNNConvolutionPoolingContour3Button",
+                                        "m_pNNConvolutionPoolingContour4Button",
+                                        "m_pNNConvolutionPoolingScale1Button",
+                                        "m_pNNConvolutionPoolingScale2Button",
+                                        "m_pNNConvolutionPoolingScale3Button",
+                                        "m_pNNConvolutionPoolingScale4Button",
+                                        "m_pNNExtendedLayer7Button",
+                                        "m_pNNExtendedLayer6Button",
+                                        "m_pNNExtendedLayer4Button",
+                                        "m_pNNExtendedLayer5Button"};
   for (const char* m : members)
     if (std::strcmp(m, member) == 0) return true;
   return false;
@@ -929,7 +960,8 @@ QVector<const char*> ButtonKeys() {
   family(F::eSubdivideMode);
   keys << "m_pNNSizeChannelButton";
   family(F::eSize);
-  keys << "m_pNNCheckImprovementButton" << "m_pNNCheckOverfittingButton";
+  keys << "m_pNNCheckImprovementButton"
+       << "m_pNNCheckOverfittingButton";
   keys << "m_pNNDestChannelButton";
   family(F::eDestSize);
   family(F::ePrecision);
@@ -969,7 +1001,8 @@ void CNNPanel::LoadWidgetSettings(QSettings& s) {
   spin("m_pNNTrainImageGridSizeWidthSpinBox", m_pNNTrainImageGridSizeWidthSpinBox);
   spin("m_pNNTrainImageGridSizeHeightSpinBox", m_pNNTrainImageGridSizeHeightSpinBox);
   for (const char* member : ButtonKeys()) {
-    if (std::strcmp(member, "m_pNNCheckImprovementButton") == 0 || std::strcmp(member, "m_pNNCheckOverfittingButton") == 0)
+    if (std::strcmp(member, "m_pNNCheckImprovementButton") == 0 ||
+        std::strcmp(member, "m_pNNCheckOverfittingButton") == 0)
       continue;  // the project section reads these itself
     const bool earlier = std::strcmp(member, "*") == 0;
     const char* key = earlier ? "m_pNNSpecialExtendedButton" : member;

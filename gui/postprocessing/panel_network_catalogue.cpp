@@ -51,7 +51,8 @@ QString GetDefaultNNDatabasePath() { return FamilyFolderPath() + QStringLiteral(
 
 QString GetNNDatabasePath() {
   const QSettings ini(SettingsFile(), QSettings::IniFormat);
-  return ini.contains(QLatin1String(kKey)) ? ini.value(QLatin1String(kKey)).toString() : GetDefaultNNDatabasePath();
+  return ini.contains(QLatin1String(kKey)) ? ini.value(QLatin1String(kKey)).toString()
+                                           : GetDefaultNNDatabasePath();
 }
 
 bool SetNNDatabasePath(QString path) {
@@ -176,7 +177,8 @@ void CNNPanel::NNAddDatabaseButtonClicked() {
   if (!m_pNNComboBox) return;
   const int index = m_pNNComboBox->currentIndex();
   if (m_pNNComboBox->itemData(index).toInt() == 1)
-    Inform(Tr("NN Ueberschreiben nicht moeglich"), Tr("NN System KI-Netzwerke koennen nicht ueberschrieben werden"));
+    Inform(Tr("NN Ueberschreiben nicht moeglich"),
+           Tr("NN System KI-Netzwerke koennen nicht ueberschrieben werden"));
   const QString folder = GetNNDatabasePath();
   QDir().mkpath(folder);
   GUI::SPrompt p;

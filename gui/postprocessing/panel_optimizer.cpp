@@ -46,13 +46,14 @@ constexpr SItemFace kItems[PP_OPTIMIZER_ITEMS] = {
      "tooltip Klarheit Slider"},
     {"optimale Dynamik", "OptimizerColor", "tooltip Farbdynamik Optimal", "gering", "hoch",
      "tooltip Farbdynamik Slider"},
-    {"optimale Schärfe", "OptimizerScharf", "tooltip Schärfen Optimal", "gering", "hoch", "tooltip Schärfen Slider"},
+    {"optimale Schärfe", "OptimizerScharf", "tooltip Schärfen Optimal", "gering", "hoch",
+     "tooltip Schärfen Slider"},
 };
 
-constexpr const char* kTypes[8] = {"Optimierungstyp: natürlich",  "Optimierungstyp: brillant",
-                                   "Optimierungstyp: fein",        "Optimierungstyp: weich",
-                                   "Optimierungstyp: intensiv",    "Optimierungstyp: gedeckte Farben",
-                                   "Optimierungstyp: High Key",    "Optimierungstyp: Low Key"};
+constexpr const char* kTypes[8] = {"Optimierungstyp: natürlich", "Optimierungstyp: brillant",
+                                   "Optimierungstyp: fein",      "Optimierungstyp: weich",
+                                   "Optimierungstyp: intensiv",  "Optimierungstyp: gedeckte Farben",
+                                   "Optimierungstyp: High Key",  "Optimierungstyp: Low Key"};
 
 QString Stop(float at, const char* colour) {
   char buffer[64];
@@ -104,7 +105,8 @@ void COptimizerPanel::InitializeOptimizerArea() {
   m_pOptimizerGroupBox = NewSection(Tr("Optimierungs-Assistent"), "tooltip Optimierungs-Assistent", &column);
   auto* row1 = new QHBoxLayout();
   column->addLayout(row1);
-  m_pOptimizeTypBrowserButton = new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("HDRBrowser")), QString(), &m_dock);
+  m_pOptimizeTypBrowserButton =
+      new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("HDRBrowser")), QString(), &m_dock);
   m_pOptimizeTypBrowserButton->setToolTip(TipKey("Tooltip OptimizerVarianten Browser Button"));
   m_pOptimizeTypBrowserButton->setFixedSize(32, 26 + 6 * L);
   m_pOptimizeTypComboBox = new GUI::CComboBox(&m_dock, false);
@@ -119,7 +121,8 @@ void COptimizerPanel::InitializeOptimizerArea() {
   m_pOptimizeTypComboBox->hide();
   auto* row2 = new QHBoxLayout();
   column->addLayout(row2);
-  m_pOptimizeResetButton = new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("ResetOptimizer")), QString(), &m_dock);
+  m_pOptimizeResetButton =
+      new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("ResetOptimizer")), QString(), &m_dock);
   m_pOptimizeResetButton->setToolTip(TipKey("Tooltip Optimizer Reset"));
   m_pOptimizeResetButton->setFixedSize(18, 18);
   m_pOptimizeResetButton->setEnabled(false);
@@ -135,9 +138,9 @@ void COptimizerPanel::InitializeOptimizerArea() {
   };
   allButton(m_pOptimizeAllActiveButton, "Alle aktivieren", "tooltip Optimize Alle aktivieren");
   allButton(m_pOptimizeAllInActiveButton, "Alle abschalten", "tooltip Optimize Alles abschalten");
-  m_pOptimizeOpacitySlider =
-      PPPanel::NewSlider(&m_dock, Tr("Deckkraft"), QStringLiteral("-"), QStringLiteral("+"), QStringLiteral("%"), 0,
-                         100, 1, QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"), "tooltip OptimizerOpacity Slider");
+  m_pOptimizeOpacitySlider = PPPanel::NewSlider(
+      &m_dock, Tr("Deckkraft"), QStringLiteral("-"), QStringLiteral("+"), QStringLiteral("%"), 0, 100, 1,
+      QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"), "tooltip OptimizerOpacity Slider");
   m_pOptimizeOpacitySlider->setRelativeValue(1.0f);
   m_pOptimizeOpacitySlider->setRelativeDefaultValue(1.0f);
   m_pOptimizeOpacitySlider->hide();
@@ -161,14 +164,17 @@ void COptimizerPanel::InitializeOptimizerArea() {
     connect(item.pButton, &QPushButton::clicked, this, &COptimizerPanel::optimizeItemButtonClicked);
     connect(item.pSlider, &HDRSlider::valueUpdated, this, &COptimizerPanel::optimizeItemSliderChanged);
   }
-  connect(m_pOptimizeTypBrowserButton, &QPushButton::clicked, this, &COptimizerPanel::optimizeTypBrowserButtonClicked);
+  connect(m_pOptimizeTypBrowserButton, &QPushButton::clicked, this,
+          &COptimizerPanel::optimizeTypBrowserButtonClicked);
   connect(m_pOptimizeTypComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
           &COptimizerPanel::optimizeTypComboBoxChanged);
   connect(m_pOptimizeResetButton, &QPushButton::clicked, this, &COptimizerPanel::optimizeResetButtonClicked);
-  connect(m_pOptimizeAllActiveButton, &QPushButton::clicked, this, &COptimizerPanel::optimizeAllActiveButtonClicked);
+  connect(m_pOptimizeAllActiveButton, &QPushButton::clicked, this,
+          &COptimizerPanel::optimizeAllActiveButtonClicked);
   connect(m_pOptimizeAllInActiveButton, &QPushButton::clicked, this,
           &COptimizerPanel::optimizeAllInActiveButtonClicked);
-  connect(m_pOptimizeOpacitySlider, &HDRSlider::valueUpdated, this, &COptimizerPanel::optimizeOpacitySliderChanged);
+  connect(m_pOptimizeOpacitySlider, &HDRSlider::valueUpdated, this,
+          &COptimizerPanel::optimizeOpacitySliderChanged);
   m_pOptimizerGroupBox->hide();
 }
 
@@ -178,8 +184,8 @@ void COptimizerPanel::SetTrend(int i, float trend) {
   item.fTrend = trend;
   item.pSlider->setRelativeValue(std::clamp(trend + item.fOffset, 0.0f, 1.0f));
   item.pSlider->setRelativeDefaultValue(trend);
-  item.pSlider->setGrooveGradient(BuildOptimizerGrooveStops(std::clamp(trend, 0.01f, 0.99f),
-                                                            std::clamp(item.pSlider->relativeValue(), 0.01f, 0.99f)));
+  item.pSlider->setGrooveGradient(BuildOptimizerGrooveStops(
+      std::clamp(trend, 0.01f, 0.99f), std::clamp(item.pSlider->relativeValue(), 0.01f, 0.99f)));
 }
 
 void COptimizerPanel::ResetOptimizerTrends() {
@@ -244,9 +250,10 @@ void COptimizerPanel::optimizeTypBrowserButtonClicked() {
   SItem& contrast = m_aItems[2];
   bool yes = false;
   if (!(gamma.pButton->isChecked() && contrast.pButton->isChecked())) {
-    yes = Ask("Optimierungen einschalten?",
-              "Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie "
-              "die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?");
+    yes = Ask(
+        "Optimierungen einschalten?",
+        "Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie "
+        "die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?");
     if (!yes) return;
   }
   const bool pm = host().isPreviewMode();
@@ -279,7 +286,8 @@ void COptimizerPanel::optimizeTypBrowserButtonClicked() {
 
 void COptimizerPanel::optimizeResetButtonClicked() {
   const GUI::IOptionsLink* options = GUI::GuiServices().pOptions;
-  if ((!options || options->isSecurityQueryChecked()) && !Ask("Alle Trends löschen?", "Sollen alle Trends gelöscht werden?"))
+  if ((!options || options->isSecurityQueryChecked()) &&
+      !Ask("Alle Trends löschen?", "Sollen alle Trends gelöscht werden?"))
     return;
   ResetOptimizerTrends();
 }

@@ -20,7 +20,10 @@ using PPPanel::Tr;
 // Types 8 and 9 leave two class colours to the program: the values of the
 // saturation type are taken for them, so every type sets all four.
 const SStructureType kStructureTypes[PP_STRUCTURE_TYPES] = {
-    {{{"leer", nullptr, 0xffffff}, {"leer", nullptr, 0xffffff}, {"leer", nullptr, 0xffffff}, {"leer", nullptr, 0xffffff}},
+    {{{"leer", nullptr, 0xffffff},
+      {"leer", nullptr, 0xffffff},
+      {"leer", nullptr, 0xffffff},
+      {"leer", nullptr, 0xffffff}},
      true},
     {{{"organisch", "7fdf7f", 0x1fdf1f},
       {"blauer Himmel", "7f7fdf", 0x1f1fdf},
@@ -117,9 +120,10 @@ void CStructurePanel::InitializeStructureDetection() {
   column->addLayout(row1);
   column->addLayout(row2);
   for (int t = 0; t < PP_STRUCTURE_TYPES; ++t) {
-    GUI::CPushButton* b = kTypeButtons[t].icon
-                              ? new GUI::CPushButton(QIcon::fromTheme(QLatin1String(kTypeButtons[t].icon)), QString(), &m_dock)
-                              : new GUI::CPushButton(Tr("-"), &m_dock);
+    GUI::CPushButton* b =
+        kTypeButtons[t].icon
+            ? new GUI::CPushButton(QIcon::fromTheme(QLatin1String(kTypeButtons[t].icon)), QString(), &m_dock)
+            : new GUI::CPushButton(Tr("-"), &m_dock);
     b->setToolTip(TipKey(kTypeButtons[t].tip));
     b->setCheckable(true);
     if (t == 0) {
@@ -131,7 +135,8 @@ void CStructurePanel::InitializeStructureDetection() {
     connect(b, &QPushButton::clicked, this, &CStructurePanel::structureTypButtonClicked);
     m_pStructureTypeButtons[t] = b;
   }
-  m_pStructureShowButton = new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("StructureShowDetection")), QString(), &m_dock);
+  m_pStructureShowButton =
+      new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("StructureShowDetection")), QString(), &m_dock);
   m_pStructureShowButton->setToolTip(TipKey("tooltip Struktur anzeigen"));
   m_pStructureShowButton->setFixedSize(20, 22 + 6 * L);
   m_pStructureShowButton->setCheckable(true);
@@ -145,8 +150,10 @@ void CStructurePanel::InitializeStructureDetection() {
     connect(b, &QPushButton::clicked, this, slot);
     return b;
   };
-  m_pStructureZeroButton = endButton("tooltip Struktur Typ Zero", &CStructurePanel::structureTypToZeroButtonClicked);
-  m_pStructureFullButton = endButton("tooltip Struktur Typ Full", &CStructurePanel::structureTypToFullButtonClicked);
+  m_pStructureZeroButton =
+      endButton("tooltip Struktur Typ Zero", &CStructurePanel::structureTypToZeroButtonClicked);
+  m_pStructureFullButton =
+      endButton("tooltip Struktur Typ Full", &CStructurePanel::structureTypToFullButtonClicked);
   for (int t = 0; t <= 5; ++t) row1->addWidget(m_pStructureTypeButtons[t]);
   row1->addWidget(m_pStructureShowButton);
   row2->addWidget(m_pStructureZeroButton);
@@ -167,9 +174,10 @@ void CStructurePanel::InitializeStructureDetection() {
   column->addWidget(m_pStructureSeparator2);
   m_pStructureSmoothSlider = PPPanel::NewSlider(
       &m_dock, Tr("Glättung"), Tr("0%"), Tr("100%"), QStringLiteral("%"), 0, 100, 1,
-      QStringLiteral("stop:0 #3f3f3f, stop:0.05 #bfbfbf, stop:0.11 #3f3f3f, stop:0.18 #bfbfbf, stop:0.26 #3f3f3f, "
-                     "stop:0.35 #bfbfbf, stop:0.45 #3f3f3f, stop:0.56 #bfbfbf, stop:0.68 #3f3f3f, stop:0.82 #bfbfbf, "
-                     "stop:1 #3f3f3f"),
+      QStringLiteral(
+          "stop:0 #3f3f3f, stop:0.05 #bfbfbf, stop:0.11 #3f3f3f, stop:0.18 #bfbfbf, stop:0.26 #3f3f3f, "
+          "stop:0.35 #bfbfbf, stop:0.45 #3f3f3f, stop:0.56 #bfbfbf, stop:0.68 #3f3f3f, stop:0.82 #bfbfbf, "
+          "stop:1 #3f3f3f"),
       "tooltip Struktur Glättung Slider");
   m_pStructureSmoothSlider->setRelativeDefaultValue(0.25f);
   m_pStructureSmoothSlider->setRelativeValue(0.25f);
@@ -191,8 +199,9 @@ void CStructurePanel::UpdateStructureTypeButtons(int type) {
   if (type < 0 || type >= PP_STRUCTURE_TYPES) return;
   const bool on = type != 0;
   if (!on) m_pStructureShowButton->setChecked(false);
-  for (QPushButton* b : {static_cast<QPushButton*>(m_pStructureShowButton), static_cast<QPushButton*>(m_pStructureZeroButton),
-                         static_cast<QPushButton*>(m_pStructureFullButton)})
+  for (QPushButton* b :
+       {static_cast<QPushButton*>(m_pStructureShowButton), static_cast<QPushButton*>(m_pStructureZeroButton),
+        static_cast<QPushButton*>(m_pStructureFullButton)})
     b->setEnabled(on);
   m_pStructureTypeButtons[type]->setChecked(true);
   m_pStructureSeparator1->setVisible(on);
@@ -205,8 +214,7 @@ void CStructurePanel::UpdateStructureTypeButtons(int type) {
     s->setText(Tr(t.classes[i].label));
     if (t.classes[i].colour)
       s->setGrooveGradient(QStringLiteral("stop:0 #3f3f3f, stop:1 #") + QLatin1String(t.classes[i].colour));
-    else
-      s->m_pSlider->setStyleSheet(QString());
+    else s->m_pSlider->setStyleSheet(QString());
     if (t.classes[i].iClassColour >= 0) m_uiStructureColors[i] = uint32_t(t.classes[i].iClassColour);
   }
 }
@@ -233,7 +241,9 @@ void CStructurePanel::StoreValues(int type) {
   for (int i = 0; i < 4; ++i) m_fStructureRecoverValues[type][i] = m_pStructureValueSliders[i]->relativeValue();
 }
 
-void CStructurePanel::Report() const { services().setStructureDetectionForAllPresets(CurrentStructureDetection()); }
+void CStructurePanel::Report() const {
+  services().setStructureDetectionForAllPresets(CurrentStructureDetection());
+}
 
 void CStructurePanel::structureTypButtonClicked() {
   QObject* s = sender();
@@ -251,7 +261,8 @@ void CStructurePanel::structureTypButtonClicked() {
     if (prev < 0) prev = clicked >= 0 ? clicked : cur;
     StoreValues(prev);
     const int now = clicked >= 0 ? clicked : cur;
-    for (int i = 0; i < 4; ++i) PPPanel::SetSilently(m_pStructureValueSliders[i], m_fStructureRecoverValues[now][i]);
+    for (int i = 0; i < 4; ++i)
+      PPPanel::SetSilently(m_pStructureValueSliders[i], m_fStructureRecoverValues[now][i]);
     UpdateStructureTypeButtons(now);
   }
   Report();
@@ -262,8 +273,9 @@ void CStructurePanel::structureTypButtonClicked() {
 }
 
 void CStructurePanel::SetAllValues(float v) {
-  const bool done = std::all_of(std::begin(m_pStructureValueSliders), std::end(m_pStructureValueSliders),
-                                [v](HDRSlider* s) { return v > 0.0f ? s->relativeValue() >= v : s->relativeValue() == v; });
+  const bool done =
+      std::all_of(std::begin(m_pStructureValueSliders), std::end(m_pStructureValueSliders),
+                  [v](HDRSlider* s) { return v > 0.0f ? s->relativeValue() >= v : s->relativeValue() == v; });
   if (done) return;
   for (HDRSlider* s : m_pStructureValueSliders) PPPanel::SetSilently(s, v);
   Report();
@@ -304,9 +316,9 @@ void CStructurePanel::InitializeMultipleTonemapping() {
     *b.member = p;
   }
   m_pTonemappingMultipleDaylightButton->setChecked(true);
-  m_pTonemappingEdgeProtectSlider =
-      PPPanel::NewSlider(&m_dock, Tr("Detailschutz"), QStringLiteral("-"), QStringLiteral("+"), QStringLiteral("%"), 0,
-                         100, 1, QStringLiteral("stop:0 #7f7f7f, stop:1 #2f2f2f"), "tooltip TM Detailschutz Slider");
+  m_pTonemappingEdgeProtectSlider = PPPanel::NewSlider(
+      &m_dock, Tr("Detailschutz"), QStringLiteral("-"), QStringLiteral("+"), QStringLiteral("%"), 0, 100, 1,
+      QStringLiteral("stop:0 #7f7f7f, stop:1 #2f2f2f"), "tooltip TM Detailschutz Slider");
   m_pTonemappingEdgeProtectSlider->setRelativeDefaultValue(0.0f);
   m_pTonemappingEdgeProtectSlider->resetToDefault();
   connect(m_pTonemappingEdgeProtectSlider, &HDRSlider::valueUpdated, this,

@@ -49,8 +49,8 @@ const SColourFilter kColourFilters[9] = {
      "0478_ColorFilterReset", 0.5f, 0.0f},
     {&CGreyConversionPanel::m_pGreyScaleWhiteButton, "Farbfilter_weiss", "Tooltip Farbfilter weiss",
      "0470_ColorFilterWhite", 0.5f, 0.0f},
-    {&CGreyConversionPanel::m_pGreyScaleRedButton, "Farbfilter_rot", "Tooltip Farbfilter rot", "0471_ColorFilterRed",
-     0.0f, 0.333f},
+    {&CGreyConversionPanel::m_pGreyScaleRedButton, "Farbfilter_rot", "Tooltip Farbfilter rot",
+     "0471_ColorFilterRed", 0.0f, 0.333f},
     {&CGreyConversionPanel::m_pGreyScaleOrangeButton, "Farbfilter_orange", "Tooltip Farbfilter orange",
      "0472_ColorFilterOrange", 1.0f / 12.0f, 0.333f},
     {&CGreyConversionPanel::m_pGreyScaleYellowButton, "Farbfilter_gelb", "Tooltip Farbfilter gelb",
@@ -66,9 +66,9 @@ const SColourFilter kColourFilters[9] = {
 };
 
 // Colour tonings: opacity, saturation, hue.
-constexpr float kColorTones[8][3] = {{0.5f, 0.5f, 0.06666667f},  {0.75f, 0.75f, 0.6166667f}, {0.5f, 0.35f, 0.25f},
-                                     {0.5f, 0.6f, 0.5f},         {0.4f, 0.6f, 0.4f},         {0.6f, 0.25f, 0.75f},
-                                     {0.5f, 0.4f, 0.15833333f},  {0.5f, 0.35f, 0.027777778f}};
+constexpr float kColorTones[8][3] = {{0.5f, 0.5f, 0.06666667f}, {0.75f, 0.75f, 0.6166667f}, {0.5f, 0.35f, 0.25f},
+                                     {0.5f, 0.6f, 0.5f},        {0.4f, 0.6f, 0.4f},         {0.6f, 0.25f, 0.75f},
+                                     {0.5f, 0.4f, 0.15833333f}, {0.5f, 0.35f, 0.027777778f}};
 
 bool g_bOpacityHintShown = false;
 
@@ -124,8 +124,9 @@ void CGreyConversionPanel::InitializeGreyConversion() {
   }
   m_pGreyScaleColorSlider = PPPanel::NewSlider(
       &m_dock, Tr("Farbton"), Tr("-180°"), Tr("180°"), QStringLiteral("°"), 0, 360, 1,
-      QStringLiteral("stop:0.0 #ff0000, stop:0.16 #ffff00, stop:0.33 #00ff00, stop:0.5 #00ffff, stop:0.66 #0000ff, "
-                     "stop:0.83 #ff00ff, stop:1.0 #ff0000"),
+      QStringLiteral(
+          "stop:0.0 #ff0000, stop:0.16 #ffff00, stop:0.33 #00ff00, stop:0.5 #00ffff, stop:0.66 #0000ff, "
+          "stop:0.83 #ff00ff, stop:1.0 #ff0000"),
       "tooltip Greyscale Farbton Slider");
   m_pGreyScaleColorSlider->setRelativeDefaultValue(0.5f);
   m_pGreyScaleColorSlider->setRelativeValue(0.5f);
@@ -134,7 +135,8 @@ void CGreyConversionPanel::InitializeGreyConversion() {
                          QStringLiteral("stop:0 #7f7f7f, stop:1 #ffffff"), "tooltip Greyscale Intensity Slider");
   m_pGreyScaleIntensitySlider->setRelativeDefaultValue(0.0f);
   m_pGreyScaleIntensitySlider->resetToDefault();
-  connect(m_pGreyScaleColorSlider, &HDRSlider::valueUpdated, this, &CGreyConversionPanel::greyScaleColorSliderChanged);
+  connect(m_pGreyScaleColorSlider, &HDRSlider::valueUpdated, this,
+          &CGreyConversionPanel::greyScaleColorSliderChanged);
   connect(m_pGreyScaleIntensitySlider, &HDRSlider::valueUpdated, this,
           &CGreyConversionPanel::greyScaleIntensitySliderChanged);
   column->addWidget(m_pGreyScaleColorSlider);
@@ -194,10 +196,11 @@ void CColorTonesPanel::InitializeColorTones() {
     connect(s, &HDRSlider::valueUpdated, this, &CColorTonesPanel::ColorTonesChanged);
     return s;
   };
-  m_pColorTonesOpacitySlider = slider("Deckkraft", "gering", "hoch", "%", 100, "stop:0.0 #3f3f3f, stop:1.0 #bfbfbf",
-                                      "tooltip ColorTones Deckkraft Slider");
-  m_pColorTonesSaturationSlider = slider("Sättigung", "gering", "hoch", "%", 100,
-                                         "stop:0.0 #3f3f3f, stop:1.0 #bfbfbf", "tooltip ColorTones Saturation Slider");
+  m_pColorTonesOpacitySlider = slider("Deckkraft", "gering", "hoch", "%", 100,
+                                      "stop:0.0 #3f3f3f, stop:1.0 #bfbfbf", "tooltip ColorTones Deckkraft Slider");
+  m_pColorTonesSaturationSlider =
+      slider("Sättigung", "gering", "hoch", "%", 100, "stop:0.0 #3f3f3f, stop:1.0 #bfbfbf",
+             "tooltip ColorTones Saturation Slider");
   m_pColorTonesHueSlider = slider("Farbton", "-180°", "180°", "°", 360,
                                   "stop:0.0 #ff0000, stop:0.16 #ffff00, stop:0.33 #00ff00, stop:0.5 #00ffff, "
                                   "stop:0.66 #0000ff, stop:0.83 #ff00ff, stop:1.0 #ff00ff",
@@ -234,7 +237,8 @@ void CColorTonesPanel::GetColorToneValues(float* r, float* g, float* b, float* r
 
 void CColorTonesPanel::colortonesButtonClicked() {
   for (GUI::CPushButton* b : m_pColorTonesButtons) b->setChecked(false);
-  HDRSlider* const sliders[3] = {m_pColorTonesOpacitySlider, m_pColorTonesSaturationSlider, m_pColorTonesHueSlider};
+  HDRSlider* const sliders[3] = {m_pColorTonesOpacitySlider, m_pColorTonesSaturationSlider,
+                                 m_pColorTonesHueSlider};
   if (sender() == m_pColorTonesResetButton) {
     host().reportUsage(QStringLiteral("0417_ColorTonesReset"));
     for (HDRSlider* s : sliders) s->setRelativeValue(0.0f);

@@ -64,7 +64,8 @@ void CToolWindowPanels::InitializeColorModule() {
   m_pColorModuleGroupBox = ToolSection("ColorModule Title", "tooltip ColorModule", m_pColorModuleOpenButton,
                                        m_pColorModuleActiveButton, "tooltip ColorModule an/aus");
   connect(m_pColorModuleOpenButton, &QPushButton::clicked, this, &CToolWindowPanels::colorModuleOpenButtonClicked);
-  connect(m_pColorModuleActiveButton, &QPushButton::clicked, this, &CToolWindowPanels::colorModuleActiveButtonClicked);
+  connect(m_pColorModuleActiveButton, &QPushButton::clicked, this,
+          &CToolWindowPanels::colorModuleActiveButtonClicked);
   MP_UI_SetColorModuleActive(m_pColorModuleActiveButton->isChecked() ? 1 : 0);
   // The RAW development of the loaded series sits beside the colour module.
   QVBoxLayout* column = nullptr;
@@ -96,7 +97,8 @@ void CToolWindowPanels::InitializeStencilPainter() {
   row->setContentsMargins(0, 0, 0, 0);
   m_pStencilOpenButton->setFixedHeight(32 + 8 * L);
   row->addWidget(m_pStencilOpenButton);
-  m_pStencilActiveButton = new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("StencilView")), QString(), &m_dock);
+  m_pStencilActiveButton =
+      new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("StencilView")), QString(), &m_dock);
   m_pStencilActiveButton->setToolTip(TipKey("tooltip Stencil an/aus"));
   m_pStencilActiveButton->setFixedSize(22 + 6 * L, 22 + 6 * L);
   m_pStencilActiveButton->setCheckable(true);
@@ -245,9 +247,7 @@ void CToolWindowPanels::colorModuleOpenButtonClicked() {
 
 // --- Web animation -----------------------------------------------------------------------
 
-int CToolWindowPanels::WebAnimQuality(float relative) {
-  return std::clamp(int(relative * 90.0f + 10.0f), 1, 100);
-}
+int CToolWindowPanels::WebAnimQuality(float relative) { return std::clamp(int(relative * 90.0f + 10.0f), 1, 100); }
 
 void CToolWindowPanels::InitializeWebAnimArea() {
   const int L = Large();

@@ -30,12 +30,12 @@ constexpr SProtectMask kProtectMasks[] = {
 };
 
 // Category buttons: tooltip key and theme icon, button N at index N-1.
-constexpr const char* kCategoryKeys[8] = {"VD Type01 Portrait",     "VD Type02 Landscape", "VD Type03 Technic",
-                                          "VD Type04 Animal",       "VD Type05 Architecture", "VD Type06 Flower",
-                                          "VD Type07 Mountain",     "VD Type08 Dokument"};
-constexpr const char* kCategoryIcons[8] = {"VD_mat01_Portrait",     "VD_mat02_landscape", "VD_mat03_technic",
-                                           "VD_mat04_animal",       "VD_mat05_architecture", "VD_mat06_flower",
-                                           "VD_mat07_mountain",     "VD_mat08_document"};
+constexpr const char* kCategoryKeys[8] = {"VD Type01 Portrait", "VD Type02 Landscape",    "VD Type03 Technic",
+                                          "VD Type04 Animal",   "VD Type05 Architecture", "VD Type06 Flower",
+                                          "VD Type07 Mountain", "VD Type08 Dokument"};
+constexpr const char* kCategoryIcons[8] = {"VD_mat01_Portrait", "VD_mat02_landscape",    "VD_mat03_technic",
+                                           "VD_mat04_animal",   "VD_mat05_architecture", "VD_mat06_flower",
+                                           "VD_mat07_mountain", "VD_mat08_document"};
 
 struct SVDSlider {
   const char* label;
@@ -133,7 +133,8 @@ void CVirtualDetailPanel::InitializeVirtualDetailArea() {
   row1->addWidget(m_pVirtualDetailComboBox);
   for (int n = 0; n < 8; ++n) {
     auto* b = new GUI::CPushButton(QIcon::fromTheme(QLatin1String(kCategoryIcons[n])), QString(), &m_dock);
-    b->setToolTip(PPPanel::Tip(Tr(kCategoryKeys[n]) + QStringLiteral("<br/><br/>") + Tr("Tooltip VD Material Button")));
+    b->setToolTip(
+        PPPanel::Tip(Tr(kCategoryKeys[n]) + QStringLiteral("<br/><br/>") + Tr("Tooltip VD Material Button")));
     b->setFixedHeight(32 + 8 * L);
     b->setCheckable(true);
     b->setFlat(true);
@@ -145,7 +146,8 @@ void CVirtualDetailPanel::InitializeVirtualDetailArea() {
     for (int n : order) row->addWidget(m_pVirtualDetailCatButtons[n - 1]);
   }
   BuildVirtualDetailSliders(column);
-  connect(m_pVirtualDetailResetButton, &QPushButton::clicked, this, &CVirtualDetailPanel::virtualDetailResetButtonClicked);
+  connect(m_pVirtualDetailResetButton, &QPushButton::clicked, this,
+          &CVirtualDetailPanel::virtualDetailResetButtonClicked);
   connect(m_pVirtualDetailComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
           &CVirtualDetailPanel::virtualDetailComboBoxChanged);
   for (GUI::CPushButton* b : m_pVirtualDetailCatButtons)
@@ -218,8 +220,8 @@ uint32_t CVirtualDetailPanel::GetVirtualDetailCategories() const {
   return bits;
 }
 
-void CVirtualDetailPanel::GetVirtualDetailValues(float* strength, float* grey, float* red, float* yellow, float* green,
-                                                 float* cyan, float* blue, float* purple) const {
+void CVirtualDetailPanel::GetVirtualDetailValues(float* strength, float* grey, float* red, float* yellow,
+                                                 float* green, float* cyan, float* blue, float* purple) const {
   float* const out[8] = {strength, grey, red, yellow, green, cyan, blue, purple};
   for (int i = 0; i < 8; ++i)
     if (out[i]) *out[i] = Slider(i)->relativeValue();
@@ -240,9 +242,9 @@ int CVirtualDetailPanel::GetVirtualDetailMaskMode() const {
 void CVirtualDetailPanel::UpdateVirtualDetailWidgetsEnabled() {
   const bool active = IsVirtualDetailActive();
   m_pVirtualDetailResetButton->setEnabled(active);
-  for (QWidget* w : std::initializer_list<QWidget*>{m_pVirtualDetailStrengthSlider, m_pVirtualDetailProtectSpacerLabel,
-                                                    m_pVirtualDetailProtectLabel, m_pVirtualDetailProtectComboBox,
-                                                    m_pVirtualDetailColorSpacerLabel, m_pVirtualDetailColorLabel})
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           m_pVirtualDetailStrengthSlider, m_pVirtualDetailProtectSpacerLabel, m_pVirtualDetailProtectLabel,
+           m_pVirtualDetailProtectComboBox, m_pVirtualDetailColorSpacerLabel, m_pVirtualDetailColorLabel})
     w->setVisible(active);
   for (HDRSlider* s : m_pVirtualDetailHueSliders) s->setVisible(active);
 }

@@ -63,7 +63,9 @@ class CVirtualDetailPanel : public CDockPanel {
   // Grey, red, yellow, green, cyan, blue, purple.
   HDRSlider* m_pVirtualDetailHueSliders[7] = {};
   // 0 the strength slider, 1..7 the hue sliders.
-  HDRSlider* Slider(int i) const { return i == 0 ? m_pVirtualDetailStrengthSlider : m_pVirtualDetailHueSliders[i - 1]; }
+  HDRSlider* Slider(int i) const {
+    return i == 0 ? m_pVirtualDetailStrengthSlider : m_pVirtualDetailHueSliders[i - 1];
+  }
 
  public Q_SLOTS:
   void virtualDetailResetButtonClicked();

@@ -24,14 +24,19 @@ void SetPPAreaButtonStyle(QPushButton* button, EPPAreaScheme scheme, const SPPAr
   if (!button) return;
   QColor order[4];
   switch (scheme) {
-    case EPPAreaScheme::eS1: order[0] = c.accent, order[1] = c.light, order[2] = c.hover, order[3] = c.normal; break;
-    case EPPAreaScheme::eS2: order[0] = c.normal, order[1] = c.light, order[2] = c.hover, order[3] = c.accent; break;
-    case EPPAreaScheme::eS3: order[0] = c.accent, order[1] = c.hover, order[2] = c.light, order[3] = c.normal; break;
+    case EPPAreaScheme::eS1:
+      order[0] = c.accent, order[1] = c.light, order[2] = c.hover, order[3] = c.normal;
+      break;
+    case EPPAreaScheme::eS2:
+      order[0] = c.normal, order[1] = c.light, order[2] = c.hover, order[3] = c.accent;
+      break;
+    case EPPAreaScheme::eS3:
+      order[0] = c.accent, order[1] = c.hover, order[2] = c.light, order[3] = c.normal;
+      break;
   }
-  GUI::StyleManager().setColorButtonStyleSheet(button, order[0].red(), order[0].green(), order[0].blue(),
-                                               order[1].red(), order[1].green(), order[1].blue(), order[2].red(),
-                                               order[2].green(), order[2].blue(), order[3].red(), order[3].green(),
-                                               order[3].blue());
+  GUI::StyleManager().setColorButtonStyleSheet(
+      button, order[0].red(), order[0].green(), order[0].blue(), order[1].red(), order[1].green(), order[1].blue(),
+      order[2].red(), order[2].green(), order[2].blue(), order[3].red(), order[3].green(), order[3].blue());
 }
 
 QString PPAreaBorderStyle() {
@@ -60,9 +65,9 @@ void HDRPostProcessingDockWidget::UpdateSRAreaStyleSheets() {
   if (!MainWindowExists() || !m_pSRPanel) return;
   const SPPAreaColours c = PPAreaColours(GUI::GuiServices().engine().themeColor1());
   CSRPanel& p = *m_pSRPanel;
-  Scheme(std::initializer_list<QPushButton*>{p.m_pSRSaveButton, p.m_pSRFormatPlusButton, p.m_pSRPatchCachePlusButton,
-                                             p.m_pSRAdvancedPlusButton, p.m_pSRPatchMethodPlusButton,
-                                             p.m_pSRFotoSettingsPlusButton},
+  Scheme(std::initializer_list<QPushButton*>{p.m_pSRSaveButton, p.m_pSRFormatPlusButton,
+                                             p.m_pSRPatchCachePlusButton, p.m_pSRAdvancedPlusButton,
+                                             p.m_pSRPatchMethodPlusButton, p.m_pSRFotoSettingsPlusButton},
          EPPAreaScheme::eS1, c);
   for (QPushButton* b : p.m_pSRClearTrainImageButton)
     if (b) GUI::StyleManager().setGreenButtonStyleSheet(b);
@@ -72,7 +77,8 @@ void HDRPostProcessingDockWidget::UpdateSRAreaStyleSheets() {
   Frame(p.m_pSRMaterialSeparator, border);
   SetPPAreaButtonStyle(p.m_pSRLoadTrainImageButton, EPPAreaScheme::eS2, c);
   Frame(p.m_pSRTrainAreaSeparator, border);
-  Scheme(std::initializer_list<QPushButton*>{p.m_pSRModeColorButton, p.m_pSRModeMonoButton}, EPPAreaScheme::eS2, c);
+  Scheme(std::initializer_list<QPushButton*>{p.m_pSRModeColorButton, p.m_pSRModeMonoButton}, EPPAreaScheme::eS2,
+         c);
   Scheme(p.m_pSRGammaAliasButton, EPPAreaScheme::eS2, c);
   Scheme(std::initializer_list<QPushButton*>{p.m_pSRSubPixelButton[0], p.m_pSRSubPixelButton[1],
                                              p.m_pSRSubPixelButton[2], p.m_pSRMaskedGrainTextureButton},

@@ -46,9 +46,9 @@ bool ControlKind(QStringView name, EPPControl* kind) {
   static const struct {
     const char* name;
     EPPControl kind;
-  } kinds[] = {{"slider", EPPControl::eSlider}, {"position", EPPControl::ePosition},
-               {"line", EPPControl::eLine},     {"spline", EPPControl::eSpline},
-               {"color", EPPControl::eColor},   {"combo", EPPControl::eCombo},
+  } kinds[] = {{"slider", EPPControl::eSlider},    {"position", EPPControl::ePosition},
+               {"line", EPPControl::eLine},        {"spline", EPPControl::eSpline},
+               {"color", EPPControl::eColor},      {"combo", EPPControl::eCombo},
                {"geometry", EPPControl::eGeometry}};
   for (const auto& k : kinds)
     if (name == QLatin1String(k.name)) {

@@ -18,7 +18,7 @@ inline constexpr int PP_CONTROL_KINDS = 7;
 
 struct SPPControlDefinition {
   EPPControl eKind = EPPControl::eSlider;
-  bool bShown = false;  // visible "1" and version at most 3
+  bool bShown = false;          // visible "1" and version at most 3
   QString strName, strTooltip;  // translation source texts
   // slider
   QString strLow, strHigh, strUnit, strStyle;
@@ -37,8 +37,8 @@ struct SPPOperatorDefinition {
   bool bLoadable = false;  // visible "1" and version at most 3
   QString strName;         // translation source text of the display name
   QString strKernel;
-  QString strType;         // as written
-  int iType = 0;           // category number, see PPOperatorTypeNumber
+  QString strType;  // as written
+  int iType = 0;    // category number, see PPOperatorTypeNumber
   bool bPano = false, bReadBWPoint = false, bCalcBW = false, bCalcGradation = false;
   int iPrecalcSmooth = 0;
   QVector<SPPControlDefinition> controls;  // document order

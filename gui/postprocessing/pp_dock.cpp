@@ -54,10 +54,11 @@ void IPostProcessingDockHost::setPressedSliderName(const QString& text) {
   if (GUI::IMainWindowLink* link = GUI::GuiServices().pMainWindow) link->setPressedSliderButtonName(text);
 }
 
-const QColor g_aOperatorTypeColors[10] = {
-    QColor(255, 127, 57, 28), QColor(248, 255, 57, 28), QColor(118, 255, 57, 28), QColor(57, 255, 211, 28),
-    QColor(57, 99, 255, 28),  QColor(187, 57, 255, 28), QColor(255, 57, 178, 28), QColor(128, 128, 128, 28),
-    QColor(57, 178, 255, 28), QColor()};
+const QColor g_aOperatorTypeColors[10] = {QColor(255, 127, 57, 28), QColor(248, 255, 57, 28),
+                                          QColor(118, 255, 57, 28), QColor(57, 255, 211, 28),
+                                          QColor(57, 99, 255, 28),  QColor(187, 57, 255, 28),
+                                          QColor(255, 57, 178, 28), QColor(128, 128, 128, 28),
+                                          QColor(57, 178, 255, 28), QColor()};
 
 namespace {
 
@@ -189,9 +190,9 @@ void HDRPostProcessingDockWidget::LoadDefinitions() {
       defs = ReadOperatorDefinitions(file.readAll());
       PPApplyArgumentTables(defs);  // labels, units, scales and starts from the engine's tables
       if (defs.bParseError) {
-        const QString line = QStringLiteral("ERROR in PPOperators.xml: ") + defs.strError + QStringLiteral(" at line ") +
-                             QString::number(defs.iErrorLine) + QStringLiteral(" column ") +
-                             QString::number(defs.iErrorColumn);
+        const QString line = QStringLiteral("ERROR in PPOperators.xml: ") + defs.strError +
+                             QStringLiteral(" at line ") + QString::number(defs.iErrorLine) +
+                             QStringLiteral(" column ") + QString::number(defs.iErrorColumn);
         m_slStartupLog << line;
         std::puts(line.toLatin1().constData());
       }
@@ -204,7 +205,8 @@ void HDRPostProcessingDockWidget::LoadDefinitions() {
     const QString name = m_pHost->getAddonPPXml(i);
     if (name.isEmpty() || !m_pHost->isAddonLoaded(i)) continue;
     // An add-on names a file of its own folder, never a path elsewhere.
-    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name == QLatin1String("..")) continue;
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name == QLatin1String(".."))
+      continue;
     const QString path = m_pHost->userFolderPath() + QStringLiteral("Addons/xml/") + name;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) continue;
@@ -296,7 +298,8 @@ void HDRPostProcessingDockWidget::InitializeExportArea() {
       {&m_pExportPSButton, "ExportPS", "Export -> Photoshop", &HDRPostProcessingDockWidget::exportPSButtonClicked},
       {&m_pExportPSEButton, "ExportPSE", "Export -> Photoshop Elements",
        &HDRPostProcessingDockWidget::exportPSEButtonClicked},
-      {&m_pExportCancelButton, "ExportCancel", "Abbrechen", &HDRPostProcessingDockWidget::exportCancelButtonClicked}};
+      {&m_pExportCancelButton, "ExportCancel", "Abbrechen",
+       &HDRPostProcessingDockWidget::exportCancelButtonClicked}};
   for (const SExport& e : table) {
     auto* b = new GUI::CPushButton(QIcon::fromTheme(QLatin1String(e.icon)), Tr(e.text), this);
     m_pTitleBarLayout->addWidget(b);
@@ -389,7 +392,10 @@ void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList(QWidget* 
       const QColor c = g_aOperatorTypeColors[f.colour];
       const QColor rgb = c.isValid() ? c : QColor(0, 0, 0, 255);
       b->setStyleSheet(QStringLiteral("QPushButton { background: rgba(%1,%2,%3,%4); }")
-                           .arg(rgb.red()).arg(rgb.green()).arg(rgb.blue()).arg(rgb.alpha()));
+                           .arg(rgb.red())
+                           .arg(rgb.green())
+                           .arg(rgb.blue())
+                           .arg(rgb.alpha()));
       b->setCheckable(true);
     }
     b->setToolTip(Tip(Tr(f.tip)));
@@ -458,7 +464,7 @@ void HDRPostProcessingDockWidget::InitializeFilterStack(QWidget* parent) {
 // The catalogue lists, the stack list and their buttons.
 void HDRPostProcessingDockWidget::ConnectFilterLists() {
   for (HDRTonemappingListWidget* list : {static_cast<HDRTonemappingListWidget*>(m_pTonemappingListWidget),
-                                          static_cast<HDRTonemappingListWidget*>(m_pPostProcessListWidget)}) {
+                                         static_cast<HDRTonemappingListWidget*>(m_pPostProcessListWidget)}) {
     connect(list, &QListWidget::itemDoubleClicked, this, &HDRPostProcessingDockWidget::addNewOperator);
     connect(list, &HDRTonemappingListWidget::contextItemAdd, this, &HDRPostProcessingDockWidget::addNewOperator);
   }
@@ -485,15 +491,18 @@ void HDRPostProcessingDockWidget::ConnectFilterLists() {
   _QListWidget* sl = m_pOperatorStackList;
   connect(sl, &_QListWidget::itemContextRemoveAllClicked, this, &HDRPostProcessingDockWidget::removeAllOperators,
           Qt::DirectConnection);
-  connect(sl, &QListWidget::itemDoubleClicked, this, &HDRPostProcessingDockWidget::removeOperator, Qt::DirectConnection);
+  connect(sl, &QListWidget::itemDoubleClicked, this, &HDRPostProcessingDockWidget::removeOperator,
+          Qt::DirectConnection);
   connect(sl, &_QListWidget::itemContextRemoveClicked, this, &HDRPostProcessingDockWidget::removeOperator,
           Qt::DirectConnection);
   connect(sl, &_QListWidget::itemContextCopyClicked, this, &HDRPostProcessingDockWidget::copyOperator,
           Qt::DirectConnection);
   connect(sl, &_QListWidget::itemContextResetClicked, this, &HDRPostProcessingDockWidget::resetOperator,
           Qt::DirectConnection);
-  connect(sl, &QListWidget::itemChanged, this, &HDRPostProcessingDockWidget::operatorItemChanged, Qt::DirectConnection);
-  connect(sl, &QListWidget::currentRowChanged, this, &HDRPostProcessingDockWidget::selectOperator, Qt::DirectConnection);
+  connect(sl, &QListWidget::itemChanged, this, &HDRPostProcessingDockWidget::operatorItemChanged,
+          Qt::DirectConnection);
+  connect(sl, &QListWidget::currentRowChanged, this, &HDRPostProcessingDockWidget::selectOperator,
+          Qt::DirectConnection);
   connect(sl, &_QListWidget::orderChanged, this, &HDRPostProcessingDockWidget::operatorOrderChanged,
           Qt::DirectConnection);
   const std::pair<void (_QListWidget::*)(), QPushButton*> stack[4] = {
@@ -508,7 +517,8 @@ void HDRPostProcessingDockWidget::ConnectFilterLists() {
   }
   for (QListWidget* list : {static_cast<QListWidget*>(m_pTonemappingListWidget),
                             static_cast<QListWidget*>(m_pPostProcessListWidget), static_cast<QListWidget*>(sl)})
-    connect(list, &QListWidget::itemClicked, this, &HDRPostProcessingDockWidget::highlightPostProcessingDockWidget);
+    connect(list, &QListWidget::itemClicked, this,
+            &HDRPostProcessingDockWidget::highlightPostProcessingDockWidget);
   for (QListWidget* list : {static_cast<QListWidget*>(m_pTonemappingListWidget),
                             static_cast<QListWidget*>(m_pPostProcessListWidget), static_cast<QListWidget*>(sl)}) {
     list->setMouseTracking(true);
@@ -518,9 +528,9 @@ void HDRPostProcessingDockWidget::ConnectFilterLists() {
 
 // The global intensity, the panorama and radius switches and the operator pages.
 void HDRPostProcessingDockWidget::BuildFilterStackFooter(QVBoxLayout* column) {
-  m_pPPIntensitySlider = new HDRSlider(this, Tr("globale Intensität"), QStringLiteral("-"), QStringLiteral("+"),
-                                       QStringLiteral("%"), 0, 200, 10, 1, false,
-                                       QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"), false, 1);
+  m_pPPIntensitySlider =
+      new HDRSlider(this, Tr("globale Intensität"), QStringLiteral("-"), QStringLiteral("+"), QStringLiteral("%"),
+                    0, 200, 10, 1, false, QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"), false, 1);
   column->addWidget(m_pPPIntensitySlider);
   m_pPPIntensitySlider->setToolTip(Tip(Tr("tooltip PP Intensität Slider")));
   m_pPPIntensitySlider->setRelativeDefaultValue(0.5f);
@@ -533,7 +543,8 @@ void HDRPostProcessingDockWidget::BuildFilterStackFooter(QVBoxLayout* column) {
   m_pPanoramaModeCheckBox->setToolTip(Tip(Tr("tooltip 360 Grad Panorama mode")));
   connect(m_pPanoramaModeCheckBox, &QCheckBox::clicked, this, &HDRPostProcessingDockWidget::panoramaModeClicked);
   m_pPanoramaModeCheckBox->hide();
-  m_pRadiusDisplayButton = new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("RadiusDisplay")), QString(), this);
+  m_pRadiusDisplayButton =
+      new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("RadiusDisplay")), QString(), this);
   bottom->addWidget(m_pRadiusDisplayButton, 0, Qt::AlignRight | Qt::AlignVCenter);
   m_pRadiusDisplayButton->setToolTip(Tip(Tr("Tooltip Radiusanzeige ein/aus")));
   m_pRadiusDisplayButton->setCheckable(true);
@@ -545,7 +556,8 @@ void HDRPostProcessingDockWidget::BuildFilterStackFooter(QVBoxLayout* column) {
   // The page of a stack row whose operator no definition describes.
   m_pUnavailablePage = new QGroupBox(Tr("nicht verfügbar"), this);
   auto* layout = new QVBoxLayout(m_pUnavailablePage);
-  auto* label = new QLabel(Tr("Dieser Filter ist nicht verfügbar; seine Werte bleiben unverändert."), m_pUnavailablePage);
+  auto* label =
+      new QLabel(Tr("Dieser Filter ist nicht verfügbar; seine Werte bleiben unverändert."), m_pUnavailablePage);
   label->setWordWrap(true);
   label->setStyleSheet(QStringLiteral("font: italic"));
   layout->addWidget(label);
@@ -605,8 +617,8 @@ void HDRPostProcessingDockWidget::AddEffectsToStackedWidget(const SPPDefinitionF
     SOperatorWidgets w;
     bool hasControls = false;
     // Controls are built kind by kind; each kind in document order.
-    const EPPControl buildOrder[7] = {EPPControl::eCombo,    EPPControl::eGeometry, EPPControl::eSlider,
-                                      EPPControl::eLine,     EPPControl::ePosition, EPPControl::eSpline,
+    const EPPControl buildOrder[7] = {EPPControl::eCombo, EPPControl::eGeometry, EPPControl::eSlider,
+                                      EPPControl::eLine,  EPPControl::ePosition, EPPControl::eSpline,
                                       EPPControl::eColor};
     for (EPPControl kind : buildOrder) {
       t = MP_GetTicks();
@@ -614,12 +626,8 @@ void HDRPostProcessingDockWidget::AddEffectsToStackedWidget(const SPPDefinitionF
         if (c.eKind != kind) continue;
         ++times.nKind[int(kind)];
         switch (kind) {
-          case EPPControl::eCombo:
-            hasControls = AddComboControl(c, page, layout, w) || hasControls;
-            break;
-          case EPPControl::eGeometry:
-            hasControls = AddGeometryControl(c, page, layout, w) || hasControls;
-            break;
+          case EPPControl::eCombo: hasControls = AddComboControl(c, page, layout, w) || hasControls; break;
+          case EPPControl::eGeometry: hasControls = AddGeometryControl(c, page, layout, w) || hasControls; break;
           case EPPControl::eSlider:
             AddSliderControl(c, page, layout, w);
             hasControls = true;
@@ -688,8 +696,8 @@ QWidget* HDRPostProcessingDockWidget::AddOperatorPage(const SPPOperatorDefinitio
 }
 
 // The blend-mode box and its opacity; shown when the definition shows it.
-bool HDRPostProcessingDockWidget::AddComboControl(const SPPControlDefinition& c, QWidget* page, QVBoxLayout* layout,
-                                                   SOperatorWidgets& w) {
+bool HDRPostProcessingDockWidget::AddComboControl(const SPPControlDefinition& c, QWidget* page,
+                                                  QVBoxLayout* layout, SOperatorWidgets& w) {
   const int S = GUI::ScreenWidthStep(), B = FlagB();
   const bool shown = c.bShown;
   auto* row = new QHBoxLayout();
@@ -782,8 +790,8 @@ bool HDRPostProcessingDockWidget::AddGeometryControl(const SPPControlDefinition&
   return shown;
 }
 
-void HDRPostProcessingDockWidget::AddSliderControl(const SPPControlDefinition& c, QWidget* page, QVBoxLayout* layout,
-                                                   SOperatorWidgets& w) {
+void HDRPostProcessingDockWidget::AddSliderControl(const SPPControlDefinition& c, QWidget* page,
+                                                   QVBoxLayout* layout, SOperatorWidgets& w) {
   const int S = GUI::ScreenWidthStep(), B = FlagB();
   const bool shown = c.bShown;
   auto* row = new QHBoxLayout();
@@ -791,9 +799,10 @@ void HDRPostProcessingDockWidget::AddSliderControl(const SPPControlDefinition& c
   QPushButton* textureButton = nullptr;
   if (c.bTexture) {
     for (int slot = std::max(0, c.iMin); slot <= c.iMax && slot < 1360; ++slot) MP_UI_SetTextureWanted(slot, 1);
-    const char* icon = GUI::ScreenClass() == GUI::eSCREEN_LARGE
-                           ? "TextureSelect_150"
-                           : (GUI::ScreenClass() == GUI::eSCREEN_MEDIUM ? "TextureSelect_100" : "TextureSelect_050");
+    const char* icon =
+        GUI::ScreenClass() == GUI::eSCREEN_LARGE
+            ? "TextureSelect_150"
+            : (GUI::ScreenClass() == GUI::eSCREEN_MEDIUM ? "TextureSelect_100" : "TextureSelect_050");
     textureButton = new GUI::CPushButton(QIcon::fromTheme(QLatin1String(icon)), QString(), page);
     textureButton->setToolTip(Tip(Tr("Tooltip SliderButton Texture Select")));
     textureButton->setFixedHeight(40 + 8 * B);
@@ -918,7 +927,8 @@ void HDRPostProcessingDockWidget::updateListHeader() {
   int total = counts(m_pTonemappingListWidget, &visible);
   m_pTonemappingCollapsible->setTitle(Tr("Tonemapping") + QStringLiteral(" (%1/%2)").arg(visible).arg(total));
   total = counts(m_pPostProcessListWidget, &visible);
-  m_pPostProcessCollapsible->setTitle(Tr("Post-Processing Filter") + QStringLiteral(" (%1/%2)").arg(visible).arg(total));
+  m_pPostProcessCollapsible->setTitle(Tr("Post-Processing Filter") +
+                                      QStringLiteral(" (%1/%2)").arg(visible).arg(total));
   const int rows = m_pOperatorStackList->count();
   int active = 0;
   for (int i = 0; i < rows; ++i)
@@ -945,7 +955,7 @@ void HDRPostProcessingDockWidget::updateFilterTMList() {
 }
 
 bool HDRPostProcessingDockWidget::isCategoryChecked(int index) const {
-  QPushButton* const buttons[8] = {m_pFilterAIButton,       m_pFilterMaskButton,   m_pFilterEnhanceButton,
+  QPushButton* const buttons[8] = {m_pFilterAIButton,       m_pFilterMaskButton,     m_pFilterEnhanceButton,
                                    m_pFilterGeometryButton, m_pFilterExposureButton, m_pFilterColorizeButton,
                                    m_pFilterSmoothButton,   m_pFilterArtisticButton};
   return index >= 0 && index < 8 && buttons[index] && buttons[index]->isChecked();

@@ -64,14 +64,23 @@ class IPostProcessingDockHost {
  public:
   virtual ~IPostProcessingDockHost();
   // The 128 entries of the add-on table.
-  virtual bool isAddonLoaded(int index) const { (void)index; return false; }
-  virtual QString getAddonPPXml(int index) const { (void)index; return QString(); }
+  virtual bool isAddonLoaded(int index) const {
+    (void)index;
+    return false;
+  }
+  virtual QString getAddonPPXml(int index) const {
+    (void)index;
+    return QString();
+  }
   // The per-user folder, ending in a separator; add-on files lie in its
   // "Addons/xml/".
   virtual QString userFolderPath() const;
   // Usage codes ("0701_ExpertMode"); recorded nowhere.
   virtual void reportUsage(const QString& code) { (void)code; }
-  virtual void addToCounter(const QString& counter, int value) { (void)counter; (void)value; }
+  virtual void addToCounter(const QString& counter, int value) {
+    (void)counter;
+    (void)value;
+  }
   // The presets dock's preview timer and its selected tile.
   virtual void stopPreviewTimer() {}
   virtual void updatePreviews(bool onlySelected) { (void)onlySelected; }
@@ -83,9 +92,16 @@ class IPostProcessingDockHost {
   // The preview's pressed-slider text during a real-time playback.
   virtual void setPressedSliderName(const QString& text);
   // The main window's texture selector: the chosen slot, or negative.
-  virtual int selectTexture(HDRSlider* slider) { (void)slider; return -1; }
+  virtual int selectTexture(HDRSlider* slider) {
+    (void)slider;
+    return -1;
+  }
   // The geometry painter run modally on a picker; true when accepted.
-  virtual bool editGeometry(HDRPositionPicker* picker, const QString& name) { (void)picker; (void)name; return false; }
+  virtual bool editGeometry(HDRPositionPicker* picker, const QString& name) {
+    (void)picker;
+    (void)name;
+    return false;
+  }
   bool m_bPreviewMode = false;
 };
 

@@ -57,14 +57,14 @@ void LoadIndex(QSettings& s, const char* name, QComboBox* c) {
   c->blockSignals(blocked);
 }
 
-const char* const kVirtualDetailCategoryKeys[8] = {
-    "m_pVirtualDetailCat1Button", "m_pVirtualDetailCat2Button", "m_pVirtualDetailCat3Button",
-    "m_pVirtualDetailCat4Button", "m_pVirtualDetailCat5Button", "m_pVirtualDetailCat6Button",
-    "m_pVirtualDetailCat7Button", "m_pVirtualDetailCat8Button"};
-const char* const kVirtualDetailSliderKeys[8] = {
-    "m_pVirtualDetailStrengthSlider", "m_pVirtualDetailGreySlider",  "m_pVirtualDetailRedSlider",
-    "m_pVirtualDetailYellowSlider",   "m_pVirtualDetailGreenSlider", "m_pVirtualDetailCyanSlider",
-    "m_pVirtualDetailBlueSlider",     "m_pVirtualDetailPurpleSlider"};
+const char* const kVirtualDetailCategoryKeys[8] = {"m_pVirtualDetailCat1Button", "m_pVirtualDetailCat2Button",
+                                                   "m_pVirtualDetailCat3Button", "m_pVirtualDetailCat4Button",
+                                                   "m_pVirtualDetailCat5Button", "m_pVirtualDetailCat6Button",
+                                                   "m_pVirtualDetailCat7Button", "m_pVirtualDetailCat8Button"};
+const char* const kVirtualDetailSliderKeys[8] = {"m_pVirtualDetailStrengthSlider", "m_pVirtualDetailGreySlider",
+                                                 "m_pVirtualDetailRedSlider",      "m_pVirtualDetailYellowSlider",
+                                                 "m_pVirtualDetailGreenSlider",    "m_pVirtualDetailCyanSlider",
+                                                 "m_pVirtualDetailBlueSlider",     "m_pVirtualDetailPurpleSlider"};
 const char* const kOptimizerItems[PP_OPTIMIZER_ITEMS] = {"DeNoise", "Gamma", "Contrast", "Color", "Sharpen"};
 
 QString LUTSliderKey(ELUTSlider which) {
@@ -94,13 +94,11 @@ const SLUTKeyRange kLUTGroups[] = {
 QVector<ELUTSlider> LUTSlidersOfGroup(int group) {
   using S = ELUTSlider;
   if (group == 1)
-    return {S::BalanceShadows,         S::BalanceLights,         S::BalanceRed,
-            S::BalanceGreen,           S::BalanceBlue,           S::BalanceColortemp,
-            S::BalanceHue,             S::BalanceRybHue,         S::BalanceShadowRed,
-            S::BalanceShadowGreen,     S::BalanceShadowBlue,     S::BalanceShadowColortemp,
-            S::BalanceShadowHue,       S::BalanceShadowRybHue,   S::BalanceLightRed,
-            S::BalanceLightGreen,      S::BalanceLightBlue,      S::BalanceLightColortemp,
-            S::BalanceLightHue,        S::BalanceLightRybHue};
+    return {S::BalanceShadows,   S::BalanceLights,         S::BalanceRed,        S::BalanceGreen,
+            S::BalanceBlue,      S::BalanceColortemp,      S::BalanceHue,        S::BalanceRybHue,
+            S::BalanceShadowRed, S::BalanceShadowGreen,    S::BalanceShadowBlue, S::BalanceShadowColortemp,
+            S::BalanceShadowHue, S::BalanceShadowRybHue,   S::BalanceLightRed,   S::BalanceLightGreen,
+            S::BalanceLightBlue, S::BalanceLightColortemp, S::BalanceLightHue,   S::BalanceLightRybHue};
   QVector<ELUTSlider> v;
   for (int i = int(kLUTGroups[group].first); i <= int(kLUTGroups[group].last); ++i) v << ELUTSlider(i);
   return v;
@@ -199,7 +197,8 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings& s, const QString& dataF
       for (ELUTSlider which : LUTSlidersOfGroup(g)) SaveFloat(s, LUTSliderKey(which), l->slider(which));
     }
     // A project is complete only with its LUT file.
-    if (!SaveLUTToFile(dataFolder + QStringLiteral("/lut.cube"), l->m_pLUTData.get())) IProject::ReportSaveFailure();
+    if (!SaveLUTToFile(dataFolder + QStringLiteral("/lut.cube"), l->m_pLUTData.get()))
+      IProject::ReportSaveFailure();
   }
   if (CNNPanel* n = m_pNNPanel; n && n->m_pNNGroupBox) {
     SaveIndex(s, "m_pNNComboBox", n->m_pNNComboBox);
@@ -310,8 +309,7 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings& s, const QString& dataF
     bool stencilActive = !t->m_pStencilActiveButton || t->m_pStencilActiveButton->isChecked();
     if (CStencilPainter* painter = panelServices().stencilPainter())
       LoadStencilProjectKeys(s, *painter, &stencilActive);
-    else if (s.contains(Key("StencilActive")))
-      stencilActive = s.value(Key("StencilActive")).toBool();
+    else if (s.contains(Key("StencilActive"))) stencilActive = s.value(Key("StencilActive")).toBool();
     if (t->m_pStencilActiveButton) t->m_pStencilActiveButton->setChecked(stencilActive);
     MP_UI_SetStencilActive(stencilActive ? 1 : 0);
     if (t->m_pColorModuleActiveButton) {

@@ -168,17 +168,50 @@ void HDRPostProcessingDockWidget::SetLayerModeIcon(QListWidgetItem* item, int co
   const char* icon = nullptr;
   QString text;
   switch (code) {
-    case 0: icon = "Layer_00_normal"; text = Tr("normal"); break;
-    case 1: icon = "Layer_01_lighten"; text = Tr("aktiv"); break;
-    case 2: icon = "Layer_02_lighten"; text = Tr("aktiv"); break;
-    case 3: icon = "Layer_03_lighten"; text = Tr("aktiv"); break;
-    case 4: icon = "Layer_04_lighten"; text = Tr("aktiv"); break;
-    case 128: icon = "Layer_00_normal+selective"; text = Tr("normal"); break;
-    case 129: icon = "Layer_01_lighten+selective"; text = Tr("aktiv"); break;
-    case 130: icon = "Layer_02_lighten+selective"; text = Tr("aktiv"); break;
-    case 131: icon = "Layer_03_lighten+selective"; text = Tr("aktiv"); break;
-    case 132: icon = "Layer_04_lighten+selective"; text = Tr("aktiv"); break;
-    case 65535: icon = "Layer_xx_impossible"; text = Tr("nicht verfügbar"); break;
+    case 0:
+      icon = "Layer_00_normal";
+      text = Tr("normal");
+      break;
+    case 1:
+      icon = "Layer_01_lighten";
+      text = Tr("aktiv");
+      break;
+    case 2:
+      icon = "Layer_02_lighten";
+      text = Tr("aktiv");
+      break;
+    case 3:
+      icon = "Layer_03_lighten";
+      text = Tr("aktiv");
+      break;
+    case 4:
+      icon = "Layer_04_lighten";
+      text = Tr("aktiv");
+      break;
+    case 128:
+      icon = "Layer_00_normal+selective";
+      text = Tr("normal");
+      break;
+    case 129:
+      icon = "Layer_01_lighten+selective";
+      text = Tr("aktiv");
+      break;
+    case 130:
+      icon = "Layer_02_lighten+selective";
+      text = Tr("aktiv");
+      break;
+    case 131:
+      icon = "Layer_03_lighten+selective";
+      text = Tr("aktiv");
+      break;
+    case 132:
+      icon = "Layer_04_lighten+selective";
+      text = Tr("aktiv");
+      break;
+    case 65535:
+      icon = "Layer_xx_impossible";
+      text = Tr("nicht verfügbar");
+      break;
     default: text = (code & 0x7F) != 0 ? Tr("aktiv") : Tr("normal"); break;
   }
   if (icon) {
@@ -187,7 +220,8 @@ void HDRPostProcessingDockWidget::SetLayerModeIcon(QListWidgetItem* item, int co
   }
   const int k = GetOperatorIndex(item->data(Qt::UserRole).toUInt());
   const QString kernel = k >= 0 ? m_vOperatorDefinitions[k].op.strKernel : QString();
-  const QString tip = QCoreApplication::translate("PPOperators.xml", (QStringLiteral("tooltip ") + kernel).toUtf8().constData());
+  const QString tip =
+      QCoreApplication::translate("PPOperators.xml", (QStringLiteral("tooltip ") + kernel).toUtf8().constData());
   item->setToolTip(QStringLiteral("<H4><p>") + Tr("Layer Effekt: ") + text + QStringLiteral("<br/><br/>") + tip +
                    QStringLiteral("</p></H4><p></p>"));
 }
@@ -231,7 +265,8 @@ void HDRPostProcessingDockWidget::FillStackFromRecords() {
     if (k < 0) {
       // An operator no definition describes keeps its kernel as identity.
       item->setData(Qt::UserRole, pp->m_vOperators[i].uiKernelHash);
-      item->setText(pp->m_vOperators[i].strName.isEmpty() ? pp->m_vOperators[i].strKernel : pp->m_vOperators[i].strName);
+      item->setText(pp->m_vOperators[i].strName.isEmpty() ? pp->m_vOperators[i].strKernel
+                                                          : pp->m_vOperators[i].strName);
     }
   }
   for (int i = 0; i < n && i < m_pOperatorStackList->count(); ++i) {
@@ -307,7 +342,8 @@ void HDRPostProcessingDockWidget::selectOperator(int row) {
     const int k = GetOperatorIndexOfRow(row);
     if (k >= 0) m_pOperatorPageStack->setCurrentIndex(k);
     else {
-      if (m_pOperatorPageStack->indexOf(m_pUnavailablePage) < 0) m_pOperatorPageStack->addWidget(m_pUnavailablePage);
+      if (m_pOperatorPageStack->indexOf(m_pUnavailablePage) < 0)
+        m_pOperatorPageStack->addWidget(m_pUnavailablePage);
       m_pOperatorPageStack->setCurrentWidget(m_pUnavailablePage);
     }
     LoadToolBarButtonsFromIni();
@@ -379,7 +415,8 @@ void HDRPostProcessingDockWidget::resetOperator(QListWidgetItem* item) {
 }
 
 void HDRPostProcessingDockWidget::removeAllOperators() {
-  if (!Confirm(Tr("Alle Operatoren entfernen"), Tr("Sollen alle Operatoren aus der Liste entfernt werden?"))) return;
+  if (!Confirm(Tr("Alle Operatoren entfernen"), Tr("Sollen alle Operatoren aus der Liste entfernt werden?")))
+    return;
   m_pHost->reportUsage(QStringLiteral("0704_RemoveAllEffects"));
   ClearOperatorStack();
 }
@@ -491,7 +528,11 @@ void HDRPostProcessingDockWidget::parameterValueChanged() {
       } else {
         float points[2 * PICKER_POINTS];
         PickerOf(w, kind, i)->getPositions(points);
-        const int compared = kind == ePP_POSITION ? 2 : kind == ePP_LINE ? 4 : kind == ePP_SPLINE ? 12 : kind == ePP_COLOR ? 5 : 256;
+        const int compared = kind == ePP_POSITION ? 2
+                             : kind == ePP_LINE   ? 4
+                             : kind == ePP_SPLINE ? 12
+                             : kind == ePP_COLOR  ? 5
+                                                  : 256;
         bool changed = false;
         for (int j = 0; j < compared; ++j) changed = changed || points[j] != v[j];
         if (changed && checked) MarkChanged(false);
@@ -546,7 +587,8 @@ void HDRPostProcessingDockWidget::geometryButtonPressed() {
     if (s == w.vpGeometryPasteButton[j]) {
       m_pHost->reportUsage(QStringLiteral("0709_GeometryEditPaste"));
       std::puts("corresponding GeometryPicker found");
-      if (!Confirm(Tr("Geometrien einfügen"), Tr("Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?")))
+      if (!Confirm(Tr("Geometrien einfügen"),
+                   Tr("Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?")))
         return;
       for (int g = 0; g < 32; ++g) {
         const float* c = m_aGeometryClipboard[g];
@@ -559,7 +601,8 @@ void HDRPostProcessingDockWidget::geometryButtonPressed() {
     if (s == w.vpGeometryClearButton[j]) {
       m_pHost->reportUsage(QStringLiteral("0711_GeometryEditDelete"));
       std::puts("corresponding GeometryPicker found");
-      if (!Confirm(Tr("Alle Geometrien löschen"), Tr("Sollen alle Geometrien für diesen Effekt entfernt werden?"))) {
+      if (!Confirm(Tr("Alle Geometrien löschen"),
+                   Tr("Sollen alle Geometrien für diesen Effekt entfernt werden?"))) {
         UpdateLayerModeIcons();
         return;
       }
@@ -663,7 +706,8 @@ void HDRPostProcessingDockWidget::sliderButtonPressed() {
     }
     t = MP_GetElapsedMs(begin);
     MP_UI_SetRealtimePreviewStepTime(float(t));
-    const int value = int(float(slider->minimum()) + slider->relativeValue() * float(slider->maximum() - slider->minimum()));
+    const int value =
+        int(float(slider->minimum()) + slider->relativeValue() * float(slider->maximum() - slider->minimum()));
     m_pHost->setPressedSliderName(slider->getName() + QStringLiteral(" %1").arg(value) + slider->getUnit());
   }
   restore();
@@ -686,18 +730,18 @@ void HDRPostProcessingDockWidget::filterButtonClicked() {
   QObject* s = sender();
   if (s == m_pFilterAllButton || s == m_pFilterNoneButton) {
     const bool on = s == m_pFilterAllButton;
-    for (QPushButton* b : {m_pFilterEnhanceButton, m_pFilterGeometryButton, m_pFilterExposureButton,
-                           m_pFilterColorizeButton, m_pFilterSmoothButton, m_pFilterArtisticButton,
-                           m_pFilterMaskButton, m_pFilterAIButton})
+    for (QPushButton* b :
+         {m_pFilterEnhanceButton, m_pFilterGeometryButton, m_pFilterExposureButton, m_pFilterColorizeButton,
+          m_pFilterSmoothButton, m_pFilterArtisticButton, m_pFilterMaskButton, m_pFilterAIButton})
       b->setChecked(on);
   }
   updateFilterList();
 }
 
 void HDRPostProcessingDockWidget::updateFilterList() {
-  QPushButton* const buttons[8] = {m_pFilterEnhanceButton,   m_pFilterGeometryButton, m_pFilterExposureButton,
-                                   m_pFilterColorizeButton,  m_pFilterSmoothButton,   m_pFilterArtisticButton,
-                                   m_pFilterMaskButton,      m_pFilterAIButton};
+  QPushButton* const buttons[8] = {m_pFilterEnhanceButton,  m_pFilterGeometryButton, m_pFilterExposureButton,
+                                   m_pFilterColorizeButton, m_pFilterSmoothButton,   m_pFilterArtisticButton,
+                                   m_pFilterMaskButton,     m_pFilterAIButton};
   for (int r = 0; r < m_pPostProcessListWidget->count(); ++r) {
     QListWidgetItem* item = m_pPostProcessListWidget->item(r);
     const int d = GetOperatorIndex(item->data(Qt::UserRole).toUInt());

@@ -19,10 +19,12 @@ class HDRTonemappingListWidget : public QListWidget {
   void contextItemAdd(QListWidgetItem* item);
  public Q_SLOTS:
   virtual void contextClick();
+
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
   // The menu a context event opens (built, not run), for the event and tests.
   virtual void buildMenu(class QMenu& menu);
+
  public:
   // Runs the context menu logic at a position without showing the menu;
   // returns the actions the menu would offer, in order (null = separator).
@@ -67,6 +69,7 @@ class HDRPostProcessListWidget : public HDRTonemappingListWidget {
   void contextFilterNone();
  public Q_SLOTS:
   void contextClick() override;
+
  protected:
   void buildMenu(QMenu& menu) override;
 };
@@ -110,9 +113,11 @@ class _QListWidget : public QListWidget {
   void itemContextRemoveAllClicked();
  public Q_SLOTS:
   void contextClick();
+
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+
  private:
   void buildMenu(QMenu& menu);
   QVector<int> m_dropOrder;

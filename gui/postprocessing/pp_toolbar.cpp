@@ -115,7 +115,8 @@ void HDRPostProcessingDockWidget::SaveToolBarButtonsToIni() {
 void HDRPostProcessingDockWidget::LoadToolBarButtonsFromIni() {
   if (!m_apToolbarButtons[0]) return;
   const SPPToolbarStates states = ReadPPToolbarStates(toolBarIniPath());
-  for (int i = 0; i < PP_TOOLBAR_BUTTONS; ++i) m_apToolbarButtons[size_t(i)]->setChecked(states.checked[size_t(i)]);
+  for (int i = 0; i < PP_TOOLBAR_BUTTONS; ++i)
+    m_apToolbarButtons[size_t(i)]->setChecked(states.checked[size_t(i)]);
   auto shows = [this](const char* member) {
     QPushButton* b = toolbarButton(member);
     return b && b->isChecked() && b->isVisible();
@@ -164,7 +165,8 @@ void HDRPostProcessingDockWidget::SetupDockWidgetByMode() {
   const bool rows = m_pOperatorStackList && m_pOperatorStackList->count() > 0;
   if (m_pExpertModeButton->isChecked()) {
     for (int i = 0; i < PP_TOOLBAR_BUTTONS; ++i)
-      if (std::strcmp(kPPToolbarButtons[i].member, "m_pToolbarSharpenButton") != 0) m_apToolbarButtons[size_t(i)]->hide();
+      if (std::strcmp(kPPToolbarButtons[i].member, "m_pToolbarSharpenButton") != 0)
+        m_apToolbarButtons[size_t(i)]->hide();
     toolbarButton("m_pToolbarChoosenEffectsButton")->show();
     toolbarButton("m_pToolbarEffectParamsButton")->setVisible(rows);
   }

@@ -23,15 +23,19 @@ inline constexpr int PP_TOOLBAR_BUTTONS = 37;
 inline constexpr SPPToolbarButton kPPToolbarButtons[PP_TOOLBAR_BUTTONS] = {
     {"m_pToolbarRadarButton", "PPToolbar_Lupe", "tooltip PPToolbar Radar", false, 1, false},
     {"m_pToolbarPOIButton", "PointOfInterest", "tooltip PPToolbar PointOfInterest", false, 1, false},
-    {"m_pToolbarSupersamplingButton", "PPToolbar_SuperSampling", "tooltip PPToolbar SuperSampling", false, 1, false},
+    {"m_pToolbarSupersamplingButton", "PPToolbar_SuperSampling", "tooltip PPToolbar SuperSampling", false, 1,
+     false},
     {"m_pToolbarHDRProfileButton", "PPToolbar_HDRProfile", "tooltip PPToolbar HDRProfile", false, 1, false},
-    {"m_pToolbarHDRAlgorithmButton", "PPToolbar_HDRAlgorithmus", "tooltip PPToolbar HDRAlgorithm", false, 1, false},
+    {"m_pToolbarHDRAlgorithmButton", "PPToolbar_HDRAlgorithmus", "tooltip PPToolbar HDRAlgorithm", false, 1,
+     false},
     {"m_pToolbarSRButton", "PPToolbar_SuperResolution", "tooltip PPToolbar SuperResolution", true, 1, true},
     {"m_pToolbarExpertInfoButton", "PPToolbar_ExpertInfo", "tooltip PPToolbar ExpertInfo", false, 2, false},
     {"m_pToolbarSCAButton", "PPToolbar_SCA", "tooltip PPToolbar SCA", false, 1, false},
     {"m_pToolbarDenoiseButton", "PPToolbar_Denoise", "tooltip PPToolbar Denoise", false, 1, false},
-    {"m_pToolbarTonemappingButton", "PPToolbar_TonemappingList", "tooltip PPToolbar Tonemappinglist", false, 2, false},
-    {"m_pToolbarGreyConversionButton", "PPToolbar_BlackWhite", "tooltip PPToolbar GreyConversion", false, 1, false},
+    {"m_pToolbarTonemappingButton", "PPToolbar_TonemappingList", "tooltip PPToolbar Tonemappinglist", false, 2,
+     false},
+    {"m_pToolbarGreyConversionButton", "PPToolbar_BlackWhite", "tooltip PPToolbar GreyConversion", false, 1,
+     false},
     {"m_pToolbarFilmtypesButton", "PPToolbar_Filmtype", "tooltip PPToolbar Filmtypes", false, 1, false},
     {"m_pToolbarMultipleTonemappingButton", "TMmu", "tooltip PPToolbar MultipleTonemapping", false, 1, false},
     {"m_pToolbarStructureButton", "Stru", "tooltip PPToolbar Structure", false, 1, false},
@@ -49,22 +53,24 @@ inline constexpr SPPToolbarButton kPPToolbarButtons[PP_TOOLBAR_BUTTONS] = {
     {"m_pToolbarColorModuleButton", "CM_open", "tooltip PPToolbar ColorModule", true, 1, true},
     {"m_pToolbarLUTButton", "PPToolbar_LUT", "tooltip PPToolbar LUT", true, 1, true},
     {"m_pToolbarNeuralNetworkButton", "PPToolbar_KI", "tooltip PPToolbar NeuralNetwork", true, 1, true},
-    {"m_pToolbarStencilPainterButton", "PPToolbar_Sensorfehler", "tooltip PPToolbar StencilPainter", true, 1, true},
+    {"m_pToolbarStencilPainterButton", "PPToolbar_Sensorfehler", "tooltip PPToolbar StencilPainter", true, 1,
+     true},
     {"m_pToolbarFocusPeakingButton", "FocusPeaking", "tooltip PPToolbar FocusPeaking", false, 1, false},
     {"m_pToolbarMeasureModuleButton", "MM_Open", "tooltip PPToolbar MeasureModule", false, 1, false},
     {"m_pToolbarWebAnimButton", "AnimWeb", "tooltip PPToolbar WebAnim", false, 1, false},
     {"m_pToolbarVRMLButton", "PPToolbar_VRML", "tooltip PPToolbar VRML", false, 1, false},
     {"m_pToolbarWatermarkButton", "PPToolbar_Watermark", "tooltip PPToolbar Watermark", false, 1, false},
     {"m_pToolbarEffectListButton", "PPToolbar_EffectList", "tooltip PPToolbar EffectList", true, 2, false},
-    {"m_pToolbarChoosenEffectsButton", "PPToolbar_ChoosenEffects", "tooltip PPToolbar ChoosenEffects", true, 2, false},
+    {"m_pToolbarChoosenEffectsButton", "PPToolbar_ChoosenEffects", "tooltip PPToolbar ChoosenEffects", true, 2,
+     false},
     {"m_pToolbarEffectParamsButton", "PPToolbar_Parameter", "tooltip PPToolbar EffectParams", true, 2, false},
 };
 
 // Left to right in the two tool-bar rows (indices into the table above).
-inline constexpr int kPPToolbarLayoutOrder[PP_TOOLBAR_BUTTONS] = {
-    0, 1, 2, 3, 4, 5, 7, 8, 10, 11, 12, 15, 13, 14, 16, 17, 18, 19, 20, 21, 22,
-    23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33,  // row 1
-    6, 9, 34, 35, 36};                           // row 2
+inline constexpr int kPPToolbarLayoutOrder[PP_TOOLBAR_BUTTONS] = {0,  1,  2,  3,  4,  5,  7,  8,  10, 11, 12,
+                                                                  15, 13, 14, 16, 17, 18, 19, 20, 21, 22, 23,
+                                                                  24, 25, 26, 27, 28, 29, 30, 31, 32, 33,  // row 1
+                                                                  6,  9,  34, 35, 36};                     // row 2
 
 struct SPPToolbarStates {
   std::array<bool, PP_TOOLBAR_BUTTONS> checked{};

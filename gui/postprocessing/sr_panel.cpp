@@ -118,7 +118,8 @@ GUI::CSpinBox* SizeBox(QWidget* parent, int min, int max, const QString& suffix,
 
 // An SR-panel slider with its default as a fraction of the range.
 HDRSlider* PanelSlider(QWidget* parent, const QString& title, const QString& left, const QString& right,
-                       const QString& unit, int min, int max, float fraction, const char* tip, const char* groove) {
+                       const QString& unit, int min, int max, float fraction, const char* tip,
+                       const char* groove) {
   auto* s = new HDRSlider(parent, title, left, right, unit, min, max, false);
   s->setDefaultValue(min + int(float(max - min) * fraction));
   s->resetToDefault();
@@ -159,7 +160,6 @@ unsigned Bits(const std::array<QPushButton*, N>& buttons, const unsigned (&value
 float Rel(const HDRSlider* s) { return s ? s->relativeValue() : 0.0f; }
 bool On(const QPushButton* b) { return b && b->isChecked(); }
 
-
 using EControl = GUI::EControl;
 using Spec = GUI::SControlSpec;
 constexpr unsigned kToggle = GUI::eCONTROL_FLAT | GUI::eCONTROL_CHECKABLE;
@@ -187,7 +187,8 @@ GUI::SControlLook PanelLook() {
   };
   look.style = [](const Spec& spec, QWidget* w) {
     if (spec.eKind == EControl::eSpinBox) SizeBoxLook(static_cast<GUI::CSpinBox*>(w), "QSpinBox");
-    if (spec.eKind == EControl::eDoubleSpinBox) SizeBoxLook(static_cast<GUI::CDoubleSpinBox*>(w), "QDoubleSpinBox");
+    if (spec.eKind == EControl::eDoubleSpinBox)
+      SizeBoxLook(static_cast<GUI::CDoubleSpinBox*>(w), "QDoubleSpinBox");
   };
   return look;
 }
@@ -239,27 +240,27 @@ std::vector<GUI::SControlItem> ZoomPresets() {
 
 std::vector<GUI::SControlItem> FotoPresets() {
   return {{"SR fotopreset Benutzer", 0},
-                 {},
-                 {"SR fotopreset Original", 2},
-                 {"SR fotopreset Naturlich", 3},
-                 {"SR fotopreset Konturen", 4},
-                 {"SR fotopreset Schärfen", 5},
-                 {"SR fotopreset Kristallklar", 6},
-                 {},
-                 {"SR fotopreset Porträt", 8},
-                 {"SR fotopreset weiches Porträt", 9},
-                 {},
-                 {"SR fotopreset geringe Jpg-Artefakte", 11},
-                 {"SR fotopreset mittlere Jpg-Artefakte", 12},
-                 {"SR fotopreset starke Jpg-Artefakte", 13},
-                 {},
-                 {"SR fotopreset geringe Jpg-Artefakte - hohe Schärfe", 15},
-                 {"SR fotopreset mittlere Jpg-Artefakte - hohe Schärfe", 16},
-                 {"SR fotopreset starke Jpg-Artefakte - hohe Schärfe", 17},
-                 {},
-                 {"SR fotopreset Dokumentenscan", 19},
-                 {"SR fotopreset altes Dokument", 20},
-                 {"SR fotopreset Software Screenshot", 21}};
+          {},
+          {"SR fotopreset Original", 2},
+          {"SR fotopreset Naturlich", 3},
+          {"SR fotopreset Konturen", 4},
+          {"SR fotopreset Schärfen", 5},
+          {"SR fotopreset Kristallklar", 6},
+          {},
+          {"SR fotopreset Porträt", 8},
+          {"SR fotopreset weiches Porträt", 9},
+          {},
+          {"SR fotopreset geringe Jpg-Artefakte", 11},
+          {"SR fotopreset mittlere Jpg-Artefakte", 12},
+          {"SR fotopreset starke Jpg-Artefakte", 13},
+          {},
+          {"SR fotopreset geringe Jpg-Artefakte - hohe Schärfe", 15},
+          {"SR fotopreset mittlere Jpg-Artefakte - hohe Schärfe", 16},
+          {"SR fotopreset starke Jpg-Artefakte - hohe Schärfe", 17},
+          {},
+          {"SR fotopreset Dokumentenscan", 19},
+          {"SR fotopreset altes Dokument", 20},
+          {"SR fotopreset Software Screenshot", 21}};
 }
 
 const char* const kArtifactsGroove =
@@ -369,11 +370,19 @@ void CSRPanel::BuildSizeSection(QVBoxLayout* layout) {
 
 void CSRPanel::BuildAssistant(QVBoxLayout* layout) {
   const auto assist = [this](const char* icon, const char* tip, QPushButton** member) {
-    return Spec{.eKind = EControl::eButton, .pszTip = tip, .pszIcon = icon, .iHeight = 48, .uFlags = kToggle,
-                .target = member, .vHooks = {GUI::Connect(&QPushButton::clicked, this, &CSRPanel::SRAssistButtonClicked)}};
+    return Spec{.eKind = EControl::eButton,
+                .pszTip = tip,
+                .pszIcon = icon,
+                .iHeight = 48,
+                .uFlags = kToggle,
+                .target = member,
+                .vHooks = {GUI::Connect(&QPushButton::clicked, this, &CSRPanel::SRAssistButtonClicked)}};
   };
   const auto browser = [](int height, QTextBrowser** member) {
-    return Spec{.eKind = EControl::eCustom, .iHeight = height, .uFlags = GUI::eCONTROL_HIDDEN, .target = member,
+    return Spec{.eKind = EControl::eCustom,
+                .iHeight = height,
+                .uFlags = GUI::eCONTROL_HIDDEN,
+                .target = member,
                 .fMake = [](QWidget* parent) {
                   auto* t = new QTextBrowser(parent);
                   t->setReadOnly(true);
@@ -381,13 +390,14 @@ void CSRPanel::BuildAssistant(QVBoxLayout* layout) {
                   return t;
                 }};
   };
-  GUI::BuildControls(this, layout,
-                     {GUI::RowSpec(), assist("SR_Assist_foto1", "Tooltip SR Assist Foto Button", &m_pSRAssistFotoButton),
-                      assist("SR_Assist_time1", "Tooltip SR Assist Time Button", &m_pSRAssistTimeButton),
-                      assist("SR_Assist_ram1", "Tooltip SR Assist Ram Button", &m_pSRAssistRamButton),
-                      GUI::EndRowSpec(), browser(80, &m_pSRAssistFotoBrowser), browser(60, &m_pSRAssistTimeBrowser),
-                      browser(60, &m_pSRAssistRamBrowser), GUI::SpacingSpec(15)},
-                     PanelLook());
+  GUI::BuildControls(
+      this, layout,
+      {GUI::RowSpec(), assist("SR_Assist_foto1", "Tooltip SR Assist Foto Button", &m_pSRAssistFotoButton),
+       assist("SR_Assist_time1", "Tooltip SR Assist Time Button", &m_pSRAssistTimeButton),
+       assist("SR_Assist_ram1", "Tooltip SR Assist Ram Button", &m_pSRAssistRamButton), GUI::EndRowSpec(),
+       browser(80, &m_pSRAssistFotoBrowser), browser(60, &m_pSRAssistTimeBrowser),
+       browser(60, &m_pSRAssistRamBrowser), GUI::SpacingSpec(15)},
+      PanelLook());
 }
 
 void CSRPanel::BuildZoomControls(QVBoxLayout* layout) {
@@ -397,7 +407,10 @@ void CSRPanel::BuildZoomControls(QVBoxLayout* layout) {
   row->addWidget(m_pSRZoomDefaultButton);
   row->addWidget(Caption(this, T("SR Zoom Voreinstellung")));
 
-  Spec sizes{.eKind = EControl::eButtonRow, .iWidth = S() / 6 + 36, .iHeight = 33 + 8 * L(), .uFlags = kToggle,
+  Spec sizes{.eKind = EControl::eButtonRow,
+             .iWidth = S() / 6 + 36,
+             .iHeight = 33 + 8 * L(),
+             .uFlags = kToggle,
              .vItems = {{nullptr, {}, false, "Tooltip SR ZoomSize050 Button", "ZOOM_050"},
                         {nullptr, {}, false, "Tooltip SR ZoomSize200 Button", "ZOOM_200"},
                         {nullptr, {}, false, "Tooltip SR ZoomSize300 Button", "ZOOM_300"},
@@ -408,16 +421,19 @@ void CSRPanel::BuildZoomControls(QVBoxLayout* layout) {
              .vHooks = {GUI::Connect(&QPushButton::clicked, this, &CSRPanel::SRZoomSizeButtonClicked)}};
   GUI::BuildControls(this, layout, {GUI::RowSpec(), sizes}, PanelLook())->setSpacing(2);
 
-  GUI::BuildControls(
-      this, layout,
-      {{.eKind = EControl::eComboBox, .pszTip = "Tooltip SR Zoom Preset ComboBox", .iHeight = 24 + 8 * L(),
-        .vItems = ZoomPresets(), .iCurrent = 0, .target = &m_pSRZoomPresetComboBox,
-        .vHooks = {MaxVisible(50),
-                   GUI::Connect(&QComboBox::currentIndexChanged, this, &CSRPanel::SRZoomPresetComboBoxChanged)}}},
-      PanelLook());
+  GUI::BuildControls(this, layout,
+                     {{.eKind = EControl::eComboBox,
+                       .pszTip = "Tooltip SR Zoom Preset ComboBox",
+                       .iHeight = 24 + 8 * L(),
+                       .vItems = ZoomPresets(),
+                       .iCurrent = 0,
+                       .target = &m_pSRZoomPresetComboBox,
+                       .vHooks = {MaxVisible(50), GUI::Connect(&QComboBox::currentIndexChanged, this,
+                                                               &CSRPanel::SRZoomPresetComboBoxChanged)}}},
+                     PanelLook());
 
-  m_pSRZoomSlider =
-      new HDRSlider(this, T("Zoom"), T("-"), T("+"), QStringLiteral("%"), 1, 20000, 1, 1, true, QString(), false, 100000);
+  m_pSRZoomSlider = new HDRSlider(this, T("Zoom"), T("-"), T("+"), QStringLiteral("%"), 1, 20000, 1, 1, true,
+                                  QString(), false, 100000);
   m_pSRZoomSlider->setToolTip(Tip("Tooltip SR Zoom Slider"));
   m_pSRZoomSlider->setGrooveGradient(QStringLiteral("stop:0.0 #3f3f3f, stop:1.0 #bfbfbf"));
   m_pSRZoomSlider->setDefaultValue(10000000);
@@ -434,20 +450,28 @@ void CSRPanel::BuildPixelSizes(QVBoxLayout* layout) {
     return std::vector<Spec>{
         GUI::RowSpec(),
         {.eKind = EControl::eCustom, .fMake = [label](QWidget* parent) { return RowLabel(parent, label); }},
-        {.eKind = EControl::eSpinBox, .pszUnit = " px", .dMin = 32, .dMax = 9999999,
-         .uFlags = GUI::eCONTROL_LITERAL | GUI::eCONTROL_READ_ONLY, .target = source},
+        {.eKind = EControl::eSpinBox,
+         .pszUnit = " px",
+         .dMin = 32,
+         .dMax = 9999999,
+         .uFlags = GUI::eCONTROL_LITERAL | GUI::eCONTROL_READ_ONLY,
+         .target = source},
         {.eKind = EControl::eCustom,
          .fMake = [](QWidget* parent) { return SignLabel(parent, QString(QChar(0x2192))); }},
-        {.eKind = EControl::eSpinBox, .pszTip = tip, .pszUnit = " px", .dMin = 32, .dMax = 9999999,
-         .uFlags = GUI::eCONTROL_LITERAL, .target = dest,
+        {.eKind = EControl::eSpinBox,
+         .pszTip = tip,
+         .pszUnit = " px",
+         .dMin = 32,
+         .dMax = 9999999,
+         .uFlags = GUI::eCONTROL_LITERAL,
+         .target = dest,
          .vHooks = {GUI::Connect(&QSpinBox::valueChanged, this, updated)}},
         GUI::EndRowSpec()};
   };
-  std::vector<Spec> table =
-      side("SR Breite:", &m_pSRSourceWidthSpinBox, &m_pSRDestWidthSpinBox, "Tooltip SR DestWidth Label",
-           &CSRPanel::SRWidthSpinboxUpdated);
-  for (Spec& s : side("SR Höhe:", &m_pSRSourceHeightSpinBox, &m_pSRDestHeightSpinBox, "Tooltip SR DestHeight Label",
-                      &CSRPanel::SRHeightSpinboxUpdated))
+  std::vector<Spec> table = side("SR Breite:", &m_pSRSourceWidthSpinBox, &m_pSRDestWidthSpinBox,
+                                 "Tooltip SR DestWidth Label", &CSRPanel::SRWidthSpinboxUpdated);
+  for (Spec& s : side("SR Höhe:", &m_pSRSourceHeightSpinBox, &m_pSRDestHeightSpinBox,
+                      "Tooltip SR DestHeight Label", &CSRPanel::SRHeightSpinboxUpdated))
     table.push_back(std::move(s));
   table.push_back(GUI::SpacingSpec(5));
   GUI::BuildControls(this, layout, table, PanelLook());
@@ -524,7 +548,6 @@ void CSRPanel::BuildPrintSizes(QVBoxLayout* layout) {
   row->addWidget(m_pSRDestDpiSpinBox);
   connect(m_pSRDestDpiSpinBox, &QSpinBox::valueChanged, this, &CSRPanel::SRDestDpiSpinboxUpdated);
   SetSRFormatPlusButtonState();
-
 }
 
 void CSRPanel::BuildOutputButtons(QVBoxLayout* layout) {
@@ -603,7 +626,6 @@ void CSRPanel::BuildModeSection(QVBoxLayout* layout) {
   layout->addSpacing(10);
   SRModePlusButtonClicked();
   layout->addSpacing(15);
-
 }
 
 void CSRPanel::BuildPatchCacheSection(QVBoxLayout* layout) {
@@ -630,14 +652,23 @@ void CSRPanel::BuildPatchCacheSection(QVBoxLayout* layout) {
           &CSRPanel::SRPatchCacheLengthComboBoxChanged);
   row->addWidget(m_pSRPatchCacheLengthComboBox);
   const auto memory = [this](const char* icon, const char* tip, bool checked, QPushButton** member) {
-    return Spec{.eKind = EControl::eButton, .pszTip = tip, .pszIcon = icon, .iHeight = 34 + 8 * L(),
-                .uFlags = kToggle | (checked ? GUI::eCONTROL_CHECKED : 0u), .target = member,
-                .vHooks = {GUI::Connect(&QPushButton::clicked, this, &CSRPanel::SRPatchCacheMemorySizeButtonClicked)}};
+    return Spec{
+        .eKind = EControl::eButton,
+        .pszTip = tip,
+        .pszIcon = icon,
+        .iHeight = 34 + 8 * L(),
+        .uFlags = kToggle | (checked ? GUI::eCONTROL_CHECKED : 0u),
+        .target = member,
+        .vHooks = {GUI::Connect(&QPushButton::clicked, this, &CSRPanel::SRPatchCacheMemorySizeButtonClicked)}};
   };
   const auto command = [this](const char* text, int width, unsigned flags, QPushButton** member,
                               void (CSRPanel::*clicked)()) {
-    Spec s{.eKind = EControl::eButton, .pszText = text, .iWidth = width, .iHeight = 28,
-           .uFlags = GUI::eCONTROL_FLAT | flags, .target = member};
+    Spec s{.eKind = EControl::eButton,
+           .pszText = text,
+           .iWidth = width,
+           .iHeight = 28,
+           .uFlags = GUI::eCONTROL_FLAT | flags,
+           .target = member};
     if (clicked) s.vHooks.push_back(GUI::Connect(&QPushButton::clicked, this, clicked));
     return s;
   };
@@ -651,7 +682,9 @@ void CSRPanel::BuildPatchCacheSection(QVBoxLayout* layout) {
        memory("SR_PatchCache_Big", "Tooltip SRPatchCacheMemorySize 7Bit Button", false,
               &m_pSRPatchCacheMemorySize7BitButton),
        GUI::RowSpec(),
-       {.eKind = EControl::eButtonRow, .iHeight = 26 + 8 * L(), .uFlags = kToggle,
+       {.eKind = EControl::eButtonRow,
+        .iHeight = 26 + 8 * L(),
+        .uFlags = kToggle,
         .vItems = {{nullptr, {}, false, "Tooltip SRPatchCachePrecision 1.00 Button", "SR_PatchCache_Precision5"},
                    {nullptr, {}, false, "Tooltip SRPatchCachePrecision 1.25 Button", "SR_PatchCache_Precision4"},
                    {nullptr, {}, false, "Tooltip SRPatchCachePrecision 1.50 Button", "SR_PatchCache_Precision3"},
@@ -660,9 +693,12 @@ void CSRPanel::BuildPatchCacheSection(QVBoxLayout* layout) {
         .target = &m_pSRPatchCachePrecisionButton,
         .vHooks = {GUI::Connect(&QPushButton::clicked, this, &CSRPanel::SRPatchCachePrecisionButtonClicked)}},
        GUI::RowSpec(),
-       command("Flush", 60, GUI::eCONTROL_CHECKABLE | GUI::eCONTROL_CHECKED, &m_pSRPatchCacheMemoryFlushButton, nullptr),
-       command("Save PatchCache", 0, 0, &m_pSRPatchCacheMemorySaveButton, &CSRPanel::SRPatchCacheMemorySaveButtonClicked),
-       command("Clear", 60, 0, &m_pSRPatchCacheMemoryClearButton, &CSRPanel::SRPatchCacheMemoryClearButtonClicked)},
+       command("Flush", 60, GUI::eCONTROL_CHECKABLE | GUI::eCONTROL_CHECKED, &m_pSRPatchCacheMemoryFlushButton,
+               nullptr),
+       command("Save PatchCache", 0, 0, &m_pSRPatchCacheMemorySaveButton,
+               &CSRPanel::SRPatchCacheMemorySaveButtonClicked),
+       command("Clear", 60, 0, &m_pSRPatchCacheMemoryClearButton,
+               &CSRPanel::SRPatchCacheMemoryClearButtonClicked)},
       PanelLook());
   SRResetPatchCache();
   SRPatchCacheAreaUpdate();
@@ -680,10 +716,9 @@ void CSRPanel::BuildQualityPresets(QVBoxLayout* layout) {
   m_pSRPresetComboBox->setToolTip(Tip("Tooltip SR Presets Combobox"));
   m_pSRPresetComboBox->addItem(T("SR Qualitylevel User"), -1);
   m_pSRPresetComboBox->insertSeparator(1);
-  static const char* const kLevels[] = {"SR Qualitylevel 0", "SR Qualitylevel 0b", "SR Qualitylevel 2",
-                                        "SR Qualitylevel 3", "SR Qualitylevel 4",  "SR Qualitylevel 5",
-                                        "SR Qualitylevel 6", "SR Qualitylevel 7",  "SR Qualitylevel 8",
-                                        "SR Qualitylevel 9"};
+  static const char* const kLevels[] = {
+      "SR Qualitylevel 0", "SR Qualitylevel 0b", "SR Qualitylevel 2", "SR Qualitylevel 3", "SR Qualitylevel 4",
+      "SR Qualitylevel 5", "SR Qualitylevel 6",  "SR Qualitylevel 7", "SR Qualitylevel 8", "SR Qualitylevel 9"};
   static const int kLevelData[] = {1, 2, 4, 5, 6, 7, 8, 9, 10, 11};
   for (int n = 1; n <= 10; ++n)
     m_pSRPresetComboBox->addItem(QString::asprintf(" %d - ", n) + T(kLevels[n - 1]), kLevelData[n - 1]);
@@ -701,7 +736,8 @@ void CSRPanel::BuildQualityPresets(QVBoxLayout* layout) {
   m_pSRPatchTypeComboBox = new GUI::CComboBox(this, false);
   for (int g : {1, 3, 6, 24})
     for (int k = 1; k <= 10; ++k)
-      m_pSRPatchTypeComboBox->addItem(QString::asprintf(g < 10 ? " %d-%d | rgb%d" : "%d-%d | rgb%d", g, k, 2 * k - 1));
+      m_pSRPatchTypeComboBox->addItem(
+          QString::asprintf(g < 10 ? " %d-%d | rgb%d" : "%d-%d | rgb%d", g, k, 2 * k - 1));
   m_pSRPatchTypeComboBox->setCurrentIndex(0);
   m_pSRPatchTypeComboBox->setMaxVisibleItems(40);
   m_pSRPatchTypeComboBox->setFixedHeight(24 + 8 * L());
@@ -716,32 +752,38 @@ struct SGroupSpec {
   const char* caption;  // caption and button texts are looked up in the dock's translation
   std::vector<const char*> texts;
   std::vector<int> checked;
-  int height;      // 0: 24 on every screen
-  int secondRow;   // index where a second row starts (0: none)
+  int height;     // 0: 24 on every screen
+  int secondRow;  // index where a second row starts (0: none)
 };
 
 template <size_t N>
 QLabel* BuildGroup(CSRPanel* panel, QVBoxLayout* layout, const SGroupSpec& spec, std::array<QPushButton*, N>& arr,
                    const char* tip) {
-  Spec buttons{.eKind = EControl::eButtonRow, .pszTip = tip, .iHeight = spec.height > 0 ? spec.height : 24,
-               .uFlags = kToggle | GUI::eCONTROL_HIDDEN, .iSecondRow = spec.secondRow, .target = &arr};
+  Spec buttons{.eKind = EControl::eButtonRow,
+               .pszTip = tip,
+               .iHeight = spec.height > 0 ? spec.height : 24,
+               .uFlags = kToggle | GUI::eCONTROL_HIDDEN,
+               .iSecondRow = spec.secondRow,
+               .target = &arr};
   for (size_t i = 0; i < N; ++i) {
     bool on = false;
     for (int c : spec.checked) on = on || c == int(i);
     buttons.vItems.push_back({spec.texts[i], {}, on});
   }
   QLabel* caption = nullptr;
-  GUI::BuildControls(panel, layout,
-                     {{.eKind = EControl::eLabel, .pszText = spec.caption, .uFlags = GUI::eCONTROL_HIDDEN,
-                       .target = &caption},
-                      GUI::RowSpec(), buttons},
-                     PanelLook());
+  GUI::BuildControls(
+      panel, layout,
+      {{.eKind = EControl::eLabel, .pszText = spec.caption, .uFlags = GUI::eCONTROL_HIDDEN, .target = &caption},
+       GUI::RowSpec(),
+       buttons},
+      PanelLook());
   return caption;
 }
 
 }  // namespace
 
-void CSRPanel::AddGroup(std::vector<QPushButton*> buttons, EGroupKind kind, EGroupPreset reset, EGroupPreset flag) {
+void CSRPanel::AddGroup(std::vector<QPushButton*> buttons, EGroupKind kind, EGroupPreset reset,
+                        EGroupPreset flag) {
   for (QPushButton* b : buttons) {
     if (kind == eOFF_EXCLUSIVE) connect(b, &QPushButton::clicked, this, &CSRPanel::SRBigPatternSizeButtonClicked);
     else connect(b, &QPushButton::clicked, this, &CSRPanel::SROptionButtonClicked);
@@ -766,12 +808,13 @@ void CSRPanel::BuildAliasGroups(QVBoxLayout* layout) {
   const int big = 24 + 8 * L();
   BuildGroup(this, layout, {"Patch Deep Search", {"Aus", "2", "4", "8", "Max"}, {0}, 0, 0},
              m_pSRPatchDeepSearchButton, nullptr);
+  BuildGroup(
+      this, layout,
+      {"Patch Find Channel Difference (SRpfcd)", {"0x0000", "0x0100", "0x0200", "0x0300", "0x0400"}, {0}, 0, 0},
+      m_pSRPatchChannelFindDifferenceButton, nullptr);
   BuildGroup(this, layout,
-             {"Patch Find Channel Difference (SRpfcd)", {"0x0000", "0x0100", "0x0200", "0x0300", "0x0400"}, {0},
-              0, 0},
-             m_pSRPatchChannelFindDifferenceButton, nullptr);
-  BuildGroup(this, layout,
-             {"Patch Find Channel Factor (SRpfcf)", {".000", ".008", ".016", ".024", ".032", ".040", ".048", ".056", ".064"},
+             {"Patch Find Channel Factor (SRpfcf)",
+              {".000", ".008", ".016", ".024", ".032", ".040", ".048", ".056", ".064"},
               {0},
               0,
               0},
@@ -781,31 +824,32 @@ void CSRPanel::BuildAliasGroups(QVBoxLayout* layout) {
   BuildGroup(this, layout,
              {"Patch Denoise Aliasing Level (SRpdnl)", {"Aus", "2x", "4x", "8x", "16x", "32x", "64x"}, {0}, 0, 0},
              m_pSRDenoiseAliasButton, nullptr);
-  m_pSRPatchDenoiseMaxSlider = PanelSlider(this, QStringLiteral("Patch Denoise Max"), QStringLiteral("-"),
-                                           QStringLiteral("+"), QStringLiteral(" "), 0, 100, 0.22f, nullptr,
-                                           "stop:0.0 #0f0f0f, stop:1.00 #ffffff");
+  m_pSRPatchDenoiseMaxSlider =
+      PanelSlider(this, QStringLiteral("Patch Denoise Max"), QStringLiteral("-"), QStringLiteral("+"),
+                  QStringLiteral(" "), 0, 100, 0.22f, nullptr, "stop:0.0 #0f0f0f, stop:1.00 #ffffff");
   m_pSRPatchDenoiseMaxSlider->hide();
   layout->addWidget(m_pSRPatchDenoiseMaxSlider);
   BuildGroup(this, layout, {"PatchMethodMetric Aliasing Level (SRpmal)", {"Aus", "2x", "4x", "8x"}, {0}, 0, 0},
              m_pSRPatchMethodMetricAliasButton, nullptr);
   layout->addSpacing(8);
-  QLabel* gamma = BuildGroup(this, layout,
-                             {"Gamma-Aliasing Stufe", {"SRga Aus", "SRga2x", "SRga 4x", "SRga 8x", "SRga 16x", "SRga 32x", "SRga 64x",
-                               "SRga 128x", "SRga 256x"},
-                              {0},
-                              big,
-                              0},
-                             m_pSRGammaAliasButton, "Tooltip SR GammAlias Button");
+  QLabel* gamma = BuildGroup(
+      this, layout,
+      {"Gamma-Aliasing Stufe",
+       {"SRga Aus", "SRga2x", "SRga 4x", "SRga 8x", "SRga 16x", "SRga 32x", "SRga 64x", "SRga 128x", "SRga 256x"},
+       {0},
+       big,
+       0},
+      m_pSRGammaAliasButton, "Tooltip SR GammAlias Button");
   BuildGroup(this, layout,
-             {"Adaptive Gamma Aliasing (SRagal)", {"Aus", "\u00bc SReq", "\u00bd SReq", "\u00be SReq", "1 SReq", "2 SReq", "3 SReq"},
+             {"Adaptive Gamma Aliasing (SRagal)",
+              {"Aus", "\u00bc SReq", "\u00bd SReq", "\u00be SReq", "1 SReq", "2 SReq", "3 SReq"},
               {0},
               0,
               0},
              m_pSRGammaAdaptiveButton, nullptr);
   BuildGroup(this, layout, {"Gamma Patch Stepping (SRgaps)", {"Each", "2nd", "Once"}, {}, 0, 0},
              m_pSRGammaAliasPatchStepButton, nullptr);
-  BuildGroup(this, layout, {"Symmetrie Aliasing", {"1x", "2x", "4x", "8x"}, {0}, 0, 0}, m_pSRAliasButton,
-             nullptr);
+  BuildGroup(this, layout, {"Symmetrie Aliasing", {"1x", "2x", "4x", "8x"}, {0}, 0, 0}, m_pSRAliasButton, nullptr);
   BuildGroup(this, layout, {"Multi-Exponent Aliasing (Pattern Search)", {"Aus", "2x", "4x"}, {0}, 0, 0},
              m_pSRMultiExponentButton, nullptr);
   gamma->show();
@@ -814,11 +858,12 @@ void CSRPanel::BuildAliasGroups(QVBoxLayout* layout) {
 
 void CSRPanel::BuildPatchGroups(QVBoxLayout* layout) {
   const int big = 24 + 8 * L();
-  m_pSRSearchMetricLabel =
-      BuildGroup(this, layout, {"Multi-Exponent Range (SRmet1, SRmet2)", {"2.0-1.5", "2.0-1.0", "2.0-0.5"}, {1}, 0, 0},
-                 m_pSRSearchMetricButton, nullptr);
+  m_pSRSearchMetricLabel = BuildGroup(
+      this, layout, {"Multi-Exponent Range (SRmet1, SRmet2)", {"2.0-1.5", "2.0-1.0", "2.0-0.5"}, {1}, 0, 0},
+      m_pSRSearchMetricButton, nullptr);
   BuildGroup(this, layout,
-             {"Patch-Metriken (BrillianceCurves for Patches)", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16", "17"},
+             {"Patch-Metriken (BrillianceCurves for Patches)",
+              {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16", "17"},
               {0},
               0,
               9},
@@ -840,21 +885,21 @@ void CSRPanel::BuildPatchGroups(QVBoxLayout* layout) {
     }
   }
   layout->addSpacing(8);
-  QLabel* subPixel = BuildGroup(
-      this, layout,
-      {"Super-Sampling Auflösung", {"SRss Aus", "SRss 4x", "SRss 16x", "SRss 64x", "SRss 256x", "SRss 1024x"},
-       {0},
-       big,
-       0},
-      m_pSRSubPixelButton, "Tooltip SR SuperSampling Button");
+  QLabel* subPixel = BuildGroup(this, layout,
+                                {"Super-Sampling Auflösung",
+                                 {"SRss Aus", "SRss 4x", "SRss 16x", "SRss 64x", "SRss 256x", "SRss 1024x"},
+                                 {0},
+                                 big,
+                                 0},
+                                m_pSRSubPixelButton, "Tooltip SR SuperSampling Button");
   subPixel->show();
   for (int i = 0; i < 3; ++i) m_pSRSubPixelButton[size_t(i)]->show();
   layout->addSpacing(8);
   BuildMaskedGrain(layout);
 
-  QLabel* refl = BuildGroup(this, layout,
-                            {"Spiegelungen (BaseAsTrain, Train, Material)", {"Off", "1x", "2x", "3x", "4x"}, {0}, 0, 0},
-                            m_pSRReflectionsButton, nullptr);
+  QLabel* refl = BuildGroup(
+      this, layout, {"Spiegelungen (BaseAsTrain, Train, Material)", {"Off", "1x", "2x", "3x", "4x"}, {0}, 0, 0},
+      m_pSRReflectionsButton, nullptr);
   (void)refl;
   m_pSRReflectionsMod2SkipButton = Flat(this, T("mod2 skip"), true, true);
   m_pSRReflectionsMod2SkipButton->setFixedHeight(24);
@@ -870,7 +915,8 @@ void CSRPanel::BuildPatchGroups(QVBoxLayout* layout) {
 
 void CSRPanel::BuildBigPatternGroups(QVBoxLayout* layout) {
   BuildGroup(this, layout,
-             {"Big Pattern - Block Size", {"Off", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "13", "15"},
+             {"Big Pattern - Block Size",
+              {"Off", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "13", "15"},
               {0},
               0,
               0},
@@ -880,20 +926,19 @@ void CSRPanel::BuildBigPatternGroups(QVBoxLayout* layout) {
              nullptr);
   BuildGroup(this, layout, {"Average Luminance Distance per Pixel", {"0.25", "0.50", "1.00", "2.00"}, {2}, 0, 0},
              m_pSRBigPatternPixelVarMaxButton, nullptr);
-  BuildGroup(this, layout,
-             {"Minimum Luminance Distance per Pixel (SRbpvl)", {"0", "1/4", "1/2", "1"}, {0}, 0, 0},
+  BuildGroup(this, layout, {"Minimum Luminance Distance per Pixel (SRbpvl)", {"0", "1/4", "1/2", "1"}, {0}, 0, 0},
              m_pSRBigPatternPixelVarMinButton, nullptr);
   BuildGroup(this, layout, {"Average Luminance Distance per Pixel (SRbppw)", {"1", "Contrast"}, {1}, 0, 0},
              m_pSRBigPatternPixelWeightButton, nullptr);
   BuildGroup(this, layout,
              {"Base Weight of pre-zoomed Image (SRbpbw)", {"0x", "1x", "2x", "5x", "10x"}, {1}, 0, 0},
              m_pSRBigPatternBaseWeightButton, nullptr);
-  BuildGroup(this, layout,
-             {"Blend Mode to sum of found patterns", {"Distance", "Variance", "Contrast", "Balance"}, {0, 2}, 0, 0},
-             m_pSRBigPatternBlendModeButton, nullptr);
+  BuildGroup(
+      this, layout,
+      {"Blend Mode to sum of found patterns", {"Distance", "Variance", "Contrast", "Balance"}, {0, 2}, 0, 0},
+      m_pSRBigPatternBlendModeButton, nullptr);
   BuildGroup(this, layout, {"Use Image Type", {"Original", "Materials", "Train Images"}, {0}, 0, 0},
              m_pSRBigPatternImageTypeButton, nullptr);
-
 }
 
 // The option groups in the order the click slot looks them up.
@@ -925,7 +970,6 @@ void CSRPanel::RegisterOptionGroups() {
   AddGroup(All(m_pSRBigPatternBaseWeightButton), eONE_OF_N, eQUALITY, eQUALITY);
   AddGroup(All(m_pSRBigPatternBlendModeButton), eFREE, eQUALITY, eQUALITY);
   AddGroup(All(m_pSRBigPatternImageTypeButton), eFREE, eQUALITY, eQUALITY);
-
 }
 
 void CSRPanel::BuildAdvancedQuality(QVBoxLayout* layout) {
@@ -942,8 +986,8 @@ void CSRPanel::BuildAdvancedQuality(QVBoxLayout* layout) {
   m_pSRAdvancedLabel->hide();
   m_pSRAdvancedComboBox = new GUI::CComboBox(this, false);
   m_pSRAdvancedComboBox->setToolTip(Tip("Tooltip SR Advanced ComboBox"));
-  for (const char* k : {"SR advancedpreset Benutzer", "SR advancedpreset natürlich", "SR advancedpreset scharfe Kanten",
-                        "SR advancedpreset high defintion"})
+  for (const char* k : {"SR advancedpreset Benutzer", "SR advancedpreset natürlich",
+                        "SR advancedpreset scharfe Kanten", "SR advancedpreset high defintion"})
     m_pSRAdvancedComboBox->addItem(T(k));
   m_pSRAdvancedComboBox->setCurrentIndex(1);
   m_pSRAdvancedComboBox->setMaxVisibleItems(20);
@@ -952,14 +996,16 @@ void CSRPanel::BuildAdvancedQuality(QVBoxLayout* layout) {
   connect(m_pSRAdvancedComboBox, &QComboBox::currentIndexChanged, this, &CSRPanel::SRAdvancedComboBoxChanged);
   layout->addWidget(m_pSRAdvancedComboBox);
   m_pSRContourSlider = PanelSlider(
-      this, T("SR Konturen"), T("natürlich"), T("scharf"), QStringLiteral(" "), 1, 3, 0.0f, "Tooltip SR Contour Slider",
+      this, T("SR Konturen"), T("natürlich"), T("scharf"), QStringLiteral(" "), 1, 3, 0.0f,
+      "Tooltip SR Contour Slider",
       "stop:0.0 #ffffff, stop:0.02 #5f5f5f, stop:0.48 #5f5f5f, stop:0.50 #ffffff, stop:0.52 #5f5f5f, stop:0.98 "
       "#5f5f5f, stop:1.00 #ffffff");
   m_pSRPrecisionSlider = PanelSlider(
       this, T("SR Präzision"), T("-"), T("+"), QStringLiteral("%"), 50, 150, 0.5f, "Tooltip SR Precision Slider",
       "stop:0 #7f7f7f, stop:0.11 #7f7f7f, stop:0.111 #6f6f6f, stop:0.22 #6f6f6f, stop:0.221 #8f8f8f, stop:0.33 "
       "#8f8f8f, stop:0.331 #5f5f5f, stop:0.44 #5f5f5f, stop:0.441 #9f9f9f, stop:0.55 #9f9f9f, stop:0.551 #4f4f4f, "
-      "stop:0.66 #4f4f4f, stop:0.661 #afafaf, stop:0.77 #afafaf, stop:0.771 #3f3f3f, stop:0.88 #3f3f3f, stop:0.881 "
+      "stop:0.66 #4f4f4f, stop:0.661 #afafaf, stop:0.77 #afafaf, stop:0.771 #3f3f3f, stop:0.88 #3f3f3f, "
+      "stop:0.881 "
       "#bfbfbf, stop:1.0 #bfbfbf");
   m_pSRSmoothingSlider = PanelSlider(
       this, T("SR Glättung"), T("-"), T("+"), QStringLiteral("%"), 0, 100, 0.5f, "Tooltip SR Denoise Slider",
@@ -980,10 +1026,11 @@ void CSRPanel::BuildMaskedGrain(QVBoxLayout* layout) {
   row->addWidget(m_pSRMaskedGrainResetButton);
   row->addWidget(new QLabel(T("SR Masked Grain"), this));
   row = Row(layout);
-  m_pSRMaskedGrainSlider = PanelSlider(this, T("Intensität"), T("aus"), T("stark"), QStringLiteral("%"), 0, 100, 0.25f,
-                                       "Tooltip SR Masked Grain Slider", nullptr);
+  m_pSRMaskedGrainSlider = PanelSlider(this, T("Intensität"), T("aus"), T("stark"), QStringLiteral("%"), 0, 100,
+                                       0.25f, "Tooltip SR Masked Grain Slider", nullptr);
   m_pSRMaskedGrainSlider->setGrooveStyle(
-      QStringLiteral("stop:0.0 #7f7f7f, stop:0.20 #5fbf5f, stop:0.4 #bfbf5f, stop:0.65 #bf8f5f, stop:1.00 #bf5f5f"),
+      QStringLiteral(
+          "stop:0.0 #7f7f7f, stop:0.20 #5fbf5f, stop:0.4 #bfbf5f, stop:0.65 #bf8f5f, stop:1.00 #bf5f5f"),
       L() ? QStringLiteral("height: 9px;") : QStringLiteral("height: 5px;"));
   connect(m_pSRMaskedGrainSlider, &HDRSlider::valueUpdated, this, &CSRPanel::SRMaskedGrainSliderChanged);
   row->addWidget(m_pSRMaskedGrainSlider);
@@ -991,14 +1038,15 @@ void CSRPanel::BuildMaskedGrain(QVBoxLayout* layout) {
   m_pSRMaskedGrainTextureButton->setIcon(QIcon::fromTheme(QStringLiteral("SR_maskedgrain_texturemode")));
   m_pSRMaskedGrainTextureButton->setToolTip(Tip("Tooltip SR MaskedGrain Texture Button"));
   m_pSRMaskedGrainTextureButton->setFixedSize(36 + 10 * L(), 30 + 8 * L());
-  connect(m_pSRMaskedGrainTextureButton, &QPushButton::clicked, this, &CSRPanel::SRMaskedGrainTextureButtonClicked);
+  connect(m_pSRMaskedGrainTextureButton, &QPushButton::clicked, this,
+          &CSRPanel::SRMaskedGrainTextureButtonClicked);
   row->addWidget(m_pSRMaskedGrainTextureButton);
   row = Row(layout);
   static const char* const kGrainTips[] = {"SR MaskedGrain_Portrait",    "SR MaskedGrain_Landscape",
                                            "SR MaskedGrain_Technik",     "SR MaskedGrain_Tiere",
                                            "SR MaskedGrain_Architektur", "SR MaskedGrain_Flower",
                                            "SR MaskedGrain_Mountain",    "SR MaskedGrain_Dokument"};
-  static const char* const kIcons[] = {"SR_mat01_Portrait", "SR_mat02_landscape", "SR_mat03_technic",
+  static const char* const kIcons[] = {"SR_mat01_Portrait", "SR_mat02_landscape",    "SR_mat03_technic",
                                        "SR_mat04_animal",   "SR_mat05_architecture", "SR_mat06_flower",
                                        "SR_mat07_mountain", "SR_mat08_document"};
   for (int i = 0; i < 8; ++i) {
@@ -1074,7 +1122,8 @@ void CSRPanel::BuildMethodSection(QVBoxLayout* layout) {
   const struct {
     const char* text;
     const char* tip;
-  } norms[] = {{"SR scharf", "Tooltip SR ColorNorm scharf Button"}, {"SR weich", "Tooltip SR ColorNorm weich Button"}};
+  } norms[] = {{"SR scharf", "Tooltip SR ColorNorm scharf Button"},
+               {"SR weich", "Tooltip SR ColorNorm weich Button"}};
   for (int i = 0; i < 2; ++i) {
     QPushButton* b = Flat(this, T(norms[i].text), true, i == 1);
     b->setToolTip(Tip(norms[i].tip));
@@ -1104,27 +1153,42 @@ void CSRPanel::BuildFotoPresets(QVBoxLayout* layout) {
   GUI::BuildControls(
       this, layout,
       {GUI::RowSpec(),
-       {.eKind = EControl::eButtonRow, .iHeight = 32 + 8 * L(), .uFlags = kToggle | GUI::eCONTROL_HIDDEN,
+       {.eKind = EControl::eButtonRow,
+        .iHeight = 32 + 8 * L(),
+        .uFlags = kToggle | GUI::eCONTROL_HIDDEN,
         .vItems = {{nullptr, {}, true, "Tooltip SR Sharpen LocalKernel Inaktiv", "SharpenLocalSize0"},
                    {nullptr, {}, false, "Tooltip SR Sharpen LocalKernel Size1", "SharpenLocalSize1"},
                    {nullptr, {}, false, "Tooltip SR Sharpen LocalKernel Size2", "SharpenLocalSize2"},
                    {nullptr, {}, false, "Tooltip SR Sharpen LocalKernel Size3", "SharpenLocalSize3"}},
         .target = &m_pSRSharpenLocalKernelButton},
        GUI::EndRowSpec(),
-       {.eKind = EControl::eComboBox, .pszTip = "Tooltip SR Zoom Fotosettings ComboBox", .iHeight = 24 + 8 * L(),
-        .vItems = FotoPresets(), .iCurrent = 1, .target = &m_pSRFotoSettingsComboBox,
-        .vHooks = {MaxVisible(30),
-                   GUI::Connect(&QComboBox::currentIndexChanged, this, &CSRPanel::SRFotoSettingsComboBoxChanged)}}},
+       {.eKind = EControl::eComboBox,
+        .pszTip = "Tooltip SR Zoom Fotosettings ComboBox",
+        .iHeight = 24 + 8 * L(),
+        .vItems = FotoPresets(),
+        .iCurrent = 1,
+        .target = &m_pSRFotoSettingsComboBox,
+        .vHooks = {MaxVisible(30), GUI::Connect(&QComboBox::currentIndexChanged, this,
+                                                &CSRPanel::SRFotoSettingsComboBoxChanged)}}},
       PanelLook());
   AddGroup(All(m_pSRSharpenLocalKernelButton), eONE_OF_N, eFOTO, eFOTO);
 }
 
 void CSRPanel::BuildFotoSliders(QVBoxLayout* layout) {
-  const auto slider = [this](const char* title, int min, int max, float fraction, const char* tip, const char* groove,
-                             HDRSlider** member, const char* left = "-", const char* right = "+") {
-    return Spec{.eKind = EControl::eSlider, .pszText = title, .pszTip = tip, .pszLeft = left, .pszRight = right,
-                .pszUnit = "%", .pszStyle = groove, .dMin = double(min), .dMax = double(max),
-                .dDefault = double(fraction), .target = member,
+  const auto slider = [this](const char* title, int min, int max, float fraction, const char* tip,
+                             const char* groove, HDRSlider** member, const char* left = "-",
+                             const char* right = "+") {
+    return Spec{.eKind = EControl::eSlider,
+                .pszText = title,
+                .pszTip = tip,
+                .pszLeft = left,
+                .pszRight = right,
+                .pszUnit = "%",
+                .pszStyle = groove,
+                .dMin = double(min),
+                .dMax = double(max),
+                .dDefault = double(fraction),
+                .target = member,
                 .vHooks = {GUI::Connect(&HDRSlider::valueUpdated, this, &CSRPanel::SRFotoSettingsSliderChanged)}};
   };
   const auto spacer = [](QLabel** member) {
@@ -1138,18 +1202,21 @@ void CSRPanel::BuildFotoSliders(QVBoxLayout* layout) {
   };
   GUI::BuildControls(
       this, layout,
-      {slider("Artefakte", 0, 100, 0.0f, "Tooltip SR Artifacts Slider", kArtifactsGroove, &m_pSRArtifactsSlider, "+",
-              "-"),
+      {slider("Artefakte", 0, 100, 0.0f, "Tooltip SR Artifacts Slider", kArtifactsGroove, &m_pSRArtifactsSlider,
+              "+", "-"),
        slider("Schärfe", 0, 100, 0.0f, "Tooltip SR Sharpen Slider", kSharpenGroove, &m_pSRSharpenSlider),
        GUI::SpacingSpec(6),
        {.eKind = EControl::eLabel, .pszText = "Sharpen Overdrive Mode", .target = &m_pSRSharpenOverdriveLabel},
        GUI::RowSpec(),
-       {.eKind = EControl::eButtonRow, .iHeight = 24 + 8 * L(), .uFlags = kToggle,
+       {.eKind = EControl::eButtonRow,
+        .iHeight = 24 + 8 * L(),
+        .uFlags = kToggle,
         .vItems = {{"Inaktiv", {}, true, "Tooltip SR Sharpen Overdrive Inaktiv"},
                    {"Fein", {}, false, "Tooltip SR Sharpen Overdrive Fein"},
                    {"Hoch", {}, false, "Tooltip SR Sharpen Overdrive Hoch"}},
         .target = &m_pSRSharpenOverdriveButton},
-       GUI::EndRowSpec(), spacer(&m_pSRFotoSpacerLabel1),
+       GUI::EndRowSpec(),
+       spacer(&m_pSRFotoSpacerLabel1),
        slider("Mikrodetails", 0, 100, 0.0f, "Tooltip SR Contrast Slider", kMicroDetailsGroove,
               &m_pSRMicroDetailsSlider),
        slider("Helligkeit", -100, 100, 0.5f, "Tooltip SR Brightness Slider", "stop:0 #0f0f0f, stop:1 #efefef",
@@ -1158,11 +1225,14 @@ void CSRPanel::BuildFotoSliders(QVBoxLayout* layout) {
        spacer(&m_pSRFotoSpacerLabel2),
        slider("Fraktales Korn", 0, 100, 0.0f, "Tooltip SR Grain Slider", kGrainGroove, &m_pSRFractalGrainSlider),
        GUI::RowSpec(),
-       {.eKind = EControl::eButtonRow, .iHeight = 24 + 4 * L(), .uFlags = kToggle,
+       {.eKind = EControl::eButtonRow,
+        .iHeight = 24 + 4 * L(),
+        .uFlags = kToggle,
         .vItems = {{"RGB", {}, true, "Tooltip SR GrainSpace RGB", "Space_RGB"},
                    {"HSV", {}, false, "Tooltip SR GrainSpace HSV", "Space_HSV"},
                    {"HSL", {}, false, "Tooltip SR GrainSpace HSL", "Space_HSL"}},
-        .target = &m_pSRGrainSpaceButton, .vHooks = {spaced}}},
+        .target = &m_pSRGrainSpaceButton,
+        .vHooks = {spaced}}},
       PanelLook());
   AddGroup(All(m_pSRSharpenOverdriveButton), eONE_OF_N, eFOTO, eFOTO);
   AddGroup(All(m_pSRGrainSpaceButton), eONE_OF_N, eFOTO, eFOTO);
@@ -1176,9 +1246,10 @@ void CSRPanel::BuildMaterialsAndTraining(QVBoxLayout* layout) {
   connect(m_pSRMaterialDefaultButton, &QPushButton::clicked, this, &CSRPanel::SRMaterialDefaultButtonClicked);
   row->addWidget(m_pSRMaterialDefaultButton);
   row->addWidget(Caption(this, T("SR Materialien")));
-  static const char* const kMatTips[] = {"SR Mat_Portrait", "SR Mat_Landscape",   "SR Mat_Technik",  "SR Mat_Tiere",
-                                         "SR Mat_Architektur", "SR Mat_Flower", "SR Mat_Mountain", "SR Mat_Dokument"};
-  static const char* const kIcons[] = {"SR_mat01_Portrait", "SR_mat02_landscape", "SR_mat03_technic",
+  static const char* const kMatTips[] = {"SR Mat_Portrait", "SR Mat_Landscape",   "SR Mat_Technik",
+                                         "SR Mat_Tiere",    "SR Mat_Architektur", "SR Mat_Flower",
+                                         "SR Mat_Mountain", "SR Mat_Dokument"};
+  static const char* const kIcons[] = {"SR_mat01_Portrait", "SR_mat02_landscape",    "SR_mat03_technic",
                                        "SR_mat04_animal",   "SR_mat05_architecture", "SR_mat06_flower",
                                        "SR_mat07_mountain", "SR_mat08_document"};
   for (int i = 0; i < 8; ++i) {
@@ -1199,7 +1270,8 @@ void CSRPanel::BuildMaterialsAndTraining(QVBoxLayout* layout) {
   layout->addWidget(m_pSRTrainAreaSeparator);
   row = Row(layout);
   m_pSRClearAllTrainImageButton = DefaultsButton(this, "Tooltip SR ClearAllTrainImage Button");
-  connect(m_pSRClearAllTrainImageButton, &QPushButton::clicked, this, &CSRPanel::SRClearAllTrainImageButtonClicked);
+  connect(m_pSRClearAllTrainImageButton, &QPushButton::clicked, this,
+          &CSRPanel::SRClearAllTrainImageButtonClicked);
   row->addWidget(m_pSRClearAllTrainImageButton);
   m_pSRTrainImagesLabel = Caption(this, T("SR Trainingsbilder"));
   row->addWidget(m_pSRTrainImagesLabel);
@@ -1479,14 +1551,22 @@ void CSRPanel::UpdateSRWidgetsEnabled() {
   m_pHost->currentImageSize(&W, &H);
   const int target = m_pSRDestWidthSpinBox->value();
   const bool enable = !(target < W);
-  std::vector<QWidget*> widgets{m_pSRPatchCacheLengthComboBox,     m_pSRPatchCacheMemorySize5BitButton,
-                                m_pSRPatchCacheMemorySize6BitButton, m_pSRPatchCacheMemorySize7BitButton,
-                                m_pSRPatchCacheMemoryFlushButton,  m_pSRPatchCacheMemorySaveButton,
-                                m_pSRPatchCacheMemoryClearButton,  m_pSRPresetComboBox,
-                                m_pSRAdvancedComboBox,             m_pSRContourSlider,
-                                m_pSRPrecisionSlider,              m_pSRSmoothingSlider,
-                                m_pSRLoadTrainImageButton,         m_pSRModeColorButton,
-                                m_pSRModeMonoButton,               m_pSRMaskedGrainSlider,
+  std::vector<QWidget*> widgets{m_pSRPatchCacheLengthComboBox,
+                                m_pSRPatchCacheMemorySize5BitButton,
+                                m_pSRPatchCacheMemorySize6BitButton,
+                                m_pSRPatchCacheMemorySize7BitButton,
+                                m_pSRPatchCacheMemoryFlushButton,
+                                m_pSRPatchCacheMemorySaveButton,
+                                m_pSRPatchCacheMemoryClearButton,
+                                m_pSRPresetComboBox,
+                                m_pSRAdvancedComboBox,
+                                m_pSRContourSlider,
+                                m_pSRPrecisionSlider,
+                                m_pSRSmoothingSlider,
+                                m_pSRLoadTrainImageButton,
+                                m_pSRModeColorButton,
+                                m_pSRModeMonoButton,
+                                m_pSRMaskedGrainSlider,
                                 m_pSRMaskedGrainTextureButton};
   for (QPushButton* b : m_pSRPatchCachePrecisionButton) widgets.push_back(b);
   for (QPushButton* b : m_pSRMaterialButton) widgets.push_back(b);
@@ -1546,14 +1626,16 @@ static void Fold(QPushButton* plus, std::initializer_list<QWidget*> widgets) {
 }
 
 void CSRPanel::SetSRFormatPlusButtonState() {
-  Fold(m_pSRFormatPlusButton, {m_pSRFormatSeparator, m_pSRDpiLabel, m_pSRSourceDpiSpinBox, m_pSRCMLabel,
-                               m_pSRCMWidthSpinBox, m_pSRCMXLabel, m_pSRCMHeightSpinBox, m_pSRMMLabel,
-                               m_pSRMMWidthSpinBox, m_pSRMMXLabel, m_pSRMMHeightSpinBox, m_pSRZollLabel,
-                               m_pSRZollWidthSpinBox, m_pSRZollXLabel, m_pSRZollHeightSpinBox, m_pSRPicaLabel,
-                               m_pSRPicaWidthSpinBox, m_pSRPicaXLabel, m_pSRPicaHeightSpinBox});
+  Fold(m_pSRFormatPlusButton,
+       {m_pSRFormatSeparator, m_pSRDpiLabel, m_pSRSourceDpiSpinBox, m_pSRCMLabel, m_pSRCMWidthSpinBox,
+        m_pSRCMXLabel, m_pSRCMHeightSpinBox, m_pSRMMLabel, m_pSRMMWidthSpinBox, m_pSRMMXLabel,
+        m_pSRMMHeightSpinBox, m_pSRZollLabel, m_pSRZollWidthSpinBox, m_pSRZollXLabel, m_pSRZollHeightSpinBox,
+        m_pSRPicaLabel, m_pSRPicaWidthSpinBox, m_pSRPicaXLabel, m_pSRPicaHeightSpinBox});
 }
 
-void CSRPanel::SRModePlusButtonClicked() { Fold(m_pSRModePlusButton, {m_pSRModeColorButton, m_pSRModeMonoButton}); }
+void CSRPanel::SRModePlusButtonClicked() {
+  Fold(m_pSRModePlusButton, {m_pSRModeColorButton, m_pSRModeMonoButton});
+}
 
 void CSRPanel::SetSRAdvancedPlusButtonState() {
   Fold(m_pSRAdvancedPlusButton, {m_pSRSmoothingSlider, m_pSRContourSlider, m_pSRPrecisionSlider});
@@ -1626,7 +1708,9 @@ void CSRPanel::SRResetPatchCache() {
 
 void CSRPanel::SRPatchCacheMemoryClearButtonClicked() { MP_SR_FreePatchCache(); }
 
-bool CSRPanel::GetSRPatchCacheMemoryFlushButtonActive() const { return m_pSRPatchCacheMemoryFlushButton->isChecked(); }
+bool CSRPanel::GetSRPatchCacheMemoryFlushButtonActive() const {
+  return m_pSRPatchCacheMemoryFlushButton->isChecked();
+}
 
 void CSRPanel::SRSaveButtonClicked() { m_pHost->saveResult(); }
 void CSRPanel::SRBatchButtonClicked() { m_pHost->batchProcessing(); }

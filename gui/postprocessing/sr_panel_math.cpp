@@ -42,21 +42,21 @@ float ZoomGetter(float r) { return float(0.01 + 199.99 * double(r)); }
 
 // Kinds: 0 none, 1 dpi, 2 edge per cent, 3 width, 4 height, 5 area (edge per cent).
 const SPreset kPositionPresets[kZoomPresetIds] = {
-    {100, 0},     {100, 0},     {72, 1},      {96, 1},      {144, 1},    {300, 1},     {600, 1},
-    {1200, 1},    {100, 0},     {200, 2},     {300, 2},     {400, 2},    {500, 2},     {600, 2},
-    {700, 2},     {800, 2},     {900, 2},     {1000, 2},    {1500, 2},   {2000, 2},    {100, 0},
-    {141.42f, 5}, {173.21f, 5}, {200, 5},     {223.61f, 5}, {316.23f, 5}, {447.21f, 5}, {707.11f, 5},
-    {100, 0},     {720, 3},     {720, 4},     {1080, 4},    {2048, 3},   {3840, 3},    {4096, 3},
-    {7680, 3},    {15360, 3},   {100, 0},     {320, 3},     {640, 3},    {1280, 3},    {1000, 3},
+    {100, 0},     {100, 0},     {72, 1},  {96, 1},      {144, 1},     {300, 1},     {600, 1},
+    {1200, 1},    {100, 0},     {200, 2}, {300, 2},     {400, 2},     {500, 2},     {600, 2},
+    {700, 2},     {800, 2},     {900, 2}, {1000, 2},    {1500, 2},    {2000, 2},    {100, 0},
+    {141.42f, 5}, {173.21f, 5}, {200, 5}, {223.61f, 5}, {316.23f, 5}, {447.21f, 5}, {707.11f, 5},
+    {100, 0},     {720, 3},     {720, 4}, {1080, 4},    {2048, 3},    {3840, 3},    {4096, 3},
+    {7680, 3},    {15360, 3},   {100, 0}, {320, 3},     {640, 3},     {1280, 3},    {1000, 3},
 };
 
 const SPreset kApplyPresets[kZoomPresetIds] = {
-    {0, 0},       {0, 0},       {72, 1},      {96, 1},      {144, 1},     {300, 1},     {600, 1},
-    {1200, 1},    {0, 0},       {200, 2},     {300, 2},     {400, 2},     {500, 2},     {600, 2},
-    {700, 2},     {800, 2},     {900, 2},     {1000, 2},    {1500, 2},    {2000, 2},    {0, 0},
-    {141.42f, 5}, {173.21f, 5}, {200, 5},     {223.61f, 5}, {316.23f, 5}, {447.21f, 5}, {707.11f, 5},
-    {0, 0},       {720, 3},     {1280, 3},    {1920, 3},    {2560, 3},    {3840, 3},    {7680, 3},
-    {11520, 3},   {0, 0},       {0, 0},       {320, 3},     {640, 3},     {1280, 3},    {0, 0},
+    {0, 0},       {0, 0},       {72, 1},   {96, 1},      {144, 1},     {300, 1},     {600, 1},
+    {1200, 1},    {0, 0},       {200, 2},  {300, 2},     {400, 2},     {500, 2},     {600, 2},
+    {700, 2},     {800, 2},     {900, 2},  {1000, 2},    {1500, 2},    {2000, 2},    {0, 0},
+    {141.42f, 5}, {173.21f, 5}, {200, 5},  {223.61f, 5}, {316.23f, 5}, {447.21f, 5}, {707.11f, 5},
+    {0, 0},       {720, 3},     {1280, 3}, {1920, 3},    {2560, 3},    {3840, 3},    {7680, 3},
+    {11520, 3},   {0, 0},       {0, 0},    {320, 3},     {640, 3},     {1280, 3},    {0, 0},
 };
 
 float PresetZoomPosition(int id, int sourceDpi, int width, int height) {
@@ -69,9 +69,7 @@ float PresetZoomPosition(int id, int sourceDpi, int width, int height) {
       f = float(int(p.fValue)) / float(sourceDpi);
       break;
     case eKIND_EDGE:
-    case eKIND_AREA:
-      f = p.fValue / 100.0f;
-      break;
+    case eKIND_AREA: f = p.fValue / 100.0f; break;
     case eKIND_WIDTH:
       if (width <= 0) return 0.0f;
       f = p.fValue / float(width);
@@ -80,8 +78,7 @@ float PresetZoomPosition(int id, int sourceDpi, int width, int height) {
       if (height <= 0) return 0.0f;
       f = p.fValue / float(height);
       break;
-    default:
-      return 0.0f;
+    default: return 0.0f;
   }
   return (f * 100.0f - 1.0f) / 100.0f / 199.99f;
 }
@@ -144,8 +141,8 @@ QString ZoomGrooveGradient(int W, int H) {
   }
   p += 0.03f;
   if (p >= 0.99f) return QStringLiteral("stop: 0 #4f7f4f, stop:1 #4f7f4f");
-  return QString::asprintf("stop: 0 #4f7f4f, stop:%f #4f7f4f, stop:%f #9f4f4f, stop:1 #9f4f4f", double(p - 0.00001f),
-                           double(p + 0.00001f));
+  return QString::asprintf("stop: 0 #4f7f4f, stop:%f #4f7f4f, stop:%f #9f4f4f, stop:1 #9f4f4f",
+                           double(p - 0.00001f), double(p + 0.00001f));
 }
 
 float PrintLength(int pixels, int dpi, int unit) {

@@ -26,15 +26,22 @@ float CheckedValue(const bool* checked, const float* values, int count, float no
 // Sum of the values of all checked buttons.
 unsigned BitSet(const bool* checked, const unsigned* values, int count);
 
-int SmoothingFromPosition(float r);   // 512 + trunc(1536 r)
-int PrecisionFromPosition(float r);   // 65536 - trunc(64512 r)
-int ContoursFromPosition(float r);    // 10 + trunc(30 r^1.55)
-int SoftnessFromPosition(float r);    // trunc(127 r^2.65 + 1)
-float ZoomGetter(float r);            // 0.01 + 199.99 r in double
+int SmoothingFromPosition(float r);  // 512 + trunc(1536 r)
+int PrecisionFromPosition(float r);  // 65536 - trunc(64512 r)
+int ContoursFromPosition(float r);   // 10 + trunc(30 r^1.55)
+int SoftnessFromPosition(float r);   // trunc(127 r^2.65 + 1)
+float ZoomGetter(float r);           // 0.01 + 199.99 r in double
 
 // --- Size presets ------------------------------------------------------------------
 
-enum EPresetKind { eKIND_NONE = 0, eKIND_DPI = 1, eKIND_EDGE = 2, eKIND_WIDTH = 3, eKIND_HEIGHT = 4, eKIND_AREA = 5 };
+enum EPresetKind {
+  eKIND_NONE = 0,
+  eKIND_DPI = 1,
+  eKIND_EDGE = 2,
+  eKIND_WIDTH = 3,
+  eKIND_HEIGHT = 4,
+  eKIND_AREA = 5
+};
 struct SPreset {
   float fValue;
   int iKind;

@@ -46,8 +46,8 @@ struct SQualityPreset {
   int data, patchType, stepping, gammaIndex, adaptiveIndex, subPixel, qualityAlias;
 };
 constexpr SQualityPreset kQualityPresets[] = {
-    {1, 10, 10, 0, 5, 0, 0}, {2, 11, 15, 1, 4, 0, 0}, {4, 12, 20, 2, 4, 0, 0}, {5, 21, 25, 3, 3, 0, 0},
-    {6, 22, 30, 4, 3, 0, 0}, {7, 22, 35, 5, 3, 0, 0}, {8, 22, 35, 6, 2, 1, 0}, {9, 22, 35, 7, 2, 1, 0},
+    {1, 10, 10, 0, 5, 0, 0},  {2, 11, 15, 1, 4, 0, 0},  {4, 12, 20, 2, 4, 0, 0}, {5, 21, 25, 3, 3, 0, 0},
+    {6, 22, 30, 4, 3, 0, 0},  {7, 22, 35, 5, 3, 0, 0},  {8, 22, 35, 6, 2, 1, 0}, {9, 22, 35, 7, 2, 1, 0},
     {10, 22, 35, 8, 2, 1, 0}, {11, 22, 35, 8, 2, 2, 1},
 };
 
@@ -66,7 +66,8 @@ constexpr SFotoPreset kFotoPresets[] = {
     {21, 0.05f, 0.10f, 0, 0.00f, 0.00f},
 };
 
-constexpr float kAdvancedPresets[4][3] = {{0, 0, 0}, {0.00f, 0.50f, 0.70f}, {0.50f, 0.75f, 0.40f}, {1.00f, 1.00f, 0.20f}};
+constexpr float kAdvancedPresets[4][3] = {
+    {0, 0, 0}, {0.00f, 0.50f, 0.70f}, {0.50f, 0.75f, 0.40f}, {1.00f, 1.00f, 0.20f}};
 constexpr float kMaskedGrainIntensity[8] = {0.16f, 0.33f, 0.35f, 0.41f, 0.38f, 0.22f, 0.61f, 0.46f};
 
 }  // namespace
@@ -214,16 +215,17 @@ void CSRPanel::SRBigPatternSizeButtonClicked() {
 // --- Masked grain and materials -----------------------------------------------------
 
 void CSRPanel::SRMaskedGrainSliderChanged() {
-  m_pSRMaskedGrainResetButton->setEnabled(
-      !(std::fabs(m_pSRMaskedGrainSlider->relativeValue() - m_pSRMaskedGrainSlider->relativeDefaultValue()) < 0.001f &&
-        !m_pSRMaskedGrainTextureButton->isChecked()));
+  m_pSRMaskedGrainResetButton->setEnabled(!(std::fabs(m_pSRMaskedGrainSlider->relativeValue() -
+                                                      m_pSRMaskedGrainSlider->relativeDefaultValue()) < 0.001f &&
+                                            !m_pSRMaskedGrainTextureButton->isChecked()));
   UpdateSRDefaultButtonState();
   SRAssistButtonClicked();
 }
 
 void CSRPanel::SRMaskedGrainMaterialButtonClicked() {
   for (size_t i = 0; i < 8; ++i)
-    if (sender() == m_pSRMaskedGrainMaterialButton[i]) SetRelative(m_pSRMaskedGrainSlider, kMaskedGrainIntensity[i]);
+    if (sender() == m_pSRMaskedGrainMaterialButton[i])
+      SetRelative(m_pSRMaskedGrainSlider, kMaskedGrainIntensity[i]);
   SRMaskedGrainSliderChanged();
 }
 
@@ -309,10 +311,10 @@ void CSRPanel::FreeTrainSlot(int slot) {
   MP_SR_FreeTrainImage(slot);
   m_pSRTrainImageNameEdit[k]->setText(QString());
   m_pSRTrainImageLabel[k]->setPixmap(QPixmap());
-  for (QWidget* w : {static_cast<QWidget*>(m_pSRTrainImageLine[k]), static_cast<QWidget*>(m_pSRTrainImageShowButton[k]),
-                     static_cast<QWidget*>(m_pSRTrainImageLabel[k]),
-                     static_cast<QWidget*>(m_pSRClearTrainImageButton[k]),
-                     static_cast<QWidget*>(m_pSRTrainImageNameEdit[k])})
+  for (QWidget* w :
+       {static_cast<QWidget*>(m_pSRTrainImageLine[k]), static_cast<QWidget*>(m_pSRTrainImageShowButton[k]),
+        static_cast<QWidget*>(m_pSRTrainImageLabel[k]), static_cast<QWidget*>(m_pSRClearTrainImageButton[k]),
+        static_cast<QWidget*>(m_pSRTrainImageNameEdit[k])})
     w->hide();
 }
 
@@ -335,8 +337,8 @@ bool CSRPanel::LoadTrainImage(const QString& file, int slot, int w, int h) {
   if (nw != w || nh != h) {
     auto* scaled = static_cast<uint16_t*>(std::malloc(size_t(nw) * size_t(nh) * 6));  // the slot frees it
     if (scaled) {
-      MP_zoomPictureRect(float(nw), float(nh), float(nw), float(w), float(h), 0.0f, 0.0f, float(w), float(h), buffer,
-                         scaled);
+      MP_zoomPictureRect(float(nw), float(nh), float(nw), float(w), float(h), 0.0f, 0.0f, float(w), float(h),
+                         buffer, scaled);
       MP_SR_FreeTrainImage(slot);
       MP_SR_SetTrainImage(slot, scaled, uint32_t(nw), uint32_t(nh));
       buffer = scaled;
@@ -410,7 +412,8 @@ void CSRPanel::SRClearTrainImageButtonClicked() {
   int slot = -1;
   for (int i = 0; i < SRPanel::kTrainSlots; ++i)
     if (sender() == m_pSRClearTrainImageButton[size_t(i)]) slot = i;
-  if (slot >= 0 && Confirm(T("Trainingsbild entfernen"), T("Wollen Sie das Trainingsbild aus dem Speicher entfernen?"))) {
+  if (slot >= 0 &&
+      Confirm(T("Trainingsbild entfernen"), T("Wollen Sie das Trainingsbild aus dem Speicher entfernen?"))) {
     FreeTrainSlot(slot);
     bool any = false;
     for (int i = 0; i < SRPanel::kTrainSlots; ++i) any = any || MP_SR_IsTrainImageLoaded(uint32_t(i));

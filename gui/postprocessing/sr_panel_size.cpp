@@ -81,8 +81,9 @@ float CSRPanel::GetSREffortFigure() const {
 void CSRPanel::SRAssistButtonClicked() {
   // The builder runs this before every control exists.
   if (!m_pSRFotoSettingsComboBox || !m_pSRMaterialButton[7] || !m_pSRTrainImagesLabel) return;
-  const char* fotoIcon = !m_bSRZoomChanged ? "SR_Assist_foto3" : !m_bSRQualityChanged ? "SR_Assist_foto2"
-                                                                                        : "SR_Assist_foto1";
+  const char* fotoIcon = !m_bSRZoomChanged      ? "SR_Assist_foto3"
+                         : !m_bSRQualityChanged ? "SR_Assist_foto2"
+                                                : "SR_Assist_foto1";
   m_pSRAssistFotoButton->setIcon(QIcon::fromTheme(QLatin1String(fotoIcon)));
   const float z = GetSRZoom();
   const char* text = "SR Assist Foto Text AllDone";
@@ -96,7 +97,8 @@ void CSRPanel::SRAssistButtonClicked() {
 
   static const char* const kTimeText[] = {"SR Assist Time Text Green", "SR Assist Time Text Yellow",
                                           "SR Assist Time Text Red", "SR Assist Time Text DarkRed"};
-  static const char* const kTimeIcon[] = {"SR_Assist_time1", "SR_Assist_time2", "SR_Assist_time3", "SR_Assist_time3"};
+  static const char* const kTimeIcon[] = {"SR_Assist_time1", "SR_Assist_time2", "SR_Assist_time3",
+                                          "SR_Assist_time3"};
   const SRPanel::ELight time = SRPanel::TimeLight(m_pHost->hasSeries(), GetSREffortFigure());
   m_pSRAssistTimeButton->setIcon(QIcon::fromTheme(QLatin1String(kTimeIcon[time])));
   m_pSRAssistTimeBrowser->setText(T(kTimeText[time]));
@@ -180,7 +182,8 @@ void CSRPanel::SRZoomSliderChanged() {
   SRFormatComboBoxChanged(0);
   if (HDRSlider* p = m_pHost->previewZoomSlider())
     if (std::fabs(p->relativeValue() - m_pSRZoomSlider->relativeValue()) > 0.000095f) HandZoomToPreview();
-  m_pSRZoomDefaultButton->setEnabled(!(m_pSRDestWidthSpinBox->value() == W && m_pSRDestHeightSpinBox->value() == H));
+  m_pSRZoomDefaultButton->setEnabled(
+      !(m_pSRDestWidthSpinBox->value() == W && m_pSRDestHeightSpinBox->value() == H));
   UpdateSRWidgetsEnabled();
   // The slider snaps to the rounded pixel size, so 100 % is a small band.
   if (std::fabs(GetSRZoom() - 1.0f) > 0.0005f) m_bSRZoomChanged = true;
@@ -266,10 +269,11 @@ void CSRPanel::SRAnyLengthSpinboxUpdated() {
   const int D = m_pSRSourceDpiSpinBox->value();
   for (int u = 0; u < 4; ++u) {
     if (s == m_apSRLengthWidth[size_t(u)])
-      SetZoom(SRPanel::ZoomForPrintLength(m_apSRLengthWidth[size_t(u)]->value(), u, m_pSRSourceWidthSpinBox->value(), D));
+      SetZoom(SRPanel::ZoomForPrintLength(m_apSRLengthWidth[size_t(u)]->value(), u,
+                                          m_pSRSourceWidthSpinBox->value(), D));
     else if (s == m_apSRLengthHeight[size_t(u)])
-      SetZoom(
-          SRPanel::ZoomForPrintLength(m_apSRLengthHeight[size_t(u)]->value(), u, m_pSRSourceHeightSpinBox->value(), D));
+      SetZoom(SRPanel::ZoomForPrintLength(m_apSRLengthHeight[size_t(u)]->value(), u,
+                                          m_pSRSourceHeightSpinBox->value(), D));
   }
   UpdateSRMegapixelLabel();
   SRFormatComboBoxChanged(0);
@@ -329,8 +333,7 @@ void CSRPanel::SRZoomPresetComboBoxChanged(int index) {
         SRWidthSpinboxUpdated();
         if (series) m_pHost->setDestDpi(S);
         break;
-      default:
-        break;
+      default: break;
     }
   }
   m_pSRZoomPresetComboBox->SetCurrentIndex(index, true);

@@ -25,7 +25,8 @@ static QImage Canvas(int w = 16, int h = 16) {
 
 static void Save(const QImage& img, const QString& path) { img.save(path, "PNG"); }
 
-static void CheckBox(const QString& dir, bool checked, const char* variant, QColor frame, QColor face, QColor tick) {
+static void CheckBox(const QString& dir, bool checked, const char* variant, QColor frame, QColor face,
+                     QColor tick) {
   QImage img = Canvas(15, 15);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
@@ -124,10 +125,56 @@ static void ProgramIcon(const QString& dir, int size) {
 // table row gives; a short label (zoom factors, sizes, levels) is drawn as
 // text on a rounded tile.
 enum class EPicto {
-  eLabel, eReset, eBrowser, eMagnifier, eEye, eEyeOff, eCross, ePlus, eSwatch, eGrain, eArrowRight, eArrowUp,
-  eArrowDown, ePipette, eTarget, eFolder, eDisk, ePlay, eCheck, eBrush, eLayers, eFilm, eCrop, eGrid, ePerson,
-  eMountain, eGear, eClock, eChip, eCamera, eDocument, eFlower, eAnimal, eHouse, eList, eSliders, eDrop, eSun,
-  eWave, eDiamond, eHalf, eTriangle, eNetwork, eStamp, eCube, eText, eStar, eStack, eSplit, eBin
+  eLabel,
+  eReset,
+  eBrowser,
+  eMagnifier,
+  eEye,
+  eEyeOff,
+  eCross,
+  ePlus,
+  eSwatch,
+  eGrain,
+  eArrowRight,
+  eArrowUp,
+  eArrowDown,
+  ePipette,
+  eTarget,
+  eFolder,
+  eDisk,
+  ePlay,
+  eCheck,
+  eBrush,
+  eLayers,
+  eFilm,
+  eCrop,
+  eGrid,
+  ePerson,
+  eMountain,
+  eGear,
+  eClock,
+  eChip,
+  eCamera,
+  eDocument,
+  eFlower,
+  eAnimal,
+  eHouse,
+  eList,
+  eSliders,
+  eDrop,
+  eSun,
+  eWave,
+  eDiamond,
+  eHalf,
+  eTriangle,
+  eNetwork,
+  eStamp,
+  eCube,
+  eText,
+  eStar,
+  eStack,
+  eSplit,
+  eBin
 };
 
 struct SPicto {
@@ -137,7 +184,9 @@ struct SPicto {
   const char* label;  // eLabel: the text; others: an optional small badge
 };
 
-static QPen Outline(QColor c, qreal w = 1.2) { return QPen(c.darker(170), w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+static QPen Outline(QColor c, qreal w = 1.2) {
+  return QPen(c.darker(170), w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
 
 static void Tile(QPainter& p, QColor c) {
   p.setPen(Outline(c, 1));
@@ -481,7 +530,8 @@ static void DrawPicto(QPainter& p, const SPicto& s) {
       p.setPen(QPen(c.darker(120), 1.4, Qt::SolidLine, Qt::RoundCap));
       for (int i = 0; i < 8; ++i) {
         const qreal a = i * M_PI / 4;
-        p.drawLine(QPointF(8 + 5 * std::cos(a), 8 + 5 * std::sin(a)), QPointF(8 + 7 * std::cos(a), 8 + 7 * std::sin(a)));
+        p.drawLine(QPointF(8 + 5 * std::cos(a), 8 + 5 * std::sin(a)),
+                   QPointF(8 + 7 * std::cos(a), 8 + 7 * std::sin(a)));
       }
       p.setPen(Outline(c, 1));
       p.setBrush(c);
@@ -600,7 +650,15 @@ static void Pictograms(const QString& silk) {
   const QRgb kBlue = qRgb(60, 110, 190), kGreen = qRgb(70, 150, 60), kRed = qRgb(200, 60, 50),
              kOrange = qRgb(230, 140, 40), kGrey = qRgb(120, 120, 120), kPurple = qRgb(140, 80, 170),
              kTeal = qRgb(40, 150, 150), kYellow = qRgb(235, 195, 50), kBrown = qRgb(150, 100, 60);
-  (void)kBlue; (void)kGreen; (void)kRed; (void)kOrange; (void)kGrey; (void)kPurple; (void)kTeal; (void)kYellow; (void)kBrown;
+  (void)kBlue;
+  (void)kGreen;
+  (void)kRed;
+  (void)kOrange;
+  (void)kGrey;
+  (void)kPurple;
+  (void)kTeal;
+  (void)kYellow;
+  (void)kBrown;
   const SPicto icons[] = {
       // Main window tool bars and menus.
       {"newProject", EPicto::eDocument, kGreen, "+"},
@@ -1125,7 +1183,8 @@ static void Pictograms(const QString& silk) {
     DrawPicto(p, s);
     p.end();
     // The turn to the right is the left one mirrored.
-    if (s.shape == EPicto::eReset && QLatin1String(s.name).endsWith(QLatin1String("Right"))) img = img.mirrored(true, false);
+    if (s.shape == EPicto::eReset && QLatin1String(s.name).endsWith(QLatin1String("Right")))
+      img = img.mirrored(true, false);
     if (QLatin1String(s.name).endsWith(QLatin1String("Previous"))) img = img.mirrored(true, false);
     Save(img, QString("%1/%2.png").arg(silk, QLatin1String(s.name)));
   }
@@ -1141,7 +1200,8 @@ static void DeGhostGradients(const QString& silk) {
       for (int x = 1; x < 15; ++x) {
         const float u = (x - 1) / 13.0f, v = (y - 1) / 13.0f;
         const float cx = std::fabs(u - 0.5f) * 2.0f, cy = std::fabs(v - 0.5f) * 2.0f;
-        const float w[8] = {1.0f - v, v, 1.0f - u, u, 1.0f - std::max(cx, cy), std::max(cx, cy), 1.0f - cx, 1.0f - cy};
+        const float w[8] = {1.0f - v,         v,         1.0f - u, u, 1.0f - std::max(cx, cy),
+                            std::max(cx, cy), 1.0f - cx, 1.0f - cy};
         const int g = 40 + int(200.0f * std::clamp(w[k], 0.0f, 1.0f));
         img.setPixel(x, y, qRgba(g, g, g, 255));
       }
@@ -1168,14 +1228,22 @@ static void CompareIcons(const QString& silk) {
       QPolygonF first;
       QLineF split;
       switch (o) {
-        case 0: first << r.topLeft() << QPointF(8, r.top()) << QPointF(8, r.bottom()) << r.bottomLeft();
-                split = QLineF(8, r.top(), 8, r.bottom()); break;
-        case 1: first << r.bottomLeft() << r.bottomRight() << QPointF(r.right(), 8) << QPointF(r.left(), 8);
-                split = QLineF(r.left(), 8, r.right(), 8); break;
-        case 2: first << r.topLeft() << r.topRight() << r.bottomLeft();
-                split = QLineF(r.topRight(), r.bottomLeft()); break;
-        default: first << r.bottomLeft() << r.topLeft() << r.bottomRight();
-                 split = QLineF(r.topLeft(), r.bottomRight()); break;
+        case 0:
+          first << r.topLeft() << QPointF(8, r.top()) << QPointF(8, r.bottom()) << r.bottomLeft();
+          split = QLineF(8, r.top(), 8, r.bottom());
+          break;
+        case 1:
+          first << r.bottomLeft() << r.bottomRight() << QPointF(r.right(), 8) << QPointF(r.left(), 8);
+          split = QLineF(r.left(), 8, r.right(), 8);
+          break;
+        case 2:
+          first << r.topLeft() << r.topRight() << r.bottomLeft();
+          split = QLineF(r.topRight(), r.bottomLeft());
+          break;
+        default:
+          first << r.bottomLeft() << r.topLeft() << r.bottomRight();
+          split = QLineF(r.topLeft(), r.bottomRight());
+          break;
       }
       p.setPen(Qt::NoPen);
       p.setBrush(flipped ? before : after);
@@ -1223,9 +1291,15 @@ static void CompareIcons(const QString& silk) {
       p.setPen(QPen(QColor(230, 40, 40), 2));
       p.drawLine(QPointF(3, 8), QPointF(13, 8));
     }
-    if (mode == 1) { hatch(1, 5); hatch(11, 15); }
+    if (mode == 1) {
+      hatch(1, 5);
+      hatch(11, 15);
+    }
     if (mode == 2) hatch(5, 11);
-    if (mode == 3) { hatch(1, 4); hatch(12, 15); }
+    if (mode == 3) {
+      hatch(1, 4);
+      hatch(12, 15);
+    }
     p.end();
     Save(img, mode == 0 ? QString("%1/CompareLuminanceSelectOnOff.png").arg(silk)
                         : QString("%1/CompareLuminanceSelect%2.png").arg(silk).arg(mode));
@@ -1256,23 +1330,26 @@ static void GradientPictures(const QString& silk) {
       for (int x = 0; x < n; ++x) {
         const float u = (x + 0.5f) / n, v = (y + 0.5f) / n;
         // Position along the direction, 0 at one side and 1 at the other.
-        const float t = std::clamp(((u - 0.5f) * dx + (v - 0.5f) * dy) / (std::fabs(dx) * 0.5f + std::fabs(dy) * 0.5f) * 0.5f + 0.5f,
-                                   0.0f, 1.0f);
+        const float t = std::clamp(
+            ((u - 0.5f) * dx + (v - 0.5f) * dy) / (std::fabs(dx) * 0.5f + std::fabs(dy) * 0.5f) * 0.5f + 0.5f,
+            0.0f, 1.0f);
         const float r = std::hypot(u - cxs[variant], v - cys[variant]) / 0.7071f;
         float g = 0.0f;
         switch (family) {
-          case 0: g = t; break;                                                     // linear ramp
-          case 1: g = Smooth(t); break;                                             // soft ramp
-          case 2: g = Smooth(t * 2.0f); break;                                      // ramp over the first half
-          case 3: g = Smooth((t - 0.45f) * 10.0f); break;                           // hard edge
-          case 4: g = 1.0f - std::fabs(t - 0.5f) * 2.0f; break;                     // band through the middle
-          case 5: g = std::fabs(t - 0.5f) * 2.0f; break;                            // dark band
-          case 6: g = 1.0f - Smooth(r * 1.6f); break;                               // light spot
-          case 7: g = Smooth(r * 1.6f); break;                                      // dark spot
-          case 8: g = 1.0f - Smooth(std::hypot((u - cxs[variant]) * (variant % 2 ? 2.2f : 1.0f),
-                                              (v - cys[variant]) * (variant % 2 ? 1.0f : 2.2f)) * 2.0f);
-                  break;                                                            // ellipse
-          case 9: g = 0.5f + 0.5f * std::cos(t * 3.14159265f * float(2 + variant % 4)) ; break;  // stripes
+          case 0: g = t; break;                                  // linear ramp
+          case 1: g = Smooth(t); break;                          // soft ramp
+          case 2: g = Smooth(t * 2.0f); break;                   // ramp over the first half
+          case 3: g = Smooth((t - 0.45f) * 10.0f); break;        // hard edge
+          case 4: g = 1.0f - std::fabs(t - 0.5f) * 2.0f; break;  // band through the middle
+          case 5: g = std::fabs(t - 0.5f) * 2.0f; break;         // dark band
+          case 6: g = 1.0f - Smooth(r * 1.6f); break;            // light spot
+          case 7: g = Smooth(r * 1.6f); break;                   // dark spot
+          case 8:
+            g = 1.0f - Smooth(std::hypot((u - cxs[variant]) * (variant % 2 ? 2.2f : 1.0f),
+                                         (v - cys[variant]) * (variant % 2 ? 1.0f : 2.2f)) *
+                              2.0f);
+            break;                                                                              // ellipse
+          case 9: g = 0.5f + 0.5f * std::cos(t * 3.14159265f * float(2 + variant % 4)); break;  // stripes
           default: g = Smooth(std::fabs(t - 0.5f) * 2.0f) * (1.0f - Smooth(r)); break;          // vignetted band
         }
         const int c = int(std::clamp(g, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -1352,19 +1429,28 @@ static void ToneMappingStylePictures(const QString& silk) {
         const float lum = 0.3f * c[0] + 0.59f * c[1] + 0.11f * c[2];
         for (float& ch : c) {
           switch (style) {
-            case 0: ch = ch / (1.0f + ch); ch *= 1.5f; break;                          // natural
-            case 1: ch = std::pow(ch / (1.0f + ch), 0.8f) * 1.3f; break;              // balanced
-            case 2: ch = lum + (ch - lum) * 1.8f; ch = ch / (1.0f + ch) * 1.6f; break; // vivid
+            case 0:
+              ch = ch / (1.0f + ch);
+              ch *= 1.5f;
+              break;                                                      // natural
+            case 1: ch = std::pow(ch / (1.0f + ch), 0.8f) * 1.3f; break;  // balanced
+            case 2:
+              ch = lum + (ch - lum) * 1.8f;
+              ch = ch / (1.0f + ch) * 1.6f;
+              break;                                                                              // vivid
             case 3: ch = std::pow(std::clamp(ch / (0.6f + ch), 0.0f, 1.0f), 1.6f) * 1.4f; break;  // dramatic
-            default: ch = std::floor(std::clamp(ch / (1.0f + ch) * 1.5f, 0.0f, 1.0f) * 5.0f) / 4.0f; break;  // artistic
+            default:
+              ch = std::floor(std::clamp(ch / (1.0f + ch) * 1.5f, 0.0f, 1.0f) * 5.0f) / 4.0f;
+              break;  // artistic
           }
         }
         if (style == 4) {  // a warm tone over the posterised picture
           c[0] = std::min(1.0f, c[0] * 1.1f + 0.05f);
           c[2] *= 0.8f;
         }
-        img.setPixel(x, y, qRgba(int(std::clamp(c[0], 0.0f, 1.0f) * 255), int(std::clamp(c[1], 0.0f, 1.0f) * 255),
-                                 int(std::clamp(c[2], 0.0f, 1.0f) * 255), 255));
+        img.setPixel(x, y,
+                     qRgba(int(std::clamp(c[0], 0.0f, 1.0f) * 255), int(std::clamp(c[1], 0.0f, 1.0f) * 255),
+                           int(std::clamp(c[2], 0.0f, 1.0f) * 255), 255));
       }
     Save(img, QString("%1/TMStyle%2.png").arg(silk).arg(style + 1, 2, 10, QLatin1Char('0')));
   }
@@ -1378,7 +1464,10 @@ int main(int argc, char** argv) {
   for (int size : {16, 32, 48, 64, 128, 256}) ProgramIcon(dir, size);
 
   // Check boxes: normal, hover, pressed, disabled.
-  struct { const char* variant; QColor frame, face, tick; } boxes[] = {
+  struct {
+    const char* variant;
+    QColor frame, face, tick;
+  } boxes[] = {
       {"", QColor(40, 40, 40), QColor(230, 230, 230), QColor(60, 140, 40)},
       {"_hover", QColor(89, 176, 47), QColor(245, 245, 245), QColor(70, 160, 50)},
       {"_pressed", QColor(40, 40, 40), QColor(200, 200, 200), QColor(50, 120, 30)},
@@ -1415,8 +1504,8 @@ int main(int argc, char** argv) {
   }
 
   // Preset schemes: a swatch of the scheme's base colour with its text shade.
-  const int bases[12][3] = {{88, 85, 101}, {100, 97, 75}, {85, 85, 85}, {191, 191, 191},
-                            {79, 79, 100}, {100, 69, 69}, {100, 84, 70}, {76, 120, 158},
+  const int bases[12][3] = {{88, 85, 101},   {100, 97, 75},   {85, 85, 85},    {191, 191, 191},
+                            {79, 79, 100},   {100, 69, 69},   {100, 84, 70},   {76, 120, 158},
                             {196, 213, 213}, {214, 214, 193}, {127, 127, 127}, {85, 100, 85}};
   for (int i = 0; i < 12; ++i) {
     QImage img = Canvas();

@@ -213,9 +213,12 @@ int main(int argc, char** argv) {
   QDir().mkpath(dir);
   bool ok = Landscape().save(dir + QStringLiteral("/Benchmark1.png"), "PNG");
   ok = Speedometer().save(dir + QStringLiteral("/Tacho.png"), "PNG") && ok;
-  const struct { const char* name; double fill; } stars[] = {
-      {"Star000", 0.0}, {"Star025", 0.25}, {"Star050", 0.5}, {"Star075", 0.75}, {"Star100", 1.0}};
+  const struct {
+    const char* name;
+    double fill;
+  } stars[] = {{"Star000", 0.0}, {"Star025", 0.25}, {"Star050", 0.5}, {"Star075", 0.75}, {"Star100", 1.0}};
   for (const auto& s : stars)
-    ok = Star(s.fill).save(dir + QStringLiteral("/") + QLatin1String(s.name) + QStringLiteral(".png"), "PNG") && ok;
+    ok =
+        Star(s.fill).save(dir + QStringLiteral("/") + QLatin1String(s.name) + QStringLiteral(".png"), "PNG") && ok;
   return ok ? 0 : 1;
 }

@@ -169,7 +169,9 @@ RGB MaterialStrip(float u, float v, int n, int, int) {
 }
 
 // Fog: soft smooth noise.
-RGB Fog(float u, float v, int n, int, int) { return Grey(Smooth(0.2f, 0.9f, Fractal(u, v, 3, 5, 10000u + uint32_t(n)))); }
+RGB Fog(float u, float v, int n, int, int) {
+  return Grey(Smooth(0.2f, 0.9f, Fractal(u, v, 3, 5, 10000u + uint32_t(n))));
+}
 
 // Dust and scratches: white with dark specks, in a 4 x 4 grid of tiles.
 RGB Dust(float u, float v, int n, int, int) {
@@ -213,14 +215,37 @@ struct SRule {
 };
 // The first matching prefix decides.
 constexpr SRule kRules[] = {
-    {"gr_", Grain},        {"srg_", Grain},         {"st_", Micro},        {"srm_", MaterialStrip},
-    {"nn_mat", Picture},   {"li_bokeh", Shape},     {"an_Bokeh", Shape},   {"2d_pbrush", Shape},
-    {"2d_bubble", Shape},  {"2d_Aquarell", Shape},  {"li_", Light},        {"an_light", Light},
-    {"an_lierr", Light},   {"an_vignette", Frame},  {"an_frame", Frame},   {"an_double", Frame},
-    {"an_obscura", Frame}, {"an_tone", Gradient},   {"2d_gradtone", Gradient}, {"2d_harmonic", Gradient},
-    {"an_Staub", Dust},    {"2d_puzzle", Puzzle},   {"2d_theme", Mosaic},  {"2d_cubes", Mosaic},
-    {"nat_fog", Fog},      {"nat_moon", Moon},      {"cd0_", Picture},     {"cd2_", Picture},
-    {"2d_chalk", Slopes},  {"2d_", Slopes},         {"an_", Slopes},
+    {"gr_", Grain},
+    {"srg_", Grain},
+    {"st_", Micro},
+    {"srm_", MaterialStrip},
+    {"nn_mat", Picture},
+    {"li_bokeh", Shape},
+    {"an_Bokeh", Shape},
+    {"2d_pbrush", Shape},
+    {"2d_bubble", Shape},
+    {"2d_Aquarell", Shape},
+    {"li_", Light},
+    {"an_light", Light},
+    {"an_lierr", Light},
+    {"an_vignette", Frame},
+    {"an_frame", Frame},
+    {"an_double", Frame},
+    {"an_obscura", Frame},
+    {"an_tone", Gradient},
+    {"2d_gradtone", Gradient},
+    {"2d_harmonic", Gradient},
+    {"an_Staub", Dust},
+    {"2d_puzzle", Puzzle},
+    {"2d_theme", Mosaic},
+    {"2d_cubes", Mosaic},
+    {"nat_fog", Fog},
+    {"nat_moon", Moon},
+    {"cd0_", Picture},
+    {"cd2_", Picture},
+    {"2d_chalk", Slopes},
+    {"2d_", Slopes},
+    {"an_", Slopes},
 };
 
 Pattern PatternFor(const QString& file) {

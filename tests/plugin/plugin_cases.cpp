@@ -117,11 +117,11 @@ SExport Export(CCaseContext& ctx, CTestHost& host, const char* name = "Vexo.ppm"
   return e;
 }
 
-#define NEW_HOST(host)                                        \
-  CTestHost host(VEXO_PLUGIN_LIBRARY);                        \
-  if (!host.loaded()) {                                       \
+#define NEW_HOST(host)                                                       \
+  CTestHost host(VEXO_PLUGIN_LIBRARY);                                       \
+  if (!host.loaded()) {                                                      \
     ctx.Fail("plug-in not loaded: " + host.loadError(), __FILE__, __LINE__); \
-    return;                                                   \
+    return;                                                                  \
   }
 
 const std::string kHeader16 = "P6\n2\n1\n65535\n";
@@ -164,7 +164,7 @@ void FloatImagesGivePfmTopRowFirst(CCaseContext& ctx) {
   SExport e = Export(ctx, host, "Vexo.pfm");
   HOST_CHECK_EQ(e.code, 0);
   HOST_CHECK(e.file == "PF\n2\n2\n-1\n" + FloatBytes({0.25f, 0.25f, 0.25f, 0.5f, 0.5f, 0.5f, 1.5f, 1.5f, 1.5f,
-                                                     -2.0f, -2.0f, -2.0f}));
+                                                      -2.0f, -2.0f, -2.0f}));
   host.SetImage(host::kModeRGB96, 32, 1, 2, 3, {1, 2, 3, 4, 5, 6});
   e = Export(ctx, host, "Vexo.pfm");
   HOST_CHECK_EQ(e.code, 0);
@@ -263,9 +263,9 @@ void PrepareRefusesOtherModes(CCaseContext& ctx) {
   struct SMode {
     int16_t mode, depth, planes;
   };
-  const SMode refused[] = {{host::kModeCMYK, 8, 4},         {host::kModeLab, 8, 3},    {host::kModeIndexed, 8, 1},
-                           {host::kModeBitmap, 1, 1},       {host::kModeMultichannel, 8, 3},
-                           {host::kModeRGB, 8, 2},          {host::kModeRGB, 1, 3},    {host::kModeGrayScale, 8, 0}};
+  const SMode refused[] = {{host::kModeCMYK, 8, 4},   {host::kModeLab, 8, 3},          {host::kModeIndexed, 8, 1},
+                           {host::kModeBitmap, 1, 1}, {host::kModeMultichannel, 8, 3}, {host::kModeRGB, 8, 2},
+                           {host::kModeRGB, 1, 3},    {host::kModeGrayScale, 8, 0}};
   for (const SMode& m : refused) {
     NEW_HOST(host);
     host.SetImage(m.mode, m.depth, 1, 1, m.planes, std::vector<double>(size_t(m.planes), 0));
@@ -316,8 +316,8 @@ void TheLibraryCarriesItsProperties(CCaseContext& ctx) {
   const size_t at = library.find(std::string("PiPLvx1\0", 8) + kCodeProperty);
   HOST_CHECK(at != std::string::npos);
   HOST_CHECK(library.find("Vexo...", at) != std::string::npos);
-  HOST_CHECK(library.find("in (PSHOP_ImageMode,GrayScaleMode,Gray16Mode,Gray32Mode,RGBMode,RGB48Mode,RGB96Mode)", at) !=
-             std::string::npos);
+  HOST_CHECK(library.find("in (PSHOP_ImageMode,GrayScaleMode,Gray16Mode,Gray32Mode,RGBMode,RGB48Mode,RGB96Mode)",
+                          at) != std::string::npos);
 }
 
 // --- Exchange folder and hand-over file -----------------------------------------------------
@@ -509,12 +509,14 @@ void TheProgramGetsExactlyTheHandOverAndRunsOnItsOwn(CCaseContext& ctx) {
   const std::string log = ctx.root() + "/stub.log";
   HOST_CHECK(WaitFor(log, 10));
   HOST_CHECK(!Exists(log + ".done"));
-  HOST_CHECK_EQ(ReadFile(log), "2\n" + std::string(VEXO_PLUGIN_STUB_DIR) + "/Vexo\n" + ctx.exchange() + "/Data.lif\n");
+  HOST_CHECK_EQ(ReadFile(log),
+                "2\n" + std::string(VEXO_PLUGIN_STUB_DIR) + "/Vexo\n" + ctx.exchange() + "/Data.lif\n");
   HOST_CHECK(WaitFor(log + ".done", 10));
 }
 
 void AMissingProgramGivesTheLaunchCode(CCaseContext& ctx) {
-  for (const char* settings : {"[General]\nApplicationPath=/nonexistent/vexo\n", "[Other]\nApplicationPath=/x\n", ""}) {
+  for (const char* settings :
+       {"[General]\nApplicationPath=/nonexistent/vexo\n", "[Other]\nApplicationPath=/x\n", ""}) {
     if (*settings) WriteSettings(ctx, settings);
     else unlink((ctx.home() + "/Vexo/plugin.ini").c_str());
     NEW_HOST(host);

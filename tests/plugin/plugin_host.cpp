@@ -108,7 +108,8 @@ host::OSErr CTestHost::Serve() {
     if (o.top != r.top || o.left != r.left || o.bottom != r.bottom || o.right != r.right) return -2;
   }
   if (r.top < 0 || r.left < 0 || r.bottom > m_height || r.right > m_width || r.top >= r.bottom ||
-      r.left >= r.right || record.inLoPlane < 0 || record.inHiPlane >= m_planes || record.inLoPlane > record.inHiPlane)
+      r.left >= r.right || record.inLoPlane < 0 || record.inHiPlane >= m_planes ||
+      record.inLoPlane > record.inHiPlane)
     return -1;
   const int bytes = record.depth / 8;
   const int planes = record.inHiPlane - record.inLoPlane + 1;

@@ -42,8 +42,8 @@ class CTestHost {
   int16_t lastResults[3] = {0, 0, 0};  // of Run: Prepare, Start, Finish
 
   // Host behaviour.
-  int abortAfter = -1;         // report a cancel from this abort check on (counted from 1)
-  int16_t advanceError = 0;    // advanceState's result
+  int abortAfter = -1;       // report a cancel from this abort check on (counted from 1)
+  int16_t advanceError = 0;  // advanceState's result
   bool offerAdvance = true;
   // What the host saw.
   struct SRequest {

@@ -16,6 +16,8 @@ TEST_P(PluginHost, Case) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PluginHost, ::testing::ValuesIn(PluginCases()),
-                         [](const ::testing::TestParamInfo<SPluginCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<SPluginCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -72,11 +72,20 @@ struct FailureCase {
 
 TEST(DevProbe, FailuresExitWithTheirCodesAndLogTheirLine) {
   const FailureCase cases[] = {
-      {"missing runtime", ProbeRuntime::Missing, {}, 253,
+      {"missing runtime",
+       ProbeRuntime::Missing,
+       {},
+       253,
        {"OpenCL Library Check begin", "ERROR: loading OpenCL.dll failed"}},
-      {"no clGetPlatformIDs", ProbeRuntime::NoPlatformIDs, {}, 252,
+      {"no clGetPlatformIDs",
+       ProbeRuntime::NoPlatformIDs,
+       {},
+       252,
        {"OpenCL Library Check begin", "OpenCL_Dll.load() done", "ERROR: _clGetPlatformIDs == NULL"}},
-      {"no platform", ProbeRuntime::Fake, {{"FAKECL_PLATFORM_RESULT", "-1001"}}, 251,
+      {"no platform",
+       ProbeRuntime::Fake,
+       {{"FAKECL_PLATFORM_RESULT", "-1001"}},
+       251,
        {"OpenCL Library Check begin", "OpenCL_Dll.load() done", "_clGetPlatformIDs!=0 done",
         "-1001 - num_platforms: 0", "ERROR: _clGetPlatformIDs returned-1001"}},
   };

@@ -67,8 +67,9 @@ bool InstallMaskProgram() {
   if (!saved) return false;
   QFile script(folder.filePath(QStringLiteral("Drevok/Drevok")));
   if (!script.open(QIODevice::WriteOnly)) return false;
-  script.write("#!/bin/sh\n# Answers only a call with an input picture and one model argument.\n"
-               "test $# -eq 4 && test -f \"$1\" && cp \"$(dirname \"$0\")/result.tif\" \"$2\"\n");
+  script.write(
+      "#!/bin/sh\n# Answers only a call with an input picture and one model argument.\n"
+      "test $# -eq 4 && test -f \"$1\" && cp \"$(dirname \"$0\")/result.tif\" \"$2\"\n");
   script.close();
   return script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
 }
@@ -76,7 +77,8 @@ bool InstallMaskProgram() {
 CUser::Step UseForegroundMask(CUser& user) {
   return [&user](QWidget* modal) {
     auto* painter = qobject_cast<CSelectivePainter*>(modal);
-    if (!Check(painter != nullptr, QStringLiteral("the selective painter expected, got \"%1\"").arg(modal->objectName()))) {
+    if (!Check(painter != nullptr,
+               QStringLiteral("the selective painter expected, got \"%1\"").arg(modal->objectName()))) {
       modal->close();
       return;
     }
@@ -86,7 +88,8 @@ CUser::Step UseForegroundMask(CUser& user) {
     effect->setFocus(Qt::TabFocusReason);
     QTest::keyClick(effect, Qt::Key_Down);
     QTest::keyClick(effect, Qt::Key_Down);
-    if (!WaitFor([&] { return effect->currentIndex() == 2; }, QStringLiteral("the exposure mask is chosen"), 5000)) {
+    if (!WaitFor([&] { return effect->currentIndex() == 2; }, QStringLiteral("the exposure mask is chosen"),
+                 5000)) {
       modal->close();
       return;
     }
@@ -115,7 +118,8 @@ CUser::Step UseForegroundMask(CUser& user) {
               QStringLiteral("the mask is %1 on the left and %2 on the right").arg(left).arg(right));
       }
       auto* accept = window->findChild<QAbstractButton*>(QStringLiteral("sp_accept"));
-      if (Check(accept && accept->isEnabled(), QStringLiteral("no accept button"))) QTest::mouseClick(accept, Qt::LeftButton);
+      if (Check(accept && accept->isEnabled(), QStringLiteral("no accept button")))
+        QTest::mouseClick(accept, Qt::LeftButton);
       else window->close();
     };
     user.expect(QStringLiteral("foreground strength"),
@@ -135,7 +139,8 @@ CUser::Step UseForegroundMask(CUser& user) {
 void Session(HDRMainWindow& w, CUser& user) {
   if (!Check(InstallMaskProgram(), QStringLiteral("the stand-in mask program could not be placed"))) return;
   if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return;
-  if (!WaitFor([&] { return PreviewAt(w, kLeft) > 0; }, QStringLiteral("the post-processed preview"), 30000)) return;
+  if (!WaitFor([&] { return PreviewAt(w, kLeft) > 0; }, QStringLiteral("the post-processed preview"), 30000))
+    return;
   QTest::qWait(500);
   const int leftBefore = PreviewAt(w, kLeft), rightBefore = PreviewAt(w, kRight);
   auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.parts().m_pPostProcessingDockWidget);
@@ -147,9 +152,14 @@ void Session(HDRMainWindow& w, CUser& user) {
   QTest::mouseClick(button, Qt::LeftButton);
   user.checkDone(QStringLiteral("the selective painter's KI button"));
   int left = 0;
-  WaitFor([&] { left = PreviewAt(w, kLeft); return left > leftBefore + 500; },
-          QStringLiteral("the preview brightens in the foreground"), 30000);
-  Check(left > leftBefore + 500, QStringLiteral("in the foreground the preview went from %1 to %2").arg(leftBefore).arg(left));
+  WaitFor(
+      [&] {
+        left = PreviewAt(w, kLeft);
+        return left > leftBefore + 500;
+      },
+      QStringLiteral("the preview brightens in the foreground"), 30000);
+  Check(left > leftBefore + 500,
+        QStringLiteral("in the foreground the preview went from %1 to %2").arg(leftBefore).arg(left));
   const int right = PreviewAt(w, kRight);
   Check(std::abs(right - rightBefore) <= 1,
         QStringLiteral("in the background the preview changed from %1 to %2").arg(rightBefore).arg(right));
@@ -170,5 +180,4 @@ VEXO_USER_PATH({QStringLiteral("ai_mask"),
                   Check(photo.save(Photo(), "PNG"), QStringLiteral("the photo could not be written"));
                   return QStringList{Photo()};
                 },
-                [](HDRMainWindow& w, CUser& user, int) { Session(w, user); },
-                nullptr});
+                [](HDRMainWindow& w, CUser& user, int) { Session(w, user); }, nullptr});

@@ -41,8 +41,10 @@ void WritePhoto(const QString& path, int seed, float gain = 1.0f) {
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < kWidth; ++x) {
       auto c = [gain](int v) { return std::min(255, int(float(v) * gain)); };
-      image.setPixel(x, y, qRgb(c((x * 200 / kWidth + seed * 37) % 200 + 20), c((y * 200 / kHeight + seed * 53) % 200 + 20),
-                                c(((x / 24 + y / 24 + seed) % 2) * 100 + 60)));
+      image.setPixel(
+          x, y,
+          qRgb(c((x * 200 / kWidth + seed * 37) % 200 + 20), c((y * 200 / kHeight + seed * 53) % 200 + 20),
+               c(((x / 24 + y / 24 + seed) % 2) * 100 + 60)));
     }
   Check(image.save(path, "JPG", 92), QStringLiteral("could not write ") + path);
 }
@@ -59,13 +61,15 @@ void TypeInto(QLineEdit* edit, const QString& text) {
 
 HDRBatchWindow* AsBatchWindow(QWidget* modal) {
   auto* window = qobject_cast<HDRBatchWindow*>(modal);
-  if (!Check(window != nullptr, QStringLiteral("the batch window expected, got ") + modal->metaObject()->className()))
+  if (!Check(window != nullptr,
+             QStringLiteral("the batch window expected, got ") + modal->metaObject()->className()))
     modal->close();
   return window;
 }
 
 bool WaitForSeries(HDRBatchWindow& w, size_t count) {
-  if (!WaitFor([&] { return !w.m_bLoading && w.m_bPreviewsDone; }, QStringLiteral("the folder is scanned"), 120000))
+  if (!WaitFor([&] { return !w.m_bLoading && w.m_bPreviewsDone; }, QStringLiteral("the folder is scanned"),
+               120000))
     return false;
   QStringList sizes;
   for (HDRBatchExposureWidget* s : w.m_pSeriesWidgets) sizes << QString::number(s ? s->exposureCount() : 0);
@@ -78,7 +82,8 @@ void ChooseItem(GUI::CComboBox* combo, int row) {
   if (!WaitFor([combo] { return combo->view()->isVisible(); }, QStringLiteral("the list opens"), 10000)) return;
   QTest::qWait(QApplication::doubleClickInterval() + 200);
   QAbstractItemView* list = combo->view();
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(combo->model()->index(row, 0)).center());
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                    list->visualRect(combo->model()->index(row, 0)).center());
   WaitFor([list] { return !list->isVisible(); }, QStringLiteral("the list closes"), 10000);
 }
 
@@ -122,15 +127,16 @@ void RunFolder(HDRMainWindow& w, CUser& user) {
     TypeInto(bw->m_pTargetPathLineEdit, out);
     Shot(QStringLiteral("batch_ready"));
     QTest::mouseClick(bw->m_pStartButton, Qt::LeftButton);
-    WaitFor([&] { return !bw->runActive() && Files(out).size() == 21; }, QStringLiteral("the run writes 20 results"),
-            240000);
+    WaitFor([&] { return !bw->runActive() && Files(out).size() == 21; },
+            QStringLiteral("the run writes 20 results"), 240000);
     Shot(QStringLiteral("batch_done"));
     QTest::mouseClick(bw->m_pCancelButton, Qt::LeftButton);
   });
   ClickMenu(w, "batchProcessingAct");
   user.checkDone(QStringLiteral("Extras › Stapelverarbeitung"));
   const QStringList results = Files(out);
-  Check(results.contains(QStringLiteral("IMG_1_0.jpg")), QStringLiteral("no IMG_1_0.jpg beside the older IMG_1.jpg"));
+  Check(results.contains(QStringLiteral("IMG_1_0.jpg")),
+        QStringLiteral("no IMG_1_0.jpg beside the older IMG_1.jpg"));
   for (int i = 2; i <= 20; ++i)
     Check(results.contains(QStringLiteral("IMG_%1.jpg").arg(i)), QStringLiteral("IMG_%1.jpg missing").arg(i));
   for (const QString& name : results)
@@ -248,7 +254,8 @@ void DriveUnreadable(HDRMainWindow& w, CUser& user, int) {
             QStringLiteral("the images title reads ") + title);
       const QString status = bw->m_pStatusLabel->text();
       for (const char* name : kUnreadable)
-        Check(status.contains(QLatin1String(name)), QStringLiteral("the status line does not name %1: %2").arg(name, status));
+        Check(status.contains(QLatin1String(name)),
+              QStringLiteral("the status line does not name %1: %2").arg(name, status));
       Check(!status.contains(QLatin1String("IMG_1.jpg")), QStringLiteral("a readable file is named: ") + status);
       Shot(QStringLiteral("batch_unreadable"));
     }

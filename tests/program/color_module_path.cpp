@@ -70,7 +70,9 @@ std::pair<int, int> ScreenRedGreen(HDRMainWindow& w) {
   return {red, green};
 }
 
-QString Describe(const QColor& c) { return QStringLiteral("(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue()); }
+QString Describe(const QColor& c) {
+  return QStringLiteral("(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
+}
 
 // In the colour-adjust window: a new layer, the red patch picked, the
 // destination hue typed as 120 degrees, closed.
@@ -92,7 +94,8 @@ CUser::Step Recolour() {
     }
     ClickInScrollArea(add);
     ColorModule::CColorControls* list = module->ColorControls();
-    if (!WaitFor([&] { return list->Count() == 1 && list->OpenLayer(); }, QStringLiteral("a new open layer"), 5000)) {
+    if (!WaitFor([&] { return list->Count() == 1 && list->OpenLayer(); }, QStringLiteral("a new open layer"),
+                 5000)) {
       modal->close();
       return;
     }
@@ -129,7 +132,8 @@ CUser::Step Recolour() {
     QTest::qWait(300);
     Shot(QStringLiteral("recoloured"));
     auto* close = modal->findChild<QAbstractButton*>(QStringLiteral("cm_close"));
-    if (Check(close && close->isEnabled(), QStringLiteral("no close button"))) QTest::mouseClick(close, Qt::LeftButton);
+    if (Check(close && close->isEnabled(), QStringLiteral("no close button")))
+      QTest::mouseClick(close, Qt::LeftButton);
     else modal->close();
   };
 }
@@ -143,12 +147,14 @@ void SessionOne(HDRMainWindow& w, CUser& user) {
   PreviewAt(w, kOutside, &outsideBefore);
   auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.parts().m_pPostProcessingDockWidget);
   CToolWindowPanels* tools = dock ? dock->toolWindowPanels() : nullptr;
-  if (!Check(tools && tools->m_pColorModuleOpenButton, QStringLiteral("no colour-module button in the dock"))) return;
+  if (!Check(tools && tools->m_pColorModuleOpenButton, QStringLiteral("no colour-module button in the dock")))
+    return;
   if (!tools->m_pColorModuleOpenButton->isVisible()) {
     QPushButton* toggle = dock->toolbarButton("m_pToolbarColorModuleButton");
-    if (Check(toggle != nullptr, QStringLiteral("no tool-bar switch for the colour module"))) QTest::mouseClick(toggle, Qt::LeftButton);
-    WaitFor([&] { return tools->m_pColorModuleOpenButton->isVisible(); }, QStringLiteral("the colour-module section shows"),
-            5000);
+    if (Check(toggle != nullptr, QStringLiteral("no tool-bar switch for the colour module")))
+      QTest::mouseClick(toggle, Qt::LeftButton);
+    WaitFor([&] { return tools->m_pColorModuleOpenButton->isVisible(); },
+            QStringLiteral("the colour-module section shows"), 5000);
   }
   Check(tools->m_pColorModuleOpenButton->isEnabled(), QStringLiteral("the colour-module button is disabled"));
   user.expect(QStringLiteral("colour-adjust window"), Recolour());
@@ -158,10 +164,12 @@ void SessionOne(HDRMainWindow& w, CUser& user) {
   WaitFor([&] { return PreviewAt(w, kInside, &inside) && IsGreen(inside); },
           QStringLiteral("the preview turns green where the red patch was"), 30000);
   Check(IsGreen(inside), QStringLiteral("the patch is %1, not green").arg(Describe(inside)));
-  const bool shown = WaitFor([&] {
-    const auto [red, green] = ScreenRedGreen(w);
-    return red == 0 && green > 1000;
-  }, QStringLiteral("the preview on the screen turns green where the red patch was"), 30000);
+  const bool shown = WaitFor(
+      [&] {
+        const auto [red, green] = ScreenRedGreen(w);
+        return red == 0 && green > 1000;
+      },
+      QStringLiteral("the preview on the screen turns green where the red patch was"), 30000);
   if (!shown) {
     const auto [red, green] = ScreenRedGreen(w);
     Fail(QStringLiteral("the preview on the screen shows %1 red and %2 green pixels").arg(red).arg(green));
@@ -189,10 +197,12 @@ void SessionTwo(HDRMainWindow& w, CUser&) {
           QStringLiteral("the reopened preview is green where the red patch was"), 30000);
   // The welcome window of a fresh start covers the preview: closed first.
   if (QWidget* welcome = VisibleTopLevel("HDRWelcomeWindow")) welcome->close();
-  WaitFor([&] {
-    const auto [red, green] = ScreenRedGreen(w);
-    return red == 0 && green > 1000;
-  }, QStringLiteral("the reopened preview on the screen is green"), 30000);
+  WaitFor(
+      [&] {
+        const auto [red, green] = ScreenRedGreen(w);
+        return red == 0 && green > 1000;
+      },
+      QStringLiteral("the reopened preview on the screen is green"), 30000);
   Shot(QStringLiteral("reopened_green"));
 }
 
@@ -205,7 +215,8 @@ VEXO_USER_PATH({QStringLiteral("color_module"),
                   for (int y = 0; y < kH; ++y)
                     for (int x = 0; x < kW; ++x) {
                       const bool patch = kPatch.contains(QPointF((x + 0.5) / kW, (y + 0.5) / kH));
-                      photo.setPixel(x, y, patch ? qRgb(220, 20, 20) : qRgb(60 + x * 60 / kW, 90, 160 + y * 60 / kH));
+                      photo.setPixel(x, y,
+                                     patch ? qRgb(220, 20, 20) : qRgb(60 + x * 60 / kW, 90, 160 + y * 60 / kH));
                     }
                   Check(photo.save(Photo(), "PNG"), QStringLiteral("the photo could not be written"));
                   return QStringList{Photo()};

@@ -22,7 +22,8 @@ QString Photo() { return Work(QStringLiteral("compare.jpg")); }
 QStringList Arguments(int) {
   QImage photo(900, 600, QImage::Format_RGB32);
   for (int y = 0; y < photo.height(); ++y)
-    for (int x = 0; x < photo.width(); ++x) photo.setPixel(x, y, qRgb(40 + x * 200 / 900, 200 - y / 4, 60 + (x + y) % 120));
+    for (int x = 0; x < photo.width(); ++x)
+      photo.setPixel(x, y, qRgb(40 + x * 200 / 900, 200 - y / 4, 60 + (x + y) % 120));
   Check(photo.save(Photo(), "JPG", 92), QStringLiteral("the photo could not be written"));
   return {Photo()};
 }
@@ -46,9 +47,12 @@ void Drive(HDRMainWindow& w, CUser&, int) {
   auto* dock = w.findChild<CCompareDockWidget*>(QStringLiteral("compare_window"));
   if (!Check(dock != nullptr, QStringLiteral("the program has no compare dock"))) return;
   ClickMenu(w, "compareWindowAct");
-  if (!WaitFor([&] { return dock->isVisible() && !dock->m_pCompareLabel->pixmap().isNull() &&
-                            dock->m_pCompareLabel->m_pSplit->IsAreaValid(); },
-               QStringLiteral("the compare dock shows the two pictures")))
+  if (!WaitFor(
+          [&] {
+            return dock->isVisible() && !dock->m_pCompareLabel->pixmap().isNull() &&
+                   dock->m_pCompareLabel->m_pSplit->IsAreaValid();
+          },
+          QStringLiteral("the compare dock shows the two pictures")))
     return;
   (void)QTest::qWaitForWindowExposed(dock);
   QTest::qWait(400);

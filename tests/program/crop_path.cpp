@@ -34,8 +34,8 @@ QStringList Arguments(int) {
 
 CCropWindow* AsCropWindow(QWidget* modal) {
   auto* window = qobject_cast<CCropWindow*>(modal);
-  if (!Check(window != nullptr, QStringLiteral("the crop window expected, got ") +
-                                    QLatin1String(modal->metaObject()->className())))
+  if (!Check(window != nullptr,
+             QStringLiteral("the crop window expected, got ") + QLatin1String(modal->metaObject()->className())))
     modal->close();
   return window;
 }
@@ -64,12 +64,14 @@ QPushButton* Capsule(GUI::CPushButtonHideCapsule* capsule, int index) { return c
 
 void Drive(HDRMainWindow& w, CUser& user, int) {
   if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"), 120000)) return;
-  if (!Check(w.series()->width() == 4000 && w.series()->height() == 3000, QStringLiteral("the photo is not 4000 x 3000")))
+  if (!Check(w.series()->width() == 4000 && w.series()->height() == 3000,
+             QStringLiteral("the photo is not 4000 x 3000")))
     return;
   QAbstractButton* crop = w.parts().m_pImagePreview->m_pCropButton;
   // The crop button is one of the image tool bar's additional functions.
   QTest::qWait(300);
-  if (crop && !crop->isVisible()) QTest::mouseClick(w.parts().m_pImagePreview->m_pAdditionalButton, Qt::LeftButton);
+  if (crop && !crop->isVisible())
+    QTest::mouseClick(w.parts().m_pImagePreview->m_pAdditionalButton, Qt::LeftButton);
   if (!WaitFor([&] { return crop && crop->isVisible() && crop->isEnabled(); },
                QStringLiteral("the crop button of the image tool bar")))
     return;
@@ -78,11 +80,12 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
     CCropWindow* window = AsCropWindow(modal);
     if (!window) return;
     (void)QTest::qWaitForWindowExposed(window);
-    WaitFor([&] { return !window->m_pCropLabel->pixmap().isNull(); }, QStringLiteral("the crop view shows the photo"),
-            20000);
+    WaitFor([&] { return !window->m_pCropLabel->pixmap().isNull(); },
+            QStringLiteral("the crop view shows the photo"), 20000);
     CCropBottomControls& b = *window->m_pBottomControls;
     QPushButton* take = Capsule(b.m_pAcceptCapsule, b.m_iAcceptSeries);
-    Check(take && take->isVisible() && !take->isEnabled(), QStringLiteral("\"Übernehmen\" is offered before a crop"));
+    Check(take && take->isVisible() && !take->isEnabled(),
+          QStringLiteral("\"Übernehmen\" is offered before a crop"));
     ChoosePreset(*window, 64);
     QTest::qWait(300);
     Shot(QStringLiteral("sixteen_by_nine"));
@@ -94,7 +97,8 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
   });
   Shot(QStringLiteral("image_tool_bar"));
   QTest::mouseClick(crop, Qt::LeftButton);
-  if (!WaitFor([&] { return user.done() && !VisibleTopLevel("CCropWindow"); }, QStringLiteral("the crop window closes")))
+  if (!WaitFor([&] { return user.done() && !VisibleTopLevel("CCropWindow"); },
+               QStringLiteral("the crop window closes")))
     return;
   if (!WaitFor([&] { return w.series() && (w.series()->width() < 4000 || w.series()->height() < 3000); },
                QStringLiteral("the series is cropped"), 60000))
@@ -113,14 +117,18 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
     QTest::qWait(300);
     CCropBottomControls& b = *window->m_pBottomControls;
     QPushButton* cancel = Capsule(b.m_pRejectCapsule, b.m_iRejectSeries);
-    if (Check(cancel && cancel->isVisible(), QStringLiteral("no \"Abbrechen\" button"))) QTest::mouseClick(cancel, Qt::LeftButton);
+    if (Check(cancel && cancel->isVisible(), QStringLiteral("no \"Abbrechen\" button")))
+      QTest::mouseClick(cancel, Qt::LeftButton);
     else window->reject();
   });
   QTest::mouseClick(crop, Qt::LeftButton);
-  WaitFor([&] { return user.done() && !VisibleTopLevel("CCropWindow"); }, QStringLiteral("the crop window closes again"));
+  WaitFor([&] { return user.done() && !VisibleTopLevel("CCropWindow"); },
+          QStringLiteral("the crop window closes again"));
   QTest::qWait(1000);
   Check(w.series()->width() == W && w.series()->height() == H,
-        QStringLiteral("cancelling changed the series to %1 x %2").arg(w.series()->width()).arg(w.series()->height()));
+        QStringLiteral("cancelling changed the series to %1 x %2")
+            .arg(w.series()->width())
+            .arg(w.series()->height()));
 }
 
 VEXO_USER_PATH({QStringLiteral("crop"), &Arguments, &Drive, nullptr});

@@ -25,8 +25,9 @@ QStringList Arguments(int) {
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x % 256, y % 256, 140));
   Check(testsupport::WriteCameraJpeg(image, Photo(), 90) &&
-            QProcess::execute(QStringLiteral("exiftool"), {QStringLiteral("-q"), QStringLiteral("-overwrite_original"),
-                                                           QStringLiteral("-FNumber=2.8"), Photo()}) == 0,
+            QProcess::execute(QStringLiteral("exiftool"),
+                              {QStringLiteral("-q"), QStringLiteral("-overwrite_original"),
+                               QStringLiteral("-FNumber=2.8"), Photo()}) == 0,
         QStringLiteral("the camera photo could not be written"));
   return {Photo()};
 }

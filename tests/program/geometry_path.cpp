@@ -158,11 +158,13 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
   // Outside the ellipse the photo returns to what it was; inside the
   // operator stays.
   const int inside = Grey(original, picture, 0.5, 0.5);
-  WaitFor([&] {
-    const QImage now = Grab(preview);
-    return std::abs(Grey(now, picture, 0.1, 0.1) - Grey(original, picture, 0.1, 0.1)) <= 3 &&
-           Grey(now, picture, 0.5, 0.5) > inside + 8;
-  }, QStringLiteral("the preview keeps the operator inside the ellipse only"), 20000);
+  WaitFor(
+      [&] {
+        const QImage now = Grab(preview);
+        return std::abs(Grey(now, picture, 0.1, 0.1) - Grey(original, picture, 0.1, 0.1)) <= 3 &&
+               Grey(now, picture, 0.5, 0.5) > inside + 8;
+      },
+      QStringLiteral("the preview keeps the operator inside the ellipse only"), 20000);
   Shot(QStringLiteral("operator_in_ellipse"));
   const QImage now = Grab(preview);
   for (const auto& [fx, fy] : {std::pair{0.1, 0.1}, std::pair{0.9, 0.9}, std::pair{0.1, 0.9}})

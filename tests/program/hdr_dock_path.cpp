@@ -73,7 +73,8 @@ void ChoosePreset(HDRMainWindow& w, HDROperatorDockWidget& dock) {
   const qint64 before = w.parts().m_pImagePreview->m_pPreviewLabel->pixmap().cacheKey();
   GUI::CComboBox* combo = dock.m_pPresetComboBox;
   QTest::mouseClick(combo, Qt::LeftButton);
-  if (!WaitFor([combo] { return combo->view()->isVisible(); }, QStringLiteral("the preset list opens"), 10000)) return;
+  if (!WaitFor([combo] { return combo->view()->isVisible(); }, QStringLiteral("the preset list opens"), 10000))
+    return;
   // A release right after the list opens belongs to the opening click.
   QTest::qWait(QApplication::doubleClickInterval() + 200);
   Shot(QStringLiteral("preset_list"));
@@ -98,7 +99,8 @@ void ChoosePreset(HDRMainWindow& w, HDROperatorDockWidget& dock) {
 void DragPanorama(HDRMainWindow& w, CUser& user) {
   user.expect(QStringLiteral("panorama viewer"), [](QWidget* modal) {
     auto* view = qobject_cast<HDRPanoramaView*>(modal);
-    if (!Check(view != nullptr, QStringLiteral("the panorama viewer expected, got ") + modal->metaObject()->className())) {
+    if (!Check(view != nullptr,
+               QStringLiteral("the panorama viewer expected, got ") + modal->metaObject()->className())) {
       modal->close();
       return;
     }
@@ -116,7 +118,8 @@ void DragPanorama(HDRMainWindow& w, CUser& user) {
       QTest::mouseMove(port, centre + QPoint(-25 * i, 8 * i));
       QTest::qWait(40);
     }
-    WaitFor([&] { return label->pixmap().toImage() != before; }, QStringLiteral("dragging turns the picture"), 20000);
+    WaitFor([&] { return label->pixmap().toImage() != before; }, QStringLiteral("dragging turns the picture"),
+            20000);
     QTest::mouseRelease(port, Qt::LeftButton, {}, centre + QPoint(-250, 80));
     Check(view->m_fYawSpeed != 0.0f || view->m_fPitchSpeed != 0.0f, QStringLiteral("the drag set no speed"));
     Shot(QStringLiteral("panorama_dragged"));
@@ -125,7 +128,8 @@ void DragPanorama(HDRMainWindow& w, CUser& user) {
   ClickToolButton(w, "panoramaViewAct");
   user.checkDone(QStringLiteral("Panorama Viewer"));
   auto* view = qobject_cast<HDRPanoramaView*>(w.parts().m_pPanoramaView);
-  Check(view && !view->isVisible() && !view->m_pTimer, QStringLiteral("the viewer is still open or its timer runs"));
+  Check(view && !view->isVisible() && !view->m_pTimer,
+        QStringLiteral("the viewer is still open or its timer runs"));
 }
 
 void HandOver(HDRMainWindow& w, HDROperatorDockWidget& dock) {
@@ -144,7 +148,8 @@ void HandOver(HDRMainWindow& w, HDROperatorDockWidget& dock) {
       },
       QStringLiteral("the host program is started"), 60000);
   if (!Check(lines.size() == 2, QStringLiteral("the host got: ") + lines.join(QLatin1Char('|')))) return;
-  Check(QFileInfo(QDir::fromNativeSeparators(lines[0])).isFile(), QStringLiteral("no file handed over: ") + lines[0]);
+  Check(QFileInfo(QDir::fromNativeSeparators(lines[0])).isFile(),
+        QStringLiteral("no file handed over: ") + lines[0]);
   (void)w;
 }
 
@@ -173,9 +178,10 @@ QStringList Arguments(int session) {
   const QString lif = Work(QStringLiteral("Data.lif"));
   QFile f(lif);
   Check(f.open(QIODevice::WriteOnly), QStringLiteral("the hand-over file could not be written"));
-  f.write(QStringLiteral("<?xml version=\"1.0\"?>\n<General>\n<SourceApplication>Lightroom</SourceApplication>\n"
-                         "<PluginType>EXPORT</PluginType>\n<ImageCount>1</ImageCount>\n<ImportPath>%1</ImportPath>\n"
-                         "<SourcePath>NA</SourcePath>\n<ImageList>\n<Image0000>%2</Image0000>\n</ImageList>\n</General>\n")
+  f.write(QStringLiteral(
+              "<?xml version=\"1.0\"?>\n<General>\n<SourceApplication>Lightroom</SourceApplication>\n"
+              "<PluginType>EXPORT</PluginType>\n<ImageCount>1</ImageCount>\n<ImportPath>%1</ImportPath>\n"
+              "<SourcePath>NA</SourcePath>\n<ImageList>\n<Image0000>%2</Image0000>\n</ImageList>\n</General>\n")
               .arg(QFileInfo(Photo(session)).absolutePath(), QFileInfo(Photo(session)).fileName())
               .toUtf8());
   return {lif};

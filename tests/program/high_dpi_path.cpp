@@ -23,20 +23,19 @@ void CheckFits(HDRMainWindow& w, const QString& when) {
   if (!Check(screen != nullptr, QStringLiteral("no screen"))) return;
   const QRect available = screen->availableGeometry();
   const QRect frame = w.frameGeometry();
-  Check(available.contains(frame),
-        QStringLiteral("%1: the window %2,%3 %4x%5 does not fit the screen %6x%7")
-            .arg(when)
-            .arg(frame.x())
-            .arg(frame.y())
-            .arg(frame.width())
-            .arg(frame.height())
-            .arg(available.width())
-            .arg(available.height()));
+  Check(available.contains(frame), QStringLiteral("%1: the window %2,%3 %4x%5 does not fit the screen %6x%7")
+                                       .arg(when)
+                                       .arg(frame.x())
+                                       .arg(frame.y())
+                                       .arg(frame.width())
+                                       .arg(frame.height())
+                                       .arg(available.width())
+                                       .arg(available.height()));
   for (QDockWidget* dock : w.findChildren<QDockWidget*>()) {
     if (!dock->isVisible() || dock->isFloating()) continue;
     const QRect inWindow(dock->mapTo(&w, QPoint(0, 0)), dock->size());
-    Check(w.rect().contains(inWindow), QStringLiteral("%1: the dock \"%2\" is cut off by the window")
-                                           .arg(when, dock->windowTitle()));
+    Check(w.rect().contains(inWindow),
+          QStringLiteral("%1: the dock \"%2\" is cut off by the window").arg(when, dock->windowTitle()));
   }
 }
 

@@ -35,10 +35,13 @@ QStringList MenuTitles(HDRMainWindow& w) {
 void CheckMenus(HDRMainWindow& w, const QStringList& expected, const QString& language) {
   const QStringList titles = MenuTitles(w);
   for (const QString& t : expected)
-    Check(titles.contains(t), QStringLiteral("%1: no menu \"%2\" in %3").arg(language, t, titles.join(QStringLiteral(", "))));
-  Check(w.parts().exitAct && w.parts().exitAct->text() == (language == QLatin1String("en_GB") ? QStringLiteral("Quit")
-                                                                               : QStringLiteral("Quitter")),
-        QStringLiteral("%1: the quit entry reads \"%2\"").arg(language, w.parts().exitAct ? w.parts().exitAct->text() : QString()));
+    Check(titles.contains(t),
+          QStringLiteral("%1: no menu \"%2\" in %3").arg(language, t, titles.join(QStringLiteral(", "))));
+  Check(w.parts().exitAct &&
+            w.parts().exitAct->text() ==
+                (language == QLatin1String("en_GB") ? QStringLiteral("Quit") : QStringLiteral("Quitter")),
+        QStringLiteral("%1: the quit entry reads \"%2\"")
+            .arg(language, w.parts().exitAct ? w.parts().exitAct->text() : QString()));
 }
 
 void Drive(HDRMainWindow& w, CUser& user, int session) {
@@ -54,7 +57,8 @@ void Drive(HDRMainWindow& w, CUser& user, int session) {
 
   user.expect(QStringLiteral("options window"), [&user](QWidget* modal) {
     auto* options = qobject_cast<HDROptionsWindow*>(modal);
-    if (!Check(options != nullptr, QStringLiteral("the options window expected, got ") + modal->metaObject()->className()))
+    if (!Check(options != nullptr,
+               QStringLiteral("the options window expected, got ") + modal->metaObject()->className()))
       return modal->close(), void();
     (void)QTest::qWaitForWindowExposed(options);
     // The language sits on the program page, the first tab.
@@ -65,8 +69,7 @@ void Drive(HDRMainWindow& w, CUser& user, int session) {
     if (!Check(combo && combo->isVisible(), QStringLiteral("the language list is not shown")))
       return options->close(), void();
     const int french = combo->findData(QStringLiteral("fr_FR"));
-    if (!Check(french >= 0, QStringLiteral("French is not offered")))
-      return options->close(), void();
+    if (!Check(french >= 0, QStringLiteral("French is not offered"))) return options->close(), void();
     // Every step through the list tells the user that a restart is needed.
     for (int i = std::abs(french - combo->currentIndex()); i > 0; --i)
       user.expect(QStringLiteral("restart notice"), [](QWidget* notice) {

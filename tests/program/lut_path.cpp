@@ -42,7 +42,9 @@ bool PreviewAt(HDRMainWindow& w, QColor* colour) {
 }
 bool IsRed(const QColor& c) { return c.red() > c.blue() + 80; }
 bool IsBlue(const QColor& c) { return c.blue() > c.red() + 80; }
-QString Describe(const QColor& c) { return QStringLiteral("(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue()); }
+QString Describe(const QColor& c) {
+  return QStringLiteral("(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
+}
 
 HDRPostProcessingDockWidget* Dock(HDRMainWindow& w) {
   return dynamic_cast<HDRPostProcessingDockWidget*>(w.parts().m_pPostProcessingDockWidget);
@@ -101,7 +103,8 @@ void SessionTwo(HDRMainWindow& w, CUser&) {
   if (!Check(dock != nullptr, QStringLiteral("no post-processing dock"))) return;
   WaitFor([&] { return dock->GetLUTSize() == 2; }, QStringLiteral("the LUT is back"), 30000);
   Check(dock->IsLUTActive(), QStringLiteral("the reloaded LUT is switched off"));
-  Check(dock->m_sLUTTitle == QStringLiteral("Swap"), QStringLiteral("the reloaded LUT is \"%1\"").arg(dock->m_sLUTTitle));
+  Check(dock->m_sLUTTitle == QStringLiteral("Swap"),
+        QStringLiteral("the reloaded LUT is \"%1\"").arg(dock->m_sLUTTitle));
   QFile seen(Seen());
   const QString before = seen.open(QIODevice::ReadOnly) ? QString::fromUtf8(seen.readAll()) : QString();
   QColor colour;
@@ -118,14 +121,16 @@ VEXO_USER_PATH({QStringLiteral("lut_database"),
                   if (session != 1) return QStringList{Project()};
                   QImage photo(kW, kH, QImage::Format_RGB32);
                   for (int y = 0; y < kH; ++y)
-                    for (int x = 0; x < kW; ++x) photo.setPixel(x, y, qRgb(200 + x * 40 / kW, 60, 30 + y * 30 / kH));
+                    for (int x = 0; x < kW; ++x)
+                      photo.setPixel(x, y, qRgb(200 + x * 40 / kW, 60, 30 + y * 30 / kH));
                   Check(photo.save(Photo(), "PNG"), QStringLiteral("the photo could not be written"));
                   // The database folder holds one LUT: red and blue swapped.
                   const QString folder = HDRPostProcessingDockWidget::GetLUTDatabasePath();
                   QDir().mkpath(folder);
                   QFile cube(folder + QStringLiteral("Swap.cube"));
                   Check(cube.open(QIODevice::WriteOnly), QStringLiteral("the LUT could not be written"));
-                  cube.write("TITLE \"Swap\"\nLUT_3D_SIZE 2\n0 0 0\n0 0 1\n0 1 0\n0 1 1\n1 0 0\n1 0 1\n1 1 0\n1 1 1\n");
+                  cube.write(
+                      "TITLE \"Swap\"\nLUT_3D_SIZE 2\n0 0 0\n0 0 1\n0 1 0\n0 1 1\n1 0 0\n1 0 1\n1 1 0\n1 1 1\n");
                   return QStringList{Photo()};
                 },
                 [](HDRMainWindow& w, CUser& user, int session) {

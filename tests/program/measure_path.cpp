@@ -26,7 +26,8 @@ QString Photo() { return Work(QStringLiteral("square.png")); }
 CUser::Step Measure() {
   return [](QWidget* modal) {
     auto* tool = qobject_cast<CMeasureModule*>(modal);
-    if (!Check(tool != nullptr, QStringLiteral("the measuring tool expected, got \"%1\"").arg(modal->objectName()))) {
+    if (!Check(tool != nullptr,
+               QStringLiteral("the measuring tool expected, got \"%1\"").arg(modal->objectName()))) {
       modal->close();
       return;
     }
@@ -34,8 +35,8 @@ CUser::Step Measure() {
     QTest::qWait(300);
     // The reference length is typed while the reference picture is shown.
     QTest::mouseClick(tool->m_pShowReferenceButton, Qt::LeftButton);
-    if (!WaitFor([&] { return tool->m_pReferenceLength->isEnabled(); }, QStringLiteral("the reference length opens"),
-                 5000)) {
+    if (!WaitFor([&] { return tool->m_pReferenceLength->isEnabled(); },
+                 QStringLiteral("the reference length opens"), 5000)) {
       modal->close();
       return;
     }
@@ -47,7 +48,8 @@ CUser::Step Measure() {
     Check(std::abs(tool->ReferenceLength() - 2.0f) < 1e-4f,
           QStringLiteral("the reference length is %1, not 2").arg(tool->ReferenceLength()));
     QTest::mouseClick(tool->m_pShowReferenceButton, Qt::LeftButton);
-    WaitFor([&] { return tool->m_pAddLineButton->isEnabled(); }, QStringLiteral("the measuring controls open"), 5000);
+    WaitFor([&] { return tool->m_pAddLineButton->isEnabled(); }, QStringLiteral("the measuring controls open"),
+            5000);
     // A rectangle grid over the picture, chosen with the keyboard.
     tool->m_pGridBox->setFocus(Qt::TabFocusReason);
     QTest::keyClick(tool->m_pGridBox, Qt::Key_Down);
@@ -105,5 +107,4 @@ VEXO_USER_PATH({QStringLiteral("measure"),
                   Check(photo.save(Photo(), "PNG"), QStringLiteral("the photo could not be written"));
                   return QStringList{Photo()};
                 },
-                [](HDRMainWindow& w, CUser& user, int) { Session(w, user); },
-                nullptr});
+                [](HDRMainWindow& w, CUser& user, int) { Session(w, user); }, nullptr});

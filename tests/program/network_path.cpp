@@ -72,7 +72,8 @@ void Drive(HDRMainWindow& w, CUser& user) {
   if (!Check(panel && panel->m_pNNGroupBox, QStringLiteral("no network panel in the dock"))) return;
   if (!dock->isVisible()) ClickToolButton(w, "postProcessingAct");
   QPushButton* toggle = dock->toolbarButton("m_pToolbarNeuralNetworkButton");
-  if (!Check(toggle && toggle->isEnabled(), QStringLiteral("the tool-bar's network switch is missing or disabled")))
+  if (!Check(toggle && toggle->isEnabled(),
+             QStringLiteral("the tool-bar's network switch is missing or disabled")))
     return;
   if (!panel->m_pNNGroupBox->isVisible()) QTest::mouseClick(toggle, Qt::LeftButton);
   if (!WaitFor([&] { return panel->m_pNNGroupBox->isVisible(); }, QStringLiteral("the network panel shows"), 5000))
@@ -105,15 +106,17 @@ void Drive(HDRMainWindow& w, CUser& user) {
     return;
   for (GUI::CPushButton* check : {panel->m_pNNCheckImprovementButton, panel->m_pNNCheckOverfittingButton}) {
     if (check->isChecked()) ClickInScrollArea(check);
-    if (!Check(!check->isChecked(), QStringLiteral("a click leaves the check %1 on").arg(check->objectName()))) return;
+    if (!Check(!check->isChecked(), QStringLiteral("a click leaves the check %1 on").arg(check->objectName())))
+      return;
   }
   ClickInScrollArea(panel->m_pNNTrainButton);
-  if (!WaitFor([&] { return MP_NN_GetIter() == 2; }, QStringLiteral("two passes are trained (%1)").arg(MP_NN_GetIter()),
-               120000))
+  if (!WaitFor([&] { return MP_NN_GetIter() == 2; },
+               QStringLiteral("two passes are trained (%1)").arg(MP_NN_GetIter()), 120000))
     return;
   double trained = original;
   if (!WaitFor([&] { return PreviewMean(w, &trained) && std::fabs(trained - original) > 2.0; },
-               QStringLiteral("the preview shows the network (mean %1, before %2)").arg(trained).arg(original), 30000))
+               QStringLiteral("the preview shows the network (mean %1, before %2)").arg(trained).arg(original),
+               30000))
     return;
   Shot(QStringLiteral("network_applied"));
 
@@ -123,9 +126,10 @@ void Drive(HDRMainWindow& w, CUser& user) {
     return;
   ClickInScrollArea(panel->m_pNNActiveButton);
   double off = trained;
-  WaitFor([&] { return PreviewMean(w, &off) && std::fabs(off - original) < 1.0; },
-          QStringLiteral("switched off, the preview is the photo again (mean %1, photo %2)").arg(off).arg(original),
-          30000);
+  WaitFor(
+      [&] { return PreviewMean(w, &off) && std::fabs(off - original) < 1.0; },
+      QStringLiteral("switched off, the preview is the photo again (mean %1, photo %2)").arg(off).arg(original),
+      30000);
   ClickInScrollArea(panel->m_pNNActiveButton);
   double on = off;
   WaitFor([&] { return PreviewMean(w, &on) && std::fabs(on - trained) < 1.0; },

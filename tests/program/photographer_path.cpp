@@ -82,7 +82,8 @@ bool WriteCameraTiff(const QString& path) {
 QImage Gradient(int w, int h) {
   QImage image(w, h, QImage::Format_RGB32);
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) image.setPixel(x, y, qRgb(x * 255 / w, y * 255 / h, 90 + ((x / 24 + y / 24) % 2) * 80));
+    for (int x = 0; x < w; ++x)
+      image.setPixel(x, y, qRgb(x * 255 / w, y * 255 / h, 90 + ((x / 24 + y / 24) % 2) * 80));
   return image;
 }
 
@@ -128,7 +129,8 @@ void ChooseFileType(QFileDialog* dialog, const QString& type) {
   const int wanted = box->findText(type);
   if (!Check(wanted >= 0, QStringLiteral("the type box has no ") + type)) return;
   QTest::mouseClick(box, Qt::LeftButton);
-  if (!WaitFor([] { return QApplication::activePopupWidget() != nullptr; }, QStringLiteral("the type list opens"), 5000))
+  if (!WaitFor([] { return QApplication::activePopupWidget() != nullptr; }, QStringLiteral("the type list opens"),
+               5000))
     return;
   QAbstractItemView* list = box->view();
   (void)QTest::qWaitForWindowExposed(list->window());
@@ -143,7 +145,8 @@ void ChooseFileType(QFileDialog* dialog, const QString& type) {
   if (list->isVisible()) QTest::keyClick(list, Qt::Key_Return);
   QTest::qWait(300);
   Check(box->currentText() == type, QStringLiteral("the type box shows ") + box->currentText());
-  Check(dialog->selectedNameFilter() == type, QStringLiteral("the dialog's type is ") + dialog->selectedNameFilter());
+  Check(dialog->selectedNameFilter() == type,
+        QStringLiteral("the dialog's type is ") + dialog->selectedNameFilter());
 }
 
 // The save dialog: optionally a type chosen; a name with an unknown ending
@@ -151,7 +154,8 @@ void ChooseFileType(QFileDialog* dialog, const QString& type) {
 CUser::Step SaveAs(const QString& type, const QString& refused, const QString& name) {
   return [type, refused, name](QWidget* modal) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
-    if (!Check(dialog != nullptr, QStringLiteral("the save dialog expected, got ") + modal->metaObject()->className())) {
+    if (!Check(dialog != nullptr,
+               QStringLiteral("the save dialog expected, got ") + modal->metaObject()->className())) {
       modal->close();
       return;
     }
@@ -193,11 +197,13 @@ CUser::Step SaveAs(const QString& type, const QString& refused, const QString& n
 
 // Datei › "Ergebnisbild speichern...", the compare window accepted, the
 // dialog answered by `dialog`; waits for `written`.
-bool SaveResult(HDRMainWindow& w, CUser& user, CUser::Step dialog, const QString& written, QString* title = nullptr) {
+bool SaveResult(HDRMainWindow& w, CUser& user, CUser::Step dialog, const QString& written,
+                QString* title = nullptr) {
   user.expect(QStringLiteral("compare window"), AcceptCompare(title));
   user.expect(QStringLiteral("save dialog"), std::move(dialog));
   ClickMenu(w, "saveResultImageAct");
-  const bool ok = WaitFor([&] { return QFileInfo(written).isFile(); }, QStringLiteral("the result ") + written, 120000);
+  const bool ok =
+      WaitFor([&] { return QFileInfo(written).isFile(); }, QStringLiteral("the result ") + written, 120000);
   user.checkDone(QStringLiteral("saving ") + QFileInfo(written).fileName());
   QTest::qWait(300);
   return ok;
@@ -246,14 +252,18 @@ void MetadataSessionOne(HDRMainWindow& w, CUser& user) {
 
   // TIFF 16-Bit chosen, "photo_result" typed without an ending.
   const QString first = Work(QStringLiteral("photo_result.tiff"));
-  if (!SaveResult(w, user, SaveAs(QStringLiteral("TIFF 16-Bit (*.tiff)"), QString(), Work(QStringLiteral("photo_result"))),
+  if (!SaveResult(w, user,
+                  SaveAs(QStringLiteral("TIFF 16-Bit (*.tiff)"), QString(), Work(QStringLiteral("photo_result"))),
                   first))
     return;
-  Check(!QFileInfo::exists(Work(QStringLiteral("photo_result"))), QStringLiteral("a file without ending was written"));
-  const QJsonObject tags = ExifNumbers(first, {QStringLiteral("ExposureTime"), QStringLiteral("FNumber"),
-                                              QStringLiteral("ExposureCompensation"), QStringLiteral("XResolution")});
+  Check(!QFileInfo::exists(Work(QStringLiteral("photo_result"))),
+        QStringLiteral("a file without ending was written"));
+  const QJsonObject tags =
+      ExifNumbers(first, {QStringLiteral("ExposureTime"), QStringLiteral("FNumber"),
+                          QStringLiteral("ExposureCompensation"), QStringLiteral("XResolution")});
   Check(tags.value(QStringLiteral("ExposureTime")).toDouble() == 0.008,
-        QStringLiteral("the result's ExposureTime is %1").arg(tags.value(QStringLiteral("ExposureTime")).toDouble()));
+        QStringLiteral("the result's ExposureTime is %1")
+            .arg(tags.value(QStringLiteral("ExposureTime")).toDouble()));
   Check(tags.value(QStringLiteral("FNumber")).toDouble() == 5.6,
         QStringLiteral("the result's FNumber is %1").arg(tags.value(QStringLiteral("FNumber")).toDouble()));
   Check(tags.value(QStringLiteral("ExposureCompensation")).toDouble() == -0.7,
@@ -267,24 +277,28 @@ void MetadataSessionOne(HDRMainWindow& w, CUser& user) {
   CSRPanel* panel = Panel(w);
   if (!panel) return;
   if (!panel->m_pSRSourceDpiSpinBox->isVisible()) ClickInScrollArea(panel->m_pSRFormatPlusButton);
-  if (!WaitFor([&] { return panel->m_pSRSourceDpiSpinBox->isVisible(); }, QStringLiteral("the resolution box shows"),
-               10000))
+  if (!WaitFor([&] { return panel->m_pSRSourceDpiSpinBox->isVisible(); },
+               QStringLiteral("the resolution box shows"), 10000))
     return;
   Check(panel->m_pSRSourceDpiSpinBox->value() == 72,
-        QStringLiteral("the resolution box shows %1 dpi for a 72-dpi photo").arg(panel->m_pSRSourceDpiSpinBox->value()));
+        QStringLiteral("the resolution box shows %1 dpi for a 72-dpi photo")
+            .arg(panel->m_pSRSourceDpiSpinBox->value()));
   ClickInScrollArea(panel->m_pSRSourceDpiSpinBox);
   QTest::keyClick(panel->m_pSRSourceDpiSpinBox, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(panel->m_pSRSourceDpiSpinBox, QStringLiteral("240"));
   QTest::keyClick(panel->m_pSRSourceDpiSpinBox, Qt::Key_Return);
-  WaitFor([&] { return panel->m_pSRSourceDpiSpinBox->value() == 240; }, QStringLiteral("the typed 240 dpi"), 10000);
+  WaitFor([&] { return panel->m_pSRSourceDpiSpinBox->value() == 240; }, QStringLiteral("the typed 240 dpi"),
+          10000);
   Shot(QStringLiteral("dpi_typed"));
 
   // An unknown ending refused in the open dialog, then a bare name.
   const QString second = Work(QStringLiteral("second.tiff"));
-  if (!SaveResult(w, user, SaveAs(QString(), Work(QStringLiteral("second.xyz")), Work(QStringLiteral("second"))), second))
+  if (!SaveResult(w, user, SaveAs(QString(), Work(QStringLiteral("second.xyz")), Work(QStringLiteral("second"))),
+                  second))
     return;
   Check(!QFileInfo::exists(Work(QStringLiteral("second.xyz"))), QStringLiteral("the refused name was written"));
-  const int dpi = ExifNumbers(second, {QStringLiteral("XResolution")}).value(QStringLiteral("XResolution")).toInt();
+  const int dpi =
+      ExifNumbers(second, {QStringLiteral("XResolution")}).value(QStringLiteral("XResolution")).toInt();
   Check(dpi == 240, QStringLiteral("the result's resolution is %1 dpi, not the typed 240").arg(dpi));
 }
 
@@ -295,8 +309,10 @@ void MetadataSessionTwo(HDRMainWindow& w, CUser& user) {
   const QJsonObject tags =
       ExifNumbers(result, {QStringLiteral("XResolution"), QStringLiteral("ExposureTime"), QStringLiteral("Make")});
   Check(tags.value(QStringLiteral("XResolution")).toInt() == 72,
-        QStringLiteral("the JPEG result says %1 dpi, not the photo's 72").arg(tags.value(QStringLiteral("XResolution")).toDouble()));
-  Check(tags.value(QStringLiteral("ExposureTime")).toDouble() == 0.004, QStringLiteral("the JPEG result lost its exposure"));
+        QStringLiteral("the JPEG result says %1 dpi, not the photo's 72")
+            .arg(tags.value(QStringLiteral("XResolution")).toDouble()));
+  Check(tags.value(QStringLiteral("ExposureTime")).toDouble() == 0.004,
+        QStringLiteral("the JPEG result lost its exposure"));
   Check(tags.value(QStringLiteral("Make")).toString() == QLatin1String("VexoTestCam"),
         QStringLiteral("the JPEG result lost its camera"));
 }
@@ -321,7 +337,8 @@ QStringList SecondStartArguments(int) {
 CUser::Step AnswerDiscard(bool discard) {
   return [discard](QWidget* modal) {
     auto* box = qobject_cast<QMessageBox*>(modal);
-    if (!Check(box != nullptr, QStringLiteral("the discard question expected, got ") + modal->metaObject()->className())) {
+    if (!Check(box != nullptr,
+               QStringLiteral("the discard question expected, got ") + modal->metaObject()->className())) {
       modal->close();
       return;
     }
@@ -347,7 +364,8 @@ CUser::Step AnswerDiscard(bool discard) {
 QString MasterName(HDRMainWindow& w) { return SeriesOpen(w) ? w.series()->master()->GetFileName() : QString(); }
 
 void SecondStart(HDRMainWindow& w, CUser& user, int) {
-  if (!WaitFor([&] { return MasterName(w) == QLatin1String("first.jpg"); }, QStringLiteral("the first photo opens")))
+  if (!WaitFor([&] { return MasterName(w) == QLatin1String("first.jpg"); },
+               QStringLiteral("the first photo opens")))
     return;
   auto* dock = dynamic_cast<HDRPresetsDockWidget*>(w.parts().m_pPresetsDockWidget);
   if (!Check(dock != nullptr, QStringLiteral("no presets dock"))) return;
@@ -356,15 +374,18 @@ void SecondStart(HDRMainWindow& w, CUser& user, int) {
     return;
   HDRPresetGroupBox* tile = ClickPresetTile(dock, QStringLiteral("monochrome"));
   if (!Check(tile != nullptr, QStringLiteral("no monochrome tile"))) return;
-  if (!WaitFor([&] { return w.parts().saveProjectAct->isEnabled(); }, QStringLiteral("the change is unsaved work")))
+  if (!WaitFor([&] { return w.parts().saveProjectAct->isEnabled(); },
+               QStringLiteral("the change is unsaved work")))
     return;
   Shot(QStringLiteral("unsaved_work"));
 
   // "Vexo other.jpg" from a shell: "Nein" keeps the work.
   user.expect(QStringLiteral("discard question"), AnswerDiscard(false));
-  if (!Check(StartProgramAgain({Work(QStringLiteral("other.jpg"))}), QStringLiteral("the second start did not run")))
+  if (!Check(StartProgramAgain({Work(QStringLiteral("other.jpg"))}),
+             QStringLiteral("the second start did not run")))
     return;
-  if (!WaitFor([&] { return user.done(); }, QStringLiteral("the second start asks before it replaces the work"))) return;
+  if (!WaitFor([&] { return user.done(); }, QStringLiteral("the second start asks before it replaces the work")))
+    return;
   QTest::qWait(1500);
   Check(MasterName(w) == QLatin1String("first.jpg"), QStringLiteral("the work was replaced by ") + MasterName(w));
   Check(w.parts().saveProjectAct->isEnabled() && w.processing().currentChain() == tile->m_pPostProcessing,
@@ -373,7 +394,8 @@ void SecondStart(HDRMainWindow& w, CUser& user, int) {
 
   // Again, and "Ja": the other photo opens.
   user.expect(QStringLiteral("discard question"), AnswerDiscard(true));
-  if (!Check(StartProgramAgain({Work(QStringLiteral("other.jpg"))}), QStringLiteral("the second start did not run")))
+  if (!Check(StartProgramAgain({Work(QStringLiteral("other.jpg"))}),
+             QStringLiteral("the second start did not run")))
     return;
   WaitFor([&] { return MasterName(w) == QLatin1String("other.jpg"); }, QStringLiteral("the other photo opens"));
   user.checkDone(QStringLiteral("the second start"));
@@ -387,7 +409,8 @@ VEXO_USER_PATH({QStringLiteral("second_start"), &SecondStartArguments, &SecondSt
 
 QStringList FitArguments(int) {
   const QString photo = Work(QStringLiteral("large.jpg"));
-  Check(testsupport::WriteCameraJpeg(Gradient(3000, 2000), photo, 85), QStringLiteral("the photo could not be written"));
+  Check(testsupport::WriteCameraJpeg(Gradient(3000, 2000), photo, 85),
+        QStringLiteral("the photo could not be written"));
   return {photo};
 }
 
@@ -398,7 +421,8 @@ void FitZoom(HDRMainWindow& w, CUser& user, int) {
   QTest::qWait(500);
   w.activateWindow();
   (void)QTest::qWaitForWindowActive(&w);
-  QTest::keySequence(QApplication::focusWidget() ? QApplication::focusWidget() : &w, QKeySequence(QStringLiteral("Ctrl+0")));
+  QTest::keySequence(QApplication::focusWidget() ? QApplication::focusWidget() : &w,
+                     QKeySequence(QStringLiteral("Ctrl+0")));
   if (!WaitFor([&] { return panel->m_pSRDestWidthSpinBox->value() < 3000; },
                QStringLiteral("fitting the preview makes the target smaller"), 20000))
     return;
@@ -408,9 +432,13 @@ void FitZoom(HDRMainWindow& w, CUser& user, int) {
   Shot(QStringLiteral("fitted"));
   Check(panel->m_pSRDestMegapixelLabel->isVisible() && panel->m_pSRSourceMegapixelLabel->isVisible(),
         QStringLiteral("the panel's megapixel row is hidden"));
-  const double shownTarget = panel->m_pSRDestMegapixelLabel->text().trimmed().section(QLatin1Char(' '), 0, 0).toDouble();
+  const double shownTarget =
+      panel->m_pSRDestMegapixelLabel->text().trimmed().section(QLatin1Char(' '), 0, 0).toDouble();
   Check(std::abs(shownTarget - double(tw) * double(th) / 1e6) < 0.02,
-        QStringLiteral("the target reads \"%1\" for %2 x %3").arg(panel->m_pSRDestMegapixelLabel->text()).arg(tw).arg(th));
+        QStringLiteral("the target reads \"%1\" for %2 x %3")
+            .arg(panel->m_pSRDestMegapixelLabel->text())
+            .arg(tw)
+            .arg(th));
   Check(panel->m_pSRSourceMegapixelLabel->text().trimmed().startsWith(QLatin1String("6.00")),
         QStringLiteral("the source reads ") + panel->m_pSRSourceMegapixelLabel->text());
   Check(!panel->m_pSRDestMegapixelLabel->text().contains(QLatin1String("SR ")),
@@ -420,8 +448,13 @@ void FitZoom(HDRMainWindow& w, CUser& user, int) {
   const QString result = Work(QStringLiteral("fitted.jpg"));
   if (!SaveResult(w, user, SaveAs(QString(), QString(), result), result, &title)) return;
   const int percent = int(float(tw) / 3000.0f * 100.0f + 0.5f);
-  Check(title.contains(QStringLiteral(": %1%").arg(percent)) && title.contains(QStringLiteral("%1 x %2").arg(tw).arg(th)),
-        QStringLiteral("the compare window's title does not show %1% and %2 x %3: %4").arg(percent).arg(tw).arg(th).arg(title));
+  Check(title.contains(QStringLiteral(": %1%").arg(percent)) &&
+            title.contains(QStringLiteral("%1 x %2").arg(tw).arg(th)),
+        QStringLiteral("the compare window's title does not show %1% and %2 x %3: %4")
+            .arg(percent)
+            .arg(tw)
+            .arg(th)
+            .arg(title));
   int width = 0, height = 0;
   if (FIBITMAP* b = FreeImage_Load(FIF_JPEG, QFile::encodeName(result).constData(), FIF_LOAD_NOPIXELS)) {
     width = int(FreeImage_GetWidth(b));
@@ -429,7 +462,10 @@ void FitZoom(HDRMainWindow& w, CUser& user, int) {
     FreeImage_Unload(b);
   }
   Check(width == tw && height == th, QStringLiteral("the saved result is %1 x %2, the panel said %3 x %4")
-                                         .arg(width).arg(height).arg(tw).arg(th));
+                                         .arg(width)
+                                         .arg(height)
+                                         .arg(tw)
+                                         .arg(th));
 }
 
 VEXO_USER_PATH({QStringLiteral("fit_zoom"), &FitArguments, &FitZoom, nullptr});

@@ -32,7 +32,6 @@ QString OptionsFile() { return QDir::homePath() + QStringLiteral("/Vexo/rawdev.i
 bool g_bContinueAtStart = true;
 bool g_bAnsweredAtStart = false;
 
-
 // The window comes while the program starts, before the main window shows:
 // the user answers it as soon as it is on the screen.
 void AnswerAtStart() {
@@ -65,8 +64,8 @@ void Drive(HDRMainWindow& w, CUser& user, int session) {
   if (session == 1) {
     user.expect(QStringLiteral("the RAW import options window"), [](QWidget* modal) {
       auto* window = qobject_cast<HDRRAWDevelopmentWindow*>(modal);
-      if (!Check(window != nullptr, QStringLiteral("the import options window expected, got ") +
-                                        modal->metaObject()->className())) {
+      if (!Check(window != nullptr,
+                 QStringLiteral("the import options window expected, got ") + modal->metaObject()->className())) {
         modal->close();
         return;
       }
@@ -74,7 +73,8 @@ void Drive(HDRMainWindow& w, CUser& user, int session) {
       Check(window->m_pWhiteBalanceGroupBox->isVisible() && window->m_pRAWProfileComboBox->isVisible() &&
                 !window->m_pAlignmentGroupBox->isVisible(),
             QStringLiteral("the window does not show its four sections alone"));
-      Check(!window->m_pShowAgainCheckBox->isChecked(), QStringLiteral("\"Fenster immer anzeigen\" starts checked"));
+      Check(!window->m_pShowAgainCheckBox->isChecked(),
+            QStringLiteral("\"Fenster immer anzeigen\" starts checked"));
       ClickCentre(window->m_pShowAgainCheckBox);
       Check(window->m_pShowAgainCheckBox->isChecked(), QStringLiteral("the click did not check the box"));
       Shot(QStringLiteral("show_always_checked"));

@@ -59,7 +59,8 @@ CUser::Step AcceptCompare() {
   return [](QWidget* modal) {
     (void)QTest::qWaitForWindowExposed(modal);
     auto* accept = modal->findChild<QAbstractButton*>(QStringLiteral("sr_compare_accept"));
-    if (!Check(accept != nullptr, QStringLiteral("the compare window \"%1\" has no Accept button").arg(modal->objectName()))) {
+    if (!Check(accept != nullptr,
+               QStringLiteral("the compare window \"%1\" has no Accept button").arg(modal->objectName()))) {
       modal->close();
       return;
     }
@@ -73,12 +74,14 @@ void SaveResult(HDRMainWindow& w, CUser& user, const QString& path) {
   user.expect(QStringLiteral("save dialog"), TypeFileName(path));
   ClickMenu(w, "saveResultImageAct");
   user.checkDone(QStringLiteral("saving ") + QFileInfo(path).fileName());
-  WaitFor([&] { return QFileInfo(path).isFile() && QFileInfo(path).size() > 0; }, QStringLiteral("the result file ") + path);
+  WaitFor([&] { return QFileInfo(path).isFile() && QFileInfo(path).size() > 0; },
+          QStringLiteral("the result file ") + path);
   QTest::qWait(500);
 }
 
 bool Idle() {
-  return WaitFor([] { return !CRawModuleLabel::CalculationRunning(); }, QStringLiteral("the preview development ends"));
+  return WaitFor([] { return !CRawModuleLabel::CalculationRunning(); },
+                 QStringLiteral("the preview development ends"));
 }
 
 // In the RAW window: the white-balance group, its preset "sehr warm", Apply.
@@ -97,7 +100,8 @@ CUser::Step DevelopWarm(CUser& user) {
     auto* group = modal->findChild<QAbstractButton*>(QStringLiteral("raw_select_group_0"));
     auto* presets = modal->findChild<GUI::CComboBox*>(QStringLiteral("raw_group_presets_0"));
     auto* apply = modal->findChild<QAbstractButton*>(QStringLiteral("raw_apply"));
-    if (!Check(group && presets && apply, QStringLiteral("the window lacks its group button, preset list or Apply"))) {
+    if (!Check(group && presets && apply,
+               QStringLiteral("the window lacks its group button, preset list or Apply"))) {
       modal->close();
       return;
     }
@@ -132,7 +136,8 @@ CUser::Step DevelopWarm(CUser& user) {
 
 void SessionOne(HDRMainWindow& w, CUser& user) {
   if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return;
-  if (!Check(w.parts().rawModuleAct->isEnabled(), QStringLiteral("Bearbeiten › Raw Adjust Window is disabled"))) return;
+  if (!Check(w.parts().rawModuleAct->isEnabled(), QStringLiteral("Bearbeiten › Raw Adjust Window is disabled")))
+    return;
   const QString plain = Work(QStringLiteral("plain.png")), warm = Work(QStringLiteral("warm.png"));
   SaveResult(w, user, plain);
   const double before = RedOverBlue(plain);
@@ -171,7 +176,8 @@ VEXO_USER_PATH({QStringLiteral("raw_module"),
                   QImage photo(kW, kH, QImage::Format_RGB32);
                   for (int y = 0; y < kH; ++y)
                     for (int x = 0; x < kW; ++x)
-                      photo.setPixel(x, y, qRgb(90 + x * 80 / kW, 110 + y * 60 / kH, 120 + (x + y) * 40 / (kW + kH)));
+                      photo.setPixel(x, y,
+                                     qRgb(90 + x * 80 / kW, 110 + y * 60 / kH, 120 + (x + y) * 40 / (kW + kH)));
                   Check(photo.save(Photo(), "PNG"), QStringLiteral("the photo could not be written"));
                   return QStringList{Photo()};
                 },

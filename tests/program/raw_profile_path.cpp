@@ -55,7 +55,6 @@ QString ProfileFile() {
 }
 QString Tr(const char* key) { return QCoreApplication::translate("HDRRAWDevelopmentWindow", key); }
 
-
 // The camera profile as another program or an earlier run left it: the
 // program's default values with a warm white balance, bound to its file name.
 bool WriteWarmProfile() {
@@ -74,7 +73,8 @@ bool WriteWarmProfile() {
 // The mean red over the mean blue of the picture the preview shows; 0 without one.
 double ShownRedOverBlue(HDRMainWindow& w) {
   if (!w.parts().m_pImagePreview || !w.parts().m_pImagePreview->m_pPreviewLabel) return 0.0;
-  const QImage shown = w.parts().m_pImagePreview->m_pPreviewLabel->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage shown =
+      w.parts().m_pImagePreview->m_pPreviewLabel->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
   if (shown.isNull()) return 0.0;
   double r = 0.0, b = 0.0;
   for (int y = 0; y < shown.height(); ++y) {
@@ -92,19 +92,21 @@ double ShownRedOverBlue(HDRMainWindow& w) {
 // own. Its one button is clicked.
 bool g_bHintAnswered = false;
 void AnswerProfileHint() {
-  AnswerModalWhenShown([](QWidget* modal) {
-    auto* box = qobject_cast<QMessageBox*>(modal);
-    if (!box) return false;
-    Shot(QStringLiteral("profile_hint"));
-    Check(box->text() == Tr("RAW Profile Bildvorbereitung Text."),
-          QStringLiteral("another message than the profile hint: ") + box->text());
-    g_bHintAnswered = true;
-    if (Check(box->buttons().size() == 1, QStringLiteral("the profile hint has %1 buttons").arg(box->buttons().size())))
-      QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
-    else
-      box->reject();
-    return true;
-  }, 200);
+  AnswerModalWhenShown(
+      [](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box) return false;
+        Shot(QStringLiteral("profile_hint"));
+        Check(box->text() == Tr("RAW Profile Bildvorbereitung Text."),
+              QStringLiteral("another message than the profile hint: ") + box->text());
+        g_bHintAnswered = true;
+        if (Check(box->buttons().size() == 1,
+                  QStringLiteral("the profile hint has %1 buttons").arg(box->buttons().size())))
+          QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
+        else box->reject();
+        return true;
+      },
+      200);
 }
 
 // In the import options window: the profile box opened with the mouse and
@@ -112,7 +114,9 @@ void AnswerProfileHint() {
 void ChooseWarmProfile(HDRRAWDevelopmentWindow* window) {
   GUI::CComboBox* box = window->m_pRAWProfileComboBox;
   const int row = box->findText(kProfileBase);
-  if (!Check(row > 0, QStringLiteral("the profile box does not offer \"%1\" (%2 entries)").arg(kProfileBase).arg(box->count())))
+  if (!Check(row > 0, QStringLiteral("the profile box does not offer \"%1\" (%2 entries)")
+                          .arg(kProfileBase)
+                          .arg(box->count())))
     return;
   Check(box->itemData(row).toString() == kProfileKey,
         QStringLiteral("the entry carries the key \"%1\"").arg(box->itemData(row).toString()));
@@ -170,8 +174,8 @@ QStringList Arguments(int session) {
 void SwitchShowAlwaysOn(HDRMainWindow& w, CUser& user) {
   user.expect(QStringLiteral("the RAW import options window"), [](QWidget* modal) {
     auto* window = qobject_cast<HDRRAWDevelopmentWindow*>(modal);
-    if (!Check(window != nullptr, QStringLiteral("the import options window expected, got ") +
-                                      modal->metaObject()->className())) {
+    if (!Check(window != nullptr,
+               QStringLiteral("the import options window expected, got ") + modal->metaObject()->className())) {
       modal->close();
       return;
     }
@@ -212,7 +216,8 @@ void CheckProfileValidates() {
   Check(stored.IsValid(CRawModuleProfiles::GetProfileHash(kProfileBase + QStringLiteral(".prf")), 0),
         QStringLiteral("the profile file does not validate any more"));
   Check(std::abs(stored.Values.Value(SRawModuleData::eWHITEBALANCE_TEMPERATURE) - kWarm) < 1e-4f,
-        QStringLiteral("the profile's temperature is %1").arg(stored.Values.Value(SRawModuleData::eWHITEBALANCE_TEMPERATURE)));
+        QStringLiteral("the profile's temperature is %1")
+            .arg(stored.Values.Value(SRawModuleData::eWHITEBALANCE_TEMPERATURE)));
   CRawModuleProfiles catalogue;
   catalogue.LoadProfiles(defaults, CExposureSeries::GetCameraName(true));
   Check(catalogue.FindProfileIndex({kProfileKey, 0}) >= 0, QStringLiteral("the catalogue refuses the profile"));

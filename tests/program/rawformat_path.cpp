@@ -19,7 +19,8 @@ using namespace userpath;
 void Drive(HDRMainWindow& w, CUser& user, int) {
   user.expect(QStringLiteral("the supported camera window"), [](QWidget* modal) {
     auto* window = qobject_cast<HDRRawformatWindow*>(modal);
-    if (!Check(window != nullptr, QStringLiteral("the camera window expected, got ") + modal->metaObject()->className())) {
+    if (!Check(window != nullptr,
+               QStringLiteral("the camera window expected, got ") + modal->metaObject()->className())) {
       modal->close();
       return;
     }
@@ -48,8 +49,8 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());
     WaitFor([&] { return !list->isVisible(); }, QStringLiteral("the maker list closes"), 10000);
     Check(box->currentIndex() == nikon, QStringLiteral("the click did not choose Nikon"));
-    WaitFor([&] { return window->m_pTextBrowser->toPlainText() != all; }, QStringLiteral("the list follows the maker"),
-            10000);
+    WaitFor([&] { return window->m_pTextBrowser->toPlainText() != all; },
+            QStringLiteral("the list follows the maker"), 10000);
     const QString nikonPage = window->m_pTextBrowser->toPlainText();
     QTest::qWait(500);
     Shot(QStringLiteral("nikon_only"));
@@ -60,7 +61,8 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
   });
   ClickMenu(w, "rawformatWindowAct");
   user.checkDone(QStringLiteral("Information › Rawformat Window"));
-  Check(w.parts().m_pRawformatWindow && !w.parts().m_pRawformatWindow->isVisible(), QStringLiteral("the camera window stays open"));
+  Check(w.parts().m_pRawformatWindow && !w.parts().m_pRawformatWindow->isVisible(),
+        QStringLiteral("the camera window stays open"));
 }
 
 VEXO_USER_PATH({QStringLiteral("rawformat"), nullptr, &Drive, nullptr});

@@ -41,7 +41,8 @@ int PreviewAt(HDRMainWindow& w, QPointF at) {
 CUser::Step PaintStroke() {
   return [](QWidget* modal) {
     auto* painter = qobject_cast<CSelectivePainter*>(modal);
-    if (!Check(painter != nullptr, QStringLiteral("the selective painter expected, got \"%1\"").arg(modal->objectName()))) {
+    if (!Check(painter != nullptr,
+               QStringLiteral("the selective painter expected, got \"%1\"").arg(modal->objectName()))) {
       modal->close();
       return;
     }
@@ -53,7 +54,8 @@ CUser::Step PaintStroke() {
     effect->setFocus(Qt::TabFocusReason);
     QTest::keyClick(effect, Qt::Key_Down);
     QTest::keyClick(effect, Qt::Key_Down);
-    if (!WaitFor([&] { return effect->currentIndex() == 2; }, QStringLiteral("the exposure mask is chosen"), 5000)) {
+    if (!WaitFor([&] { return effect->currentIndex() == 2; }, QStringLiteral("the exposure mask is chosen"),
+                 5000)) {
       modal->close();
       return;
     }
@@ -81,14 +83,16 @@ CUser::Step PaintStroke() {
     Check(mask.pState && mask.pState->bActive && mask.pState->bHasContent,
           QStringLiteral("the stroke left no active exposure mask"));
     auto* accept = modal->findChild<QAbstractButton*>(QStringLiteral("sp_accept"));
-    if (Check(accept && accept->isEnabled(), QStringLiteral("no accept button"))) QTest::mouseClick(accept, Qt::LeftButton);
+    if (Check(accept && accept->isEnabled(), QStringLiteral("no accept button")))
+      QTest::mouseClick(accept, Qt::LeftButton);
     else modal->close();
   };
 }
 
 void Session(HDRMainWindow& w, CUser& user) {
   if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return;
-  if (!WaitFor([&] { return PreviewAt(w, kOnStroke) > 0; }, QStringLiteral("the post-processed preview"), 30000)) return;
+  if (!WaitFor([&] { return PreviewAt(w, kOnStroke) > 0; }, QStringLiteral("the post-processed preview"), 30000))
+    return;
   QTest::qWait(500);
   const int onBefore = PreviewAt(w, kOnStroke), farBefore = PreviewAt(w, kFar);
   auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.parts().m_pPostProcessingDockWidget);
@@ -101,9 +105,14 @@ void Session(HDRMainWindow& w, CUser& user) {
   QTest::mouseClick(button, Qt::LeftButton);
   user.checkDone(QStringLiteral("the selective-painter button"));
   int on = 0;
-  WaitFor([&] { on = PreviewAt(w, kOnStroke); return on > onBefore + 500; },
-          QStringLiteral("the preview brightens under the stroke"), 30000);
-  Check(on > onBefore + 500, QStringLiteral("under the stroke the preview went from %1 to %2").arg(onBefore).arg(on));
+  WaitFor(
+      [&] {
+        on = PreviewAt(w, kOnStroke);
+        return on > onBefore + 500;
+      },
+      QStringLiteral("the preview brightens under the stroke"), 30000);
+  Check(on > onBefore + 500,
+        QStringLiteral("under the stroke the preview went from %1 to %2").arg(onBefore).arg(on));
   const int far = PreviewAt(w, kFar);
   Check(std::abs(far - farBefore) <= 1,
         QStringLiteral("far from the stroke the preview changed from %1 to %2").arg(farBefore).arg(far));
@@ -120,5 +129,4 @@ VEXO_USER_PATH({QStringLiteral("selective_painter"),
                   Check(photo.save(Photo(), "PNG"), QStringLiteral("the photo could not be written"));
                   return QStringList{Photo()};
                 },
-                [](HDRMainWindow& w, CUser& user, int) { Session(w, user); },
-                nullptr});
+                [](HDRMainWindow& w, CUser& user, int) { Session(w, user); }, nullptr});

@@ -61,7 +61,8 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
     auto* box = qobject_cast<QMessageBox*>(modal);
     Check(box && box->text() == full, QStringLiteral("information: ") + (box ? box->text() : QString()));
     QAbstractButton* ok = box && !box->buttons().isEmpty() ? box->buttons().front() : nullptr;
-    if (Check(ok != nullptr, QStringLiteral("the information has no button"))) QTest::mouseClick(ok, Qt::LeftButton);
+    if (Check(ok != nullptr, QStringLiteral("the information has no button")))
+      QTest::mouseClick(ok, Qt::LeftButton);
     else modal->close();
   });
   // What the single-instance link delivers when the program is started again
@@ -85,8 +86,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
   watch.start(50);
   if (!WaitFor([&] { return continued && SeriesOpen(w); }, QStringLiteral("the sequence opens"))) return;
   watch.stop();
-  Check(log.contains(full),
-        QStringLiteral("the log does not tell the series is full: ") + log);
+  Check(log.contains(full), QStringLiteral("the log does not tell the series is full: ") + log);
   QTest::qWait(300);
   Shot(QStringLiteral("sequence_opened"));
   ISeriesLink* series = w.series();
@@ -98,8 +98,8 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
 
   user.expect(QStringLiteral("sequence player"), [&](QWidget* modal) {
     auto* player = qobject_cast<CSequencePlayer*>(modal);
-    if (!Check(player != nullptr, QStringLiteral("the sequence player expected, got ") +
-                                      modal->metaObject()->className())) {
+    if (!Check(player != nullptr,
+               QStringLiteral("the sequence player expected, got ") + modal->metaObject()->className())) {
       modal->close();
       return;
     }

@@ -29,7 +29,8 @@ const QRect kMeasured = kFlat.adjusted(14, 14, -14, -14);
 
 double Scene(double x, double y) {
   if (kFlat.contains(int(std::lround(x)), int(std::lround(y)))) return 120.0;
-  return 110.0 + 60.0 * std::sin(x * 0.13) * std::cos(y * 0.09) + 40.0 * std::exp(-((x - 220) * (x - 220) + (y - 150) * (y - 150)) / 400.0);
+  return 110.0 + 60.0 * std::sin(x * 0.13) * std::cos(y * 0.09) +
+         40.0 * std::exp(-((x - 220) * (x - 220) + (y - 150) * (y - 150)) / 400.0);
 }
 
 // The buttons as the program's language shows them.
@@ -97,17 +98,23 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
   user.expect(QStringLiteral("load question"), AnswerButton(Window("Ja")));
   w.loadAndStackImages();
   user.checkDone(QStringLiteral("load and stack"));
-  if (!WaitFor([&] { return SeriesOpen(w) && w.series()->master()->GetFileName() == QStringLiteral("stacked.tiff"); },
-               QStringLiteral("the stacked image opens")))
+  if (!WaitFor(
+          [&] { return SeriesOpen(w) && w.series()->master()->GetFileName() == QStringLiteral("stacked.tiff"); },
+          QStringLiteral("the stacked image opens")))
     return;
   QTest::qWait(500);
   Shot(QStringLiteral("stacked_image"));
-  Check(QFileInfo(Work(QStringLiteral("Stacking_log.txt"))).isFile(), QStringLiteral("no sharpness log beside the frames"));
+  Check(QFileInfo(Work(QStringLiteral("Stacking_log.txt"))).isFile(),
+        QStringLiteral("no sharpness log beside the frames"));
 
   int width = 0, height = 0;
   const uint16_t* shown = w.getCurrentImageData(&width, &height);
   if (!Check(shown && width == kWidth && height == kHeight,
-             QStringLiteral("the preview shows %1 x %2, not the stacked %3 x %4").arg(width).arg(height).arg(kWidth).arg(kHeight)))
+             QStringLiteral("the preview shows %1 x %2, not the stacked %3 x %4")
+                 .arg(width)
+                 .arg(height)
+                 .arg(kWidth)
+                 .arg(kHeight)))
     return;
   const QPixmap displayed = w.getDisplayedPixmap();
   Check(!displayed.isNull() && std::abs(displayed.width() * kHeight - displayed.height() * kWidth) <= kWidth,
@@ -116,9 +123,8 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
       FlatNoise([&](int x, int y) { return double(shown[(size_t(y) * kWidth + size_t(x)) * 3 + 1]) / 257.0; });
   const QImage single(Frame(0));
   const double one = FlatNoise([&](int x, int y) { return double(qGreen(single.pixel(x, y))); });
-  Check(stacked < 0.6 * one, QStringLiteral("the stacked image's noise %1 is not below a single frame's %2")
-                                 .arg(stacked)
-                                 .arg(one));
+  Check(stacked < 0.6 * one,
+        QStringLiteral("the stacked image's noise %1 is not below a single frame's %2").arg(stacked).arg(one));
 }
 
 }  // namespace

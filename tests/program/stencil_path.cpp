@@ -51,8 +51,9 @@ CStencilPainter* Painter(HDRMainWindow& w) { return qobject_cast<CStencilPainter
 CUser::Step PlaceStencil() {
   return [](QWidget* modal) {
     auto* painter = qobject_cast<CStencilPainter*>(modal);
-    if (!Check(painter != nullptr, QStringLiteral("the stencil painter expected, got \"%1\" (%2)")
-                                       .arg(modal->objectName(), QLatin1String(modal->metaObject()->className())))) {
+    if (!Check(painter != nullptr,
+               QStringLiteral("the stencil painter expected, got \"%1\" (%2)")
+                   .arg(modal->objectName(), QLatin1String(modal->metaObject()->className())))) {
       modal->close();
       return;
     }
@@ -72,8 +73,8 @@ CUser::Step PlaceStencil() {
     QTest::qWait(100);
     QTest::mouseClick(view, Qt::LeftButton, {}, spot);
     QTest::qWait(300);
-    if (!Check(painter->GetStencilCount() == 1, QStringLiteral("the click made %1 corrections")
-                                                    .arg(painter->GetStencilCount())))
+    if (!Check(painter->GetStencilCount() == 1,
+               QStringLiteral("the click made %1 corrections").arg(painter->GetStencilCount())))
       return;
     const SStencil& s = painter->GetStencil(0);
     Check(std::abs(s.fPntDstPosRel.x() - kSpot.x()) < 0.01 && std::abs(s.fPntDstPosRel.y() - kSpot.y()) < 0.01,
@@ -104,8 +105,8 @@ void SessionOne(HDRMainWindow& w, CUser& user) {
   QPushButton* open = tools->m_pStencilOpenButton;
   if (!Check(open->isEnabled(), QStringLiteral("the stencil-painter button is disabled"))) return;
   if (!WaitFor([&] { return ResultAtSpot(w) >= 0; }, QStringLiteral("a post-processing result"))) return;
-  Check(ResultAtSpot(w) < 20, QStringLiteral("the result has no dark spot before the correction (red %1)")
-                                  .arg(ResultAtSpot(w)));
+  Check(ResultAtSpot(w) < 20,
+        QStringLiteral("the result has no dark spot before the correction (red %1)").arg(ResultAtSpot(w)));
   Shot(QStringLiteral("before"));
   user.expect(QStringLiteral("stencil painter"), PlaceStencil());
   ClickInScrollArea(open);
@@ -131,7 +132,9 @@ void SessionTwo(HDRMainWindow& w, CUser& user) {
             QStringLiteral("the project brought %1 corrections back").arg(painter->GetStencilCount()))) {
     const SStencil& s = painter->GetStencil(0);
     Check(std::abs(s.fPntDstPosRel.x() - kSpot.x()) < 0.01 && std::abs(s.fPntDstPosRel.y() - kSpot.y()) < 0.01,
-          QStringLiteral("the reloaded correction sits at %1, %2").arg(s.fPntDstPosRel.x()).arg(s.fPntDstPosRel.y()));
+          QStringLiteral("the reloaded correction sits at %1, %2")
+              .arg(s.fPntDstPosRel.x())
+              .arg(s.fPntDstPosRel.y()));
   }
   WaitFor([&] { return ResultAtSpot(w) > 80; },
           QStringLiteral("the reopened result shows the spot filled (red %1)").arg(ResultAtSpot(w)), 30000);

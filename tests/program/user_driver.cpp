@@ -105,8 +105,8 @@ void CUser::look() {
   if (modal->inherits("HDRProgressWindow")) return;
   m_last = modal;
   if (m_steps.empty()) {
-    Fail(QStringLiteral("an unexpected window \"%1\" (%2)").arg(modal->windowTitle(),
-                                                                QLatin1String(modal->metaObject()->className())));
+    Fail(QStringLiteral("an unexpected window \"%1\" (%2)")
+             .arg(modal->windowTitle(), QLatin1String(modal->metaObject()->className())));
     if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
     else modal->close();
     return;
@@ -122,7 +122,8 @@ void CUser::look() {
 CUser::Step TypeFileName(const QString& path) {
   return [path](QWidget* modal) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
-    if (!Check(dialog != nullptr, QStringLiteral("a file dialog expected, got ") + modal->metaObject()->className())) {
+    if (!Check(dialog != nullptr,
+               QStringLiteral("a file dialog expected, got ") + modal->metaObject()->className())) {
       modal->close();
       return;
     }
@@ -260,10 +261,8 @@ void AnswerModalWhenShown(std::function<bool(QWidget*)> answer, int settleMs) {
     poll->stop();
     (void)QTest::qWaitForWindowExposed(modal);
     QTest::qWait(settleMs);
-    if (answer(modal))
-      poll->deleteLater();
-    else
-      poll->start(100);
+    if (answer(modal)) poll->deleteLater();
+    else poll->start(100);
   });
   poll->start(100);
 }
@@ -318,15 +317,16 @@ void Drive() {
   Shot(QStringLiteral("start"));
   // The welcome window may come with the first show (queued after it); the
   // user closes it. Waited for only while it is still due, not for a time.
-  (void)QTest::qWaitFor([w] { return VisibleTopLevel("HDRWelcomeWindow") != nullptr || !w->startPage().welcomeDue(); }, 3000);
+  (void)QTest::qWaitFor(
+      [w] { return VisibleTopLevel("HDRWelcomeWindow") != nullptr || !w->startPage().welcomeDue(); }, 3000);
   if (VisibleTopLevel("HDRWelcomeWindow") != nullptr) {
     QWidget* welcome = VisibleTopLevel("HDRWelcomeWindow");
     (void)QTest::qWaitForWindowExposed(welcome);
     Shot(QStringLiteral("welcome"));
     if (auto* close = welcome->findChild<QAbstractButton*>(QStringLiteral("m_pCloseButton")))
       QTest::mouseClick(close, Qt::LeftButton);
-    WaitFor([] { return VisibleTopLevel("HDRWelcomeWindow") == nullptr; }, QStringLiteral("the welcome window closes"),
-            10000);
+    WaitFor([] { return VisibleTopLevel("HDRWelcomeWindow") == nullptr; },
+            QStringLiteral("the welcome window closes"), 10000);
   }
   CUser user;
   g_pScenario->drive(*w, user, Run().session);

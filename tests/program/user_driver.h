@@ -124,5 +124,6 @@ void QuitThroughMenu(HDRMainWindow& w, CUser& user);
 #define VEXO_USER_PATH_CONCAT2(a, b) a##b
 #define VEXO_USER_PATH_CONCAT(a, b) VEXO_USER_PATH_CONCAT2(a, b)
 // VEXO_USER_PATH({...SScenario...}); at namespace scope registers a scenario.
-#define VEXO_USER_PATH(...) \
-  static const bool VEXO_USER_PATH_CONCAT(g_userPathRegistered, __LINE__) = ::userpath::RegisterScenario(__VA_ARGS__)
+#define VEXO_USER_PATH(...)                                                 \
+  static const bool VEXO_USER_PATH_CONCAT(g_userPathRegistered, __LINE__) = \
+      ::userpath::RegisterScenario(__VA_ARGS__)

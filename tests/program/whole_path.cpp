@@ -131,7 +131,8 @@ CUser::Step AcceptCompare(bool drag) {
         QTest::qWait(300);
         const QImage after = view->grab().toImage();
         Check(Part(after, true) != Part(before, true), QStringLiteral("the drag did not move the left picture"));
-        Check(Part(after, false) != Part(before, false), QStringLiteral("the drag did not move the right picture"));
+        Check(Part(after, false) != Part(before, false),
+              QStringLiteral("the drag did not move the right picture"));
         Shot(QStringLiteral("compare_dragged"));
       }
     }
@@ -208,10 +209,12 @@ void SessionOne(HDRMainWindow& w, CUser& user) {
   {
     CProgressWatch progress(true);
     ClickMenu(w, "saveResultImageAct");
-    Check(progress.escaped(), QStringLiteral("the render ended before Escape could be pressed on its progress window"));
+    Check(progress.escaped(),
+          QStringLiteral("the render ended before Escape could be pressed on its progress window"));
   }
   QTest::qWait(500);
-  Check(WorkFiles() == files, QStringLiteral("the cancelled save wrote: ") + WorkFiles().join(QStringLiteral(", ")));
+  Check(WorkFiles() == files,
+        QStringLiteral("the cancelled save wrote: ") + WorkFiles().join(QStringLiteral(", ")));
   Shot(QStringLiteral("cancelled"));
 
   // The project saved with its shortcut, the name typed.
@@ -226,12 +229,17 @@ void SessionOne(HDRMainWindow& w, CUser& user) {
 
 // The reopened project shows the photo with the preset of the first session.
 void CheckReopened(HDRMainWindow& w, const QString& project, const QString& how) {
-  if (!WaitFor([&] { return SeriesOpen(w) && w.projectPath() == project; }, QStringLiteral("the project opens ") + how))
+  if (!WaitFor([&] { return SeriesOpen(w) && w.projectPath() == project; },
+               QStringLiteral("the project opens ") + how))
     return;
   Check(w.series()->master()->FileName == QLatin1String("holiday.jpg"),
         QStringLiteral("the reopened project shows ") + w.series()->master()->FileName);
-  WaitFor([&] { return w.processing().currentChain() && w.processing().currentChain()->m_strCategory == QLatin1String("monochrome"); },
-          QStringLiteral("the project's monochrome preset ") + how, 20000);
+  WaitFor(
+      [&] {
+        return w.processing().currentChain() &&
+               w.processing().currentChain()->m_strCategory == QLatin1String("monochrome");
+      },
+      QStringLiteral("the project's monochrome preset ") + how, 20000);
   QTest::qWait(500);
 }
 
@@ -240,7 +248,8 @@ void CheckReopened(HDRMainWindow& w, const QString& project, const QString& how)
 CUser::Step OpenFromHistory() {
   return [](QWidget* modal) {
     auto* history = qobject_cast<HDRHistoryView*>(modal);
-    if (!Check(history != nullptr, QStringLiteral("the history window expected, got ") + modal->metaObject()->className())) {
+    if (!Check(history != nullptr,
+               QStringLiteral("the history window expected, got ") + modal->metaObject()->className())) {
       modal->close();
       return;
     }
@@ -266,8 +275,9 @@ CUser::Step OpenFromHistory() {
     const QPoint centre = at;
     QTest::mouseDClick(target, Qt::LeftButton, {}, centre);
     QTest::qWait(200);
-    if (!Check(!modal->isVisible(), QStringLiteral("the double click on the history entry chose nothing (hovered \"%1\")")
-                                          .arg(history->hoveredEntry())))
+    if (!Check(!modal->isVisible(),
+               QStringLiteral("the double click on the history entry chose nothing (hovered \"%1\")")
+                   .arg(history->hoveredEntry())))
       modal->close();
   };
 }
@@ -298,15 +308,20 @@ void SessionTwo(HDRMainWindow& w, CUser& user) {
   if (!Check(dock != nullptr, QStringLiteral("no presets dock"))) return;
   QString other;
   for (HDRPresetGroupBox* t : dock->m_pPresetGroupBoxes)
-    if (t->m_pPostProcessing->m_strCategory != QLatin1String("monochrome")) other = t->m_pPostProcessing->m_strCategory;
+    if (t->m_pPostProcessing->m_strCategory != QLatin1String("monochrome"))
+      other = t->m_pPostProcessing->m_strCategory;
   HDRPresetGroupBox* tile = ClickPresetTile(dock, other);
   if (!Check(tile != nullptr, QStringLiteral("no second preset tile"))) return;
   WaitFor([&] { return w.processing().currentChain() == tile->m_pPostProcessing; },
           QStringLiteral("the second preset becomes the current one"));
   Shot(QStringLiteral("other_preset"));
   PressShortcut(w, "getUndoAct");
-  WaitFor([&] { return w.processing().currentChain() && w.processing().currentChain()->m_strCategory == QLatin1String("monochrome"); },
-          QStringLiteral("the undo level brings the monochrome preset back"), 20000);
+  WaitFor(
+      [&] {
+        return w.processing().currentChain() &&
+               w.processing().currentChain()->m_strCategory == QLatin1String("monochrome");
+      },
+      QStringLiteral("the undo level brings the monochrome preset back"), 20000);
   Shot(QStringLiteral("undo_got"));
 }
 
@@ -325,6 +340,7 @@ VEXO_USER_PATH({QStringLiteral("whole_path"), nullptr,
                     QuitThroughMenu(w, user);
                     return;
                   }
-                  if (w.parts().saveProjectAct->isEnabled()) user.expect(QStringLiteral("discard question"), AnswerYes());
+                  if (w.parts().saveProjectAct->isEnabled())
+                    user.expect(QStringLiteral("discard question"), AnswerYes());
                   if (!PressShortcut(w, "exitAct")) ClickMenu(w, "exitAct");
                 }});

@@ -55,16 +55,17 @@ void Drive(HDRMainWindow& w, CUser&, int) {
   Check(windows.size() >= 10, QStringLiteral("only %1 windows found").arg(windows.size()));
   for (QWidget* window : windows) {
     // The benchmark starts a run when shown; its window is measured as built.
-    const QString name = window->objectName().isEmpty() ? QLatin1String(window->metaObject()->className())
-                                                        : window->objectName();
+    const QString name =
+        window->objectName().isEmpty() ? QLatin1String(window->metaObject()->className()) : window->objectName();
     const Qt::WindowModality modality = window->windowModality();
     window->setWindowModality(Qt::NonModal);  // looked at, not answered
     QList<QPointer<QAbstractButton>> buttons;
     for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
       if (window->isAncestorOf(b)) buttons << b;  // not those of its own sub-windows
     window->show();
-    if (!WaitFor([&] { return window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed(); },
-                 name + QStringLiteral(" is shown"), 20000))
+    if (!WaitFor(
+            [&] { return window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed(); },
+            name + QStringLiteral(" is shown"), 20000))
       continue;
     QTest::qWait(200);
     Fits(*window, name);

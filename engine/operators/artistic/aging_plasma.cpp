@@ -64,8 +64,8 @@ void Curve(MP_CompositeChain& chain, int row, std::initializer_list<float> ys) {
 
 }  // namespace
 
-int MP_calcPixelAging(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                      int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelAging(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                      MP_Params* params) {
   const MP_ArgView<MP_AgingArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_CompositeChain chain(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 5);
@@ -88,7 +88,8 @@ int MP_calcPixelAging(int width, int height, uint16_t* src, uint16_t* dst, int s
 
   chain.Defaults(2, 3);
   Curve(chain, 0, {a, 0.9f * a, 0.6f * a, 0.4f * a, 0.1f * a, 0});
-  q->p[1][2] = args.get<"tintColourRed">(), q->p[1][3] = args.get<"tintColourGreen">(), q->p[1][4] = args.get<"tintColourBlue">();
+  q->p[1][2] = args.get<"tintColourRed">(), q->p[1][3] = args.get<"tintColourGreen">(),
+  q->p[1][4] = args.get<"tintColourBlue">();
   chain.Run(&MP_calcPixelSepia);
   chain.Advance();
 
@@ -109,7 +110,7 @@ int MP_calcPixelAging(int width, int height, uint16_t* src, uint16_t* dst, int s
 int MP_calcPixelSinePlasma(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
+  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
   PlasmaOp op{};
   for (int c = 0; c < 3; ++c) op.amp[c] = p[3 * c][0], op.f1[c] = p[3 * c + 1][0], op.f2[c] = p[3 * c + 2][0];
   // A picture one pixel wide or high has a half size of 0: use 1.

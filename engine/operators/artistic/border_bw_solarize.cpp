@@ -158,10 +158,10 @@ constexpr MP_FramePolicy kBlackWhitePolicy = [] {
 
 }  // namespace
 
-int MP_calcPixelBorder(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                       int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelBorder(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                       MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
+  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
   BorderOp op{};
   op.e = p[0][0] * 0.25f + 0.1f;
   op.hard = op.e <= 0.1f;
@@ -218,8 +218,8 @@ int MP_calcPixelBlackWhite(int width, int height, uint16_t* src, uint16_t* dst, 
   return MP_FrameEnd(run);
 }
 
-int MP_calcPixelColorSolarize(int width, int height, uint16_t* src, uint16_t* dst,
-                              int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelColorSolarize(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                              int dstPixelBytes, MP_Params* params) {
   const MP_ArgView<MP_ColorSolarizeArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const SolarizeOp op{params, named.get<"frequency">() * 5.0f + 0.999f};

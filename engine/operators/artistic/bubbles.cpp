@@ -160,7 +160,7 @@ inline float Draw11() { return float(MP_GetRandom() & 0x7FF) / 2047.0f; }
 
 template <bool Soap>
 void DrawBubbles(const BubbleSet& set, int w, int h, uint16_t* image, const MP_Params* params) {
-  const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
+  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
   // Count and size as rows in 0..1 give them (10..1000 bubbles, size at most 1):
   // a stray row value must not draw millions of bubbles or huge ones.
   const int n = MP_TruncToRange((MP_ClampF(p[0][0], 0.0f, 1.0f) * 0.99f + 0.01f) * 1000.0f, 10, 1000);
@@ -185,9 +185,9 @@ void DrawBubbles(const BubbleSet& set, int w, int h, uint16_t* image, const MP_P
       }
     }
     const float scale = Soap ? 2.0f : 1.0f;
-    const int R = MP_TruncToRange(float(MP_GetRandom() & 0xFF) * (1.0f / 256.0f) * k *
-                                      params->previewscalingfactor * float(tw) * scale,
-                                  0, 1 << 20);
+    const int R = MP_TruncToRange(
+        float(MP_GetRandom() & 0xFF) * (1.0f / 256.0f) * k * params->previewscalingfactor * float(tw) * scale, 0,
+        1 << 20);
     const int cy = MP_TruncToRange(float(h) * by, -(1 << 28), 1 << 28);
     const int cx = MP_TruncToRange(float(w) * bx, -(1 << 28), 1 << 28);
     const uint16_t* tex = set.images[MP_GetRandom() % MP_BUBBLE_TEXTURES];
@@ -251,10 +251,10 @@ int RunBubbles(int width, int height, uint16_t* src, uint16_t* dst, int srcPixel
 
 }  // namespace
 
-int MP_calcPixelBubble(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                       int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelBubble(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                       MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
+  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
   SphereJob J{};
   J.c = MP_MinF(float(width), float(height)) * p[0][0] * 0.05f + 3.0f;
   J.s = MP_TruncToRange(J.c + 0.05f, 3, 1 << 20);

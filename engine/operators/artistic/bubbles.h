@@ -15,8 +15,8 @@ inline constexpr int MP_BUBBLE_TEXTURES = 6;
 // Rows: 0 cell size, 1 colour mix (cell mean .. pixel), 2 light direction,
 // 3 layer row, 4 geometry row. MP_OUTOFMEMORY (destination untouched)
 // without scratch.
-int MP_calcPixelBubble(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                       int dstPixelBytes, MP_Params* params);
+int MP_calcPixelBubble(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                       MP_Params* params);
 
 // Rows: 0 bubble count, 1 size, 2 intensity, 3 spread of the cloud, 4 its
 // centre, 5 layer row, 6 geometry row. The source is never written; without

@@ -45,10 +45,10 @@ void OnePass(int height, Body&& body) {
 
 // ---- C64 -----------------------------------------------------------------------
 
-constexpr uint8_t kPalette[16][3] = {
-    {0, 0, 0},       {255, 255, 255}, {104, 55, 43},   {112, 164, 178}, {111, 61, 134},  {88, 141, 67},
-    {53, 40, 121},   {184, 199, 111}, {111, 79, 37},   {67, 57, 0},     {154, 103, 89},  {68, 68, 68},
-    {108, 108, 108}, {154, 210, 132}, {108, 94, 181},  {149, 149, 149}};
+constexpr uint8_t kPalette[16][3] = {{0, 0, 0},       {255, 255, 255}, {104, 55, 43},  {112, 164, 178},
+                                     {111, 61, 134},  {88, 141, 67},   {53, 40, 121},  {184, 199, 111},
+                                     {111, 79, 37},   {67, 57, 0},     {154, 103, 89}, {68, 68, 68},
+                                     {108, 108, 108}, {154, 210, 132}, {108, 94, 181}, {149, 149, 149}};
 
 int NearestPaletteEntry(const int* mean) {
   int best = 0, bestD = INT32_MAX;
@@ -62,8 +62,8 @@ int NearestPaletteEntry(const int* mean) {
 
 }  // namespace
 
-int MP_calcPixelC64(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                    int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelC64(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                    MP_Params* params) {
   const MP_ArgView<MP_C64Args> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   (void)srcPixelBytes, (void)dstPixelBytes;
@@ -99,7 +99,8 @@ int MP_calcPixelC64(int width, int height, uint16_t* src, uint16_t* dst, int src
             continue;
           }
           float S[3], E[3];
-          for (int c = 0; c < 3; ++c) S[c] = float(src[i + c]) * MP_U16_TO_FLOAT, E[c] = float(v16[c]) * MP_U16_TO_FLOAT;
+          for (int c = 0; c < 3; ++c)
+            S[c] = float(src[i + c]) * MP_U16_TO_FLOAT, E[c] = float(v16[c]) * MP_U16_TO_FLOAT;
           const float g = areas ? MP_calcGeometryMethodOpacity(x, y, width, height, 2, params) : 1.0f;
           if (g > 0.0f) MP_FrameBlendStep(S, E, method, opacity, g);
           MP_FrameStore(dst + i, g > 0.0f ? E : S);
@@ -114,7 +115,7 @@ int MP_calcPixelC64(int width, int height, uint16_t* src, uint16_t* dst, int src
 int MP_calcPixelKaleidoskop(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                             int dstPixelBytes, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
+  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
   const int n = MP_TruncToRange(p[0][0] * 13.0f + 3.05f + 0.001f, 3, 16);  // the slider's 3..16 corners
   const float tw = (1.0f - p[1][0] - 0.5f) * 0.0007f / params->previewscalingfactor;
   const float invZ = 1.0f / (std::pow(p[2][0], 1.8f) + 1.0f);
@@ -127,7 +128,8 @@ int MP_calcPixelKaleidoskop(int width, int height, uint16_t* src, uint16_t* dst,
   uint16_t* B = A + size_t(width) * size_t(height) * 3;
   MP_FillSineTable2();
   constexpr float kPi = 3.1415927f;
-  const float a0 = (1.0f - (0.5f / float(n) * 2.0f + 0.5f) - 0.75f) * 2.0f * kPi + MP_UI_GetVideoPosInSeconds() * 0.37f;
+  const float a0 =
+      (1.0f - (0.5f / float(n) * 2.0f + 0.5f) - 0.75f) * 2.0f * kPi + MP_UI_GetVideoPosInSeconds() * 0.37f;
 
   // Each round: per channel the brighter of a pixel and its turned, zoomed copy.
   const size_t w = size_t(width);
@@ -166,7 +168,7 @@ int MP_calcPixelKaleidoskop(int width, int height, uint16_t* src, uint16_t* dst,
 int MP_calcPixelPointilize(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
+  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
   const float psf = params->previewscalingfactor;
   const int N = MP_TruncToRange(psf * psf * (p[0][0] * 49.0f) + 1.0f, 1, 50);  // 1..50 rounds
   const float m = std::pow(p[1][0], 0.9f) * 0.98f;
@@ -207,7 +209,8 @@ int MP_calcPixelPointilize(int width, int height, uint16_t* src, uint16_t* dst, 
             if (map[q] > map[best]) best = q;
           }
           for (int c = 0; c < 3; ++c)
-            D[at * 3 + c] = uint16_t((uint32_t(S[best * 3 + c]) * uint32_t(256 - km) + uint32_t(S[at * 3 + c]) * uint32_t(km)) >> 8);
+            D[at * 3 + c] = uint16_t(
+                (uint32_t(S[best * 3 + c]) * uint32_t(256 - km) + uint32_t(S[at * 3 + c]) * uint32_t(km)) >> 8);
         }
     });
     if ((i & 7) == 0)

@@ -10,8 +10,8 @@
 struct MP_Params;
 
 // Rows: 0 block height (blocks twice as wide), 1 layer row, 2 geometry row.
-int MP_calcPixelC64(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                    int dstPixelBytes, MP_Params* params);
+int MP_calcPixelC64(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                    MP_Params* params);
 
 // Rows: 0 corners (3..16), 1 twist (0.5 none), 2 zoom, 3 contrast, 4 centre,
 // 5 layer row, 6 geometry row. MP_OUTOFMEMORY (destination untouched)

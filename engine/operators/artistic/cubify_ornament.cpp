@@ -29,8 +29,8 @@ constexpr float kSpriteShade = 2.2888533e-5f;  // 1.5 / 65535: 43690 leaves the 
 // ---- Cubify --------------------------------------------------------------------
 
 struct CubeLayout {
-  int s, d;   // cube size, step
-  float q;    // own-colour weight
+  int s, d;  // cube size, step
+  float q;   // own-colour weight
 };
 
 // Lays the cubes row by row on the calling thread into `cubes` (cleared).
@@ -141,8 +141,9 @@ void OrnamentStrokeWorker(TaskFuncParams t) {
     float lastX = -1e8f, lastY = -1e8f;
     for (uint32_t ti = t.iFirstRow; ti < t.iEndRow; ++ti) {
       const float tf = float(ti);
-      const float X = (0.4f * std::sin(tf * wx1) + tf * kDrift + 0.2f * std::sin(tf * wx2) +
-                       0.1f * std::sin(tf * wx3)) * (a * 0.5f) * float(w);
+      const float X =
+          (0.4f * std::sin(tf * wx1) + tf * kDrift + 0.2f * std::sin(tf * wx2) + 0.1f * std::sin(tf * wx3)) *
+          (a * 0.5f) * float(w);
       const float Y = (0.2f * std::sin(tf * wy1) + 0.4f * std::sin(tf * wy2) + 0.1f * std::sin(tf * wy3)) *
                       (a * 0.25f) * job.A[ti] * float(h);
       if (std::fabs(X - lastX) <= 0.5f && std::fabs(Y - lastY) <= 0.5f) continue;
@@ -188,10 +189,10 @@ constexpr MP_FramePolicy kOrnamentFinal = [] {
 
 }  // namespace
 
-int MP_calcPixelCubify(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                       int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelCubify(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                       MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
+  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
   CubeLayout L{};
   L.s = MP_TruncToRange(p[0][0] * 7.0f + 1.0f, 1, 8);
   L.q = p[1][0];
@@ -206,7 +207,8 @@ int MP_calcPixelCubify(int width, int height, uint16_t* src, uint16_t* dst, int 
   MP_FrameRun run;
   uint64_t bytes = 0;
   const uint64_t pixelBytes = uint64_t(dstPixelBytes > 0 ? dstPixelBytes : 6);
-  if (__builtin_mul_overflow(uint64_t(width > 0 ? width : 0) * uint64_t(height > 0 ? height : 0), pixelBytes, &bytes))
+  if (__builtin_mul_overflow(uint64_t(width > 0 ? width : 0) * uint64_t(height > 0 ? height : 0), pixelBytes,
+                             &bytes))
     return MP_OUTOFMEMORY;
   const int rc = MP_FrameBegin(run, MP_FRAME_ARTISTIC, args, bytes);
   if (rc != MP_SUCCESS || run.empty) return rc;
@@ -218,10 +220,10 @@ int MP_calcPixelCubify(int width, int height, uint16_t* src, uint16_t* dst, int 
   return MP_FrameEnd(run);
 }
 
-int MP_calcPixelOrnament(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                         int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelOrnament(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                         MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
+  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
   // The counts and sizes as rows in 0..1 give them: row values beyond must not
   // reach past the arrays (1..75001 samples) nor stamp endlessly.
   const float r0 = MP_ClampF(p[0][0], 0.0f, 1.0f), r1 = MP_ClampF(p[1][0], 0.0f, 1.0f);

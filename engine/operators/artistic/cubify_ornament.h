@@ -17,12 +17,12 @@ inline constexpr int MP_CUBE_TEXTURE_SLOT = 3;
 // Rows: 0 cube size, 1 own-colour weight, 2 spacing, 3 brightness curve,
 // 4 layer row, 5 geometry row. MP_OUTOFMEMORY (destination untouched) without
 // scratch or with a cube sheet smaller than the cube size needs.
-int MP_calcPixelCubify(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                       int dstPixelBytes, MP_Params* params);
+int MP_calcPixelCubify(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                       MP_Params* params);
 
 // Rows: 0 samples per curve (with row 2), 1 brush size, 2 amplitude, 3 curve
 // count, 4 frequency scale, 5 taper, 6 variant, 7 tint colour (entries 2..4),
 // 8 layer row, 9 geometry row. MP_OUTOFMEMORY (destination untouched) without
 // work memory.
-int MP_calcPixelOrnament(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                         int dstPixelBytes, MP_Params* params);
+int MP_calcPixelOrnament(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                         MP_Params* params);

@@ -42,8 +42,8 @@ constexpr MP_FramePolicy kOverlayPolicy = [] {
 }();
 
 template <bool Multiply>
-int RunOverlay(int firstSlot, int count, int width, int height, uint16_t* src, uint16_t* dst,
-               int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int RunOverlay(int firstSlot, int count, int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+               int dstPixelBytes, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   OverlayOp<Multiply> op{};
   if (const MP_Entry entry =
@@ -60,25 +60,26 @@ int RunOverlay(int firstSlot, int count, int width, int height, uint16_t* src, u
   op.fx = A >= T ? 1.0f : A / T;
   op.fy = A >= T ? T / A : 1.0f;
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3};
-  return MP_RunGeometryFrame(args, [] {}, op, kOverlayPolicy);
+  return MP_RunGeometryFrame(
+      args, [] {}, op, kOverlayPolicy);
 }
 
 }  // namespace
 
-int MP_calcPixelFlags(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                      int dstPixelBytes, MP_Params* params) {
-  return RunOverlay<false>(MP_FLAG_TEXTURE_FIRST_SLOT, MP_FLAG_TEXTURES, width, height, src, dst,
-                           srcPixelBytes, dstPixelBytes, params);
+int MP_calcPixelFlags(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                      MP_Params* params) {
+  return RunOverlay<false>(MP_FLAG_TEXTURE_FIRST_SLOT, MP_FLAG_TEXTURES, width, height, src, dst, srcPixelBytes,
+                           dstPixelBytes, params);
 }
 
-int MP_calcPixelMotiv(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                      int dstPixelBytes, MP_Params* params) {
-  return RunOverlay<true>(MP_MOTIV_TEXTURE_FIRST_SLOT, MP_MOTIV_TEXTURES, width, height, src, dst,
-                          srcPixelBytes, dstPixelBytes, params);
+int MP_calcPixelMotiv(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                      MP_Params* params) {
+  return RunOverlay<true>(MP_MOTIV_TEXTURE_FIRST_SLOT, MP_MOTIV_TEXTURES, width, height, src, dst, srcPixelBytes,
+                          dstPixelBytes, params);
 }
 
-int MP_calcPixelHWMotiv(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                        int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelHWMotiv(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                        MP_Params* params) {
   return RunOverlay<true>(MP_HWMOTIV_TEXTURE_FIRST_SLOT, MP_HWMOTIV_TEXTURES, width, height, src, dst,
                           srcPixelBytes, dstPixelBytes, params);
 }

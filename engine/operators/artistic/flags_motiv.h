@@ -19,9 +19,9 @@ inline constexpr int MP_HWMOTIV_TEXTURES = 18;
 
 // Rows: 0 picture choice, 1 strength, 2 layer row, 3 geometry row.
 // MP_OUTOFMEMORY (destination untouched) for an empty slot or no scratch.
-int MP_calcPixelFlags(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                      int dstPixelBytes, MP_Params* params);
-int MP_calcPixelMotiv(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                      int dstPixelBytes, MP_Params* params);
-int MP_calcPixelHWMotiv(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                        int dstPixelBytes, MP_Params* params);
+int MP_calcPixelFlags(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                      MP_Params* params);
+int MP_calcPixelMotiv(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                      MP_Params* params);
+int MP_calcPixelHWMotiv(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                        MP_Params* params);

@@ -51,10 +51,10 @@ void DrawDots(const Screen& sc, int w, int h, const uint16_t* src, uint16_t* wor
         for (int x = ca; x <= cb; ++x) {
           const int d = (x - x0) * (x - x0) + dy2;
           if (d >= R2) continue;
-          const int32_t a = MP_TruncToRange(float(d) * fk * 16384.0f + (1.0f - sc.k) * 16384.0f, INT32_MIN + 1, INT32_MAX);
+          const int32_t a =
+              MP_TruncToRange(float(d) * fk * 16384.0f + (1.0f - sc.k) * 16384.0f, INT32_MIN + 1, INT32_MAX);
           const size_t i = (size_t(y) * size_t(w) + size_t(x)) * 3;
-          for (int ch = 0; ch < 3; ++ch)
-            work[i + ch] = uint16_t((int64_t(src[i + ch]) * a) >> 14);
+          for (int ch = 0; ch < 3; ++ch) work[i + ch] = uint16_t((int64_t(src[i + ch]) * a) >> 14);
         }
       }
     }
@@ -65,10 +65,10 @@ void DrawDots(const Screen& sc, int w, int h, const uint16_t* src, uint16_t* wor
 
 }  // namespace
 
-int MP_calcPixelHalftone(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                         int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelHalftone(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                         MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
+  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
   Screen sc{};
   sc.c = p[0][0] * 48.0f * params->previewscalingfactor + 2.0f;
   // At least one pixel: a step of 0 would never leave the first cell.

@@ -9,5 +9,5 @@ struct MP_Params;
 
 // Rows: 0 cell size, 1 dot strength, 2 dot size curve, 3 layer row,
 // 4 geometry row. MP_OUTOFMEMORY (destination untouched) without scratch.
-int MP_calcPixelHalftone(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                         int dstPixelBytes, MP_Params* params);
+int MP_calcPixelHalftone(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                         MP_Params* params);

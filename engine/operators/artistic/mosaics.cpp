@@ -148,7 +148,7 @@ bool Allocate(Buffers& b, int width, int height, int tw, int th, int tiles, uint
 int MP_calcPixelFotoMosaik(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
+  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
   const float f = (1.0f - p[0][0]) * 0.022f + 0.008f;
   const int tw = MP_MaxI(5, MP_TruncToRange(float(width) * f, 0, width));
   const int th = MP_MaxI(5, MP_TruncToRange(float(height) * f, 0, height));
@@ -177,7 +177,7 @@ int MP_calcPixelFotoMosaik(int width, int height, uint16_t* src, uint16_t* dst, 
 int MP_calcPixelThemeMosaik(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                             int dstPixelBytes, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
+  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
   MP_TextureView sheet;
   if (!MP_TextureSlotView(MP_VariantSlot(params, MP_THEME_TEXTURE_FIRST_SLOT, MP_THEME_TEXTURES), 6, &sheet) ||
       sheet.width < 6 || sheet.height < 6)
@@ -194,10 +194,11 @@ int MP_calcPixelThemeMosaik(int width, int height, uint16_t* src, uint16_t* dst,
     for (int c = 0; c < 6; ++c) {
       for (int y = 0; y < ph; ++y)
         std::memcpy(picture + size_t(y) * size_t(pw) * 3,
-                    sheet.rgb48() + ((size_t(r) * size_t(ph) + size_t(y)) * size_t(sheet.width) + size_t(c) * size_t(pw)) * 3,
+                    sheet.rgb48() +
+                        ((size_t(r) * size_t(ph) + size_t(y)) * size_t(sheet.width) + size_t(c) * size_t(pw)) * 3,
                     size_t(pw) * 6);
-      MP_MT_zoomPictureRect(float(tw), float(th), float(tw), float(pw), float(ph), 0.0f, 0.0f, float(pw), float(ph),
-                            picture, b.work.get());
+      MP_MT_zoomPictureRect(float(tw), float(th), float(tw), float(pw), float(ph), 0.0f, 0.0f, float(pw),
+                            float(ph), picture, b.work.get());
       for (float g : kTones) AppendTone(store, b.work.get(), g, false, false);
     }
   const MosaikJob J{src, b.mosaic.get(), &store, width, height, p[2][0]};

@@ -51,15 +51,15 @@ struct Triangle {
 
 // The working storage of one call; every buffer or none.
 struct Work {
-  Buffer<uint16_t> image;   // the mosaic, RGB48
-  Buffer<uint16_t> edge;    // edge strength
-  Buffer<float> lum;        // luminance 0..1
-  Buffer<int32_t> labels;   // polygon label per pixel
+  Buffer<uint16_t> image;  // the mosaic, RGB48
+  Buffer<uint16_t> edge;   // edge strength
+  Buffer<float> lum;       // luminance 0..1
+  Buffer<int32_t> labels;  // polygon label per pixel
   Buffer<Node> nodes;
   Buffer<Triangle> tris;
-  Buffer<float> acc;        // per label: red, green, blue sums and the count
-  Buffer<int32_t> table;    // merge target per label
-  Buffer<uint16_t> avg;     // per label: red, green, blue, unused
+  Buffer<float> acc;      // per label: red, green, blue sums and the count
+  Buffer<int32_t> table;  // merge target per label
+  Buffer<uint16_t> avg;   // per label: red, green, blue, unused
   bool Allocate(uint64_t px) {
     image = Alloc<uint16_t>(px * 3);
     edge = Alloc<uint16_t>(px);
@@ -76,8 +76,7 @@ struct Work {
 
 // Accumulates the source colours per label and takes the averages of the
 // labels [0, count).
-void Averages(const uint16_t* src, const int32_t* labels, size_t px, float* acc, uint16_t* avg,
-              int count) {
+void Averages(const uint16_t* src, const int32_t* labels, size_t px, float* acc, uint16_t* avg, int count) {
   for (size_t i = 0; i < px; ++i) {
     float* a = acc + size_t(labels[i]) * 4;
     const uint16_t* s = src + i * 3;
@@ -103,7 +102,7 @@ void Averages(const uint16_t* src, const int32_t* labels, size_t px, float* acc,
 int MP_calcPixelPolygonize(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
+  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
   const float psf = params->previewscalingfactor;
   const float ukm = params->unit_kernel_multiplier;
   // The edge window's offsets are held to the weight tables (at most 500).

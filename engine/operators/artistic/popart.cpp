@@ -20,8 +20,7 @@
 
 namespace {
 
-constexpr MP_FramePolicy kPopPolicy = {MP_PassRule::RowsPerThread, 64,
-                                       MP_BandEndRule::SinglePrecision,
+constexpr MP_FramePolicy kPopPolicy = {MP_PassRule::RowsPerThread, 64, MP_BandEndRule::SinglePrecision,
                                        MP_ProgressCadence::Every8th, MP_FrameOutput::WorkBuffer};
 
 // The family's colour play: to hue, saturation, value; saturation pushed by
@@ -36,20 +35,15 @@ void HueTurn(const float* in, float offset, float hs, float ss, float* out) {
   float H = 0.0f, S = 0.0f, V = 0.0f;
   if (mx != 0.0f) {
     S = dl / mx;
-    if (R == mx)
-      H = 60.0f * ((G - B) / dl);
-    else if (G == mx)
-      H = 60.0f * (2.0f + (B - R) / dl);
-    else
-      H = 60.0f * (4.0f + (R - G) / dl);
+    if (R == mx) H = 60.0f * ((G - B) / dl);
+    else if (G == mx) H = 60.0f * (2.0f + (B - R) / dl);
+    else H = 60.0f * (4.0f + (R - G) / dl);
     if (H < 0.0f) H += 360.0f;
     V = MP_ClampF(mx, 0.0f, 1.0f);
   }
   S = S + ss;
-  if (S > 1.0f)
-    S = 1.0f;
-  else if (!(S >= 0.001f))
-    S = 0.001f;
+  if (S > 1.0f) S = 1.0f;
+  else if (!(S >= 0.001f)) S = 0.001f;
   if constexpr (Ryb) H = MP_RGBHueToRYBHue(H);
   H = H + offset + hs;
   if (!std::isfinite(H)) H = 0.0f;
@@ -115,11 +109,18 @@ int Popart(int width, int height, uint16_t* src, uint16_t* dst, int sb, int db, 
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, kPopPolicy, args);
   if (rc != MP_SUCCESS || run.empty) return rc;
-  const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
+  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
   MP_FillPosterizeTable((0.5f - p[4][0] * 0.5f) * 0.99f + 0.005f);
-  PopartOp<Ryb> op{src, width, height, MP_TruncToRange(p[0][0] * 9.01f + 1.0f, 1, 10),
-                   (p[1][0] - 0.5f) * 360.0f, p[2][0] * 2.0f - 1.0f, p[3][0] * 10.0f + 1.0f,
-                   params->lumr, params->lumg, params->lumb};
+  PopartOp<Ryb> op{src,
+                   width,
+                   height,
+                   MP_TruncToRange(p[0][0] * 9.01f + 1.0f, 1, 10),
+                   (p[1][0] - 0.5f) * 360.0f,
+                   p[2][0] * 2.0f - 1.0f,
+                   p[3][0] * 10.0f + 1.0f,
+                   params->lumr,
+                   params->lumg,
+                   params->lumb};
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);
 }
@@ -131,10 +132,10 @@ int Psycho(int width, int height, uint16_t* src, uint16_t* dst, int sb, int db, 
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, kPopPolicy, args);
   if (rc != MP_SUCCESS || run.empty) return rc;
-  const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
+  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
   MP_FillCurveTable(params, 3, MP_UI_GetIdealThreadCount());
-  PsychoOp<Ryb> op{(p[0][0] - 0.5f) * 360.0f, p[1][0] * 2.0f - 1.0f, p[2][0] * 10.0f,
-                   params->lumr, params->lumg, params->lumb};
+  PsychoOp<Ryb> op{
+      (p[0][0] - 0.5f) * 360.0f, p[1][0] * 2.0f - 1.0f, p[2][0] * 10.0f, params->lumr, params->lumg, params->lumb};
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);
 }

@@ -14,14 +14,14 @@ struct MP_Params;
 
 // Rows: 0 panels per side, 1 hue shift, 2 saturation shift, 3 hue spread,
 // 4 posterize step, 5 layer row, 6 geometry row.
-int MP_calcPixelPopart(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                       int dstPixelBytes, MP_Params* params);
+int MP_calcPixelPopart(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                       MP_Params* params);
 int MP_calcPixelRybPopart(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                           int dstPixelBytes, MP_Params* params);
 
 // Rows: 0 hue shift, 1 saturation shift, 2 hue turns per luminance,
 // 3 strength curve over the luminance, 4 layer row, 5 geometry row.
-int MP_calcPixelPsycho(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                       int dstPixelBytes, MP_Params* params);
+int MP_calcPixelPsycho(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                       MP_Params* params);
 int MP_calcPixelRybPsycho(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                           int dstPixelBytes, MP_Params* params);

@@ -18,8 +18,7 @@ namespace {
 
 // ---------------------------------------------------------------- Posterize
 
-constexpr MP_FramePolicy kPosterizePolicy = {MP_PassRule::RowsPerThread, 64,
-                                             MP_BandEndRule::SinglePrecision,
+constexpr MP_FramePolicy kPosterizePolicy = {MP_PassRule::RowsPerThread, 64, MP_BandEndRule::SinglePrecision,
                                              MP_ProgressCadence::Every4th, MP_FrameOutput::Direct};
 
 struct LumWeights {
@@ -57,8 +56,7 @@ struct PosterizeOp {
 
 constexpr float kMaxWaxKernelSize = 50.0f;
 
-constexpr MP_FramePolicy kWaxPolicy = {MP_PassRule::RowsPerThread, 64,
-                                       MP_BandEndRule::SinglePrecision,
+constexpr MP_FramePolicy kWaxPolicy = {MP_PassRule::RowsPerThread, 64, MP_BandEndRule::SinglePrecision,
                                        MP_ProgressCadence::EveryPass, MP_FrameOutput::Direct};
 
 struct WaxOp {
@@ -123,8 +121,8 @@ int MP_calcPixelPosterize(int width, int height, uint16_t* src, uint16_t* dst, i
   return MP_FrameEnd(run);
 }
 
-int MP_calcPixelWaxPaint(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                         int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelWaxPaint(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                         MP_Params* params) {
   const MP_ArgView<MP_WaxPaintArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4};
@@ -135,13 +133,13 @@ int MP_calcPixelWaxPaint(int width, int height, uint16_t* src, uint16_t* dst, in
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, kWaxPolicy, args, planeBytes);
   if (rc != MP_SUCCESS || run.empty) return rc;
-  const int r = MP_TruncToRange(named.get<"radius">() * kMaxWaxKernelSize * params->previewscalingfactor *
-                                    params->unit_kernel_multiplier,
-                                1, MP_RELIEF_TABLE_HALF);
+  const int r = MP_TruncToRange(
+      named.get<"radius">() * kMaxWaxKernelSize * params->previewscalingfactor * params->unit_kernel_multiplier, 1,
+      MP_RELIEF_TABLE_HALF);
   WaxOp op{};
   op.plane = reinterpret_cast<float*>(run.extra);
-  op.walk = MP_PrepareRelief(run.job, reinterpret_cast<float*>(run.extra), r,
-                             named.get<"strength">() * 2.0f + 0.001f);
+  op.walk =
+      MP_PrepareRelief(run.job, reinterpret_cast<float*>(run.extra), r, named.get<"strength">() * 2.0f + 0.001f);
   op.lx = named.get<"lightDirectionX">() - 0.5f;
   op.ly = named.get<"lightDirectionY">() - 0.5f;
   op.lz = 0.1f;

@@ -20,8 +20,8 @@ int MP_calcPixelPosterize(int width, int height, uint16_t* src, uint16_t* dst, i
 
 // Rows: 0 kernel radius, 1 light exponent, 2 light direction, 3 layer row,
 // 4 geometry row. Reads the block's kernel half widths lx.
-int MP_calcPixelWaxPaint(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                         int dstPixelBytes, MP_Params* params);
+int MP_calcPixelWaxPaint(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                         MP_Params* params);
 
 // Entries [iFirstRow, iEndRow) of MP_SharedFloatTable: the level factor of
 // the posterize step d (the float pJob points to): entry 0 is 0, entry i is

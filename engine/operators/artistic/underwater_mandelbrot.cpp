@@ -60,8 +60,7 @@ constexpr int kMandelbrotGeometryRow = 9;
 
 // Eight fixed passes with progress after each: a pixel may take up to
 // alias^2 x maxiter iterations, so the progress must keep moving.
-constexpr MP_FramePolicy kMandelbrotPolicy = {MP_PassRule::Fixed, 8,
-                                              MP_BandEndRule::SinglePrecision,
+constexpr MP_FramePolicy kMandelbrotPolicy = {MP_PassRule::Fixed, 8, MP_BandEndRule::SinglePrecision,
                                               MP_ProgressCadence::EveryPass, MP_FrameOutput::Direct};
 
 struct MandelbrotOp {
@@ -169,16 +168,16 @@ int MP_calcPixelUnderWater(int width, int height, uint16_t* src, uint16_t* dst, 
   const MP_ArgView<MP_UnderWaterArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const UnderWaterOp op{named.get<"depth">(), float(height)};
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
-                          kUnderWaterLayerRow, kUnderWaterGeometryRow};
+  const MP_FrameArgs args{
+      width, height, src, dst, srcPixelBytes, dstPixelBytes, params, kUnderWaterLayerRow, kUnderWaterGeometryRow};
   return MP_RunFrame(MP_FRAME_ARTISTIC, args, op);
 }
 
 int MP_calcPixelMandelbrot(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
-                          kMandelbrotLayerRow, kMandelbrotGeometryRow};
+  const MP_FrameArgs args{
+      width, height, src, dst, srcPixelBytes, dstPixelBytes, params, kMandelbrotLayerRow, kMandelbrotGeometryRow};
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, kMandelbrotPolicy, args);
   if (rc != MP_SUCCESS || run.empty) return rc;

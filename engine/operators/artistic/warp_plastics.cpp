@@ -27,8 +27,7 @@ constexpr float kMaxWarpKernelSize = 500.0f;
 
 // Eight times the frame's passes, progress after each: a pixel averages up
 // to 5010 samples. Rows go to the scratch buffer, the source is read whole.
-constexpr MP_FramePolicy kWarpPolicy = {MP_PassRule::RowsPerThread, 8,
-                                        MP_BandEndRule::SinglePrecision,
+constexpr MP_FramePolicy kWarpPolicy = {MP_PassRule::RowsPerThread, 8, MP_BandEndRule::SinglePrecision,
                                         MP_ProgressCadence::EveryPass, MP_FrameOutput::WorkBuffer};
 
 struct WarpOp {
@@ -75,8 +74,7 @@ constexpr int kPlasticsLayerRow = 3;
 constexpr int kPlasticsGeometryRow = 4;
 constexpr float kMaxPlasticsKernelSize = 50.0f;
 
-constexpr MP_FramePolicy kPlasticsPolicy = {MP_PassRule::RowsPerThread, 64,
-                                            MP_BandEndRule::SinglePrecision,
+constexpr MP_FramePolicy kPlasticsPolicy = {MP_PassRule::RowsPerThread, 64, MP_BandEndRule::SinglePrecision,
                                             MP_ProgressCadence::EveryPass, MP_FrameOutput::Direct};
 
 struct PlasticsOp {
@@ -101,11 +99,11 @@ struct PlasticsOp {
 
 }  // namespace
 
-int MP_calcPixelWarp(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                     int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelWarp(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                     MP_Params* params) {
   const MP_ArgView<MP_WarpArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+  const MP_FrameArgs args{width,         height,          src, dst, srcPixelBytes, dstPixelBytes, params,
                           kWarpLayerRow, kWarpGeometryRow};
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, kWarpPolicy, args);
@@ -132,12 +130,12 @@ int MP_calcPixelWarp(int width, int height, uint16_t* src, uint16_t* dst, int sr
   return MP_FrameEnd(run);
 }
 
-int MP_calcPixelPlastics(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                         int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelPlastics(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                         MP_Params* params) {
   const MP_ArgView<MP_PlasticsArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
-                          kPlasticsLayerRow, kPlasticsGeometryRow};
+  const MP_FrameArgs args{
+      width, height, src, dst, srcPixelBytes, dstPixelBytes, params, kPlasticsLayerRow, kPlasticsGeometryRow};
   uint64_t planeBytes = 0;
   if (width > 0 && height > 0 &&
       __builtin_mul_overflow(uint64_t(width) * uint64_t(height), uint64_t(4), &planeBytes))
@@ -147,8 +145,7 @@ int MP_calcPixelPlastics(int width, int height, uint16_t* src, uint16_t* dst, in
   if (rc != MP_SUCCESS || run.empty) return rc;
   float* plane = reinterpret_cast<float*>(run.extra);
   const int kernelsize = MP_TruncToRange(named.get<"radius">() * kMaxPlasticsKernelSize *
-                                             params->previewscalingfactor *
-                                             params->unit_kernel_multiplier,
+                                             params->previewscalingfactor * params->unit_kernel_multiplier,
                                          1, MP_RELIEF_TABLE_HALF);
   PlasticsOp op{};
   op.plane = plane;

@@ -73,10 +73,9 @@ struct HalfLevelsOp : MP_PlainAsEffect<HalfLevelsOp> {
   }
 };
 
-MP_FrameArgs Args(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                  int dstPixelBytes, MP_Params* params, int layerRow, int geometryRow) {
-  return MP_FrameArgs{width,  height,   src,    dst, srcPixelBytes, dstPixelBytes,
-                      params, layerRow, geometryRow};
+MP_FrameArgs Args(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                  MP_Params* params, int layerRow, int geometryRow) {
+  return MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, layerRow, geometryRow};
 }
 
 // The levels table in the scratch buffer, the areas of `geometryRow`
@@ -90,23 +89,21 @@ int RunScratchLevels(const MP_FrameArgs& args, int tables, Fill fill) {
   auto* t = reinterpret_cast<uint16_t*>(run.extra);
   if (run.empty) return MP_FrameEnd(run);
   fill(t);
-  const LevelsOp op = tables == 3 ? LevelsOp{t, t + kTableSize, t + 2 * kTableSize}
-                                  : LevelsOp{t, t, t};
+  const LevelsOp op = tables == 3 ? LevelsOp{t, t + kTableSize, t + 2 * kTableSize} : LevelsOp{t, t, t};
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);
 }
 
 }  // namespace
 
-int MP_calcPixelbwpoint(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                        int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelbwpoint(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                        MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   auto* table = static_cast<uint16_t*>(std::malloc(kTableBytes));
   if (!table) return MP_OUTOFMEMORY;
   MP_FrameRun run;
-  const int rc = MP_FrameBegin(
-      run, MP_FRAME_SINGLE_PASS,
-      Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, -1, -1));
+  const int rc = MP_FrameBegin(run, MP_FRAME_SINGLE_PASS,
+                               Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, -1, -1));
   int result = rc;
   if (rc == MP_SUCCESS) {
     FillLevelsTable(table, params->lummin, params->lummax, TableSlices());
@@ -117,13 +114,13 @@ int MP_calcPixelbwpoint(int width, int height, uint16_t* src, uint16_t* dst, int
   return result;
 }
 
-int MP_CalcHalfBWPoint(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                       int dstPixelBytes, MP_Params* params) {
+int MP_CalcHalfBWPoint(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                       MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_FrameRun run;
-  const int rc = MP_FrameBegin(
-      run, MP_FRAME_SINGLE_PASS,
-      Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, -1, -1), kTableBytes);
+  const int rc =
+      MP_FrameBegin(run, MP_FRAME_SINGLE_PASS,
+                    Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, -1, -1), kTableBytes);
   if (rc != MP_SUCCESS) return rc;
   if (run.empty) return MP_FrameEnd(run);
   auto* table = reinterpret_cast<uint16_t*>(run.extra);
@@ -132,23 +129,21 @@ int MP_CalcHalfBWPoint(int width, int height, uint16_t* src, uint16_t* dst, int 
   return MP_FrameEnd(run);
 }
 
-int MP_calcPixelautomaticbwpoint(int width, int height, uint16_t* src, uint16_t* dst,
-                                 int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
-  const MP_FrameArgs args =
-      Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 0, 1);
+int MP_calcPixelautomaticbwpoint(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                 int dstPixelBytes, MP_Params* params) {
+  const MP_FrameArgs args = Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 0, 1);
   return RunScratchLevels(args, 1, [params](uint16_t* t) {
     FillLevelsTable(t, params->lummin, params->lummax, MP_UI_GetIdealThreadCount());
   });
 }
 
-int MP_calcPixelmanualbwpoint(int width, int height, uint16_t* src, uint16_t* dst,
-                              int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelmanualbwpoint(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                              int dstPixelBytes, MP_Params* params) {
   const MP_ArgView<MP_ManualbwpointArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float lo = named.get<"intensity">() * 0.499f;
   const float hi = named.get<"radius">() * 0.499f + 0.501f;
-  const MP_FrameArgs args =
-      Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3);
+  const MP_FrameArgs args = Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3);
   const int result = RunScratchLevels(args, 1, [params, lo, hi](uint16_t* t) {
     params->lummin = lo;
     params->lummax = hi;
@@ -158,17 +153,15 @@ int MP_calcPixelmanualbwpoint(int width, int height, uint16_t* src, uint16_t* ds
   return result;
 }
 
-int MP_calcPixelManualRGBpoint(int width, int height, uint16_t* src, uint16_t* dst,
-                               int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelManualRGBpoint(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                               int dstPixelBytes, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const MP_FrameArgs args =
-      Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 6, 7);
+  const MP_FrameArgs args = Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 6, 7);
   return RunScratchLevels(args, 3, [params](uint16_t* t) {
     for (int channel = 0; channel < 3; ++channel) {
       params->lummin = params->p[2 * channel][0] * 0.499f;
       params->lummax = params->p[2 * channel + 1][0] * 0.499f + 0.501f;
-      FillLevelsTable(t + channel * kTableSize, params->lummin, params->lummax,
-                      MP_UI_GetIdealThreadCount());
+      FillLevelsTable(t + channel * kTableSize, params->lummin, params->lummax, MP_UI_GetIdealThreadCount());
     }
   });
 }

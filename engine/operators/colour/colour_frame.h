@@ -23,15 +23,14 @@ inline int MP_Int(float v) {
   return v != v ? 0 : INT_MIN;
 }
 
-#define MP_COLOUR_DRIVER_ARGS                                                              \
-  int width, int height, uint16_t *src, uint16_t *dst, int srcPixelBytes, int dstPixelBytes, \
-      MP_Params *params
+#define MP_COLOUR_DRIVER_ARGS \
+  int width, int height, uint16_t *src, uint16_t *dst, int srcPixelBytes, int dstPixelBytes, MP_Params *params
 
 // Entries [first, end) of `table` from the six knots of curve row `row`
 // (inner positions row[2], [4], [6], [8]; values row[1], [3], ..., [11]).
 inline void MP_SplineRowLUT(uint32_t first, uint32_t end, float* table, const float* row) {
-  MP_CalcSplineLUT(int(first), int(end), table, row[0], row[2], row[4], row[6], row[8], row[10],
-                   row[1], row[3], row[5], row[7], row[9], row[11]);
+  MP_CalcSplineLUT(int(first), int(end), table, row[0], row[2], row[4], row[6], row[8], row[10], row[1], row[3],
+                   row[5], row[7], row[9], row[11]);
 }
 
 // Fills 65536 table entries in min(16, T) slices: fill(first, end).
@@ -55,9 +54,9 @@ inline int MP_RunColourFrame(const MP_FramePolicy& policy, const MP_FrameArgs& a
   return MP_FrameEnd(run);
 }
 
-inline constexpr MP_FramePolicy MP_FRAME_COLOUR_EVERY4 = {
-    MP_PassRule::RowsPerThread, 64, MP_BandEndRule::SinglePrecision,
-    MP_ProgressCadence::Every4th, MP_FrameOutput::Direct};
+inline constexpr MP_FramePolicy MP_FRAME_COLOUR_EVERY4 = {MP_PassRule::RowsPerThread, 64,
+                                                          MP_BandEndRule::SinglePrecision,
+                                                          MP_ProgressCadence::Every4th, MP_FrameOutput::Direct};
 
 // A private copy of a block, for stages and for learning whether areas are
 // active without preparing the caller's block twice.
@@ -90,4 +89,3 @@ inline MP_BlendNeed MP_NeedsBlend(int width, int height, const MP_Params* params
   }
   return n;
 }
-

@@ -49,12 +49,9 @@ float GreyOf(const float* w, float r, float g, float b) {
   if (mx <= 0.0f) return mean;  // saturation 0
   const float sat = delta / mx;
   float hp;
-  if (r == mx)
-    hp = (g - b) / delta;
-  else if (g == mx)
-    hp = (b - r) / delta + 2.0f;
-  else
-    hp = (r - g) / delta + 4.0f;
+  if (r == mx) hp = (g - b) / delta;
+  else if (g == mx) hp = (b - r) / delta + 2.0f;
+  else hp = (r - g) / delta + 4.0f;
   float h = 60.0f * hp;
   if (h < 0.0f) h += 360.0f;
   int k = MP_Int(h / 60.0f);
@@ -79,7 +76,7 @@ struct GreyscaleOp {
 
 // --- Colour filter ------------------------------------------------------------
 
-constexpr float kFilterAnchors[6][3] = {{1, 0.1f, 0.1f}, {1, 1, 0.1f}, {0.1f, 1, 0.1f},
+constexpr float kFilterAnchors[6][3] = {{1, 0.1f, 0.1f}, {1, 1, 0.1f},    {0.1f, 1, 0.1f},
                                         {0.1f, 1, 1},    {0.1f, 0.1f, 1}, {1, 0.1f, 1}};
 
 struct ColorFilterOp {
@@ -221,8 +218,8 @@ auto NoTable = [](const MP_FrameRun&) {};
 
 int MP_calcPixelGreyscale(MP_COLOUR_DRIVER_ARGS) {
   return MP_RunColourFrame(MP_FRAME_COLOUR_EVERY4,
-                           Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 6, 7),
-                           NoTable, [params](const MP_FrameRun&) {
+                           Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 6, 7), NoTable,
+                           [params](const MP_FrameRun&) {
                              GreyscaleOp op{};
                              for (int k = 0; k < 6; ++k) op.w[k] = 2.0f * params->p[k][0];
                              op.w[6] = op.w[0];
@@ -233,8 +230,8 @@ int MP_calcPixelGreyscale(MP_COLOUR_DRIVER_ARGS) {
 int MP_calcPixelColorFilter(MP_COLOUR_DRIVER_ARGS) {
   const MP_ArgView<MP_ColorFilterArgs> args(params);
   return MP_RunColourFrame(
-      MP_FRAME_COLOUR_EVERY4, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4),
-      NoTable, [args](const MP_FrameRun&) {
+      MP_FRAME_COLOUR_EVERY4, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4), NoTable,
+      [args](const MP_FrameRun&) {
         const float h6 = 6.0f * args.get<"filterHue">();
         const int i0 = MP_Int(h6);
         const float frac = h6 - std::floor(h6);
@@ -259,7 +256,8 @@ int MP_calcPixelOriginalBlend(MP_COLOUR_DRIVER_ARGS) {
   return MP_RunColourFrame(
       MP_FRAME_COLOUR, Args(width, height, dst, dst, srcPixelBytes, dstPixelBytes, params, 2, 3),
       [args](const MP_FrameRun&) {
-        MP_FillTableSlices([args](uint32_t f, uint32_t e) { MP_SplineRowLUT(f, e, MP_CurveTable, args.cells<"masking">()); });
+        MP_FillTableSlices(
+            [args](uint32_t f, uint32_t e) { MP_SplineRowLUT(f, e, MP_CurveTable, args.cells<"masking">()); });
       },
       [=](const MP_FrameRun&) {
         return OriginalBlendOp{src, uint32_t(width), 2.0f * args.get<"amount">() - 1.0f, params};
@@ -303,7 +301,9 @@ int MP_calcPixelColorTemperature(MP_COLOUR_DRIVER_ARGS) {
   return MP_RunColourFrame(
       MP_FRAME_COLOUR, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3),
       [args](const MP_FrameRun&) {
-        MP_FillTableSlices([args](uint32_t f, uint32_t e) { MP_SplineRowLUT(f, e, g_fTemperatureMask, args.cells<"masking">()); });
+        MP_FillTableSlices([args](uint32_t f, uint32_t e) {
+          MP_SplineRowLUT(f, e, g_fTemperatureMask, args.cells<"masking">());
+        });
         float ex[3];
         MP_ColorTemperatureExponents(args.get<"intensity">(), ex);
         MP_FillTableSlices([&ex](uint32_t f, uint32_t e) { MP_FillPowerTables(f, e, ex[0], ex[1], ex[2]); });
@@ -316,7 +316,9 @@ int MP_calcPixelColorTint(MP_COLOUR_DRIVER_ARGS) {
   return MP_RunColourFrame(
       MP_FRAME_COLOUR, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3),
       [args](const MP_FrameRun&) {
-        MP_FillTableSlices([args](uint32_t f, uint32_t e) { MP_SplineRowLUT(f, e, MP_SharedFloatTable, args.cells<"masking">()); });
+        MP_FillTableSlices([args](uint32_t f, uint32_t e) {
+          MP_SplineRowLUT(f, e, MP_SharedFloatTable, args.cells<"masking">());
+        });
       },
       [params, args](const MP_FrameRun&) {
         return ColorTintOp{args.get<"strength">(), params, uint32_t(MP_Int(params->lumr * 16384.0f)),

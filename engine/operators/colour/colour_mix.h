@@ -22,13 +22,13 @@ int MP_calcPixelGreyscale(int width, int height, uint16_t* src, uint16_t* dst, i
 int MP_calcPixelColorFilter(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                             int dstPixelBytes, MP_Params* params);
 // The destination holds the processed image on entry; the source the earlier one.
-int MP_calcPixelOriginalBlend(int width, int height, uint16_t* src, uint16_t* dst,
-                              int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-int MP_calcPixelColorMix(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                         int dstPixelBytes, MP_Params* params);
-int MP_calcPixelColorTemperature(int width, int height, uint16_t* src, uint16_t* dst,
-                                 int srcPixelBytes, int dstPixelBytes, MP_Params* params);
+int MP_calcPixelOriginalBlend(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                              int dstPixelBytes, MP_Params* params);
+int MP_calcPixelColorMix(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                         MP_Params* params);
+int MP_calcPixelColorTemperature(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                 int dstPixelBytes, MP_Params* params);
 int MP_calcPixelColorTint(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                           int dstPixelBytes, MP_Params* params);
-int MP_calcPixelRedEyes(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                        int dstPixelBytes, MP_Params* params);
+int MP_calcPixelRedEyes(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                        MP_Params* params);

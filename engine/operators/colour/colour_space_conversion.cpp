@@ -16,9 +16,8 @@
 namespace {
 
 // The frame's passes of about 64 rows per band, without progress reports.
-constexpr MP_FramePolicy kPolicy = {MP_PassRule::RowsPerThread, 64,
-                                    MP_BandEndRule::SinglePrecision, MP_ProgressCadence::Never,
-                                    MP_FrameOutput::Direct};
+constexpr MP_FramePolicy kPolicy = {MP_PassRule::RowsPerThread, 64, MP_BandEndRule::SinglePrecision,
+                                    MP_ProgressCadence::Never, MP_FrameOutput::Direct};
 
 struct ColorSpaceConversionOp : MP_PlainAsEffect<ColorSpaceConversionOp> {
   int32_t m1[9];
@@ -48,8 +47,8 @@ int32_t Fixed10(float v) {
 
 }  // namespace
 
-int MP_calcPixelColorSpaceConversion(int width, int height, uint16_t* src, uint16_t* dst,
-                                     int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelColorSpaceConversion(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                     int dstPixelBytes, MP_Params* params) {
   const MP_ArgView<MP_ColorSpaceConversionArgs> named(params);
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, -1, -1};
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;

@@ -7,6 +7,8 @@
 #include "framework/operator_args.h"
 
 inline constexpr MP_Arg MP_ColorSpaceConversionArgs[] = {
-    {3, 0, 9, MP_ArgKind::Level, "firstMatrix", "first matrix", -MP_PARAMS_VALUE_LIMIT, MP_PARAMS_VALUE_LIMIT, 0.0f},
-    {4, 0, 9, MP_ArgKind::Level, "secondMatrix", "second matrix", -MP_PARAMS_VALUE_LIMIT, MP_PARAMS_VALUE_LIMIT, 0.0f},
+    {3, 0, 9, MP_ArgKind::Level, "firstMatrix", "first matrix", -MP_PARAMS_VALUE_LIMIT, MP_PARAMS_VALUE_LIMIT,
+     0.0f},
+    {4, 0, 9, MP_ArgKind::Level, "secondMatrix", "second matrix", -MP_PARAMS_VALUE_LIMIT, MP_PARAMS_VALUE_LIMIT,
+     0.0f},
 };

@@ -166,10 +166,8 @@ void DrawCurveDiagram(int width, int height, uint16_t* image, const float (&rows
       const int pts[5][2] = {{x, y}, {x, y - 1}, {x - 1, y}, {x + 1, y}, {x, y + 1}};
       for (const auto& pt : pts) {
         uint16_t* px = image + (size_t(pt[1]) * size_t(width) + size_t(pt[0])) * 3;
-        if (k < 3)
-          px[k] = mark;
-        else
-          px[0] = px[1] = px[2] = mark;
+        if (k < 3) px[k] = mark;
+        else px[0] = px[1] = px[2] = mark;
       }
     }
   }
@@ -335,12 +333,9 @@ void PastelPixel(const uint16_t* s, uint16_t* d, float k) {
   float S = 0.0f, H = 0.0f;
   if (V != 0.0f) {
     S = Q / V;
-    if (R == V)
-      H = 60.0f * (G - B) / Q;
-    else if (G == V)
-      H = 60.0f * (2.0f + (B - R) / Q);
-    else
-      H = 60.0f * (4.0f + (R - G) / Q);
+    if (R == V) H = 60.0f * (G - B) / Q;
+    else if (G == V) H = 60.0f * (2.0f + (B - R) / Q);
+    else H = 60.0f * (4.0f + (R - G) / Q);
     H = MP_WrapHue(H);
   }
   const float v = MP_ClampF(powf(V, 1.0f - 0.9f * k), 0.0f, 1.0f);
@@ -415,7 +410,8 @@ int MP_calcPixelFlattenLuminance(MP_COLOUR_DRIVER_ARGS) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float s = args.get<"strength">(), d = args.get<"smoothing">();
   const float e = (1.0f - args.get<"gammaCorrection">()) * 1.9f + 0.05f;
-  const float L = args.get<"targetColourGreen">() * params->lumg + args.get<"targetColourRed">() * params->lumr + args.get<"targetColourBlue">() * params->lumb;
+  const float L = args.get<"targetColourGreen">() * params->lumg + args.get<"targetColourRed">() * params->lumr +
+                  args.get<"targetColourBlue">() * params->lumb;
   const uint64_t pixels = width > 0 && height > 0 ? uint64_t(width) * uint64_t(height) : 0;
   uint16_t* A = pixels ? MP_AllocLargeArray<uint16_t>(pixels) : nullptr;
   uint16_t* Bp = pixels ? MP_AllocLargeArray<uint16_t>(pixels) : nullptr;

@@ -34,15 +34,15 @@ int MP_calcPixelBWcorrection(int width, int height, uint16_t* src, uint16_t* dst
                              int dstPixelBytes, MP_Params* params);
 int MP_calcPixelToneCalibrate(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                               int dstPixelBytes, MP_Params* params);
-int MP_calcPixelAutoRGBTransform(int width, int height, uint16_t* src, uint16_t* dst,
-                                 int srcPixelBytes, int dstPixelBytes, MP_Params* params);
+int MP_calcPixelAutoRGBTransform(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                 int dstPixelBytes, MP_Params* params);
 int MP_calcPixelPolfilter(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                           int dstPixelBytes, MP_Params* params);
-int MP_calcPixelPastell(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                        int dstPixelBytes, MP_Params* params);
+int MP_calcPixelPastell(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                        MP_Params* params);
 int MP_calcPixelReduceFog(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                           int dstPixelBytes, MP_Params* params);
-int MP_calcPixelFlattenLuminance(int width, int height, uint16_t* src, uint16_t* dst,
-                                 int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-int MP_calcPixelVelvetGaussSmooth(int width, int height, uint16_t* src, uint16_t* dst,
-                                  int srcPixelBytes, int dstPixelBytes, MP_Params* params);
+int MP_calcPixelFlattenLuminance(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                 int dstPixelBytes, MP_Params* params);
+int MP_calcPixelVelvetGaussSmooth(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                  int dstPixelBytes, MP_Params* params);

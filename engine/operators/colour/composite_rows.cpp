@@ -62,12 +62,9 @@ void MP_MT_PastellWorker(TaskFuncParams task) {
     float sat = 0.0f, h = 0.0f, v = 0.0f;
     if (mx != 0.0f) {
       sat = d / mx;
-      if (r == mx)
-        h = 60.0f * ((g - b) / d);
-      else if (g == mx)
-        h = 60.0f * (2.0f + (b - r) / d);
-      else
-        h = 60.0f * (4.0f + (r - g) / d);
+      if (r == mx) h = 60.0f * ((g - b) / d);
+      else if (g == mx) h = 60.0f * (2.0f + (b - r) / d);
+      else h = 60.0f * (4.0f + (r - g) / d);
       if (h < 0.0f) h += 360.0f;
       v = MP_ClampF(MP_Pow(mx, exponent), 0.0f, 1.0f);
     }

@@ -17,11 +17,11 @@
 // geometry row with the block whose areas were prepared for it.
 struct MP_CompositeJob {
   MP_FrameJob frame;
-  uint32_t* histograms = nullptr;    // 8 x 65536 counters (band histogram worker)
-  float pastelStrength = 0.0f;       // k, 0..1 (pastel worker)
-  uint16_t* flatness = nullptr;      // w x h flatness weights (flatten-luminance workers)
-  uint16_t* mean = nullptr;          // w x h values (R + G + B) / 3
-  float flattenExponent = 1.0f;      // e (flatten-luminance worker)
+  uint32_t* histograms = nullptr;  // 8 x 65536 counters (band histogram worker)
+  float pastelStrength = 0.0f;     // k, 0..1 (pastel worker)
+  uint16_t* flatness = nullptr;    // w x h flatness weights (flatten-luminance workers)
+  uint16_t* mean = nullptr;        // w x h values (R + G + B) / 3
+  float flattenExponent = 1.0f;    // e (flatten-luminance worker)
 };
 
 // The frame's blend steps with the processed image as the operator's colour:

@@ -212,14 +212,16 @@ int MP_calcPixelBleachBypass(MP_COLOUR_DRIVER_ARGS) {
         const float e = args.get<"contrast">() + 1.0f;
         const float a = powf(0.2f, e), b = powf(0.4f, e);
         MP_FillTableSlices([=](uint32_t first, uint32_t end) {
-          MP_CalcSplineLUT(int(first), int(end), MP_SharedFloatTable, 0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f, 0.0f, a, b,
-                           1.0f - b, 1.0f - a, 1.0f);
+          MP_CalcSplineLUT(int(first), int(end), MP_SharedFloatTable, 0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f, 0.0f, a,
+                           b, 1.0f - b, 1.0f - a, 1.0f);
           for (uint32_t i = first; i < end; ++i)
             MP_SharedFloatTable[i] = MP_SharedFloatTable[i] / (float(i ? i : 1u) * MP_U16_TO_FLOAT);
           MP_SplineRowLUT(first, end, MP_CurveTable, args.cells<"masking">());
         });
       },
-      [params, args](const MP_FrameRun&) { return BleachBypassOp{1.0f - args.get<"desaturation">(), params}; });
+      [params, args](const MP_FrameRun&) {
+        return BleachBypassOp{1.0f - args.get<"desaturation">(), params};
+      });
 }
 
 int MP_calcPixelSinCity(MP_COLOUR_DRIVER_ARGS) {
@@ -241,8 +243,10 @@ int MP_calcPixelBalanceShadowLight(MP_COLOUR_DRIVER_ARGS) {
 int MP_calcPixelBalanceRGBShadowLight(MP_COLOUR_DRIVER_ARGS) {
   const MP_ArgView<MP_BalanceRGBShadowLightArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float ss[3] = {2.0f * args.get<"shadowsRed">(), 2.0f * args.get<"shadowsGreen">(), 2.0f * args.get<"shadowsBlue">()};
-  const float hh[3] = {2.0f * args.get<"highlightsRed">(), 2.0f * args.get<"highlightsGreen">(), 2.0f * args.get<"highlightsBlue">()};
+  const float ss[3] = {2.0f * args.get<"shadowsRed">(), 2.0f * args.get<"shadowsGreen">(),
+                       2.0f * args.get<"shadowsBlue">()};
+  const float hh[3] = {2.0f * args.get<"highlightsRed">(), 2.0f * args.get<"highlightsGreen">(),
+                       2.0f * args.get<"highlightsBlue">()};
   Balance(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, ss, hh, false, 6, 7);
   return MP_SUCCESS;
 }

@@ -10,11 +10,11 @@
 
 int MP_calcPixelBleachBypass(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                              int dstPixelBytes, MP_Params* params);
-int MP_calcPixelSinCity(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                        int dstPixelBytes, MP_Params* params);
+int MP_calcPixelSinCity(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                        MP_Params* params);
 int MP_calcPixelInvSinCity(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params);
-int MP_calcPixelBalanceShadowLight(int width, int height, uint16_t* src, uint16_t* dst,
-                                   int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-int MP_calcPixelBalanceRGBShadowLight(int width, int height, uint16_t* src, uint16_t* dst,
-                                      int srcPixelBytes, int dstPixelBytes, MP_Params* params);
+int MP_calcPixelBalanceShadowLight(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                   int dstPixelBytes, MP_Params* params);
+int MP_calcPixelBalanceRGBShadowLight(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                      int dstPixelBytes, MP_Params* params);

@@ -45,8 +45,8 @@ CurveTableJob Knots(const MP_Params* params, float* table, bool squared) {
 
 void Spline(const CurveTableJob& j, uint32_t first, uint32_t end) {
   const float* k = j.knots;
-  MP_CalcSplineLUT(int(first), int(end), j.table, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3],
-                   k[5], k[7], k[9], k[11]);
+  MP_CalcSplineLUT(int(first), int(end), j.table, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7],
+                   k[9], k[11]);
 }
 
 void GainTableWorker(TaskFuncParams t) {
@@ -69,9 +69,7 @@ struct GainOp {
   uint32_t width;
   float lr, lg, lb;
 
-  const uint16_t* Row(int y) const {
-    return smooth ? smooth + size_t(uint32_t(y)) * width * 3 : nullptr;
-  }
+  const uint16_t* Row(int y) const { return smooth ? smooth + size_t(uint32_t(y)) * width * 3 : nullptr; }
   void Plain(const uint16_t* row, int x, const uint16_t* s, uint16_t* d) const {
     const uint16_t* k = row ? row + size_t(x) * 3 : nullptr;
     const float l = k ? (float(k[0]) / 32767.0f) * float(s[0]) + (float(k[1]) / 32767.0f) * float(s[1]) +
@@ -82,9 +80,9 @@ struct GainOp {
   }
   void Effect(const uint16_t* row, int x, const uint16_t*, const float* S, float* E) const {
     const uint16_t* k = row ? row + size_t(x) * 3 : nullptr;
-    const float Y = k ? (float(k[0]) / 32767.0f) * S[0] + (float(k[1]) / 32767.0f) * S[1] +
-                            (float(k[2]) / 32767.0f) * S[2]
-                      : lr * S[0] + lg * S[1] + lb * S[2];
+    const float Y =
+        k ? (float(k[0]) / 32767.0f) * S[0] + (float(k[1]) / 32767.0f) * S[1] + (float(k[2]) / 32767.0f) * S[2]
+          : lr * S[0] + lg * S[1] + lb * S[2];
     const float g = gain[uint32_t(int(Y * 65535.0f)) & 0xFFFFu];
     for (int c = 0; c < 3; ++c) E[c] = MP_MinF(g * S[c], 1.0f);
   }
@@ -98,15 +96,11 @@ struct ColourModelOp {
   int Row(int) const { return 0; }
   void Effect(int, int, const uint16_t*, const float* S, float* E) const {
     float hue, sat, l;
-    if (hsv)
-      MP_RGBtoHSV(S[0], S[1], S[2], &hue, &sat, &l);
-    else
-      MP_RGBtoHSL(S[0], S[1], S[2], &hue, &sat, &l);
+    if (hsv) MP_RGBtoHSV(S[0], S[1], S[2], &hue, &sat, &l);
+    else MP_RGBtoHSL(S[0], S[1], S[2], &hue, &sat, &l);
     const float l2 = curve[int(MP_ClampF(l, 0.0f, 1.0f) * 65535.0f)];
-    if (hsv)
-      MP_HSVtoRGB(hue, sat, l2, &E[0], &E[1], &E[2]);
-    else
-      MP_HSLtoRGB(hue, sat, l2, &E[0], &E[1], &E[2]);
+    if (hsv) MP_HSVtoRGB(hue, sat, l2, &E[0], &E[1], &E[2]);
+    else MP_HSLtoRGB(hue, sat, l2, &E[0], &E[1], &E[2]);
   }
   void Plain(int r, int x, const uint16_t* s, uint16_t* d) const {
     float S[3], E[3];
@@ -116,8 +110,8 @@ struct ColourModelOp {
   }
 };
 
-MP_FrameArgs CurveArgs(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                       int dstPixelBytes, MP_Params* params) {
+MP_FrameArgs CurveArgs(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                       MP_Params* params) {
   return MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 1, 2};
 }
 
@@ -153,8 +147,8 @@ uint64_t ImageBytes(int width, int height) {
 // direct callers may hand that in as their image.
 MP_GrowBlock g_smoothedCopy;
 
-int ColourModelDriver(bool hsv, int width, int height, uint16_t* src, uint16_t* dst,
-                      int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int ColourModelDriver(bool hsv, int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                      int dstPixelBytes, MP_Params* params) {
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, SinglePassPolicy(width, height),
                                CurveArgs(width, height, src, dst, srcPixelBytes, dstPixelBytes, params));
@@ -167,48 +161,41 @@ int ColourModelDriver(bool hsv, int width, int height, uint16_t* src, uint16_t* 
 
 int MP_GradationBands(int T, int64_t px) {
   int B = T;
-  if (px < 125000)
-    B = MP_MinI(B, 2);
-  else if (px < 250000)
-    B = MP_MinI(B, 4);
-  else if (px < 500000)
-    B = MP_MinI(B, 8);
+  if (px < 125000) B = MP_MinI(B, 2);
+  else if (px < 250000) B = MP_MinI(B, 4);
+  else if (px < 500000) B = MP_MinI(B, 8);
   return B;
 }
 
-void MP_FreeGradationBuffers() {
-  g_smoothedCopy.Free();
-}
+void MP_FreeGradationBuffers() { g_smoothedCopy.Free(); }
 
-int MP_calcPixelGradationLagrange(int width, int height, uint16_t* src, uint16_t* dst,
-                                  int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelGradationLagrange(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                  int dstPixelBytes, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   // With pre-smoothing on, a smoothed copy's channel weights give the
   // luminance; a failed allocation only leaves it out.
   const uint64_t smoothBytes = SmoothingOn() ? ImageBytes(width, height) : 0;
-  uint16_t* smooth =
-      smoothBytes ? static_cast<uint16_t*>(g_smoothedCopy.Ensure(smoothBytes)) : nullptr;
+  uint16_t* smooth = smoothBytes ? static_cast<uint16_t*>(g_smoothedCopy.Ensure(smoothBytes)) : nullptr;
   if (smooth) MP_CalcPrecalcSmooth(0.25f, src, smooth, width, height, 6, 6);
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, SinglePassPolicy(width, height),
                                CurveArgs(width, height, src, dst, srcPixelBytes, dstPixelBytes, params));
   if (rc != MP_SUCCESS || run.empty) return rc;
   CurveTableJob table = Knots(params, MP_SharedFloatTable, false);
-  const GainOp op{MP_SharedFloatTable, smooth, uint32_t(width), params->lumr, params->lumg,
-                  params->lumb};
+  const GainOp op{MP_SharedFloatTable, smooth, uint32_t(width), params->lumr, params->lumg, params->lumb};
   return MP_RunTableFrame(run, &table, &GainTableWorker, op);
 }
 
-int MP_calcPixelLogGradationLagrange(int width, int height, uint16_t* src, uint16_t* dst,
-                                     int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelLogGradationLagrange(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                     int dstPixelBytes, MP_Params* params) {
   // The gain table and the pre-smoothed copy (always taken; its failure
   // fails the call) lie in the scratch buffer, one after the other.
   const uint64_t copyBytes = ImageBytes(width, height);
   if (copyBytes == 0 && width > 0 && height > 0) return MP_OUTOFMEMORY;
   MP_FrameRun run;
-  const int rc = MP_FrameBegin(run, MP_FRAME_COLOUR,
-                               CurveArgs(width, height, src, dst, srcPixelBytes, dstPixelBytes, params),
-                               kGainTableBytes + copyBytes);
+  const int rc =
+      MP_FrameBegin(run, MP_FRAME_COLOUR, CurveArgs(width, height, src, dst, srcPixelBytes, dstPixelBytes, params),
+                    kGainTableBytes + copyBytes);
   if (rc != MP_SUCCESS || run.empty) return rc;
   auto* gain = reinterpret_cast<float*>(run.extra);
   auto* copy = reinterpret_cast<uint16_t*>(run.extra + kGainTableBytes);
@@ -217,18 +204,17 @@ int MP_calcPixelLogGradationLagrange(int width, int height, uint16_t* src, uint1
   // The curve passes through the squares of the knots; the caller's block
   // keeps its own values.
   CurveTableJob table = Knots(params, gain, true);
-  const GainOp op{gain, smoothOn ? copy : nullptr, uint32_t(width), params->lumr, params->lumg,
-                  params->lumb};
+  const GainOp op{gain, smoothOn ? copy : nullptr, uint32_t(width), params->lumr, params->lumg, params->lumb};
   return MP_RunTableFrame(run, &table, &GainTableWorker, op);
 }
 
-int MP_calcPixelGradationHSLLagrange(int width, int height, uint16_t* src, uint16_t* dst,
-                                     int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelGradationHSLLagrange(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                     int dstPixelBytes, MP_Params* params) {
   return ColourModelDriver(false, width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
 }
 
-int MP_calcPixelGradationHSVLagrange(int width, int height, uint16_t* src, uint16_t* dst,
-                                     int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelGradationHSVLagrange(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                     int dstPixelBytes, MP_Params* params) {
   return ColourModelDriver(true, width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
 }
 

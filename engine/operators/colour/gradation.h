@@ -11,14 +11,14 @@
 // below 125,000, 250,000 or 500,000 pixels.
 int MP_GradationBands(int threads, int64_t pixels);
 
-int MP_calcPixelGradationLagrange(int width, int height, uint16_t* src, uint16_t* dst,
-                                  int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-int MP_calcPixelLogGradationLagrange(int width, int height, uint16_t* src, uint16_t* dst,
-                                     int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-int MP_calcPixelGradationHSLLagrange(int width, int height, uint16_t* src, uint16_t* dst,
-                                     int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-int MP_calcPixelGradationHSVLagrange(int width, int height, uint16_t* src, uint16_t* dst,
-                                     int srcPixelBytes, int dstPixelBytes, MP_Params* params);
+int MP_calcPixelGradationLagrange(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                  int dstPixelBytes, MP_Params* params);
+int MP_calcPixelLogGradationLagrange(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                     int dstPixelBytes, MP_Params* params);
+int MP_calcPixelGradationHSLLagrange(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                     int dstPixelBytes, MP_Params* params);
+int MP_calcPixelGradationHSVLagrange(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                     int dstPixelBytes, MP_Params* params);
 
 // Frees the pre-smoothed copy GradationLagrange keeps from call to call.
 void MP_FreeGradationBuffers();

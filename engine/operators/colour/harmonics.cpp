@@ -60,11 +60,11 @@ int Harmonic(int K, int base, MP_COLOUR_DRIVER_ARGS) {
   const MP_FramePolicy onePass = {MP_PassRule::Fixed, 1, MP_BandEndRule::SinglePrecision,
                                   MP_ProgressCadence::Never, MP_FrameOutput::Direct};
   MP_FrameRun run;
-  const int rc = luts && work
-                     ? MP_FrameBegin(run, onePass,
-                                     MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes,
-                                                  params, 7, 8})
-                     : MP_OUTOFMEMORY;
+  const int rc =
+      luts && work
+          ? MP_FrameBegin(run, onePass,
+                          MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 7, 8})
+          : MP_OUTOFMEMORY;
   if (rc == MP_SUCCESS) Report(0.01f);
   // Without its count arrays the reference LUT stays unwritten: nothing is applied.
   if (rc == MP_SUCCESS && MP_CalcHarmonicLUT(texture, tw, th, luts, kN, 2)) {
@@ -75,11 +75,12 @@ int Harmonic(int K, int base, MP_COLOUR_DRIVER_ARGS) {
     const float contrast = powf(NamedArgs(params).get<"contrast">(), 1.0f - 0.5f * I);
     const float saturation = powf(NamedArgs(params).get<"saturation">(), 1.0f - 0.25f * I);
     const float t = 0.35385185f;
-    MP_calcLUTtoLUTCalc(kN, reference, adjusted, I, NamedArgs(params).get<"brightness">(), contrast, saturation, 0.0f, 1.0f, 0.0f,
-                        0.5f, 0.5f, 0.5f, 0.5f, 0.5f, t, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, t, 0.5f, 0.5f, 0.5f,
-                        0.5f, 0.5f, t, 0.5f, 0.5f, 1, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f,
-                        0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f,
-                        0.5f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f - NamedArgs(params).get<"skin">(), 1.0f - NamedArgs(params).get<"sky">(), 0.0f);
+    MP_calcLUTtoLUTCalc(kN, reference, adjusted, I, NamedArgs(params).get<"brightness">(), contrast, saturation,
+                        0.0f, 1.0f, 0.0f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, t, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, t, 0.5f,
+                        0.5f, 0.5f, 0.5f, 0.5f, t, 0.5f, 0.5f, 1, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f,
+                        0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f,
+                        0.5f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f - NamedArgs(params).get<"skin">(),
+                        1.0f - NamedArgs(params).get<"sky">(), 0.0f);
     // The lookup always runs in the work image, so a cancelled lookup never
     // leaves half-recoloured rows in the destination.
     std::memcpy(work, src, size_t(pixels) * 6);
@@ -87,10 +88,8 @@ int Harmonic(int K, int base, MP_COLOUR_DRIVER_ARGS) {
     MP_calcLUTtoImage(width, height, kN, adjusted, 0, work);
     Report(0.6f);
     if (MP_UI_GetCancelRequest() == 0) {
-      if (run.blend)
-        MP_FrameRunPasses(run, WorkImageOp{work, uint32_t(width)});
-      else
-        std::memcpy(dst, work, size_t(pixels) * 6);
+      if (run.blend) MP_FrameRunPasses(run, WorkImageOp{work, uint32_t(width)});
+      else std::memcpy(dst, work, size_t(pixels) * 6);
     }
     Report(1.0f);
   }

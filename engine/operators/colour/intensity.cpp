@@ -37,8 +37,8 @@ void TableWorker(TaskFuncParams t) {
   for (uint32_t i = t.iFirstRow; i < t.iEndRow; ++i)
     MP_SharedFloatTable[i] = powf(logf(1.0f + float(i) * MP_U16_TO_FLOAT), j.s) * j.q;
   const float* r = j.params->p[1];
-  MP_CalcSplineLUT(int(t.iFirstRow), int(t.iEndRow), MP_CurveTable, r[0], r[2], r[4], r[6], r[8],
-                   r[10], r[1], r[3], r[5], r[7], r[9], r[11]);
+  MP_CalcSplineLUT(int(t.iFirstRow), int(t.iEndRow), MP_CurveTable, r[0], r[2], r[4], r[6], r[8], r[10], r[1],
+                   r[3], r[5], r[7], r[9], r[11]);
 }
 
 struct IntensityOp {
@@ -56,12 +56,11 @@ struct IntensityOp {
   }
 };
 
-int Driver(int variant, int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-           int dstPixelBytes, MP_Params* params) {
+int Driver(int variant, int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+           MP_Params* params) {
   MP_FrameRun run;
-  const int rc = MP_FrameBegin(
-      run, MP_FRAME_COLOUR,
-      MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3});
+  const int rc = MP_FrameBegin(run, MP_FRAME_COLOUR,
+                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3});
   if (rc != MP_SUCCESS || run.empty) return rc;
   const float p = NamedArgs(params).get<"intensity">();
   const float s = MP_ColorIntensityExponent(p);
@@ -72,8 +71,7 @@ int Driver(int variant, int width, int height, uint16_t* src, uint16_t* dst, int
 }  // namespace
 float MP_ColorIntensityExponent(float p) { return p < 0.5f ? 2.5f * p : (p - 0.375f) * 10.0f; }
 
-void MP_ColorIntensityPixel(int variant, const float S[3], float p, const MP_Params* prm,
-                            float E[3]) {
+void MP_ColorIntensityPixel(int variant, const float S[3], float p, const MP_Params* prm, float E[3]) {
   const float Y = prm->lumr * S[0] + prm->lumg * S[1] + prm->lumb * S[2];
   float t[3];
   for (int c = 0; c < 3; ++c) t[c] = MP_SharedFloatTable[uint32_t(int(S[c] * 65535.0f)) & 0xFFFFu];
@@ -100,12 +98,9 @@ void MP_ColorIntensityPixel(int variant, const float S[3], float p, const MP_Par
   } else {
     sat = delta / mx;
     float hp;
-    if (S[0] == mx)
-      hp = (S[1] - S[2]) / delta;
-    else if (S[1] == mx)
-      hp = (S[2] - S[0]) / delta + 2.0f;
-    else
-      hp = (S[0] - S[1]) / delta + 4.0f;
+    if (S[0] == mx) hp = (S[1] - S[2]) / delta;
+    else if (S[1] == mx) hp = (S[2] - S[0]) / delta + 2.0f;
+    else hp = (S[0] - S[1]) / delta + 4.0f;
     float h = 60.0f * hp;
     if (h < 0.0f) h += 360.0f;
     x = h >= 30.0f ? MP_Fabs(210.0f - h) / 180.0f : (h + 150.0f) / 180.0f;

@@ -96,14 +96,13 @@ int LightShadow(const MP_FramePolicy& policy, MP_COLOUR_DRIVER_ARGS, bool clip, 
     if (!smooth) return MP_SUCCESS;  // nothing written, as the callers expect
     owned = true;
   }
-  if (smoothing)
-    MP_CalcPrecalcSmooth(0.25f, src, smooth, width, height, srcPixelBytes, dstPixelBytes);
+  if (smoothing) MP_CalcPrecalcSmooth(0.25f, src, smooth, width, height, srcPixelBytes, dstPixelBytes);
   const int rc = MP_RunColourFrame(
       policy, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5),
       [params](const MP_FrameRun& run) { LightShadowTables(params, !run.blend); },
       [&](const MP_FrameRun&) {
         return LightShadowOp{0.5f + 0.5f * params->p[0][0], 0.5f * params->p[1][0], clip, params,
-                             smoothing ? smooth : nullptr, uint32_t(width)};
+                             smoothing ? smooth : nullptr,  uint32_t(width)};
       });
   if (owned) MP_FreeLarge(smooth);
   (void)rc;  // always 0: the direct callers ignore the result
@@ -185,12 +184,12 @@ float ExposureOf(const MP_Params* p) {
 // --- Luminance adjustment and colour gradation ----------------------------------------
 
 struct GainOp {
-  const float* gain;        // one table, or three after one another
-  uint32_t stride;          // 0: one table for all channels, 65536: one per channel
-  const uint16_t* smooth;   // AdjustLuminance's pre-smoothed copy, or null
+  const float* gain;       // one table, or three after one another
+  uint32_t stride;         // 0: one table for all channels, 65536: one per channel
+  const uint16_t* smooth;  // AdjustLuminance's pre-smoothed copy, or null
   uint32_t width;
   const MP_Params* params;
-  bool integerPlain;        // colour operators: int(min(gain * V, 65535))
+  bool integerPlain;  // colour operators: int(min(gain * V, 65535))
 
   const uint16_t* Row(int y) const { return smooth ? smooth + size_t(uint32_t(y)) * width * 3 : nullptr; }
   uint32_t Index(const uint16_t* row, int x, const float* S) const {
@@ -210,7 +209,8 @@ struct GainOp {
   void Plain(const uint16_t* row, int x, const uint16_t* s, uint16_t* d) const {
     if (integerPlain) {
       const uint32_t i =
-          uint32_t(MP_Int(params->lumr * float(s[0]) + params->lumg * float(s[1]) + params->lumb * float(s[2]))) & 0xFFFFu;
+          uint32_t(MP_Int(params->lumr * float(s[0]) + params->lumg * float(s[1]) + params->lumb * float(s[2]))) &
+          0xFFFFu;
       uint16_t o[3];
       for (int c = 0; c < 3; ++c) o[c] = uint16_t(MP_Int(MP_MinF(gain[c * stride + i] * float(s[c]), 65535.0f)));
       d[0] = o[0], d[1] = o[1], d[2] = o[2];
@@ -254,8 +254,7 @@ int MP_CalcLightShadowIter(MP_COLOUR_DRIVER_ARGS, uint16_t* plane, uint16_t* smo
     return entry.code;
   constexpr MP_FramePolicy kOnePass = {MP_PassRule::Fixed, 1, MP_BandEndRule::SinglePrecision,
                                        MP_ProgressCadence::EveryPass, MP_FrameOutput::Direct};
-  return LightShadow(kOnePass, width, height, src, dst, srcPixelBytes, dstPixelBytes, params, false,
-                     smoothBuffer);
+  return LightShadow(kOnePass, width, height, src, dst, srcPixelBytes, dstPixelBytes, params, false, smoothBuffer);
 }
 
 int MP_calcPixelColorLightShadow(MP_COLOUR_DRIVER_ARGS) {
@@ -276,7 +275,8 @@ int MP_calcPixelColorLightShadow(MP_COLOUR_DRIVER_ARGS) {
         });
       },
       [params](const MP_FrameRun&) {
-        return ColorLightShadowOp{uint32_t(MP_Int(params->lumr * 16384.0f)), uint32_t(MP_Int(params->lumg * 16384.0f)),
+        return ColorLightShadowOp{uint32_t(MP_Int(params->lumr * 16384.0f)),
+                                  uint32_t(MP_Int(params->lumg * 16384.0f)),
                                   uint32_t(MP_Int(params->lumb * 16384.0f))};
       });
   return MP_SUCCESS;
@@ -319,9 +319,11 @@ int MP_calcPixelExposureValue(MP_COLOUR_DRIVER_ARGS) {
   }
   constexpr MP_FramePolicy kQuiet = {MP_PassRule::RowsPerThread, 64, MP_BandEndRule::SinglePrecision,
                                      MP_ProgressCadence::Never, MP_FrameOutput::Direct};
-  return MP_RunColourFrame(kQuiet, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3),
-                           [](const MP_FrameRun&) {},
-                           [=](const MP_FrameRun&) { return ExposureStretchOp{F, uint32_t(width), k, lo, hi}; });
+  return MP_RunColourFrame(
+      kQuiet, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3), [](const MP_FrameRun&) {},
+      [=](const MP_FrameRun&) {
+        return ExposureStretchOp{F, uint32_t(width), k, lo, hi};
+      });
 }
 
 int MP_calcPixelAdjustLuminance(MP_COLOUR_DRIVER_ARGS) {

@@ -40,8 +40,8 @@ struct LocalWhiteBalanceOp {
 
   void Effect(int y, int x, const uint16_t*, const float* S, float* E) const {
     const int L0 = plane[size_t(y) * size_t(walk.width) + size_t(x)];
-    const MP_BilateralColourSums n =
-        MP_GatherBilateralColour<false>(walk, plane, source, x, y, L0, MP_TwoSidedSimilarity(MP_SimilarityTable, L0));
+    const MP_BilateralColourSums n = MP_GatherBilateralColour<false>(
+        walk, plane, source, x, y, L0, MP_TwoSidedSimilarity(MP_SimilarityTable, L0));
     const float W = n.w, sum[3] = {n.r, n.g, n.b};
     if (!(W > 0.0f)) {
       E[0] = S[0], E[1] = S[1], E[2] = S[2];
@@ -63,8 +63,8 @@ struct LocalWhiteBalanceOp {
 
 }  // namespace
 
-int MP_calcPixelLocalWhitebalance(int width, int height, uint16_t* src, uint16_t* dst,
-                                  int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelLocalWhitebalance(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                  int dstPixelBytes, MP_Params* params) {
   const MP_ArgView<MP_LocalWhitebalanceArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_GridRadius grid = MP_GridRadiusOf(params, 500.0f);
@@ -81,7 +81,8 @@ int MP_calcPixelLocalWhitebalance(int width, int height, uint16_t* src, uint16_t
     }
     MP_FillSimilarityRange(MP_SimilarityTable, f, e, 0.001f);
   });
-  const LocalWhiteBalanceOp op{src, plane, MP_BilateralWalkOf(args, grid.r, grid.step), named.get<"strength">() * 0.45f};
+  const LocalWhiteBalanceOp op{src, plane, MP_BilateralWalkOf(args, grid.r, grid.step),
+                               named.get<"strength">() * 0.45f};
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);
 }

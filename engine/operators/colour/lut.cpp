@@ -69,8 +69,7 @@ void MP_MT_LUTToImageWorker2(TaskFuncParams p) {
   MP_detail::FrameRows<LutOp, false>(j.frame, j.op, p.iFirstRow, p.iEndRow, 0, 1);
 }
 
-void MP_calcLUTtoImage(int width, int height, int N, const float* lut, int layerMethod,
-                       uint16_t* image) {
+void MP_calcLUTtoImage(int width, int height, int N, const float* lut, int layerMethod, uint16_t* image) {
   const double t0 = MP_GetTicks();
   if (width < 1 || height < 1 || N < 1 || !lut || !image) return;
   // In place, no areas, no opacity: the frame's rows with the layer method.
@@ -86,4 +85,3 @@ void MP_calcLUTtoImage(int width, int height, int N, const float* lut, int layer
                    MP_UI_GetIdealThreadCount());
   MP_Log("%11.4f ms MP_calcLUTtoImage \r\n", MP_GetElapsedMs(t0));
 }
-

@@ -11,8 +11,7 @@
 // colour by `layerMethod` when it is above 0 (no opacity), clamped to 0..1
 // and truncated back to 16 bits. Row bands, one per engine thread. The caller
 // guarantees valid pointers, N >= 1 and N^3 entries.
-void MP_calcLUTtoImage(int width, int height, int N, const float* lut, int layerMethod,
-                       uint16_t* image);
+void MP_calcLUTtoImage(int width, int height, int N, const float* lut, int layerMethod, uint16_t* image);
 // Its row workers over [iFirstRow, iEndRow): 1 blends by the layer method, 2
 // takes the looked-up colour as it is.
 struct TaskFuncParams;
@@ -26,23 +25,19 @@ void MP_MT_LUTToImageWorker2(TaskFuncParams p);
 // neutral value; finally s * c + (1 - s) * P with s = sqrt(intensity),
 // clamped to 0..1. Source and destination may be the same array. Blue planes
 // in one band per engine thread.
-void MP_calcLUTtoLUTCalc(int N, const float* source, float* destination, float intensity,
-                         float brightness, float contrast, float saturation, float compression,
-                         float whitePoint, float blackPoint, float balanceShadows,
-                         float balanceLights, float red, float green, float blue, float colorTemp,
-                         float hue, float rybHue, float shadowRed, float shadowGreen,
-                         float shadowBlue, float shadowColorTemp, float shadowHue,
-                         float shadowRybHue, float lightRed, float lightGreen, float lightBlue,
-                         float lightColorTemp, float lightHue, float lightRybHue,
-                         int colortoneColorspace, float toneRed, float toneRedS, float toneRedV,
-                         float toneRedC, float toneYellow, float toneYellowS, float toneYellowV,
-                         float toneYellowC, float toneGreen, float toneGreenS, float toneGreenV,
-                         float toneGreenC, float toneCyan, float toneCyanS, float toneCyanV,
-                         float toneCyanC, float toneBlue, float toneBlueS, float toneBlueV,
-                         float toneBlueC, float tonePurple, float tonePurpleS, float tonePurpleV,
-                         float tonePurpleC, float protectLights, float protectMidtones,
-                         float protectShadows, float protectSaturation, float protectSkin,
-                         float protectSky, float protectOrganic);
+void MP_calcLUTtoLUTCalc(int N, const float* source, float* destination, float intensity, float brightness,
+                         float contrast, float saturation, float compression, float whitePoint, float blackPoint,
+                         float balanceShadows, float balanceLights, float red, float green, float blue,
+                         float colorTemp, float hue, float rybHue, float shadowRed, float shadowGreen,
+                         float shadowBlue, float shadowColorTemp, float shadowHue, float shadowRybHue,
+                         float lightRed, float lightGreen, float lightBlue, float lightColorTemp, float lightHue,
+                         float lightRybHue, int colortoneColorspace, float toneRed, float toneRedS, float toneRedV,
+                         float toneRedC, float toneYellow, float toneYellowS, float toneYellowV, float toneYellowC,
+                         float toneGreen, float toneGreenS, float toneGreenV, float toneGreenC, float toneCyan,
+                         float toneCyanS, float toneCyanV, float toneCyanC, float toneBlue, float toneBlueS,
+                         float toneBlueV, float toneBlueC, float tonePurple, float tonePurpleS, float tonePurpleV,
+                         float tonePurpleC, float protectLights, float protectMidtones, float protectShadows,
+                         float protectSaturation, float protectSkin, float protectSky, float protectOrganic);
 
 // The colour-tone step of the LUT adjustment: per hue sector (red, yellow,
 // green, cyan, blue, purple) a hue, saturation and brightness shift and a
@@ -65,11 +60,9 @@ float MP_ColorToneHSVHue(float r, float g, float b);
 // which holds 64^3 RGB triples; entries the text does not give keep their
 // values). A size outside 2..64 rejects the text: false, nothing written.
 // `size` receives the size found even when it is rejected.
-bool MP_ReadCubeLUT(const char* text, size_t length, float* lut, int* size, char* title,
-                    size_t titleCapacity);
+bool MP_ReadCubeLUT(const char* text, size_t length, float* lut, int* size, char* title, size_t titleCapacity);
 // The same from a file; a file that cannot be read is rejected with size 0.
-bool MP_ReadCubeLUTFile(const char* path, float* lut, int* size, char* title,
-                        size_t titleCapacity);
+bool MP_ReadCubeLUTFile(const char* path, float* lut, int* size, char* title, size_t titleCapacity);
 
 inline constexpr int MP_CUBE_MAX_SIZE = 64;
 inline constexpr size_t MP_CUBE_MAX_ENTRIES = size_t(64) * 64 * 64;

@@ -58,8 +58,7 @@ void BalanceStep(int which, const Balance& b, const float* in, float* out) {
     case 0:
     case 1:
     case 2:
-      for (int k = 0; k < 3; ++k)
-        out[k] = Pow0(in[k], k == which ? 1.5f - v : v + 0.5f);
+      for (int k = 0; k < 3; ++k) out[k] = Pow0(in[k], k == which ? 1.5f - v : v + 0.5f);
       return;
     case 3:
       for (int k = 0; k < 3; ++k) out[k] = Pow0(in[k], b.temp[k]);
@@ -68,11 +67,8 @@ void BalanceStep(int which, const Balance& b, const float* in, float* out) {
       float H, S, L;
       MP_RGBtoHSL(in[0], in[1], in[2], &H, &S, &L);
       float h;
-      if (which == 4)
-        h = WrapDegrees(H * 360.0f + (v - 0.5f) * 360.0f) / 360.0f;
-      else
-        h = MP_RYBHueToRGBHue(WrapDegrees(MP_RGBHueToRYBHue(H * 360.0f) + (v - 0.5f) * 360.0f)) /
-            360.0f;
+      if (which == 4) h = WrapDegrees(H * 360.0f + (v - 0.5f) * 360.0f) / 360.0f;
+      else h = MP_RYBHueToRGBHue(WrapDegrees(MP_RGBHueToRYBHue(H * 360.0f) + (v - 0.5f) * 360.0f)) / 360.0f;
       MP_HSLtoRGB(Clamp01(h), S, L, &out[0], &out[1], &out[2]);
       return;
     }
@@ -252,8 +248,7 @@ void LUTToLUTCalcWorker(const LutJob& j, uint32_t k0, uint32_t k1) {
         float c[3];
         for (int ch = 0; ch < 3; ++ch) c[ch] = (j.source[e + ch] - P[ch]) * d.s + P[ch];
         AdjustEntry(j, d, P, c);
-        for (int ch = 0; ch < 3; ++ch)
-          j.destination[e + ch] = Store01(d.s * c[ch] + (1.0f - d.s) * P[ch]);
+        for (int ch = 0; ch < 3; ++ch) j.destination[e + ch] = Store01(d.s * c[ch] + (1.0f - d.s) * P[ch]);
       }
 }
 
@@ -262,8 +257,8 @@ void LUTToLUTCalcWorker(const LutJob& j, uint32_t k0, uint32_t k1) {
 struct Sector {
   float lo, hi, centre, half;
 };
-constexpr Sector kSectors[6] = {{330.0f, 30.0f, 0.0f, 30.0f},   {20.0f, 110.0f, 65.0f, 45.0f},
-                                {60.0f, 170.0f, 115.0f, 55.0f}, {130.0f, 230.0f, 180.0f, 50.0f},
+constexpr Sector kSectors[6] = {{330.0f, 30.0f, 0.0f, 30.0f},    {20.0f, 110.0f, 65.0f, 45.0f},
+                                {60.0f, 170.0f, 115.0f, 55.0f},  {130.0f, 230.0f, 180.0f, 50.0f},
                                 {170.0f, 270.0f, 220.0f, 50.0f}, {230.0f, 350.0f, 290.0f, 60.0f}};
 
 // Hue, saturation and lightness (model 0) or value of a colour.
@@ -311,10 +306,8 @@ void MP_ColorToneStep(float c[3], int colorModel, const MP_ColorToneShifts& sh) 
     for (int k = 0; k < 3; ++k) Q[k] = c[k] * c[k];
     ToneConvert(Q, colorModel, &H, &S, &M);
     float w;
-    if (x == 0)
-      w = h0 >= 330.0f ? 1.0f - (360.0f - h0) / 30.0f : 1.0f - h0 / 30.0f;
-    else
-      w = 1.0f - std::fabs(sec.centre - h0) / sec.half;
+    if (x == 0) w = h0 >= 330.0f ? 1.0f - (360.0f - h0) / 30.0f : 1.0f - h0 / 30.0f;
+    else w = 1.0f - std::fabs(sec.centre - h0) / sec.half;
     if (w >= 1.0f) w = 1.0f;
     const float k = sqrtf((1.0f - std::fabs(M - 0.5f) * 2.0f) * S);
     const float F = sh.F[x];
@@ -322,8 +315,7 @@ void MP_ColorToneStep(float c[3], int colorModel, const MP_ColorToneShifts& sh) 
     const float M2 = Clamp01(((M - 0.5f) * F + 0.5f) * k + (1.0f - k) * M + k * sh.dB[x]);
     const float H2 = WrapDegrees(H * 360.0f + sh.dH[x]) / 360.0f;
     float R[3] = {0, 0, 0};
-    if (colorModel == 0)
-      MP_HSLtoRGB(H2, S2, M2, &R[0], &R[1], &R[2]);
+    if (colorModel == 0) MP_HSLtoRGB(H2, S2, M2, &R[0], &R[1], &R[2]);
     else  // a hue of 1 is sector 0
       MP_HSVtoRGB(H2 >= 1.0f ? H2 - 1.0f : H2, S2, M2, &R[0], &R[1], &R[2]);
     const float a = sqrtf(w);
@@ -331,23 +323,19 @@ void MP_ColorToneStep(float c[3], int colorModel, const MP_ColorToneShifts& sh) 
   }
 }
 
-void MP_calcLUTtoLUTCalc(int N, const float* source, float* destination, float intensity,
-                         float brightness, float contrast, float saturation, float compression,
-                         float whitePoint, float blackPoint, float balanceShadows,
-                         float balanceLights, float red, float green, float blue, float colorTemp,
-                         float hue, float rybHue, float shadowRed, float shadowGreen,
-                         float shadowBlue, float shadowColorTemp, float shadowHue,
-                         float shadowRybHue, float lightRed, float lightGreen, float lightBlue,
-                         float lightColorTemp, float lightHue, float lightRybHue,
-                         int colortoneColorspace, float toneRed, float toneRedS, float toneRedV,
-                         float toneRedC, float toneYellow, float toneYellowS, float toneYellowV,
-                         float toneYellowC, float toneGreen, float toneGreenS, float toneGreenV,
-                         float toneGreenC, float toneCyan, float toneCyanS, float toneCyanV,
-                         float toneCyanC, float toneBlue, float toneBlueS, float toneBlueV,
-                         float toneBlueC, float tonePurple, float tonePurpleS, float tonePurpleV,
-                         float tonePurpleC, float protectLights, float protectMidtones,
-                         float protectShadows, float protectSaturation, float protectSkin,
-                         float protectSky, float protectOrganic) {
+void MP_calcLUTtoLUTCalc(int N, const float* source, float* destination, float intensity, float brightness,
+                         float contrast, float saturation, float compression, float whitePoint, float blackPoint,
+                         float balanceShadows, float balanceLights, float red, float green, float blue,
+                         float colorTemp, float hue, float rybHue, float shadowRed, float shadowGreen,
+                         float shadowBlue, float shadowColorTemp, float shadowHue, float shadowRybHue,
+                         float lightRed, float lightGreen, float lightBlue, float lightColorTemp, float lightHue,
+                         float lightRybHue, int colortoneColorspace, float toneRed, float toneRedS, float toneRedV,
+                         float toneRedC, float toneYellow, float toneYellowS, float toneYellowV, float toneYellowC,
+                         float toneGreen, float toneGreenS, float toneGreenV, float toneGreenC, float toneCyan,
+                         float toneCyanS, float toneCyanV, float toneCyanC, float toneBlue, float toneBlueS,
+                         float toneBlueV, float toneBlueC, float tonePurple, float tonePurpleS, float tonePurpleV,
+                         float tonePurpleC, float protectLights, float protectMidtones, float protectShadows,
+                         float protectSaturation, float protectSkin, float protectSky, float protectOrganic) {
   const double t0 = MP_GetTicks();
   if (N < 2 || !source || !destination) return;
   LutJob j{N,
@@ -366,12 +354,11 @@ void MP_calcLUTtoLUTCalc(int N, const float* source, float* destination, float i
            {{shadowRed, shadowGreen, shadowBlue, shadowColorTemp, shadowHue, shadowRybHue}, {}},
            {{lightRed, lightGreen, lightBlue, lightColorTemp, lightHue, lightRybHue}, {}},
            colortoneColorspace,
-           {toneRed,   toneRedS,   toneRedV,   toneRedC,   toneYellow, toneYellowS,
-            toneYellowV, toneYellowC, toneGreen, toneGreenS, toneGreenV, toneGreenC,
-            toneCyan,  toneCyanS,  toneCyanV,  toneCyanC,  toneBlue,   toneBlueS,
-            toneBlueV, toneBlueC,  tonePurple, tonePurpleS, tonePurpleV, tonePurpleC},
-           {protectLights, protectMidtones, protectShadows, protectSaturation, protectSkin,
-            protectSky, protectOrganic}};
+           {toneRed,   toneRedS,   toneRedV,   toneRedC,   toneYellow, toneYellowS, toneYellowV, toneYellowC,
+            toneGreen, toneGreenS, toneGreenV, toneGreenC, toneCyan,   toneCyanS,   toneCyanV,   toneCyanC,
+            toneBlue,  toneBlueS,  toneBlueV,  toneBlueC,  tonePurple, tonePurpleS, tonePurpleV, tonePurpleC},
+           {protectLights, protectMidtones, protectShadows, protectSaturation, protectSkin, protectSky,
+            protectOrganic}};
   TempFactors(colorTemp, j.whole.temp);
   TempFactors(shadowColorTemp, j.shadows.temp);
   TempFactors(lightColorTemp, j.lights.temp);

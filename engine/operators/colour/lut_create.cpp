@@ -34,8 +34,8 @@ void MP_LUTIdentity(int N, float* lut) {
 
 // --- The look of one image ---------------------------------------------------
 
-bool MP_LUTFromImage(const uint16_t* image, int width, int height, int N, bool type1, bool type2,
-                     bool type3, float* lut) {
+bool MP_LUTFromImage(const uint16_t* image, int width, int height, int N, bool type1, bool type2, bool type3,
+                     float* lut) {
   if (!image || !lut || width < 1 || height < 1 || N < 2 || N > 64) return false;
   const size_t pixels = size_t(width) * size_t(height);
   std::unique_ptr<uint32_t[]> hist(new (std::nothrow) uint32_t[3 * 65536]());
@@ -176,8 +176,8 @@ int MP_LUTDifferenceRowStep(int64_t pixels) {
   static const struct {
     int64_t limit;
     int step;
-  } kSteps[] = {{10000000, 1},  {40000000, 2},  {90000000, 3},  {160000000, 4}, {250000000, 6},
-                {360000000, 7}, {490000000, 8}, {640000000, 9}};
+  } kSteps[] = {{10000000, 1},  {40000000, 2},  {90000000, 3},  {160000000, 4},
+                {250000000, 6}, {360000000, 7}, {490000000, 8}, {640000000, 9}};
   for (const auto& s : kSteps)
     if (pixels <= s.limit) return s.step;
   return 10;
@@ -202,8 +202,9 @@ int MP_LUTFromImageDifference(const uint16_t* source, const uint16_t* destinatio
   for (uint32_t v = 0; v < 65536; ++v) directIndex[v] = uint8_t((v * 63u + 32767u) / 65535u);
   report(0.05f);
 
-  SDifferenceJob job{source, destination, width, height, MP_LUTDifferenceRowStep(int64_t(width) * height), 0,
-                     false, directIndex.get(), sums.get()};
+  SDifferenceJob job{
+      source, destination,       width,     height, MP_LUTDifferenceRowStep(int64_t(width) * height), 0,
+      false,  directIndex.get(), sums.get()};
   TaskFuncParams tmpl{};
   tmpl.pJob = &job;
   MP_DispatchBands(&DifferenceRows, tmpl, uint32_t(height), bands);
@@ -213,7 +214,8 @@ int MP_LUTFromImageDifference(const uint16_t* source, const uint16_t* destinatio
   job.scaled = true;
   constexpr int kChunks = 8;
   for (int c = 0; c < kChunks; ++c) {
-    const uint32_t first = uint32_t(int64_t(height) * c / kChunks), end = uint32_t(int64_t(height) * (c + 1) / kChunks);
+    const uint32_t first = uint32_t(int64_t(height) * c / kChunks),
+                   end = uint32_t(int64_t(height) * (c + 1) / kChunks);
     if (end <= first) continue;
     job.firstRow = first;
     MP_DispatchBands(&DifferenceRows, tmpl, end - first, std::min<int>(bands, int(end - first)));
@@ -293,7 +295,9 @@ void MP_HaldIdentityImage(int n, uint16_t* image) {
 
 int MP_LUTFromHaldImage(const uint16_t* image, int width, int height, float* lut) {
   if (!image || !lut || width != height) return 0;
-  const auto value = [&](size_t pixel, int ch) { return Clamp01(float(image[3 * pixel + size_t(ch)]) / 65535.0f); };
+  const auto value = [&](size_t pixel, int ch) {
+    return Clamp01(float(image[3 * pixel + size_t(ch)]) / 65535.0f);
+  };
   if (width == 125 || width == 512) {
     const int N = width == 125 ? 25 : 64;
     for (size_t k = 0; k < size_t(N) * N * N; ++k)

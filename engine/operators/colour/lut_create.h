@@ -17,8 +17,8 @@ void MP_LUTIdentity(int N, float* lut);
 // hues the image hardly uses taken down) and `type3` (the same, counting a
 // hue's complement too) are averaged; with no variant every entry is black.
 // False when the working tables cannot be had (the LUT is then untouched).
-bool MP_LUTFromImage(const uint16_t* image, int width, int height, int N, bool type1, bool type2,
-                     bool type3, float* lut);
+bool MP_LUTFromImage(const uint16_t* image, int width, int height, int N, bool type1, bool type2, bool type3,
+                     float* lut);
 
 // Called with the fraction done (0..1) on the calling thread.
 using MP_LUTProgress = void (*)(float fraction, void* context);

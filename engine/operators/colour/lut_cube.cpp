@@ -88,8 +88,7 @@ void ReadEntry(std::string_view l, float* rgb) {
 
 }  // namespace
 
-bool MP_ReadCubeLUT(const char* text, size_t length, float* lut, int* size, char* title,
-                    size_t titleCapacity) {
+bool MP_ReadCubeLUT(const char* text, size_t length, float* lut, int* size, char* title, size_t titleCapacity) {
   const std::string_view t(text ? text : "", text ? length : 0);
   long n = 0;
   ForEachLine(t, [&n](std::string_view l) {
@@ -117,8 +116,7 @@ bool MP_ReadCubeLUT(const char* text, size_t length, float* lut, int* size, char
   return true;
 }
 
-bool MP_ReadCubeLUTFile(const char* path, float* lut, int* size, char* title,
-                        size_t titleCapacity) {
+bool MP_ReadCubeLUTFile(const char* path, float* lut, int* size, char* title, size_t titleCapacity) {
   MP_Log("LoadLUTFromFile: %s\n", path ? path : "");
   if (size) *size = 0;
   if (!path) return false;

@@ -121,7 +121,8 @@ struct AxisBlurOp {
   const uint16_t* Row(int y) const { return blurred + size_t(uint32_t(y)) * width * 3; }
   void Effect(const uint16_t* row, int x, const uint16_t*, const float* S, float* E) const {
     const uint16_t* b = row + size_t(x) * 3;
-    const float a[3] = {float(b[0]) * MP_U16_TO_FLOAT, float(b[1]) * MP_U16_TO_FLOAT, float(b[2]) * MP_U16_TO_FLOAT};
+    const float a[3] = {float(b[0]) * MP_U16_TO_FLOAT, float(b[1]) * MP_U16_TO_FLOAT,
+                        float(b[2]) * MP_U16_TO_FLOAT};
     GlowMix(S, a, p0, CurveAt(MP_SharedFloatTable, params, S), E);
   }
   void Plain(const uint16_t* row, int x, const uint16_t* s, uint16_t* d) const {
@@ -171,8 +172,8 @@ struct RadialBlurOp {
       a += uint32_t(da);
       if (!inside && (px < 0 || px >= width || py < 0 || py >= height)) continue;
       // Rounding can put an inner circle's sample one pixel out: keep it in.
-      const uint16_t* q = src + (size_t(MP_ClampI(py, 0, height - 1)) * size_t(width) +
-                                 size_t(MP_ClampI(px, 0, width - 1))) * 3;
+      const uint16_t* q =
+          src + (size_t(MP_ClampI(py, 0, height - 1)) * size_t(width) + size_t(MP_ClampI(px, 0, width - 1))) * 3;
       sum[0] += q[0], sum[1] += q[1], sum[2] += q[2];
       ++count;
     }
@@ -237,13 +238,13 @@ int AxisBlur(bool vertical, MP_COLOUR_DRIVER_ARGS) {
       [&](const MP_FrameRun&) {
         CurveTable(params, MP_UI_GetIdealThreadCount());
         if (r >= 1) {
-          if (vertical)
-            MP_MT_BlurRGB48Vertical(r, width, height, src, blurred);
-          else
-            MP_MT_BlurRGB48Horizontal(r, width, height, src, blurred);
+          if (vertical) MP_MT_BlurRGB48Vertical(r, width, height, src, blurred);
+          else MP_MT_BlurRGB48Horizontal(r, width, height, src, blurred);
         }
       },
-      [&](const MP_FrameRun&) { return AxisBlurOp{r >= 1 ? blurred : src, uint32_t(width), params->p[0][0], params}; });
+      [&](const MP_FrameRun&) {
+        return AxisBlurOp{r >= 1 ? blurred : src, uint32_t(width), params->p[0][0], params};
+      });
 }
 
 }  // namespace
@@ -253,7 +254,9 @@ int MP_calcPixelDirBlur(MP_COLOUR_DRIVER_ARGS) {
   return MP_RunColourFrame(
       kWorkBufferFrame, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4),
       [params](const MP_FrameRun&) { CurveTable(params, MP_MinI(16, MP_UI_GetIdealThreadCount())); },
-      [=](const MP_FrameRun&) { return DirBlurOp{Segment::Make(src, width, height, params), args.get<"glow">(), params}; });
+      [=](const MP_FrameRun&) {
+        return DirBlurOp{Segment::Make(src, width, height, params), args.get<"glow">(), params};
+      });
 }
 
 int MP_calcPixelHorBlur(MP_COLOUR_DRIVER_ARGS) {
@@ -275,7 +278,9 @@ int MP_calcPixelDirSharpen(MP_COLOUR_DRIVER_ARGS) {
           MP_SplineRowLUT(first, end, g_fSharpenCurve, args.cells<"masking">());
         });
       },
-      [=](const MP_FrameRun&) { return DirSharpenOp{Segment::Make(src, width, height, params), args.get<"strength">(), params}; });
+      [=](const MP_FrameRun&) {
+        return DirSharpenOp{Segment::Make(src, width, height, params), args.get<"strength">(), params};
+      });
 }
 
 int MP_calcPixelRadialBlur(MP_COLOUR_DRIVER_ARGS) {
@@ -293,7 +298,8 @@ int MP_calcPixelRadialBlur(MP_COLOUR_DRIVER_ARGS) {
       [=](const MP_FrameRun&) {
         // At most the table's arc of 200 samples, whatever the row holds.
         const int kernel =
-            MP_ClampI(MP_Int(args.get<"arcLength">() * float(kMaxRadialKernel) * params->previewscalingfactor), 0, kMaxRadialKernel);
+            MP_ClampI(MP_Int(args.get<"arcLength">() * float(kMaxRadialKernel) * params->previewscalingfactor), 0,
+                      kMaxRadialKernel);
         const float angle = ((1.0f - args.get<"rotation">()) - 0.5f) * 2.0f * 3.1415927f;
         const float scale = params->previewscalingfactor > 0.0f ? 1.0f / params->previewscalingfactor : 1.0f;
         const int32_t da = MP_Int(scale * 0.002f * angle * 2670136.0f);

@@ -8,12 +8,12 @@
 
 #include "mp_params.h"
 
-int MP_calcPixelDirBlur(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                        int dstPixelBytes, MP_Params* params);
-int MP_calcPixelHorBlur(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                        int dstPixelBytes, MP_Params* params);
-int MP_calcPixelVerBlur(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                        int dstPixelBytes, MP_Params* params);
+int MP_calcPixelDirBlur(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                        MP_Params* params);
+int MP_calcPixelHorBlur(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                        MP_Params* params);
+int MP_calcPixelVerBlur(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                        MP_Params* params);
 int MP_calcPixelDirSharpen(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params);
 int MP_calcPixelRadialBlur(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,

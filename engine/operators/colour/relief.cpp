@@ -189,8 +189,7 @@ constexpr MP_FramePolicy kReliefFrame = {MP_PassRule::RowsPerThread, 64, MP_Band
 
 float* PlaneBuffer(int width, int height, uint64_t bytesPerPixel) {
   uint64_t bytes;
-  if (width < 1 || height < 1 ||
-      __builtin_mul_overflow(uint64_t(width) * uint64_t(height), bytesPerPixel, &bytes))
+  if (width < 1 || height < 1 || __builtin_mul_overflow(uint64_t(width) * uint64_t(height), bytesPerPixel, &bytes))
     return nullptr;
   return static_cast<float*>(MP_GetScratchBuffer(bytes));
 }
@@ -207,8 +206,7 @@ void FloatLuminancePlane(const uint16_t* src, float* plane, int width, int heigh
   MP_DispatchBands(&MP_MT_FloatLuminanceWorker2, t, uint32_t(height), MP_UI_GetIdealThreadCount());
 }
 
-Relief MakeRelief(const float* plane, int width, int height, int k, const MP_Params* params,
-                  float scale = 1.0f) {
+Relief MakeRelief(const float* plane, int width, int height, int k, const MP_Params* params, float scale = 1.0f) {
   return Relief{plane, width, height, k, params->lx, MP_UI_GetPanoramaMode() != 0, scale};
 }
 
@@ -231,7 +229,9 @@ int MP_calcPixelLightTuner(MP_COLOUR_DRIVER_ARGS) {
         GaussianReliefWeights(k);
         ScaledGammaTable(g);
       },
-      [&](const MP_FrameRun&) { return LightTunerOp{MakeRelief(plane, width, height, k, params), light}; });
+      [&](const MP_FrameRun&) {
+        return LightTunerOp{MakeRelief(plane, width, height, k, params), light};
+      });
 }
 
 int MP_calcPixelAddReflector(MP_COLOUR_DRIVER_ARGS) {
@@ -270,7 +270,8 @@ int MP_calcPixelSoftRelief(MP_COLOUR_DRIVER_ARGS) {
   return MP_RunColourFrame(
       kReliefFrame, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 6, 7},
       [&](const MP_FrameRun&) {
-        const uint32_t wr = uint32_t(MP_Int(params->lumr * 16384.0f)), wg = uint32_t(MP_Int(params->lumg * 16384.0f)),
+        const uint32_t wr = uint32_t(MP_Int(params->lumr * 16384.0f)),
+                       wg = uint32_t(MP_Int(params->lumg * 16384.0f)),
                        wb = uint32_t(MP_Int(params->lumb * 16384.0f));
         const size_t w = size_t(width);
         MP_ParallelBands(uint32_t(height), MP_UI_GetIdealThreadCount(), [&](uint32_t y0, uint32_t y1, uint32_t) {

@@ -40,9 +40,7 @@ uint16_t* ResultImage(int width, int height) {
   return static_cast<uint16_t*>(MP_AllocLarge(uint64_t(width) * uint64_t(height), 6));
 }
 
-void ReportEnd() {
-  ProgressUpdate(g_iProgressStepId, g_fProgressScale + g_fProgressBase);
-}
+void ReportEnd() { ProgressUpdate(g_iProgressStepId, g_fProgressScale + g_fProgressBase); }
 
 MP_FramePolicy Quiet() {
   MP_FramePolicy p = MP_FRAME_COLOUR;
@@ -76,12 +74,13 @@ int MP_calcPixelRGBTransform(MP_COLOUR_DRIVER_ARGS) {
   }
   // Stage 1 into the result image, or straight into the destination.
   MP_FrameRun run;
-  MP_FrameBegin(run, MP_FRAME_COLOUR,
-                MP_FrameArgs{width, height, src, blend ? result : dst, srcPixelBytes, dstPixelBytes, params, -1, -1});
+  MP_FrameBegin(
+      run, MP_FRAME_COLOUR,
+      MP_FrameArgs{width, height, src, blend ? result : dst, srcPixelBytes, dstPixelBytes, params, -1, -1});
   MP_FrameRunPasses(run, op);
   if (blend && MP_UI_GetCancelRequest() == 0)
-    MP_FrameBlendResult(Quiet(), MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 9, 10},
-                        result);
+    MP_FrameBlendResult(
+        Quiet(), MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 9, 10}, result);
   ReportEnd();
   MP_FreeLarge(result);
   return MP_SUCCESS;
@@ -120,8 +119,8 @@ int MP_calcPixelWeighedRGB(MP_COLOUR_DRIVER_ARGS) {
     const size_t w = size_t(width);
     auto body = [=](uint32_t y0, uint32_t y1, uint32_t) {
       for (size_t i = y0 * w; i < y1 * w; ++i)
-        result[3 * i + size_t(c)] = uint16_t(
-            MP_Int(MP_ClampF((float(src[3 * i + size_t(c)]) * MP_U16_TO_FLOAT - lo) * scale, 0.0f, 1.0f) * 65535.0f));
+        result[3 * i + size_t(c)] = uint16_t(MP_Int(
+            MP_ClampF((float(src[3 * i + size_t(c)]) * MP_U16_TO_FLOAT - lo) * scale, 0.0f, 1.0f) * 65535.0f));
     };
     TaskFuncParams tmpl{};
     tmpl.pJob = &body;

@@ -10,8 +10,7 @@
 // Black point, white point and exponent of each channel from the nine rows.
 void MP_RGBTransformValues(const MP_Params* params, float black[3], float white[3], float gamma[3]);
 // Low and high quantile point (0..1) of one channel for the clip share q.
-void MP_WeighedRGBRange(int width, int height, const uint16_t* src, int channel, float q, float* lo,
-                        float* hi);
+void MP_WeighedRGBRange(int width, int height, const uint16_t* src, int channel, float q, float* lo, float* hi);
 
 int MP_calcPixelRGBTransform(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                              int dstPixelBytes, MP_Params* params);

@@ -22,8 +22,8 @@ namespace {
 
 constexpr int kTableSize = 65536;
 
-MP_FrameArgs PlainArgs(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                       int dstPixelBytes, MP_Params* params) {
+MP_FrameArgs PlainArgs(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                       MP_Params* params) {
   return MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, -1, -1};
 }
 
@@ -43,8 +43,7 @@ struct SyntheticExposeOp : MP_PlainAsEffect<SyntheticExposeOp> {
     const int index = MP_ClampI(int((y + 0.001f) * 65535.0f), 0, kTableSize - 1);
     const float t = table[index];
     for (int k = 0; k < 3; ++k) {
-      const float v = brighten ? MP_MinF(t * c[k] + d * 0.5f, 1.0f)
-                               : MP_MaxF(t * c[k] - d * 0.125f, 0.0f);
+      const float v = brighten ? MP_MinF(t * c[k] + d * 0.5f, 1.0f) : MP_MaxF(t * c[k] - d * 0.125f, 0.0f);
       out[k] = MP_FloatToU16(v);
     }
   }
@@ -65,8 +64,8 @@ struct ReExposeOp : MP_PlainAsEffect<ReExposeOp> {
 
 }  // namespace
 
-int MP_calcPixelSyntheticExposePicture(int width, int height, uint16_t* src, uint16_t* dst,
-                                       int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelSyntheticExposePicture(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                       int dstPixelBytes, MP_Params* params) {
   const MP_ArgView<MP_SyntheticExposePictureArgs> named(params);
   const MP_FrameArgs args = PlainArgs(width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
   MP_FrameRun run;
@@ -79,18 +78,16 @@ int MP_calcPixelSyntheticExposePicture(int width, int height, uint16_t* src, uin
   const float e = brighten ? 1.0f / (1.0f + 2.0f * d) : 1.0f + 2.0f * d;
   const float exponent = e - 1.0f;
   MP_ParallelBands(kTableSize, MP_UI_GetIdealThreadCount(), [exponent](uint32_t i0, uint32_t i1, uint32_t) {
-    for (uint32_t i = i0; i < i1; ++i)
-      MP_SharedFloatTable[i] = std::pow(float(i) * MP_U16_TO_FLOAT, exponent);
+    for (uint32_t i = i0; i < i1; ++i) MP_SharedFloatTable[i] = std::pow(float(i) * MP_U16_TO_FLOAT, exponent);
   });
 
-  const SyntheticExposeOp op{{}, MP_SharedFloatTable, d, params->lumr, params->lumg, params->lumb,
-                             brighten};
+  const SyntheticExposeOp op{{}, MP_SharedFloatTable, d, params->lumr, params->lumg, params->lumb, brighten};
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);
 }
 
-int MP_calcPixelReExposePicture(int width, int height, uint16_t* src, uint16_t* dst,
-                                int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelReExposePicture(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                int dstPixelBytes, MP_Params* params) {
   const MP_ArgView<MP_ReExposePictureArgs> named(params);
   const MP_FrameArgs args = PlainArgs(width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
   auto* table = static_cast<uint16_t*>(std::malloc(kTableSize * sizeof(uint16_t)));
@@ -108,8 +105,7 @@ int MP_calcPixelReExposePicture(int width, int height, uint16_t* src, uint16_t* 
   const float newFactor = std::pow((1.0f - b) + 0.5f, 1.3f);
   const float g = oldFactor * newFactor;
   MP_ParallelBands(kTableSize, MP_UI_GetIdealThreadCount(), [table, g](uint32_t i0, uint32_t i1, uint32_t) {
-    for (uint32_t i = i0; i < i1; ++i)
-      table[i] = MP_FloatToU16(std::pow(float(i) * MP_U16_TO_FLOAT, g));
+    for (uint32_t i = i0; i < i1; ++i) table[i] = MP_FloatToU16(std::pow(float(i) * MP_U16_TO_FLOAT, g));
   });
 
   MP_FrameRunPasses(run, ReExposeOp{{}, table});

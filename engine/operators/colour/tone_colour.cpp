@@ -139,7 +139,8 @@ float FamilySum(const Family& f, const float* w, const float* c) {
   const float n[3] = {a[0] * inv, a[1] * inv, a[2] * inv};
   float S = 0.0f;
   for (int k = 0; k < 8; ++k) {
-    const float d = (MP_Fabs(n[0] - f.ref[k][0]) + MP_Fabs(n[1] - f.ref[k][1]) + MP_Fabs(n[2] - f.ref[k][2])) * 0.3333f;
+    const float d =
+        (MP_Fabs(n[0] - f.ref[k][0]) + MP_Fabs(n[1] - f.ref[k][1]) + MP_Fabs(n[2] - f.ref[k][2])) * 0.3333f;
     const float q = 1.0f - d;
     float p = 1.0f;
     for (int i = 0; i < f.e[k]; ++i) p *= q;
@@ -165,12 +166,9 @@ struct FamilyOp : FloatPlain<FamilyOp> {
         vv = 0.0f;
       } else {
         s = delta / v;
-        if (c[0] == v)
-          h = (c[1] - c[2]) / delta;
-        else if (c[1] == v)
-          h = (c[2] - c[0]) / delta + 2.0f;
-        else
-          h = (c[0] - c[1]) / delta + 4.0f;
+        if (c[0] == v) h = (c[1] - c[2]) / delta;
+        else if (c[1] == v) h = (c[2] - c[0]) / delta + 2.0f;
+        else h = (c[0] - c[1]) / delta + 4.0f;
         h *= 60.0f;
         if (h < 0.0f) h += 360.0f;
       }
@@ -238,8 +236,9 @@ float GammaExponent(float p) { return (1.0f - p) * 1.99f + 0.005f; }
 }  // namespace
 
 int MP_calcPixelNegative(MP_COLOUR_DRIVER_ARGS) {
-  return MP_RunColourFrame(MP_FRAME_COLOUR, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 0, 1),
-                           NoTable, [](const MP_FrameRun&) { return NegativeOp{}; });
+  return MP_RunColourFrame(MP_FRAME_COLOUR,
+                           Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 0, 1), NoTable,
+                           [](const MP_FrameRun&) { return NegativeOp{}; });
 }
 
 int MP_calcPixelSepia(MP_COLOUR_DRIVER_ARGS) {
@@ -247,7 +246,9 @@ int MP_calcPixelSepia(MP_COLOUR_DRIVER_ARGS) {
   return MP_RunColourFrame(
       MP_FRAME_COLOUR, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3),
       [args](const MP_FrameRun&) {
-        MP_FillTableSlices([args](uint32_t f, uint32_t e) { MP_SplineRowLUT(f, e, MP_SharedFloatTable, args.cells<"strengthCurve">()); });
+        MP_FillTableSlices([args](uint32_t f, uint32_t e) {
+          MP_SplineRowLUT(f, e, MP_SharedFloatTable, args.cells<"strengthCurve">());
+        });
       },
       [params](const MP_FrameRun&) {
         const float* K = &params->p[1][2];
@@ -269,18 +270,18 @@ int MP_calcPixelGammaColor(MP_COLOUR_DRIVER_ARGS) {
 }
 
 int MP_calcPixelSigmoidColor(MP_COLOUR_DRIVER_ARGS) {
-  return MP_RunColourFrame(
-      MP_FRAME_COLOUR, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 6, 7), NoTable,
-      [params](const MP_FrameRun&) {
-        SigmoidOp op{};
-        for (int c = 0; c < 3; ++c) {
-          op.g[c] = 1.0f - params->p[2 * c][0] + 0.5f;
-          op.k[c] = params->p[2 * c + 1][0] * 3.0f + 1.0f;
-          op.s0[c] = 1.0f / (1.0f + expf(op.k[c]));
-          op.s1[c] = 1.0f / (1.0f + expf(-op.k[c]));
-        }
-        return op;
-      });
+  return MP_RunColourFrame(MP_FRAME_COLOUR,
+                           Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 6, 7), NoTable,
+                           [params](const MP_FrameRun&) {
+                             SigmoidOp op{};
+                             for (int c = 0; c < 3; ++c) {
+                               op.g[c] = 1.0f - params->p[2 * c][0] + 0.5f;
+                               op.k[c] = params->p[2 * c + 1][0] * 3.0f + 1.0f;
+                               op.s0[c] = 1.0f / (1.0f + expf(op.k[c]));
+                               op.s1[c] = 1.0f / (1.0f + expf(-op.k[c]));
+                             }
+                             return op;
+                           });
 }
 
 void MP_ColorBalanceExponents(const float p[3], float e[3]) {
@@ -308,16 +309,16 @@ int MP_calcPixelColorBalance(MP_COLOUR_DRIVER_ARGS) {
 
 int MP_calcPixelColorExchange(MP_COLOUR_DRIVER_ARGS) {
   const MP_ArgView<MP_ColorExchangeArgs> args(params);
-  return MP_RunColourFrame(MP_FRAME_COLOUR, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4),
-                           NoTable, [args](const MP_FrameRun&) {
-                             return ExchangeOp{args.get<"redGreen">(), args.get<"redBlue">(), args.get<"greenBlue">()};
-                           });
+  return MP_RunColourFrame(
+      MP_FRAME_COLOUR, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4), NoTable,
+      [args](const MP_FrameRun&) {
+        return ExchangeOp{args.get<"redGreen">(), args.get<"redBlue">(), args.get<"greenBlue">()};
+      });
 }
 
-#define MP_FAMILY_DRIVER(name, mode, colours, exponents)                                               \
-  int name(MP_COLOUR_DRIVER_ARGS) {                                                                    \
-    return FamilyDriver(mode, colours, exponents, width, height, src, dst, srcPixelBytes, dstPixelBytes, \
-                        params);                                                                       \
+#define MP_FAMILY_DRIVER(name, mode, colours, exponents)                                                          \
+  int name(MP_COLOUR_DRIVER_ARGS) {                                                                               \
+    return FamilyDriver(mode, colours, exponents, width, height, src, dst, srcPixelBytes, dstPixelBytes, params); \
   }
 MP_FAMILY_DRIVER(MP_calcPixelColorPalette, FamilyMode::HSVSaturation, kPaletteColours, kPaletteExponents)
 MP_FAMILY_DRIVER(MP_calcPixelHSLColorPalette, FamilyMode::HSLSaturation, kPaletteColours, kPaletteExponents)

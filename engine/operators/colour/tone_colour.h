@@ -10,7 +10,7 @@
 // other two sliders' distance from neutral, clamped to 0..4.
 void MP_ColorBalanceExponents(const float p[3], float e[3]);
 
-#define MP_TONE_DRIVER(name)                                                                  \
+#define MP_TONE_DRIVER(name)                                                                          \
   int name(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes, \
            MP_Params* params)
 MP_TONE_DRIVER(MP_calcPixelNegative);

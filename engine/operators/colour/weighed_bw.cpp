@@ -88,12 +88,11 @@ int WeighedBW(bool half, MP_COLOUR_DRIVER_ARGS) {
       rc = stretch(width, height, src, result, srcPixelBytes, dstPixelBytes, params);
       // A stretch that failed or was cancelled leaves the result unfilled: no blend.
       if (rc == MP_SUCCESS && MP_UI_GetCancelRequest() == 0) {
-        if (!need.areas && need.method == 0)
-          OpacityMix(width, height, src, result, dst, need.opacity);
+        if (!need.areas && need.method == 0) OpacityMix(width, height, src, result, dst, need.opacity);
         else
-          rc = MP_FrameBlendResult(MP_FRAME_COLOUR,
-                                   MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 1, 2},
-                                   result);
+          rc = MP_FrameBlendResult(
+              MP_FRAME_COLOUR, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 1, 2},
+              result);
       }
       MP_FreeLarge(result);
     }

@@ -72,8 +72,7 @@ struct AverageOp {
   void Effect(int y, int x, const uint16_t*, const float* S, float* E) const { Value(y, x, S, E); }
 };
 
-constexpr MP_FramePolicy kAverageFrame = {MP_PassRule::RowsPerThread, 64,
-                                          MP_BandEndRule::SinglePrecision,
+constexpr MP_FramePolicy kAverageFrame = {MP_PassRule::RowsPerThread, 64, MP_BandEndRule::SinglePrecision,
                                           MP_ProgressCadence::Every4th, MP_FrameOutput::WorkBuffer};
 
 struct SubAverageOp {
@@ -143,14 +142,13 @@ struct SubAverageOp {
 
 }  // namespace
 
-int MP_calcPixelDeNoiseAverage(int width, int height, uint16_t* src, uint16_t* dst,
-                               int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelDeNoiseAverage(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                               int dstPixelBytes, MP_Params* params) {
   const MP_ArgView<MP_DeNoiseAverageArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_FrameRun run;
-  const int rc = MP_FrameBegin(
-      run, kAverageFrame,
-      MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3});
+  const int rc = MP_FrameBegin(run, kAverageFrame,
+                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3});
   if (rc != MP_SUCCESS || run.empty) return rc;
   const float e = args.get<"strength">() + 0.005f;
   MP_ParallelBands(65536u, MP_UI_GetIdealThreadCount(), [params, e](uint32_t f, uint32_t t, uint32_t) {
@@ -171,15 +169,15 @@ int MP_calcPixelDeNoiseAverage(int width, int height, uint16_t* src, uint16_t* d
   return MP_FrameEnd(run);
 }
 
-int MP_calcPixelSubDeNoiseAverage(int width, int height, uint16_t* src, uint16_t* dst,
-                                  int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelSubDeNoiseAverage(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                  int dstPixelBytes, MP_Params* params) {
   const MP_ArgView<MP_SubDeNoiseAverageArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_FramePolicy policy = kAverageFrame;
   policy.progress = MP_ProgressCadence::Every8th;
   MP_FrameRun run;
-  const int rc = MP_FrameBegin(
-      run, policy, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, -1, 2});
+  const int rc = MP_FrameBegin(run, policy,
+                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, -1, 2});
   if (rc != MP_SUCCESS || run.empty) return rc;
   SubAverageOp op{};
   op.source = src;

@@ -7,7 +7,7 @@
 
 #include "mp_params.h"
 
-int MP_calcPixelDeNoiseAverage(int width, int height, uint16_t* src, uint16_t* dst,
-                               int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-int MP_calcPixelSubDeNoiseAverage(int width, int height, uint16_t* src, uint16_t* dst,
-                                  int srcPixelBytes, int dstPixelBytes, MP_Params* params);
+int MP_calcPixelDeNoiseAverage(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                               int dstPixelBytes, MP_Params* params);
+int MP_calcPixelSubDeNoiseAverage(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                  int dstPixelBytes, MP_Params* params);

@@ -43,7 +43,8 @@ struct BandingOp {
   int Row(int y) const { return y; }
 
   BandingSums Gather(int x, int y, int L0) const {
-    return MP_GatherBilateralColour<true>(walk, plane, source, x, y, L0, MP_AbsDifferenceWeight(g_BandingWeight, L0));
+    return MP_GatherBilateralColour<true>(walk, plane, source, x, y, L0,
+                                          MP_AbsDifferenceWeight(g_BandingWeight, L0));
   }
 
   static float Share(float D) {
@@ -84,8 +85,8 @@ struct BandingOp {
 
 }  // namespace
 
-int MP_calcPixelDeNoiseBanding(int width, int height, uint16_t* src, uint16_t* dst,
-                               int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelDeNoiseBanding(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                               int dstPixelBytes, MP_Params* params) {
   const MP_ArgView<MP_DeNoiseBandingArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_GridRadius grid = MP_GridRadiusOf(params, 500.0f);
@@ -93,9 +94,9 @@ int MP_calcPixelDeNoiseBanding(int width, int height, uint16_t* src, uint16_t* d
   const float e = args.get<"intensity">() * 1.45f + 0.05f;
   MP_FrameRun run;
   const uint64_t planeBytes = MP_PlaneBytes(width, height);
-  const int rc = MP_FrameBegin(
-      run, MP_FRAME_SHARPEN,
-      MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4}, planeBytes);
+  const int rc =
+      MP_FrameBegin(run, MP_FRAME_SHARPEN,
+                    MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4}, planeBytes);
   if (rc != MP_SUCCESS || run.empty) return rc;
   auto* plane = reinterpret_cast<uint16_t*>(run.extra);
   const int n = MP_MinI(16, MP_UI_GetIdealThreadCount());
@@ -109,9 +110,13 @@ int MP_calcPixelDeNoiseBanding(int width, int height, uint16_t* src, uint16_t* d
       MP_SharedFloatTable[i] = MP_Pow(float(i) * kU, e);
     }
   });
-  const BandingOp op{src, plane,
-                     MP_BilateralWalkOf(MP_KernelWalk{width, height, r, step, params->lx, MP_UI_GetPanoramaMode() != 0}),
-                     params->lumr, params->lumg, params->lumb};
+  const BandingOp op{
+      src,
+      plane,
+      MP_BilateralWalkOf(MP_KernelWalk{width, height, r, step, params->lx, MP_UI_GetPanoramaMode() != 0}),
+      params->lumr,
+      params->lumg,
+      params->lumb};
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);
 }

@@ -91,8 +91,8 @@ struct ColourCloudsOp {
 
 }  // namespace
 
-int MP_calcPixelColorClouds(int width, int height, uint16_t* src, uint16_t* dst,
-                            int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelColorClouds(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                            int dstPixelBytes, MP_Params* params) {
   const MP_ArgView<MP_ColorCloudsArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_GridRadius grid = MP_GridRadiusOf(params, 500.0f);
@@ -111,7 +111,8 @@ int MP_calcPixelColorClouds(int width, int height, uint16_t* src, uint16_t* dst,
       MP_SharedFloatTable[i] = v * v;
     }
   });
-  const ColourCloudsOp op{src, plane, MP_BilateralWalkOf(args, grid.r, grid.step), params->lumr, params->lumg, params->lumb};
+  const ColourCloudsOp op{src,          plane,        MP_BilateralWalkOf(args, grid.r, grid.step),
+                          params->lumr, params->lumg, params->lumb};
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);
 }

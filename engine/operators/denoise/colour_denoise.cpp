@@ -42,7 +42,7 @@ constexpr float kSimilarityEps = 0.001f;
 // pixel, green and blue one value on, so nothing past the image is read. A
 // lane without neighbours gets NaN. out: red, green, blue, eight each.
 __attribute__((target("avx2"))) void Means8Avx2(const MP_KernelWalk& k, const uint16_t* source,
-                                                 const uint16_t* plane, int x, int y, float* out) {
+                                                const uint16_t* plane, int x, int y, float* out) {
   const auto [y1, y2, s] = MP_KernelRowsAt(k, y);
   const int w = k.width;
   const __m256i L0 =
@@ -167,11 +167,12 @@ struct ColourDenoiseOp {
 
 }  // namespace
 
-int MP_calcPixelDeNoiseColor(int width, int height, uint16_t* src, uint16_t* dst,
-                             int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelDeNoiseColor(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                             int dstPixelBytes, MP_Params* params) {
   const MP_ArgView<MP_DeNoiseColorArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float rf = args.get<"radius">() * 50.0f / 3.0f * params->previewscalingfactor * params->unit_kernel_multiplier;
+  const float rf =
+      args.get<"radius">() * 50.0f / 3.0f * params->previewscalingfactor * params->unit_kernel_multiplier;
   const int r0 = rf >= 1.0f ? int(MP_MinF(rf, float(MP_KERNEL_TABLE_HALF))) : 0;
   int r = r0 - r0 % 4, step = 4;
   if (r < 1) r = 1, step = 1;
@@ -190,8 +191,13 @@ int MP_calcPixelDeNoiseColor(int width, int height, uint16_t* src, uint16_t* dst
     MP_CurveRowLUT(params, 2, int(f), int(e));
     MP_FillSimilarityRange(MP_SimilarityTable, f, e, kSimilarityEps);
   });
-  ColourDenoiseOp op{src, plane, MP_KernelWalk{width, height, r, step, params->lx, MP_UI_GetPanoramaMode() != 0},
-                     args.get<"strength">(), params->lumr, params->lumg, params->lumb};
+  ColourDenoiseOp op{src,
+                     plane,
+                     MP_KernelWalk{width, height, r, step, params->lx, MP_UI_GetPanoramaMode() != 0},
+                     args.get<"strength">(),
+                     params->lumr,
+                     params->lumg,
+                     params->lumb};
   // Interior columns: x - hw >= 0 and x + hw <= w - 1 for the widest kernel row.
   int widest = 0;
   for (int ky = -r; ky <= r; ++ky)

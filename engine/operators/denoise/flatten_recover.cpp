@@ -140,8 +140,8 @@ uint16_t* AllocPlane(int width, int height) {
 
 }  // namespace
 
-int MP_calcPixelDeNoiseFlatten(int width, int height, uint16_t* src, uint16_t* dst,
-                               int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelDeNoiseFlatten(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                               int dstPixelBytes, MP_Params* params) {
   const MP_ArgView<MP_DeNoiseFlattenArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_GridRadius grid = MP_GridRadiusOf(params, 50.0f);
@@ -150,9 +150,9 @@ int MP_calcPixelDeNoiseFlatten(int width, int height, uint16_t* src, uint16_t* d
   MP_FramePolicy policy = MP_FRAME_SHARPEN;
   policy.output = MP_FrameOutput::Direct;
   MP_FrameRun run;
-  const int rc = MP_FrameBegin(
-      run, policy, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4},
-      MP_PlaneBytes(width, height));
+  const int rc =
+      MP_FrameBegin(run, policy, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4},
+                    MP_PlaneBytes(width, height));
   if (rc != MP_SUCCESS || run.empty) return rc;
   auto* plane = reinterpret_cast<uint16_t*>(run.extra);
   MP_LuminancePlaneStage(src, plane, width, height, params);
@@ -161,15 +161,17 @@ int MP_calcPixelDeNoiseFlatten(int width, int height, uint16_t* src, uint16_t* d
     for (uint32_t i = f; i < t; ++i) MP_SharedFloatTable[i] = MP_Pow(float(i) * kU, e);
   });
   const float twoR2 = float(r * r * 2);
-  const FlattenOp op{plane,
-                     MP_KernelWalk{width, height, r, grid.step, params->lx, MP_UI_GetPanoramaMode() != 0},
-                     1.0f / twoR2, twoR2, params->lumr, params->lumg, params->lumb};
+  const FlattenOp op{
+      plane,        MP_KernelWalk{width, height, r, grid.step, params->lx, MP_UI_GetPanoramaMode() != 0},
+      1.0f / twoR2, twoR2,
+      params->lumr, params->lumg,
+      params->lumb};
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);
 }
 
-int MP_calcPixelDeNoiseRecover(int width, int height, uint16_t* src, uint16_t* dst,
-                               int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelDeNoiseRecover(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                               int dstPixelBytes, MP_Params* params) {
   const MP_ArgView<MP_DeNoiseRecoverArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float rf = args.get<"radius">() * 50.0f * params->previewscalingfactor * params->unit_kernel_multiplier;
@@ -179,8 +181,8 @@ int MP_calcPixelDeNoiseRecover(int width, int height, uint16_t* src, uint16_t* d
   if (!plane) return MP_OUTOFMEMORY;
   // The reference (the destination's content) is the frame's source colour.
   MP_FrameRun run;
-  const int rc = MP_FrameBegin(
-      run, MP_FRAME_SHARPEN, MP_FrameArgs{width, height, dst, dst, srcPixelBytes, dstPixelBytes, params, 3, 4});
+  const int rc = MP_FrameBegin(run, MP_FRAME_SHARPEN,
+                               MP_FrameArgs{width, height, dst, dst, srcPixelBytes, dstPixelBytes, params, 3, 4});
   if (rc != MP_SUCCESS) {
     MP_FreeLarge(plane);
     return rc;
@@ -189,8 +191,13 @@ int MP_calcPixelDeNoiseRecover(int width, int height, uint16_t* src, uint16_t* d
   MP_FillKernelWeights(r, MP_GaussKernelScale(r), T, params);
   MP_LuminancePlaneStage(dst, plane, width, height, params);
   MP_FillCurveTable(params, 2, T);
-  const RecoverOp op{src, plane, MP_KernelWalk{width, height, r, 4, params->lx, MP_UI_GetPanoramaMode() != 0},
-                     args.get<"strength">(), params->lumr, params->lumg, params->lumb};
+  const RecoverOp op{src,
+                     plane,
+                     MP_KernelWalk{width, height, r, 4, params->lx, MP_UI_GetPanoramaMode() != 0},
+                     args.get<"strength">(),
+                     params->lumr,
+                     params->lumg,
+                     params->lumb};
   MP_FrameRunPasses(run, op);
   const int end = MP_FrameEnd(run);
   MP_FreeLarge(plane);

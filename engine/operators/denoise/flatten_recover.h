@@ -8,8 +8,8 @@
 
 #include "mp_params.h"
 
-int MP_calcPixelDeNoiseFlatten(int width, int height, uint16_t* src, uint16_t* dst,
-                               int srcPixelBytes, int dstPixelBytes, MP_Params* params);
+int MP_calcPixelDeNoiseFlatten(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                               int dstPixelBytes, MP_Params* params);
 // The destination must hold the reference image when the call starts.
-int MP_calcPixelDeNoiseRecover(int width, int height, uint16_t* src, uint16_t* dst,
-                               int srcPixelBytes, int dstPixelBytes, MP_Params* params);
+int MP_calcPixelDeNoiseRecover(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                               int dstPixelBytes, MP_Params* params);

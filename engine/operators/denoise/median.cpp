@@ -55,8 +55,8 @@ struct Nine {
 };
 
 inline Nine Gather(const Block3& b, int l, int x, int r, int c) {
-  return {{b.up[3 * l + c], b.up[3 * x + c], b.up[3 * r + c], b.mid[3 * l + c], b.mid[3 * x + c],
-           b.mid[3 * r + c], b.down[3 * l + c], b.down[3 * x + c], b.down[3 * r + c]}};
+  return {{b.up[3 * l + c], b.up[3 * x + c], b.up[3 * r + c], b.mid[3 * l + c], b.mid[3 * x + c], b.mid[3 * r + c],
+           b.down[3 * l + c], b.down[3 * x + c], b.down[3 * r + c]}};
 }
 
 inline uint16_t Median(const Nine& n) {
@@ -79,8 +79,7 @@ struct MedianOp {
   void Effect(const Block3& b, int x, const uint16_t*, const float* S, float* E) const {
     int l, r;
     MP_SideColumns(x, width, panorama, &l, &r);
-    for (int c = 0; c < 3; ++c)
-      E[c] = float(Median(Gather(b, l, x, r, c))) * share * kU + (1.0f - share) * S[c];
+    for (int c = 0; c < 3; ++c) E[c] = float(Median(Gather(b, l, x, r, c))) * share * kU + (1.0f - share) * S[c];
     const int idx = MP_TruncToRange((S[1] * lg + S[0] * lr + S[2] * lb) * 65535.0f, 0, 65535);
     const float w = MP_CurveTable[idx & 0xFFFF];
     if (w < 1.0f)
@@ -143,8 +142,7 @@ void MedianPlainWorker(TaskFuncParams t) {
   }
 }
 
-constexpr MP_FramePolicy kMedianFrame = {MP_PassRule::RowsPerThread, 64,
-                                         MP_BandEndRule::SinglePrecision,
+constexpr MP_FramePolicy kMedianFrame = {MP_PassRule::RowsPerThread, 64, MP_BandEndRule::SinglePrecision,
                                          MP_ProgressCadence::Every8th, MP_FrameOutput::WorkBuffer};
 
 int TableBands() { return MP_MinI(16, MP_UI_GetIdealThreadCount()); }
@@ -176,8 +174,7 @@ void GapfillRows(const GapfillPass& g, uint32_t first, uint32_t end) {
       const uint16_t* s = b.mid + 3 * x;
       uint16_t* o = out + 3 * x;
       const float S[3] = {float(s[0]) * kU, float(s[1]) * kU, float(s[2]) * kU};
-      if (g.areas &&
-          !(MP_calcGeometryMethodOpacity(x, y, g.width, g.height, 5, g.params) > 0.0f)) {
+      if (g.areas && !(MP_calcGeometryMethodOpacity(x, y, g.width, g.height, 5, g.params) > 0.0f)) {
         for (int c = 0; c < 3; ++c) o[c] = uint16_t(int(S[c] * 65535.0f));
         continue;
       }
@@ -212,20 +209,25 @@ void GapfillRows(const GapfillPass& g, uint32_t first, uint32_t end) {
 
 }  // namespace
 
-int MP_calcPixelDeNoiseMedian(int width, int height, uint16_t* src, uint16_t* dst,
-                              int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelDeNoiseMedian(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                              int dstPixelBytes, MP_Params* params) {
   const MP_ArgView<MP_DeNoiseMedianArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_FrameRun run;
-  const int rc = MP_FrameBegin(
-      run, kMedianFrame,
-      MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3});
+  const int rc = MP_FrameBegin(run, kMedianFrame,
+                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3});
   if (rc != MP_SUCCESS || run.empty) return rc;
   MP_FillCurveTable(params, 1, TableBands());
   bool maskAtOne = true;
   for (float w : MP_CurveTable) maskAtOne = maskAtOne && w >= 1.0f;
-  const MedianOp op{src,          width,        height,       MP_UI_GetPanoramaMode() != 0,
-                    args.get<"intensity">(), params->lumr, params->lumg, params->lumb,
+  const MedianOp op{src,
+                    width,
+                    height,
+                    MP_UI_GetPanoramaMode() != 0,
+                    args.get<"intensity">(),
+                    params->lumr,
+                    params->lumg,
+                    params->lumb,
                     args.get<"intensity">() == 1.0f && maskAtOne};
   if (run.blend) {
     MP_FrameRunPasses(run, op);
@@ -236,15 +238,14 @@ int MP_calcPixelDeNoiseMedian(int width, int height, uint16_t* src, uint16_t* ds
   return MP_FrameEnd(run);
 }
 
-int MP_calcPixelDeNoiseGapfill(int width, int height, uint16_t* src, uint16_t* dst,
-                               int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelDeNoiseGapfill(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                               int dstPixelBytes, MP_Params* params) {
   const MP_ArgView<MP_DeNoiseGapfillArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const int N = int(args.get<"iterations">() * 9.0f + 0.1f) + 1;
   const int iterations = MP_ClampI(N, 1, 10);
   uint64_t bytes = 0;
-  if (__builtin_mul_overflow(uint64_t(width) * uint64_t(height), uint64_t(6), &bytes))
-    return MP_OUTOFMEMORY;
+  if (__builtin_mul_overflow(uint64_t(width) * uint64_t(height), uint64_t(6), &bytes)) return MP_OUTOFMEMORY;
   auto* A = static_cast<uint16_t*>(MP_GetScratchBuffer(bytes));
   auto* B = A ? static_cast<uint16_t*>(MP_MallocLarge(bytes)) : nullptr;
   if (!A || !B) {
@@ -257,8 +258,8 @@ int MP_calcPixelDeNoiseGapfill(int width, int height, uint16_t* src, uint16_t* d
   finalStage.output = MP_FrameOutput::Direct;
   finalStage.progress = MP_ProgressCadence::Never;
   MP_FrameRun run;
-  const int rc = MP_FrameBegin(
-      run, finalStage, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5});
+  const int rc = MP_FrameBegin(run, finalStage,
+                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5});
   if (rc != MP_SUCCESS) {
     MP_FreeLarge(B);
     return rc;

@@ -6,7 +6,7 @@
 
 #include "mp_params.h"
 
-int MP_calcPixelDeNoiseMedian(int width, int height, uint16_t* src, uint16_t* dst,
-                              int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-int MP_calcPixelDeNoiseGapfill(int width, int height, uint16_t* src, uint16_t* dst,
-                               int srcPixelBytes, int dstPixelBytes, MP_Params* params);
+int MP_calcPixelDeNoiseMedian(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                              int dstPixelBytes, MP_Params* params);
+int MP_calcPixelDeNoiseGapfill(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                               int dstPixelBytes, MP_Params* params);

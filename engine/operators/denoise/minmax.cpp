@@ -148,8 +148,8 @@ uint64_t PixelCount(int width, int height) {
 
 }  // namespace
 
-int MP_calcPixelDeNoiseMinMax(int width, int height, uint16_t* src, uint16_t* dst,
-                              int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelDeNoiseMinMax(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                              int dstPixelBytes, MP_Params* params) {
   const MP_ArgView<MP_DeNoiseMinMaxArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float s = MP_Pow(MP_MaxF(args.get<"strength">(), 0.0f), 0.25f) * 0.99f;
@@ -158,9 +158,8 @@ int MP_calcPixelDeNoiseMinMax(int width, int height, uint16_t* src, uint16_t* ds
   auto* plane = static_cast<uint16_t*>(MP_AllocLarge(PixelCount(width, height), 2));
   if (!plane && PixelCount(width, height) > 0) return MP_OUTOFMEMORY;
   MP_FrameRun run;
-  const int rc = MP_FrameBegin(
-      run, MP_FRAME_COLOUR,
-      MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3});
+  const int rc = MP_FrameBegin(run, MP_FRAME_COLOUR,
+                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3});
   if (rc != MP_SUCCESS || run.empty) {
     MP_FreeLarge(plane);
     return rc;
@@ -202,8 +201,8 @@ void IterationRows(const IterationOp& op, uint32_t first, uint32_t end) {
 
 }  // namespace
 
-int MP_calcPixelDeNoiseIterative(int width, int height, uint16_t* src, uint16_t* dst,
-                                 int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelDeNoiseIterative(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                 int dstPixelBytes, MP_Params* params) {
   const MP_ArgView<MP_DeNoiseIterativeArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const int N = MP_ClampI(int(args.get<"iterations">() * 9.0f + 1.0f), 1, 10);
@@ -248,8 +247,8 @@ int MP_calcPixelDeNoiseIterative(int width, int height, uint16_t* src, uint16_t*
   finalStage.progress = MP_ProgressCadence::Never;
   finalStage.worker = MP_WorkerChoice::AlwaysBlend;
   MP_FrameRun run;
-  const int frc = MP_FrameBegin(
-      run, finalStage, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5});
+  const int frc = MP_FrameBegin(run, finalStage,
+                                MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5});
   if (frc != MP_SUCCESS) {
     g_fProgressBase = base, g_fProgressScale = scale;
     MP_FreeLarge(buffer);

@@ -8,7 +8,7 @@
 
 #include "mp_params.h"
 
-int MP_calcPixelDeNoiseMinMax(int width, int height, uint16_t* src, uint16_t* dst,
-                              int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-int MP_calcPixelDeNoiseIterative(int width, int height, uint16_t* src, uint16_t* dst,
-                                 int srcPixelBytes, int dstPixelBytes, MP_Params* params);
+int MP_calcPixelDeNoiseMinMax(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                              int dstPixelBytes, MP_Params* params);
+int MP_calcPixelDeNoiseIterative(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                 int dstPixelBytes, MP_Params* params);

@@ -8,7 +8,7 @@ struct MP_Params;
 
 int MP_calcPixelDeNoiseHD(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                           int dstPixelBytes, MP_Params* params);
-int MP_calcPixelDeNoiseUHD(int width, int height, uint16_t* src, uint16_t* dst,
-                           int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-int MP_calcPixelDeNoiseU2HD(int width, int height, uint16_t* src, uint16_t* dst,
-                            int srcPixelBytes, int dstPixelBytes, MP_Params* params);
+int MP_calcPixelDeNoiseUHD(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                           int dstPixelBytes, MP_Params* params);
+int MP_calcPixelDeNoiseU2HD(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                            int dstPixelBytes, MP_Params* params);

@@ -20,28 +20,25 @@ constexpr MP_NLMLumForm kU2HD{MP_NLMLumKind::U2HD, false, 2, 3, 4};
 
 }  // namespace
 
-int MP_calcPixelDeNoiseLumHD(int width, int height, uint16_t* src, uint16_t* dst, int, int,
-                             MP_Params* params) {
+int MP_calcPixelDeNoiseLumHD(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_Params* params) {
   return MP_NLMLumDriver(kHD, width, height, src, dst, params);
 }
 int MP_calcPixelDeNoiseLumIterHD(int width, int height, uint16_t* src, uint16_t* dst, int, int,
                                  MP_Params* params) {
   return MP_NLMLumDriver(kIterHD, width, height, src, dst, params);
 }
-int MP_calcPixelDeNoiseLumUHD(int width, int height, uint16_t* src, uint16_t* dst, int, int,
-                              MP_Params* params) {
+int MP_calcPixelDeNoiseLumUHD(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_Params* params) {
   return MP_NLMLumDriver(kUHD, width, height, src, dst, params);
 }
-int MP_calcPixelDeNoiseLumU2HD(int width, int height, uint16_t* src, uint16_t* dst, int, int,
-                               MP_Params* params) {
+int MP_calcPixelDeNoiseLumU2HD(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_Params* params) {
   return MP_NLMLumDriver(kU2HD, width, height, src, dst, params);
 }
 int MP_calcPixelMaskDeNoiseLumHD(int width, int height, uint16_t* src, uint16_t* dst, int, int,
                                  MP_Params* params) {
   return MP_NLMMaskedDriver({false, false}, width, height, src, dst, params);
 }
-int MP_calcPixelMaskDeNoiseArtifactsLumHD(int width, int height, uint16_t* src, uint16_t* dst,
-                                          int, int, MP_Params* params) {
+int MP_calcPixelMaskDeNoiseArtifactsLumHD(int width, int height, uint16_t* src, uint16_t* dst, int, int,
+                                          MP_Params* params) {
   return MP_NLMMaskedDriver({false, true}, width, height, src, dst, params);
 }
 
@@ -56,7 +53,6 @@ void MP_RegisterNLMLumDenoise() {
   MP_RegisterOperatorArgs("MP_calcPixelDeNoiseLumU2HD", MP_DeNoiseLumU2HDArgs);
   MP_RegisterOperator("MP_calcPixelMaskDeNoiseLumHD", &MP_calcPixelMaskDeNoiseLumHD);
   MP_RegisterOperatorArgs("MP_calcPixelMaskDeNoiseLumHD", MP_MaskDeNoiseLumHDArgs);
-  MP_RegisterOperator("MP_calcPixelMaskDeNoiseArtifactsLumHD",
-                      &MP_calcPixelMaskDeNoiseArtifactsLumHD);
+  MP_RegisterOperator("MP_calcPixelMaskDeNoiseArtifactsLumHD", &MP_calcPixelMaskDeNoiseArtifactsLumHD);
   MP_RegisterOperatorArgs("MP_calcPixelMaskDeNoiseArtifactsLumHD", MP_MaskDeNoiseArtifactsLumHDArgs);
 }

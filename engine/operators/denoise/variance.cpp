@@ -63,15 +63,13 @@ struct VarianceOp {
     Filter(x, y, c, 1.0f, v);
     for (int k = 0; k < 3; ++k) d[k] = uint16_t(MP_TruncToRange(v[k], 0, 65535));
   }
-  void Effect(int y, int x, const uint16_t*, const float* S, float* E) const {
-    Filter(x, y, S, kU, E);
-  }
+  void Effect(int y, int x, const uint16_t*, const float* S, float* E) const { Filter(x, y, S, kU, E); }
 };
 
 }  // namespace
 
-int MP_calcPixelDeNoiseVariance(int width, int height, uint16_t* src, uint16_t* dst,
-                                int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelDeNoiseVariance(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                int dstPixelBytes, MP_Params* params) {
   const MP_ArgView<MP_DeNoiseVarianceArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float rf = args.get<"radius">() * 50.0f * params->previewscalingfactor * params->unit_kernel_multiplier;
@@ -79,9 +77,9 @@ int MP_calcPixelDeNoiseVariance(int width, int height, uint16_t* src, uint16_t* 
   const float e = args.get<"smoothing">() * 0.999f + 0.001f;
   MP_FrameRun run;
   const uint64_t planeBytes = MP_PlaneBytes(width, height);
-  const int rc = MP_FrameBegin(
-      run, MP_FRAME_SHARPEN,
-      MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4}, planeBytes);
+  const int rc =
+      MP_FrameBegin(run, MP_FRAME_SHARPEN,
+                    MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4}, planeBytes);
   if (rc != MP_SUCCESS || run.empty) return rc;
   auto* plane = reinterpret_cast<uint16_t*>(run.extra);
   const int T = MP_UI_GetIdealThreadCount();

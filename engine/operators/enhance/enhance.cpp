@@ -78,14 +78,16 @@ struct EnhanceOp {
       float S = 0.0f, U = 0.0f;
       Scan(x, y, l0, &S, &U, nullptr);
       const float e = S > 0.0f ? U * (1.0f / S) : 0.0f;
-      const float g = ((1.0f + 5.0f * n * e) * micro + (1.0f + 1.3f * e) * (1.0f - micro)) * detail +
-                      (1.0f - detail);
-      const float a = plainIndex ? MP_CurveTable[l0]
-                                 : MP_CurveTable[MP_TruncToRange(float(l0) * kU * 65535.0f, 0, 65535)];
-      for (int k = 0; k < 3; ++k) E[k] = plainIndex ? (g * a + (1.0f - a)) * c[k] : (1.0f - a) * c[k] + a * (g * c[k]);
+      const float g =
+          ((1.0f + 5.0f * n * e) * micro + (1.0f + 1.3f * e) * (1.0f - micro)) * detail + (1.0f - detail);
+      const float a =
+          plainIndex ? MP_CurveTable[l0] : MP_CurveTable[MP_TruncToRange(float(l0) * kU * 65535.0f, 0, 65535)];
+      for (int k = 0; k < 3; ++k)
+        E[k] = plainIndex ? (g * a + (1.0f - a)) * c[k] : (1.0f - a) * c[k] + a * (g * c[k]);
     } else if constexpr (K == Kind::Colour) {
-      const float m = (MP_Fabs(target[0] - n * c[0]) + MP_Fabs(target[1] - n * c[1]) +
-                       MP_Fabs(target[2] - n * c[2])) * 0.333333f;
+      const float m =
+          (MP_Fabs(target[0] - n * c[0]) + MP_Fabs(target[1] - n * c[1]) + MP_Fabs(target[2] - n * c[2])) *
+          0.333333f;
       const float q = (MP_CurveTable[MP_TruncToRange((1.0f - m) * 65535.0f, 0, 65535)] - 0.1f) / 0.9f;
       if (!(q > 0.0f)) {
         E[0] = c[0], E[1] = c[1], E[2] = c[2];
@@ -121,8 +123,8 @@ struct EnhanceOp {
 };
 
 template <Kind K>
-int RunEnhance(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-               int dstPixelBytes, MP_Params* params, int layerRow, int geometryRow) {
+int RunEnhance(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+               MP_Params* params, int layerRow, int geometryRow) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_GridRadius grid = MP_GridRadiusOf(params, 500.0f);
   const int step = grid.step, r = grid.r;
@@ -131,18 +133,21 @@ int RunEnhance(int width, int height, uint16_t* src, uint16_t* dst, int srcPixel
   policy.output = MP_FrameOutput::Direct;
   MP_FrameRun run;
   const uint64_t planeBytes = MP_PlaneBytes(width, height);
-  const int rc = MP_FrameBegin(run, policy,
-                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes,
-                                            params, layerRow, geometryRow},
-                               planeBytes);
+  const int rc = MP_FrameBegin(
+      run, policy,
+      MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, layerRow, geometryRow},
+      planeBytes);
   if (rc != MP_SUCCESS || run.empty) return rc;
   auto* plane = reinterpret_cast<uint16_t*>(run.extra);
   const int T = MP_UI_GetIdealThreadCount();
   const int bands = K == Kind::Detail ? MP_MinI(16, T) : T;
   MP_LuminancePlaneStage(src, plane, width, height, params);
   MP_FillKernelWeights(r, scale, bands, params);
-  EnhanceOp<K> op{plane, MP_KernelWalk{width, height, r, step, params->lx, MP_UI_GetPanoramaMode() != 0},
-                  params->p[1][0], params->p[2][0], {0.0f, 0.0f, 0.0f}};
+  EnhanceOp<K> op{plane,
+                  MP_KernelWalk{width, height, r, step, params->lx, MP_UI_GetPanoramaMode() != 0},
+                  params->p[1][0],
+                  params->p[2][0],
+                  {0.0f, 0.0f, 0.0f}};
   if constexpr (K == Kind::Detail) {
     MP_ParallelBands(65536u, bands, [params](uint32_t f, uint32_t e, uint32_t) {
       MP_FillSimilarityRange(MP_SimilarityTable, f, e, 0.001f);
@@ -150,8 +155,7 @@ int RunEnhance(int width, int height, uint16_t* src, uint16_t* dst, int srcPixel
       MP_CurveRowLUT(params, 3, int(f), int(e));
     });
   } else {
-    const float power = K == Kind::Colour ? 1.0f - 0.5f * params->p[1][0]
-                                          : 0.5f - 0.5f * params->p[1][0] + 0.001f;
+    const float power = K == Kind::Colour ? 1.0f - 0.5f * params->p[1][0] : 0.5f - 0.5f * params->p[1][0] + 0.001f;
     MP_ParallelBands(65536u, bands, [power](uint32_t f, uint32_t e, uint32_t) {
       FillSigned(f, e, [power](float v) { return MP_Pow(v, power); });
       MP_FillSimilarityRange(MP_SimilarityTable, f, e, 0.001f);
@@ -159,8 +163,8 @@ int RunEnhance(int width, int height, uint16_t* src, uint16_t* dst, int srcPixel
         for (uint32_t i = f; i < e; ++i) MP_CurveTable[i] = MP_Pow(float(i) * kU, 24.0f);
     });
     if constexpr (K == Kind::Colour) {
-      const MP_Vec3 t = MP_Normalize3(params->p[3][2] + 0.001f, params->p[3][3] + 0.001f,
-                                      params->p[3][4] + 0.001f);
+      const MP_Vec3 t =
+          MP_Normalize3(params->p[3][2] + 0.001f, params->p[3][3] + 0.001f, params->p[3][4] + 0.001f);
       op.target[0] = t.x, op.target[1] = t.y, op.target[2] = t.z;
     }
   }
@@ -170,18 +174,18 @@ int RunEnhance(int width, int height, uint16_t* src, uint16_t* dst, int srcPixel
 
 }  // namespace
 
-int MP_calcPixelEnhance(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                        int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelEnhance(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                        MP_Params* params) {
   return RunEnhance<Kind::Detail>(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5);
 }
 
-int MP_calcPixelColorEnhance(int width, int height, uint16_t* src, uint16_t* dst,
-                             int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelColorEnhance(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                             int dstPixelBytes, MP_Params* params) {
   return RunEnhance<Kind::Colour>(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5);
 }
 
-int MP_calcPixelArtworkEnhance(int width, int height, uint16_t* src, uint16_t* dst,
-                               int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelArtworkEnhance(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                               int dstPixelBytes, MP_Params* params) {
   return RunEnhance<Kind::Artwork>(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3);
 }
 

@@ -28,8 +28,8 @@ struct PrePassOp : MP_PlainAsEffect<PrePassOp> {
   int width;
   int height;
   bool panorama;
-  bool smooth;     // n >= 0
-  float n4, n25;   // n^4, n^0.25
+  bool smooth;    // n >= 0
+  float n4, n25;  // n^4, n^0.25
   float lr, lg, lb;
   int32_t wr, wg, wb;  // trunc(lum * 16383)
   float s;
@@ -89,8 +89,7 @@ struct PrePassOp : MP_PlainAsEffect<PrePassOp> {
     const float R1 = m3[0] * R + m3[1] * G + m3[2] * B;
     const float G1 = m3[3] * R + m3[4] * G + m3[5] * B;
     const float B1 = m3[6] * R + m3[7] * G + m3[8] * B;
-    const float out[3] = {m4[0] * R1 + m4[1] * G1 + m4[2] * B1,
-                          m4[3] * R1 + m4[4] * G1 + m4[5] * B1,
+    const float out[3] = {m4[0] * R1 + m4[1] * G1 + m4[2] * B1, m4[3] * R1 + m4[4] * G1 + m4[5] * B1,
                           m4[6] * R1 + m4[7] * G1 + m4[8] * B1};
     for (int c = 0; c < 3; ++c) d[c] = uint16_t(MP_TruncToRange(out[c], 0, 65535));
   }
@@ -103,14 +102,13 @@ struct PrePassOp : MP_PlainAsEffect<PrePassOp> {
 };
 
 // 64 rows per thread and pass into the scratch image, no progress.
-constexpr MP_FramePolicy kPrePassFrame = {MP_PassRule::RowsPerThread, 64,
-                                          MP_BandEndRule::SinglePrecision,
+constexpr MP_FramePolicy kPrePassFrame = {MP_PassRule::RowsPerThread, 64, MP_BandEndRule::SinglePrecision,
                                           MP_ProgressCadence::Never, MP_FrameOutput::WorkBuffer};
 
 }  // namespace
 
-int MP_calcPixelCombinedPrePass(int width, int height, uint16_t* src, uint16_t* dst,
-                                int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelCombinedPrePass(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                int dstPixelBytes, MP_Params* params) {
   const MP_ArgView<MP_CombinedPrePassArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   PrePassOp op{};
@@ -129,15 +127,16 @@ int MP_calcPixelCombinedPrePass(int width, int height, uint16_t* src, uint16_t* 
   op.wg = MP_TruncToRange(params->lumg * 16383.0f, 0, 16383);
   op.wb = MP_TruncToRange(params->lumb * 16383.0f, 0, 16383);
   op.s = args.get<"desaturationOfDarkAreas">();
-  const float m = (args.get<"whiteValueGreen">() + args.get<"whiteValueRed">() + args.get<"whiteValueBlue">()) * 0.33333f + 1.0f;
+  const float m =
+      (args.get<"whiteValueGreen">() + args.get<"whiteValueRed">() + args.get<"whiteValueBlue">()) * 0.33333f +
+      1.0f;
   for (int c = 0; c < 3; ++c) op.gain[c] = m - params->p[2][c];
   for (int k = 0; k < 9; ++k) {
     op.m3[k] = args.cells<"firstColourMatrix">()[k];
     op.m4[k] = args.cells<"secondColourMatrix">()[k];
   }
   return MP_RunFrame(kPrePassFrame,
-                     MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, -1, -1},
-                     op);
+                     MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, -1, -1}, op);
 }
 
 void MP_RegisterCombinedPrePass() {

@@ -7,5 +7,5 @@
 
 #include "mp_params.h"
 
-int MP_calcPixelCombinedPrePass(int width, int height, uint16_t* src, uint16_t* dst,
-                                int srcPixelBytes, int dstPixelBytes, MP_Params* params);
+int MP_calcPixelCombinedPrePass(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                int dstPixelBytes, MP_Params* params);

@@ -205,8 +205,8 @@ bool MP_RawGeometryBorderInside(MP_RawGeometry g, float scale, int width, int he
   return !BorderLeavesSource(g, scale, width, height);
 }
 
-int MP_calcPixelRAWGeometry(int width, int height, uint16_t* src, uint16_t* dst,
-                            int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelRAWGeometry(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                            int dstPixelBytes, MP_Params* params) {
   const MP_ArgView<MP_RAWGeometryArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, -1, -1};

@@ -36,5 +36,5 @@ float MP_RawGeometryFitScale(const MP_RawGeometry& g, int width, int height);
 // Whether every border pixel maps inside the source at `scale`.
 bool MP_RawGeometryBorderInside(MP_RawGeometry g, float scale, int width, int height);
 
-int MP_calcPixelRAWGeometry(int width, int height, uint16_t* src, uint16_t* dst,
-                            int srcPixelBytes, int dstPixelBytes, MP_Params* params);
+int MP_calcPixelRAWGeometry(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                            int dstPixelBytes, MP_Params* params);

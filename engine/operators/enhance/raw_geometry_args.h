@@ -18,5 +18,6 @@ inline constexpr MP_Arg MP_RAWGeometryArgs[] = {
     {7, 0, 1, MP_ArgKind::Position, "centreX", "centre x", 0.0f, 1.0f, 0.5f},
     {7, 1, 1, MP_ArgKind::Position, "centreY", "centre y", 0.0f, 1.0f, 0.5f},
     {8, 0, 1, MP_ArgKind::Switch, "automaticFit", "automatic fit", 0.0f, 1.0f, 0.0f},
-    {9, 0, 4, MP_ArgKind::Level, "trapezoidAndStretchCorrections", "trapezoid and stretch corrections", 0.0f, 1.0f, 0.5f},
+    {9, 0, 4, MP_ArgKind::Level, "trapezoidAndStretchCorrections", "trapezoid and stretch corrections", 0.0f, 1.0f,
+     0.5f},
 };

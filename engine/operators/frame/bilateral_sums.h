@@ -40,17 +40,16 @@ inline MP_BilateralWalk MP_BilateralWalkOf(const MP_KernelWalk& walk) {
 // The walk of (x, y) by its column run.
 template <class Visit>
 [[gnu::always_inline]] inline void MP_WalkBilateral(const MP_BilateralWalk& k, int x, int y, Visit&& visit) {
-  if (x >= k.interiorFirst && x < k.interiorEnd)
-    MP_WalkKernel<true>(k, x, y, visit);
-  else
-    MP_WalkKernel(k, x, y, visit);
+  if (x >= k.interiorFirst && x < k.interiorEnd) MP_WalkKernel<true>(k, x, y, visit);
+  else MP_WalkKernel(k, x, y, visit);
 }
 
 // sim(Ln) gives the luminance weight of a neighbour of plane value Ln.
 template <bool Deviation, class Similarity>
-[[gnu::always_inline]] inline MP_BilateralColourSums MP_GatherBilateralColour(
-    const MP_BilateralWalk& walk, const uint16_t* plane, const uint16_t* source, int x, int y, int L0,
-    Similarity&& sim) {
+[[gnu::always_inline]] inline MP_BilateralColourSums MP_GatherBilateralColour(const MP_BilateralWalk& walk,
+                                                                              const uint16_t* plane,
+                                                                              const uint16_t* source, int x, int y,
+                                                                              int L0, Similarity&& sim) {
   MP_BilateralColourSums s;
   MP_WalkBilateral(walk, x, y, [&](int col, int ky, int kx) {
     const size_t i = size_t(y + ky) * size_t(walk.width) + size_t(col);

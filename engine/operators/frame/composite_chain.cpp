@@ -13,15 +13,12 @@ int g_faultStage = -1;
 
 void MP_SetCompositeStageFault(int stage) { g_faultStage = stage; }
 
-MP_CompositeChain::MP_CompositeChain(int width, int height, uint16_t* src, uint16_t* dst,
-                                     int srcPixelBytes, int dstPixelBytes, const MP_Params* params,
-                                     int slices)
-    : MP_CompositeChain(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, slices,
-                        nullptr) {}
+MP_CompositeChain::MP_CompositeChain(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                     int dstPixelBytes, const MP_Params* params, int slices)
+    : MP_CompositeChain(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, slices, nullptr) {}
 
-MP_CompositeChain::MP_CompositeChain(int width, int height, uint16_t* src, uint16_t* dst,
-                                     int srcPixelBytes, int dstPixelBytes, const MP_Params* params,
-                                     int slices, uint16_t* work)
+MP_CompositeChain::MP_CompositeChain(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                     int dstPixelBytes, const MP_Params* params, int slices, uint16_t* work)
     : m_width(width),
       m_height(height),
       m_src(src),

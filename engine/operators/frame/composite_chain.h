@@ -30,11 +30,11 @@ void MP_SetCompositeStageFault(int stage);
 class MP_CompositeChain {
  public:
   // `slices`: the parts the progress range is divided into (0: no division).
-  MP_CompositeChain(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                    int dstPixelBytes, const MP_Params* params, int slices);
+  MP_CompositeChain(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                    const MP_Params* params, int slices);
   // `work`: a work image the caller provides instead of an own one.
-  MP_CompositeChain(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                    int dstPixelBytes, const MP_Params* params, int slices, uint16_t* work);
+  MP_CompositeChain(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                    const MP_Params* params, int slices, uint16_t* work);
   ~MP_CompositeChain();
   MP_CompositeChain(const MP_CompositeChain&) = delete;
   MP_CompositeChain& operator=(const MP_CompositeChain&) = delete;

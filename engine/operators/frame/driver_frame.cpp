@@ -34,8 +34,7 @@ uint32_t PassCount(const MP_FramePolicy& policy, uint32_t height, uint32_t threa
 }
 
 // End of band k (1..B) of pass p (0..P-1).
-uint32_t BandEnd(MP_BandEndRule rule, uint32_t k, uint32_t p, uint32_t bands, uint32_t passes,
-                 uint32_t height) {
+uint32_t BandEnd(MP_BandEndRule rule, uint32_t k, uint32_t p, uint32_t bands, uint32_t passes, uint32_t height) {
   if (p + 1 == passes && k == bands) return height;
   if (rule == MP_BandEndRule::Exact) {
     const uint64_t e = uint64_t(height) * (uint64_t(p) * bands + k) / (uint64_t(bands) * passes);
@@ -61,8 +60,7 @@ void MP_FrameLayerRow(const MP_Params* params, int layerRow, int* method, float*
   *opacity = params->p[layerRow][1] * 0.01f;
 }
 
-int MP_FrameBegin(MP_FrameRun& run, const MP_FramePolicy& policy, const MP_FrameArgs& args,
-                  uint64_t extraBytes) {
+int MP_FrameBegin(MP_FrameRun& run, const MP_FramePolicy& policy, const MP_FrameArgs& args, uint64_t extraBytes) {
   run = MP_FrameRun{};
   run.policy = policy;
   run.args = args;
@@ -90,8 +88,7 @@ int MP_FrameBegin(MP_FrameRun& run, const MP_FramePolicy& policy, const MP_Frame
 
   // Without a geometry row the prepared areas belong to a calling operator.
   const bool geometry = args.geometryRow >= 0;
-  if (geometry &&
-      MP_PrepareGeometry(args.width, args.height, args.geometryRow, args.params) != MP_SUCCESS)
+  if (geometry && MP_PrepareGeometry(args.width, args.height, args.geometryRow, args.params) != MP_SUCCESS)
     return MP_OUTOFMEMORY;
 
   MP_FrameJob& job = run.job;
@@ -102,9 +99,8 @@ int MP_FrameBegin(MP_FrameRun& run, const MP_FramePolicy& policy, const MP_Frame
   job.geometryRow = args.geometryRow;
   job.params = args.params;
   MP_FrameLayerRow(args.params, args.layerRow, &job.layerMethod, &job.opacity);
-  run.blend = policy.worker == MP_WorkerChoice::AlwaysBlend ||
-              (geometry && args.params->geometry_needed != 0) || job.layerMethod > 0 ||
-              job.opacity < 1.0f;
+  run.blend = policy.worker == MP_WorkerChoice::AlwaysBlend || (geometry && args.params->geometry_needed != 0) ||
+              job.layerMethod > 0 || job.opacity < 1.0f;
   return MP_SUCCESS;
 }
 
@@ -217,8 +213,8 @@ void MP_MT_FloatLuminanceWorker(TaskFuncParams p) {
 
 void MP_MT_FloatLuminanceWorker2(TaskFuncParams p) { MP_MT_FloatLuminanceWorker(p); }
 
-int MP_FrameBlendResult(const MP_FramePolicy& policy, const MP_FrameArgs& args,
-                        const uint16_t* result, MP_TaskFunc worker) {
+int MP_FrameBlendResult(const MP_FramePolicy& policy, const MP_FrameArgs& args, const uint16_t* result,
+                        MP_TaskFunc worker) {
   if (!result) return MP_ZEROPOINTER;
   MP_FramePolicy direct = policy;
   direct.output = MP_FrameOutput::Direct;

@@ -101,21 +101,18 @@ struct MP_FramePolicy {
   int bands = 0;     // bands per pass (0: the engine thread count), before maxBands
 };
 
-inline constexpr MP_FramePolicy MP_FRAME_SHARPEN = {
-    MP_PassRule::RowsPerThread, 64, MP_BandEndRule::SinglePrecision,
-    MP_ProgressCadence::EveryPass, MP_FrameOutput::WorkBuffer};
-inline constexpr MP_FramePolicy MP_FRAME_COLOUR = {
-    MP_PassRule::RowsPerThread, 64, MP_BandEndRule::SinglePrecision,
-    MP_ProgressCadence::Every8th, MP_FrameOutput::Direct};
+inline constexpr MP_FramePolicy MP_FRAME_SHARPEN = {MP_PassRule::RowsPerThread, 64,
+                                                    MP_BandEndRule::SinglePrecision, MP_ProgressCadence::EveryPass,
+                                                    MP_FrameOutput::WorkBuffer};
+inline constexpr MP_FramePolicy MP_FRAME_COLOUR = {MP_PassRule::RowsPerThread, 64, MP_BandEndRule::SinglePrecision,
+                                                   MP_ProgressCadence::Every8th, MP_FrameOutput::Direct};
 inline constexpr MP_FramePolicy MP_FRAME_TONAL = MP_FRAME_COLOUR;
 inline constexpr MP_FramePolicy MP_FRAME_ARTISTIC = MP_FRAME_COLOUR;
-inline constexpr MP_FramePolicy MP_FRAME_EFFECT = {
-    MP_PassRule::RowsPerThread, 64, MP_BandEndRule::Exact,
-    MP_ProgressCadence::EveryPass, MP_FrameOutput::WorkBuffer};
+inline constexpr MP_FramePolicy MP_FRAME_EFFECT = {MP_PassRule::RowsPerThread, 64, MP_BandEndRule::Exact,
+                                                   MP_ProgressCadence::EveryPass, MP_FrameOutput::WorkBuffer};
 // One pass of one band per thread, no progress (table sweeps, plane sweeps).
-inline constexpr MP_FramePolicy MP_FRAME_SINGLE_PASS = {
-    MP_PassRule::Fixed, 1, MP_BandEndRule::SinglePrecision, MP_ProgressCadence::Never,
-    MP_FrameOutput::Direct};
+inline constexpr MP_FramePolicy MP_FRAME_SINGLE_PASS = {MP_PassRule::Fixed, 1, MP_BandEndRule::SinglePrecision,
+                                                        MP_ProgressCadence::Never, MP_FrameOutput::Direct};
 
 // The driver's arguments and the rows the frame reads (-1: the operator has
 // none). An operator without a geometry row prepares no areas and applies
@@ -136,9 +133,9 @@ struct MP_FrameArgs {
 struct MP_FrameRun {
   MP_FramePolicy policy;
   MP_FrameArgs args;
-  MP_FrameJob job;         // destination = the workers' target
-  bool blend = false;      // the blending worker runs
-  bool empty = false;      // no pixels: nothing to do
+  MP_FrameJob job;           // destination = the workers' target
+  bool blend = false;        // the blending worker runs
+  bool empty = false;        // no pixels: nothing to do
   uint8_t* extra = nullptr;  // extra scratch bytes the driver asked for
 };
 
@@ -225,5 +222,5 @@ void MP_MT_FloatLuminanceWorker2(TaskFuncParams p);
 // nothing is to be mixed. A cancelled run leaves the destination as it was.
 // `worker` is the geometry blend worker under the name its caller uses.
 // Returns MP_SUCCESS, MP_OUTOFMEMORY or MP_ZEROPOINTER.
-int MP_FrameBlendResult(const MP_FramePolicy& policy, const MP_FrameArgs& args,
-                        const uint16_t* result, MP_TaskFunc worker = &MP_MT_GeometryBlendWorker);
+int MP_FrameBlendResult(const MP_FramePolicy& policy, const MP_FrameArgs& args, const uint16_t* result,
+                        MP_TaskFunc worker = &MP_MT_GeometryBlendWorker);

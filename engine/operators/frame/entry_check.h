@@ -16,7 +16,7 @@ inline MP_Entry MP_CheckFrameArgs(const MP_FrameArgs& args, const MP_EntryPolicy
 // The same for a driver in the common form outside a frame.
 inline MP_Entry MP_CheckEntry(int width, int height, const uint16_t* src, const uint16_t* dst,
                               const MP_Params* params, const MP_EntryPolicy& policy = MP_ENTRY_DRIVER) {
-  return MP_CheckFrameArgs(MP_FrameArgs{width, height, src, const_cast<uint16_t*>(dst), 6, 6,
-                                        const_cast<MP_Params*>(params), -1, -1},
-                           policy);
+  return MP_CheckFrameArgs(
+      MP_FrameArgs{width, height, src, const_cast<uint16_t*>(dst), 6, 6, const_cast<MP_Params*>(params), -1, -1},
+      policy);
 }

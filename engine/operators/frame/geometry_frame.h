@@ -33,9 +33,9 @@
 #include "image/samplers.h"
 #include "operators/frame/driver_frame.h"
 
-inline constexpr MP_FramePolicy MP_FRAME_GEOMETRY = {
-    MP_PassRule::RowsPerThread, 64, MP_BandEndRule::SinglePrecision,
-    MP_ProgressCadence::Every8th, MP_FrameOutput::WorkBuffer};
+inline constexpr MP_FramePolicy MP_FRAME_GEOMETRY = {MP_PassRule::RowsPerThread, 64,
+                                                     MP_BandEndRule::SinglePrecision, MP_ProgressCadence::Every8th,
+                                                     MP_FrameOutput::WorkBuffer};
 
 // Inside test of the remapping operators: 0 <= s < size on both axes.
 inline bool MP_InsidePicture(float sx, float sy, int width, int height) {
@@ -56,12 +56,13 @@ namespace MP_detail {
 // early and shifted, so no read passes the picture's end. The pair words
 // hold (16384 - w) in the low and w in the high half. Channels 0..2 of each
 // lane's low 64 bits hold the result; the fourth word is garbage.
-__attribute__((target("avx2"), always_inline)) inline __m256i Bilinear16Pair(
-    const uint16_t* a0, const uint16_t* a1, size_t stride, __m256i wyPairs, __m256i wxPairs) {
+__attribute__((target("avx2"), always_inline)) inline __m256i Bilinear16Pair(const uint16_t* a0,
+                                                                             const uint16_t* a1, size_t stride,
+                                                                             __m256i wyPairs, __m256i wxPairs) {
   const __m256i bias = _mm256_set1_epi16(int16_t(0x8000));
-  __m256i top = _mm256_inserti128_si256(
-      _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a0))),
-      _mm_loadu_si128(reinterpret_cast<const __m128i*>(a1)), 1);
+  __m256i top =
+      _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a0))),
+                              _mm_loadu_si128(reinterpret_cast<const __m128i*>(a1)), 1);
   __m256i bottom = _mm256_inserti128_si256(
       _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a0 + stride - 2))),
       _mm_loadu_si128(reinterpret_cast<const __m128i*>(a1 + stride - 2)), 1);
@@ -72,9 +73,8 @@ __attribute__((target("avx2"), always_inline)) inline __m256i Bilinear16Pair(
   const __m256i hi = _mm256_srai_epi32(_mm256_madd_epi16(_mm256_unpackhi_epi16(top, bottom), wyPairs), 14);
   // Words v0c0 v0c1 v0c2 v1c0 v1c1 v1c2 into (v0, v1) pairs per channel.
   const __m256i columns = _mm256_shuffle_epi8(
-      _mm256_packs_epi32(lo, hi),
-      _mm256_setr_epi8(0, 1, 6, 7, 2, 3, 8, 9, 4, 5, 10, 11, -1, -1, -1, -1,
-                       0, 1, 6, 7, 2, 3, 8, 9, 4, 5, 10, 11, -1, -1, -1, -1));
+      _mm256_packs_epi32(lo, hi), _mm256_setr_epi8(0, 1, 6, 7, 2, 3, 8, 9, 4, 5, 10, 11, -1, -1, -1, -1, 0, 1, 6,
+                                                   7, 2, 3, 8, 9, 4, 5, 10, 11, -1, -1, -1, -1));
   const __m256i h = _mm256_srai_epi32(_mm256_madd_epi16(columns, wxPairs), 14);
   return _mm256_xor_si256(_mm256_packs_epi32(h, h), bias);
 }
@@ -82,10 +82,9 @@ __attribute__((target("avx2"), always_inline)) inline __m256i Bilinear16Pair(
 // The samples of the first n (1..kRemapRun) points of a run into out, black
 // outside the picture: the clamped sampler's result at every point. `rowEnd`:
 // out's last pixel ends a row, so no store may pass it.
-__attribute__((target("avx2"))) inline void RemapSampleRunAvx2(const uint16_t* src, int width,
-                                                                int height, const float* sx,
-                                                                const float* sy, int n,
-                                                                uint16_t* out, bool rowEnd) {
+__attribute__((target("avx2"))) inline void RemapSampleRunAvx2(const uint16_t* src, int width, int height,
+                                                               const float* sx, const float* sy, int n,
+                                                               uint16_t* out, bool rowEnd) {
   const size_t stride = size_t(width) * 3;
   const __m256 zero = _mm256_setzero_ps();
   const __m256 fw = _mm256_set1_ps(float(width)), fh = _mm256_set1_ps(float(height));
@@ -95,11 +94,11 @@ __attribute__((target("avx2"))) inline void RemapSampleRunAvx2(const uint16_t* s
   alignas(32) int32_t ii[8], jj[8];
   for (int k0 = 0; k0 < n; k0 += 8) {
     const __m256 X = _mm256_loadu_ps(sx + k0), Y = _mm256_loadu_ps(sy + k0);
-    const __m256 inside = _mm256_and_ps(
-        _mm256_and_ps(_mm256_cmp_ps(X, zero, _CMP_GE_OQ), _mm256_cmp_ps(X, fw, _CMP_LT_OQ)),
-        _mm256_and_ps(_mm256_cmp_ps(Y, zero, _CMP_GE_OQ), _mm256_cmp_ps(Y, fh, _CMP_LT_OQ)));
-    const __m256 interior = _mm256_and_ps(
-        inside, _mm256_and_ps(_mm256_cmp_ps(X, fw1, _CMP_LT_OQ), _mm256_cmp_ps(Y, fh1, _CMP_LT_OQ)));
+    const __m256 inside =
+        _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(X, zero, _CMP_GE_OQ), _mm256_cmp_ps(X, fw, _CMP_LT_OQ)),
+                      _mm256_and_ps(_mm256_cmp_ps(Y, zero, _CMP_GE_OQ), _mm256_cmp_ps(Y, fh, _CMP_LT_OQ)));
+    const __m256 interior =
+        _mm256_and_ps(inside, _mm256_and_ps(_mm256_cmp_ps(X, fw1, _CMP_LT_OQ), _mm256_cmp_ps(Y, fh1, _CMP_LT_OQ)));
     const int m = n - k0 < 8 ? n - k0 : 8;
     const unsigned lanes = (1u << m) - 1u;
     const unsigned in = unsigned(_mm256_movemask_ps(inside)) & lanes;
@@ -119,10 +118,10 @@ __attribute__((target("avx2"))) inline void RemapSampleRunAvx2(const uint16_t* s
       const unsigned both = (inner >> l) & 3u;
       if (both == 3u) {
         const __m256i sel = _mm256_setr_epi32(l, l, l, l, l + 1, l + 1, l + 1, l + 1);
-        const __m256i r = Bilinear16Pair(src + size_t(jj[l]) * stride + size_t(ii[l]) * 3,
-                                         src + size_t(jj[l + 1]) * stride + size_t(ii[l + 1]) * 3,
-                                         stride, _mm256_permutevar8x32_epi32(py, sel),
-                                         _mm256_permutevar8x32_epi32(px, sel));
+        const __m256i r =
+            Bilinear16Pair(src + size_t(jj[l]) * stride + size_t(ii[l]) * 3,
+                           src + size_t(jj[l + 1]) * stride + size_t(ii[l + 1]) * 3, stride,
+                           _mm256_permutevar8x32_epi32(py, sel), _mm256_permutevar8x32_epi32(px, sel));
         _mm_storel_epi64(reinterpret_cast<__m128i*>(o), _mm256_castsi256_si128(r));
         const __m128i r1 = _mm256_extracti128_si256(r, 1);
         if (last && l + 2 == m) {
@@ -181,8 +180,8 @@ __attribute__((target("avx2"), always_inline)) inline __m256 Atan2Avx2(__m256 y,
 // after the arc tangent never decreases, so where both ends of its error
 // interval give one step that step is the exact one; `sure` gets a bit for
 // each such lane, the others (a few in a hundred) need the scalar form.
-__attribute__((target("avx2"), always_inline)) inline __m256i TurnStepsAvx2(__m256 y, __m256 x, __m256 c,
-                                                                           __m256 d, unsigned* sure) {
+__attribute__((target("avx2"), always_inline)) inline __m256i TurnStepsAvx2(__m256 y, __m256 x, __m256 c, __m256 d,
+                                                                            unsigned* sure) {
   const __m256 a = Atan2Avx2(y, x), bound = _mm256_set1_ps(kAtan2Bound);
   const __m256 steps = _mm256_set1_ps(10430.378f), limit = _mm256_set1_ps(1073741824.0f);
   const __m256 abs = _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF));
@@ -190,17 +189,16 @@ __attribute__((target("avx2"), always_inline)) inline __m256i TurnStepsAvx2(__m2
   const __m256 hi = _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(_mm256_add_ps(a, bound), c), d), steps);
   const __m256i n = _mm256_cvttps_epi32(lo);
   // Far from zero (or not a number) the scalar form saturates: not sure.
-  const __m256 ok = _mm256_and_ps(
-      _mm256_castsi256_ps(_mm256_cmpeq_epi32(n, _mm256_cvttps_epi32(hi))),
-      _mm256_and_ps(_mm256_cmp_ps(_mm256_and_ps(lo, abs), limit, _CMP_LT_OQ),
-                    _mm256_cmp_ps(_mm256_and_ps(hi, abs), limit, _CMP_LT_OQ)));
+  const __m256 ok = _mm256_and_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(n, _mm256_cvttps_epi32(hi))),
+                                  _mm256_and_ps(_mm256_cmp_ps(_mm256_and_ps(lo, abs), limit, _CMP_LT_OQ),
+                                                _mm256_cmp_ps(_mm256_and_ps(hi, abs), limit, _CMP_LT_OQ)));
   *sure = unsigned(_mm256_movemask_ps(ok));
   return n;
 }
 
 // Sine and cosine of 8 table steps from the 65536-entry sine table.
 __attribute__((target("avx2"), always_inline)) inline void TableSinCosAvx2(const float* table, __m256i n,
-                                                                          __m256* s, __m256* c) {
+                                                                           __m256* s, __m256* c) {
   const __m256i mask = _mm256_set1_epi32(0xFFFF);
   *s = _mm256_i32gather_ps(table, _mm256_and_si256(n, mask), 4);
   *c = _mm256_i32gather_ps(table, _mm256_and_si256(_mm256_add_epi32(n, _mm256_set1_epi32(16384)), mask), 4);
@@ -227,8 +225,7 @@ struct MP_RemapOp {
       const size_t stride = size_t(width) * 3;
       const uint16_t* a = src + size_t(j) * stride + size_t(i) * 3;
       const uint16_t* b = a + stride;
-      for (int c = 0; c < 3; ++c)
-        d[c] = uint16_t(MP_detail::Bilinear16(a[c], b[c], a[c + 3], b[c + 3], wx, wy));
+      for (int c = 0; c < 3; ++c) d[c] = uint16_t(MP_detail::Bilinear16(a[c], b[c], a[c + 3], b[c + 3], wx, wy));
       return;
     }
     MP_SampleRGB48BilinearU16(sx, sy, width, height, src, d, d + 1, d + 2);
@@ -311,8 +308,7 @@ struct MP_RemapOp {
         for (int y = t0; y < t1; ++y) {
           if constexpr (requires { map.PointsAvx2(rows[0], x0, sx, sy); })
             map.PointsAvx2(rows[y - t0], x0, sx, sy);
-          else
-            RunPoints(rows[y - t0], x0, sx, sy);
+          else RunPoints(rows[y - t0], x0, sx, sy);
           MP_detail::RemapSampleRunAvx2(src, width, height, sx, sy, n,
                                         dst + size_t(y) * rowValues + size_t(x0) * 3, x0 + n == width);
         }
@@ -324,7 +320,9 @@ struct MP_RemapOp {
 namespace MP_detail {
 
 template <class Op>
-concept GeometryHasPlainRow = requires(const Op& op, uint16_t* d) { op.PlainRows(0, 1, d); };
+concept GeometryHasPlainRow = requires(const Op& op, uint16_t* d) {
+  op.PlainRows(0, 1, d);
+};
 
 template <class Op>
 struct GeometryRowsJob {

@@ -25,8 +25,7 @@ struct MP_LightFree {
 // with the owner.
 template <class T>
 struct MP_LightBuffer : std::unique_ptr<T[], MP_LightFree> {
-  explicit MP_LightBuffer(uint64_t count)
-      : std::unique_ptr<T[], MP_LightFree>(MP_AllocLargeArray<T>(count)) {}
+  explicit MP_LightBuffer(uint64_t count) : std::unique_ptr<T[], MP_LightFree>(MP_AllocLargeArray<T>(count)) {}
 };
 
 // The AVX-512 parts (F, DQ, VL) that the streak walks' wide variants are
@@ -58,8 +57,7 @@ inline void MP_LightUnitColour(const float* rgb, float* out) {
 // values (rand & 0x7FFF) * 2 - 0x7FFF for x and y.
 inline void MP_LightNoiseField(int16_t* noise, uint64_t pixels) {
   MP_SetRandomSeed(0x12345678);
-  for (uint64_t i = 0; i < 2 * pixels; ++i)
-    noise[i] = int16_t((MP_GetRandom() & 0x7FFF) * 2 - 0x7FFF);
+  for (uint64_t i = 0; i < 2 * pixels; ++i) noise[i] = int16_t((MP_GetRandom() & 0x7FFF) * 2 - 0x7FFF);
 }
 
 // Zeroes `count` elements in row bands on the task pool.
@@ -77,16 +75,12 @@ inline void MP_LightProgress(uint32_t end, uint32_t total) {
   ProgressUpdate(g_iProgressStepId, float(end) / float(total) * g_fProgressScale + g_fProgressBase);
 }
 
-
 // The blend step of the frame for a pixel whose operator colour E was
 // computed by the caller: source s, the job's layer row and areas.
-inline void MP_LightBlendPixel(const MP_FrameJob& job, int x, int y, const uint16_t* s, float* E,
-                               uint16_t* d) {
-  const float S[3] = {float(s[0]) * MP_U16_TO_FLOAT, float(s[1]) * MP_U16_TO_FLOAT,
-                      float(s[2]) * MP_U16_TO_FLOAT};
+inline void MP_LightBlendPixel(const MP_FrameJob& job, int x, int y, const uint16_t* s, float* E, uint16_t* d) {
+  const float S[3] = {float(s[0]) * MP_U16_TO_FLOAT, float(s[1]) * MP_U16_TO_FLOAT, float(s[2]) * MP_U16_TO_FLOAT};
   const float g = job.geometryRow >= 0 && job.params->geometry_needed != 0
-                      ? MP_calcGeometryMethodOpacity(x, y, job.width, job.height, job.geometryRow,
-                                                     job.params)
+                      ? MP_calcGeometryMethodOpacity(x, y, job.width, job.height, job.geometryRow, job.params)
                       : 1.0f;
   if (!(g > 0.0f)) {
     MP_FrameStore(d, S);

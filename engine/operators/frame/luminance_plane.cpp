@@ -5,8 +5,7 @@
 #include "mp_params.h"
 #include "mp_types.h"
 
-void MP_CalcLuminancePlane(int width, int height, const uint16_t* src, uint16_t* plane,
-                           const MP_Params* params) {
+void MP_CalcLuminancePlane(int width, int height, const uint16_t* src, uint16_t* plane, const MP_Params* params) {
   MP_LuminancePlaneJob job{width, src, plane, nullptr};
   TaskFuncParams tmpl{};
   tmpl.pJob = &job;

@@ -11,8 +11,7 @@ struct MP_Params;
 
 // The luminance plane of an RGB48 image, (R*wr + G*wg + B*wb) >> 14 with
 // w = trunc(lum * 16384) from the block, in one preparatory row job.
-void MP_CalcLuminancePlane(int width, int height, const uint16_t* src, uint16_t* plane,
-                           const MP_Params* params);
+void MP_CalcLuminancePlane(int width, int height, const uint16_t* src, uint16_t* plane, const MP_Params* params);
 
 // Bytes of a plane of width x height values of `valueBytes` each (0 for a
 // size below 1).

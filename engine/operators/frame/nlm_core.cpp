@@ -50,9 +50,7 @@ struct Patch {
   float wn[kMaxPatch];  // d * 65535 / sum d
 };
 
-inline float PatchWeight(int kx, int ky, float a) {
-  return expf(-float(kx * kx + ky * ky) / (a * a));
-}
+inline float PatchWeight(int kx, int ky, float a) { return expf(-float(kx * kx + ky * ky) / (a * a)); }
 
 // Offsets of the diamond of radius K cut to [kxs, kxe] x [kys, kye].
 void BuildPatch(Patch& p, int K, float a, int kxs, int kxe, int kys, int kye) {
@@ -80,8 +78,8 @@ inline uint32_t WeightIndex(float d) { return d < 65535.0f ? uint32_t(d) : 65535
 // Estimate with a prepared patch and search bounds (relative to (x, y)).
 // F holds three planes (red, green, blue) of width x height floats.
 template <int N>
-inline void EstimateLoop(const MP_NLMJob& j, int x, int y, const Patch& pt, int lys, int lye,
-                         int kxs, int kxe, bool skipSelf, float est[3]) {
+inline void EstimateLoop(const MP_NLMJob& j, int x, int y, const Patch& pt, int lys, int lye, int kxs, int kxe,
+                         bool skipSelf, float est[3]) {
   const int w = j.width;
   const int64_t plane = int64_t(w) * j.height;
   const int L = j.L;
@@ -146,8 +144,7 @@ struct RowSweep {
 using PositionSums = void (*)(const RowSweep& r, int sy, int sx, int x0, int x1);
 
 // Distances of the pixels [x0, x1) of row y to position (sy, sx) on plane Pc.
-NLM_VECTORISE inline void Distances(
-    const RowSweep& r, const float* Pc, int sy, int sx, int x0, int x1) {
+NLM_VECTORISE inline void Distances(const RowSweep& r, const float* Pc, int sy, int sx, int x0, int x1) {
   const int w = r.w, y = r.y;
   const Patch& pt = *r.pt;
   float* __restrict d = r.D;
@@ -163,9 +160,7 @@ NLM_VECTORISE inline void Distances(
   }
 }
 
-NLM_VECTORISE void PositionDefault(const RowSweep& r,
-                                                                        int sy, int sx, int x0,
-                                                                        int x1) {
+NLM_VECTORISE void PositionDefault(const RowSweep& r, int sy, int sx, int x0, int x1) {
   const int w = r.w, y = r.y;
   const float* W = MP_NLMWeightTable;
   for (int c = 0; c < 3; ++c) {
@@ -183,9 +178,7 @@ NLM_VECTORISE void PositionDefault(const RowSweep& r,
   }
 }
 
-NLM_VECTORISE void PositionLumDefault(const RowSweep& r,
-                                                                           int sy, int sx,
-                                                                           int x0, int x1) {
+NLM_VECTORISE void PositionLumDefault(const RowSweep& r, int sy, int sx, int x0, int x1) {
   const int w = r.w, y = r.y;
   const float* W = MP_NLMWeightTable;
   Distances(r, r.F + 3 * r.plane, sy, sx, x0, x1);
@@ -210,9 +203,8 @@ NLM_VECTORISE void PositionLumDefault(const RowSweep& r,
 // Weights of eight distances from the table, added to the sums of eight
 // pixels. Distances are at most 65535 and a little: below 2^31, so the
 // signed conversion of the clamped value is the table index.
-__attribute__((target("avx2"), always_inline)) inline void Accumulate8(const float* W, __m256 d,
-                                                                       const float* v, float* s,
-                                                                       float* ws) {
+__attribute__((target("avx2"), always_inline)) inline void Accumulate8(const float* W, __m256 d, const float* v,
+                                                                       float* s, float* ws) {
   const __m256i i = _mm256_cvttps_epi32(_mm256_min_ps(d, _mm256_set1_ps(65535.0f)));
   const __m256 wt = _mm256_i32gather_ps(W, i, 4);
   _mm256_storeu_ps(s, _mm256_add_ps(_mm256_loadu_ps(s), _mm256_mul_ps(wt, _mm256_loadu_ps(v))));
@@ -221,10 +213,9 @@ __attribute__((target("avx2"), always_inline)) inline void Accumulate8(const flo
 
 // Patch distance of eight pixels x .. x + 7 (and of one) to the position
 // `shift` floats away, on plane P with the patch offsets boff and weights wn.
-__attribute__((target("avx2"), always_inline)) inline __m256 Distance8(const float* P,
-                                                                       const int64_t* boff,
-                                                                       const float* wn, int n,
-                                                                       int64_t shift, int x) {
+__attribute__((target("avx2"), always_inline)) inline __m256 Distance8(const float* P, const int64_t* boff,
+                                                                       const float* wn, int n, int64_t shift,
+                                                                       int x) {
   __m256 d = _mm256_setzero_ps();
   for (int k = 0; k < n; ++k) {
     const float* b = P + boff[k] + x;
@@ -233,8 +224,7 @@ __attribute__((target("avx2"), always_inline)) inline __m256 Distance8(const flo
   }
   return d;
 }
-inline float DistanceAt(const float* P, const int64_t* boff, const float* wn, int n,
-                        int64_t shift, int x) {
+inline float DistanceAt(const float* P, const int64_t* boff, const float* wn, int n, int64_t shift, int x) {
   float d = 0.0f;
   for (int k = 0; k < n; ++k) {
     const float* b = P + boff[k] + x;
@@ -247,8 +237,7 @@ inline float DistanceAt(const float* P, const int64_t* boff, const float* wn, in
 // The same sums with AVX2: each pixel's distance kept in a register over the
 // patch and its weight gathered from the table; the operations and their
 // order are those of PositionDefault.
-__attribute__((target("avx2"))) void PositionAvx2(const RowSweep& r, int sy, int sx, int x0,
-                                                  int x1) {
+__attribute__((target("avx2"))) void PositionAvx2(const RowSweep& r, int sy, int sx, int x0, int x1) {
   const int w = r.w, y = r.y;
   const Patch& pt = *r.pt;
   const int n = pt.n;
@@ -282,8 +271,7 @@ __attribute__((target("avx2"))) void PositionAvx2(const RowSweep& r, int sy, int
       Accumulate8(W, d2, v + x + 16, s + x + 16, ws + x + 16);
       Accumulate8(W, d3, v + x + 24, s + x + 24, ws + x + 24);
     }
-    for (; x + 8 <= x1; x += 8)
-      Accumulate8(W, Distance8(Pc, boff, pt.wn, n, shift, x), v + x, s + x, ws + x);
+    for (; x + 8 <= x1; x += 8) Accumulate8(W, Distance8(Pc, boff, pt.wn, n, shift, x), v + x, s + x, ws + x);
     for (; x < x1; ++x) {
       const float wt = W[WeightIndex(DistanceAt(Pc, boff, pt.wn, n, shift, x))];
       s[x] += wt * v[x];
@@ -294,20 +282,20 @@ __attribute__((target("avx2"))) void PositionAvx2(const RowSweep& r, int sy, int
 
 // Eight weights of eight luminance distances, added to the three channel
 // sums and the weight sum of eight pixels.
-__attribute__((target("avx2"), always_inline)) inline void AccumulateLum8(
-    const float* W, __m256 d, const float* const v[3], float* const s[3], float* ws, int x) {
+__attribute__((target("avx2"), always_inline)) inline void AccumulateLum8(const float* W, __m256 d,
+                                                                          const float* const v[3],
+                                                                          float* const s[3], float* ws, int x) {
   const __m256i i = _mm256_cvttps_epi32(_mm256_min_ps(d, _mm256_set1_ps(65535.0f)));
   const __m256 wt = _mm256_i32gather_ps(W, i, 4);
   for (int c = 0; c < 3; ++c)
-    _mm256_storeu_ps(s[c] + x, _mm256_add_ps(_mm256_loadu_ps(s[c] + x),
-                                             _mm256_mul_ps(wt, _mm256_loadu_ps(v[c] + x))));
+    _mm256_storeu_ps(s[c] + x,
+                     _mm256_add_ps(_mm256_loadu_ps(s[c] + x), _mm256_mul_ps(wt, _mm256_loadu_ps(v[c] + x))));
   _mm256_storeu_ps(ws + x, _mm256_add_ps(_mm256_loadu_ps(ws + x), wt));
 }
 
 // The luminance sums with AVX2, in the operations and order of
 // PositionLumDefault.
-__attribute__((target("avx2"))) void PositionLumAvx2(const RowSweep& r, int sy, int sx, int x0,
-                                                     int x1) {
+__attribute__((target("avx2"))) void PositionLumAvx2(const RowSweep& r, int sy, int sx, int x0, int x1) {
   const int w = r.w, y = r.y;
   const Patch& pt = *r.pt;
   const int n = pt.n;
@@ -396,9 +384,9 @@ NLM_VECTORISE void LumBlockRowDefault(const LumBlockRow& r) {
 // that the adds of one group do not wait for each other's results.
 template <int C>
 __attribute__((target("avx2"), always_inline)) inline void LumGroups(const float* q, const int* soff,
-                                                                    const float* wn, int n,
-                                                                    const float* const v[3],
-                                                                    float* const s[3], float* ws, int x) {
+                                                                     const float* wn, int n,
+                                                                     const float* const v[3], float* const s[3],
+                                                                     float* ws, int x) {
   __m256 d[C];
 #pragma GCC unroll 8
   for (int i = 0; i < C; ++i) d[i] = _mm256_setzero_ps();
@@ -433,15 +421,12 @@ __attribute__((target("avx2"))) void LumBlockRowAvx2(const LumBlockRow& r) {
   }
 }
 
-LumBlockRowSums LumBlockRowFn() {
-  return MP_CPU_Has(MP_CpuLevel::Avx2) ? &LumBlockRowAvx2 : &LumBlockRowDefault;
-}
+LumBlockRowSums LumBlockRowFn() { return MP_CPU_Has(MP_CpuLevel::Avx2) ? &LumBlockRowAvx2 : &LumBlockRowDefault; }
 
 // Squares of the luminance differences to position (sy, sx) of the image
 // rows [r0, r1) and columns [c0, c1), row by row at `stride`.
-NLM_VECTORISE void LumSquares(const float* PL, int w, int sy, int sx,
-                                                                   int r0, int r1, int c0, int c1,
-                                                                   float* sq, int stride) {
+NLM_VECTORISE void LumSquares(const float* PL, int w, int sy, int sx, int r0, int r1, int c0, int c1, float* sq,
+                              int stride) {
   for (int row = r0; row < r1; ++row) {
     const float* __restrict a = PL + int64_t(row + sy) * w + sx;
     const float* __restrict b = PL + int64_t(row) * w;
@@ -476,18 +461,15 @@ void Sweep(const RowSweep& r) {
     for (int x = r.xa; x < r.xb; ++x) r.S[c * w + x] = r.S[c * w + x] / r.WS[c * w + x];
 }
 
-void Estimate(const MP_NLMJob& j, int x, int y, bool excludeSelfInside, const Patch& full,
-              Patch& cut, float est[3]) {
+void Estimate(const MP_NLMJob& j, int x, int y, bool excludeSelfInside, const Patch& full, Patch& cut,
+              float est[3]) {
   const int K = j.K, L = j.L, w = j.width, h = j.height;
   const bool inside = x - L - K >= 0 && x + L + K < w && y - L - K >= 0 && y + L + K < h;
   if (inside) {
     const bool skip = excludeSelfInside;
-    if (K == 1)
-      EstimateLoop<5>(j, x, y, full, -L, L, -K, K, skip, est);
-    else if (K == 2)
-      EstimateLoop<13>(j, x, y, full, -L, L, -K, K, skip, est);
-    else
-      EstimateLoop<0>(j, x, y, full, -L, L, -K, K, skip, est);
+    if (K == 1) EstimateLoop<5>(j, x, y, full, -L, L, -K, K, skip, est);
+    else if (K == 2) EstimateLoop<13>(j, x, y, full, -L, L, -K, K, skip, est);
+    else EstimateLoop<0>(j, x, y, full, -L, L, -K, K, skip, est);
     return;
   }
   const int kxs = (x - K > 0 ? x - K : 0) - x;
@@ -506,9 +488,7 @@ struct RowScratch {
 };
 
 inline int ClampK(int k) { return k < 0 ? 0 : (k > kMaxK ? kMaxK : k); }
-inline int ClampL(int l) {
-  return l < 0 ? 0 : (l > MP_MAX_DN_KERNELSIZE ? MP_MAX_DN_KERNELSIZE : l);
-}
+inline int ClampL(int l) { return l < 0 ? 0 : (l > MP_MAX_DN_KERNELSIZE ? MP_MAX_DN_KERNELSIZE : l); }
 
 // Patch extent of column x: [kxs, kxe] around it, cut at the border.
 inline void PatchColumns(int x, int K, int w, int* kxs, int* kxe) {
@@ -524,8 +504,7 @@ void SweepRuns(const MP_NLMJob& j, int y, float* S, float* WS, float* D, Patch& 
   const int K = j.K, w = j.width, h = j.height;
   const int kys = (y - K > 0 ? y - K : 0) - y;
   const int kye = (y + K < h - 1 ? y + K : h - 1) - y;
-  RowSweep r{j.F, int64_t(w) * h, w, j.L, y, 0, 0, 0, 0, -kys, h - 1 - kye,
-             &cut, D, S, WS, j.planes == 4};
+  RowSweep r{j.F, int64_t(w) * h, w, j.L, y, 0, 0, 0, 0, -kys, h - 1 - kye, &cut, D, S, WS, j.planes == 4};
   for (int x = 0; x < w;) {
     int kxs, kxe;
     PatchColumns(x, K, w, &kxs, &kxe);
@@ -794,8 +773,8 @@ void WeightSplineEntries(const MP_NLMJob& j, uint32_t first, uint32_t end, int r
     MP_NLMWeightTable[i] = expf(-(fi * c * fi * c * ih));
   }
   const float* r = j.params->p[row];
-  MP_CalcSplineLUT(int(first), int(end), MP_CurveTable, r[0], r[2], r[4], r[6], r[8], r[10],
-                   r[1], r[3], r[5], r[7], r[9], r[11]);
+  MP_CalcSplineLUT(int(first), int(end), MP_CurveTable, r[0], r[2], r[4], r[6], r[8], r[10], r[1], r[3], r[5],
+                   r[7], r[9], r[11]);
 }
 }  // namespace
 
@@ -864,8 +843,8 @@ void MP_NLMBuildTables(MP_NLMJob& j, int tableBands, int floatBands) {
   tmpl.pUserC = reinterpret_cast<uintptr_t>(j.params);
   tmpl.pJob = &j;
   MP_DispatchBands(&MP_MT_NLMWeightSplineWorker, tmpl, 65536u, tableBands);
-  MP_DispatchBands(j.planes == 4 ? &MP_MT_FloatRGBLWorker : &MP_MT_FloatRGBWorker, tmpl,
-                   uint32_t(j.height), floatBands);
+  MP_DispatchBands(j.planes == 4 ? &MP_MT_FloatRGBLWorker : &MP_MT_FloatRGBWorker, tmpl, uint32_t(j.height),
+                   floatBands);
 }
 
 namespace {
@@ -880,8 +859,7 @@ uint64_t FloatBytes(int width, int height, uint64_t perPixel) {
 }
 }  // namespace
 
-int MP_NLMDriver(MP_NLMVariant variant, int width, int height, uint16_t* src, uint16_t* dst,
-                 MP_Params* params) {
+int MP_NLMDriver(MP_NLMVariant variant, int width, int height, uint16_t* src, uint16_t* dst, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float psf = params->previewscalingfactor;
   const float s = params->p[0][0];
@@ -932,11 +910,8 @@ int MP_NLMDriver(MP_NLMVariant variant, int width, int height, uint16_t* src, ui
   const float* curve = MP_CurveTable;
   uint8_t* buffers = run.extra + floatBytes;
   if (variant == MP_NLMVariant::HDSharpen)
-    RunPasses(run, NLMOp<true>{&clamped, curve, params->lumr, params->lumg, params->lumb},
-              buffers);
-  else
-    RunPasses(run, NLMOp<false>{&clamped, curve, params->lumr, params->lumg, params->lumb},
-              buffers);
+    RunPasses(run, NLMOp<true>{&clamped, curve, params->lumr, params->lumg, params->lumb}, buffers);
+  else RunPasses(run, NLMOp<false>{&clamped, curve, params->lumr, params->lumg, params->lumb}, buffers);
   return MP_FrameEnd(run);
 }
 
@@ -975,8 +950,8 @@ uint64_t MP_NLMLumScratchBytes(int width, int height, uint64_t reserved) {
   return floatBytes + ((reserved + 63u) & ~uint64_t(63)) + taskBytes;
 }
 
-int MP_NLMLumDriver(const MP_NLMLumForm& form, int width, int height, const uint16_t* src,
-                    uint16_t* target, MP_Params* params, uint64_t reserved) {
+int MP_NLMLumDriver(const MP_NLMLumForm& form, int width, int height, const uint16_t* src, uint16_t* target,
+                    MP_Params* params, uint64_t reserved) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, target, params); !entry.run) return entry.code;
   const float psf = params->previewscalingfactor;
   const float s = params->p[0][0];
@@ -992,8 +967,7 @@ int MP_NLMLumDriver(const MP_NLMLumForm& form, int width, int height, const uint
   policy.passValue = P;
   policy.progress = MP_ProgressCadence::EveryPass;
   policy.output = MP_FrameOutput::Direct;
-  const MP_FrameArgs args{width, height, src, target, 6, 6, params, form.layerRow,
-                          form.geometryRow};
+  const MP_FrameArgs args{width, height, src, target, 6, 6, params, form.layerRow, form.geometryRow};
   const uint64_t total = MP_NLMLumScratchBytes(width, height, reserved);
   if (total == 0) return MP_OUTOFMEMORY;
   MP_FrameRun run;
@@ -1010,9 +984,7 @@ int MP_NLMLumDriver(const MP_NLMLumForm& form, int width, int height, const uint
   clamped.K = K < 0 ? 0 : (K > 5 ? 5 : K);
   clamped.L = L < 0 ? 0 : (L > 100 ? 100 : L);
   uint8_t* buffers = run.extra + (total - uint64_t(T) * LumTaskBufferBytes(width));
-  if (form.sharpen)
-    RunPasses(run, NLMLumOp<true>{&clamped, MP_CurveTable}, buffers);
-  else
-    RunPasses(run, NLMLumOp<false>{&clamped, MP_CurveTable}, buffers);
+  if (form.sharpen) RunPasses(run, NLMLumOp<true>{&clamped, MP_CurveTable}, buffers);
+  else RunPasses(run, NLMLumOp<false>{&clamped, MP_CurveTable}, buffers);
   return MP_FrameEnd(run);
 }

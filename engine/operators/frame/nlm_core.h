@@ -61,8 +61,7 @@ void MP_NLMBuildTables(MP_NLMJob& j, int tableBands, int floatBands);
 // window of radius L, diamond patches of radius K, both cut at the border.
 // `excludeSelfInside`: the pixel's own position is left out of the search
 // where window and patches lie inside the image (sharpen overdrive).
-void MP_NLMEstimate(const MP_NLMJob& job, int x, int y, bool excludeSelfInside,
-                    float est[3]);
+void MP_NLMEstimate(const MP_NLMJob& job, int x, int y, bool excludeSelfInside, float est[3]);
 
 // Per-channel estimates of every pixel of row y, the same bits as
 // MP_NLMEstimate without self exclusion: est[c * width + x]. `scratch`
@@ -78,8 +77,7 @@ enum class MP_NLMVariant : uint8_t {
 };
 
 // Driver of the per-channel denoisers and the HD sharpener.
-int MP_NLMDriver(MP_NLMVariant variant, int width, int height, uint16_t* src, uint16_t* dst,
-                 MP_Params* params);
+int MP_NLMDriver(MP_NLMVariant variant, int width, int height, uint16_t* src, uint16_t* dst, MP_Params* params);
 
 // Luminance forms: one weight per search position from the luminance
 // patches, applied to all three channels.
@@ -108,5 +106,5 @@ uint64_t MP_NLMLumFloatBytes(int width, int height);
 // starts with the float buffer (16 bytes per pixel); `reserved` bytes of
 // the caller follow it before the task buffers. MP_SUCCESS, MP_OUTOFMEMORY
 // (nothing written) or MP_ZEROPOINTER.
-int MP_NLMLumDriver(const MP_NLMLumForm& form, int width, int height, const uint16_t* src,
-                    uint16_t* target, MP_Params* params, uint64_t reserved = 0);
+int MP_NLMLumDriver(const MP_NLMLumForm& form, int width, int height, const uint16_t* src, uint16_t* target,
+                    MP_Params* params, uint64_t reserved = 0);

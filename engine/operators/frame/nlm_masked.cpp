@@ -34,8 +34,8 @@ void MP_MT_MaskStrengthBlendWorker(TaskFuncParams t) {
   }
 }
 
-int MP_NLMMaskedDriver(const MP_NLMMaskedForm& form, int width, int height, const uint16_t* src,
-                       uint16_t* dst, MP_Params* params) {
+int MP_NLMMaskedDriver(const MP_NLMMaskedForm& form, int width, int height, const uint16_t* src, uint16_t* dst,
+                       MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const int T = MP_UI_GetIdealThreadCount();
   const uint64_t px = uint64_t(uint32_t(width)) * uint64_t(uint32_t(height));
@@ -63,8 +63,7 @@ int MP_NLMMaskedDriver(const MP_NLMMaskedForm& form, int width, int height, cons
     uint16_t* p;
     ~Free() { MP_FreeLarge(p); }
   } freeOwn{own};
-  uint16_t* inter =
-      own ? own : reinterpret_cast<uint16_t*>(scratch + MP_NLMLumFloatBytes(width, height));
+  uint16_t* inter = own ? own : reinterpret_cast<uint16_t*>(scratch + MP_NLMLumFloatBytes(width, height));
 
   const MP_NLMLumForm core{MP_NLMLumKind::HD, form.sharpen, 7, 8, 9};
   const int rc = MP_NLMLumDriver(core, width, height, src, inter, params, reserved);

@@ -23,8 +23,8 @@ struct MP_NLMMaskedForm {
 // luminance addition, inversion and overlay; row 7 the curve, 8 the layer
 // row, 9 the areas. MP_SUCCESS, or MP_OUTOFMEMORY with the destination
 // untouched.
-int MP_NLMMaskedDriver(const MP_NLMMaskedForm& form, int width, int height, const uint16_t* src,
-                       uint16_t* dst, MP_Params* params);
+int MP_NLMMaskedDriver(const MP_NLMMaskedForm& form, int width, int height, const uint16_t* src, uint16_t* dst,
+                       MP_Params* params);
 
 // Job record of the mask-strength blend worker.
 struct MP_MaskStrengthBlendJob {

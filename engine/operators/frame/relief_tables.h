@@ -40,8 +40,8 @@ struct MP_ReliefSlope {
   float sy;
 };
 
-inline MP_ReliefSlope MP_ReliefSlopeAt(const MP_KernelWalk& walk, const float* plane, int x, int y,
-                                       float centre, float scale = 10.0f) {
+inline MP_ReliefSlope MP_ReliefSlopeAt(const MP_KernelWalk& walk, const float* plane, int x, int y, float centre,
+                                       float scale = 10.0f) {
   float sx = 0.0f, sy = 0.0f, ax = 0.0f, ay = 0.0f;
   const float* ws = MP_ReliefWeightTable + MP_RELIEF_TABLE_HALF;
   const float* wa = MP_ReliefWeightAbsTable + MP_RELIEF_TABLE_HALF;

@@ -15,9 +15,9 @@ namespace {
 struct ChromaticMoveOp {
   const uint16_t* src;
   int width, height;
-  float a[3];          // per-channel offsets
-  float cx, cy;        // centre point (fractions)
-  float invW, invH;    // 1 / width, 1 / height
+  float a[3];              // per-channel offsets
+  float cx, cy;            // centre point (fractions)
+  float invW, invH;        // 1 / width, 1 / height
   float aspectX, aspectY;  // width / m, height / m with m the shorter side
   float halfW, halfH;
 
@@ -37,8 +37,7 @@ struct ChromaticMoveOp {
     const size_t w = size_t(width);
     const uint16_t* r0 = src + size_t(y0) * w * 3;
     const uint16_t* r1 = src + size_t(y1) * w * 3;
-    return uint32_t(MP_detail::Bilinear16(r0[x0 * 3 + c], r1[x0 * 3 + c], r0[x1 * 3 + c],
-                                          r1[x1 * 3 + c], fx, fy));
+    return uint32_t(MP_detail::Bilinear16(r0[x0 * 3 + c], r1[x0 * 3 + c], r0[x1 * 3 + c], r1[x1 * 3 + c], fx, fy));
   }
 
   void Values(int y, int x, uint32_t* v) const {
@@ -71,10 +70,10 @@ struct ChromaticMoveOp {
 
 }  // namespace
 
-int MP_calcPixelChromaticMove(int width, int height, uint16_t* src, uint16_t* dst,
-                              int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelChromaticMove(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                              int dstPixelBytes, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
+  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
   ChromaticMoveOp op{};
   op.src = src;
   op.width = width;
@@ -93,7 +92,8 @@ int MP_calcPixelChromaticMove(int width, int height, uint16_t* src, uint16_t* ds
   op.halfW = fw * 0.5f;
   op.halfH = fh * 0.5f;
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 5, 6};
-  return MP_RunGeometryFrame(args, [] {}, op);
+  return MP_RunGeometryFrame(
+      args, [] {}, op);
 }
 
 void MP_RegisterChromaticMove() {

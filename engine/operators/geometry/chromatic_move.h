@@ -10,5 +10,5 @@ struct MP_Params;
 
 // Rows: 0 strength, 1..3 red, green, blue offsets, 4 centre point,
 // 5 layer row, 6 geometry row.
-int MP_calcPixelChromaticMove(int width, int height, uint16_t* src, uint16_t* dst,
-                              int srcPixelBytes, int dstPixelBytes, MP_Params* params);
+int MP_calcPixelChromaticMove(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                              int dstPixelBytes, MP_Params* params);

@@ -112,8 +112,8 @@ struct GlassOp {
   const uint16_t* src;
   const uint16_t* tex;
   int width, height, tw, th;
-  float u, v;        // texture steps per pixel: s * tw / w, s * th / h
-  float offU, offV;  // w * 0.5 * u, h * 0.5 * v
+  float u, v;               // texture steps per pixel: s * tw / w, s * th / h
+  float offU, offV;         // w * 0.5 * u, h * 0.5 * v
   float lx, ly, lightNorm;  // light direction; lx^2 + ly^2 + 1
   float W, H, a, a2;
 
@@ -176,10 +176,8 @@ struct WaveOp {
     const float L = lumr * E[0] + lumg * E[1] + lumb * E[2];
     const float x2 = X + L * W * 0.1f;
     const float y2 = Y - L * H * 0.1f;
-    const float sx2 =
-        (((x2 + 1.5f * W * ax * Sn((y2 + x2 + P.p3 * t) * A3)) / W - 0.5f) * z + 0.5f) * W;
-    const float sy2 =
-        (((y2 + 1.5f * H * ay * Cs((y2 - x2 - P.p4 * t) * B3)) / H - 0.5f) * z + 0.5f) * H;
+    const float sx2 = (((x2 + 1.5f * W * ax * Sn((y2 + x2 + P.p3 * t) * A3)) / W - 0.5f) * z + 0.5f) * W;
+    const float sy2 = (((y2 + 1.5f * H * ay * Cs((y2 - x2 - P.p4 * t) * B3)) / H - 0.5f) * z + 0.5f) * H;
     const float s = Cs((sy2 - sx2 + 1.9f * t) * B21) + Sn((sy2 + sx2 - 1.3f * t) * A17);
     const float m = 1.0f - std::fabs(s) * 0.5f;
     const float m2 = m * m;
@@ -197,28 +195,28 @@ struct WaveOp {
     MP_FrameStore(d, E);
   }
   // The layer blend clamps to 0..1, so the upper clamp after it holds.
-  void Effect(int y, int x, const uint16_t*, const float*, float* E) const {
-    Colour(y, x, kBlendPhases, E);
-  }
+  void Effect(int y, int x, const uint16_t*, const float*, float* E) const { Colour(y, x, kBlendPhases, E); }
 };
 
 }  // namespace
 
-int MP_calcPixelAirbag(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                       int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelAirbag(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                       MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
+  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
   const float e = 1.0f + 0.5f * p[0][0];
   const float k = 1.0f + p[1][0];
-  const AirbagMap m{float(width) * p[2][0], float(height) * p[2][1], float(width), float(height),
-                    width, height};
+  const AirbagMap m{float(width) * p[2][0], float(height) * p[2][1], float(width), float(height), width, height};
   const MP_RemapOp<AirbagMap> op{m, src, width, height};
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4};
-  return MP_RunGeometryFrame(args, [&] {
-    FillTable([&](uint32_t i) {
-      MP_SharedFloatTable[i] = std::pow(float(i) * 2.0f * (1.0f / 65535.0f), e) * (1.0f / k);
-    });
-  }, op);
+  return MP_RunGeometryFrame(
+      args,
+      [&] {
+        FillTable([&](uint32_t i) {
+          MP_SharedFloatTable[i] = std::pow(float(i) * 2.0f * (1.0f / 65535.0f), e) * (1.0f / k);
+        });
+      },
+      op);
 }
 
 int MP_calcPixelGlasStruct(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
@@ -227,7 +225,7 @@ int MP_calcPixelGlasStruct(int width, int height, uint16_t* src, uint16_t* dst, 
   MP_TextureView tex;
   if (const MP_Entry entry = MP_CheckSlot(MP_TextureSlotView(MP_GLASS_TEXTURE_SLOT, 6, &tex)); !entry.run)
     return entry.code;
-  const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
+  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
   GlassOp op{};
   op.src = src;
   op.tex = tex.rgb48();
@@ -248,13 +246,14 @@ int MP_calcPixelGlasStruct(int width, int height, uint16_t* src, uint16_t* dst, 
   op.ly = p[2][1] - 0.5f;
   op.lightNorm = op.lx * op.lx + op.ly * op.ly + 1.0f;
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4};
-  return MP_RunGeometryFrame(args, [] {}, op, kGeometryEvery4th);
+  return MP_RunGeometryFrame(
+      args, [] {}, op, kGeometryEvery4th);
 }
 
-int MP_calcPixelTwirl(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                      int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelTwirl(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                      MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
+  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
   TwirlMap m{};
   m.cx = float(width) * p[3][0];
   m.cy = float(height) * p[3][1];
@@ -265,13 +264,14 @@ int MP_calcPixelTwirl(int width, int height, uint16_t* src, uint16_t* dst, int s
   m.height = height;
   const MP_RemapOp<TwirlMap> op{m, src, width, height};
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5};
-  return MP_RunGeometryFrame(args, [] { MP_MT_CalcSineTable(); }, op);
+  return MP_RunGeometryFrame(
+      args, [] { MP_MT_CalcSineTable(); }, op);
 }
 
-int MP_calcPixelWaveDistort(int width, int height, uint16_t* src, uint16_t* dst,
-                            int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelWaveDistort(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                            int dstPixelBytes, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
+  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
   constexpr float kTwoPi = 6.2831855f;
   const float fx = p[0][0] * 3.0f * 2.0f * kPi;
   const float fy = p[1][0] * 3.0f * 2.0f * kPi;
@@ -299,16 +299,19 @@ int MP_calcPixelWaveDistort(int width, int height, uint16_t* src, uint16_t* dst,
   op.lumb = params->lumb;
   const float* c = p[5];
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 6, 7};
-  return MP_RunGeometryFrame(args, [&] {
-    MP_ParallelBands(65536u, MP_UI_GetIdealThreadCount(), [&](uint32_t first, uint32_t end, uint32_t) {
-      MP_CalcSplineLUT(int(first), int(end), MP_SharedFloatTable, 0.0f, c[2], c[4], c[6], c[8],
-                       c[10], c[1], c[3], c[5], c[7], c[9], c[11]);
-      for (uint32_t i = first; i < end; ++i) {
-        MP_CurveTable[i] = std::sin(float(i) * (1.0f / 65535.0f) * kPi * 2.0f);
-        MP_SharedFloatTable3[i] = std::cos(float(i) * (1.0f / 65535.0f) * kPi * 2.0f);
-      }
-    });
-  }, op, kGeometryEvery4th);
+  return MP_RunGeometryFrame(
+      args,
+      [&] {
+        MP_ParallelBands(65536u, MP_UI_GetIdealThreadCount(), [&](uint32_t first, uint32_t end, uint32_t) {
+          MP_CalcSplineLUT(int(first), int(end), MP_SharedFloatTable, 0.0f, c[2], c[4], c[6], c[8], c[10], c[1],
+                           c[3], c[5], c[7], c[9], c[11]);
+          for (uint32_t i = first; i < end; ++i) {
+            MP_CurveTable[i] = std::sin(float(i) * (1.0f / 65535.0f) * kPi * 2.0f);
+            MP_SharedFloatTable3[i] = std::cos(float(i) * (1.0f / 65535.0f) * kPi * 2.0f);
+          }
+        });
+      },
+      op, kGeometryEvery4th);
 }
 
 void MP_RegisterDistortions() {

@@ -46,20 +46,21 @@ void ShrinkRows(const MP_RemapOp<ShrinkMap>& op, uint16_t* out, uint32_t y0, uin
 
 }  // namespace
 
-int MP_calcPixelAddFrame(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                         int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelAddFrame(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                         MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
-  const auto op = MakeShrink(width, height, src, p[0][0] * 0.5f + 0.5f, float(width) * p[1][0],
-                             float(height) * p[1][1]);
+  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
+  const auto op =
+      MakeShrink(width, height, src, p[0][0] * 0.5f + 0.5f, float(width) * p[1][0], float(height) * p[1][1]);
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3};
-  return MP_RunGeometryFrame(args, [] {}, op);
+  return MP_RunGeometryFrame(
+      args, [] {}, op);
 }
 
 int MP_calcPixelMotivFrame(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
+  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
   const float hueShift = p[1][0] - 0.5f;
   const float satShift = p[2][0] * 2.0f - 1.0f;
   const float lightShift = p[3][0] * 2.0f - 1.0f;
@@ -85,8 +86,8 @@ int MP_calcPixelMotivFrame(int width, int height, uint16_t* src, uint16_t* dst, 
     for (size_t i = size_t(y0) * size_t(width); i < size_t(y1) * size_t(width); ++i) {
       uint16_t* t = T + i * 3;
       float hue, sat, light;
-      MP_RGBtoHSL(float(t[0]) * MP_U16_TO_FLOAT, float(t[1]) * MP_U16_TO_FLOAT, float(t[2]) * MP_U16_TO_FLOAT, &hue,
-                  &sat, &light);
+      MP_RGBtoHSL(float(t[0]) * MP_U16_TO_FLOAT, float(t[1]) * MP_U16_TO_FLOAT, float(t[2]) * MP_U16_TO_FLOAT,
+                  &hue, &sat, &light);
       light = MP_ClampF(light + lightShift, 0.0f, 1.0f);
       sat = MP_ClampF(sat + satShift, 0.001f, 1.0f);
       hue += hueShift;
@@ -101,7 +102,8 @@ int MP_calcPixelMotivFrame(int width, int height, uint16_t* src, uint16_t* dst, 
   ProgressUpdate(g_iProgressStepId, 0.5f * g_fProgressScale + g_fProgressBase);
 
   // The centre picture, then the tile band: T reduced by n and repeated.
-  const auto shrink = MakeShrink(width, height, O, p[5][0] * 0.5f + 0.5f, float(width) * 0.5f, float(height) * 0.5f);
+  const auto shrink =
+      MakeShrink(width, height, O, p[5][0] * 0.5f + 0.5f, float(width) * 0.5f, float(height) * 0.5f);
   const int bandY = height / n, bandX = width / n;
   MP_ParallelBands(uint32_t(height), bands, [&](uint32_t y0, uint32_t y1, uint32_t) {
     ShrinkRows(shrink, R, y0, y1);

@@ -10,8 +10,8 @@
 struct MP_Params;
 
 // Rows: 0 picture size (0 half, 1 whole), 1 centre, 2 layer row, 3 geometry row.
-int MP_calcPixelAddFrame(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                         int dstPixelBytes, MP_Params* params);
+int MP_calcPixelAddFrame(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                         MP_Params* params);
 
 // Rows: 0 tile count (4..20), 1 hue, 2 saturation, 3 lightness shift (0.5
 // none), 4 blur of the frame picture, 5 size of the centre picture, 7 layer

@@ -18,11 +18,11 @@ namespace {
 // position in shorter-side units seen from the height E, times the size
 // compensation c; the point is scaled about the picture centre by f.
 struct LensMap {
-  float px, py;      // position (fractions)
-  float sigma;       // sign of strength - 0.5
-  float c;           // size compensation
-  float E;           // 10 - depth
-  float invW, invH;  // 1 / W, 1 / H
+  float px, py;            // position (fractions)
+  float sigma;             // sign of strength - 0.5
+  float c;                 // size compensation
+  float E;                 // 10 - depth
+  float invW, invH;        // 1 / W, 1 / H
   float aspectX, aspectY;  // W / M, H / M with M the shorter side
   float halfW, halfH;
   int width, height;
@@ -66,7 +66,7 @@ struct LensMap {
   // compiler keeps the root per pixel scalar for errno's sake).
   template <int Sigma>
   __attribute__((target("avx2"), always_inline)) void RunAvx2(const RowState& r, int x0, float* sx,
-                                                             float* sy) const {
+                                                              float* sy) const {
     const __m256 vinvW = _mm256_set1_ps(invW), vpx = _mm256_set1_ps(px), vaspect = _mm256_set1_ps(aspectX);
     const __m256 row = _mm256_set1_ps(r.rowTerm), vE = _mm256_set1_ps(E), vc = _mm256_set1_ps(c);
     const __m256 vhw = _mm256_set1_ps(halfW), vhh = _mm256_set1_ps(halfH);
@@ -93,10 +93,10 @@ struct LensMap {
 
 }  // namespace
 
-int MP_calcPixelLensCorrection(int width, int height, uint16_t* src, uint16_t* dst,
-                               int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelLensCorrection(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                               int dstPixelBytes, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
+  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
   const float strength = p[0][0];
   const float k = strength - 0.5f;
   const float sigma = MP_SignF(k);
@@ -121,7 +121,8 @@ int MP_calcPixelLensCorrection(int width, int height, uint16_t* src, uint16_t* d
   m.height = height;
   const MP_RemapOp<LensMap> op{m, src, width, height};
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3};
-  return MP_RunGeometryFrame(args, [] {}, op);
+  return MP_RunGeometryFrame(
+      args, [] {}, op);
 }
 
 void MP_RegisterLensCorrection() {

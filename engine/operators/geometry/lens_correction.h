@@ -11,5 +11,5 @@ struct MP_Params;
 
 // Rows: 0 strength (0.5 none, below barrel, above pincushion), 1 position
 // (fractions of width and height), 2 layer row, 3 geometry row.
-int MP_calcPixelLensCorrection(int width, int height, uint16_t* src, uint16_t* dst,
-                               int srcPixelBytes, int dstPixelBytes, MP_Params* params);
+int MP_calcPixelLensCorrection(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                               int dstPixelBytes, MP_Params* params);

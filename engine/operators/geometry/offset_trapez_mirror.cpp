@@ -23,8 +23,7 @@ struct OffsetOp {
   int Row(int y) const { return y; }
   void Plain(int y, int x, const uint16_t*, uint16_t* d) const {
     uint32_t r, g, b;
-    MP_SampleRGB48BilinearWrapU32(float(x) + shiftX, float(y) + shiftY, width, height, src, &r,
-                                  &g, &b);
+    MP_SampleRGB48BilinearWrapU32(float(x) + shiftX, float(y) + shiftY, width, height, src, &r, &g, &b);
     d[0] = uint16_t(r);
     d[1] = uint16_t(g);
     d[2] = uint16_t(b);
@@ -88,9 +87,10 @@ struct TrapezMap {
       const float X = float(x);
       float r;
       if (a < 0.0f || a > 0.0f)
-        r = d < 0.0f ? Column<true, -1>(X, row.m) : d > 0.0f ? Column<true, 1>(X, row.m) : Column<true, 0>(X, row.m);
-      else
-        r = d < 0.0f ? Column<false, -1>(X, 0.0f) : d > 0.0f ? Column<false, 1>(X, 0.0f) : X;
+        r = d < 0.0f   ? Column<true, -1>(X, row.m)
+            : d > 0.0f ? Column<true, 1>(X, row.m)
+                       : Column<true, 0>(X, row.m);
+      else r = d < 0.0f ? Column<false, -1>(X, 0.0f) : d > 0.0f ? Column<false, 1>(X, 0.0f) : X;
       *sx = r;
       *sy = row.Y;
       return MP_InsidePicture(*sx, *sy, width, height);
@@ -165,16 +165,15 @@ struct MirrorOp {
     }
     const uint16_t* q = Horizontal ? src + (size_t(y) * size_t(width) + size_t(mirrored)) * 3
                                    : src + (size_t(mirrored) * size_t(width) + size_t(x)) * 3;
-    for (int k = 0; k < 3; ++k)
-      E[k] = float(q[k]) * MP_U16_TO_FLOAT * amount + (1.0f - amount) * S[k];
+    for (int k = 0; k < 3; ++k) E[k] = float(q[k]) * MP_U16_TO_FLOAT * amount + (1.0f - amount) * S[k];
   }
 };
 
 template <bool Horizontal>
-int RunMirror(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-              int dstPixelBytes, MP_Params* params) {
+int RunMirror(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+              MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
+  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
   MirrorOp<Horizontal> op{};
   op.src = src;
   op.width = width;
@@ -183,7 +182,8 @@ int RunMirror(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelB
                        : MP_detail::SaturatingTrunc(float(height) * p[1][1]);
   op.m = p[0][0] * 2.0f - 1.0f;
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3};
-  return MP_RunGeometryFrame(args, [] {}, op);
+  return MP_RunGeometryFrame(
+      args, [] {}, op);
 }
 
 // ---- Dissolve -----------------------------------------------------------------
@@ -192,9 +192,15 @@ constexpr int kDissolveBands = 16;
 
 // One pass of 16 fixed bands, no progress: Dissolve's iterations and its
 // final blend. The band ends are trunc(b * h / 16).
-constexpr MP_FramePolicy kDissolveBlend = {
-    MP_PassRule::Fixed, 1, MP_BandEndRule::SinglePrecision, MP_ProgressCadence::Never,
-    MP_FrameOutput::Direct, MP_WorkerChoice::Auto, MP_BandSplit::Rows, 0, kDissolveBands};
+constexpr MP_FramePolicy kDissolveBlend = {MP_PassRule::Fixed,
+                                           1,
+                                           MP_BandEndRule::SinglePrecision,
+                                           MP_ProgressCadence::Never,
+                                           MP_FrameOutput::Direct,
+                                           MP_WorkerChoice::Auto,
+                                           MP_BandSplit::Rows,
+                                           0,
+                                           kDissolveBands};
 
 struct DissolveJob {
   const uint16_t* read;
@@ -242,21 +248,22 @@ int DrawSeed() {
 
 }  // namespace
 
-int MP_calcPixelOffset(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                       int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelOffset(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                       MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
+  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
   OffsetOp op{src, width, height, 0.0f, 0.0f};
   op.shiftX = float(width) * (0.5f - p[0][0]);
   op.shiftY = float(height) * (0.5f - p[1][0]);
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3};
-  return MP_RunGeometryFrame(args, [] {}, op);
+  return MP_RunGeometryFrame(
+      args, [] {}, op);
 }
 
-int MP_calcPixelTrapez(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                       int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelTrapez(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                       MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
+  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
   TrapezMap m{};
   m.a = (p[0][0] - 0.5f) * 2.0f;
   m.b = (p[1][0] - 0.5f) * 2.0f;
@@ -268,7 +275,8 @@ int MP_calcPixelTrapez(int width, int height, uint16_t* src, uint16_t* dst, int 
   m.height = height;
   const MP_RemapOp<TrapezMap> op{m, src, width, height};
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5};
-  return MP_RunGeometryFrame(args, [] {}, op);
+  return MP_RunGeometryFrame(
+      args, [] {}, op);
 }
 
 int MP_calcPixelHorMirror(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
@@ -281,10 +289,10 @@ int MP_calcPixelVerMirror(int width, int height, uint16_t* src, uint16_t* dst, i
   return RunMirror<false>(width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
 }
 
-int MP_calcPixelDissolve(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                         int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelDissolve(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                         MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
+  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
   // 1..50 iterations, as rows in 0..1 give: at least one, so the result is
   // written, and no endless run for a stray row value.
   const int n = MP_detail::SaturatingTrunc(p[0][0] * 49.0f * params->previewscalingfactor + 1.0f);
@@ -297,8 +305,7 @@ int MP_calcPixelDissolve(int width, int height, uint16_t* src, uint16_t* dst, in
   // Two images A and B in one scratch block.
   const uint64_t pixelBytes = uint64_t(dstPixelBytes > 0 ? dstPixelBytes : 6);
   uint64_t image;
-  if (__builtin_mul_overflow(uint64_t(width) * uint64_t(height), pixelBytes, &image) ||
-      image > UINT64_MAX / 2)
+  if (__builtin_mul_overflow(uint64_t(width) * uint64_t(height), pixelBytes, &image) || image > UINT64_MAX / 2)
     return MP_OUTOFMEMORY;
   auto* scratch = static_cast<uint8_t*>(MP_GetScratchBuffer(2 * image));
   if (!scratch) return MP_OUTOFMEMORY;

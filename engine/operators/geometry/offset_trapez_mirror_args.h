@@ -8,9 +8,11 @@
 
 inline constexpr MP_Arg MP_TrapezArgs[] = {
     {0, 0, 1, MP_ArgKind::Percent, "verticalTrapezoid", "Vertikal Trapez", 0.0f, 1.0f, 0.5f, -100.0f, 100.0f, "%"},
-    {1, 0, 1, MP_ArgKind::Percent, "horizontalTrapezoid", "Horizontal Trapez", 0.0f, 1.0f, 0.5f, -100.0f, 100.0f, "%"},
+    {1, 0, 1, MP_ArgKind::Percent, "horizontalTrapezoid", "Horizontal Trapez", 0.0f, 1.0f, 0.5f, -100.0f, 100.0f,
+     "%"},
     {2, 0, 1, MP_ArgKind::Percent, "verticalStretch", "Vertikal Dehnung", 0.0f, 1.0f, 0.5f, -100.0f, 100.0f, "%"},
-    {3, 0, 1, MP_ArgKind::Percent, "horizontalStretch", "Horizontal Dehnung", 0.0f, 1.0f, 0.5f, -100.0f, 100.0f, "%"},
+    {3, 0, 1, MP_ArgKind::Percent, "horizontalStretch", "Horizontal Dehnung", 0.0f, 1.0f, 0.5f, -100.0f, 100.0f,
+     "%"},
     MP_LayerModeArg(4),
     MP_LayerOpacityArg(4),
     MP_AreasArg(5),

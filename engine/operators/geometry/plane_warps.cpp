@@ -22,8 +22,8 @@ struct WarpBase {
 };
 
 WarpBase MakeBase(int width, int height, const MP_Params* params) {
-  return {float(width) * params->p[3][0], float(height) * params->p[3][1], float(width),
-          float(height), width, height};
+  return {
+      float(width) * params->p[3][0], float(height) * params->p[3][1], float(width), float(height), width, height};
 }
 
 // Zoom, then a logarithmic tilt along y (one logarithm per row) and along x.
@@ -128,11 +128,12 @@ struct MagnetMap {
 };
 
 template <class Map>
-int RunWarp(const Map& map, int width, int height, uint16_t* src, uint16_t* dst,
-            int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int RunWarp(const Map& map, int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+            int dstPixelBytes, MP_Params* params) {
   const MP_RemapOp<Map> op{map, src, width, height};
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5};
-  return MP_RunGeometryFrame(args, [] {}, op);
+  return MP_RunGeometryFrame(
+      args, [] {}, op);
 }
 
 }  // namespace
@@ -140,34 +141,32 @@ int RunWarp(const Map& map, int width, int height, uint16_t* src, uint16_t* dst,
 int MP_calcPixelPerspective(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                             int dstPixelBytes, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
-  const PerspectiveMap m{MakeBase(width, height, params), 1.0f / (p[2][0] + 1.0f),
-                         -(p[0][0] - 0.5f), -(p[1][0] - 0.5f)};
+  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
+  const PerspectiveMap m{MakeBase(width, height, params), 1.0f / (p[2][0] + 1.0f), -(p[0][0] - 0.5f),
+                         -(p[1][0] - 0.5f)};
   return RunWarp(m, width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
 }
 
-int MP_calcPixelScissor(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                        int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelScissor(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                        MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
-  const ScissorMap m{MakeBase(width, height, params), 1.0f / (p[2][0] + 1.0f), 0.5f - p[1][0],
-                     p[0][0] - 0.5f};
+  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
+  const ScissorMap m{MakeBase(width, height, params), 1.0f / (p[2][0] + 1.0f), 0.5f - p[1][0], p[0][0] - 0.5f};
   return RunWarp(m, width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
 }
 
-int MP_calcPixelStretch(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                        int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelStretch(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                        MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
-  const StretchMap m{MakeBase(width, height, params), 1.0f / (p[2][0] + 1.0f), 0.5f - p[1][0],
-                     0.5f - p[0][0]};
+  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
+  const StretchMap m{MakeBase(width, height, params), 1.0f / (p[2][0] + 1.0f), 0.5f - p[1][0], 0.5f - p[0][0]};
   return RunWarp(m, width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
 }
 
-int MP_calcPixelMagnet(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                       int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelMagnet(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                       MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
+  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
   const float a = (p[0][0] * 2.0f - 1.0f) * 0.05f;
   const float R = MP_MinF(float(width), float(height)) * p[1][0];
   const MagnetMap m{MakeBase(width, height, params), a, p[2][0] + 1.0f, R};

@@ -18,7 +18,8 @@ inline constexpr MP_Arg MP_PerspectiveArgs[] = {
 };
 
 inline constexpr MP_Arg MP_ScissorArgs[] = {
-    {0, 0, 1, MP_ArgKind::Percent, "horizontalShear", "Horizontal Scherung", 0.0f, 1.0f, 0.5f, -100.0f, 100.0f, "%"},
+    {0, 0, 1, MP_ArgKind::Percent, "horizontalShear", "Horizontal Scherung", 0.0f, 1.0f, 0.5f, -100.0f, 100.0f,
+     "%"},
     {1, 0, 1, MP_ArgKind::Percent, "verticalShear", "Vertikal Scherung", 0.0f, 1.0f, 0.5f, -100.0f, 100.0f, "%"},
     {2, 0, 1, MP_ArgKind::Percent, "zoom", "Zoom", 0.0f, 1.0f, 0.0f, 100.0f, 200.0f, "%"},
     {3, 0, 1, MP_ArgKind::Position, "centreX", "Zentrum x", 0.0f, 1.0f, 0.5f},
@@ -29,7 +30,8 @@ inline constexpr MP_Arg MP_ScissorArgs[] = {
 };
 
 inline constexpr MP_Arg MP_StretchArgs[] = {
-    {0, 0, 1, MP_ArgKind::Percent, "horizontalStretch", "Horizontal Dehnung", 0.0f, 1.0f, 0.5f, -100.0f, 100.0f, "%"},
+    {0, 0, 1, MP_ArgKind::Percent, "horizontalStretch", "Horizontal Dehnung", 0.0f, 1.0f, 0.5f, -100.0f, 100.0f,
+     "%"},
     {1, 0, 1, MP_ArgKind::Percent, "verticalStretch", "Vertikal Dehnung", 0.0f, 1.0f, 0.5f, -100.0f, 100.0f, "%"},
     {2, 0, 1, MP_ArgKind::Percent, "zoom", "Zoom", 0.0f, 1.0f, 0.0f, 100.0f, 200.0f, "%"},
     {3, 0, 1, MP_ArgKind::Position, "centreX", "Zentrum x", 0.0f, 1.0f, 0.5f},

@@ -98,8 +98,8 @@ struct TurnMap {
   }
 };
 
-MP_RemapOp<TurnMap> MakeTurn(int width, int height, const uint16_t* src, float angle, float twist,
-                             float zoom, float cxFrac, float cyFrac) {
+MP_RemapOp<TurnMap> MakeTurn(int width, int height, const uint16_t* src, float angle, float twist, float zoom,
+                             float cxFrac, float cyFrac) {
   TurnMap m{};
   m.angle = angle;
   m.twist = twist;
@@ -119,8 +119,7 @@ MP_RemapOp<TurnMap> MakeTurn(int width, int height, const uint16_t* src, float a
 }  // namespace
 
 void MP_MT_CalcSineTableWorker2(TaskFuncParams t) {
-  for (uint32_t i = t.iFirstRow; i < t.iEndRow; ++i)
-    MP_SharedFloatTable[i] = std::sin(float(i) * 9.5875264e-5f);
+  for (uint32_t i = t.iFirstRow; i < t.iEndRow; ++i) MP_SharedFloatTable[i] = std::sin(float(i) * 9.5875264e-5f);
 }
 
 void MP_FillSineTable2() {
@@ -128,26 +127,28 @@ void MP_FillSineTable2() {
                    MP_MinI(16, MP_UI_GetIdealThreadCount()));
 }
 
-int MP_calcPixelHorizon(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                        int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelHorizon(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                        MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
+  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
   const float t = (p[0][0] - 0.5f) / 18.0f;
   const float angle = ((1.0f - t) + 0.5f - 0.75f) * 2.0f * kPi;
   const auto op = MakeTurn(width, height, src, angle, 0.0f, p[1][0] + 1.0f, p[2][0], p[2][1]);
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4};
-  return MP_RunGeometryFrame(args, [] { MP_MT_CalcSineTable(); }, op);
+  return MP_RunGeometryFrame(
+      args, [] { MP_MT_CalcSineTable(); }, op);
 }
 
-int MP_calcPixelRotate(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                       int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelRotate(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                       MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
+  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
   const float angle = ((1.0f - p[0][0]) - 0.75f) * 2.0f * kPi;
   const float twist = ((1.0f - p[1][0]) - 0.5f) * 0.01f / params->previewscalingfactor;
   const auto op = MakeTurn(width, height, src, angle, twist, p[2][0] + 1.0f, p[3][0], p[3][1]);
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5};
-  return MP_RunGeometryFrame(args, [] { MP_FillSineTable2(); }, op);
+  return MP_RunGeometryFrame(
+      args, [] { MP_FillSineTable2(); }, op);
 }
 
 void MP_RegisterHorizonRotate() {

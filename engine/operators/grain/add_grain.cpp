@@ -41,8 +41,8 @@ struct NoisePlane {
 
 }  // namespace
 
-int MP_calcPixelAddGrain(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                         int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelAddGrain(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                         MP_Params* params) {
   const MP_ArgView<MP_AddGrainArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float L = MP_MaxF(float(width), float(height));

@@ -102,7 +102,8 @@ int Driver(int width, int height, uint16_t* src, uint16_t* dst, int sb, int db, 
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const int t = MP_TruncToRange(NamedArgs(params).get<"type">() * 17.0f + 0.05f, 0, 17);
   const float i = MP_MinF(powf(MP_MaxF(NamedArgs(params).get<"iso">(), 0.0f), 0.5f), 32767.0f);
-  float s = powf(MP_MaxF(NamedArgs(params).get<"size">(), 0.0f), 1.5f) * 10.0f * params->previewscalingfactor + 1.0f;
+  float s =
+      powf(MP_MaxF(NamedArgs(params).get<"size">(), 0.0f), 1.5f) * 10.0f * params->previewscalingfactor + 1.0f;
   s = s > 1.0f ? MP_MinF(s, kMaxGrainRadius) : 1.0f;
   const int Rn = MP_TruncToRange(NamedArgs(params).get<"randomness">() * 1000.0f, 0, 1000000);
   const float* c = params->p[5];

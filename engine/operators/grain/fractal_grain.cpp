@@ -102,8 +102,8 @@ int Driver(int width, int height, uint16_t* src, uint16_t* dst, int sb, int db, 
         }
       });
       if (o < v.N) {
-        MP_MT_ResampleRect(float(tw), float(th), float(tw), float(sw), float(sh), 0.0f, 0.0f, float(sw),
-                           float(sh), map, b.resampled);
+        MP_MT_ResampleRect(float(tw), float(th), float(tw), float(sw), float(sh), 0.0f, 0.0f, float(sw), float(sh),
+                           map, b.resampled);
         std::memcpy(map, b.resampled, size_t(tw) * size_t(th) * 2);
       }
     }

@@ -8,8 +8,8 @@
 
 struct MP_Params;
 
-int MP_calcPixelAddGrain(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                         int dstPixelBytes, MP_Params* params);
+int MP_calcPixelAddGrain(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                         MP_Params* params);
 int MP_calcPixelFractalGrain(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                              int dstPixelBytes, MP_Params* params);
 int MP_calcPixelFractalHSVGrain(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,

@@ -24,8 +24,8 @@ struct MP_GrainMixOp {
   Src src;
   int32_t tint14[3] = {16384, 16384, 16384};  // trunc(tint * 16384)
   float tint[3] = {1.0f, 1.0f, 1.0f};
-  uint32_t Lr = 0, Lg = 0, Lb = 0;             // trunc(lum * 16383)
-  bool masked = true;                           // false: the plain form writes the grained colour
+  uint32_t Lr = 0, Lg = 0, Lb = 0;  // trunc(lum * 16383)
+  bool masked = true;               // false: the plain form writes the grained colour
 
   void SetWeights(const MP_Params* p) {
     Lr = uint32_t(MP_TruncToRange(p->lumr * 16383.0f, 0, 16383));
@@ -69,8 +69,7 @@ struct MP_GrainMixOp {
         return;
       }
       const int32_t M = MP_SharedIntLUT[LumIndex(s)];
-      for (int k = 0; k < 3; ++k)
-        d[k] = uint16_t(((16384 - M) * int32_t(s[k]) + M * Grained(g, k, s[k])) >> 14);
+      for (int k = 0; k < 3; ++k) d[k] = uint16_t(((16384 - M) * int32_t(s[k]) + M * Grained(g, k, s[k])) >> 14);
     } else {
       float S[3], n[3];
       for (int k = 0; k < 3; ++k) S[k] = float(s[k]) * MP_U16_TO_FLOAT;

@@ -20,8 +20,8 @@ struct MP_AlignFrame {
   std::unique_ptr<uint8_t[], FreeLarge> own;  // the buffers when the caller gives none
 
   // Null checks (-2) and buffers (-1); 0 when the pass can go on.
-  int Begin(int group, void* workBuffer, const uint16_t* reference, const uint16_t* exposure,
-            int width, int height, const uint8_t* referenceBitmap);
+  int Begin(int group, void* workBuffer, const uint16_t* reference, const uint16_t* exposure, int width,
+            int height, const uint8_t* referenceBitmap);
   // Builds the bitmap of `image` (thresholds kept), smoothed when asked.
   void BuildBitmap(const uint16_t* image, bool smooth);
   // -3 when the thresholds show too little information, else 0.

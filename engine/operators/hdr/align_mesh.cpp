@@ -69,10 +69,9 @@ struct MeshSearch {
 
 // Fills the destination triangle (grid corners g) from the source under the
 // affine map that sends each grid corner to its matched position.
-void WarpTriangle(const MeshPoint& a, const MeshPoint& b, const MeshPoint& c, int interpolate,
-                  int width, int height, const uint16_t* source, uint16_t* destination) {
-  if (a.gx == a.mx && a.gy == a.my && b.gx == b.mx && b.gy == b.my && c.gx == c.mx && c.gy == c.my)
-    return;
+void WarpTriangle(const MeshPoint& a, const MeshPoint& b, const MeshPoint& c, int interpolate, int width,
+                  int height, const uint16_t* source, uint16_t* destination) {
+  if (a.gx == a.mx && a.gy == a.my && b.gx == b.mx && b.gy == b.my && c.gx == c.mx && c.gy == c.my) return;
   const float ux = b.gx - a.gx, uy = b.gy - a.gy, vx = c.gx - a.gx, vy = c.gy - a.gy;
   const float det = ux * vy - uy * vx;
   if (det == 0.0f) return;
@@ -128,10 +127,9 @@ void WarpTriangle(const MeshPoint& a, const MeshPoint& b, const MeshPoint& c, in
 
 }  // namespace
 
-int MP_AlignScrollPass(int group, void* workBuffer, const uint16_t* reference, uint16_t* exposure,
-                       int width, int height, int interpolate, float patchFactor,
-                       float rangeFactor, int spacing, float matchRatio, float* c0, float* c1,
-                       const uint8_t* referenceBitmap) {
+int MP_AlignScrollPass(int group, void* workBuffer, const uint16_t* reference, uint16_t* exposure, int width,
+                       int height, int interpolate, float patchFactor, float rangeFactor, int spacing,
+                       float matchRatio, float* c0, float* c1, const uint8_t* referenceBitmap) {
   MP_AlignFrame f;
   int result = f.Begin(group, workBuffer, reference, exposure, width, height, referenceBitmap);
   if (result != MP_ALIGN_OK) return result;
@@ -229,9 +227,8 @@ int MP_AlignScrollPass(int group, void* workBuffer, const uint16_t* reference, u
   return MP_ALIGN_OK;
 }
 
-int MP_AlignScrollFine(int group, void* workBuffer, const uint16_t* reference, uint16_t* exposure,
-                       int width, int height, int interpolate, float* c0, float* c1,
-                       const uint8_t* referenceBitmap) {
-  return MP_AlignScrollPass(group, workBuffer, reference, exposure, width, height, interpolate,
-                            0.0f, 0.0f, 10, 0.9f, c0, c1, referenceBitmap);
+int MP_AlignScrollFine(int group, void* workBuffer, const uint16_t* reference, uint16_t* exposure, int width,
+                       int height, int interpolate, float* c0, float* c1, const uint8_t* referenceBitmap) {
+  return MP_AlignScrollPass(group, workBuffer, reference, exposure, width, height, interpolate, 0.0f, 0.0f, 10,
+                            0.9f, c0, c1, referenceBitmap);
 }

@@ -32,9 +32,7 @@ struct Turn {
   }
 };
 
-inline Point Rotate(float px, float py, float angle, float cx, float cy) {
-  return Turn(angle, cx, cy)(px, py);
-}
+inline Point Rotate(float px, float py, float angle, float cx, float cy) { return Turn(angle, cx, cy)(px, py); }
 
 inline bool IsCentre(int width, int height, float cx, float cy) {
   return std::fabs(float(width) * 0.5f - cx) < 0.001f && std::fabs(float(height) * 0.5f - cy) < 0.001f;
@@ -122,10 +120,8 @@ void ZoomRows(int interpolate, int width, int height, int firstRow, int endRow, 
     if (interpolate >= 1) {
       if (!spanInside) std::memcpy(d, own, size_t(width) * 6);  // the columns left out keep it
       if (table) {
-        if (spanInside)
-          MP_ResampleRowRGB48ByTable(X0, dx, sy, width, height, source, d, table);
-        else
-          MP_ResampleRowRGB48InsideByTable(X0, dx, sy, width, height, source, d, table);
+        if (spanInside) MP_ResampleRowRGB48ByTable(X0, dx, sy, width, height, source, d, table);
+        else MP_ResampleRowRGB48InsideByTable(X0, dx, sy, width, height, source, d, table);
       } else if (spanInside) {
         MP_ResampleRowRGB48(X0, dx, sy, width, height, source, d);
       } else {
@@ -164,8 +160,8 @@ inline int CentreSteps(int steps, int pass) {
 
 }  // namespace
 
-float MP_CalcRotationScoreFull(const uint8_t* ref, const uint8_t* bmp, int width, int height,
-                               float angle, float cx, float cy) {
+float MP_CalcRotationScoreFull(const uint8_t* ref, const uint8_t* bmp, int width, int height, float angle,
+                               float cx, float cy) {
   const Grid g = SampleGrid(width, height, RotationRate(width, height, cx, cy));
   const Turn turn(angle, cx, cy);
   int64_t equal = 0, inside = 0;
@@ -180,8 +176,8 @@ float MP_CalcRotationScoreFull(const uint8_t* ref, const uint8_t* bmp, int width
   return inside ? float(equal) / float(inside) : 0.0f;
 }
 
-float MP_CalcRotationScore(const uint8_t* ref, const uint8_t* bmp, int width, int height,
-                           float angle, float cx, float cy, float minScore) {
+float MP_CalcRotationScore(const uint8_t* ref, const uint8_t* bmp, int width, int height, float angle, float cx,
+                           float cy, float minScore) {
   const Grid g = SampleGrid(width, height, RotationRate(width, height, cx, cy));
   const int64_t all = std::max<int64_t>(int64_t(g.ncols) * g.nrows, 1);
   const int64_t limit = minScore > 0.0f ? int64_t(float(all) * minScore) : 0;
@@ -200,14 +196,14 @@ float MP_CalcRotationScore(const uint8_t* ref, const uint8_t* bmp, int width, in
   return float(equal) / float(all);
 }
 
-float MP_CalcRotationScoreSelect(const uint8_t* ref, const uint8_t* bmp, int width, int height,
-                                 float angle, float cx, float cy, float minScore) {
+float MP_CalcRotationScoreSelect(const uint8_t* ref, const uint8_t* bmp, int width, int height, float angle,
+                                 float cx, float cy, float minScore) {
   return MP_align_rotate_singleskip ? MP_CalcRotationScore(ref, bmp, width, height, angle, cx, cy, minScore)
                                     : MP_CalcRotationScoreFull(ref, bmp, width, height, angle, cx, cy);
 }
 
-float MP_CalcZoomScore(int*, const uint8_t* ref, const uint8_t* bmp, int width, int height,
-                       float zoom, float cx, float cy, float minScore) {
+float MP_CalcZoomScore(int*, const uint8_t* ref, const uint8_t* bmp, int width, int height, float zoom, float cx,
+                       float cy, float minScore) {
   const int rate = ZoomRate(width, height, cx, cy);
   const Grid g = SampleGrid(width, height, rate);
   const int b = int(float(MP_align_score_border_percent) * float(rate) / 100.0f);
@@ -261,10 +257,9 @@ float MP_CalcZoomScore(int*, const uint8_t* ref, const uint8_t* bmp, int width, 
   return total ? float(equal) / float(total) : 0.0f;
 }
 
-int AlignRotate(int pass, int group, void* workBuffer, const uint16_t* reference,
-                uint16_t* exposure, int width, int height, int interpolate, float, float, float,
-                float* c0, float* c1, int* x0, int* y0, int* x1, int* y1,
-                const uint8_t* referenceBitmap) {
+int AlignRotate(int pass, int group, void* workBuffer, const uint16_t* reference, uint16_t* exposure, int width,
+                int height, int interpolate, float, float, float, float* c0, float* c1, int* x0, int* y0, int* x1,
+                int* y1, const uint8_t* referenceBitmap) {
   MP_AlignFrame f;
   int result = f.Begin(group, workBuffer, reference, exposure, width, height, referenceBitmap);
   if (result == MP_ALIGN_NULL) return result;
@@ -343,9 +338,9 @@ int AlignRotate(int pass, int group, void* workBuffer, const uint16_t* reference
   return f.End("AlignRotate", result, before, after, c0, c1);
 }
 
-int AlignZoom(int pass, int group, void* workBuffer, const uint16_t* reference, uint16_t* exposure,
-              int width, int height, int interpolate, float, float, float, float* c0, float* c1,
-              int* x0, int* y0, int* x1, int* y1, const uint8_t* referenceBitmap) {
+int AlignZoom(int pass, int group, void* workBuffer, const uint16_t* reference, uint16_t* exposure, int width,
+              int height, int interpolate, float, float, float, float* c0, float* c1, int* x0, int* y0, int* x1,
+              int* y1, const uint8_t* referenceBitmap) {
   MP_AlignFrame f;
   int result = f.Begin(group, workBuffer, reference, exposure, width, height, referenceBitmap);
   if (result == MP_ALIGN_NULL) return result;

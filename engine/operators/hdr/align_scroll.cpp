@@ -13,8 +13,8 @@
 
 void MP_AlignFrame::FreeLarge::operator()(uint8_t* p) const { MP_FreeLarge(p); }
 
-int MP_AlignFrame::Begin(int g, void* workBuffer, const uint16_t* reference,
-                         const uint16_t* exposure, int w, int h, const uint8_t* refBitmap) {
+int MP_AlignFrame::Begin(int g, void* workBuffer, const uint16_t* reference, const uint16_t* exposure, int w,
+                         int h, const uint8_t* refBitmap) {
   start = MP_GetTicks();
   group = g;
   width = w;
@@ -62,17 +62,14 @@ void MP_AlignFrame::Commit(uint16_t* exposure) const {
   MP_MT_CopyRGB16Rows(MP_UI_GetIdealThreadCount(), group, width, height, copy, exposure);
 }
 
-int MP_AlignFrame::End(const char* name, int result, float before, float after, float* c0,
-                       float* c1) const {
+int MP_AlignFrame::End(const char* name, int result, float before, float after, float* c0, float* c1) const {
   if (c0) *c0 = before;
   if (c1) *c1 = after;
-  MP_Log("%s %f -> %f | Time:%9.2f ms \r\n", name, double(before), double(after),
-         MP_GetElapsedMs(start));
+  MP_Log("%s %f -> %f | Time:%9.2f ms \r\n", name, double(before), double(after), MP_GetElapsedMs(start));
   return result;
 }
 
-void MP_MT_CopyRGB16Rows(int, int group, int width, int height, const uint16_t* source,
-                         uint16_t* destination) {
+void MP_MT_CopyRGB16Rows(int, int group, int width, int height, const uint16_t* source, uint16_t* destination) {
   if (!source || !destination || width < 1 || height < 1) return;
   const size_t row = size_t(width) * 3;
   if (group < 0) {
@@ -84,8 +81,8 @@ void MP_MT_CopyRGB16Rows(int, int group, int width, int height, const uint16_t* 
   });
 }
 
-void MP_ShiftRGB16Rows(int dx, int dy, int width, int height, int firstRow, int endRow,
-                       uint16_t* destination, const uint16_t* source) {
+void MP_ShiftRGB16Rows(int dx, int dy, int width, int height, int firstRow, int endRow, uint16_t* destination,
+                       const uint16_t* source) {
   const size_t row = size_t(width) * 3;
   // Columns whose source lies inside: x + dx in 0 .. width - 1.
   const int inFirst = std::clamp(-dx, 0, width), inEnd = std::clamp(width - dx, 0, width);
@@ -94,8 +91,7 @@ void MP_ShiftRGB16Rows(int dx, int dy, int width, int height, int firstRow, int 
     const uint16_t* s = source + size_t(sy) * row;
     uint16_t* d = destination + size_t(y) * row;
     if (inEnd > inFirst)
-      std::memcpy(d + size_t(inFirst) * 3, s + size_t(inFirst + dx) * 3,
-                  size_t(inEnd - inFirst) * 6);
+      std::memcpy(d + size_t(inFirst) * 3, s + size_t(inFirst + dx) * 3, size_t(inEnd - inFirst) * 6);
     const uint16_t* firstPx = s;
     const uint16_t* lastPx = s + size_t(width - 1) * 3;
     for (int x = 0; x < inFirst; ++x) std::memcpy(d + size_t(x) * 3, firstPx, 6);
@@ -141,9 +137,9 @@ struct ScrollSearch {
 
 }  // namespace
 
-int AlignScroll(int group, void* workBuffer, const uint16_t* reference, uint16_t* exposure,
-                int width, int height, float, float radiusFactor, float* c0, float* c1, int* x0,
-                int* y0, int* x1, int* y1, const uint8_t* referenceBitmap) {
+int AlignScroll(int group, void* workBuffer, const uint16_t* reference, uint16_t* exposure, int width, int height,
+                float, float radiusFactor, float* c0, float* c1, int* x0, int* y0, int* x1, int* y1,
+                const uint8_t* referenceBitmap) {
   MP_AlignFrame f;
   int result = f.Begin(group, workBuffer, reference, exposure, width, height, referenceBitmap);
   if (result == MP_ALIGN_NULL) return result;
@@ -156,8 +152,7 @@ int AlignScroll(int group, void* workBuffer, const uint16_t* reference, uint16_t
   if (result == MP_ALIGN_OK) {
     f.BuildBitmap(exposure, false);
     result = f.CheckInformation();
-    if (result == MP_ALIGN_OK && std::abs(f.low - f.mid) < 0.0001f &&
-        std::abs(f.high - f.mid) < 0.0001f)
+    if (result == MP_ALIGN_OK && std::abs(f.low - f.mid) < 0.0001f && std::abs(f.high - f.mid) < 0.0001f)
       result = MP_ALIGN_NO_INFORMATION;  // a flat picture
   }
   if (result == MP_ALIGN_OK) {
@@ -167,7 +162,10 @@ int AlignScroll(int group, void* workBuffer, const uint16_t* reference, uint16_t
   }
   if (result == MP_ALIGN_OK) {
     const int R = int(float(width + height) * 0.5f * MP_align_scroll_radius * radiusFactor);
-    const ScrollSearch s{referenceBitmap, f.bitmap, width, height,
+    const ScrollSearch s{referenceBitmap,
+                         f.bitmap,
+                         width,
+                         height,
                          std::max(width / std::max(MP_align_scroll_abtastrate, 1), 1),
                          std::max(height / std::max(MP_align_scroll_abtastrate, 1), 1)};
     const int vPatience = std::max(MP_align_scroll_steplimit / 2, 1);
@@ -198,10 +196,8 @@ int AlignScroll(int group, void* workBuffer, const uint16_t* reference, uint16_t
             }
           }
         }
-        if (best != vBefore)
-          vStale = 0;
-        else if (++vStale >= vPatience)
-          break;
+        if (best != vBefore) vStale = 0;
+        else if (++vStale >= vPatience) break;
       }
     }
     if (bdx == 0 && bdy == 0) result = MP_ALIGN_NO_IMPROVEMENT;

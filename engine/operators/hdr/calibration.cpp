@@ -12,87 +12,84 @@
 
 namespace {
 
-void RunBands(int height, auto&& body) {
-  MP_ParallelBands(uint32_t(height), MP_UI_GetIdealThreadCount(), body);
-}
+void RunBands(int height, auto&& body) { MP_ParallelBands(uint32_t(height), MP_UI_GetIdealThreadCount(), body); }
 
 }  // namespace
 
-void MP_UI_CalibrateDarkFrame(int iterations, uint16_t* image, const uint16_t* darkFrame,
-                              int width, int height, int s, int sigma) {
+void MP_UI_CalibrateDarkFrame(int iterations, uint16_t* image, const uint16_t* darkFrame, int width, int height,
+                              int s, int sigma) {
   const double start = MP_GetTicks();
   const int it = std::max(iterations, 1);
-  if (image && darkFrame && width > 0 && height > 0) [&] {
-    const size_t pixels = size_t(width) * size_t(height);
-    // Two work images: the passes alternate between them, and only a complete
-    // run reaches the image, so a cancel never leaves unwritten rows in it.
-    std::unique_ptr<uint16_t[]> work[2] = {
-        std::unique_ptr<uint16_t[]>(new (std::nothrow) uint16_t[pixels * 3]),
-        std::unique_ptr<uint16_t[]>(it > 1 ? new (std::nothrow) uint16_t[pixels * 3] : nullptr)};
-    std::unique_ptr<uint16_t[]> flags(new (std::nothrow) uint16_t[pixels]);
-    if (!work[0] || (it > 1 && !work[1]) || !flags) return;
-    RunBands(height, [&](uint32_t first, uint32_t end, uint32_t) {
-      auto hot = [&](int x, int y) {
-        x = std::clamp(x, 0, width - 1);
-        y = std::clamp(y, 0, height - 1);
-        const uint16_t* d = darkFrame + (size_t(y) * size_t(width) + size_t(x)) * 3;
-        return (d[0] > sigma ? 1 : 0) | (d[1] > sigma ? 2 : 0) | (d[2] > sigma ? 4 : 0);
-      };
-      for (int y = int(first); y < int(end); ++y)
-        for (int x = 0; x < width; ++x) {
-          const int own = hot(x, y);
-          const int near = own | hot(x - 1, y) | hot(x + 1, y) | hot(x, y - 1) | hot(x, y + 1);
-          flags[size_t(y) * size_t(width) + size_t(x)] = uint16_t(own | (near << 4));
-        }
-    });
-    int32_t wr, wg, wb;
-    MP_HDRIntegerLuminanceWeights(16384.0f, &wr, &wg, &wb);
-    const uint16_t* src = image;
-    uint16_t* dst = nullptr;
-    for (int pass = 0; pass < it; ++pass) {
-      dst = work[size_t(pass & 1)].get();
+  if (image && darkFrame && width > 0 && height > 0)
+    [&] {
+      const size_t pixels = size_t(width) * size_t(height);
+      // Two work images: the passes alternate between them, and only a complete
+      // run reaches the image, so a cancel never leaves unwritten rows in it.
+      std::unique_ptr<uint16_t[]> work[2] = {
+          std::unique_ptr<uint16_t[]>(new (std::nothrow) uint16_t[pixels * 3]),
+          std::unique_ptr<uint16_t[]>(it > 1 ? new (std::nothrow) uint16_t[pixels * 3] : nullptr)};
+      std::unique_ptr<uint16_t[]> flags(new (std::nothrow) uint16_t[pixels]);
+      if (!work[0] || (it > 1 && !work[1]) || !flags) return;
       RunBands(height, [&](uint32_t first, uint32_t end, uint32_t) {
+        auto hot = [&](int x, int y) {
+          x = std::clamp(x, 0, width - 1);
+          y = std::clamp(y, 0, height - 1);
+          const uint16_t* d = darkFrame + (size_t(y) * size_t(width) + size_t(x)) * 3;
+          return (d[0] > sigma ? 1 : 0) | (d[1] > sigma ? 2 : 0) | (d[2] > sigma ? 4 : 0);
+        };
         for (int y = int(first); y < int(end); ++y)
           for (int x = 0; x < width; ++x) {
-            const size_t i = size_t(y) * size_t(width) + size_t(x);
-            const uint16_t* p = src + i * 3;
-            uint16_t* o = dst + i * 3;
-            if ((flags[i] & 0x70) == 0) {
-              std::memcpy(o, p, 6);
-              continue;
-            }
-            int64_t good[3] = {0, 0, 0}, all[3] = {0, 0, 0};
-            int nGood[3] = {0, 0, 0}, nAll = 0;
-            for (int yy = std::max(y - s, 0); yy <= std::min(y + s, height - 1); ++yy)
-              for (int xx = std::max(x - s, 0); xx <= std::min(x + s, width - 1); ++xx) {
-                const size_t j = size_t(yy) * size_t(width) + size_t(xx);
-                ++nAll;
-                for (int c = 0; c < 3; ++c) {
-                  all[c] += src[j * 3 + size_t(c)];
-                  if (!(flags[j] & (1 << c))) {
-                    good[c] += src[j * 3 + size_t(c)];
-                    ++nGood[c];
-                  }
-                }
-              }
-            const int64_t L = (int64_t(p[0]) * wr + int64_t(p[1]) * wg + int64_t(p[2]) * wb) >> 16;
-            for (int c = 0; c < 3; ++c) {
-              const int64_t mean = nGood[c] ? good[c] / nGood[c] : all[c] / nAll;
-              o[c] = uint16_t(((16384 - L) * mean + L * int64_t(p[c])) >> 14);
-            }
+            const int own = hot(x, y);
+            const int near = own | hot(x - 1, y) | hot(x + 1, y) | hot(x, y - 1) | hot(x, y + 1);
+            flags[size_t(y) * size_t(width) + size_t(x)] = uint16_t(own | (near << 4));
           }
       });
-      src = dst;
-    }
-    if (MP_UI_GetCancelRequest() != 0) return;  // bands were skipped: keep the unrepaired image
-    std::memcpy(image, dst, pixels * 6);
-  }();
-  MP_Log("MP_UI_CalibrateDarkFrame: s=%d, It=%d, sigma=%d - %f ms \r\n", s, it, sigma,
-         MP_GetElapsedMs(start));
+      int32_t wr, wg, wb;
+      MP_HDRIntegerLuminanceWeights(16384.0f, &wr, &wg, &wb);
+      const uint16_t* src = image;
+      uint16_t* dst = nullptr;
+      for (int pass = 0; pass < it; ++pass) {
+        dst = work[size_t(pass & 1)].get();
+        RunBands(height, [&](uint32_t first, uint32_t end, uint32_t) {
+          for (int y = int(first); y < int(end); ++y)
+            for (int x = 0; x < width; ++x) {
+              const size_t i = size_t(y) * size_t(width) + size_t(x);
+              const uint16_t* p = src + i * 3;
+              uint16_t* o = dst + i * 3;
+              if ((flags[i] & 0x70) == 0) {
+                std::memcpy(o, p, 6);
+                continue;
+              }
+              int64_t good[3] = {0, 0, 0}, all[3] = {0, 0, 0};
+              int nGood[3] = {0, 0, 0}, nAll = 0;
+              for (int yy = std::max(y - s, 0); yy <= std::min(y + s, height - 1); ++yy)
+                for (int xx = std::max(x - s, 0); xx <= std::min(x + s, width - 1); ++xx) {
+                  const size_t j = size_t(yy) * size_t(width) + size_t(xx);
+                  ++nAll;
+                  for (int c = 0; c < 3; ++c) {
+                    all[c] += src[j * 3 + size_t(c)];
+                    if (!(flags[j] & (1 << c))) {
+                      good[c] += src[j * 3 + size_t(c)];
+                      ++nGood[c];
+                    }
+                  }
+                }
+              const int64_t L = (int64_t(p[0]) * wr + int64_t(p[1]) * wg + int64_t(p[2]) * wb) >> 16;
+              for (int c = 0; c < 3; ++c) {
+                const int64_t mean = nGood[c] ? good[c] / nGood[c] : all[c] / nAll;
+                o[c] = uint16_t(((16384 - L) * mean + L * int64_t(p[c])) >> 14);
+              }
+            }
+        });
+        src = dst;
+      }
+      if (MP_UI_GetCancelRequest() != 0) return;  // bands were skipped: keep the unrepaired image
+      std::memcpy(image, dst, pixels * 6);
+    }();
+  MP_Log("MP_UI_CalibrateDarkFrame: s=%d, It=%d, sigma=%d - %f ms \r\n", s, it, sigma, MP_GetElapsedMs(start));
 }
 
-void MP_UI_CalibrateFlatFrame(uint16_t* image, const uint16_t* flatFrame, int width, int height,
-                              float strength) {
+void MP_UI_CalibrateFlatFrame(uint16_t* image, const uint16_t* flatFrame, int width, int height, float strength) {
   if (!image || !flatFrame || width < 1 || height < 1) return;
   const double start = MP_GetTicks();
   float Lm = 0.0f, Rm = 0.0f, Gm = 0.0f, Bm = 0.0f;
@@ -115,8 +112,8 @@ void MP_UI_CalibrateFlatFrame(uint16_t* image, const uint16_t* flatFrame, int wi
       }
     }
   });
-  MP_Log("MP_UI_CalibrateFlatFrame %f (%f,%f,%f): %f - %f ms \r\n", double(Lm), double(Rm),
-         double(Gm), double(Bm), double(strength), MP_GetElapsedMs(start));
+  MP_Log("MP_UI_CalibrateFlatFrame %f (%f,%f,%f): %f - %f ms \r\n", double(Lm), double(Rm), double(Gm), double(Bm),
+         double(strength), MP_GetElapsedMs(start));
 }
 
 int MP_AddToStack(int width, int height, uint32_t* accumulator, const uint16_t* image) {

@@ -11,14 +11,12 @@
 #include "operators/hdr/hdr_rows.h"
 #include "operators/hdr/signed_maps.h"
 
-void MP_CalcDeGhostMTB(const uint16_t* image, uint8_t* bitmap, int width, int height,
-                       float* mtb45, float* mtb55) {
+void MP_CalcDeGhostMTB(const uint16_t* image, uint8_t* bitmap, int width, int height, float* mtb45, float* mtb55) {
   if (!image || !bitmap || width < 1 || height < 1) return;
   int32_t wr, wg, wb;
   MP_HDRIntegerLuminanceWeights(16384.0f, &wr, &wg, &wb);
   auto bin = [&](const uint16_t* p) {
-    return (uint32_t(p[0]) * uint32_t(wr) + uint32_t(p[1]) * uint32_t(wg) +
-            uint32_t(p[2]) * uint32_t(wb)) >> 16;
+    return (uint32_t(p[0]) * uint32_t(wr) + uint32_t(p[1]) * uint32_t(wg) + uint32_t(p[2]) * uint32_t(wb)) >> 16;
   };
   std::vector<int64_t> cum(16384, 0);
   const int sx = std::max(width / 400, 1), sy = std::max(height / 400, 1);
@@ -49,25 +47,27 @@ struct LocalMethod {
 };
 
 const LocalMethod kLocalMethods[4] = {
-    {4, [](const uint16_t* p, int32_t wr, int32_t wg, int32_t wb) {
-       return int((uint32_t(p[0]) * uint32_t(wr) + uint32_t(p[1]) * uint32_t(wg) +
-                   uint32_t(p[2]) * uint32_t(wb)) >> 22);
+    {4,
+     [](const uint16_t* p, int32_t wr, int32_t wg, int32_t wb) {
+       return int(
+           (uint32_t(p[0]) * uint32_t(wr) + uint32_t(p[1]) * uint32_t(wg) + uint32_t(p[2]) * uint32_t(wb)) >> 22);
      }},
-    {6, [](const uint16_t* p, int32_t, int32_t, int32_t) {
-       return int((uint32_t(p[0]) + 2u * p[1] + p[2]) >> 10);
-     }},
-    {5, [](const uint16_t* p, int32_t, int32_t, int32_t) {
+    {6,
+     [](const uint16_t* p, int32_t, int32_t, int32_t) { return int((uint32_t(p[0]) + 2u * p[1] + p[2]) >> 10); }},
+    {5,
+     [](const uint16_t* p, int32_t, int32_t, int32_t) {
        return int(std::max({p[0], p[1], p[2]}) >> 8);
      }},
-    {4, [](const uint16_t* p, int32_t, int32_t, int32_t) {
+    {4,
+     [](const uint16_t* p, int32_t, int32_t, int32_t) {
        return int((std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]})) >> 8);
      }},
 };
 
 }  // namespace
 
-void MP_CalcDeGhostLocalMTB(const uint16_t* image, uint8_t* bitmap, int width, int height,
-                            float* mtb45, float* mtb55) {
+void MP_CalcDeGhostLocalMTB(const uint16_t* image, uint8_t* bitmap, int width, int height, float* mtb45,
+                            float* mtb55) {
   if (mtb45) *mtb45 = 0.45f;
   if (mtb55) *mtb55 = 0.55f;
   if (!image || !bitmap || width < 1 || height < 1) return;
@@ -123,20 +123,16 @@ void MP_CalcDeGhostLocalMTB(const uint16_t* image, uint8_t* bitmap, int width, i
   });
 }
 
-float MP_DeGhostSliderCurve1(float v) {
-  return std::pow(((1.0f - v) * 0.75f + 0.25f - 0.5f) * 1.5f + 1.0f, 2.5f);
-}
+float MP_DeGhostSliderCurve1(float v) { return std::pow(((1.0f - v) * 0.75f + 0.25f - 0.5f) * 1.5f + 1.0f, 2.5f); }
 
 float MP_DeGhostSliderCurve2(float v) { return std::pow(v, 1.9f); }
 
-float MP_CalcDeGhostWeight(int bits, float exponent, float floor, float x, float y, float width,
-                           float height) {
+float MP_CalcDeGhostWeight(int bits, float exponent, float floor, float x, float y, float width, float height) {
   if (bits == 0) return 1.0f;
   const float xc = std::clamp(x, 0.0f, width), yc = std::clamp(y, 0.0f, height);
   const float hw = width / 2.0f, hh = height / 2.0f;
-  const float D = std::clamp(std::sqrt((xc - hw) * (xc - hw) + (yc - hh) * (yc - hh)) /
-                                 std::sqrt(hw * hw + hh * hh),
-                             0.0f, 1.0f);
+  const float D = std::clamp(
+      std::sqrt((xc - hw) * (xc - hw) + (yc - hh) * (yc - hh)) / std::sqrt(hw * hw + hh * hh), 0.0f, 1.0f);
   const float terms[8] = {1.0f - yc / height,
                           yc / height,
                           1.0f - xc / width,
@@ -152,8 +148,8 @@ float MP_CalcDeGhostWeight(int bits, float exponent, float floor, float x, float
 }
 
 int DeGhost(int width, int height, int fullWidth, int fullHeight, const uint16_t* image,
-            const uint8_t* referenceBitmap, int16_t* previewMap, int16_t* fullMap,
-            float sharpness, float gradientSize, float gradientMinimum, int gradientBits) {
+            const uint8_t* referenceBitmap, int16_t* previewMap, int16_t* fullMap, float sharpness,
+            float gradientSize, float gradientMinimum, int gradientBits) {
   if (!image || !referenceBitmap || width < 1 || height < 1) return 0;
   const float e = MP_DeGhostSliderCurve1(gradientSize), fl = MP_DeGhostSliderCurve2(gradientMinimum);
   const size_t n = size_t(width) * size_t(height);
@@ -162,13 +158,11 @@ int DeGhost(int width, int height, int fullWidth, int fullHeight, const uint16_t
   uint8_t* bitmap = own.get();
   const bool local = MP_UI_GetAutoDeGhost() != 0;
   float mtb45 = 0.0f, mtb55 = 1.0f;
-  if (local)
-    MP_CalcDeGhostLocalMTB(image, bitmap, width, height, &mtb45, &mtb55);
-  else
-    MP_CalcDeGhostMTB(image, bitmap, width, height, &mtb45, &mtb55);
+  if (local) MP_CalcDeGhostLocalMTB(image, bitmap, width, height, &mtb45, &mtb55);
+  else MP_CalcDeGhostMTB(image, bitmap, width, height, &mtb45, &mtb55);
   const float minError = (local ? 0.18f : 0.14f) - 0.06f * sharpness;
-  MP_LogAlways("DeGhost MinError: %f - mtb45: %f / mtb55: %f \r\n", double(minError),
-               double(mtb45), double(mtb55));
+  MP_LogAlways("DeGhost MinError: %f - mtb45: %f / mtb55: %f \r\n", double(minError), double(mtb45),
+               double(mtb55));
   if (mtb45 <= 0.02f || mtb45 >= 0.98f || mtb55 <= 0.02f || mtb55 >= 0.98f) return 0;
   static constexpr int kBlocks[9] = {16, 14, 12, 10, 8, 6, 4, 2, 1};
   const int method = MP_UI_GetDeGhostLocalMethod();
@@ -191,10 +185,8 @@ int DeGhost(int width, int height, int fullWidth, int fullHeight, const uint16_t
             const size_t i = size_t(y) * size_t(width) + size_t(x);
             const uint8_t a = referenceBitmap[i], b = bitmap[i];
             ++count;
-            if (a == 2 || b == 2)
-              ++unsure;
-            else if (a != b)
-              ++differ;
+            if (a == 2 || b == 2) ++unsure;
+            else if (a != b) ++differ;
           }
         if (count == 0) continue;
         const float err = float(differ) / float(count);

@@ -13,8 +13,7 @@
 
 namespace {
 
-void ApplyTable(int width, int height, const uint16_t* source, uint16_t* destination,
-                const uint16_t* table) {
+void ApplyTable(int width, int height, const uint16_t* source, uint16_t* destination, const uint16_t* table) {
   const size_t n = size_t(width) * size_t(height) * 3;
   for (size_t i = 0; i < n; ++i) destination[i] = table[source[i]];
 }
@@ -42,28 +41,27 @@ struct MeasureCopy {
     h = std::max(previewHeight / 4, 2);
     pixels.reset(new (std::nothrow) uint16_t[size_t(w) * size_t(h) * 3]);
     if (!pixels) return false;
-    MP_zoomPictureRect(float(w), float(h), float(w), float(previewWidth), float(previewHeight), 0.0f,
-                       0.0f, float(previewWidth), float(previewHeight), preview, pixels.get());
+    MP_zoomPictureRect(float(w), float(h), float(w), float(previewWidth), float(previewHeight), 0.0f, 0.0f,
+                       float(previewWidth), float(previewHeight), preview, pixels.get());
     return true;
   }
 };
 
 }  // namespace
 
-int MP_ApplyGammaRGB16(int width, int height, const uint16_t* source, uint16_t* destination, int,
-                       int, const MP_Params* params) {
+int MP_ApplyGammaRGB16(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
+                       const MP_Params* params) {
   if (!source || !destination || !params || width < 1 || height < 1) return 0;
   const float e = std::pow(1.5f - params->p[1][0], 1.3f) * (1.0f / std::pow(1.5f - params->p[0][0], 1.3f));
   std::unique_ptr<uint16_t[]> table(new (std::nothrow) uint16_t[65536]);
   if (!table) return -1;
-  for (int i = 0; i < 65536; ++i)
-    table[size_t(i)] = uint16_t(std::pow(float(i) * 1.5259022e-5f, e) * 65535.0f);
+  for (int i = 0; i < 65536; ++i) table[size_t(i)] = uint16_t(std::pow(float(i) * 1.5259022e-5f, e) * 65535.0f);
   ApplyTable(width, height, source, destination, table.get());
   return 0;
 }
 
-int MP_ApplyGainRGB16(int width, int height, const uint16_t* source, uint16_t* destination, int,
-                      int, const MP_Params* params) {
+int MP_ApplyGainRGB16(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
+                      const MP_Params* params) {
   if (!source || !destination || !params || width < 1 || height < 1) return 0;
   static thread_local uint16_t table[65536];
   GainTable(params, table);
@@ -71,8 +69,7 @@ int MP_ApplyGainRGB16(int width, int height, const uint16_t* source, uint16_t* d
   return 0;
 }
 
-float MP_GetAverageLuminanceWithGain(int width, int height, const uint16_t* image,
-                                     const MP_Params* params) {
+float MP_GetAverageLuminanceWithGain(int width, int height, const uint16_t* image, const MP_Params* params) {
   if (!image || !params || width < 1 || height < 1) return 0.0f;
   static thread_local uint16_t table[65536];
   GainTable(params, table);
@@ -86,9 +83,8 @@ float MP_GetAverageLuminanceWithGain(int width, int height, const uint16_t* imag
   return sum / float(n) * 1.5259022e-5f * 0.00024414063f;
 }
 
-int MP_MatchExposureGamma(int width, int height, int previewWidth, int previewHeight,
-                          float current, float target, uint16_t* image, uint16_t*,
-                          uint16_t* preview, uint16_t*) {
+int MP_MatchExposureGamma(int width, int height, int previewWidth, int previewHeight, float current, float target,
+                          uint16_t* image, uint16_t*, uint16_t* preview, uint16_t*) {
   MeasureCopy m;
   if (!m.Build(previewWidth, previewHeight, preview)) return -1;
   const size_t values = size_t(m.w) * size_t(m.h) * 3;
@@ -121,9 +117,8 @@ int MP_MatchExposureGamma(int width, int height, int previewWidth, int previewHe
   return 0;
 }
 
-int MP_MatchExposureLevels(int width, int height, int previewWidth, int previewHeight,
-                           float current, float target, uint16_t* image, uint16_t*,
-                           uint16_t* preview) {
+int MP_MatchExposureLevels(int width, int height, int previewWidth, int previewHeight, float current, float target,
+                           uint16_t* image, uint16_t*, uint16_t* preview) {
   MeasureCopy m;
   if (!m.Build(previewWidth, previewHeight, preview)) return -1;
   std::unique_ptr<MP_Params> params = CurveParams();

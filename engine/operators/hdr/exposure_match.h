@@ -12,19 +12,16 @@ struct MP_Params;
 // Power curve: e = (1.5 - p[1][0])^1.3 / (1.5 - p[0][0])^1.3, every channel
 // through T(i) = trunc((i / 65535)^e * 65535). -1 when the table cannot be
 // had (nothing written), else 0. Source and destination may be one image.
-int MP_ApplyGammaRGB16(int width, int height, const uint16_t* source, uint16_t* destination,
-                       int sourcePixelBytes, int destinationPixelBytes, const MP_Params* params);
+int MP_ApplyGammaRGB16(int width, int height, const uint16_t* source, uint16_t* destination, int sourcePixelBytes,
+                       int destinationPixelBytes, const MP_Params* params);
 // Gain curve: g = 2 (p[1][0] - 0.5), factor 10|g| + 1 (its reciprocal for g < 0).
-int MP_ApplyGainRGB16(int width, int height, const uint16_t* source, uint16_t* destination,
-                      int sourcePixelBytes, int destinationPixelBytes, const MP_Params* params);
+int MP_ApplyGainRGB16(int width, int height, const uint16_t* source, uint16_t* destination, int sourcePixelBytes,
+                      int destinationPixelBytes, const MP_Params* params);
 // The average luminance the gain curve would give, the image unchanged.
-float MP_GetAverageLuminanceWithGain(int width, int height, const uint16_t* image,
-                                     const MP_Params* params);
+float MP_GetAverageLuminanceWithGain(int width, int height, const uint16_t* image, const MP_Params* params);
 
 // 0, or -1 when a buffer cannot be had (nothing changed).
-int MP_MatchExposureGamma(int width, int height, int previewWidth, int previewHeight,
-                          float current, float target, uint16_t* image, uint16_t* ignored1,
-                          uint16_t* preview, uint16_t* ignored2);
-int MP_MatchExposureLevels(int width, int height, int previewWidth, int previewHeight,
-                           float current, float target, uint16_t* image, uint16_t* ignored,
-                           uint16_t* preview);
+int MP_MatchExposureGamma(int width, int height, int previewWidth, int previewHeight, float current, float target,
+                          uint16_t* image, uint16_t* ignored1, uint16_t* preview, uint16_t* ignored2);
+int MP_MatchExposureLevels(int width, int height, int previewWidth, int previewHeight, float current, float target,
+                           uint16_t* image, uint16_t* ignored, uint16_t* preview);

@@ -31,7 +31,8 @@ template <bool RGB>
 int SparseGradient(int width, int height, const uint16_t* src, uint16_t* dst, const MP_Params* params) {
   uint64_t px = 0;
   void* mem = nullptr;
-  if (const int rc = Begin(width, height, src, dst, params, RGB ? 0u : 2u, &mem, &px); rc != MP_SUCCESS || px == 0) return rc;
+  if (const int rc = Begin(width, height, src, dst, params, RGB ? 0u : 2u, &mem, &px); rc != MP_SUCCESS || px == 0)
+    return rc;
   auto* lum = static_cast<uint16_t*>(mem);
   const float e = RGB ? 1.25f : 1.5f;
   TableBands(65536u, [&](uint32_t f, uint32_t end, uint32_t) {
@@ -116,12 +117,11 @@ int WindowedLuminance(int width, int height, const uint16_t* src, uint16_t* dst,
           int64_t rs = 0;
           for (int c = xa; c <= xb; ++c) rs += Mean ? int64_t(row[c]) : int64_t(std::abs(L0 - int(row[c])));
           K += xb - xa + 1;
-          if (Mean)
-            S += rs;
-          else
-            acc += float(rs);
+          if (Mean) S += rs;
+          else acc += float(rs);
         }
-        const float m = Mean ? float((K * L0 > S ? K * L0 - S : S - K * L0)) * (kU / float(K)) : (kU / float(K)) * acc;
+        const float m =
+            Mean ? float((K * L0 > S ? K * L0 - S : S - K * L0)) * (kU / float(K)) : (kU / float(K)) * acc;
         dst[size_t(y) * w + size_t(x)] = Encode(m * g - t);
       }
   });
@@ -164,7 +164,8 @@ void Measure(int mode, int width, int height, const uint16_t* img, float* m, con
             for (int k = 0; k < 3; ++k) s += std::abs(int(img[q * 3 + k]) - int(c[k]));
           v = float(s) * kU / 12.0f;
         } else {
-          const int l[5] = {L(c), L(img + n.up * 3), L(img + n.left * 3), L(img + n.right * 3), L(img + n.down * 3)};
+          const int l[5] = {L(c), L(img + n.up * 3), L(img + n.left * 3), L(img + n.right * 3),
+                            L(img + n.down * 3)};
           const int mean = (l[0] + l[1] + l[2] + l[3] + l[4]) / 5;
           int s = 0;
           for (int k : l) s += std::abs(k - mean);
@@ -176,8 +177,8 @@ void Measure(int mode, int width, int height, const uint16_t* img, float* m, con
 }
 
 // The window mean of m for rows [y0, y1) of a w x h level into out.
-void WindowRows(int width, int height, const float* m, uint16_t* out, int R, const short* lx, float g,
-                float t, uint32_t y0, uint32_t y1) {
+void WindowRows(int width, int height, const float* m, uint16_t* out, int R, const short* lx, float g, float t,
+                uint32_t y0, uint32_t y1) {
   const size_t w = size_t(width);
   for (int y = int(y0); y < int(y1); ++y)
     for (int x = 0; x < width; ++x) {
@@ -235,8 +236,8 @@ int MP_CalcFocusStackWeights(int mode, int width, int height, uint16_t* src, uin
   return MP_SUCCESS;
 }
 
-int MP_CalcFocusStackWeightsPyramid(int mode, int width, int height, uint16_t* src, uint16_t* dst,
-                                    int, int, MP_Params* params) {
+int MP_CalcFocusStackWeightsPyramid(int mode, int width, int height, uint16_t* src, uint16_t* dst, int, int,
+                                    MP_Params* params) {
   uint64_t px = 0;
   void* mem = nullptr;
   if (const int rc = Begin(width, height, src, dst, params, 8u, &mem, &px); rc != MP_SUCCESS || px == 0) return rc;
@@ -263,8 +264,8 @@ int MP_CalcFocusStackWeightsPyramid(int mode, int width, int height, uint16_t* s
     if (scale < 1.0f) {
       uint16_t* li = level;
       plane = level + size_t(lw) * size_t(lh) * 3u;
-      MP_MT_zoomPictureRect(float(lw), float(lh), float(lw), float(width), float(height), 0.0f, 0.0f,
-                            float(width), float(height), src, li);
+      MP_MT_zoomPictureRect(float(lw), float(lh), float(lw), float(width), float(height), 0.0f, 0.0f, float(width),
+                            float(height), src, li);
       img = li;
     }
     Measure(mode & 3, lw, lh, img, m, L);
@@ -272,8 +273,8 @@ int MP_CalcFocusStackWeightsPyramid(int mode, int width, int height, uint16_t* s
       WindowRows(lw, lh, m, plane, e.R, params->lx, e.g, e.t, y0, y1);
     });
     if (scale < 1.0f)
-      MP_MT_ResampleRect(float(width), float(height), float(width), float(lw), float(lh), 0.0f, 0.0f,
-                         float(lw), float(lh), plane, dst);
+      MP_MT_ResampleRect(float(width), float(height), float(width), float(lw), float(lh), 0.0f, 0.0f, float(lw),
+                         float(lh), plane, dst);
     RowBands(height, [&](uint32_t y0, uint32_t y1, uint32_t) {
       for (size_t i = size_t(y0) * w; i < size_t(y1) * w; ++i) acc[i] += dst[i];
     });
@@ -284,8 +285,8 @@ int MP_CalcFocusStackWeightsPyramid(int mode, int width, int height, uint16_t* s
   return MP_SUCCESS;
 }
 
-int MP_calcPixelHDRlinBlurHorVer(int width, int height, uint16_t* src, uint16_t* dst, int,
-                                 int tempPixelBytes, MP_Params* params) {
+int MP_calcPixelHDRlinBlurHorVer(int width, int height, uint16_t* src, uint16_t* dst, int, int tempPixelBytes,
+                                 MP_Params* params) {
   const MP_ArgView<MP_HDRlinBlurHorVerArgs> args(params);
   uint64_t px = 0;
   void* mem = nullptr;

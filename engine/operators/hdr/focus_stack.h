@@ -9,8 +9,10 @@
 
 #include "mp_params.h"
 
-int MP_calcPixelHDRfocusstackpsflum(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_Params* params);
-int MP_calcPixelHDRfocusstackpsfrgb(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_Params* params);
+int MP_calcPixelHDRfocusstackpsflum(int width, int height, uint16_t* src, uint16_t* dst, int, int,
+                                    MP_Params* params);
+int MP_calcPixelHDRfocusstackpsfrgb(int width, int height, uint16_t* src, uint16_t* dst, int, int,
+                                    MP_Params* params);
 int MP_calcPixelHDRfocusstacklin(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_Params* params);
 int MP_calcPixelHDRfocusstacklum(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_Params* params);
 
@@ -20,12 +22,12 @@ int MP_calcPixelHDRfocusstacklum(int width, int height, uint16_t* src, uint16_t*
 // 0.5 and 0.25, each resampled to full size).
 int MP_CalcFocusStackWeights(int mode, int width, int height, uint16_t* src, uint16_t* dst, int, int,
                              MP_Params* params);
-int MP_CalcFocusStackWeightsPyramid(int mode, int width, int height, uint16_t* src, uint16_t* dst,
-                                    int, int, MP_Params* params);
+int MP_CalcFocusStackWeightsPyramid(int mode, int width, int height, uint16_t* src, uint16_t* dst, int, int,
+                                    MP_Params* params);
 
 // Box blur of a Grey16 plane: trunc(p[1][0]) passes of radius trunc(p[0][0]
 // / p[1][0]) (raw values: a total radius in pixels and a pass count), each
 // horizontal then vertical over the 2r values x - r + 1 .. x + r; columns
 // wrap in panorama mode. Nothing when the radius or the count is below 1.
-int MP_calcPixelHDRlinBlurHorVer(int width, int height, uint16_t* src, uint16_t* dst, int,
-                                 int tempPixelBytes, MP_Params* params);
+int MP_calcPixelHDRlinBlurHorVer(int width, int height, uint16_t* src, uint16_t* dst, int, int tempPixelBytes,
+                                 MP_Params* params);

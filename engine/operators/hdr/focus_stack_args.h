@@ -79,6 +79,7 @@ inline constexpr MP_Arg MP_HDRfocusstackpyramidvarArgs[] = {
 };
 
 inline constexpr MP_Arg MP_HDRlinBlurHorVerArgs[] = {
-    {0, 0, 1, MP_ArgKind::Level, "totalRadiusInPixels", "total radius in pixels", 0.0f, MP_PARAMS_VALUE_LIMIT, 0.0f},
+    {0, 0, 1, MP_ArgKind::Level, "totalRadiusInPixels", "total radius in pixels", 0.0f, MP_PARAMS_VALUE_LIMIT,
+     0.0f},
     {1, 0, 1, MP_ArgKind::Count, "passes", "passes", 0.0f, MP_PARAMS_VALUE_LIMIT, 0.0f},
 };

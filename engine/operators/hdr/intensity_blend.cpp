@@ -11,17 +11,16 @@ void MP_CalcIntensityBlending(const uint16_t* source, uint16_t* destination, int
   if (!source || !destination || width < 1 || height < 1) return;
   const int64_t k = int64_t(intensity * 8192.0f);
   const uint64_t rowValues = uint64_t(width) * 3;
-  MP_ParallelBands(uint32_t(height), MP_UI_GetIdealThreadCount(),
-                   [&](uint32_t first, uint32_t end, uint32_t) {
-                     const uint16_t* s = source + uint64_t(first) * rowValues;
-                     uint16_t* d = destination + uint64_t(first) * rowValues;
-                     const uint64_t n = uint64_t(end - first) * rowValues;
-                     for (uint64_t i = 0; i < n; ++i) {
-                       const int64_t base = s[i];
-                       int64_t v = base + (((int64_t(d[i]) - base) * k) >> 13);
-                       d[i] = uint16_t(v < 0 ? 0 : (v > 65535 ? 65535 : v));
-                     }
-                   });
+  MP_ParallelBands(uint32_t(height), MP_UI_GetIdealThreadCount(), [&](uint32_t first, uint32_t end, uint32_t) {
+    const uint16_t* s = source + uint64_t(first) * rowValues;
+    uint16_t* d = destination + uint64_t(first) * rowValues;
+    const uint64_t n = uint64_t(end - first) * rowValues;
+    for (uint64_t i = 0; i < n; ++i) {
+      const int64_t base = s[i];
+      int64_t v = base + (((int64_t(d[i]) - base) * k) >> 13);
+      d[i] = uint16_t(v < 0 ? 0 : (v > 65535 ? 65535 : v));
+    }
+  });
 }
 
 namespace {
@@ -129,7 +128,6 @@ float MP_EstimateSharpen(int width, int height, int step, const uint16_t* image,
   }
   result = result / double(N * N) * 10000.0;
   if (MP_UI_GetLogging() == 1 && MP_UI_GetRealtimePreviewRunning() == 0)
-    MP_LogAlways("%11.4f ms Estimate Sharpen ImageCompare (NxN:%d) - %f\r\n", MP_GetElapsedMs(start),
-                 N, result);
+    MP_LogAlways("%11.4f ms Estimate Sharpen ImageCompare (NxN:%d) - %f\r\n", MP_GetElapsedMs(start), N, result);
   return float(result);
 }

@@ -10,8 +10,8 @@
 #include "framework/tonemap_luts.h"
 #include "mp_params.h"
 
-int MP_BoxBlurSigned16(int width, int height, const int16_t* source, int16_t* destination, int,
-                       int bytesPerValue, const MP_Params* params) {
+int MP_BoxBlurSigned16(int width, int height, const int16_t* source, int16_t* destination, int, int bytesPerValue,
+                       const MP_Params* params) {
   if (!source || !destination || !params || width < 1 || height < 1) return 0;
   const float p0 = params->p[0][0], p1 = params->p[1][0];
   const int passes = int(p1);
@@ -54,9 +54,8 @@ int MP_BoxBlurSigned16(int width, int height, const int16_t* source, int16_t* de
   return 0;
 }
 
-void MP_zoomSigned16MapRect(float dstWidth, float dstHeight, float dstStride, float srcWidth,
-                            float srcHeight, float x0, float y0, float x1, float y1,
-                            const int16_t* source, int16_t* destination) {
+void MP_zoomSigned16MapRect(float dstWidth, float dstHeight, float dstStride, float srcWidth, float srcHeight,
+                            float x0, float y0, float x1, float y1, const int16_t* source, int16_t* destination) {
   if (!source || !destination || !(dstWidth > 0.0f) || !(dstHeight > 0.0f)) return;
   const int nr = int(dstHeight), nc = int(dstWidth), stride = int(dstStride);
   const float sy = (y1 - y0) / dstHeight, sx = (x1 - x0) / dstWidth;
@@ -80,8 +79,7 @@ void MP_zoomSigned16MapRect(float dstWidth, float dstHeight, float dstStride, fl
   }
 }
 
-void MP_PaintSigned16Circle(int width, int height, float x, float y, int16_t* map, float radius,
-                            float value) {
+void MP_PaintSigned16Circle(int width, int height, float x, float y, int16_t* map, float radius, float value) {
   value = std::clamp(value, -1.0f, 1.0f);
   const int r = int(radius), cx = int(x), cy = int(y);
   if (!map || cx + r < 0 || cy + r < 0 || cx - r >= width || cy - r >= height) return;
@@ -169,15 +167,13 @@ void MP_CombineWeightedMapRows(const SSeriesMapJob* job, int firstRow, int endRo
 
 void MP_RenderLuminanceMapRows(const SSeriesMapJob* job, int firstRow, int endRow) {
   if (!job || !job->image || !job->outputImage) return;
-  static constexpr float kKeys[6][3] = {{1, 0, 1}, {0, 0, 1}, {0, 1, 1},
-                                        {0, 1, 0}, {1, 1, 0}, {1, 0, 0}};
+  static constexpr float kKeys[6][3] = {{1, 0, 1}, {0, 0, 1}, {0, 1, 1}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}};
   uint16_t ramp[256][3];
   for (int i = 0; i < 256; ++i) {
     const float t = float(i) * 5.0f / 256.0f;
     const int k = int(std::floor(t));
     const float f = t - float(k);
-    for (int c = 0; c < 3; ++c)
-      ramp[i][c] = uint16_t(((1.0f - f) * kKeys[k][c] + f * kKeys[k + 1][c]) * 65535.0f);
+    for (int c = 0; c < 3; ++c) ramp[i][c] = uint16_t(((1.0f - f) * kKeys[k][c] + f * kKeys[k + 1][c]) * 65535.0f);
   }
   const size_t w = size_t(job->width);
   for (int y = firstRow; y < endRow; ++y)

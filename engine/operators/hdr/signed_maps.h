@@ -10,28 +10,26 @@ struct MP_Params;
 // Iterated running-sum box blur: p[0][0] total radius, p[1][0] passes
 // (radius per pass trunc(p00 / p10)); source and destination may be one map.
 // -1 when a buffer cannot be had (destination unchanged), else 0.
-int MP_BoxBlurSigned16(int width, int height, const int16_t* source, int16_t* destination,
-                       int ignored, int bytesPerValue, const MP_Params* params);
+int MP_BoxBlurSigned16(int width, int height, const int16_t* source, int16_t* destination, int ignored,
+                       int bytesPerValue, const MP_Params* params);
 // Resamples the rectangle (x0, y0)-(x1, y1) of a map into a destination of
 // the given size by box averages centred on each cell's first source pixel.
-void MP_zoomSigned16MapRect(float dstWidth, float dstHeight, float dstStride, float srcWidth,
-                            float srcHeight, float x0, float y0, float x1, float y1,
-                            const int16_t* source, int16_t* destination);
+void MP_zoomSigned16MapRect(float dstWidth, float dstHeight, float dstStride, float srcWidth, float srcHeight,
+                            float x0, float y0, float x1, float y1, const int16_t* source, int16_t* destination);
 
 // Adds value (clamped to -1 .. 1, 1 = 32767) inside the disc, strongest at
 // the centre and falling with the squared distance to 0 at the rim.
-void MP_PaintSigned16Circle(int width, int height, float x, float y, int16_t* map, float radius,
-                            float value);
+void MP_PaintSigned16Circle(int width, int height, float x, float y, int16_t* map, float radius, float value);
 // Blends the disc towards a radius-35 box blur of the map around it.
 void MP_SmoothSigned16Circle(int width, int height, float x, float y, int16_t* map, float radius);
 
 // The series' record of its map jobs.
 struct SSeriesMapJob {
   int width = 0;
-  const uint16_t* image = nullptr;   // RGB16
-  const uint16_t* plane = nullptr;   // weight plane
-  const int16_t* map = nullptr;      // weight-adjust map
-  uint16_t* outputImage = nullptr;   // RGB16
+  const uint16_t* image = nullptr;  // RGB16
+  const uint16_t* plane = nullptr;  // weight plane
+  const int16_t* map = nullptr;     // weight-adjust map
+  uint16_t* outputImage = nullptr;  // RGB16
 };
 
 // Weighted merge of the job's image (weight plane + 2 x curve[map]) into its

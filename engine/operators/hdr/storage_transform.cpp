@@ -28,12 +28,11 @@ const CosineTables& Cos() {
 }
 
 constexpr uint8_t kZigzag[64][2] = {  // (row, column)
-    {0, 0}, {0, 1}, {1, 0}, {2, 0}, {1, 1}, {0, 2}, {0, 3}, {1, 2}, {2, 1}, {3, 0}, {4, 0},
-    {3, 1}, {2, 2}, {1, 3}, {0, 4}, {0, 5}, {1, 4}, {2, 3}, {3, 2}, {4, 1}, {5, 0}, {6, 0},
-    {5, 1}, {4, 2}, {3, 3}, {2, 4}, {1, 5}, {0, 6}, {0, 7}, {1, 6}, {2, 5}, {3, 4}, {4, 3},
-    {5, 2}, {6, 1}, {7, 0}, {7, 1}, {6, 2}, {5, 3}, {4, 4}, {3, 5}, {2, 6}, {1, 7}, {2, 7},
-    {3, 6}, {4, 5}, {5, 4}, {6, 3}, {7, 2}, {7, 3}, {6, 4}, {5, 5}, {4, 6}, {3, 7}, {4, 7},
-    {5, 6}, {6, 5}, {7, 4}, {7, 5}, {6, 6}, {5, 7}, {6, 7}, {7, 6}, {7, 7}};
+    {0, 0}, {0, 1}, {1, 0}, {2, 0}, {1, 1}, {0, 2}, {0, 3}, {1, 2}, {2, 1}, {3, 0}, {4, 0}, {3, 1}, {2, 2},
+    {1, 3}, {0, 4}, {0, 5}, {1, 4}, {2, 3}, {3, 2}, {4, 1}, {5, 0}, {6, 0}, {5, 1}, {4, 2}, {3, 3}, {2, 4},
+    {1, 5}, {0, 6}, {0, 7}, {1, 6}, {2, 5}, {3, 4}, {4, 3}, {5, 2}, {6, 1}, {7, 0}, {7, 1}, {6, 2}, {5, 3},
+    {4, 4}, {3, 5}, {2, 6}, {1, 7}, {2, 7}, {3, 6}, {4, 5}, {5, 4}, {6, 3}, {7, 2}, {7, 3}, {6, 4}, {5, 5},
+    {4, 6}, {3, 7}, {4, 7}, {5, 6}, {6, 5}, {7, 4}, {7, 5}, {6, 6}, {5, 7}, {6, 7}, {7, 6}, {7, 7}};
 
 using Buffer = std::unique_ptr<uint16_t[]>;
 Buffer Alloc(size_t n) { return Buffer(new (std::nothrow) uint16_t[n]); }
@@ -77,10 +76,8 @@ bool BytePlanes(uint16_t* image, size_t pixels, bool prepare) {
   for (size_t i = 0; i < pixels; ++i)
     for (int b = 0; b < 6; ++b) {
       const size_t planePos = size_t(kPlaneOf[b]) * pixels + i;
-      if (prepare)
-        w[planePos] = img[i * 6 + size_t(b)];
-      else
-        w[i * 6 + size_t(b)] = img[planePos];
+      if (prepare) w[planePos] = img[i * 6 + size_t(b)];
+      else w[i * 6 + size_t(b)] = img[planePos];
     }
   std::memcpy(image, work.get(), pixels * 6);
   return true;
@@ -101,10 +98,8 @@ void Group(const uint16_t* src, uint16_t* dst, int width, int height, bool forwa
   const int Wb = width / 8 * 8, Hb = height / 8 * 8;
   size_t k = 0;
   auto place = [&](size_t planePos) {
-    if (forward)
-      dst[k++] = src[planePos];
-    else
-      dst[planePos] = src[k++];
+    if (forward) dst[k++] = src[planePos];
+    else dst[planePos] = src[k++];
   };
   for (int z = 0; z < 64; ++z)
     for (int by = 0; by < Hb; by += 8)
@@ -122,8 +117,7 @@ bool PlanarPrepare(uint16_t* image, int width, int height, bool grouped) {
   if (!copy) return false;
   Deinterleave(image, copy.get(), pixels);
   std::memcpy(image, copy.get(), pixels * 6);  // remainder samples stay as planes
-  for (size_t c = 0; c < 3; ++c)
-    MP_ForwardDCT8x8Plane(copy.get() + c * pixels, image + c * pixels, width, height);
+  for (size_t c = 0; c < 3; ++c) MP_ForwardDCT8x8Plane(copy.get() + c * pixels, image + c * pixels, width, height);
   if (grouped) {
     std::memcpy(copy.get(), image, pixels * 6);
     for (size_t c = 0; c < 3; ++c) Group(copy.get() + c * pixels, image + c * pixels, width, height, true);
@@ -141,8 +135,7 @@ bool PlanarRestore(uint16_t* image, int width, int height, bool grouped) {
   } else {
     std::memcpy(copy.get(), image, pixels * 6);
   }
-  for (size_t c = 0; c < 3; ++c)
-    MP_InverseDCT8x8Plane(image + c * pixels, copy.get() + c * pixels, width, height);
+  for (size_t c = 0; c < 3; ++c) MP_InverseDCT8x8Plane(image + c * pixels, copy.get() + c * pixels, width, height);
   Interleave(copy.get(), image, pixels);
   return true;
 }
@@ -192,8 +185,7 @@ void MP_InverseDCT8x8Plane(const uint16_t* source, uint16_t* destination, int wi
           float f = 0.0f;
           for (int v = 0; v < 8; ++v) f += T[v][x] * t.iv[(2 * y + 1) * v];
           const int32_t i = int32_t(f);
-          destination[size_t(y0 + y) * size_t(width) + size_t(x0 + x)] =
-              uint16_t(std::clamp(i, 0, 65535));
+          destination[size_t(y0 + y) * size_t(width) + size_t(x0 + x)] = uint16_t(std::clamp(i, 0, 65535));
         }
     }
 }
@@ -206,10 +198,8 @@ int MP_CompressPrepareRGB16(uint16_t* image, int width, int height, int mode) {
     DifferencePrepare(image, width, height);
     applied |= MP_STORAGE_DIFFERENCE;
   }
-  if ((mode & MP_STORAGE_BYTE_PLANES) && BytePlanes(image, pixels, true))
-    applied |= MP_STORAGE_BYTE_PLANES;
-  if ((mode & MP_STORAGE_DCT) && PlanarPrepare(image, width, height, false))
-    applied |= MP_STORAGE_DCT;
+  if ((mode & MP_STORAGE_BYTE_PLANES) && BytePlanes(image, pixels, true)) applied |= MP_STORAGE_BYTE_PLANES;
+  if ((mode & MP_STORAGE_DCT) && PlanarPrepare(image, width, height, false)) applied |= MP_STORAGE_DCT;
   if ((mode & MP_STORAGE_DCT_GROUPED) && PlanarPrepare(image, width, height, true))
     applied |= MP_STORAGE_DCT_GROUPED;
   return applied;

@@ -30,8 +30,8 @@ inline uint32_t LumBin(const uint16_t* p, uint32_t wr, uint32_t wg, uint32_t wb)
 
 }  // namespace
 
-void MP_CalcMTB(int group, const uint16_t* image, uint8_t* bitmap, int width, int height,
-                float* low, float* mid, float* high) {
+void MP_CalcMTB(int group, const uint16_t* image, uint8_t* bitmap, int width, int height, float* low, float* mid,
+                float* high) {
   if (!image || !bitmap || width < 1 || height < 1) return;
   int32_t iwr, iwg, iwb;
   MP_HDRIntegerLuminanceWeights(16384.0f, &iwr, &iwg, &iwb);
@@ -91,8 +91,7 @@ void MP_CalcMTB(int group, const uint16_t* image, uint8_t* bitmap, int width, in
 namespace {
 
 // (a + b + c + d) >> 2 of four byte rows into out, n values.
-inline void Mean4(const uint8_t* a, const uint8_t* b, const uint8_t* c, const uint8_t* d, uint8_t* out,
-                  size_t n) {
+inline void Mean4(const uint8_t* a, const uint8_t* b, const uint8_t* c, const uint8_t* d, uint8_t* out, size_t n) {
   size_t x = 0;
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();

@@ -14,8 +14,8 @@
 // Builds the bitmap (width x height bytes). low, mid and high (optional)
 // receive the 17th, 50th and top (95th for N = 2, else 83rd) percentile bins
 // as fractions of 16383.
-void MP_CalcMTB(int group, const uint16_t* image, uint8_t* bitmap, int width, int height,
-                float* low, float* mid, float* high);
+void MP_CalcMTB(int group, const uint16_t* image, uint8_t* bitmap, int width, int height, float* low, float* mid,
+                float* high);
 // A 2r x 2r box average of the classes in place (each pass truncated);
 // scratch (same size) is overwritten. A bitmap 1 pixel wide, a radius below
 // 1 or a null buffer leave the bitmap unchanged.

@@ -113,8 +113,7 @@ int DetailDriver(int width, int height, const uint16_t* src, uint16_t* dst, cons
       const float x = float(i) * kU;
       if constexpr (RGB)
         g_T3[i] = MP_TruncToRange(MP_Pow(x, MP_Pow(ge, 1.5f)) * 65535.0f, 0, 65535);  // NaN for ge < 0: 0
-      else
-        g_T1[i] = MP_Pow(x, sqrtf(ge)) * 65535.0f;
+      else g_T1[i] = MP_Pow(x, sqrtf(ge)) * 65535.0f;
       g_D[i] = (1.0f - MP_Fabs(rw.daynight - x)) * 0.2f * rw.g;
     }
   });
@@ -189,8 +188,7 @@ int DetailDriver(int width, int height, const uint16_t* src, uint16_t* dst, cons
 
 }  // namespace
 
-int MP_calcPixelHDRaverage(int width, int height, uint16_t* src, uint16_t* dst, int, int,
-                           MP_Params* params) {
+int MP_calcPixelHDRaverage(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_Params* params) {
   const MP_ArgView<MP_HDRaverageArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const uint16_t V = Encode(MP_ClampF(args.get<"denoise">(), 0.0f, 1.0f));
@@ -217,8 +215,7 @@ int MP_calcPixelFastHDRdistance(int w, int h, uint16_t* s, uint16_t* d, int a, i
   return PerValueOperator<PerValue::Distance>(w, h, s, d, a, b, p);
 }
 
-int MP_calcPixelFastHDRrgrbgb(int width, int height, uint16_t* src, uint16_t* dst, int, int,
-                              MP_Params* params) {
+int MP_calcPixelFastHDRrgrbgb(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const Rows r(params);
   TableBands(65536u, [&](uint32_t f, uint32_t e, uint32_t) {
@@ -242,12 +239,10 @@ int MP_calcPixelFastHDRrgrbgb(int width, int height, uint16_t* src, uint16_t* ds
   return MP_SUCCESS;
 }
 
-int MP_calcPixelHDRdetail(int width, int height, uint16_t* src, uint16_t* dst, int, int,
-                          MP_Params* params) {
+int MP_calcPixelHDRdetail(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_Params* params) {
   return DetailDriver<false>(width, height, src, dst, params);
 }
-int MP_calcPixelHDRrgbdetail(int width, int height, uint16_t* src, uint16_t* dst, int, int,
-                             MP_Params* params) {
+int MP_calcPixelHDRrgbdetail(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_Params* params) {
   return DetailDriver<true>(width, height, src, dst, params);
 }
 

@@ -20,22 +20,26 @@ constexpr int Z = MP_TWO_SIDED_ZERO;
 constexpr float kInvLn2 = 1.44269504f;
 
 // Process-wide tables of the family, refilled by every call.
-alignas(64) int32_t g_U[65536];                // curve table
-alignas(64) float g_Day[65536];                // day-night table of the operator
-alignas(64) float g_Pow[65536];                // P4 (colour deviation), Be (entropy)
-alignas(64) float g_V[65536];                  // log-linear values
-alignas(64) float g_Lambda[65536];             // their base-2 logarithms
-alignas(64) float g_H[65536];                  // entropy term
-alignas(64) int32_t g_Dd[MP_TWO_SIDED_SIZE];   // linear differences
-alignas(64) float g_Two[MP_TWO_SIDED_SIZE];    // Pq, Ps or Pw
+alignas(64) int32_t g_U[65536];               // curve table
+alignas(64) float g_Day[65536];               // day-night table of the operator
+alignas(64) float g_Pow[65536];               // P4 (colour deviation), Be (entropy)
+alignas(64) float g_V[65536];                 // log-linear values
+alignas(64) float g_Lambda[65536];            // their base-2 logarithms
+alignas(64) float g_H[65536];                 // entropy term
+alignas(64) int32_t g_Dd[MP_TWO_SIDED_SIZE];  // linear differences
+alignas(64) float g_Two[MP_TWO_SIDED_SIZE];   // Pq, Ps or Pw
 
 struct Setup {
   float g, b, daynight, globalev;
   MP_GridRadius gr;
   Window win;
   Setup(int w, int h, const MP_Params* p, float span = 1.99f)
-      : g(WeightFactor(p)), b(BilateralExponent(p, span)), daynight(p->p[3][0]), globalev(p->p[5][0]),
-        gr(Radius(p)), win{w, h, gr.r, gr.step, p->lx} {}
+      : g(WeightFactor(p)),
+        b(BilateralExponent(p, span)),
+        daynight(p->p[3][0]),
+        globalev(p->p[5][0]),
+        gr(Radius(p)),
+        win{w, h, gr.r, gr.step, p->lx} {}
   int R() const { return gr.r; }
 };
 
@@ -63,8 +67,8 @@ struct PairII {
 // of one T per pixel. Null for an empty image (rc MP_SUCCESS) or when the
 // plane cannot be had (rc MP_OUTOFMEMORY).
 template <class T>
-T* OpenPlane(int width, int height, const uint16_t* src, const uint16_t* dst, const MP_Params* p,
-             int* rc, uint64_t* px) {
+T* OpenPlane(int width, int height, const uint16_t* src, const uint16_t* dst, const MP_Params* p, int* rc,
+             uint64_t* px) {
   void* mem = nullptr;
   *px = 0;
   *rc = Begin(width, height, src, dst, p, sizeof(T), &mem, px);
@@ -135,8 +139,7 @@ void WeightStep(const Setup& st, int width, int height, uint16_t* dst, Near&& ne
 
 }  // namespace
 
-int MP_calcPixelHDRlinear(int width, int height, uint16_t* src, uint16_t* dst, int, int,
-                          MP_Params* params) {
+int MP_calcPixelHDRlinear(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_Params* params) {
   int rc;
   uint64_t px;
   auto* plane = OpenPlane<uint16_t>(width, height, src, dst, params, &rc, &px);
@@ -146,10 +149,11 @@ int MP_calcPixelHDRlinear(int width, int height, uint16_t* src, uint16_t* dst, i
   const size_t w = size_t(width);
   EachPixel(width, height, [&](size_t i) { plane[i] = uint16_t(L(src + i * 3)); });
   TableBands(65536u, [&](uint32_t f, uint32_t e, uint32_t) {
-    MP_FillTwoSided(g_Dd, f, e, [&](uint32_t i) { return int32_t(MP_TruncToRange(MP_Pow(float(i) * kU, st.b) * 65535.0f, 0, 65535)); });
+    MP_FillTwoSided(g_Dd, f, e, [&](uint32_t i) {
+      return int32_t(MP_TruncToRange(MP_Pow(float(i) * kU, st.b) * 65535.0f, 0, 65535));
+    });
     CurveRange(g_U, st.globalev, f, e);
-    for (uint32_t i = f; i < e; ++i)
-      g_Day[i] = (1.0f - MP_Fabs(st.daynight - float(g_U[i] & 0xFFFF) * kU)) * st.g;
+    for (uint32_t i = f; i < e; ++i) g_Day[i] = (1.0f - MP_Fabs(st.daynight - float(g_U[i] & 0xFFFF) * kU)) * st.g;
   });
   WeightStep(
       st, width, height, dst,
@@ -167,13 +171,13 @@ int MP_calcPixelHDRlinear(int width, int height, uint16_t* src, uint16_t* dst, i
           S += uint32_t(g_Dd[Z + (g_U[plane[size_t(y + dy) * w + size_t(col)]] & 0xFFFF) - c]);
           ++n;
         });
-        return Encode(MP_MinF((1.0f - MP_Fabs(st.daynight - float(c) * kU)) * (float(S) * kU) / float(n) * st.g, 1.0f));
+        return Encode(
+            MP_MinF((1.0f - MP_Fabs(st.daynight - float(c) * kU)) * (float(S) * kU) / float(n) * st.g, 1.0f));
       });
   return MP_SUCCESS;
 }
 
-int MP_calcPixelHDRlumrgb(int width, int height, uint16_t* src, uint16_t* dst, int, int,
-                          MP_Params* params) {
+int MP_calcPixelHDRlumrgb(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_Params* params) {
   int rc;
   uint64_t px;
   auto* pairs = OpenPlane<PairIF>(width, height, src, dst, params, &rc, &px);
@@ -213,8 +217,8 @@ int MP_calcPixelHDRlumrgb(int width, int height, uint16_t* src, uint16_t* dst, i
       },
       [&](int, int y, size_t i, auto&& walk) {
         const uint16_t* s = src + i * 3;
-        const float lam = float(s[0]) * kU * params->lumr + float(s[1]) * kU * params->lumg +
-                          float(s[2]) * kU * params->lumb;
+        const float lam =
+            float(s[0]) * kU * params->lumr + float(s[1]) * kU * params->lumg + float(s[2]) * kU * params->lumb;
         const float rho = 1.0f / (lam + 0.001f);
         const int c = MP_TruncToRange(lam * 65535.0f, 0, 65535);
         float sk = 0.0f, sm = 0.0f;
@@ -230,8 +234,7 @@ int MP_calcPixelHDRlumrgb(int width, int height, uint16_t* src, uint16_t* dst, i
   return MP_SUCCESS;
 }
 
-int MP_calcPixelHDRloglinear(int width, int height, uint16_t* src, uint16_t* dst, int, int,
-                             MP_Params* params) {
+int MP_calcPixelHDRloglinear(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_Params* params) {
   int rc;
   uint64_t px;
   auto* pairs = OpenPlane<PairFF>(width, height, src, dst, params, &rc, &px);
@@ -290,7 +293,8 @@ int MP_calcPixelHDRloglinear(int width, int height, uint16_t* src, uint16_t* dst
           sk += k;
           sq += k * Q[uint32_t(std::abs(MP_TruncToRange(diff * 524287.0f, INT_MIN + 1, INT_MAX))) & (kQ - 1)];
         });
-        return Encode(sqrtf(sqrtf(MP_ClampF((1.0f - MP_Fabs(st.daynight - V0)) * sq / sk * st.g * 150.0f, 0.0f, 1.0f))));
+        return Encode(
+            sqrtf(sqrtf(MP_ClampF((1.0f - MP_Fabs(st.daynight - V0)) * sq / sk * st.g * 150.0f, 0.0f, 1.0f))));
       });
   return MP_SUCCESS;
 }
@@ -339,8 +343,7 @@ int MP_calcPixelHDRquadriclinear(int width, int height, uint16_t* src, uint16_t*
   return MP_SUCCESS;
 }
 
-int MP_calcPixelHDRsatlig(int width, int height, uint16_t* src, uint16_t* dst, int, int,
-                          MP_Params* params) {
+int MP_calcPixelHDRsatlig(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_Params* params) {
   int rc;
   uint64_t px;
   auto* pairs = OpenPlane<PairII>(width, height, src, dst, params, &rc, &px);
@@ -396,8 +399,7 @@ int MP_calcPixelHDRsatlig(int width, int height, uint16_t* src, uint16_t* dst, i
   return MP_SUCCESS;
 }
 
-int MP_calcPixelHDRlumentropy(int width, int height, uint16_t* src, uint16_t* dst, int, int,
-                              MP_Params* params) {
+int MP_calcPixelHDRlumentropy(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_Params* params) {
   int rc;
   uint64_t px;
   auto* plane = OpenPlane<uint16_t>(width, height, src, dst, params, &rc, &px);

@@ -109,8 +109,8 @@ inline void WeightPasses(int height, Body&& body) {
 // The start of a driver: checks the arguments and takes bytesPerPixel x w x h
 // bytes of the scratch buffer (nothing for an empty image: *scratch null).
 // MP_SUCCESS, MP_ZEROPOINTER or MP_OUTOFMEMORY.
-inline int Begin(int w, int h, const void* src, const void* dst, const MP_Params* p,
-                 uint64_t bytesPerPixel, void** scratch, uint64_t* px) {
+inline int Begin(int w, int h, const void* src, const void* dst, const MP_Params* p, uint64_t bytesPerPixel,
+                 void** scratch, uint64_t* px) {
   *scratch = nullptr;
   *px = 0;
   if (const MP_Entry entry = MP_CheckEntryPointers({src, dst, p}, w, h); !entry.run) return entry.code;

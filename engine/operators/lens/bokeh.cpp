@@ -65,7 +65,7 @@ struct GatherOp {
   const float* acc;  // per working pixel R, G, B (0..65535) and highlight weight
   int w, h;          // working size
   float sizeF;
-  bool areas;        // geometry-aware gather (the diameter shrinks with the area opacity)
+  bool areas;  // geometry-aware gather (the diameter shrinks with the area opacity)
   const MP_Params* params;
 
   int Row(int y) const { return y; }
@@ -111,9 +111,8 @@ struct GatherOp {
   }
   void Plain(int y, int x, const uint16_t* s, uint16_t* out) const {
     if (areas) {
-      const float g = params->geometry_needed != 0
-                          ? MP_calcGeometryMethodOpacity(x, y, w, h, kGeometryRow, params)
-                          : 1.0f;
+      const float g =
+          params->geometry_needed != 0 ? MP_calcGeometryMethodOpacity(x, y, w, h, kGeometryRow, params) : 1.0f;
       float v[3] = {float(s[0]) * MP_U16_TO_FLOAT, float(s[1]) * MP_U16_TO_FLOAT, float(s[2]) * MP_U16_TO_FLOAT};
       const int d = Diameter(g) & ~1;
       float r[3] = {v[0], v[1], v[2]}, sum[3], ws;
@@ -162,8 +161,8 @@ struct ComposeOp {
     Spread(x, y, B);
     for (int k = 0; k < 3; ++k) {
       const float A = MP_SharedFloatTable3[s[k]];
-      r[k] = MP_ClampF((1.0f - amount) * A + amount * (B[k] + B[k] * MP_CurveTable[s[k]] + (1.0f - B[k]) * A), 0.0f,
-                       1.0f);
+      r[k] = MP_ClampF((1.0f - amount) * A + amount * (B[k] + B[k] * MP_CurveTable[s[k]] + (1.0f - B[k]) * A),
+                       0.0f, 1.0f);
     }
     MP_FrameStore(d, r);
   }
@@ -277,7 +276,8 @@ int Driver(bool light, int width, int height, uint16_t* src, uint16_t* dst, int 
   MP_FramePolicy composePolicy = gatherPolicy;
   if (!light) composePolicy.worker = MP_WorkerChoice::AlwaysBlend;
   MP_FrameRun compose;
-  rc = MP_FrameBegin(compose, composePolicy, MP_FrameArgs{width, height, src, dst, sb, db, params, 6, kGeometryRow});
+  rc = MP_FrameBegin(compose, composePolicy,
+                     MP_FrameArgs{width, height, src, dst, sb, db, params, 6, kGeometryRow});
   if (rc != MP_SUCCESS) return rc;
   MP_FrameRunPasses(compose, ComposeOp{light, workRes, w, h, width, height, ks, p3, params});
   return MP_FrameEnd(compose);
@@ -285,8 +285,8 @@ int Driver(bool light, int width, int height, uint16_t* src, uint16_t* dst, int 
 
 }  // namespace
 
-int MP_calcPixelBokehBlur(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
-                          MP_Params* params) {
+int MP_calcPixelBokehBlur(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                          int dstPixelBytes, MP_Params* params) {
   return Driver(false, width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
 }
 

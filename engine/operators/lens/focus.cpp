@@ -30,7 +30,8 @@ MP_LensKernel MP_LensKernelFor(int radius, const MP_Params* params) {
 namespace {
 
 inline float& KernelWeight(int ky, int kx) {
-  return MP_KernelWeightTable[size_t(MP_KERNEL_TABLE_HALF + ky) * MP_KERNEL_TABLE_STRIDE + size_t(MP_KERNEL_TABLE_HALF + kx)];
+  return MP_KernelWeightTable[size_t(MP_KERNEL_TABLE_HALF + ky) * MP_KERNEL_TABLE_STRIDE +
+                              size_t(MP_KERNEL_TABLE_HALF + kx)];
 }
 
 struct FocusOp {
@@ -66,7 +67,8 @@ struct FocusOp {
   void Plain(int y, int x, const uint16_t* s, uint16_t* d) const {
     float b[3];
     const float alpha = Blur(y, x, b);
-    for (int j = 0; j < 3; ++j) d[j] = uint16_t(MP_TruncToRange(alpha * float(s[j]) + (1.0f - alpha) * b[j], 0, 65535));
+    for (int j = 0; j < 3; ++j)
+      d[j] = uint16_t(MP_TruncToRange(alpha * float(s[j]) + (1.0f - alpha) * b[j], 0, 65535));
   }
   void Effect(int y, int x, const uint16_t*, const float* S, float* E) const {
     float b[3];
@@ -94,8 +96,8 @@ int MP_calcPixelFocus(int width, int height, uint16_t* src, uint16_t* dst, int s
                       MP_Params* params) {
   const MP_ArgView<MP_FocusArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const int r0 = MP_TruncToRange(args.get<"radius">() * 500.0f * params->previewscalingfactor * params->unit_kernel_multiplier,
-                                 0, 1 << 30);
+  const int r0 = MP_TruncToRange(
+      args.get<"radius">() * 500.0f * params->previewscalingfactor * params->unit_kernel_multiplier, 0, 1 << 30);
   const MP_LensKernel k = MP_LensKernelFor(r0, params);
   const float vg = powf(MP_MaxF(1.0f - args.get<"focusRange">(), 0.0f), 0.33f) * 1.99f;
   const float z = 2.0f - MP_Fabs(vg);
@@ -126,8 +128,9 @@ int MP_calcPixelFocus(int width, int height, uint16_t* src, uint16_t* dst, int s
   });
 
   const float wf = float(width), hf = float(height), mind = MP_MinF(wf, hf);
-  FocusOp op{k, src, lum, width, height, args.get<"centreX">(), args.get<"centreY">(), z * z, wf / mind, hf / mind,
-             1.0f / wf, 1.0f / hf, params};
+  FocusOp op{
+      k,         src,       lum,       width,     height, args.get<"centreX">(), args.get<"centreY">(), z * z,
+      wf / mind, hf / mind, 1.0f / wf, 1.0f / hf, params};
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);
 }

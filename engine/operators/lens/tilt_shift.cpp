@@ -190,11 +190,10 @@ int MP_calcPixelTiltGamma(int width, int height, uint16_t* src, uint16_t* dst, i
   if (rc != MP_SUCCESS || run.empty) return rc;
   const float g0 = (1.0f - args.get<"gammaCorrection">()) * 1.8f + 0.1f;
   float g = g0 > 1.0f ? g0 * g0 * g0 : g0;
-  if (run.blend)
-    MP_FillGammaTable(g, MP_UI_GetIdealThreadCount());
-  else
-    MP_RunTableJob(&IntGammaTableWorker, &g, params, MP_UI_GetIdealThreadCount());
-  MP_FrameRunPasses(run, TiltGammaOp{TiltLine(params, 2, width, height), (2.0f * args.get<"bandwidth">() + 1.0f) * 0.5f});
+  if (run.blend) MP_FillGammaTable(g, MP_UI_GetIdealThreadCount());
+  else MP_RunTableJob(&IntGammaTableWorker, &g, params, MP_UI_GetIdealThreadCount());
+  MP_FrameRunPasses(
+      run, TiltGammaOp{TiltLine(params, 2, width, height), (2.0f * args.get<"bandwidth">() + 1.0f) * 0.5f});
   return MP_FrameEnd(run);
 }
 

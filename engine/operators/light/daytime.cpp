@@ -30,13 +30,12 @@ namespace {
 constexpr int kDayLayerRow = 2;
 constexpr int kDayGeometryRow = 3;
 
-constexpr float kLightLevel[25] = {0.0f,  0.08f, 0.15f, 0.3f,  0.55f, 0.7f,  0.8f, 0.86f, 0.92f,
+constexpr float kLightLevel[25] = {0.0f,  0.08f, 0.15f, 0.3f,  0.55f, 0.7f,  0.8f,  0.86f, 0.92f,
                                    0.95f, 0.98f, 1.01f, 1.0f,  0.98f, 0.95f, 0.91f, 0.86f, 0.8f,
                                    0.7f,  0.55f, 0.3f,  0.15f, 0.08f, 0.0f,  0.0f};
-constexpr float kTemperature[25] = {0.25f, 0.25f, 0.26f, 0.28f,   0.32f,   0.38f, 0.43f,
-                                    0.42f, 0.41f, 0.38f, 0.36f,   0.3538f, 0.3538f, 0.36f,
-                                    0.38f, 0.41f, 0.43f, 0.45f,   0.35f,   0.31f, 0.28f,
-                                    0.26f, 0.25f, 0.25f, 0.25f};
+constexpr float kTemperature[25] = {0.25f, 0.25f, 0.26f,   0.28f,   0.32f, 0.38f, 0.43f, 0.42f, 0.41f,
+                                    0.38f, 0.36f, 0.3538f, 0.3538f, 0.36f, 0.38f, 0.41f, 0.43f, 0.45f,
+                                    0.35f, 0.31f, 0.28f,   0.26f,   0.25f, 0.25f, 0.25f};
 
 // The mask table M, the gamma table G and the exposure table E.
 struct DaytimeTables {
@@ -80,12 +79,11 @@ int Fixed14(float v) { return MP_TruncToRange(v * 16384.0f, -(1 << 20), 1 << 20)
 
 constexpr int kYearLayerRow = 1;
 constexpr int kYearGeometryRow = 2;
-constexpr float kYear[10][5] = {
-    {0.25f, 0.5f, 0.5f, 0.95f, 0.25f}, {0.28f, 0.55f, 0.57f, 0.92f, 0.28f},
-    {0.3f, 0.8f, 0.62f, 0.8f, 0.3f},   {0.4f, 0.85f, 0.58f, 0.65f, 0.4f},
-    {0.5f, 0.55f, 0.5f, 0.43f, 0.5f},  {0.5f, 0.5f, 0.5f, 0.42f, 0.5f},
-    {0.46f, 0.5f, 0.5f, 0.47f, 0.46f}, {0.4f, 0.5f, 0.5f, 0.5f, 0.4f},
-    {0.28f, 0.4f, 0.5f, 0.39f, 0.28f}, {0.1f, 0.45f, 0.5f, 0.25f, 0.1f}};
+constexpr float kYear[10][5] = {{0.25f, 0.5f, 0.5f, 0.95f, 0.25f}, {0.28f, 0.55f, 0.57f, 0.92f, 0.28f},
+                                {0.3f, 0.8f, 0.62f, 0.8f, 0.3f},   {0.4f, 0.85f, 0.58f, 0.65f, 0.4f},
+                                {0.5f, 0.55f, 0.5f, 0.43f, 0.5f},  {0.5f, 0.5f, 0.5f, 0.42f, 0.5f},
+                                {0.46f, 0.5f, 0.5f, 0.47f, 0.46f}, {0.4f, 0.5f, 0.5f, 0.5f, 0.4f},
+                                {0.28f, 0.4f, 0.5f, 0.39f, 0.28f}, {0.1f, 0.45f, 0.5f, 0.25f, 0.1f}};
 
 void InnerRows(MP_Params* copy, int layerRow, int geometryRow, const float* geometry) {
   copy->p[layerRow][0] = 0.0f;
@@ -95,8 +93,8 @@ void InnerRows(MP_Params* copy, int layerRow, int geometryRow, const float* geom
 
 }  // namespace
 
-int MP_calcPixelDaytime(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                        int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelDaytime(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                        MP_Params* params) {
   const MP_ArgView<MP_DaytimeArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float t = MP_LightFinite(named.get<"timeOfDay">(), 0.0f, 1.0f) * 24.0f * 0.9999f;
@@ -109,7 +107,7 @@ int MP_calcPixelDaytime(int width, int height, uint16_t* src, uint16_t* dst, int
   float wr = 1.0f, wg = 1.0f, wb = 1.0f;
   MP_GetWhiteValueFromTemperature(kelvin, &wr, &wg, &wb);
 
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+  const MP_FrameArgs args{width,        height,         src, dst, srcPixelBytes, dstPixelBytes, params,
                           kDayLayerRow, kDayGeometryRow};
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, MP_FRAME_COLOUR, args);
@@ -119,11 +117,11 @@ int MP_calcPixelDaytime(int width, int height, uint16_t* src, uint16_t* dst, int
   const float* c = named.cells<"masking">();
   MP_ParallelBands(65536u, MP_UI_GetIdealThreadCount(), [&](uint32_t a, uint32_t b, uint32_t) {
     for (uint32_t j = a; j < b; ++j)
-      MP_SharedIntLUT[j] = MP_TruncToRange(
-          MP_CalcCubicSpline(float(j) * MP_U16_TO_FLOAT, 0.0f, c[2], c[4], c[6], c[8], c[10], c[1],
-                             c[3], c[5], c[7], c[9], c[11], 1) *
-              32767.0f,
-          0, 32767);
+      MP_SharedIntLUT[j] =
+          MP_TruncToRange(MP_CalcCubicSpline(float(j) * MP_U16_TO_FLOAT, 0.0f, c[2], c[4], c[6], c[8], c[10], c[1],
+                                             c[3], c[5], c[7], c[9], c[11], 1) *
+                              32767.0f,
+                          0, 32767);
     for (uint32_t j = a; j < b; ++j)
       MP_SharedIntLUT2[j] = MP_TruncToRange(std::pow(float(j) * MP_U16_TO_FLOAT, g) * 65535.0f, 0, 65535);
     for (uint32_t j = a; j < b; ++j)
@@ -138,8 +136,8 @@ int MP_calcPixelDaytime(int width, int height, uint16_t* src, uint16_t* dst, int
   return MP_FrameEnd(run);
 }
 
-int MP_calcPixelYeartime(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                         int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelYeartime(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                         MP_Params* params) {
   const MP_ArgView<MP_YeartimeArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float s = MP_LightFinite(named.get<"season">(), 0.0f, 1.0f) * 4.0f * 0.9999f;
@@ -181,7 +179,7 @@ int MP_calcPixelYeartime(int width, int height, uint16_t* src, uint16_t* dst, in
   // area tables for its own copy.
   MP_FramePolicy policy = MP_FRAME_COLOUR;
   policy.progress = MP_ProgressCadence::Never;
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+  const MP_FrameArgs args{width,         height,          src, dst, srcPixelBytes, dstPixelBytes, params,
                           kYearLayerRow, kYearGeometryRow};
   return MP_FrameBlendResult(policy, args, t);
 }

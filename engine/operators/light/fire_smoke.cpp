@@ -57,7 +57,11 @@ struct RisingWalk {
   float lenScale;
 
   RisingWalk(int w, int h, const uint16_t* f, const MP_Params* p, float startWeight, float decay)
-      : width(w), height(h), field(f), params(p), maxSteps(MaxSteps(startWeight, decay, w)),
+      : width(w),
+        height(h),
+        field(f),
+        params(p),
+        maxSteps(MaxSteps(startWeight, decay, w)),
         lenScale(std::sqrt(std::sqrt(float(w) * float(h)))) {}
 
   // The length of the streak at (x, y) from the field's contrast code less
@@ -112,10 +116,10 @@ struct RisingWalk {
                        Sink proto) {
     Sink sinks[K];
     for (Sink& k : sinks) k = proto;
-    MP_InterleaveStreaks<K>(st, count, rows, [&](int slot, typename W::State& s, int& row)
-                                                 __attribute__((always_inline)) {
-                                                   return Advance(w, s, y0, y1, sinks[slot], row);
-                                                 });
+    MP_InterleaveStreaks<K>(
+        st, count, rows, [&](int slot, typename W::State& s, int& row) __attribute__((always_inline)) {
+          return Advance(w, s, y0, y1, sinks[slot], row);
+        });
   }
 };
 
@@ -146,8 +150,10 @@ struct FlameWalk : RisingWalk {
   bool wide;      // the processor has AVX-512 (F, DQ, VL)
 
   FlameWalk(const MP_FireFlames& job, bool rescaledField)
-      : RisingWalk(job.width, job.height, job.field, job.params, job.startWeight, job.decay), j(job),
-        rescaled(rescaledField), wide(MP_LightWideVectors()) {}
+      : RisingWalk(job.width, job.height, job.field, job.params, job.startWeight, job.decay),
+        j(job),
+        rescaled(rescaledField),
+        wide(MP_LightWideVectors()) {}
 
   struct State {
     // kc, dk: the colour and its step (a fourth lane of zeroes). ws: the
@@ -206,7 +212,8 @@ struct FlameWalk : RisingWalk {
         const int jx = int(px + st.vx * kAhead), jy = int(py + st.vy * kAhead);
         if (uint32_t(jx) < f.width && uint32_t(jy) - f.y0 < f.rows)
           __builtin_prefetch(f.glow + (size_t(uint32_t(jy)) * f.width + uint32_t(jx)) * 4, 1);
-        V4lUnaligned* g = reinterpret_cast<V4lUnaligned*>(f.glow + (size_t(uint32_t(iy)) * f.width + uint32_t(ix)) * 4);
+        V4lUnaligned* g =
+            reinterpret_cast<V4lUnaligned*>(f.glow + (size_t(uint32_t(iy)) * f.width + uint32_t(ix)) * 4);
         V4lUnaligned lanes = *g;
         lanes += __builtin_convertvector(st.kc * st.ws, V4l);
         *g = lanes;
@@ -230,9 +237,9 @@ struct FlameWalk : RisingWalk {
   template <bool Floor>
   [[gnu::always_inline]] void Many(State* st, int count, uint32_t y0, uint32_t y1, int* rows) const {
     const Frame f{j.glow, uint32_t(width), uint32_t(height), y0, y1 - y0, float(width), float(height), j.decay};
-    MP_InterleaveStreaks<kFlamesInTurn>(st, count, rows, [&f](int, State& s, int& row) __attribute__((always_inline)) {
-      return Advance<Floor>(f, s, row);
-    });
+    MP_InterleaveStreaks<kFlamesInTurn>(
+        st, count,
+        rows, [&f](int, State& s, int& row) __attribute__((always_inline)) { return Advance<Floor>(f, s, row); });
   }
 
   template <bool Floor>
@@ -245,10 +252,8 @@ struct FlameWalk : RisingWalk {
   }
 
   void RunMany(State* st, int count, uint32_t y0, uint32_t y1, int* rows) const {
-    if (wide)
-      rescaled ? ManyWide<true>(st, count, y0, y1, rows) : ManyWide<false>(st, count, y0, y1, rows);
-    else
-      rescaled ? ManyPlain<true>(st, count, y0, y1, rows) : ManyPlain<false>(st, count, y0, y1, rows);
+    if (wide) rescaled ? ManyWide<true>(st, count, y0, y1, rows) : ManyWide<false>(st, count, y0, y1, rows);
+    else rescaled ? ManyPlain<true>(st, count, y0, y1, rows) : ManyPlain<false>(st, count, y0, y1, rows);
   }
 };
 
@@ -281,16 +286,19 @@ struct FlamesOp {
 // One composition pass over the whole picture: band i of B ends at trunc(i h / B).
 constexpr MP_FramePolicy kComposePlain = {MP_PassRule::Fixed, 1, MP_BandEndRule::SinglePrecision,
                                           MP_ProgressCadence::Never, MP_FrameOutput::Direct};
-constexpr MP_FramePolicy kComposeBlend = {MP_PassRule::Fixed, 1, MP_BandEndRule::SinglePrecision,
-                                          MP_ProgressCadence::Never, MP_FrameOutput::Direct,
+constexpr MP_FramePolicy kComposeBlend = {MP_PassRule::Fixed,
+                                          1,
+                                          MP_BandEndRule::SinglePrecision,
+                                          MP_ProgressCadence::Never,
+                                          MP_FrameOutput::Direct,
                                           MP_WorkerChoice::AlwaysBlend};
 
 // The preparation both operators share: the local-contrast copy A, the
 // areas of the geometry row and the direction field D built from A (the
 // luminance plane in the engine scratch buffer). MP_OUTOFMEMORY when a
 // buffer cannot be had or the local-contrast stage fails.
-int PrepareField(int width, int height, uint16_t* src, int srcPixelBytes, int dstPixelBytes,
-                 MP_Params* params, uint16_t* field) {
+int PrepareField(int width, int height, uint16_t* src, int srcPixelBytes, int dstPixelBytes, MP_Params* params,
+                 uint16_t* field) {
   const uint64_t pixels = uint64_t(width) * uint64_t(height);
   MP_LightBuffer<uint16_t> base(pixels * 3);
   if (!base) return MP_OUTOFMEMORY;
@@ -306,8 +314,8 @@ int PrepareField(int width, int height, uint16_t* src, int srcPixelBytes, int ds
   // moved, so the shares are set from the values before it.
   const float progressBase = g_fProgressBase, progressScale = g_fProgressScale;
   g_fProgressScale = progressScale * 0.1f;
-  const int contrast = MP_calcPixelLocalContrast(width, height, src, base.get(), srcPixelBytes,
-                                                 dstPixelBytes, copy.get());
+  const int contrast =
+      MP_calcPixelLocalContrast(width, height, src, base.get(), srcPixelBytes, dstPixelBytes, copy.get());
   g_fProgressBase = progressBase + progressScale * 0.1f;
   g_fProgressScale = progressScale * 0.1f * 9.0f;
   // A failed stage leaves A undefined: nothing may be built from it.
@@ -319,7 +327,6 @@ int PrepareField(int width, int height, uint16_t* src, int srcPixelBytes, int ds
                     MP_GlowBlurHalfWidth(params, params->p[0][0]), plane, field, params);
   return MP_SUCCESS;
 }
-
 
 // --- Smoke ----------------------------------------------------------------------
 
@@ -413,8 +420,7 @@ void SwirlFrequencies(int width, int height, float q, int rounds, float* f) {
     MP_SetRandomSeed(a * 65536u + b);
   }
   constexpr float kScale[6] = {5.71f, 3.64f, 9.43f, 9.93f, 5.37f, 21.43f};
-  for (int k = 0; k < 6; ++k)
-    f[k] = (float(MP_GetRandom() % 32767) / 32767.0f + 1.5f) * kScale[k] * base;
+  for (int k = 0; k < 6; ++k) f[k] = (float(MP_GetRandom() % 32767) / 32767.0f + 1.5f) * kScale[k] * base;
 }
 
 }  // namespace
@@ -427,13 +433,14 @@ bool MP_FireFlamePasses(const MP_FireFlames& job) {
   const float turbulence = job.turbulence;
   uint16_t* f = job.field;
   if (rescaled) {
-    MP_ParallelBands(uint32_t(height), MP_UI_GetIdealThreadCount(), [f, turbulence, width](uint32_t a, uint32_t b, uint32_t) {
-      for (size_t i = size_t(a) * uint32_t(width); i < size_t(b) * uint32_t(width); ++i)
-        for (int c : {0, 2}) {
-          const float v = float(int(f[i * 3 + size_t(c)]) - 32767) * turbulence * (1.0f / 65535.0f) * 32767.0f;
-          f[i * 3 + size_t(c)] = uint16_t(32769 + MP_TruncToRange(v, -32769, 32766));
-        }
-    });
+    MP_ParallelBands(
+        uint32_t(height), MP_UI_GetIdealThreadCount(), [f, turbulence, width](uint32_t a, uint32_t b, uint32_t) {
+          for (size_t i = size_t(a) * uint32_t(width); i < size_t(b) * uint32_t(width); ++i)
+            for (int c : {0, 2}) {
+              const float v = float(int(f[i * 3 + size_t(c)]) - 32767) * turbulence * (1.0f / 65535.0f) * 32767.0f;
+              f[i * 3 + size_t(c)] = uint16_t(32769 + MP_TruncToRange(v, -32769, 32766));
+            }
+        });
   }
   // The flames, into zeroed sums beside each pixel's velocity steps.
   int64_t* q = job.glow;
@@ -446,8 +453,8 @@ bool MP_FireFlamePasses(const MP_FireFlames& job) {
   return MP_StreakStripWalk(FlameWalk(job, rescaled), width, height, MP_UI_GetIdealThreadCount(), &WalkProgress);
 }
 
-int MP_calcPixelFire(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                     int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelFire(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                     MP_Params* params) {
   const MP_ArgView<MP_FireArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float psf = params->previewscalingfactor;
@@ -455,7 +462,8 @@ int MP_calcPixelFire(int width, int height, uint16_t* src, uint16_t* dst, int sr
   MP_FireFlames job;
   job.width = width;
   job.height = height;
-  job.decay = MP_LightFinite(std::sqrt(MP_MaxF(named.get<"flameLength">(), 0.0f)) * sq * 0.01f + 0.989f, 0.0f, 1.0f);
+  job.decay =
+      MP_LightFinite(std::sqrt(MP_MaxF(named.get<"flameLength">(), 0.0f)) * sq * 0.01f + 0.989f, 0.0f, 1.0f);
   job.startWeight = MP_LightFinite((named.get<"intensity">() / sq) * 2.0f * 0.006f + 0.001f, 0.0f, 1000.0f);
   job.wind = MP_LightFinite((named.get<"wind">() * 2.0f - 1.0f) * 1.5f, -1000.0f, 1000.0f);
   job.turbulence = MP_LightFinite((named.get<"turbulence">() + 0.1f) * 0.1f, -1000.0f, 1000.0f);
@@ -494,9 +502,11 @@ int MP_calcPixelFire(int width, int height, uint16_t* src, uint16_t* dst, int sr
   for (uint64_t i = 0; i < pixels * 3; ++i) m = MP_MaxF(m, g[i]);
   if (m > 0.0f) {
     const float scale = glowLevel / m;
-    MP_ParallelBands(uint32_t(height), MP_UI_GetIdealThreadCount(), [g, scale, width](uint32_t a, uint32_t b, uint32_t) {
-      for (size_t i = size_t(a) * uint32_t(width) * 3; i < size_t(b) * uint32_t(width) * 3; ++i) g[i] *= scale;
-    });
+    MP_ParallelBands(uint32_t(height), MP_UI_GetIdealThreadCount(),
+                     [g, scale, width](uint32_t a, uint32_t b, uint32_t) {
+                       for (size_t i = size_t(a) * uint32_t(width) * 3; i < size_t(b) * uint32_t(width) * 3; ++i)
+                         g[i] *= scale;
+                     });
   }
 
   // 6. Composition: sharp flames, then the blurred glow as a halo, blended
@@ -523,8 +533,8 @@ int MP_calcPixelFire(int width, int height, uint16_t* src, uint16_t* dst, int sr
   return MP_SUCCESS;
 }
 
-int MP_calcPixelSmoke(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                      int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelSmoke(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                      MP_Params* params) {
   const MP_ArgView<MP_SmokeArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float psf = params->previewscalingfactor;
@@ -539,7 +549,8 @@ int MP_calcPixelSmoke(int width, int height, uint16_t* src, uint16_t* dst, int s
   const float push = MP_LightFinite((args.get<"lift">() + 0.1f) * 0.2f, -1000.0f, 1000.0f);
   const float q = MP_LightFinite(args.get<"turbulence">() + 0.1f, -1000.0f, 1000.0f);
   const int rounds = MP_TruncToRange(args.get<"variant">() * 100.0f + 9.0f, 0, 1 << 20);
-  const float colour[3] = {args.get<"smokeColourRed">(), args.get<"smokeColourGreen">(), args.get<"smokeColourBlue">()};
+  const float colour[3] = {args.get<"smokeColourRed">(), args.get<"smokeColourGreen">(),
+                           args.get<"smokeColourBlue">()};
   const int blur = MP_GlowBlurHalfWidth(params, args.get<"smoothing">());
 
   const uint64_t pixels = uint64_t(width) * uint64_t(height);
@@ -592,16 +603,19 @@ int MP_calcPixelSmoke(int width, int height, uint16_t* src, uint16_t* dst, int s
   // 4. Density as floats, blurred.
   float* g = density.get();
   const int64_t* qs = sums.get();
-  MP_ParallelBands(uint32_t(height), MP_UI_GetIdealThreadCount(), [g, qs, width](uint32_t a, uint32_t b, uint32_t) {
-    for (size_t i = size_t(a) * uint32_t(width); i < size_t(b) * uint32_t(width); ++i) g[i] = MP_GlowValue(qs[i]);
-  });
+  MP_ParallelBands(uint32_t(height), MP_UI_GetIdealThreadCount(),
+                   [g, qs, width](uint32_t a, uint32_t b, uint32_t) {
+                     for (size_t i = size_t(a) * uint32_t(width); i < size_t(b) * uint32_t(width); ++i)
+                       g[i] = MP_GlowValue(qs[i]);
+                   });
   sums.reset();
   MP_BlurFloatMulti(2 * blur + 6, 3, width, height, g, g, 4, 4);
 
   // 5. Composition, blended by the layer row (areas limited where plumes start).
   MP_FrameRun run;
-  const int rc = MP_FrameBegin(
-      run, kComposeBlend, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, kLayerRow, -1});
+  const int rc =
+      MP_FrameBegin(run, kComposeBlend,
+                    MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, kLayerRow, -1});
   if (rc != MP_SUCCESS) return rc;
   MP_FrameRunPasses(run, SmokeOp{g, uint32_t(width), {colour[0], colour[1], colour[2]}});
   return MP_SUCCESS;

@@ -19,11 +19,11 @@ struct MP_Params;
 
 // MP_OUTOFMEMORY (destination untouched) when a working image cannot be had
 // or the local-contrast stage fails.
-int MP_calcPixelFire(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                     int dstPixelBytes, MP_Params* params);
+int MP_calcPixelFire(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                     MP_Params* params);
 
-int MP_calcPixelSmoke(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                      int dstPixelBytes, MP_Params* params);
+int MP_calcPixelSmoke(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                      MP_Params* params);
 
 // Fire's flame walk on its own, the operator's steps between the direction
 // field and the glow level: on pictures below 32767 pixels both ways the red

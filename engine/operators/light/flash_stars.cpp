@@ -92,8 +92,8 @@ void WalkStreak(FlashDraw& f, Streak s) {
       if (r3 < MP_TruncToRange(c * 32767.0f, -1, 1 << 30)) {
         const int r4 = MP_GetRandom() & 0x7FFF;
         const float k = float(r4) / 32767.0f * 0.25f + 0.5f;
-        WalkStreak(f, Streak{0, k * s.thickness, k * I, 0.001f, c0, s.x, s.y, (dx0 + s.dx) / 2.0f,
-                             (dy0 + s.dy) / 2.0f});
+        WalkStreak(
+            f, Streak{0, k * s.thickness, k * I, 0.001f, c0, s.x, s.y, (dx0 + s.dx) / 2.0f, (dy0 + s.dy) / 2.0f});
       }
     }
   }
@@ -101,8 +101,8 @@ void WalkStreak(FlashDraw& f, Streak s) {
 }
 
 // out = min(1, in + factor * light) over the rows of a band.
-void AddLight(const uint16_t* in, uint16_t* out, const float* light, float factor, int width,
-              uint32_t y0, uint32_t y1) {
+void AddLight(const uint16_t* in, uint16_t* out, const float* light, float factor, int width, uint32_t y0,
+              uint32_t y1) {
   for (size_t i = size_t(y0) * size_t(width) * 3, e = size_t(y1) * size_t(width) * 3; i < e; ++i)
     out[i] = MP_FloatToU16(MP_MinF(1.0f, float(in[i]) * MP_U16_TO_FLOAT + factor * light[i]));
 }
@@ -129,8 +129,7 @@ struct StarsOp {
 
   StarRow Row(int y) const {
     const bool sky = float(y) < horizon;
-    return {sky, sky ? (horizon - float(y)) / horizon : 0.0f,
-            starImage + size_t(uint32_t(y)) * width * 3};
+    return {sky, sky ? (horizon - float(y)) / horizon : 0.0f, starImage + size_t(uint32_t(y)) * width * 3};
   }
   void Sky(const StarRow& row, int x, const float* S, float* E) const {
     const uint16_t* st = row.stars + size_t(x) * 3;
@@ -139,7 +138,8 @@ struct StarsOp {
     const float diff =
         (MP_Fabs(K[0] - n[0] / len) + MP_Fabs(K[1] - n[1] / len) + MP_Fabs(K[2] - n[2] / len)) * 0.33333f;
     const float L = lumr * S[0] + lumg * S[1] + lumb * S[2];
-    const float m = row.fall * MP_CurveTable[uint32_t(MP_TruncToRange((1.0f - diff) * 65535.0f, -65536, 65536)) & 0xFFFFu] *
+    const float m = row.fall *
+                    MP_CurveTable[uint32_t(MP_TruncToRange((1.0f - diff) * 65535.0f, -65536, 65536)) & 0xFFFFu] *
                     (1.0f - L * L);
     for (int c = 0; c < 3; ++c) E[c] = (1.0f - m) * S[c] + m * (float(st[c]) * MP_U16_TO_FLOAT);
   }
@@ -167,8 +167,8 @@ inline float Unit15() { return float(MP_GetRandom() & 0x7FFF) / 32767.0f; }
 
 }  // namespace
 
-int MP_calcPixelFlash(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                      int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelFlash(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                      MP_Params* params) {
   const MP_ArgView<MP_FlashArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const uint64_t pixels = uint64_t(width) * uint64_t(height);
@@ -184,7 +184,7 @@ int MP_calcPixelFlash(int width, int height, uint16_t* src, uint16_t* dst, int s
     return MP_OUTOFMEMORY;
   }
   MP_FrameRun run;
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+  const MP_FrameArgs args{width,          height,           src, dst, srcPixelBytes, dstPixelBytes, params,
                           kFlashLayerRow, kFlashGeometryRow};
   const int rc = MP_FrameBegin(run, MP_FRAME_ARTISTIC, args);
   if (rc != MP_SUCCESS) return rc;
@@ -216,15 +216,16 @@ int MP_calcPixelFlash(int width, int height, uint16_t* src, uint16_t* dst, int s
   // A streak of no length has no direction (and no decrement): it is skipped.
   if (len > 0.0f && std::isfinite(len) && std::isfinite(x0) && std::isfinite(y0)) {
     const float k = 1.0f / std::sqrt(2.0f);
-    WalkStreak(f, Streak{1, thickness, MP_LightFinite(named.get<"intensity">(), 0.0f, 1.0f), 0.5f / len,
-                         0.0f, x0, y0, Dx / len * k, Dy / len * k});
+    WalkStreak(f, Streak{1, thickness, MP_LightFinite(named.get<"intensity">(), 0.0f, 1.0f), 0.5f / len, 0.0f, x0,
+                         y0, Dx / len * k, Dy / len * k});
   }
   MP_LogAlways("%8.2f ms Calc Streaks\r\n", MP_GetElapsedMs(t0));
   Report(0.1f);
 
   t0 = MP_GetTicks();
   uint16_t* tmp = temp.get();
-  MP_LightRowPasses(height, [&](uint32_t a, uint32_t b, uint32_t) { AddLight(src, tmp, light, 1.0f, width, a, b); });
+  MP_LightRowPasses(height,
+                    [&](uint32_t a, uint32_t b, uint32_t) { AddLight(src, tmp, light, 1.0f, width, a, b); });
   MP_LogAlways("%8.2f ms Add Streaks to Image\r\n", MP_GetElapsedMs(t0));
   Report(0.2f);
 
@@ -235,9 +236,8 @@ int MP_calcPixelFlash(int width, int height, uint16_t* src, uint16_t* dst, int s
   MP_LogAlways("%8.2f ms gauss-soften Aura\r\n", MP_GetElapsedMs(t0));
   t0 = MP_GetTicks();
   uint16_t* auraOut = run.blend ? tmp : dst;
-  MP_LightRowPasses(height, [&](uint32_t a, uint32_t b, uint32_t) {
-    AddLight(tmp, auraOut, light, 16.0f * aura, width, a, b);
-  });
+  MP_LightRowPasses(
+      height, [&](uint32_t a, uint32_t b, uint32_t) { AddLight(tmp, auraOut, light, 16.0f * aura, width, a, b); });
   MP_LogAlways("%8.2f ms Add Aura to Image\r\n", MP_GetElapsedMs(t0));
   Report(0.9f);
 
@@ -261,14 +261,14 @@ int MP_calcPixelFlash(int width, int height, uint16_t* src, uint16_t* dst, int s
   return MP_SUCCESS;
 }
 
-int MP_calcPixelStars(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                      int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelStars(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                      MP_Params* params) {
   const MP_ArgView<MP_StarsArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float t = MP_UI_GetVideoPosInSeconds();
   MP_LightBuffer<float> list(2 * MP_MAX_STARS);
   if (!list) return MP_OUTOFMEMORY;
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+  const MP_FrameArgs args{width,          height,           src, dst, srcPixelBytes, dstPixelBytes, params,
                           kStarsLayerRow, kStarsGeometryRow};
   MP_FrameRun run;
   const int rc = MP_LightBegin(run, MP_FRAME_ARTISTIC, args, 6);
@@ -299,7 +299,8 @@ int MP_calcPixelStars(int width, int height, uint16_t* src, uint16_t* dst, int s
     const float a = Unit15(), b = Unit15(), c = Unit15(), d = Unit15();
     MP_GetRandom();
     const float s = float(MP_GetRandom() & 0x3FFF) * (1.0f / 16384.0f) * S;
-    const float R = s * ((std::sin(t * list[2 * i + 1] * 2.2f + list[2 * i]) + 1.0f) * 0.25f + 0.5f) * 40.0f + 0.001f;
+    const float R =
+        s * ((std::sin(t * list[2 * i + 1] * 2.2f + list[2 * i]) + 1.0f) * 0.25f + 0.5f) * 40.0f + 0.001f;
     float u = float(MP_GetRandom() & 0x3FFF) / 16383.0f * 2.0f;
     float kr = 0.2f, kb = 0.5f;
     if (!(u < 1.0f)) {
@@ -321,14 +322,15 @@ int MP_calcPixelStars(int width, int height, uint16_t* src, uint16_t* dst, int s
         const float q2 = (float(dx) + c) * (float(dx) + c) + (float(dy) + d) * (float(dy) + d);
         if (!(q2 < R * R)) continue;
         int X = cx + dx, Y = cy + dy;
-        if (X < 0) X += width; else if (X >= width) X -= width;
-        if (Y < 0) Y += height; else if (Y >= height) Y -= height;
+        if (X < 0) X += width;
+        else if (X >= width) X -= width;
+        if (Y < 0) Y += height;
+        else if (Y >= height) Y -= height;
         if (X < 0 || X >= width || Y < 0 || Y >= skyRows) continue;  // only sky rows are read
         const float k0 = 1.0f - std::sqrt(q2) / R;
         const float k = k0 * k0 * k0;
         uint16_t* px = stars + (size_t(Y) * size_t(width) + size_t(X)) * 3;
-        for (int ch = 0; ch < 3; ++ch)
-          px[ch] = uint16_t(MP_MaxI(px[ch], MP_TruncToRange(k * C[ch], 0, 65535)));
+        for (int ch = 0; ch < 3; ++ch) px[ch] = uint16_t(MP_MaxI(px[ch], MP_TruncToRange(k * C[ch], 0, 65535)));
       }
   }
 
@@ -336,7 +338,8 @@ int MP_calcPixelStars(int width, int height, uint16_t* src, uint16_t* dst, int s
   op.starImage = stars;
   op.width = uint32_t(width);
   op.horizon = horizon;
-  const MP_Vec3 K = MP_Normalize3(named.get<"hueRed">() + 0.001f, named.get<"hueGreen">() + 0.001f, named.get<"hueBlue">() + 0.001f);
+  const MP_Vec3 K = MP_Normalize3(named.get<"hueRed">() + 0.001f, named.get<"hueGreen">() + 0.001f,
+                                  named.get<"hueBlue">() + 0.001f);
   op.K[0] = K.x, op.K[1] = K.y, op.K[2] = K.z;
   op.lumr = params->lumr, op.lumg = params->lumg, op.lumb = params->lumb;
   MP_FrameRunPasses(run, op);

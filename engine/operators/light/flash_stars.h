@@ -21,10 +21,10 @@
 
 struct MP_Params;
 
-int MP_calcPixelFlash(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                      int dstPixelBytes, MP_Params* params);
-int MP_calcPixelStars(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                      int dstPixelBytes, MP_Params* params);
+int MP_calcPixelFlash(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                      MP_Params* params);
+int MP_calcPixelStars(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                      MP_Params* params);
 
 // Room of the star list: density 1 fills it exactly.
 inline constexpr int MP_MAX_STARS = 10000;

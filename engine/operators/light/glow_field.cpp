@@ -61,8 +61,8 @@ void MP_MT_GlowDirectionFieldWorker(TaskFuncParams t) {
   }
 }
 
-void MP_BuildGlowField(const uint16_t* picture, int width, int height, int radius, int blur,
-                       float* plane, uint16_t* field, MP_Params* params) {
+void MP_BuildGlowField(const uint16_t* picture, int width, int height, int radius, int blur, float* plane,
+                       uint16_t* field, MP_Params* params) {
   const int threads = MP_UI_GetIdealThreadCount();
   MP_FrameJob lum{};
   lum.width = width;

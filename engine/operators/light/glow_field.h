@@ -18,10 +18,10 @@ struct MP_Params;
 struct MP_GlowJob {
   int width = 0;
   int height = 0;
-  int radius = 1;                      // kernel radius r, 1..500
-  const uint16_t* picture = nullptr;   // the picture the field is built from
-  const float* plane = nullptr;        // its luminance, width x height
-  uint16_t* field = nullptr;           // the direction image written
+  int radius = 1;                     // kernel radius r, 1..500
+  const uint16_t* picture = nullptr;  // the picture the field is built from
+  const float* plane = nullptr;       // its luminance, width x height
+  uint16_t* field = nullptr;          // the direction image written
 };
 
 // Task: the direction codes of rows [iFirstRow, iEndRow); pJob an
@@ -33,8 +33,8 @@ void MP_MT_GlowDirectionFieldWorker(TaskFuncParams t);
 // direction codes (banded passes), then, when blur > 0, five box passes of
 // half-width blur over the red and blue codes. `plane` holds width x height
 // floats, `field` width x height RGB48 pixels.
-void MP_BuildGlowField(const uint16_t* picture, int width, int height, int radius, int blur,
-                       float* plane, uint16_t* field, MP_Params* params);
+void MP_BuildGlowField(const uint16_t* picture, int width, int height, int radius, int blur, float* plane,
+                       uint16_t* field, MP_Params* params);
 
 // The kernel radius of the glow operators: max(1, trunc(psf * 25 * ukm)),
 // at most 500.

@@ -280,8 +280,7 @@ template <bool Jitter, bool Bend>
     return plan.turns ? StreakRunFixed<true>(j, plan, st, y0, y1) : StreakRunFixed<false>(j, plan, st, y0, y1);
   if (plan.jitter)
     return plan.bend ? StreakRun<true, true>(j, plan, st, y0, y1) : StreakRun<true, false>(j, plan, st, y0, y1);
-  return plan.bend ? StreakRun<false, true>(j, plan, st, y0, y1)
-                   : StreakRun<false, false>(j, plan, st, y0, y1);
+  return plan.bend ? StreakRun<false, true>(j, plan, st, y0, y1) : StreakRun<false, false>(j, plan, st, y0, y1);
 }
 
 int RunPlain(const MP_KirlianStreaks& j, const StreakPlan& plan, KirlianWalk::State& st, uint32_t y0,
@@ -343,8 +342,8 @@ bool MP_KirlianStreakPasses(const MP_KirlianStreaks& job) {
                             [](uint32_t rows, uint32_t total) { MP_LightProgress(rows, total); });
 }
 
-int MP_calcPixelKirlian(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                        int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelKirlian(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                        MP_Params* params) {
   const MP_ArgView<MP_KirlianArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float psf = params->previewscalingfactor;
@@ -357,7 +356,8 @@ int MP_calcPixelKirlian(int width, int height, uint16_t* src, uint16_t* dst, int
   const float factor = MP_LightFinite(named.get<"threshold">(), -1000.0f, 1000.0f);
   const float b = (1.0f - named.get<"smoothing">()) * 2.0f - 1.0f;
   job.directionScale = MP_LightFinite(b * 5.0f, -1000.0f, 1000.0f);
-  job.curvature = MP_LightFinite(MP_SignF(b) * (named.get<"details">() * 2.0f - 1.0f) * -0.01f * 5.0f, -1000.0f, 1000.0f);
+  job.curvature =
+      MP_LightFinite(MP_SignF(b) * (named.get<"details">() * 2.0f - 1.0f) * -0.01f * 5.0f, -1000.0f, 1000.0f);
   job.noiseStrength = MP_LightFinite(named.get<"contrast">() * 0.02f, -1000.0f, 1000.0f);
   MP_LightUnitColour(params->p[7] + 2, job.target);
 
@@ -375,8 +375,8 @@ int MP_calcPixelKirlian(int width, int height, uint16_t* src, uint16_t* dst, int
   copy->p[3][1] = 100.0f;
   std::memset(copy->p[4], 0, sizeof(copy->p[4]));
   g_fProgressScale *= 0.1f;
-  const int smooth = MP_calcPixelImageSmooth(width, height, src, base.get(), srcPixelBytes,
-                                             dstPixelBytes, copy.get());
+  const int smooth =
+      MP_calcPixelImageSmooth(width, height, src, base.get(), srcPixelBytes, dstPixelBytes, copy.get());
   g_fProgressBase += g_fProgressScale;
   g_fProgressScale *= 9.0f;
   // A failed smoothing leaves A undefined: nothing may be composed from it.
@@ -387,8 +387,7 @@ int MP_calcPixelKirlian(int width, int height, uint16_t* src, uint16_t* dst, int
   MP_LightBuffer<uint16_t> field(pixels * 3);
   MP_LightBuffer<int64_t> glow(pixels * 3);
   if (!plane || !field || !glow) return MP_OUTOFMEMORY;
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
-                          kLayerRow, kGeometryRow};
+  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, kLayerRow, kGeometryRow};
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, MP_FRAME_SINGLE_PASS, args);
   if (rc != MP_SUCCESS) return rc;

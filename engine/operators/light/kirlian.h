@@ -15,8 +15,8 @@
 
 struct MP_Params;
 
-int MP_calcPixelKirlian(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                        int dstPixelBytes, MP_Params* params);
+int MP_calcPixelKirlian(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                        MP_Params* params);
 
 // The streak stage on its own. The glow image holds three 32.32 fixed-point
 // sums per pixel: integer additions are exact in any order, so the sums do

@@ -79,8 +79,7 @@ struct FlareOp {
   }
 
   void Plain(const FlareRow& row, int xx, const uint16_t* s, uint16_t* d) const {
-    float c[3] = {float(s[0]) * MP_U16_TO_FLOAT, float(s[1]) * MP_U16_TO_FLOAT,
-                  float(s[2]) * MP_U16_TO_FLOAT};
+    float c[3] = {float(s[0]) * MP_U16_TO_FLOAT, float(s[1]) * MP_U16_TO_FLOAT, float(s[2]) * MP_U16_TO_FLOAT};
     for (int a = 0; a < row.n; ++a) {
       const int i = row.active[a];
       if (xx < c0[i] || xx > c1[i]) continue;
@@ -113,8 +112,7 @@ struct FlareOp {
   }
 };
 
-constexpr MP_FramePolicy kFlarePolicy = {MP_PassRule::RowsPerThread, 64,
-                                         MP_BandEndRule::SinglePrecision,
+constexpr MP_FramePolicy kFlarePolicy = {MP_PassRule::RowsPerThread, 64, MP_BandEndRule::SinglePrecision,
                                          MP_ProgressCadence::EveryPass, MP_FrameOutput::Direct};
 
 // The blend pass: the scratch copy of the source with the drawn destination.
@@ -154,8 +152,8 @@ void GlowWorker(TaskFuncParams t) {
       const float a = 1.0f - std::sqrt(d * j.Q);
       const float v = (a * m) * (a * m) + a * a * a * a;
       for (int c = 0; c < 3; ++c)
-        row[size_t(x) * 3 + c] =
-            uint16_t(MP_TruncToRange(MP_MinF(65535.0f, float(row[size_t(x) * 3 + c]) + v * j.colour[c]), 0, 65535));
+        row[size_t(x) * 3 + c] = uint16_t(
+            MP_TruncToRange(MP_MinF(65535.0f, float(row[size_t(x) * 3 + c]) + v * j.colour[c]), 0, 65535));
     }
   }
 }
@@ -166,8 +164,7 @@ int MP_calcPixelLensFlare(int width, int height, uint16_t* src, uint16_t* dst, i
                           int dstPixelBytes, MP_Params* params) {
   const MP_ArgView<MP_LensFlareArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
-                          kLayerRow, kGeometryRow};
+  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, kLayerRow, kGeometryRow};
   MP_FrameRun run;
   const int rc = MP_LightBegin(run, kFlarePolicy, args, 6);
   if (rc != MP_SUCCESS || run.empty) return rc;
@@ -205,14 +202,13 @@ int MP_calcPixelLensFlare(int width, int height, uint16_t* src, uint16_t* dst, i
   return MP_SUCCESS;
 }
 
-int MP_calcPixelLensGlow(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                         int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelLensGlow(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                         MP_Params* params) {
   const MP_ArgView<MP_LensGlowArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_FramePolicy policy = kFlarePolicy;
   policy.progress = MP_ProgressCadence::Never;
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
-                          kLayerRow, kGeometryRow};
+  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, kLayerRow, kGeometryRow};
   MP_FrameRun run;
   const int rc = MP_LightBegin(run, policy, args, 6);
   if (rc != MP_SUCCESS || run.empty) return rc;
@@ -226,9 +222,9 @@ int MP_calcPixelLensGlow(int width, int height, uint16_t* src, uint16_t* dst, in
   j.k = ShapeExponent(MP_LightFinite(named.get<"shape">(), -10.0f, 10.0f));
   j.cx = float(width) * MP_LightFinite(named.get<"lightSourceX">(), -100.0f, 100.0f);
   j.cy = float(height) * MP_LightFinite(named.get<"lightSourceY">(), -100.0f, 100.0f);
-  j.Rk = std::pow(2.0f * (float(MP_MinI(width, height)) * 0.5f) *
-                      (2.0f * MP_LightFinite(named.get<"size">(), 0.0f, 100.0f)),
-                  j.k);
+  j.Rk = std::pow(
+      2.0f * (float(MP_MinI(width, height)) * 0.5f) * (2.0f * MP_LightFinite(named.get<"size">(), 0.0f, 100.0f)),
+      j.k);
   j.Q = j.Rk > 0.0f ? 1.0f / j.Rk : 1.0f;
   j.rays = MP_LightFinite(named.get<"rays">(), -100.0f, 100.0f) * 47.0f + 3.0f;
   j.rayStrength = MP_LightFinite(named.get<"rayStrength">(), -100.0f, 100.0f);

@@ -24,12 +24,12 @@ constexpr int kGeometryRow = 7;
 struct MoonJob {
   int width, height;
   int cx, cy;
-  float radius;      // R of the disc, R2 of the halo
-  int extent;        // Ri or Ri2
+  float radius;  // R of the disc, R2 of the halo
+  int extent;    // Ri or Ri2
   float light[3];
   float lightLength;
   float tint[3];
-  float haloGain;    // phase strength x 0.75 x halo entry
+  float haloGain;  // phase strength x 0.75 x halo entry
   bool panorama;
   const uint8_t* texture;
   int texWidth, texHeight;
@@ -77,8 +77,7 @@ void MoonDiscWorker(TaskFuncParams t) {
       float s[3];
       MP_SampleRGB24BilinearF(s, tu, tv, j.texWidth, j.texHeight, j.texture);
       for (int c = 0; c < 3; ++c)
-        row[size_t(X) * 3 + c] =
-            uint16_t(MP_TruncToRange(s[c] * j.tint[c] * 65535.0f * wgt, 0, 65535));
+        row[size_t(X) * 3 + c] = uint16_t(MP_TruncToRange(s[c] * j.tint[c] * 65535.0f * wgt, 0, 65535));
     }
   }
 }
@@ -138,8 +137,8 @@ struct MoonOp {
 
 }  // namespace
 
-int MP_calcPixelMoon(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                     int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelMoon(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                     MP_Params* params) {
   const MP_ArgView<MP_MoonArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const auto* texture = static_cast<const uint8_t*>(MP_UI_GetTexturePixels(MP_MOON_TEXTURE_SLOT));
@@ -148,8 +147,7 @@ int MP_calcPixelMoon(int width, int height, uint16_t* src, uint16_t* dst, int sr
   // The moon is read as 8-bit RGB: any other layout counts as missing.
   if (!texture || tw < 1 || th < 1 || MP_UI_GetTextureBytesPerPixel(MP_MOON_TEXTURE_SLOT) != 3)
     return MP_OUTOFMEMORY;
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
-                          kLayerRow, kGeometryRow};
+  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, kLayerRow, kGeometryRow};
   MP_FrameRun run;
   const int rc = MP_LightBegin(run, MP_FRAME_ARTISTIC, args, 6);
   if (rc != MP_SUCCESS || run.empty) return rc;

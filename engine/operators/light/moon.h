@@ -13,5 +13,5 @@ struct MP_Params;
 
 inline constexpr int MP_MOON_TEXTURE_SLOT = 1;
 
-int MP_calcPixelMoon(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                     int dstPixelBytes, MP_Params* params);
+int MP_calcPixelMoon(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                     MP_Params* params);

@@ -156,12 +156,12 @@ inline int Draw() { return MP_GetRandom() & 0x7FFF; }
 
 }  // namespace
 
-int MP_calcPixelRain(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                     int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelRain(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                     MP_Params* params) {
   const MP_ArgView<MP_RainArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_FramePolicy policy = MP_FRAME_ARTISTIC;
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+  const MP_FrameArgs args{width,         height,          src, dst, srcPixelBytes, dstPixelBytes, params,
                           kRainLayerRow, kRainGeometryRow};
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, policy, args);
@@ -171,7 +171,8 @@ int MP_calcPixelRain(int width, int height, uint16_t* src, uint16_t* dst, int sr
 
   const float density = MP_LightFinite(named.get<"density">(), 0.0f, 1.0f) * 0.99f + 0.01f;
   const int N = MP_TruncToRange((float(width) + float(height)) * 50.0f * density, 0, 1 << 28);
-  const float L = std::pow(float(height), 0.6f) * (MP_LightFinite(named.get<"length">(), 0.0f, 1.0f) * 0.99f + 0.01f);
+  const float L =
+      std::pow(float(height), 0.6f) * (MP_LightFinite(named.get<"length">(), 0.0f, 1.0f) * 0.99f + 0.01f);
   const float clear = (1.0f - MP_LightFinite(named.get<"transparency">(), 0.0f, 1.0f)) * 0.4f;
   const uint64_t drops = uint64_t(N);
   MP_LightBuffer<float> xs(drops), op(drops), len(drops);
@@ -194,8 +195,9 @@ int MP_calcPixelRain(int width, int height, uint16_t* src, uint16_t* dst, int sr
       else if (xb >= half && xa < width) c = 11;
       cls[i] = c;
     }
-    RainJob j{width, height, N, (MP_LightFinite(named.get<"tilt">(), -100.0f, 100.0f) - 0.5f) * 2.0f,
-              xs.get(), op.get(), len.get(), cls.get(), dst};
+    RainJob j{width,    height,   N,         (MP_LightFinite(named.get<"tilt">(), -100.0f, 100.0f) - 0.5f) * 2.0f,
+              xs.get(), op.get(), len.get(), cls.get(),
+              dst};
     TaskFuncParams t{};
     t.pJob = &j;
     // Phases of disjoint column ranges: quarters, halves, the rest (column
@@ -208,13 +210,12 @@ int MP_calcPixelRain(int width, int height, uint16_t* src, uint16_t* dst, int sr
       MP_WaitForTasks();
     }
   }
-  if (copy && MP_UI_GetCancelRequest() == 0)
-    BlendWithCopy(run, copy, dst, MP_ProgressCadence::Every8th, false);
+  if (copy && MP_UI_GetCancelRequest() == 0) BlendWithCopy(run, copy, dst, MP_ProgressCadence::Every8th, false);
   return MP_SUCCESS;
 }
 
-int MP_calcPixelSnow(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                     int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelSnow(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                     MP_Params* params) {
   const MP_ArgView<MP_SnowArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const auto* texture = static_cast<const uint16_t*>(MP_UI_GetTexturePixels(MP_SNOW_TEXTURE_SLOT));
@@ -226,7 +227,7 @@ int MP_calcPixelSnow(int width, int height, uint16_t* src, uint16_t* dst, int sr
     return MP_OUTOFMEMORY;
   MP_FramePolicy policy = MP_FRAME_ARTISTIC;
   policy.progress = MP_ProgressCadence::Never;
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+  const MP_FrameArgs args{width,         height,          src, dst, srcPixelBytes, dstPixelBytes, params,
                           kSnowLayerRow, kSnowGeometryRow};
   MP_LightBuffer<Flake> flakes(uint64_t(MP_SNOW_LAYERS) * MP_SNOW_FLAKES_PER_LAYER);
   if (!flakes) return MP_OUTOFMEMORY;
@@ -238,10 +239,11 @@ int MP_calcPixelSnow(int width, int height, uint16_t* src, uint16_t* dst, int sr
 
   const float psf = MP_LightFinite(params->previewscalingfactor, 0.0f, 1000.0f);
   // Preview scales above 1 would ask for more flakes than a layer holds.
-  const int perLayer = texture ? MP_TruncToRange((MP_LightFinite(named.get<"density">(), 0.0f, 1.0f) * 0.99f + 0.01f) *
-                                                     40000.0f * psf,
-                                                 0, MP_SNOW_FLAKES_PER_LAYER)
-                               : 0;
+  const int perLayer =
+      texture
+          ? MP_TruncToRange((MP_LightFinite(named.get<"density">(), 0.0f, 1.0f) * 0.99f + 0.01f) * 40000.0f * psf,
+                            0, MP_SNOW_FLAKES_PER_LAYER)
+          : 0;
   const float size = MP_LightFinite(named.get<"flakeSize">(), 0.0f, 1.0f) * 0.99f + 0.01f;
   const float bright = MP_LightFinite(named.get<"brightness">(), 0.0f, 100.0f);
   MP_SetRandomSeed(0x12345678);
@@ -266,8 +268,7 @@ int MP_calcPixelSnow(int width, int height, uint16_t* src, uint16_t* dst, int sr
     t.pJob = &j;
     MP_DispatchPlan(&SnowWorker, t, plan);
   }
-  if (copy && MP_UI_GetCancelRequest() == 0)
-    BlendWithCopy(run, copy, dst, MP_ProgressCadence::Never, true);
+  if (copy && MP_UI_GetCancelRequest() == 0) BlendWithCopy(run, copy, dst, MP_ProgressCadence::Never, true);
   return MP_SUCCESS;
 }
 

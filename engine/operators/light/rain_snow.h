@@ -25,7 +25,7 @@ inline constexpr int MP_SNOW_TEXTURE_HEIGHT = 640;
 inline constexpr int MP_SNOW_LAYERS = 10;
 inline constexpr int MP_SNOW_FLAKES_PER_LAYER = 40000;
 
-int MP_calcPixelRain(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                     int dstPixelBytes, MP_Params* params);
-int MP_calcPixelSnow(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                     int dstPixelBytes, MP_Params* params);
+int MP_calcPixelRain(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                     MP_Params* params);
+int MP_calcPixelSnow(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                     MP_Params* params);

@@ -24,12 +24,11 @@ constexpr int kGeometryRow = 7;
 constexpr float kPi = 3.14159265f;
 
 // The spectrum from the inner to the outer edge, in 1/256.
-constexpr uint8_t kSpectrum[23][3] = {
-    {0, 0, 0},       {135, 2, 127},   {125, 6, 182},   {69, 21, 228},   {18, 57, 244},
-    {8, 118, 249},   {4, 183, 238},   {5, 229, 203},   {9, 248, 143},   {27, 253, 78},
-    {70, 254, 31},   {135, 254, 10},  {196, 252, 5},   {235, 247, 4},   {250, 234, 4},
-    {253, 209, 4},   {254, 172, 5},   {254, 126, 11},  {253, 83, 19},   {253, 49, 25},
-    {250, 26, 21},   {176, 12, 12},   {0, 0, 0}};
+constexpr uint8_t kSpectrum[23][3] = {{0, 0, 0},     {135, 2, 127},  {125, 6, 182},  {69, 21, 228}, {18, 57, 244},
+                                      {8, 118, 249}, {4, 183, 238},  {5, 229, 203},  {9, 248, 143}, {27, 253, 78},
+                                      {70, 254, 31}, {135, 254, 10}, {196, 252, 5},  {235, 247, 4}, {250, 234, 4},
+                                      {253, 209, 4}, {254, 172, 5},  {254, 126, 11}, {253, 83, 19}, {253, 49, 25},
+                                      {250, 26, 21}, {176, 12, 12},  {0, 0, 0}};
 
 struct RainbowOp {
   float cx, cy, inner2, outer2, halfWidth, a0, a1, intensity;
@@ -46,11 +45,11 @@ struct RainbowOp {
     const float wb = halfWidth;
     const float t = (std::sqrt(r2 / outer2) * (1.0f + wb) - (1.0f - wb)) / (2.0f * wb);
     const float e = (std::sin(ang * 6.35f * kPi) + std::cos(ang * 5.39f * kPi)) * 0.03f + 1.0f;
-    const float tt = t > 0.5f ? std::pow((t - 0.5f) * 2.0f, e) * 0.5f + 0.5f
-                              : 0.5f - std::pow((0.5f - t) * 2.0f, e) * 0.5f;
+    const float tt =
+        t > 0.5f ? std::pow((t - 0.5f) * 2.0f, e) * 0.5f + 0.5f : 0.5f - std::pow((0.5f - t) * 2.0f, e) * 0.5f;
     const float s = MP_ClampF(tt * 22.0f, 0.0f, 22.0f);
-    float b = MP_CurveTable[uint32_t(MP_TruncToRange((1.0f - MP_Fabs(s - 11.0f) * 0.0909091f) * 65535.0f,
-                                                     -65536, 65536)) &
+    float b = MP_CurveTable[uint32_t(MP_TruncToRange((1.0f - MP_Fabs(s - 11.0f) * 0.0909091f) * 65535.0f, -65536,
+                                                     65536)) &
                             0xFFFFu];
     const int i = MP_TruncToRange(s, 0, 21);
     const float f = s - float(i);
@@ -79,7 +78,6 @@ struct RainbowOp {
   }
 };
 
-
 // ---------------------------------------------------------------- PolarLight
 
 constexpr int kCurtainProfile[13] = {1, 7, 18, 35, 56, 81, 102, 119, 134, 145, 152, 112, 1};
@@ -97,8 +95,7 @@ struct Curtain {
   }
   int Height(float phi, int yb) const {
     return MP_MaxI(1, MP_TruncToRange((0.05f * std::sin(phi * fh2) + 0.1f * std::sin(phi * fh1) + 0.7f) *
-                                          float(height) * heightScale *
-                                          (1.0f - float(yb) / float(height) * 0.8f),
+                                          float(height) * heightScale * (1.0f - float(yb) / float(height) * 0.8f),
                                       0, 1 << 24));
   }
   int Offset(float phi) const {
@@ -121,8 +118,9 @@ void CurtainWorker(TaskFuncParams t) {
     if (xi < 1 || xi > c.width - 2) continue;
     last = xf;
     const float e = MP_Fabs(half - float(i)) / half;
-    const float a = (0.15f * std::sin(phi * c.fi1) + 0.1f * std::sin(phi * c.fi2) +
-                     0.05f * std::sin(phi * c.fi3) + 0.4f) * (1.0f - e * e);
+    const float a =
+        (0.15f * std::sin(phi * c.fi1) + 0.1f * std::sin(phi * c.fi2) + 0.05f * std::sin(phi * c.fi3) + 0.4f) *
+        (1.0f - e * e);
     if (!(a * c.brightness > 0.05f)) continue;
     const int yb = MP_TruncToRange(float(i) / c.steps * c.dy + c.y1, -(1 << 24), 1 << 24);
     const int H = c.Height(phi, yb);
@@ -157,8 +155,7 @@ int MP_calcPixelRegenbogen(int width, int height, uint16_t* src, uint16_t* dst, 
                            int dstPixelBytes, MP_Params* params) {
   const MP_ArgView<MP_RegenbogenArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
-                          kLayerRow, kGeometryRow};
+  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, kLayerRow, kGeometryRow};
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, MP_FRAME_ARTISTIC, args);
   if (rc != MP_SUCCESS || run.empty) return rc;
@@ -184,8 +181,7 @@ int MP_calcPixelPolarLight(int width, int height, uint16_t* src, uint16_t* dst, 
                            int dstPixelBytes, MP_Params* params) {
   const MP_ArgView<MP_PolarLightArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
-                          kLayerRow, kGeometryRow};
+  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, kLayerRow, kGeometryRow};
   MP_FramePolicy policy = MP_FRAME_ARTISTIC;
   policy.progress = MP_ProgressCadence::Never;
   MP_FrameRun run;

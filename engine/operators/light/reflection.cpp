@@ -39,15 +39,15 @@ void ReflectionWorker(TaskFuncParams t) {
     const float base = (float(y) - j.horizon) / fh;
     const float k = (1.0f - std::sqrt(MP_MaxF(base, 0.0f))) * j.intensity;
     const float a = float(y) / fh * kPi;
-    const float s = Blend ? std::sin(a * 67.7352066f * j.waves)
-                          : std::sin(a * 67.7352066f * j.waves + j.time * 0.89f);
-    const float c = Blend ? std::cos(a * 91.5632477f * j.waves)
-                          : std::cos(a * 91.5632477f * j.waves - j.time * 1.07f);
+    const float s =
+        Blend ? std::sin(a * 67.7352066f * j.waves) : std::sin(a * 67.7352066f * j.waves + j.time * 0.89f);
+    const float c =
+        Blend ? std::cos(a * 91.5632477f * j.waves) : std::cos(a * 91.5632477f * j.waves - j.time * 1.07f);
     // yh - (base + wave * base) * F * h, with base * h taken as the row
     // distance itself so that calm water mirrors row for row.
     const float depth = float(y) - j.horizon;
-    float sy = j.horizon - (depth + (s + c) * amp * (MP_Fabs(depth) / fh) * j.waves * 3.0f * depth) *
-                               j.compression;
+    float sy =
+        j.horizon - (depth + (s + c) * amp * (MP_Fabs(depth) / fh) * j.waves * 3.0f * depth) * j.compression;
     sy = MP_ClampF(sy, 0.0f, float(h - 1));
     const size_t row = size_t(y) * size_t(w);
     for (uint32_t x = t.iFirstRow; x < t.iEndRow; ++x) {
@@ -62,10 +62,8 @@ void ReflectionWorker(TaskFuncParams t) {
       } else if (!Blend) {
         continue;  // the working copy already holds the source
       }
-      if (Blend)
-        MP_LightBlendPixel(f, int(x), y, src, out, d);
-      else
-        MP_FrameStore(d, out);
+      if (Blend) MP_LightBlendPixel(f, int(x), y, src, out, d);
+      else MP_FrameStore(d, out);
     }
   }
 }
@@ -76,8 +74,7 @@ int MP_calcPixelReflection(int width, int height, uint16_t* src, uint16_t* dst, 
                            int dstPixelBytes, MP_Params* params) {
   const MP_ArgView<MP_ReflectionArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
-                          kLayerRow, kGeometryRow};
+  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, kLayerRow, kGeometryRow};
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, MP_FRAME_EFFECT, args);
   if (rc != MP_SUCCESS || run.empty) return rc;

@@ -97,14 +97,14 @@ struct FlowOp {
 };
 
 inline uint16_t Rescale(int code, float f, float shift) {
-  return uint16_t(MP_ClampI(32769 + MP_TruncToRange((float(code - 32767) * f - shift) * 32767.0f, -40000, 40000), 0, 65535));
+  return uint16_t(
+      MP_ClampI(32769 + MP_TruncToRange((float(code - 32767) * f - shift) * 32767.0f, -40000, 40000), 0, 65535));
 }
 
 int RunFlow(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
             MP_Params* params, bool fluid) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
-                          kLayerRow, kGeometryRow};
+  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, kLayerRow, kGeometryRow};
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, MP_FRAME_SINGLE_PASS, args);
   if (rc != MP_SUCCESS || run.empty) return rc;
@@ -113,7 +113,8 @@ int RunFlow(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelByt
   MP_LightBuffer<uint16_t> field(plane ? pixels * 3 : 0);
   if (!plane || !field) return MP_OUTOFMEMORY;
   MP_BuildGlowField(src, width, height, MP_GlowKernelRadius(params),
-                    MP_GlowBlurHalfWidth(params, NamedArgs(params).get<"smoothing">()), plane, field.get(), params);
+                    MP_GlowBlurHalfWidth(params, NamedArgs(params).get<"smoothing">()), plane, field.get(),
+                    params);
   MP_LightBuffer<float> flow(pixels * 3);
   if (!flow) return MP_OUTOFMEMORY;
 

@@ -88,10 +88,10 @@ template <class W>
 struct StreakStrips {
   using State = typename W::State;
   struct Strip {
-    uint32_t y0 = 0, y1 = 0;  // rows [y0, y1)
-    uint32_t next = 0;        // the next start row
-    bool busy = false;        // a task walks in the strip
-    std::vector<State> inbox; // streaks handed to the strip
+    uint32_t y0 = 0, y1 = 0;   // rows [y0, y1)
+    uint32_t next = 0;         // the next start row
+    bool busy = false;         // a task walks in the strip
+    std::vector<State> inbox;  // streaks handed to the strip
   };
 
   const W* walk = nullptr;
@@ -101,10 +101,10 @@ struct StreakStrips {
   std::mutex lock;
   std::condition_variable changed;
   std::vector<Strip> strip;
-  int busy = 0;           // strips being walked
-  uint32_t started = 0;   // start rows taken
-  bool stop = false;      // cancelled, or no memory
-  bool failed = false;    // no memory: the sums are incomplete
+  int busy = 0;          // strips being walked
+  uint32_t started = 0;  // start rows taken
+  bool stop = false;     // cancelled, or no memory
+  bool failed = false;   // no memory: the sums are incomplete
 
   // A free strip with work, in-boxes first (that keeps the streaks under
   // way few), searched from `from` on so that tasks spread over the picture;
@@ -135,10 +135,10 @@ struct StreakStrips {
   // reports progress there).
   template <class Report>
   void Work(int first, Report&& report) {
-    std::vector<State> mine;                        // the taken in-box
-    std::vector<State> fresh;                       // the streaks of a start tile
-    std::vector<int> rows;                          // RunMany's results
-    std::vector<std::vector<State>> out;            // hand-overs, by strip
+    std::vector<State> mine;              // the taken in-box
+    std::vector<State> fresh;             // the streaks of a start tile
+    std::vector<int> rows;                // RunMany's results
+    std::vector<std::vector<State>> out;  // hand-overs, by strip
     std::unique_lock<std::mutex> g(lock);
     try {
       out.resize(size_t(strips));

@@ -100,9 +100,8 @@ class Look {
     if (o.run) {
       chain.Defaults(d.layer, d.geometry, o.method, o.opacity);
       if (o.kernel > 0.0f)
-        MP_CalcKernelGeometry(MP_TruncToRange(q->previewscalingfactor * o.kernel * q->unit_kernel_multiplier, 0,
-                                              1 << 20),
-                              q);
+        MP_CalcKernelGeometry(
+            MP_TruncToRange(q->previewscalingfactor * o.kernel * q->unit_kernel_multiplier, 0, 1 << 20), q);
       chain.Run(d.run);
     }
     if (o.advance) chain.Advance();
@@ -124,11 +123,10 @@ class Look {
   MP_Params* q;
 };
 
-#define MP_LOOK_BEGIN(steps, layer, geometry)                                                \
-  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run)     \
-    return entry.code;                                                                       \
-  Look look(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, steps);           \
-  if (!look.chain.ok()) return look.chain.Finish(layer, geometry);                          \
+#define MP_LOOK_BEGIN(steps, layer, geometry)                                                               \
+  if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code; \
+  Look look(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, steps);                          \
+  if (!look.chain.ok()) return look.chain.Finish(layer, geometry);                                          \
   MP_Params* q = look.q
 
 // Row r, entry 0 of the caller's block.
@@ -294,8 +292,8 @@ namespace {
 
 // High key (lift) and low key (lowering): the same ten steps with their own
 // mask H and tone curve U; the high key adds the wash towards white.
-int KeyLook(bool high, int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-            int dstPixelBytes, MP_Params* params) {
+int KeyLook(bool high, int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+            MP_Params* params) {
   const int L = high ? 5 : 4, G = high ? 6 : 5;
   MP_LOOK_BEGIN(high ? 11 : 10, L, G);
   const float s = Row(params, 0), l = Row(params, 1), c = Row(params, 2), f = Row(params, 3);
@@ -374,10 +372,8 @@ void MP_IndianSummerPixel(const uint16_t* s, uint16_t* d, float k, float dv, flo
   MP_HueModelFromRGB(r, g, b, &H, &S, &V);
   if (S > 0.1f && H >= 50.0f && H < 130.0f) {
     const float fade = sqrtf(1.0f - V);
-    if (H < 75.0f)
-      H = H - fade * (1.0f - (75.0f - H) / 25.0f) * H * k;
-    else
-      H = H - fade * H * k;
+    if (H < 75.0f) H = H - fade * (1.0f - (75.0f - H) / 25.0f) * H * k;
+    else H = H - fade * H * k;
     H = MP_WrapHue(H);
     V = MP_ClampF(V + dv, 0.0f, 1.0f);
     S = S + ds;
@@ -405,13 +401,15 @@ MP_LOOK_DRIVER(MP_calcPixelStyleIndianSummer) {
   chain.RunOwn([&](uint16_t* from, uint16_t* to) {
     const size_t w = size_t(width);
     MP_ParallelBands(uint32_t(height), MP_UI_GetIdealThreadCount(), [=](uint32_t y0, uint32_t y1, uint32_t) {
-      for (size_t i = size_t(y0) * w; i < size_t(y1) * w; ++i) MP_IndianSummerPixel(from + 3 * i, to + 3 * i, k, dv, ds);
+      for (size_t i = size_t(y0) * w; i < size_t(y1) * w; ++i)
+        MP_IndianSummerPixel(from + 3 * i, to + 3 * i, k, dv, ds);
     });
     return int(MP_SUCCESS);
   });
   chain.Advance();
   if (glow > 0.001f) {
-    MP_CalcKernelGeometry(MP_TruncToRange(q->previewscalingfactor * 25.0f * q->unit_kernel_multiplier, 0, 1 << 20), q);
+    MP_CalcKernelGeometry(MP_TruncToRange(q->previewscalingfactor * 25.0f * q->unit_kernel_multiplier, 0, 1 << 20),
+                          q);
     q->p[0][0] = 0.05f, q->p[1][0] = 0.75f * glow, q->p[2][0] = 0.348148f;
     const float curve[12] = {0, 0, 0.2f, 0.6f, 0.4f, 1, 0.6f, 1, 0.8f, 0.6f, 1, 0};
     chain.Curve(3, curve);

@@ -25,7 +25,7 @@
 
 #include "mp_params.h"
 
-#define MP_LOOK_DRIVER(name)                                                                     \
+#define MP_LOOK_DRIVER(name)                                                                          \
   int name(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes, \
            MP_Params* params)
 

@@ -78,8 +78,7 @@ int CreateMask(Method method, int replace, int x, int y, int width, int height, 
   if (!a) return MP_OUTOFMEMORY;
   int r0, r1, r2;
   if (method == kDetail) {
-    const uint16_t* p =
-        a + (size_t(MP_ClampI(y, 0, height - 1)) * width + MP_ClampI(x, 0, width - 1)) * 3;
+    const uint16_t* p = a + (size_t(MP_ClampI(y, 0, height - 1)) * width + MP_ClampI(x, 0, width - 1)) * 3;
     r0 = p[0], r1 = p[1], r2 = p[2];
   } else {
     MP_GetCreateMaskReference(x, y, width, height, a, 3, &r0, &r1, &r2);
@@ -89,16 +88,11 @@ int CreateMask(Method method, int replace, int x, int y, int width, int height, 
     for (size_t i = size_t(first) * width; i < size_t(end) * width; ++i) {
       const int p0 = a[3 * i], p1 = a[3 * i + 1], p2 = a[3 * i + 2];
       int d;
-      if (method == kColour)
-        d = (std::abs(r2 - p2) + 2 * std::abs(r1 - p1) + std::abs(r0 - p0)) >> 4;
-      else if (method == kLuminance)
-        d = std::abs(((r2 + 2 * r1 + r0) >> 2) - ((p2 + 2 * p1 + p0) >> 2)) >> 2;
-      else
-        d = (std::abs(r2 - p2) + std::abs(r1 - p1) + std::abs(r0 - p0)) / 3;
-      if (replacing)
-        mask[i] = d < T ? uint16_t(MP_CreateMaskFalloff[d]) : 0;
-      else if (d < T && MP_CreateMaskFalloff[d] > mask[i])
-        mask[i] = uint16_t(MP_CreateMaskFalloff[d]);
+      if (method == kColour) d = (std::abs(r2 - p2) + 2 * std::abs(r1 - p1) + std::abs(r0 - p0)) >> 4;
+      else if (method == kLuminance) d = std::abs(((r2 + 2 * r1 + r0) >> 2) - ((p2 + 2 * p1 + p0) >> 2)) >> 2;
+      else d = (std::abs(r2 - p2) + std::abs(r1 - p1) + std::abs(r0 - p0)) / 3;
+      if (replacing) mask[i] = d < T ? uint16_t(MP_CreateMaskFalloff[d]) : 0;
+      else if (d < T && MP_CreateMaskFalloff[d] > mask[i]) mask[i] = uint16_t(MP_CreateMaskFalloff[d]);
     }
   });
   static const char* const kLines[4] = {nullptr, "MP_UI_CreateMaskAtPosFromColor %10.4f ms \r\n",
@@ -122,10 +116,8 @@ uint16_t* MP_UI_AllocCreateMaskBuffer(int width, int height, const uint16_t* pic
     std::memcpy(buf, picture, size_t(width) * size_t(height) * 6);
   } else {
     Rows(height, [&](int first, int end) {
-      if (kind == 1)
-        ColourRows(picture, buf, width, first, end);
-      else
-        DetailRows(picture, buf, width, height, first, end);
+      if (kind == 1) ColourRows(picture, buf, width, first, end);
+      else DetailRows(picture, buf, width, height, first, end);
     });
   }
   const double mp = double(width) * double(height) / 1000000.0;
@@ -135,8 +127,8 @@ uint16_t* MP_UI_AllocCreateMaskBuffer(int width, int height, const uint16_t* pic
   return buf;
 }
 
-void MP_GetCreateMaskReference(int x, int y, int width, int height, const uint16_t* analysis, int radius,
-                               int* c0, int* c1, int* c2) {
+void MP_GetCreateMaskReference(int x, int y, int width, int height, const uint16_t* analysis, int radius, int* c0,
+                               int* c1, int* c2) {
   int64_t sum[3] = {0, 0, 0};
   if (analysis && width >= 1 && height >= 1 && radius >= 0) {
     for (int dy = -radius; dy <= radius; ++dy)

@@ -30,8 +30,8 @@ uint16_t* MP_UI_AllocCreateMaskBuffer(int width, int height, const uint16_t* pic
 
 // The channel averages of the (2 radius + 1)^2 window around (x, y),
 // indices clamped to the picture; 0, 0, 0 without a picture.
-void MP_GetCreateMaskReference(int x, int y, int width, int height, const uint16_t* analysis, int radius,
-                               int* c0, int* c1, int* c2);
+void MP_GetCreateMaskReference(int x, int y, int width, int height, const uint16_t* analysis, int radius, int* c0,
+                               int* c1, int* c2);
 
 // The falloff of the last click: entry d = 65535 * (T - d) / T below T.
 extern int32_t MP_CreateMaskFalloff[65536];

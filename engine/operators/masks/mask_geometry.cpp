@@ -114,11 +114,11 @@ void RunShape(const ShapeJob& j) {
 struct Tail {
   int invert = 0;
   int show = 0;
-  bool squeeze = false;       // in geometry mask mode 1
-  float fade = 1.0f;          // below 1: MP_MT_ScaleMask
-  bool classTail = false;     // median and blur before the invert
+  bool squeeze = false;    // in geometry mask mode 1
+  float fade = 1.0f;       // below 1: MP_MT_ScaleMask
+  bool classTail = false;  // median and blur before the invert
   float radius = 0.0f;
-  bool stretch = false;       // the AI masks stretch their map
+  bool stretch = false;  // the AI masks stretch their map
 };
 
 // The planes of the call and the source copied in; `job` (when given) is
@@ -197,8 +197,7 @@ int Network(bool depth, int width, int height, uint16_t* src, uint16_t* dst, MP_
   int mapped = MP_ZEROPOINTER;
   if (depth && g_depthMap)
     mapped = g_depthMap(p->p[0][0], p->p[1][0], width, height, src, planes.own, p, 0, 0.0f, 0.0f);
-  else if (!depth && g_skyMap)
-    mapped = g_skyMap(p->p[0][0], width, height, src, planes.own, p, 0, 0.0f, 0.0f);
+  else if (!depth && g_skyMap) mapped = g_skyMap(p->p[0][0], width, height, src, planes.own, p, 0, 0.0f, 0.0f);
   // Without a model (or its work memory) the own mask selects everything,
   // rather than whatever an earlier mask operator left in G2.
   if (mapped != MP_SUCCESS) {
@@ -223,10 +222,10 @@ void MP_SetMaskNetworkMaps(MP_MaskDepthMapFn depth, MP_MaskSkyMapFn sky) {
   g_skyMap = sky;
 }
 
-#define SHAPE_OPERATOR(fn, call)                                                                  \
-  int fn(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_Params* p) {            \
+#define SHAPE_OPERATOR(fn, call)                                                                         \
+  int fn(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_Params* p) {                  \
     if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, p); !entry.run) return entry.code; \
-    return call;                                                                                  \
+    return call;                                                                                         \
   }
 
 SHAPE_OPERATOR(MP_calcPixelMaskGradient, Geometric(Shape::Gradient, false, width, height, src, dst, p))

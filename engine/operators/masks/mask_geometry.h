@@ -25,10 +25,10 @@ MP_MASK_OPERATOR(MP_calcPixelMaskAISky);
 // The network maps the AI masks run (the network module installs them at
 // its registration). Without them, or when they fail, the AI masks run their
 // tail on what G2 holds.
-using MP_MaskDepthMapFn = int (*)(float contour, float smoothing, int width, int height,
-                                  const uint16_t* source, uint16_t* destination, MP_Params* params,
-                                  int progressStepId, float progressStart, float progressSpan);
+using MP_MaskDepthMapFn = int (*)(float contour, float smoothing, int width, int height, const uint16_t* source,
+                                  uint16_t* destination, MP_Params* params, int progressStepId,
+                                  float progressStart, float progressSpan);
 using MP_MaskSkyMapFn = int (*)(float contour, int width, int height, const uint16_t* source,
-                                uint16_t* destination, MP_Params* params, int progressStepId,
-                                float progressStart, float progressSpan);
+                                uint16_t* destination, MP_Params* params, int progressStepId, float progressStart,
+                                float progressSpan);
 void MP_SetMaskNetworkMaps(MP_MaskDepthMapFn depth, MP_MaskSkyMapFn sky);

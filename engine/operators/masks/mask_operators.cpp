@@ -28,9 +28,7 @@
 
 // --- shared frame -------------------------------------------------------------------
 
-float MP_MaskSmoothRadius(const MP_Params* p, int row) {
-  return p->p[row][0] * 50.0f * p->previewscalingfactor;
-}
+float MP_MaskSmoothRadius(const MP_Params* p, int row) { return p->p[row][0] * 50.0f * p->previewscalingfactor; }
 
 float MP_MaskLuminanceStrength(float value) {
   const float d = (value - 0.5f) * 2.0f;
@@ -73,8 +71,20 @@ namespace {
 constexpr float kInv = MP_U16_TO_FLOAT;
 
 enum class Measure {
-  Detail, NonDetail, Luminance, Saturation, Color, Highlights, Midtones, Shadows,
-  ChannelR, ChannelG, ChannelB, MinMax, Gradation, Artifacts,
+  Detail,
+  NonDetail,
+  Luminance,
+  Saturation,
+  Color,
+  Highlights,
+  Midtones,
+  Shadows,
+  ChannelR,
+  ChannelG,
+  ChannelB,
+  MinMax,
+  Gradation,
+  Artifacts,
 };
 
 // The rows an operator reads its common sliders from (-1: not read).
@@ -91,8 +101,8 @@ struct Spec {
 
 // Whether the measured value depends on the luminance plane alone.
 bool ByLuminance(Measure m) {
-  return m == Measure::Luminance || m == Measure::Highlights || m == Measure::Midtones ||
-         m == Measure::Shadows || m == Measure::MinMax || m == Measure::Gradation;
+  return m == Measure::Luminance || m == Measure::Highlights || m == Measure::Midtones || m == Measure::Shadows ||
+         m == Measure::MinMax || m == Measure::Gradation;
 }
 
 struct MeasureJob {
@@ -104,8 +114,8 @@ struct MeasureJob {
   float c, strength;
   float colour[3];
   float low, high;
-  const float* curve;         // Gradation
-  const uint16_t* byLum;      // the written value of each luminance, when by luminance
+  const float* curve;     // Gradation
+  const uint16_t* byLum;  // the written value of each luminance, when by luminance
 };
 
 // The measured value of a pixel (0..65535 before the write rule).
@@ -168,8 +178,7 @@ uint16_t* AllocPlane(int width, int height, int channels) {
   return static_cast<uint16_t*>(MP_MallocLarge(n * 2));
 }
 
-int RunMaskOperator(const Spec& spec, int width, int height, const uint16_t* src, uint16_t* dst,
-                    MP_Params* p) {
+int RunMaskOperator(const Spec& spec, int width, int height, const uint16_t* src, uint16_t* dst, MP_Params* p) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, p); !entry.run) return entry.code;
   const Rows& r = spec.rows;
   const float c = r.c >= 0 ? p->p[r.c][0] : 0.0f;
@@ -194,23 +203,19 @@ int RunMaskOperator(const Spec& spec, int width, int height, const uint16_t* src
 
   if (spec.measure == Measure::Gradation) {
     const float* k = p->p[4];
-    MP_CalcSplineLUT(0, MP_CURVE_TABLE_SIZE, MP_CurveTable, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3],
-                     k[5], k[7], k[9], k[11]);
+    MP_CalcSplineLUT(0, MP_CURVE_TABLE_SIZE, MP_CurveTable, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5],
+                     k[7], k[9], k[11]);
   }
   if (S) MP_CalcPrecalcSmooth(0.25f, src, S, width, height, 6, 6);
   MP_MT_CalcMaskLuminance(src, S, L, width, height, p);
 
   const int jobs = MP_MaskOperatorBands();
   switch (spec.measure) {
-    case Measure::Detail:
-      MP_MT_CalcMaskDetail(c, strength, 1.0f, 1, jobs, width, height, L, G2, p);
-      break;
+    case Measure::Detail: MP_MT_CalcMaskDetail(c, strength, 1.0f, 1, jobs, width, height, L, G2, p); break;
     case Measure::NonDetail:
       MP_MT_CalcMaskDetail(1.0f - c, strength, 1.0f, 1, jobs, width, height, L, G2, p);
       break;
-    case Measure::Artifacts:
-      MP_MT_CalcMaskArtifacts(c, strength, 1.0f, jobs, width, height, L, G2, p);
-      break;
+    case Measure::Artifacts: MP_MT_CalcMaskArtifacts(c, strength, 1.0f, jobs, width, height, L, G2, p); break;
     default: {
       MeasureJob j{};
       j.measure = spec.measure, j.source = src, j.lum = L, j.own = G2, j.width = width;
@@ -250,7 +255,7 @@ int RunMaskOperator(const Spec& spec, int width, int height, const uint16_t* src
   return MP_SUCCESS;
 }
 
-#define MASK_OPERATOR(fn, ...)                                                           \
+#define MASK_OPERATOR(fn, ...)                                                          \
   int fn(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_Params* p) { \
     return RunMaskOperator(Spec{__VA_ARGS__}, width, height, src, dst, p);              \
   }

@@ -196,14 +196,14 @@ struct Search {
   const uint8_t* mask = nullptr;
   SumFn sum = &SumPlain;
   int rays = 0;
-  std::vector<ptrdiff_t> rayOff;      // K offsets a ray, in pixels
-  std::vector<uint16_t> rayTarget;    // the target's lanes at them
-  std::vector<int> outerX, outerY;    // each ray's outermost sample
-  std::vector<int> order;             // rays spread around the circle
+  std::vector<ptrdiff_t> rayOff;    // K offsets a ray, in pixels
+  std::vector<uint16_t> rayTarget;  // the target's lanes at them
+  std::vector<int> outerX, outerY;  // each ray's outermost sample
+  std::vector<int> order;           // rays spread around the circle
   int minX = 0, maxX = 0, minY = 0, maxY = 0;
-  std::vector<ptrdiff_t> off;         // every sample of every ray
+  std::vector<ptrdiff_t> off;  // every sample of every ray
   std::vector<uint16_t> target;
-  int64_t initial = 0;                // the sum every candidate must beat
+  int64_t initial = 0;  // the sum every candidate must beat
   // The lower bound over the first samples of that order: their offsets in
   // the coarse plane and the target's values there.
   const uint64_t* coarse = nullptr;
@@ -214,9 +214,7 @@ struct Search {
     return x >= Ri && x + Ri < w && y >= Ri && y + Ri < h && !mask[size_t(y) * w + x];
   }
   // Every ray counts when all outermost samples lie inside around (x, y).
-  bool AllRays(int x, int y) const {
-    return y + minY >= 0 && y + maxY < h && x + minX >= 0 && x + maxX < w;
-  }
+  bool AllRays(int x, int y) const { return y + minY >= 0 && y + maxY < h && x + minX >= 0 && x + maxX < w; }
   // The complete sum of candidate (x, y) and its sample count, or a sum at
   // or above `limit`.
   int64_t Evaluate(int x, int y, int64_t limit, int* samples) const {
@@ -538,8 +536,8 @@ std::vector<Best> ScanTiles(const Search& s, const std::vector<int64_t>& start) 
         int b = xa % B;
         for (int x = xa; x < xb; ++x) {
           const int64_t limit = std::min(own[b].sum, uniform ? across.load(std::memory_order_relaxed) : INT64_MAX);
-          if (!m[x] && !(used > 0 && x >= la && x < lb &&
-                         (acc[x - la] << 8) - int64_t(kCoarseLoss) * used >= limit)) {
+          if (!m[x] &&
+              !(used > 0 && x >= la && x < lb && (acc[x - la] << 8) - int64_t(kCoarseLoss) * used >= limit)) {
             int samples = 0;
             const int64_t v = s.Evaluate(x, y, limit, &samples);
             if (v < limit) {
@@ -643,8 +641,7 @@ void SearchBands(const Search& s, const std::vector<int64_t>& bound, BandResult*
   const int B = s.bands;
   for (int b = 0; b < B; ++b) results[b] = BandResult{false, -1.0f / float(s.w), -1.0f / float(s.h), 0.0f};
   std::vector<int64_t> start(static_cast<size_t>(B));
-  for (int b = 0; b < B; ++b)
-    start[size_t(b)] = bound[size_t(b)] < s.initial ? bound[size_t(b)] + 1 : s.initial;
+  for (int b = 0; b < B; ++b) start[size_t(b)] = bound[size_t(b)] < s.initial ? bound[size_t(b)] + 1 : s.initial;
   const std::vector<Best> best = ScanTiles(s, start);
   const size_t tiles = best.size() / size_t(B);
   for (int b = 0; b < B; ++b) {
@@ -661,9 +658,7 @@ void SearchBands(const Search& s, const std::vector<int64_t>& bound, BandResult*
     out.x = float(chosen.x) / float(s.w);
     out.y = float(chosen.y) / float(s.h);
     // A candidate that no ray reached (all outside) has no error to average.
-    out.meanError = chosen.samples > 0
-                        ? float(double(chosen.sum) / 65535.0 / 3.0 / double(chosen.samples))
-                        : 0.0f;
+    out.meanError = chosen.samples > 0 ? float(double(chosen.sum) / 65535.0 / 3.0 / double(chosen.samples)) : 0.0f;
   }
 }
 
@@ -699,11 +694,10 @@ int MP_StencilMarkCircle(float centreX, float centreY, float radius, int width, 
 }
 
 int MP_StencilFindBestMatch(float scale, int count, int index, const float* targetX, const float* targetY,
-                            const float* radius, int width, int height, const uint16_t* picture,
-                            float* sourceX, float* sourceY) {
+                            const float* radius, int width, int height, const uint16_t* picture, float* sourceX,
+                            float* sourceY) {
   const double start = MP_GetTicks();
-  if (!picture || !targetX || !targetY || !radius || !sourceX || !sourceY || index < 0 || width < 1 ||
-      height < 1)
+  if (!picture || !targetX || !targetY || !radius || !sourceX || !sourceY || index < 0 || width < 1 || height < 1)
     return MP_ZEROPOINTER;
   const float tX = targetX[index], tY = targetY[index];
   if (!(tX >= 0.0f && tX <= 1.0f) || !(tY >= 0.0f && tY <= 1.0f)) {
@@ -776,7 +770,8 @@ int MP_StencilFindBestMatch(float scale, int count, int index, const float* targ
   return rc;
 }
 
-void MP_CalcStencilDetailMap(float strength, int width, int height, const uint16_t* source, uint16_t* destination) {
+void MP_CalcStencilDetailMap(float strength, int width, int height, const uint16_t* source,
+                             uint16_t* destination) {
   if (!source || !destination || width < 1 || height < 1) return;
   const size_t n = size_t(width) * size_t(height);
   auto* grey = static_cast<int16_t*>(MP_MallocLarge(uint64_t(n) * 2));

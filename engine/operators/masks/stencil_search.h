@@ -28,8 +28,8 @@ void MP_SetStencilQuality(int level);
 // outside 0..1 (outputs -1) or when no candidate exists (outputs negative);
 // MP_OUTOFMEMORY (outputs -1).
 int MP_StencilFindBestMatch(float scale, int count, int index, const float* targetX, const float* targetY,
-                            const float* radius, int width, int height, const uint16_t* picture,
-                            float* sourceX, float* sourceY);
+                            const float* radius, int width, int height, const uint16_t* picture, float* sourceX,
+                            float* sourceY);
 
 // Sets the bytes of the disc (radius a fraction of min(width, height)) in a
 // byte-per-pixel mask to 1. MP_ZEROPOINTER without a mask.
@@ -39,8 +39,7 @@ int MP_StencilMarkCircle(float centreX, float centreY, float radius, int width, 
 // 2 * (0.8 - 0.5 * strength), mixed into the picture by 0.96 + 0.04 *
 // strength, then the automatic black and white point. Source and destination
 // may be the same picture; nothing when one is missing or memory is short.
-void MP_CalcStencilDetailMap(float strength, int width, int height, const uint16_t* source,
-                             uint16_t* destination);
+void MP_CalcStencilDetailMap(float strength, int width, int height, const uint16_t* source, uint16_t* destination);
 
 // The curve of the last detail view.
 extern float MP_StencilDetailCurve[65536];

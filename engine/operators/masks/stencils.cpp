@@ -7,8 +7,8 @@ namespace {
 bool Inside01(float v) { return v >= 0.0f && v <= 1.0f; }
 }  // namespace
 
-int MP_ApplyStencil(float targetX, float targetY, float radius, float sourceX, float sourceY,
-                    int width, int height, uint16_t* destination, const uint16_t* source) {
+int MP_ApplyStencil(float targetX, float targetY, float radius, float sourceX, float sourceY, int width,
+                    int height, uint16_t* destination, const uint16_t* source) {
   if (const MP_Entry entry = MP_CheckEntryPointers({destination, source}, width, height); !entry.run)
     return entry.code;
   float R = float(width < height ? width : height) * radius;
@@ -34,22 +34,18 @@ int MP_ApplyStencil(float targetX, float targetY, float radius, float sourceX, f
       const uint32_t k = uint32_t((1.0f - q * q) * 4096.0f);
       uint16_t* d = destination + (int64_t(ry) * w + rx) * 3;
       const uint16_t* s = source + (int64_t(qy) * w + qx) * 3;
-      for (int c = 0; c < 3; ++c)
-        d[c] = uint16_t((uint32_t(s[c]) * k + uint32_t(d[c]) * (4096u - k)) >> 12);
+      for (int c = 0; c < 3; ++c) d[c] = uint16_t((uint32_t(s[c]) * k + uint32_t(d[c]) * (4096u - k)) >> 12);
     }
   }
   return MP_SUCCESS;
 }
 
 void MP_ApplyStencils(int count, const float* targetX, const float* targetY, const float* radius,
-                      const float* sourceX, const float* sourceY, int width, int height,
-                      uint16_t* destination, const uint16_t* source) {
+                      const float* sourceX, const float* sourceY, int width, int height, uint16_t* destination,
+                      const uint16_t* source) {
   if (!targetX || !targetY || !radius || !sourceX || !sourceY || count < 1) return;
   for (int i = 0; i < count; ++i) {
-    if (!Inside01(targetX[i]) || !Inside01(targetY[i]) || !Inside01(sourceX[i]) ||
-        !Inside01(sourceY[i]))
-      continue;
-    MP_ApplyStencil(targetX[i], targetY[i], radius[i], sourceX[i], sourceY[i], width, height,
-                    destination, source);
+    if (!Inside01(targetX[i]) || !Inside01(targetY[i]) || !Inside01(sourceX[i]) || !Inside01(sourceY[i])) continue;
+    MP_ApplyStencil(targetX[i], targetY[i], radius[i], sourceX[i], sourceY[i], width, height, destination, source);
   }
 }

@@ -124,7 +124,8 @@ int MP_calcPixelChalkPaint(int width, int height, uint16_t* src, uint16_t* dst, 
   if (variant == 1 || variant == 2) kt *= 0.4f;
   const int lift = MP_TruncToRange(named.get<"brighten">() * 16384.0f, 0, 16384);
   const float b = named.get<"background">();
-  const float board[3] = {named.get<"boardColourRed">(), named.get<"boardColourGreen">(), named.get<"boardColourBlue">()};
+  const float board[3] = {named.get<"boardColourRed">(), named.get<"boardColourGreen">(),
+                          named.get<"boardColourBlue">()};
 
   MP_TextureView texture;
   if (const MP_Entry entry = MP_CheckSlot(MP_TextureSlotView(510 + variant, 3, &texture)); !entry.run)

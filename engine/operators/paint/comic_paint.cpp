@@ -137,11 +137,19 @@ int MP_calcPixelComicPaint(int width, int height, uint16_t* src, uint16_t* dst, 
                                MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 5, 6});
   if (rc != MP_SUCCESS) return rc;
   MP_LuminancePlaneStage(src, grey.get(), width, height, params);
-  MP_ParallelBands(65536, MP_UI_GetIdealThreadCount(), [&](uint32_t first, uint32_t end, uint32_t) {
-    FillTables(first, end, power, fold, step);
-  });
-  ComicOp op{grey.get(), width, height, radius, params->lx, MP_UI_GetPanoramaMode() != 0, run.blend,
-             params->lumr, params->lumg, params->lumb, {args.get<"lineColourRed">(), args.get<"lineColourGreen">(), args.get<"lineColourBlue">()},
+  MP_ParallelBands(65536, MP_UI_GetIdealThreadCount(),
+                   [&](uint32_t first, uint32_t end, uint32_t) { FillTables(first, end, power, fold, step); });
+  ComicOp op{grey.get(),
+             width,
+             height,
+             radius,
+             params->lx,
+             MP_UI_GetPanoramaMode() != 0,
+             run.blend,
+             params->lumr,
+             params->lumg,
+             params->lumb,
+             {args.get<"lineColourRed">(), args.get<"lineColourGreen">(), args.get<"lineColourBlue">()},
              src};
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);

@@ -65,8 +65,7 @@ void PaintStroke(const StrokeJob& job, const Stroke& s, int y0, int li) {
     for (int c = 0; c < 3; ++c) p[c] = uint16_t((int32_t(p[c]) * (16383 - w1) + w1 * colour[c]) >> 14);
     if (xi + 1 < w) {
       const int32_t w2 = int32_t((1.0f - a1) * s.alpha * taper * 16383.0f);
-      for (int c = 0; c < 3; ++c)
-        p[3 + c] = uint16_t((int32_t(p[3 + c]) * (16383 - w2) + w2 * colour[c]) >> 14);
+      for (int c = 0; c < 3; ++c) p[3 + c] = uint16_t((int32_t(p[3 + c]) * (16383 - w2) + w2 * colour[c]) >> 14);
     }
   }
 }
@@ -102,14 +101,13 @@ constexpr MP_FramePolicy kBlendPolicy = {MP_PassRule::RowsPerThread, 64, MP_Band
 
 }  // namespace
 
-int MP_calcPixelHatching(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                         int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelHatching(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                         MP_Params* params) {
   const MP_ArgView<MP_HatchingArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const uint64_t pixelBytes = uint64_t(srcPixelBytes > 0 ? srcPixelBytes : 6);
   uint64_t bytes;
-  if (__builtin_mul_overflow(uint64_t(width) * uint64_t(height), pixelBytes, &bytes))
-    return MP_OUTOFMEMORY;
+  if (__builtin_mul_overflow(uint64_t(width) * uint64_t(height), pixelBytes, &bytes)) return MP_OUTOFMEMORY;
   auto* canvas = static_cast<uint16_t*>(MP_GetScratchBuffer(bytes));
   if (!canvas) return MP_OUTOFMEMORY;
   std::unique_ptr<Stroke[]> strokes(new (std::nothrow) Stroke[kChunk]);
@@ -121,7 +119,8 @@ int MP_calcPixelHatching(int width, int height, uint16_t* src, uint16_t* dst, in
   const float q = MP_ClampF(args.get<"strokeCount">(), 0.0f, 1.0f);
   const float total = float(height + width) * 250.0f * (q * 0.99f + 0.01f);
   const int n = MP_TruncToRange(total, 0, INT_MAX - kChunk);
-  const float ls = std::pow(float(height), 0.6f) * (MP_ClampF(args.get<"strokeLength">(), 0.0f, 1.0f) * 0.99f + 0.01f) *
+  const float ls = std::pow(float(height), 0.6f) *
+                   (MP_ClampF(args.get<"strokeLength">(), 0.0f, 1.0f) * 0.99f + 0.01f) *
                    std::sqrt(params->previewscalingfactor);
   // Stroke opacity up to 0.4 at the slider's top: beyond 0..1 the 14-bit
   // blend weights would leave the int range.
@@ -161,8 +160,7 @@ int MP_calcPixelHatching(int width, int height, uint16_t* src, uint16_t* dst, in
   }
   if (MP_UI_GetCancelRequest() != 0) return MP_SUCCESS;
   return MP_FrameBlendResult(
-      kBlendPolicy, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5},
-      canvas);
+      kBlendPolicy, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5}, canvas);
 }
 
 void MP_RegisterHatching() {

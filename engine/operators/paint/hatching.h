@@ -12,5 +12,5 @@
 
 // The strokes are painted on a copy of the source in the work buffer; the
 // source stays intact. MP_OUTOFMEMORY (destination untouched) without it.
-int MP_calcPixelHatching(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                         int dstPixelBytes, MP_Params* params);
+int MP_calcPixelHatching(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                         MP_Params* params);

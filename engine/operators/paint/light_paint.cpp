@@ -35,10 +35,10 @@ void EdgeRows(const uint16_t* src, uint16_t* edges, int width, int height, float
     const int yu = y > 0 ? y - 1 : 0, yd = y + 1 < height ? y + 1 : height - 1;
     for (int x = 0; x < width; ++x) {
       const int xl = x > 0 ? x - 1 : 0, xr = x + 1 < width ? x + 1 : width - 1;
-      const float gx = (lum(xl, yu) + 3.0f * lum(xl, y) + lum(xl, yd)) -
-                       (lum(xr, yu) + 3.0f * lum(xr, y) + lum(xr, yd));
-      const float gy = (lum(xl, yu) + 3.0f * lum(x, yu) + lum(xr, yu)) -
-                       (lum(xl, yd) + 3.0f * lum(x, yd) + lum(xr, yd));
+      const float gx =
+          (lum(xl, yu) + 3.0f * lum(xl, y) + lum(xl, yd)) - (lum(xr, yu) + 3.0f * lum(xr, y) + lum(xr, yd));
+      const float gy =
+          (lum(xl, yu) + 3.0f * lum(x, yu) + lum(xr, yu)) - (lum(xl, yd) + 3.0f * lum(x, yd) + lum(xr, yd));
       float m = (std::sqrt(gx * gx + gy * gy) - threshold) / (1.0f - threshold);
       m = MP_ClampF(m, 0.0f, 1.0f);
       const size_t i = (size_t(y) * w + size_t(x)) * 3;
@@ -75,9 +75,10 @@ struct FinishOp {
   }
 };
 
-constexpr MP_FramePolicy kFinishPolicy = {MP_PassRule::RowsPerThread, 64, MP_BandEndRule::Exact,
-                                          MP_ProgressCadence::Never, MP_FrameOutput::Direct,
-                                          MP_WorkerChoice::AlwaysBlend, MP_BandSplit::InterleavedColumns};
+constexpr MP_FramePolicy kFinishPolicy = {MP_PassRule::RowsPerThread,      64,
+                                          MP_BandEndRule::Exact,           MP_ProgressCadence::Never,
+                                          MP_FrameOutput::Direct,          MP_WorkerChoice::AlwaysBlend,
+                                          MP_BandSplit::InterleavedColumns};
 
 void Report(float fraction) { ProgressUpdate(g_iProgressStepId, g_fProgressBase + g_fProgressScale * fraction); }
 
@@ -103,8 +104,8 @@ int MP_calcPixelLightPaint(int width, int height, uint16_t* src, uint16_t* dst, 
   uint16_t* E = edges.get();
 
   MP_FrameRun run;
-  const int rc = MP_FrameBegin(run, kFinishPolicy,
-                               MP_FrameArgs{width, height, src, A, srcPixelBytes, 6, params, 5, 6});
+  const int rc =
+      MP_FrameBegin(run, kFinishPolicy, MP_FrameArgs{width, height, src, A, srcPixelBytes, 6, params, 5, 6});
   if (rc != MP_SUCCESS) return rc;
 
   MP_RunRowPasses(height, [&](uint32_t first, uint32_t end, uint32_t) {
@@ -125,15 +126,12 @@ int MP_calcPixelLightPaint(int width, int height, uint16_t* src, uint16_t* dst, 
       // The engine's work buffer holds the blur's intermediate image; the
       // blur allocates its own when that cannot be had.
       auto* temp = static_cast<uint16_t*>(MP_GetScratchBuffer(bytes));
-      if (temp)
-        MP_MT_BlurRGB48KernelSizeEx(blur, 2, width, height, E, E, 6, 6, temp);
-      else
-        MP_MT_BlurRGB48KernelSize(blur, 2, width, height, E, E, 6, 6);
+      if (temp) MP_MT_BlurRGB48KernelSizeEx(blur, 2, width, height, E, E, 6, 6, temp);
+      else MP_MT_BlurRGB48KernelSize(blur, 2, width, height, E, E, 6, 6);
     }
     Report(0.25f + 0.5f * float(i + 1) / float(steps));
   }
-  const FinishOp op{A,      width, height, gain, saturation, share, params->geometry_needed != 0,
-                    params};
+  const FinishOp op{A, width, height, gain, saturation, share, params->geometry_needed != 0, params};
   MP_FrameRunPasses(run, op);
   Report(1.0f);
   // A cancelled run leaves the destination as it was.

@@ -63,15 +63,14 @@ struct OilpaintOp {
 
 }  // namespace
 
-int MP_calcPixelOilpaint(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                         int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelOilpaint(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                         MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_GridRadius radius = MP_GridRadiusOf(params, 500.0f);
-  const OilpaintOp op{src, MP_KernelWalk{width, height, radius.r, radius.step, params->lx,
-                                         MP_UI_GetPanoramaMode() != 0}};
+  const OilpaintOp op{
+      src, MP_KernelWalk{width, height, radius.r, radius.step, params->lx, MP_UI_GetPanoramaMode() != 0}};
   return MP_RunFrame(MP_FRAME_EFFECT,
-                     MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 1, 2},
-                     op);
+                     MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 1, 2}, op);
 }
 
 void MP_RegisterOilPaint() {

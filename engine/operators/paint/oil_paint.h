@@ -9,5 +9,5 @@
 
 #include "mp_params.h"
 
-int MP_calcPixelOilpaint(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                         int dstPixelBytes, MP_Params* params);
+int MP_calcPixelOilpaint(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                         MP_Params* params);

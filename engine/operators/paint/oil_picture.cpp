@@ -97,13 +97,14 @@ struct OelbildFill {
 
 }  // namespace
 
-int MP_calcPixelOelbild(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                        int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelOelbild(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                        MP_Params* params) {
   const MP_ArgView<MP_OelbildArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float f = params->previewscalingfactor;
   const float depthF = std::pow(args.get<"depth">(), 1.2f) * 1000.0f * std::pow(f, 2.0f) + 1.0f;
-  const int tolerance = MP_TruncToRange(args.get<"greyTolerance">() * 0.04f * 3.0f * 65535.0f, INT32_MIN + 1, INT32_MAX);
+  const int tolerance =
+      MP_TruncToRange(args.get<"greyTolerance">() * 0.04f * 3.0f * 65535.0f, INT32_MIN + 1, INT32_MAX);
   int method;
   float opacity;
   MP_FrameLayerRow(params, 4, &method, &opacity);

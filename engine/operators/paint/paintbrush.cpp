@@ -77,8 +77,7 @@ void StrokeRows(const StrokeJob& job, int first, int end) {
       const int x0 = MP_MaxI(0, cx - R), x1 = MP_MinI(cx + R, w);
       if (y1 <= y0 || x1 <= x0) continue;
       // Held inside the texture: a rounded-up scale must not read past it.
-      for (int y = y0; y < y1; ++y)
-        rowoff[size_t(y)] = MP_MinI(int32_t(float(y - cy + R) * ty), th - 1) * tw * 3;
+      for (int y = y0; y < y1; ++y) rowoff[size_t(y)] = MP_MinI(int32_t(float(y - cy + R) * ty), th - 1) * tw * 3;
       for (int x = x0; x < x1; ++x) col[size_t(x)] = MP_MinI(int32_t(float(x - cx + R) * tx), tw - 1) * 3 + 1;
       uint64_t sum[3] = {0, 0, 0};
       uint32_t count = 0;
@@ -132,8 +131,7 @@ void RunStrokePass(StrokeJob& job, int pass, int passes) {
   plan.rule = MP_BandRule::FloatFraction;
   MP_ParallelPlan(plan, [&job](uint32_t first, uint32_t end, uint32_t) { StrokeRows(job, int(first), int(end)); });
   if (pass % 4 == 0)
-    ProgressUpdate(g_iProgressStepId,
-                   float(pass + 1) / float(passes) * g_fProgressScale * 0.9f + g_fProgressBase);
+    ProgressUpdate(g_iProgressStepId, float(pass + 1) / float(passes) * g_fProgressScale * 0.9f + g_fProgressBase);
 }
 
 // The start both drivers share: the arguments, the brush texture of the

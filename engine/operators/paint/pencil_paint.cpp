@@ -37,9 +37,7 @@ float MP_PaintDiffTable[2 * 65536];
 float MP_PaintTableA[65536];
 float MP_PaintTableB[65536];
 
-float MP_PaintPower(uint32_t i, float exponent) {
-  return float(std::pow(double(i) / 65535.0, double(exponent)));
-}
+float MP_PaintPower(uint32_t i, float exponent) { return float(std::pow(double(i) / 65535.0, double(exponent))); }
 
 void MP_FillPaintDiffTable(uint32_t first, uint32_t end, float exponent) {
   for (uint32_t i = first; i < end && i < 65536u; ++i) {
@@ -60,14 +58,15 @@ namespace {
 // inside the picture: one gather of the table per tap, each lane summing in
 // the order of the one-by-one loop (the same values). Returns the first
 // column not done.
-__attribute__((target("avx512f"))) int Wide16(const uint16_t* row, const uint16_t* own, const float* diff,
-                                              int hw, int x, int width, float* sums, int32_t* counts) {
+__attribute__((target("avx512f"))) int Wide16(const uint16_t* row, const uint16_t* own, const float* diff, int hw,
+                                              int x, int width, float* sums, int32_t* counts) {
   const int span = 2 * hw + 1;
   const __m512i spanV = _mm512_set1_epi32(span);
   for (; x + 16 + hw <= width; x += 16) {
     __m512 acc = _mm512_loadu_ps(sums + x);
-    const __m512i off = _mm512_sub_epi32(
-        _mm512_setzero_si512(), _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(own + x))));
+    const __m512i off =
+        _mm512_sub_epi32(_mm512_setzero_si512(),
+                         _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(own + x))));
     const uint16_t* q = row + (x - hw);
     for (int k = 0; k < span; ++k) {
       const __m512i v = _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + k)));
@@ -223,8 +222,8 @@ int RunPencil(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelB
   const float* c = NamedArgs(params).cells<"gradation">();
   MP_ParallelBands(65536, MP_UI_GetIdealThreadCount(), [&](uint32_t first, uint32_t end, uint32_t) {
     MP_FillPaintDiffTable(first, end, power + 0.001f);
-    MP_CalcSplineLUT(int(first), int(end), MP_PaintTableA, c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3],
-                     c[5], c[7], c[9], c[11]);
+    MP_CalcSplineLUT(int(first), int(end), MP_PaintTableA, c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3], c[5],
+                     c[7], c[9], c[11]);
     for (uint32_t i = first; i < end; ++i) MP_PaintTableB[i] = MP_PaintPower(i, strength);
   });
   const bool wide = MP_CPU_Has(MP_CpuLevel::Avx512);
@@ -240,8 +239,8 @@ int MP_calcPixelPencilPaint(int width, int height, uint16_t* src, uint16_t* dst,
   return RunPencil<false>(width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
 }
 
-int MP_calcPixelColorPencilPaint(int width, int height, uint16_t* src, uint16_t* dst,
-                                 int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelColorPencilPaint(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                 int dstPixelBytes, MP_Params* params) {
   return RunPencil<true>(width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
 }
 

@@ -36,5 +36,5 @@ int MP_PencilRadius(const MP_Params* params);
 
 int MP_calcPixelPencilPaint(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                             int dstPixelBytes, MP_Params* params);
-int MP_calcPixelColorPencilPaint(int width, int height, uint16_t* src, uint16_t* dst,
-                                 int srcPixelBytes, int dstPixelBytes, MP_Params* params);
+int MP_calcPixelColorPencilPaint(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                 int dstPixelBytes, MP_Params* params);

@@ -85,8 +85,8 @@ struct MP_RegionColourOp {
   }
   void Effect(const uint32_t* row, int x, const uint16_t*, const float*, float* E) const {
     const uint32_t n = row[x];
-    const float scale = reciprocalFirst ? (1.0f / float(counts[n])) * MP_U16_TO_FLOAT
-                                        : MP_U16_TO_FLOAT / float(counts[n]);
+    const float scale =
+        reciprocalFirst ? (1.0f / float(counts[n])) * MP_U16_TO_FLOAT : MP_U16_TO_FLOAT / float(counts[n]);
     for (int k = 0; k < 3; ++k) E[k] = sums[size_t(n) * 3 + k] * scale;
   }
 };
@@ -99,5 +99,5 @@ inline constexpr MP_FramePolicy MP_REGION_OUTPUT = {MP_PassRule::RowsPerThread, 
 // holds at most min(limit, pixels) frames.
 uint64_t MP_RegionStackFrames(float limit, int width, int height);
 
-int MP_calcPixelPainting(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                         int dstPixelBytes, MP_Params* params);
+int MP_calcPixelPainting(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                         MP_Params* params);

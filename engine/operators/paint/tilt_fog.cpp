@@ -38,10 +38,9 @@ struct TiltFogOp {
   }
   // Fog amount at distance d for a source of channel sums rgb (0..65535 units).
   float Amount(int x, int y, float d, float r, float g, float b) const {
-    const float tex = MP_SampleRGB24ChannelBilinearWrapF(
-        float(x) * float(texture.width - 1) / float(width),
-        float(y) * float(texture.height - 1) / float(height), texture.width, texture.height,
-        texture.rgb24());
+    const float tex = MP_SampleRGB24ChannelBilinearWrapF(float(x) * float(texture.width - 1) / float(width),
+                                                         float(y) * float(texture.height - 1) / float(height),
+                                                         texture.width, texture.height, texture.rgb24());
     const float lum = (lumr * r + lumg * g + lumb * b) / 65535.0f;
     return tex * (1.0f - lum * protection) * (1.0f - d * d) * strength;
   }
@@ -70,17 +69,17 @@ constexpr MP_FramePolicy kPolicy = {MP_PassRule::RowsPerThread, 64, MP_BandEndRu
 
 }  // namespace
 
-int MP_calcPixelTiltFog(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                        int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelTiltFog(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                        MP_Params* params) {
   const MP_ArgView<MP_TiltFogArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const int slot = MP_VariantSlot(params, kFirstSlot, kVariants);
   TiltFogOp op{};
   // Textures not loaded yet leave the image as it is; a layout the reader cannot address fails.
-  if (const MP_Entry entry = MP_CheckSlot(MP_UI_GetTexturePixels(slot) != nullptr, MP_ENTRY_SLOT_OPTIONAL); !entry.run)
+  if (const MP_Entry entry = MP_CheckSlot(MP_UI_GetTexturePixels(slot) != nullptr, MP_ENTRY_SLOT_OPTIONAL);
+      !entry.run)
     return entry.code;
-  if (const MP_Entry entry = MP_CheckSlot(MP_TextureSlotView(slot, 3, &op.texture)); !entry.run)
-    return entry.code;
+  if (const MP_Entry entry = MP_CheckSlot(MP_TextureSlotView(slot, 3, &op.texture)); !entry.run) return entry.code;
   op.width = width;
   op.height = height;
   op.strength = args.get<"strength">();
@@ -96,8 +95,7 @@ int MP_calcPixelTiltFog(int width, int height, uint16_t* src, uint16_t* dst, int
   op.lumr = params->lumr;
   op.lumg = params->lumg;
   op.lumb = params->lumb;
-  return MP_RunFrame(kPolicy,
-                     MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 6, 7},
+  return MP_RunFrame(kPolicy, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 6, 7},
                      op);
 }
 

@@ -12,5 +12,5 @@
 
 // MP_SUCCESS with the destination untouched while the fog texture is not
 // loaded; MP_OUTOFMEMORY for a slot whose layout cannot be read.
-int MP_calcPixelTiltFog(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                        int dstPixelBytes, MP_Params* params);
+int MP_calcPixelTiltFog(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                        MP_Params* params);

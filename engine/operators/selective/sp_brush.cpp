@@ -295,7 +295,8 @@ void MP_SPGrey16BrushToValue(int x, int y, int width, int height, uint16_t* mask
         for (int px = a.px0; px < a.px1; ++px) {
           uint16_t& mv = mr[int64_t(x) + px - C];
           const int b = br[px] >> 3, m = mv;
-          if ((direction == 1 && m < v) || (direction == -1 && m > v)) mv = uint16_t(((16384 - b) * m + v * b) >> 14);
+          if ((direction == 1 && m < v) || (direction == -1 && m > v))
+            mv = uint16_t(((16384 - b) * m + v * b) >> 14);
         }
       }
     });

@@ -84,8 +84,8 @@ void MP_CalcSPCompositeMask(const MP_SPEffectsParams* p, int slot, int x0, int y
   const float ex[3] = {MP_ClampF(tr - (MP_Fabs(1.0f - tg) - MP_Fabs(1.0f - tb)) * 0.5f, 0.0f, 4.0f),
                        MP_ClampF(tg - (MP_Fabs(1.0f - tr) - MP_Fabs(1.0f - tb)) * 0.5f, 0.0f, 4.0f),
                        MP_ClampF(tb - (MP_Fabs(1.0f - tr) - MP_Fabs(1.0f - tg)) * 0.5f, 0.0f, 4.0f)};
-  const bool identity = MP_Fabs(ex[0] - 1.0f) <= 0.001f && MP_Fabs(ex[1] - 1.0f) <= 0.001f &&
-                        MP_Fabs(ex[2] - 1.0f) <= 0.001f;
+  const bool identity =
+      MP_Fabs(ex[0] - 1.0f) <= 0.001f && MP_Fabs(ex[1] - 1.0f) <= 0.001f && MP_Fabs(ex[2] - 1.0f) <= 0.001f;
   TableBands(MP_MinI(MP_UI_GetIdealThreadCount(), 16), [&](uint32_t f, uint32_t end) {
     for (uint32_t i = f; i < end; ++i)
       for (int c = 0; c < 3; ++c)
@@ -110,8 +110,8 @@ void MP_CalcSPCompositeMask(const MP_SPEffectsParams* p, int slot, int x0, int y
   float af;
   if (p->compositeAspectMode[slot] == 1) {
     const float maskAspect = float(MP_MaxI(mw, 1)) / float(MP_MaxI(mh, 1));
-    const float compAspect = float(MP_MaxI(int(p->compositeWidth[slot]), 1)) /
-                             float(MP_MaxI(int(p->compositeHeight[slot]), 1));
+    const float compAspect =
+        float(MP_MaxI(int(p->compositeWidth[slot]), 1)) / float(MP_MaxI(int(p->compositeHeight[slot]), 1));
     af = sqrtf(maskAspect / compAspect);
   } else {
     const float a = p->compositeAspect[slot];
@@ -149,10 +149,10 @@ void MP_CalcSPCompositeMask(const MP_SPEffectsParams* p, int slot, int x0, int y
         if (snapshot && (tile || !outside)) {
           uint32_t k[3];
           MP_SampleRGB48BicubicWrap(u, v, mw, mh, comp, &k[0], &k[1], &k[2]);
-          const float disp = (float((k[0] + k[1] + k[2]) / 3) * kInv - 0.5f) * (float(W) * 0.15f) * float(a) *
-                             (1.0f / 16383.0f);
-          MP_SampleRGB48BilinearU32B(MP_MaxF(float(x) - disp * dispX, 0.0f), MP_MaxF(float(y) - disp * dispY, 0.0f),
-                                     W, H, snapshot, &b[0], &b[1], &b[2]);
+          const float disp =
+              (float((k[0] + k[1] + k[2]) / 3) * kInv - 0.5f) * (float(W) * 0.15f) * float(a) * (1.0f / 16383.0f);
+          MP_SampleRGB48BilinearU32B(MP_MaxF(float(x) - disp * dispX, 0.0f),
+                                     MP_MaxF(float(y) - disp * dispY, 0.0f), W, H, snapshot, &b[0], &b[1], &b[2]);
         }
         uint32_t k[3];
         if (tile) {

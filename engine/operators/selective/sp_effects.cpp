@@ -36,9 +36,9 @@ inline uint16_t Store(float v) { return uint16_t(MP_TruncToRange(v * 65535.0f, 0
 inline int ClampU16(int v) { return MP_ClampI(v, 0, 65535); }
 
 struct Pixel {
-  int m;     // mask value
-  int a;     // (m * s) >> 16, 0..16384
-  float f;   // ((m * s) >> 14) / 65535, 0..1
+  int m;    // mask value
+  int a;    // (m * s) >> 16, 0..16384
+  float f;  // ((m * s) >> 14) / 65535, 0..1
 };
 
 // Beauty and Details_Neg (levelling) and Details (stretch) on the blurred
@@ -234,8 +234,7 @@ void Apply(const StepJob& j, int x, int y, uint16_t* X, const uint16_t* U, const
       StoreFloat(X, in, n, variant ? Finish::Sharpen : Finish::Plain);
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -272,14 +271,16 @@ void MP_CalcSPLuminanceMap(const MP_SPEffectsParams* p, uint16_t* work, int x0, 
   });
 }
 
-void MP_CalcGradientFromLuminanceMap(const MP_SPEffectsParams* p, uint16_t* work, int x0, int y0, int x1,
-                                     int y1, int margin, float scale) {
+void MP_CalcGradientFromLuminanceMap(const MP_SPEffectsParams* p, uint16_t* work, int x0, int y0, int x1, int y1,
+                                     int margin, float scale) {
   const int W = int(p->width), H = int(p->height);
   const int xs = MP_MaxI(x0 - margin, 0), xe = MP_MinI(x1 + margin, W);
   const int ys = MP_MaxI(y0 - margin, 0), ye = MP_MinI(y1 + margin, H);
   const uint16_t* L = work;
   uint16_t* G = work + size_t(W) * H;
-  auto store = [scale](int g) { return uint16_t((MP_TruncToRange(float(g) * scale, -(1 << 24), 1 << 24) >> 4) + 32768); };
+  auto store = [scale](int g) {
+    return uint16_t((MP_TruncToRange(float(g) * scale, -(1 << 24), 1 << 24) >> 4) + 32768);
+  };
   RowBands(ys, ye, MP_UI_GetIdealThreadCount(), [&](int f, int e) {
     for (int y = f; y < e; ++y) {
       const uint16_t* up = L + size_t(y - 1 < 0 ? y - 1 + H : y - 1) * W;
@@ -306,7 +307,8 @@ void MP_CalcSPEffect(const MP_SPEffectsParams* p, int slot, const MP_SPWork& wor
   const uint16_t* mask = p->effectMask[slot];
   if (!mask || !p->destination || !p->unedited) return;
   if ((slot == MP_SP_Blur || slot == MP_SP_Sharpen || slot == MP_SP_Details || slot == MP_SP_Details_Neg ||
-       slot == MP_SP_Beauty) && !extra)
+       slot == MP_SP_Beauty) &&
+      !extra)
     return;
   const size_t W = p->width;
   RowBands(work.y0, work.y1, 3 * MP_UI_GetIdealThreadCount(), [&](int f, int e) {
@@ -340,18 +342,27 @@ enum Tag {
   kTextureMaps = 6,
 };
 
-const char* const kStepNames[MP_SP_EFFECT_SLOTS] = {
-    "MP_CalcSPEffects_OriginalBlend", "MP_CalcSPEffects_Expose_Neg", "MP_CalcSPEffects_Expose",
-    "MP_CalcSPEffects_ColorIntensity", "MP_CalcSPEffects_ColorIntensity_Neg", "MP_CalcSPEffects_ColorShift",
-    "MP_CalcSPEffects_Sharpen", "MP_CalcSPEffects_Blur", "MP_CalcSPEffects_Details",
-    "MP_CalcSPEffects_Details_Neg", "MP_CalcSPEffects_Contrast", "MP_CalcSPEffects_Contrast_Neg",
-    "MP_CalcSPEffects_Redeyes", "MP_CalcSPEffects_Beauty", "MP_CalcSPEffects_EffectBlend"};
+const char* const kStepNames[MP_SP_EFFECT_SLOTS] = {"MP_CalcSPEffects_OriginalBlend",
+                                                    "MP_CalcSPEffects_Expose_Neg",
+                                                    "MP_CalcSPEffects_Expose",
+                                                    "MP_CalcSPEffects_ColorIntensity",
+                                                    "MP_CalcSPEffects_ColorIntensity_Neg",
+                                                    "MP_CalcSPEffects_ColorShift",
+                                                    "MP_CalcSPEffects_Sharpen",
+                                                    "MP_CalcSPEffects_Blur",
+                                                    "MP_CalcSPEffects_Details",
+                                                    "MP_CalcSPEffects_Details_Neg",
+                                                    "MP_CalcSPEffects_Contrast",
+                                                    "MP_CalcSPEffects_Contrast_Neg",
+                                                    "MP_CalcSPEffects_Redeyes",
+                                                    "MP_CalcSPEffects_Beauty",
+                                                    "MP_CalcSPEffects_EffectBlend"};
 
 // The order of the second effect pass.
-constexpr int kSecondPass[] = {MP_SP_OriginalBlend, MP_SP_Redeyes,       MP_SP_Beauty,        MP_SP_Expose_Neg,
-                               MP_SP_Expose,        MP_SP_Details,       MP_SP_Details_Neg,   MP_SP_ColorShift,
-                               MP_SP_ColorIntensity, MP_SP_ColorIntensity_Neg, MP_SP_Contrast, MP_SP_Contrast_Neg,
-                               MP_SP_Sharpen};
+constexpr int kSecondPass[] = {
+    MP_SP_OriginalBlend, MP_SP_Redeyes,      MP_SP_Beauty,     MP_SP_Expose_Neg,     MP_SP_Expose,
+    MP_SP_Details,       MP_SP_Details_Neg,  MP_SP_ColorShift, MP_SP_ColorIntensity, MP_SP_ColorIntensity_Neg,
+    MP_SP_Contrast,      MP_SP_Contrast_Neg, MP_SP_Sharpen};
 
 }  // namespace
 
@@ -361,8 +372,8 @@ int MP_UI_CalcSPEffects(MP_SPEffectsParams* p, uint32_t flags) {
   // Picture and mask both need pixels: a side is empty when either one's is.
   const int hasColumns = p->width > 0 && p->maskWidth > 0 ? 1 : 0;
   const int hasRows = p->height > 0 && p->maskHeight > 0 ? 1 : 0;
-  if (const MP_Entry entry = MP_CheckEntryPointers({p->unedited, p->source, p->destination}, hasColumns,
-                                                   hasRows, MP_ENTRY_NORESOLUTION);
+  if (const MP_Entry entry = MP_CheckEntryPointers({p->unedited, p->source, p->destination}, hasColumns, hasRows,
+                                                   MP_ENTRY_NORESOLUTION);
       !entry.run)
     return entry.code;
   int active = 0;
@@ -415,9 +426,9 @@ int MP_UI_CalcSPEffects(MP_SPEffectsParams* p, uint32_t flags) {
       MP_Log("%6.2f ms - Composite create table \r\n", MP_GetElapsedMs(t));
       t = MP_GetTicks();
       MP_CalcSPCompositeMask(p, slot, work.x0, work.y0, work.x1, work.y1, columns, rows);
-      MP_Log("%6.2f ms - Compositemask: %d - Active: %d - Scale:%f - Scroll H:%f V:%f \r\n", MP_GetElapsedMs(t), slot,
-             int(p->compositeActive[slot]), double(p->compositeScale[slot]), double(p->compositeScrollH[slot]),
-             double(p->compositeScrollV[slot]));
+      MP_Log("%6.2f ms - Compositemask: %d - Active: %d - Scale:%f - Scroll H:%f V:%f \r\n", MP_GetElapsedMs(t),
+             slot, int(p->compositeActive[slot]), double(p->compositeScale[slot]),
+             double(p->compositeScrollH[slot]), double(p->compositeScrollV[slot]));
     }
   }
   if (flags & 8u) {
@@ -459,7 +470,8 @@ int MP_UI_CalcSPEffects(MP_SPEffectsParams* p, uint32_t flags) {
         tag = kSharpenMap;
         extra = buffer;
       } else if (slot == MP_SP_Details || slot == MP_SP_Details_Neg || slot == MP_SP_Beauty) {
-        const int own = slot == MP_SP_Details ? kDetailsMap : (slot == MP_SP_Details_Neg ? kDetailsNegMap : kBeautyMap);
+        const int own =
+            slot == MP_SP_Details ? kDetailsMap : (slot == MP_SP_Details_Neg ? kDetailsNegMap : kBeautyMap);
         if (tag != own) {
           const int r = MP_MaxI(3, int(float(MP_MaxI(W, H)) * 0.02f));
           MP_CalcSPLuminanceMap(p, buffer, work.x0, work.y0, work.x1, work.y1, r);

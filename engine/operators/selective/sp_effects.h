@@ -15,8 +15,8 @@ void MP_CalcSPLuminanceMap(const MP_SPEffectsParams* p, uint16_t* work, int x0, 
 // Horizontal and vertical 3 x 3 gradients of that plane (neighbours wrap
 // around the picture) into the pairs that follow it: (trunc(g * scale) >> 4)
 // + 32768 each.
-void MP_CalcGradientFromLuminanceMap(const MP_SPEffectsParams* p, uint16_t* work, int x0, int y0, int x1,
-                                     int y1, int margin, float scale);
+void MP_CalcGradientFromLuminanceMap(const MP_SPEffectsParams* p, uint16_t* work, int x0, int y0, int x1, int y1,
+                                     int margin, float scale);
 
 // One effect step over the work rectangle, in row bands of three per engine
 // thread. `extra` is the blurred picture (Blur) or the luminance plane

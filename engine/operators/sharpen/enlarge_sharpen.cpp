@@ -46,16 +46,15 @@ void MP_SR_DetailRows(const uint16_t* plane, uint16_t* out, int w, int h, int y0
     for (int x = 0; x < w; ++x) {
       const int xl = x > 0 ? x - 1 : 0, xr = x + 1 < w ? x + 1 : w - 1;
       const int v = r1[x];
-      const int S = std::abs(v - r0[xl]) + std::abs(v - r0[x]) + std::abs(v - r0[xr]) +
-                    std::abs(v - r1[xl]) + std::abs(v - r1[xr]) + std::abs(v - r2[xl]) +
-                    std::abs(v - r2[x]) + std::abs(v - r2[xr]);
+      const int S = std::abs(v - r0[xl]) + std::abs(v - r0[x]) + std::abs(v - r0[xr]) + std::abs(v - r1[xl]) +
+                    std::abs(v - r1[xr]) + std::abs(v - r2[xl]) + std::abs(v - r2[x]) + std::abs(v - r2[xr]);
       out[int64_t(y) * w + x] = uint16_t(MP_SqrtIntTable[S / 8]);
     }
   }
 }
 
-void MP_SR_MidtoneDetailMixRows(const uint16_t* kept, uint16_t* dst, const uint16_t* mask,
-                                int width, int y0, int y1) {
+void MP_SR_MidtoneDetailMixRows(const uint16_t* kept, uint16_t* dst, const uint16_t* mask, int width, int y0,
+                                int y1) {
   for (int64_t i = int64_t(y0) * width; i < int64_t(y1) * width; ++i) {
     const uint16_t* o = kept + 3 * i;
     uint16_t* d = dst + 3 * i;
@@ -67,8 +66,7 @@ void MP_SR_MidtoneDetailMixRows(const uint16_t* kept, uint16_t* dst, const uint1
   }
 }
 
-void MP_SR_MidtoneMixRows(const uint16_t* kept, uint16_t* dst, const uint16_t* mask, int width,
-                          int y0, int y1) {
+void MP_SR_MidtoneMixRows(const uint16_t* kept, uint16_t* dst, const uint16_t* mask, int width, int y0, int y1) {
   for (int64_t i = int64_t(y0) * width; i < int64_t(y1) * width; ++i) {
     const uint16_t* op = kept + 3 * i;
     uint16_t* dp = dst + 3 * i;
@@ -84,8 +82,7 @@ void MP_SR_MidtoneMixRows(const uint16_t* kept, uint16_t* dst, const uint16_t* m
   }
 }
 
-void MP_SR_DetailMixRows(const uint16_t* kept, uint16_t* dst, const uint16_t* mask, int width,
-                         int y0, int y1) {
+void MP_SR_DetailMixRows(const uint16_t* kept, uint16_t* dst, const uint16_t* mask, int width, int y0, int y1) {
   for (int64_t i = int64_t(y0) * width; i < int64_t(y1) * width; ++i) {
     const float m = float(mask[i]) * MP_U16_TO_FLOAT;
     for (int c = 0; c < 3; ++c)
@@ -95,9 +92,7 @@ void MP_SR_DetailMixRows(const uint16_t* kept, uint16_t* dst, const uint16_t* ma
 
 namespace {
 
-const MP_SharpenJob& SJob(const TaskFuncParams& t) {
-  return *static_cast<const MP_SharpenJob*>(t.pJob);
-}
+const MP_SharpenJob& SJob(const TaskFuncParams& t) { return *static_cast<const MP_SharpenJob*>(t.pJob); }
 
 void SharpenDetailWorker(TaskFuncParams t) {
   const MP_SharpenJob& j = SJob(t);
@@ -113,14 +108,12 @@ void SplitChannelsWorker(TaskFuncParams t) {
 void ChannelDetailsWorker(TaskFuncParams t) {
   const MP_SharpenJob& j = SJob(t);
   for (int c = 0; c < 3; ++c)
-    MP_SR_DetailRows(j.planes[c], j.planes[c + 3], j.width, j.height, int(t.iFirstRow),
-                     int(t.iEndRow));
+    MP_SR_DetailRows(j.planes[c], j.planes[c + 3], j.width, j.height, int(t.iFirstRow), int(t.iEndRow));
 }
 
 void MidtoneDetailMixWorker(TaskFuncParams t) {
   const MP_SharpenJob& j = SJob(t);
-  MP_SR_MidtoneDetailMixRows(j.source, j.destination, j.mask, j.width, int(t.iFirstRow),
-                             int(t.iEndRow));
+  MP_SR_MidtoneDetailMixRows(j.source, j.destination, j.mask, j.width, int(t.iFirstRow), int(t.iEndRow));
 }
 void MidtoneMixWorker(TaskFuncParams t) {
   const MP_SharpenJob& j = SJob(t);
@@ -144,12 +137,9 @@ void DetailMixBlendWorker(TaskFuncParams t) {
         c0[c] = float(j.source[3 * i + c]) * MP_U16_TO_FLOAT;
         b[c] = float(j.destination[3 * i + c]) * MP_U16_TO_FLOAT;
       }
-      const float op =
-          areas ? MP_calcGeometryMethodOpacity(x, y, j.width, j.height, j.geometryRow, prm) : 1.0f;
-      if (op > 0.0f)
-        MP_FrameBlendStep(c0, b, j.layerMethod, j.opacity, op);
-      else
-        b[0] = c0[0], b[1] = c0[1], b[2] = c0[2];
+      const float op = areas ? MP_calcGeometryMethodOpacity(x, y, j.width, j.height, j.geometryRow, prm) : 1.0f;
+      if (op > 0.0f) MP_FrameBlendStep(c0, b, j.layerMethod, j.opacity, op);
+      else b[0] = c0[0], b[1] = c0[1], b[2] = c0[2];
       const float m = float(j.mask[i]) * MP_U16_TO_FLOAT;
       for (int c = 0; c < 3; ++c)
         j.destination[3 * i + c] = uint16_t(int(((1.0f - m) * c0[c] + m * b[c]) * 65535.0f));
@@ -175,8 +165,7 @@ struct ChannelPass {
 
   // Weight table (when its weight changed), the kept source copy (when
   // `kept`), destination = source, progress at the base, fresh job.
-  void Start(int width, int height, const uint16_t* src, uint16_t* dst, uint16_t* kept,
-             MP_Params* params) {
+  void Start(int width, int height, const uint16_t* src, uint16_t* dst, uint16_t* kept, MP_Params* params) {
     const float a = params->p[6][0];
     if (MP_SharpenWeightTableKey != a) MP_KS_FillWeightTable(a, T < 16 ? T : 16);
     if (kept) std::memcpy(kept, src, size_t(px * 6));
@@ -193,8 +182,8 @@ struct ChannelPass {
 // Per-channel radius loop shared by the downscale and de-blur passes.
 // `deblur` selects the pass; planes are set up by the caller.
 template <class Prepare>
-void ChannelRadiusLoop(bool deblur, int width, int height, uint16_t* dst, MP_Params* params,
-                       ChannelPass& pass, Prepare prepare) {
+void ChannelRadiusLoop(bool deblur, int width, int height, uint16_t* dst, MP_Params* params, ChannelPass& pass,
+                       Prepare prepare) {
   MP_SharpenJob& j = g_SharpenJob;
   const MP_KSConstants& k = pass.k;
   const int T = pass.T;
@@ -222,19 +211,16 @@ void ChannelRadiusLoop(bool deblur, int width, int height, uint16_t* dst, MP_Par
       // index (groups of 16, single columns with areas).
       const int group = areas ? 1 : 16;
       if (deblur)
-        MP_ParallelBands(uint32_t(height), T,
-                         [&, group, areas](uint32_t y0, uint32_t y1, uint32_t) {
-                           MP_KS_SharpenRows(j, int(y0), int(y1), 0, 1, group, 2, areas);
-                         });
+        MP_ParallelBands(uint32_t(height), T, [&, group, areas](uint32_t y0, uint32_t y1, uint32_t) {
+          MP_KS_SharpenRows(j, int(y0), int(y1), 0, 1, group, 2, areas);
+        });
       else
-        MP_ParallelBands(uint32_t(T), T,
-                         [&, group, areas, height, T](uint32_t, uint32_t, uint32_t b) {
-                           MP_KS_SharpenRows(j, 0, height, int(b), T, group, 1, areas);
-                         });
+        MP_ParallelBands(uint32_t(T), T, [&, group, areas, height, T](uint32_t, uint32_t, uint32_t b) {
+          MP_KS_SharpenRows(j, 0, height, int(b), T, group, 1, areas);
+        });
       const int end = height;
       const float fn = float(n);
-      ProgressUpdate(g_iProgressStepId, base + sc * float(c) / 3.0f +
-                                            sc * (float(kk - 1) / fn) / 3.0f +
+      ProgressUpdate(g_iProgressStepId, base + sc * float(c) / 3.0f + sc * (float(kk - 1) / fn) / 3.0f +
                                             sc * (float(end) * (1.0f / fn) / float(height)) / 3.0f);
     });
   }
@@ -242,9 +228,8 @@ void ChannelRadiusLoop(bool deblur, int width, int height, uint16_t* dst, MP_Par
 
 // Final stage of the downscale and local-kernel passes: detail-weighted mix
 // of the sharpened destination with the kept source.
-void FinalDetailMix(bool midtoneInteger, int layerRow, int geomRow, int width, int height,
-                    const uint16_t* kept, uint16_t* dst, uint16_t* lum, uint16_t* detail,
-                    MP_Params* params) {
+void FinalDetailMix(bool midtoneInteger, int layerRow, int geomRow, int width, int height, const uint16_t* kept,
+                    uint16_t* dst, uint16_t* lum, uint16_t* detail, MP_Params* params) {
   const int T = MP_UI_GetIdealThreadCount();
   const int layertype = int(params->p[layerRow][0]);
   const float layeropa = params->p[layerRow][1] * 0.01f;
@@ -278,8 +263,7 @@ void FinalDetailMix(bool midtoneInteger, int layerRow, int geomRow, int width, i
 
 }  // namespace
 
-int MP_SR_SharpenDownscale(int width, int height, uint16_t* src, uint16_t* dst, int, int,
-                           MP_Params* params) {
+int MP_SR_SharpenDownscale(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_Params* params) {
   ChannelPass pass(width, height, params, 10u);
   if (!pass.Allocate()) return MP_OUTOFMEMORY;
   const uint64_t px = pass.px;
@@ -306,8 +290,7 @@ int MP_SR_SharpenDownscale(int width, int height, uint16_t* src, uint16_t* dst, 
   return MP_SUCCESS;
 }
 
-int MP_SR_DeBlurLocal(int width, int height, uint16_t* src, uint16_t* dst, int, int,
-                      MP_Params* params) {
+int MP_SR_DeBlurLocal(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_Params* params) {
   ChannelPass pass(width, height, params, 12u);
   if (!pass.Allocate()) return MP_OUTOFMEMORY;
   const uint64_t px = pass.px;
@@ -327,8 +310,7 @@ int MP_SR_DeBlurLocal(int width, int height, uint16_t* src, uint16_t* dst, int, 
   return MP_SUCCESS;
 }
 
-int MP_SR_LocalKernelSharpen(int width, int height, uint16_t* src, uint16_t* dst, int, int,
-                             MP_Params* params) {
+int MP_SR_LocalKernelSharpen(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_LKSPlanes planes;
   const int rc = MP_LKS_Sharpen(width, height, src, dst, params, planes);
@@ -403,8 +385,7 @@ struct OverdriveOp {
 
 }  // namespace
 
-int MP_SR_SharpenOverdrive(int width, int height, uint16_t* src, uint16_t* dst, int, int,
-                           MP_Params* params) {
+int MP_SR_SharpenOverdrive(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_Params* params) {
   const float psf = params->previewscalingfactor;
   const int q = MP_NLMQuality(params->p[1][0]);
   const int T = MP_UI_GetIdealThreadCount();
@@ -425,15 +406,13 @@ int MP_SR_SharpenOverdrive(int width, int height, uint16_t* src, uint16_t* dst, 
   uint64_t bytes = 0;
   if (__builtin_mul_overflow(px, 16u, &bytes)) return MP_OUTOFMEMORY;
   MP_FrameRun run;
-  const int rc = MP_FrameBegin(run, policy, MP_FrameArgs{width, height, src, dst, 6, 6, params, 3, 4},
-                               bytes);
+  const int rc = MP_FrameBegin(run, policy, MP_FrameArgs{width, height, src, dst, 6, 6, params, 3, 4}, bytes);
   if (rc != MP_SUCCESS || run.empty) return rc;
   // The gates leave pixels unwritten: a separate destination starts as the
   // source, so that it gives what an in-place call gives.
   if (dst != src) MP_MT_CopyImage(src, dst, width, height);
   MP_NLMJob job;
-  MP_NLMJob& j = MP_NLMStartJob(job, run, MP_NLMFilterWidth(powf(psf, 1.0f), psf), 1,
-                                q + 1);
+  MP_NLMJob& j = MP_NLMStartJob(job, run, MP_NLMFilterWidth(powf(psf, 1.0f), psf), 1, q + 1);
   j.strength = params->p[0][0];
   MP_NLMBuildTables(j, T < 8 ? T : 8, T < 32 ? T : 32);
   MP_FrameRunPasses(run, OverdriveOp{&j});

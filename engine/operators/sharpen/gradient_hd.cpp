@@ -84,8 +84,9 @@ int GradientHD(int width, int height, uint16_t* src, uint16_t* dst, int srcPixel
                MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float psf = params->previewscalingfactor, ukm = params->unit_kernel_multiplier;
-  const int r = MP_ClampI(MP_TruncToRange(NamedArgs(params).get<"radius">() * 50.0f * psf * ukm, 0, MP_RELIEF_TABLE_HALF), 1,
-                          MP_RELIEF_TABLE_HALF);
+  const int r =
+      MP_ClampI(MP_TruncToRange(NamedArgs(params).get<"radius">() * 50.0f * psf * ukm, 0, MP_RELIEF_TABLE_HALF), 1,
+                MP_RELIEF_TABLE_HALF);
   const float u = Soften ? NamedArgs(params).get<"strength">() : 1.0f - NamedArgs(params).get<"strength">();
   const float e = powf(u * 0.75f, 2.0f) * 4.0f + 0.001f;
   const uint64_t n = uint64_t(width) * uint64_t(height);

@@ -64,8 +64,7 @@ struct GradientSharpenOp {
     const int n = len >= 2.0f ? (len < 65535.0f ? int(len) : 65535) : 1;
     // Two lines of n + 1 samples, along and across the gradient.
     uint32_t sum[3] = {0, 0, 0};
-    const float ends[2][4] = {{fx - sx, fy - sy, fx + sx, fy + sy},
-                              {fx - sy, fy + sx, fx + sy, fy - sx}};
+    const float ends[2][4] = {{fx - sx, fy - sy, fx + sx, fy + sy}, {fx - sy, fy + sx, fx + sy, fy - sx}};
     for (const auto& e : ends) {
       const float stx = (e[2] - e[0]) / float(n), sty = (e[3] - e[1]) / float(n);
       float px = e[0], py = e[1];
@@ -121,8 +120,8 @@ struct GradientSharpenOp {
 
 }  // namespace
 
-int MP_calcPixelGradientSharpen(int width, int height, uint16_t* src, uint16_t* dst, int,
-                                int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelGradientSharpen(int width, int height, uint16_t* src, uint16_t* dst, int, int dstPixelBytes,
+                                MP_Params* params) {
   const MP_ArgView<MP_GradientSharpenArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float psf = params->previewscalingfactor;
@@ -142,18 +141,27 @@ int MP_calcPixelGradientSharpen(int width, int height, uint16_t* src, uint16_t* 
 
   const uint32_t wr = MP_LuminanceWeight14(params->lumr), wg = MP_LuminanceWeight14(params->lumg),
                  wb = MP_LuminanceWeight14(params->lumb);
-  MP_ParallelBands(uint32_t(height), MP_UI_GetIdealThreadCount(),
-                   [&](uint32_t first, uint32_t end, uint32_t) {
-                     MP_MaskLuminanceRows(src, nullptr, lu, width, first, end, wr, wg, wb);
-                   });
+  MP_ParallelBands(uint32_t(height), MP_UI_GetIdealThreadCount(), [&](uint32_t first, uint32_t end, uint32_t) {
+    MP_MaskLuminanceRows(src, nullptr, lu, width, first, end, wr, wg, wb);
+  });
   std::memcpy(ls, lu, size_t(px) * 2);
   // On failure of its temporary buffer the plane stays unblurred.
   MP_MT_BlurUnsignedShortBufferKernelSize(k, 3, width, height, ls, ls, 2, 2);
 
-  const GradientSharpenOp op{width,          height,         src,           lu,
-                             ls,             r,              hw,            4.0f * sqrtf(named.get<"strength">()),
-                             named.get<"brightnessProtection">(), named.get<"detailModulation">(), named.get<"hueKeep">(), params->lumr,
-                             params->lumg,   params->lumb};
+  const GradientSharpenOp op{width,
+                             height,
+                             src,
+                             lu,
+                             ls,
+                             r,
+                             hw,
+                             4.0f * sqrtf(named.get<"strength">()),
+                             named.get<"brightnessProtection">(),
+                             named.get<"detailModulation">(),
+                             named.get<"hueKeep">(),
+                             params->lumr,
+                             params->lumg,
+                             params->lumb};
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);
 }

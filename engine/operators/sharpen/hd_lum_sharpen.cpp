@@ -16,16 +16,13 @@ constexpr MP_NLMLumForm kU2HD{MP_NLMLumKind::U2HD, true, 2, 3, 4};
 
 }  // namespace
 
-int MP_calcPixelHDLumSharpen(int width, int height, uint16_t* src, uint16_t* dst, int, int,
-                             MP_Params* params) {
+int MP_calcPixelHDLumSharpen(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_Params* params) {
   return MP_NLMLumDriver(kHD, width, height, src, dst, params);
 }
-int MP_calcPixelUHDLumSharpen(int width, int height, uint16_t* src, uint16_t* dst, int, int,
-                              MP_Params* params) {
+int MP_calcPixelUHDLumSharpen(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_Params* params) {
   return MP_NLMLumDriver(kUHD, width, height, src, dst, params);
 }
-int MP_calcPixelU2HDLumSharpen(int width, int height, uint16_t* src, uint16_t* dst, int, int,
-                               MP_Params* params) {
+int MP_calcPixelU2HDLumSharpen(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_Params* params) {
   return MP_NLMLumDriver(kU2HD, width, height, src, dst, params);
 }
 int MP_calcPixelMaskHDLumSharpen(int width, int height, uint16_t* src, uint16_t* dst, int, int,

@@ -7,11 +7,11 @@
 
 #include "mp_params.h"
 
-int MP_calcPixelHDLumSharpen(int width, int height, uint16_t* src, uint16_t* dst,
-                             int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-int MP_calcPixelUHDLumSharpen(int width, int height, uint16_t* src, uint16_t* dst,
-                              int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-int MP_calcPixelU2HDLumSharpen(int width, int height, uint16_t* src, uint16_t* dst,
-                               int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-int MP_calcPixelMaskHDLumSharpen(int width, int height, uint16_t* src, uint16_t* dst,
-                                 int srcPixelBytes, int dstPixelBytes, MP_Params* params);
+int MP_calcPixelHDLumSharpen(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                             int dstPixelBytes, MP_Params* params);
+int MP_calcPixelUHDLumSharpen(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                              int dstPixelBytes, MP_Params* params);
+int MP_calcPixelU2HDLumSharpen(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                               int dstPixelBytes, MP_Params* params);
+int MP_calcPixelMaskHDLumSharpen(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                 int dstPixelBytes, MP_Params* params);

@@ -40,9 +40,7 @@ namespace {
 inline int KIndex(int dy, int dx) {
   return (MP_MAX_KS_KERNELSIZE + dy) * MP_KS_STRIDE + MP_MAX_KS_KERNELSIZE + dx;
 }
-inline const MP_SharpenJob& Job(const TaskFuncParams& t) {
-  return *static_cast<const MP_SharpenJob*>(t.pJob);
-}
+inline const MP_SharpenJob& Job(const TaskFuncParams& t) { return *static_cast<const MP_SharpenJob*>(t.pJob); }
 }  // namespace
 
 bool MP_KSBuffers::Allocate() {
@@ -70,7 +68,8 @@ MP_KSSteps MP_KS_CountSteps(float r0, float s) {
     if (ri >= 1 && ri != previous) ++st.n;
     ++st.steps;
     previous = ri;
-  } while (r >= 1.4f && r < 2147483520.0f && st.steps < 1000);  // a growing radius stops before it leaves the int range
+  } while (r >= 1.4f && r < 2147483520.0f &&
+           st.steps < 1000);  // a growing radius stops before it leaves the int range
   return st;
 }
 
@@ -100,9 +99,7 @@ MP_ParamsCopy::MP_ParamsCopy(const MP_Params* params)
 
 MP_ParamsCopy::~MP_ParamsCopy() { std::free(m_copy); }
 
-void MP_ParamsCopy::RestoreTo(MP_Params* params) const {
-  std::memcpy(params, m_copy, sizeof(MP_Params));
-}
+void MP_ParamsCopy::RestoreTo(MP_Params* params) const { std::memcpy(params, m_copy, sizeof(MP_Params)); }
 
 void MP_MT_SharpenWeightTableWorker(TaskFuncParams t) {
   const float a = Job(t).tableWeight;
@@ -125,9 +122,8 @@ void MP_MT_SharpenLuminanceWorker(TaskFuncParams t) {
   // With pre-smoothing on, the copy's per-pixel channel weights replace the
   // fixed luminance weights.
   const uint16_t* weights = (j.smoothed && MP_UI_GetPrecalcSmooth() > 0) ? j.smoothed : nullptr;
-  MP_MaskLuminanceRows(j.source, weights, j.lum, j.width, t.iFirstRow, t.iEndRow,
-                       MP_LuminanceWeight14(p->lumr), MP_LuminanceWeight14(p->lumg),
-                       MP_LuminanceWeight14(p->lumb));
+  MP_MaskLuminanceRows(j.source, weights, j.lum, j.width, t.iFirstRow, t.iEndRow, MP_LuminanceWeight14(p->lumr),
+                       MP_LuminanceWeight14(p->lumg), MP_LuminanceWeight14(p->lumb));
 }
 
 namespace {
@@ -185,8 +181,7 @@ void MP_KS_EstimateKernel(bool byEntries) {
   if (!byEntries) {
     MP_ParallelBands(uint32_t(n), T, [&](uint32_t first, uint32_t end, uint32_t) {
       for (int dy = int(first) - j.radius; dy < int(end) - j.radius; ++dy)
-        for (int dx = -j.radius; dx <= j.radius; ++dx)
-          j.fkernel[KIndex(dy, dx)] = EstimateEntry(j, dy, dx);
+        for (int dx = -j.radius; dx <= j.radius; ++dx) j.fkernel[KIndex(dy, dx)] = EstimateEntry(j, dy, dx);
     });
     return;
   }
@@ -210,8 +205,8 @@ void MP_KS_EstimateKernel(bool byEntries) {
     }
 }
 
-int MP_KS_ShapeKernel(float* fk, int32_t* ik, int32_t* left, int32_t* right, int R, float e,
-                      float f, bool cubeFast) {
+int MP_KS_ShapeKernel(float* fk, int32_t* ik, int32_t* left, int32_t* right, int R, float e, float f,
+                      bool cubeFast) {
   const int n = 2 * R + 1;
   float kmin = 1.0f, kmax = 0.0f;
   for (int dy = -R; dy <= R; ++dy)
@@ -290,9 +285,7 @@ inline float Gain(uint32_t v, float S, uint32_t N, float A, float w, float P) {
 }
 }  // namespace
 
-float MP_KS_Gain(uint32_t v, float S, uint32_t N, float A, float w, float P) {
-  return Gain(v, S, N, A, w, P);
-}
+float MP_KS_Gain(uint32_t v, float S, uint32_t N, float A, float w, float P) { return Gain(v, S, N, A, w, P); }
 
 namespace {
 
@@ -300,8 +293,8 @@ namespace {
 // the kernel is walked once for all G, each pixel keeping its own integer
 // row sums, so the sums equal the per-pixel ones bit for bit.
 template <int G>
-void GroupSums(const int32_t* ik, const int32_t* lf, const int32_t* rt, const uint16_t* plane,
-               int w, int y, int xa, int fr, int lr, bool intSum, float* S) {
+void GroupSums(const int32_t* ik, const int32_t* lf, const int32_t* rt, const uint16_t* plane, int w, int y,
+               int xa, int fr, int lr, bool intSum, float* S) {
   uint32_t acc[G] = {};
   float facc[G] = {};
   for (int dy = fr; dy <= lr; ++dy) {
@@ -314,10 +307,8 @@ void GroupSums(const int32_t* ik, const int32_t* lf, const int32_t* rt, const ui
       for (int i = 0; i < G; ++i) r[i] += k * q[i];
     }
     for (int i = 0; i < G; ++i) {
-      if (intSum)
-        acc[i] += r[i];
-      else
-        facc[i] += float(r[i]);
+      if (intSum) acc[i] += r[i];
+      else facc[i] += float(r[i]);
     }
   }
   for (int i = 0; i < G; ++i) S[i] = intSum ? float(acc[i]) : facc[i];
@@ -325,8 +316,8 @@ void GroupSums(const int32_t* ik, const int32_t* lf, const int32_t* rt, const ui
 
 }  // namespace
 
-void MP_KS_SharpenRows(const MP_SharpenJob& j, int y0, int y1, int band, int bands, int group,
-                       int mode, bool areas) {
+void MP_KS_SharpenRows(const MP_SharpenJob& j, int y0, int y1, int band, int bands, int group, int mode,
+                       bool areas) {
   const int R = j.radius, w = j.width, h = j.height;
   const int32_t* lf = j.left + MP_MAX_KS_KERNELSIZE;
   const int32_t* rt = j.right + MP_MAX_KS_KERNELSIZE;
@@ -354,21 +345,18 @@ void MP_KS_SharpenRows(const MP_SharpenJob& j, int y0, int y1, int band, int ban
       // Sums of the group: jointly where the whole kernel lies inside.
       float Sg[16];
       uint32_t Ng[16];
-      const bool inside = (group == 8 || group == 16) && xb - xa == group && xa - R >= 0 &&
-                          xb - 1 + R <= w - 1 && y + fr >= 0 && y + lr <= h - 1;
+      const bool inside = (group == 8 || group == 16) && xb - xa == group && xa - R >= 0 && xb - 1 + R <= w - 1 &&
+                          y + fr >= 0 && y + lr <= h - 1;
       if (inside) {
-        if (group == 8)
-          GroupSums<8>(j.ikernel, lf, rt, j.lum, w, y, xa, fr, lr, intSum, Sg);
-        else
-          GroupSums<16>(j.ikernel, lf, rt, j.lum, w, y, xa, fr, lr, intSum, Sg);
+        if (group == 8) GroupSums<8>(j.ikernel, lf, rt, j.lum, w, y, xa, fr, lr, intSum, Sg);
+        else GroupSums<16>(j.ikernel, lf, rt, j.lum, w, y, xa, fr, lr, intSum, Sg);
         for (int i = 0; i < group; ++i) Ng[i] = Wt;
       }
       for (int x = xa; x < xb; ++x) {
         const int64_t i = int64_t(y) * w + x;
         const uint16_t* sp = j.source + 3 * i;
         uint16_t* rp = j.destination + 3 * i;
-        if (testAreas &&
-            MP_calcGeometryMethodOpacity(x, y, w, h, j.geometryRow, prm) < 0.001f) {
+        if (testAreas && MP_calcGeometryMethodOpacity(x, y, w, h, j.geometryRow, prm) < 0.001f) {
           if (mode == 0) {
             rp[0] = sp[0];
             rp[1] = sp[1];
@@ -406,10 +394,8 @@ void MP_KS_SharpenRows(const MP_SharpenJob& j, int y0, int y1, int band, int ban
             } else {
               for (int dx = xl; dx <= xr; ++dx) N += uint32_t(kr[dx]);
             }
-            if (intSum)
-              Si += rs;
-            else
-              Sf += float(rs);
+            if (intSum) Si += rs;
+            else Sf += float(rs);
           }
           S = intSum ? float(Si) : Sf;
         }
@@ -437,8 +423,8 @@ void MP_KS_SharpenRows(const MP_SharpenJob& j, int y0, int y1, int band, int ban
   }
 }
 
-int MP_KS_BuildKernel(MP_KSBuffers& kb, int R, const MP_KSConstants& k, bool byEntries,
-                      int width, int height, MP_Params* params, const MP_ParamsCopy& priv) {
+int MP_KS_BuildKernel(MP_KSBuffers& kb, int R, const MP_KSConstants& k, bool byEntries, int width, int height,
+                      MP_Params* params, const MP_ParamsCopy& priv) {
   MP_SharpenJob& j = g_SharpenJob;
   std::memset(kb.fk, 0, sizeof(float) * MP_KS_ENTRIES);
   j.radius = R;
@@ -460,20 +446,16 @@ int MP_KS_BuildKernel(MP_KSBuffers& kb, int R, const MP_KSConstants& k, bool byE
 }
 
 void MP_MT_KernelSharpenWorker(TaskFuncParams t) {
-  MP_KS_SharpenRows(Job(t), int(t.iFirstRow), int(t.iEndRow), int(t.iBand), int(t.iUserC), 8, 0,
-                    false);
+  MP_KS_SharpenRows(Job(t), int(t.iFirstRow), int(t.iEndRow), int(t.iBand), int(t.iUserC), 8, 0, false);
 }
 void MP_MT_KernelSharpenAreaWorker(TaskFuncParams t) {
-  MP_KS_SharpenRows(Job(t), int(t.iFirstRow), int(t.iEndRow), int(t.iBand), int(t.iUserC), 1, 0,
-                    true);
+  MP_KS_SharpenRows(Job(t), int(t.iFirstRow), int(t.iEndRow), int(t.iBand), int(t.iUserC), 1, 0, true);
 }
 void MP_MT_KernelChannelSharpenWorker(TaskFuncParams t) {
-  MP_KS_SharpenRows(Job(t), int(t.iFirstRow), int(t.iEndRow), int(t.iBand), int(t.iUserC), 8, 1,
-                    false);
+  MP_KS_SharpenRows(Job(t), int(t.iFirstRow), int(t.iEndRow), int(t.iBand), int(t.iUserC), 8, 1, false);
 }
 void MP_MT_KernelChannelSharpenAreaWorker(TaskFuncParams t) {
-  MP_KS_SharpenRows(Job(t), int(t.iFirstRow), int(t.iEndRow), int(t.iBand), int(t.iUserC), 1, 1,
-                    true);
+  MP_KS_SharpenRows(Job(t), int(t.iFirstRow), int(t.iEndRow), int(t.iBand), int(t.iUserC), 1, 1, true);
 }
 
 void MP_MT_ExtractChannelWorker(TaskFuncParams t) {
@@ -482,8 +464,8 @@ void MP_MT_ExtractChannelWorker(TaskFuncParams t) {
     j.lum[i] = j.source[3 * i + j.channel];
 }
 
-void MP_KS_FinalLayerBlend(int width, int height, const uint16_t* kept, uint16_t* dst,
-                           MP_Params* params, int layerRow, int geometryRow, int bands) {
+void MP_KS_FinalLayerBlend(int width, int height, const uint16_t* kept, uint16_t* dst, MP_Params* params,
+                           int layerRow, int geometryRow, int bands) {
   MP_FramePolicy policy;
   policy.passRule = MP_PassRule::RowsPerPass;
   policy.passValue = uint32_t(MP_UI_GetIdealThreadCount() * 64);
@@ -527,8 +509,7 @@ void SharpenPasses(MP_TaskFunc worker, int height, int T, int B, Report report) 
 }
 
 // Shared body of both camera-shake drivers; `rgb` selects the colour twin.
-int KernelSharpenDriver(bool rgb, int width, int height, uint16_t* src, uint16_t* dst,
-                        MP_Params* params) {
+int KernelSharpenDriver(bool rgb, int width, int height, uint16_t* src, uint16_t* dst, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_KSConstants k = MP_KS_DeriveConstants(params);
   const int T = MP_UI_GetIdealThreadCount();
@@ -572,28 +553,27 @@ int KernelSharpenDriver(bool rgb, int width, int height, uint16_t* src, uint16_t
       TaskFuncParams tmpl{};
       tmpl.pUserC = reinterpret_cast<uintptr_t>(params);
       tmpl.pJob = &j;
-      if (smooth.data) MP_CalcPrecalcSmooth(NamedArgs(params).get<"intensity">(), src, smooth.data, width, height, 6, 6);
+      if (smooth.data)
+        MP_CalcPrecalcSmooth(NamedArgs(params).get<"intensity">(), src, smooth.data, width, height, 6, 6);
       j.smoothed = smooth.data;
-      MP_DispatchBands(rgb ? &MP_MT_ExtractChannelWorker : &MP_MT_SharpenLuminanceWorker, tmpl,
-                       uint32_t(height), T);
+      MP_DispatchBands(rgb ? &MP_MT_ExtractChannelWorker : &MP_MT_SharpenLuminanceWorker, tmpl, uint32_t(height),
+                       T);
       MP_MT_CalcMaskDetail(0.5f, 0.0f, 1.0f, 1, T, width, height, plane, detail, params);
       // Fewer than two entries: the working image is the source, nothing to do.
       if (MP_KS_BuildKernel(kb, R, k, false, width, height, params, priv) < 2) return;
       j.destination = dst;
       const bool areas = params->geometry_needed != 0;
-      MP_TaskFunc worker = rgb ? (areas ? &MP_MT_KernelChannelSharpenAreaWorker
-                                        : &MP_MT_KernelChannelSharpenWorker)
-                               : (areas ? &MP_MT_KernelSharpenAreaWorker : &MP_MT_KernelSharpenWorker);
+      MP_TaskFunc worker =
+          rgb ? (areas ? &MP_MT_KernelChannelSharpenAreaWorker : &MP_MT_KernelChannelSharpenWorker)
+              : (areas ? &MP_MT_KernelSharpenAreaWorker : &MP_MT_KernelSharpenWorker);
       const float sc = g_fProgressScale, base = g_fProgressBase;
       const float fh = float(height), fn = float(n);
       SharpenPasses(worker, height, T, B, [&](int end) {
         if (rgb)
-          ProgressUpdate(g_iProgressStepId, base + sc * float(c) / 3.0f +
-                                                sc * (float(kk - 1) / fn) / 3.0f +
+          ProgressUpdate(g_iProgressStepId, base + sc * float(c) / 3.0f + sc * (float(kk - 1) / fn) / 3.0f +
                                                 float(end) * (1.0f / fn) / fh * sc / 3.0f);
         else
-          ProgressUpdate(g_iProgressStepId,
-                         float(end) * (1.0f / fn) / fh * sc + (sc * float(kk - 1) / fn + base));
+          ProgressUpdate(g_iProgressStepId, float(end) * (1.0f / fn) / fh * sc + (sc * float(kk - 1) / fn + base));
       });
     });
   }
@@ -604,8 +584,7 @@ int KernelSharpenDriver(bool rgb, int width, int height, uint16_t* src, uint16_t
 
 }  // namespace
 
-int MP_calcPixelKernelSharpen(int width, int height, uint16_t* src, uint16_t* dst, int, int,
-                              MP_Params* params) {
+int MP_calcPixelKernelSharpen(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_Params* params) {
   return KernelSharpenDriver(false, width, height, src, dst, params);
 }
 

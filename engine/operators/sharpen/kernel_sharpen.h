@@ -32,15 +32,15 @@ struct MP_SharpenJob : MP_FrameJob {
   float protection = 0.0f;
   float typeMix = 0.0f;
   int channel = 0;
-  uint16_t* lum = nullptr;           // luminance or channel plane
-  uint16_t* detail = nullptr;        // detail plane
+  uint16_t* lum = nullptr;     // luminance or channel plane
+  uint16_t* detail = nullptr;  // detail plane
   const uint16_t* smoothed = nullptr;
-  float* fkernel = nullptr;          // MP_KS_ENTRIES floats
-  int32_t* ikernel = nullptr;        // MP_KS_ENTRIES ints
-  int32_t* left = nullptr;           // MP_KS_STRIDE ints, index 50 + dy
+  float* fkernel = nullptr;    // MP_KS_ENTRIES floats
+  int32_t* ikernel = nullptr;  // MP_KS_ENTRIES ints
+  int32_t* left = nullptr;     // MP_KS_STRIDE ints, index 50 + dy
   int32_t* right = nullptr;
-  uint16_t* planes[6] = {};          // channel and detail planes of the de-blur pass
-  const uint16_t* mask = nullptr;    // final-stage mask
+  uint16_t* planes[6] = {};        // channel and detail planes of the de-blur pass
+  const uint16_t* mask = nullptr;  // final-stage mask
 };
 
 extern MP_SharpenJob g_SharpenJob;
@@ -118,16 +118,16 @@ void MP_KS_EstimateKernel(bool byEntries);
 // Shapes the float kernel of radius R into the integer kernel and column
 // arrays; returns the number of entries kept. `cubeFast`: e == 3 is formed
 // as x * x * x.
-int MP_KS_ShapeKernel(float* fk, int32_t* ik, int32_t* left, int32_t* right, int R, float e,
-                      float f, bool cubeFast);
+int MP_KS_ShapeKernel(float* fk, int32_t* ik, int32_t* left, int32_t* right, int R, float e, float f,
+                      bool cubeFast);
 
 // One kernel of the radius sequence on g_SharpenJob (planes set): estimate
 // (`byEntries` also selects the e == 3 shortcut of the shaping), shaping,
 // then the caller's block is restored from `priv` and geometry row 8
 // prepared. Returns the entries kept; from 2 on the job holds the amount,
 // protection, table weight and the integer kernel of kb.
-int MP_KS_BuildKernel(MP_KSBuffers& kb, int R, const MP_KSConstants& k, bool byEntries,
-                      int width, int height, MP_Params* params, const MP_ParamsCopy& priv);
+int MP_KS_BuildKernel(MP_KSBuffers& kb, int R, const MP_KSConstants& k, bool byEntries, int width, int height,
+                      MP_Params* params, const MP_ParamsCopy& priv);
 
 // Kernel gain of a plane value v with kernel sum S over weight N.
 float MP_KS_Gain(uint32_t v, float S, uint32_t N, float A, float w, float P);
@@ -146,16 +146,16 @@ void MP_MT_KernelChannelSharpenAreaWorker(TaskFuncParams t);
 // a layer mode, an opacity below 100 % or an area asks for it, blends the
 // destination with the kept source (passes of T x 64 rows, `bands` bands per
 // pass, no progress).
-void MP_KS_FinalLayerBlend(int width, int height, const uint16_t* kept, uint16_t* dst,
-                           MP_Params* params, int layerRow, int geometryRow, int bands);
+void MP_KS_FinalLayerBlend(int width, int height, const uint16_t* kept, uint16_t* dst, MP_Params* params,
+                           int layerRow, int geometryRow, int bands);
 
 // Row body of the kernel sharpening workers: `mode` 0 luminance gain on all
 // channels, 1 channel gain, 2 channel de-blur; `group` columns per group
 // (1 = single columns with the area test).
-void MP_KS_SharpenRows(const MP_SharpenJob& j, int y0, int y1, int band, int bands, int group,
-                       int mode, bool areas);
+void MP_KS_SharpenRows(const MP_SharpenJob& j, int y0, int y1, int band, int bands, int group, int mode,
+                       bool areas);
 
-int MP_calcPixelKernelSharpen(int width, int height, uint16_t* src, uint16_t* dst,
-                              int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-int MP_calcPixelKernelRGBSharpen(int width, int height, uint16_t* src, uint16_t* dst,
-                                 int srcPixelBytes, int dstPixelBytes, MP_Params* params);
+int MP_calcPixelKernelSharpen(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                              int dstPixelBytes, MP_Params* params);
+int MP_calcPixelKernelRGBSharpen(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                 int dstPixelBytes, MP_Params* params);

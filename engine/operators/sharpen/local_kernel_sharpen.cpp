@@ -125,8 +125,8 @@ void MP_LKS_TileRows(const MP_SharpenJob& j, int x0, int x1, int y0, int y1) {
 }
 
 void MP_MT_LocalKernelSharpenWorker(TaskFuncParams t) {
-  MP_LKS_TileRows(*static_cast<const MP_SharpenJob*>(t.pJob), int(t.iUserA), int(t.iUserB),
-                  int(t.iFirstRow), int(t.iEndRow));
+  MP_LKS_TileRows(*static_cast<const MP_SharpenJob*>(t.pJob), int(t.iUserA), int(t.iUserB), int(t.iFirstRow),
+                  int(t.iEndRow));
 }
 
 int MP_LKS_PassCount(float Rf, int height) {
@@ -159,12 +159,10 @@ void MP_LKS_RunTiles(float Rf, int width, int height) {
   // which no row band dispatcher cuts, hence started here.
   for (int q = 0; q < Pn; ++q) {
     const int r0 = MP_MinI(height, int(float(q) / float(Pn) * float(height))) & ~1;
-    const int r1 = q == Pn - 1 ? height
-                               : MP_MinI(height, int(float(q + 1) / float(Pn) * float(height))) & ~1;
+    const int r1 = q == Pn - 1 ? height : MP_MinI(height, int(float(q + 1) / float(Pn) * float(height))) & ~1;
     for (int b = 0; b < T4; ++b) {
       const int c0 = MP_MinI(width, int(float(b) / float(T4) * float(width))) & ~1;
-      const int c1 =
-          b == T4 - 1 ? width : MP_MinI(width, int(float(b + 1) / float(T4) * float(width))) & ~1;
+      const int c1 = b == T4 - 1 ? width : MP_MinI(width, int(float(b + 1) / float(T4) * float(width))) & ~1;
       if (r1 > r0) {
         tmpl.iUserA = uint32_t(c0);
         tmpl.iUserB = uint32_t(c1);
@@ -180,8 +178,7 @@ void MP_LKS_RunTiles(float Rf, int width, int height) {
   }
 }
 
-int MP_LKS_Sharpen(int width, int height, uint16_t* src, uint16_t* dst, MP_Params* params,
-                   MP_LKSPlanes& planes) {
+int MP_LKS_Sharpen(int width, int height, uint16_t* src, uint16_t* dst, MP_Params* params, MP_LKSPlanes& planes) {
   const float psf = params->previewscalingfactor;
   float Rf = NamedArgs(params).get<"radius">() * 15.0f * psf + 1.0f + 0.05f;
   if (Rf > 127.0f) Rf = 127.0f;
@@ -240,8 +237,7 @@ int MP_calcPixelLocalKernelSharpen(int width, int height, uint16_t* src, uint16_
   MP_LKSPlanes planes;
   const int rc = MP_LKS_Sharpen(width, height, src, dst, params, planes);
   if (rc != MP_SUCCESS) return rc;
-  MP_KS_FinalLayerBlend(width, height, planes.kept, dst, params, 4, 5,
-                        MP_UI_GetIdealThreadCount());
+  MP_KS_FinalLayerBlend(width, height, planes.kept, dst, params, 4, 5, MP_UI_GetIdealThreadCount());
   return MP_SUCCESS;
 }
 

@@ -39,8 +39,7 @@ struct MP_LKSPlanes {
 // Stages of local kernel sharpening up to the tiles (R' from row 0, amount,
 // protection and table weight from rows 1..3, areas of row 5); the caller's
 // block is restored afterwards. The final mix is the caller's.
-int MP_LKS_Sharpen(int width, int height, uint16_t* src, uint16_t* dst, MP_Params* params,
-                   MP_LKSPlanes& planes);
+int MP_LKS_Sharpen(int width, int height, uint16_t* src, uint16_t* dst, MP_Params* params, MP_LKSPlanes& planes);
 
-int MP_calcPixelLocalKernelSharpen(int width, int height, uint16_t* src, uint16_t* dst,
-                                   int srcPixelBytes, int dstPixelBytes, MP_Params* params);
+int MP_calcPixelLocalKernelSharpen(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                   int dstPixelBytes, MP_Params* params);

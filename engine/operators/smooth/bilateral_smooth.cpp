@@ -120,23 +120,24 @@ struct SmoothOp {
 };
 
 template <Kind K>
-int RunSmooth(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-              int dstPixelBytes, MP_Params* params, int layerRow, int geometryRow) {
+int RunSmooth(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+              MP_Params* params, int layerRow, int geometryRow) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_GridRadius rad = MP_GridRadiusOf(params, 500.0f);
   MP_FrameRun run;
   const uint64_t planeBytes = MP_PlaneBytes(width, height);
-  const int rc = MP_FrameBegin(run, MP_FRAME_SHARPEN,
-                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes,
-                                            params, layerRow, geometryRow},
-                               planeBytes);
+  const int rc = MP_FrameBegin(
+      run, MP_FRAME_SHARPEN,
+      MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, layerRow, geometryRow},
+      planeBytes);
   if (rc != MP_SUCCESS || run.empty) return rc;
   auto* plane = reinterpret_cast<uint16_t*>(run.extra);
   const int T = MP_UI_GetIdealThreadCount();
   MP_LuminancePlaneStage(src, plane, width, height, params);
   MP_FillKernelWeights(rad.r, MP_GaussKernelScale(rad.r), T, params);
 
-  SmoothOp<K> op{src, plane,
+  SmoothOp<K> op{src,
+                 plane,
                  MP_KernelWalk{width, height, rad.r, rad.step, params->lx, MP_UI_GetPanoramaMode() != 0},
                  {0.0f, 0.0f, 0.0f}};
   if constexpr (K == Kind::Image) {
@@ -166,18 +167,18 @@ int RunSmooth(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelB
 
 }  // namespace
 
-int MP_calcPixelImageSmooth(int width, int height, uint16_t* src, uint16_t* dst,
-                            int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelImageSmooth(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                            int dstPixelBytes, MP_Params* params) {
   return RunSmooth<Kind::Image>(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4);
 }
 
-int MP_calcPixelChannelSmooth(int width, int height, uint16_t* src, uint16_t* dst,
-                              int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelChannelSmooth(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                              int dstPixelBytes, MP_Params* params) {
   return RunSmooth<Kind::Channel>(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5);
 }
 
-int MP_calcPixelVeilingGlare(int width, int height, uint16_t* src, uint16_t* dst,
-                             int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelVeilingGlare(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                             int dstPixelBytes, MP_Params* params) {
   return RunSmooth<Kind::Veiling>(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4);
 }
 

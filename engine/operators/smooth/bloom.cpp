@@ -83,7 +83,7 @@ inline constexpr MP_FramePolicy kBloomPolicy = {MP_PassRule::RowsPerThread, 64, 
 struct NeonOp {
   const int16_t* plane;  // the blurred glow
   int width;
-  float n;        // intensity x 1/32767
+  float n;  // intensity x 1/32767
   float neon[3];
 
   int Row(int y) const { return y; }
@@ -92,7 +92,8 @@ struct NeonOp {
   void Plain(int y, int x, const uint16_t* s, uint16_t* d) const {
     const float g = Glow(y, x);
     for (int c = 0; c < 3; ++c)
-      d[c] = uint16_t(MP_TruncToRange(MP_MinF(g * neon[c] + MP_SharedFloatTable[s[c]], 1.0f) * 65535.0f, 0, 65535));
+      d[c] =
+          uint16_t(MP_TruncToRange(MP_MinF(g * neon[c] + MP_SharedFloatTable[s[c]], 1.0f) * 65535.0f, 0, 65535));
   }
   void Effect(int y, int x, const uint16_t*, const float* S, float* E) const {
     const float g = Glow(y, x);
@@ -149,7 +150,8 @@ int MP_calcPixelNeonLight(int width, int height, uint16_t* src, uint16_t* dst, i
   const MP_ArgView<MP_NeonLightArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float n = args.get<"intensity">() * 5.0f;
-  const float rho = MP_MaxF(float(MP_MaxI(width, height)) * (args.get<"size">() * 0.1f + 0.025f) * 0.48f - 1.0f, 2.0f);
+  const float rho =
+      MP_MaxF(float(MP_MaxI(width, height)) * (args.get<"size">() * 0.1f + 0.025f) * 0.48f - 1.0f, 2.0f);
   const float e = powf(args.get<"darken">(), 2.0f) * 10.0f + 1.0f;
   MP_FrameRun run;
   // Two signed planes: the glow and the blur's temporary.

@@ -58,8 +58,7 @@ struct AberrationOp {
   }
 
   void Effect(int y, int x, const uint16_t*, const float* S, float* E) const {
-    const int32_t c[3] = {int32_t(S[0] * 65535.0f), int32_t(S[1] * 65535.0f),
-                          int32_t(S[2] * 65535.0f)};
+    const int32_t c[3] = {int32_t(S[0] * 65535.0f), int32_t(S[1] * 65535.0f), int32_t(S[2] * 65535.0f)};
     const float a = Amount(x, y, c);
     const float Y = float(plane[size_t(y) * size_t(walk.width) + size_t(x)]) * MP_U16_TO_FLOAT;
     for (int k = 0; k < 3; ++k) E[k] = (1.0f - a) * S[k] + a * Y;
@@ -68,17 +67,17 @@ struct AberrationOp {
 
 }  // namespace
 
-int MP_calcPixelChromaticAberration(int width, int height, uint16_t* src, uint16_t* dst,
-                                    int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelChromaticAberration(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                    int dstPixelBytes, MP_Params* params) {
   const MP_ArgView<MP_ChromaticAberrationArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float rf = args.get<"radius">() * 30.0f * params->previewscalingfactor * params->unit_kernel_multiplier;
   const int r = MP_ClampI(rf >= 1.0f ? int(MP_MinF(rf, 1.0e6f)) : 1, 1, MP_KERNEL_TABLE_HALF);
   MP_FrameRun run;
   const uint64_t planeBytes = MP_PlaneBytes(width, height);
-  const int rc = MP_FrameBegin(
-      run, MP_FRAME_SHARPEN,
-      MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3}, planeBytes);
+  const int rc =
+      MP_FrameBegin(run, MP_FRAME_SHARPEN,
+                    MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3}, planeBytes);
   if (rc != MP_SUCCESS || run.empty) return rc;
   auto* plane = reinterpret_cast<uint16_t*>(run.extra);
   const int T = MP_UI_GetIdealThreadCount();
@@ -88,8 +87,7 @@ int MP_calcPixelChromaticAberration(int width, int height, uint16_t* src, uint16
   MP_ParallelBands(65536u, n, [](uint32_t f, uint32_t e, uint32_t) {
     MP_FillSimilarityRange(MP_SimilarityTable, f, e, 0.05f);
   });
-  const AberrationOp op{src, plane,
-                        MP_KernelWalk{width, height, r, 1, params->lx, MP_UI_GetPanoramaMode() != 0},
+  const AberrationOp op{src, plane, MP_KernelWalk{width, height, r, 1, params->lx, MP_UI_GetPanoramaMode() != 0},
                         args.get<"sharpness">() * 20.0f};
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);

@@ -108,8 +108,9 @@ int Run(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, 
     MP_FillSimilarityRange(MP_SimilarityTable, f, t, 0.05f);
     for (uint32_t i = f; i < t; ++i) MP_CurveTable[i] = MP_Pow(float(i) * kU, 24.0f);
   });
-  const MP_Vec3 target =
-      MP_Normalize3(NamedArgs(params).get<"targetColourRed">() + 0.001f, NamedArgs(params).get<"targetColourGreen">() + 0.001f, NamedArgs(params).get<"targetColourBlue">() + 0.001f);
+  const MP_Vec3 target = MP_Normalize3(NamedArgs(params).get<"targetColourRed">() + 0.001f,
+                                       NamedArgs(params).get<"targetColourGreen">() + 0.001f,
+                                       NamedArgs(params).get<"targetColourBlue">() + 0.001f);
   const ColourSmoothOp<Sky> op{src, plane, MP_WalkOf(args, grid.r, grid.step), target};
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);
@@ -117,13 +118,13 @@ int Run(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, 
 
 }  // namespace
 
-int MP_calcPixelColorSmooth(int width, int height, uint16_t* src, uint16_t* dst,
-                            int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelColorSmooth(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                            int dstPixelBytes, MP_Params* params) {
   return Run<false>(width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
 }
 
-int MP_calcPixelSkySmooth(int width, int height, uint16_t* src, uint16_t* dst,
-                          int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelSkySmooth(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                          int dstPixelBytes, MP_Params* params) {
   return Run<true>(width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
 }
 

@@ -38,8 +38,7 @@ namespace {
 constexpr float kU = MP_U16_TO_FLOAT;
 
 // Direct output, progress after every pass.
-constexpr MP_FramePolicy kGaussFrame = {MP_PassRule::RowsPerThread, 64,
-                                        MP_BandEndRule::SinglePrecision,
+constexpr MP_FramePolicy kGaussFrame = {MP_PassRule::RowsPerThread, 64, MP_BandEndRule::SinglePrecision,
                                         MP_ProgressCadence::EveryPass, MP_FrameOutput::Direct};
 
 uint64_t ImageBytes(int width, int height) {
@@ -73,27 +72,26 @@ int MP_GaussSmoothSize(int width, int height, float p) {
   return MP_TruncToRange(v, 0, 1 << 24);
 }
 
-int MP_calcPixelGaussSmooth(int width, int height, uint16_t* src, uint16_t* dst,
-                            int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelGaussSmooth(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                            int dstPixelBytes, MP_Params* params) {
   const MP_ArgView<MP_GaussSmoothArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const int r = MP_GaussSmoothSize(width, height, args.get<"size">());
   auto* P = static_cast<uint16_t*>(MP_GetScratchBuffer(ImageBytes(width, height)));
   if (!P) return MP_OUTOFMEMORY;
   if (MP_MT_BlurRGB48KernelSize(r, 4, width, height, src, P, 6, 6) != 0) return MP_OUTOFMEMORY;
-  return MP_FrameBlendResult(
-      kGaussFrame, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 1, 2}, P);
+  return MP_FrameBlendResult(kGaussFrame,
+                             MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 1, 2}, P);
 }
 
-int MP_calcPixelGaussSaturationSmooth(int width, int height, uint16_t* src, uint16_t* dst,
-                                      int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelGaussSaturationSmooth(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                      int dstPixelBytes, MP_Params* params) {
   const MP_ArgView<MP_GaussSaturationSmoothArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_FrameRun run;
-  const int rc = MP_FrameBegin(
-      run, kGaussFrame,
-      MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 1, 2},
-      ImageBytes(width, height));
+  const int rc = MP_FrameBegin(run, kGaussFrame,
+                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 1, 2},
+                               ImageBytes(width, height));
   if (rc != MP_SUCCESS || run.empty) return rc;
   auto* P = reinterpret_cast<uint16_t*>(run.extra);
   const int r = MP_GaussSmoothSize(width, height, args.get<"size">());
@@ -136,8 +134,8 @@ void VignetteRows(const VignetteStep& s, uint32_t first, uint32_t end) {
 
 }  // namespace
 
-int MP_calcPixelReduceVignette(int width, int height, uint16_t* src, uint16_t* dst,
-                               int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelReduceVignette(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                               int dstPixelBytes, MP_Params* params) {
   const MP_ArgView<MP_ReduceVignetteArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float base = g_fProgressBase, scale = g_fProgressScale;
@@ -151,8 +149,8 @@ int MP_calcPixelReduceVignette(int width, int height, uint16_t* src, uint16_t* d
   MP_FramePolicy finalStage = kGaussFrame;
   finalStage.progress = MP_ProgressCadence::Never;
   MP_FrameRun run;
-  int rc = MP_FrameBegin(
-      run, finalStage, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3});
+  int rc = MP_FrameBegin(run, finalStage,
+                         MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3});
   const int r = MP_GaussSmoothSize(width, height, args.get<"strength">());
   const int iterations = MP_TruncToRange(args.get<"runs">() * 8.0f + 4.0001f, 1, 12);
   const VignetteStep step{A, B, width, height, MP_Pow(MP_MaxF(args.get<"strength">(), 0.0f), 0.5f)};
@@ -219,8 +217,8 @@ int GaussAuraBody(int passes, int width, int height, uint16_t* src, uint16_t* ds
   MP_FramePolicy policy = kGaussFrame;
   policy.progress = MP_ProgressCadence::Every4th;
   MP_FrameRun run;
-  const int rc = MP_FrameBegin(
-      run, policy, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4});
+  const int rc = MP_FrameBegin(run, policy,
+                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4});
   if (rc != MP_SUCCESS) return rc;
   MP_ParallelBands(65536u, MP_MinI(16, MP_UI_GetIdealThreadCount()), [g](uint32_t f, uint32_t e, uint32_t) {
     for (uint32_t i = f; i < e; ++i) MP_SharedFloatTable[i] = MP_Pow(float(i) * kU, g);
@@ -241,8 +239,8 @@ int GaussAuraBody(int passes, int width, int height, uint16_t* src, uint16_t* ds
 
 }  // namespace
 
-int MP_calcPixelGaussAura(int passes, int width, int height, uint16_t* src, uint16_t* dst,
-                          int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelGaussAura(int passes, int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                          int dstPixelBytes, MP_Params* params) {
   const uint64_t bytes = ImageBytes(width, height);
   uint64_t both = 0;
   if (__builtin_mul_overflow(bytes, uint64_t(2), &both)) return MP_OUTOFMEMORY;
@@ -257,12 +255,10 @@ int MP_CalcGaussAuraDefault(int width, int height, uint16_t* src, uint16_t* dst,
   return MP_calcPixelGaussAura(4, width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
 }
 
-int MP_CalcGaussAuraIter(int passes, int width, int height, uint16_t* src, uint16_t* dst,
-                         int srcPixelBytes, int dstPixelBytes, MP_Params* params, uint16_t* blurred,
-                         uint16_t* temporary) {
+int MP_CalcGaussAuraIter(int passes, int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                         int dstPixelBytes, MP_Params* params, uint16_t* blurred, uint16_t* temporary) {
   if (!blurred) return MP_OUTOFMEMORY;
-  return GaussAuraBody(passes, width, height, src, dst, srcPixelBytes, dstPixelBytes, params, blurred,
-                       temporary);
+  return GaussAuraBody(passes, width, height, src, dst, srcPixelBytes, dstPixelBytes, params, blurred, temporary);
 }
 
 void MP_RegisterGaussSmooth() {

@@ -96,8 +96,8 @@ struct ColourContrastOp {
   int Row(int y) const { return y; }
 
   void Contrast(int x, int y, int L, float l0, const float* S, float* E) const {
-    const MP_BilateralColourSums n =
-        MP_GatherBilateralColour<false>(walk, plane, source, x, y, L, MP_TwoSidedSimilarity(MP_SimilarityTable, L));
+    const MP_BilateralColourSums n = MP_GatherBilateralColour<false>(walk, plane, source, x, y, L,
+                                                                     MP_TwoSidedSimilarity(MP_SimilarityTable, L));
     if (!(n.w > 0.0f)) {
       E[0] = S[0], E[1] = S[1], E[2] = S[2];
       return;
@@ -109,10 +109,8 @@ struct ColourContrastOp {
       const float M = sum[c] / (65535.0f * n.w);
       const float d = S[c] - M;
       float a = M * k + (1.0f - k) * l0;
-      if (d >= 0.0f)
-        a += MP_SharedFloatTable[MP_TruncToRange(d * 65535.0f, 0, 65535)];
-      else
-        a -= MP_SharedFloatTable[MP_TruncToRange(-d * 65535.0f, 0, 65535)];
+      if (d >= 0.0f) a += MP_SharedFloatTable[MP_TruncToRange(d * 65535.0f, 0, 65535)];
+      else a -= MP_SharedFloatTable[MP_TruncToRange(-d * 65535.0f, 0, 65535)];
       const float e = MP_ClampF(a * S[c] / (l0 + 0.001f), 0.0f, 1.0f);
       E[c] = (1.0f - m) * S[c] + m * e;
     }
@@ -150,7 +148,8 @@ int Run(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, 
   uint16_t* plane;
   const int rc = MP_BeginLuminanceFrame(run, policy, args, grid.r, T, &plane);
   if (rc != MP_SUCCESS || !plane) return rc;
-  const float s = K == Kind::Contour ? (NamedArgs(params).get<"strength">() - 0.5f) * 3.0f : (NamedArgs(params).get<"strength">() - 0.25f) * 8.0f;
+  const float s = K == Kind::Contour ? (NamedArgs(params).get<"strength">() - 0.5f) * 3.0f
+                                     : (NamedArgs(params).get<"strength">() - 0.25f) * 8.0f;
   MP_ParallelBands(65536u, T, [=](uint32_t f, uint32_t e, uint32_t) {  // s in the colour form only
     MP_CurveRowLUT(params, 2, int(f), int(e));
     MP_FillSimilarityRange(MP_SimilarityTable, f, e, 0.01f);
@@ -161,22 +160,22 @@ int Run(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, 
       }
   });
   const MP_KernelWalk walk = MP_WalkOf(args, grid.r, grid.step);
-  if constexpr (K == Kind::Contour)
-    MP_FrameRunPasses(run, LocalContourOp{plane, walk, s});
+  if constexpr (K == Kind::Contour) MP_FrameRunPasses(run, LocalContourOp{plane, walk, s});
   else
-    MP_FrameRunPasses(run, ColourContrastOp{src, plane, MP_BilateralWalkOf(walk), s, params->lumr, params->lumg, params->lumb});
+    MP_FrameRunPasses(
+        run, ColourContrastOp{src, plane, MP_BilateralWalkOf(walk), s, params->lumr, params->lumg, params->lumb});
   return MP_FrameEnd(run);
 }
 
 }  // namespace
 
-int MP_calcPixelLocalContour(int width, int height, uint16_t* src, uint16_t* dst,
-                             int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelLocalContour(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                             int dstPixelBytes, MP_Params* params) {
   return Run<Kind::Contour>(width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
 }
 
-int MP_calcPixelColorContrast(int width, int height, uint16_t* src, uint16_t* dst,
-                              int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelColorContrast(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                              int dstPixelBytes, MP_Params* params) {
   return Run<Kind::Colour>(width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
 }
 

@@ -62,8 +62,8 @@ constexpr float kSimilarityEps = 0.01f;
 // independent pixels visiting their neighbours in the walk's order with the
 // scalar operations (no fused multiply-add), so each mean has the scalar
 // bits. A lane without neighbours gets NaN.
-__attribute__((target("avx2"))) void Means8Avx2(const MP_KernelWalk& k, const uint16_t* plane, int x,
-                                                 int y, float* out) {
+__attribute__((target("avx2"))) void Means8Avx2(const MP_KernelWalk& k, const uint16_t* plane, int x, int y,
+                                                float* out) {
   const auto [y1, y2, s] = MP_KernelRowsAt(k, y);
   const int w = k.width;
   const __m256i L =
@@ -281,8 +281,7 @@ int Run(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, 
       g_fProgressBase = base + 0.5f * scale;
       g_fProgressScale = scale * 0.5f;
     }
-    ContrastOp op{Y, b.mask,
-                  MP_KernelWalk{width, height, r, step, params->lx, MP_UI_GetPanoramaMode() != 0}, s};
+    ContrastOp op{Y, b.mask, MP_KernelWalk{width, height, r, step, params->lx, MP_UI_GetPanoramaMode() != 0}, s};
     // Interior columns: x - hw >= 0 and x + hw <= w - 1 for the widest kernel row.
     int widest = 0;
     for (int ky = -r; ky <= r; ++ky)
@@ -314,8 +313,8 @@ uint64_t Pixels(int width, int height) {
 
 }  // namespace
 
-int MP_calcPixelLocalContrast(int width, int height, uint16_t* src, uint16_t* dst,
-                              int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelLocalContrast(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                              int dstPixelBytes, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const uint64_t pixels = Pixels(width, height);
   auto* mask = static_cast<uint16_t*>(MP_AllocLarge(pixels, 4));  // M and the blur's work plane
@@ -337,9 +336,9 @@ int MP_calcPixelLocalContrast(int width, int height, uint16_t* src, uint16_t* ds
   return rc;
 }
 
-int MP_CalcLocalContrastIter(int width, int height, uint16_t* src, uint16_t* dst,
-                             int srcPixelBytes, int dstPixelBytes, MP_Params* params,
-                             uint16_t* maskPlane, uint16_t* smoothBuffer, uint16_t* filteredImage) {
+int MP_CalcLocalContrastIter(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                             int dstPixelBytes, MP_Params* params, uint16_t* maskPlane, uint16_t* smoothBuffer,
+                             uint16_t* filteredImage) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   if (!maskPlane || !filteredImage) return MP_OUTOFMEMORY;
   // The mask blur needs a work plane beside the caller's mask plane.
@@ -351,8 +350,8 @@ int MP_CalcLocalContrastIter(int width, int height, uint16_t* src, uint16_t* dst
   return rc;
 }
 
-int MP_calcPixelMaskLocalContrast(int width, int height, uint16_t* src, uint16_t* dst,
-                                  int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelMaskLocalContrast(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                  int dstPixelBytes, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const uint64_t pixels = Pixels(width, height);
   auto* mask = static_cast<uint16_t*>(MP_AllocLarge(pixels, 4));  // M and the blur's work plane

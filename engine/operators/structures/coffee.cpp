@@ -47,8 +47,8 @@ constexpr MP_FramePolicy kPolicy = {MP_PassRule::RowsPerThread, 64, MP_BandEndRu
 
 }  // namespace
 
-int MP_calcPixelStructureCoffee(int width, int height, uint16_t* src, uint16_t* dst,
-                                int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelStructureCoffee(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                int dstPixelBytes, MP_Params* params) {
   const MP_ArgView<MP_StructureCoffeeArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_TextureView texture;
@@ -63,22 +63,26 @@ int MP_calcPixelStructureCoffee(int width, int height, uint16_t* src, uint16_t* 
   if (!widened.data || !map.data || !placement.data) return MP_OUTOFMEMORY;
 
   MP_WidenRGB24(texture.rgb24(), tw, th, widened.u16());
-  if (MP_MT_ResampleTransformedAlt(tw, th, widened.u16(), widened.u16(), 1.0f - args.get<"rotation">(),
-                                   0.5f, 0.0f, 0.5f, 0.5f, 0) != MP_SUCCESS)
+  if (MP_MT_ResampleTransformedAlt(tw, th, widened.u16(), widened.u16(), 1.0f - args.get<"rotation">(), 0.5f, 0.0f,
+                                   0.5f, 0.5f, 0) != MP_SUCCESS)
     return MP_OUTOFMEMORY;
   MP_FillDisplacementMap(MP_TruncToRange(args.get<"scatter">() * 1000.0f, 0, 1000), map.u16(), tw, th);
-  const MP_PlacementJob job{
-      width, height, tw, th,
-      MP_PlacementRectOf(width, height, args.get<"centreX">(), args.get<"centreY">(),
-                         args.get<"size">() * 0.75f + 0.01f, tw, th),
-      placement.u16(), widened.u16(), map.u16()};
+  const MP_PlacementJob job{width,
+                            height,
+                            tw,
+                            th,
+                            MP_PlacementRectOf(width, height, args.get<"centreX">(), args.get<"centreY">(),
+                                               args.get<"size">() * 0.75f + 0.01f, tw, th),
+                            placement.u16(),
+                            widened.u16(),
+                            map.u16()};
   MP_PlaceTexture(job, &MP_MT_PlaceTextureJitterWorker);
   ProgressUpdate(g_iProgressStepId, g_fProgressBase + 0.25f * g_fProgressScale);
 
   const CoffeeOp op{placement.u16(), width, args.get<"intensity">(), (args.get<"hue">() - 0.5f) * 360.0f,
                     2.0f * args.get<"saturation">() - 1.0f};
-  const int rc = MP_RunFrame(
-      kPolicy, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 8, 9}, op);
+  const int rc =
+      MP_RunFrame(kPolicy, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 8, 9}, op);
   if (rc == MP_SUCCESS) ProgressUpdate(g_iProgressStepId, g_fProgressBase + g_fProgressScale);
   return rc;
 }

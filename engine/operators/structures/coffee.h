@@ -12,5 +12,5 @@
 
 // MP_OUTOFMEMORY (destination untouched) for an empty texture slot or
 // missing work memory.
-int MP_calcPixelStructureCoffee(int width, int height, uint16_t* src, uint16_t* dst,
-                                int srcPixelBytes, int dstPixelBytes, MP_Params* params);
+int MP_calcPixelStructureCoffee(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                int dstPixelBytes, MP_Params* params);

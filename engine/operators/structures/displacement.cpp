@@ -73,8 +73,8 @@ struct PaperOp {
   void Effect(const ClothRow& r, int x, const uint16_t*, const float*, float* E) const {
     float t[3], c[3];
     MP_SampleRGB24BilinearWrapF(t, map.U(x), r.v, tw, th, texture);
-    MP_SampleRGB48BilinearF(c, float(x) + (2.0f * t[0] - 1.0f) * shift,
-                            float(r.y) - (2.0f * t[2] - 1.0f) * shift, width, height, source);
+    MP_SampleRGB48BilinearF(c, float(x) + (2.0f * t[0] - 1.0f) * shift, float(r.y) - (2.0f * t[2] - 1.0f) * shift,
+                            width, height, source);
     for (int k = 0; k < 3; ++k) E[k] = (t[1] * tint[k] + (1.0f - amount)) * c[k];
   }
   void Plain(const ClothRow& r, int x, const uint16_t* s, uint16_t* d) const {
@@ -90,45 +90,50 @@ constexpr MP_FramePolicy kPolicy = {MP_PassRule::RowsPerThread, 64, MP_BandEndRu
 
 float Step(float scale, int width, int height) { return scale / float(MP_MinI(width, height)); }
 
-int RunCloth(int base, int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-             int dstPixelBytes, MP_Params* params) {
+int RunCloth(int base, int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+             MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_TextureView texture;
-  if (const MP_Entry entry =
-          MP_CheckSlot(MP_TextureSlotView(MP_VariantSlot(params, base, 7), 3, &texture));
+  if (const MP_Entry entry = MP_CheckSlot(MP_TextureSlotView(MP_VariantSlot(params, base, 7), 3, &texture));
       !entry.run)
     return entry.code;
   const int tw = texture.width, th = texture.height;
   const ShiftOp<uint8_t> op{
-      texture.rgb24(), src, tw, th, width, height,
+      texture.rgb24(),
+      src,
+      tw,
+      th,
+      width,
+      height,
       MP_TiledMappingOf(width, height, tw, th, Step(1.0f + 5.0f * params->p[1][0], width, height)),
-      params->p[2][0], 20.0f * params->p[3][0] * params->previewscalingfactor, 1.8f};
-  return MP_RunFrame(kPolicy,
-                     MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5}, op);
+      params->p[2][0],
+      20.0f * params->p[3][0] * params->previewscalingfactor,
+      1.8f};
+  return MP_RunFrame(kPolicy, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5},
+                     op);
 }
 
 }  // namespace
 
-int MP_calcPixelStructureCloth(int width, int height, uint16_t* src, uint16_t* dst,
-                               int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelStructureCloth(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                               int dstPixelBytes, MP_Params* params) {
   return RunCloth(4, width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
 }
-int MP_calcPixelStructureLinen(int width, int height, uint16_t* src, uint16_t* dst,
-                               int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelStructureLinen(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                               int dstPixelBytes, MP_Params* params) {
   return RunCloth(46, width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
 }
-int MP_calcPixelStructureCrack(int width, int height, uint16_t* src, uint16_t* dst,
-                               int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelStructureCrack(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                               int dstPixelBytes, MP_Params* params) {
   return RunCloth(11, width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
 }
 
-int MP_calcPixelStructureStone(int width, int height, uint16_t* src, uint16_t* dst,
-                               int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelStructureStone(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                               int dstPixelBytes, MP_Params* params) {
   const MP_ArgView<MP_StructureStoneArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_TextureView texture;
-  if (const MP_Entry entry =
-          MP_CheckSlot(MP_TextureSlotView(MP_VariantSlot(params, 200, 28), 3, &texture));
+  if (const MP_Entry entry = MP_CheckSlot(MP_TextureSlotView(MP_VariantSlot(params, 200, 28), 3, &texture));
       !entry.run)
     return entry.code;
   const int tw = texture.width, th = texture.height;
@@ -140,42 +145,54 @@ int MP_calcPixelStructureStone(int width, int height, uint16_t* src, uint16_t* d
                                 0.5f, 0.0f, 0.5f, 0.5f, 1) != MP_SUCCESS)
     return MP_OUTOFMEMORY;
   const float k = (1.0f + 3.0f * args.get<"textureScale">()) / (2.0f * float(MP_MinI(width, height)));
-  const ShiftOp<uint16_t> op{rotated.u16(), src, tw, th, width, height,
+  const ShiftOp<uint16_t> op{rotated.u16(),
+                             src,
+                             tw,
+                             th,
+                             width,
+                             height,
                              MP_TiledMappingOf(width, height, tw, th, k, args.get<"textureOffsetX">() - 0.5f,
                                                args.get<"textureOffsetY">() - 0.5f),
-                             args.get<"brightnessAmount">(), 20.0f * args.get<"displacement">() * params->previewscalingfactor,
+                             args.get<"brightnessAmount">(),
+                             20.0f * args.get<"displacement">() * params->previewscalingfactor,
                              2.5f};
   // Without displacement a pixel still reads, weighted below 0.02, its left
   // and lower neighbours: in place it keeps the work buffer, or it would read
   // results of this call.
   MP_FramePolicy policy = kPolicy;
   if (args.get<"displacement">() < 0.001f && src != dst) policy.output = MP_FrameOutput::Direct;
-  return MP_RunFrame(policy,
-                     MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 6, 7}, op);
+  return MP_RunFrame(policy, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 6, 7},
+                     op);
 }
 
-int MP_calcPixelStructurePaper(int width, int height, uint16_t* src, uint16_t* dst,
-                               int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelStructurePaper(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                               int dstPixelBytes, MP_Params* params) {
   const MP_ArgView<MP_StructurePaperArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_TextureView texture;
-  if (const MP_Entry entry =
-          MP_CheckSlot(MP_TextureSlotView(MP_VariantSlot(params, 18, 7), 3, &texture));
+  if (const MP_Entry entry = MP_CheckSlot(MP_TextureSlotView(MP_VariantSlot(params, 18, 7), 3, &texture));
       !entry.run)
     return entry.code;
   const int tw = texture.width, th = texture.height;
   const float amount = args.get<"brightness">();
-  PaperOp op{texture.rgb24(), src, tw, th, width, height,
+  PaperOp op{texture.rgb24(),
+             src,
+             tw,
+             th,
+             width,
+             height,
              MP_TiledMappingOf(width, height, tw, th, Step(1.0f + 5.0f * args.get<"scaling">(), width, height)),
-             amount, 30.0f * args.get<"brightness">() * params->previewscalingfactor, {}};
+             amount,
+             30.0f * args.get<"brightness">() * params->previewscalingfactor,
+             {}};
   const float r = MP_MaxF(args.get<"tintColourRed">(), 0.001f), g = MP_MaxF(args.get<"tintColourGreen">(), 0.001f),
               b = MP_MaxF(args.get<"tintColourBlue">(), 0.001f);
   const float m = MP_MaxF(r, MP_MaxF(g, b));
   op.tint[0] = (r / m + 0.5f) * amount;
   op.tint[1] = (g / m + 0.5f) * amount;
   op.tint[2] = (b / m + 0.5f) * amount;
-  return MP_RunFrame(kPolicy,
-                     MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5}, op);
+  return MP_RunFrame(kPolicy, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5},
+                     op);
 }
 
 void MP_RegisterDisplacementStructures() {

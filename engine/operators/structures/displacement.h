@@ -15,13 +15,13 @@
 #include "mp_params.h"
 
 // MP_OUTOFMEMORY (destination untouched) for an empty slot or missing memory.
-int MP_calcPixelStructureCloth(int width, int height, uint16_t* src, uint16_t* dst,
-                               int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-int MP_calcPixelStructureLinen(int width, int height, uint16_t* src, uint16_t* dst,
-                               int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-int MP_calcPixelStructureCrack(int width, int height, uint16_t* src, uint16_t* dst,
-                               int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-int MP_calcPixelStructureStone(int width, int height, uint16_t* src, uint16_t* dst,
-                               int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-int MP_calcPixelStructurePaper(int width, int height, uint16_t* src, uint16_t* dst,
-                               int srcPixelBytes, int dstPixelBytes, MP_Params* params);
+int MP_calcPixelStructureCloth(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                               int dstPixelBytes, MP_Params* params);
+int MP_calcPixelStructureLinen(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                               int dstPixelBytes, MP_Params* params);
+int MP_calcPixelStructureCrack(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                               int dstPixelBytes, MP_Params* params);
+int MP_calcPixelStructureStone(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                               int dstPixelBytes, MP_Params* params);
+int MP_calcPixelStructurePaper(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                               int dstPixelBytes, MP_Params* params);

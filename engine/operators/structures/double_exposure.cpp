@@ -25,9 +25,7 @@ struct DoubleOp {
   float lumr, lumg, lumb;
   const float* curve;
 
-  float Row(int y) const {
-    return (float(y) / float(height) * 0.5f + (1.0f - qy) * 0.5f) * float(th);
-  }
+  float Row(int y) const { return (float(y) / float(height) * 0.5f + (1.0f - qy) * 0.5f) * float(th); }
   // The mix m and the curve weight w of a pixel.
   void Mix(float v, int x, const float* S, float* m, float* w) const {
     const float u = (float(x) / float(width) * 0.5f + (1.0f - qx) * 0.5f) * float(tw);
@@ -58,14 +56,13 @@ constexpr MP_FramePolicy kPolicy = {MP_PassRule::RowsPerThread, 64, MP_BandEndRu
 
 }  // namespace
 
-int MP_calcPixelStructureDouble(int width, int height, uint16_t* src, uint16_t* dst,
-                                int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelStructureDouble(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                int dstPixelBytes, MP_Params* params) {
   const MP_ArgView<MP_StructureDoubleArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const int slot = MP_VariantSlot(params, kFirstSlot, kVariants);
   MP_TextureView texture;
-  if (const MP_Entry entry = MP_CheckSlot(MP_TextureSlotView(slot, 3, &texture)); !entry.run)
-    return entry.code;
+  if (const MP_Entry entry = MP_CheckSlot(MP_TextureSlotView(slot, 3, &texture)); !entry.run) return entry.code;
   const int tw = texture.width, th = texture.height;
   MP_OverlayBlock buffer(uint64_t(tw) * uint64_t(th), 6);
   if (!buffer.data) return MP_OUTOFMEMORY;
@@ -75,22 +72,32 @@ int MP_calcPixelStructureDouble(int width, int height, uint16_t* src, uint16_t* 
     // The photograph reduced to the texture's size and to 8 bits, in the
     // private buffer: the catalogue's texture in the slot stays as it is.
     uint16_t* wide = buffer.u16();
-    MP_MT_zoomPictureRect(float(tw), float(th), float(tw), float(width), float(height), 0.0f, 0.0f,
-                          float(width), float(height), src, wide);
+    MP_MT_zoomPictureRect(float(tw), float(th), float(tw), float(width), float(height), 0.0f, 0.0f, float(width),
+                          float(height), src, wide);
     auto* narrow = static_cast<uint8_t*>(buffer.data);
     const size_t n = size_t(tw) * size_t(th) * 3;
     for (size_t i = 0; i < n; ++i) narrow[i] = uint8_t(wide[i] >> 8);  // byte i lies before value i
     picture = narrow;
   }
   MP_FrameRun run;
-  const int rc = MP_FrameBegin(
-      run, kPolicy, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 6, 7});
+  const int rc = MP_FrameBegin(run, kPolicy,
+                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 6, 7});
   if (rc != MP_SUCCESS) return rc;
   MP_FillCurveTable(params, 5, MP_MinI(16, MP_UI_GetIdealThreadCount()));
-  const DoubleOp op{picture, tw, th, width, height,
-                    0.75f * args.get<"intensity">(), 2.0f * args.get<"contrast">(), 2.0f * args.get<"saturation">() - 1.0f,
-                    args.get<"cropX">(), args.get<"cropY">(),
-                    params->lumr, params->lumg, params->lumb, MP_CurveTable};
+  const DoubleOp op{picture,
+                    tw,
+                    th,
+                    width,
+                    height,
+                    0.75f * args.get<"intensity">(),
+                    2.0f * args.get<"contrast">(),
+                    2.0f * args.get<"saturation">() - 1.0f,
+                    args.get<"cropX">(),
+                    args.get<"cropY">(),
+                    params->lumr,
+                    params->lumg,
+                    params->lumb,
+                    MP_CurveTable};
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);
 }

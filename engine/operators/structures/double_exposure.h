@@ -14,5 +14,5 @@
 // MP_OUTOFMEMORY (destination untouched) for an empty slot or missing memory.
 // Variant 0 samples a reduced copy of the photograph in a buffer of its own;
 // the texture table is only read.
-int MP_calcPixelStructureDouble(int width, int height, uint16_t* src, uint16_t* dst,
-                                int srcPixelBytes, int dstPixelBytes, MP_Params* params);
+int MP_calcPixelStructureDouble(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                int dstPixelBytes, MP_Params* params);

@@ -54,8 +54,8 @@ void DustRows(const DustJob& job, uint32_t first, uint32_t end) {
       for (int c = 0; c < side; ++c) {
         const int x = job.x[i] - half + c;
         if (x < 0 || x >= w) continue;
-        const int32_t v = MP_SampleRGB48ChannelBilinear(float(c) * k + float((i & 3) * kTile), ty,
-                                                        job.tw, job.th, job.texture);
+        const int32_t v =
+            MP_SampleRGB48ChannelBilinear(float(c) * k + float((i & 3) * kTile), ty, job.tw, job.th, job.texture);
         if (v >= 65000) continue;
         uint16_t* p = row + size_t(x) * 3;
         for (int ch = 0; ch < 3; ++ch) {
@@ -78,8 +78,8 @@ constexpr MP_FramePolicy kBlendPolicy = {MP_PassRule::RowsPerThread, 64, MP_Band
 
 }  // namespace
 
-int MP_calcPixelStructureDust(int width, int height, uint16_t* src, uint16_t* dst,
-                              int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelStructureDust(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                              int dstPixelBytes, MP_Params* params) {
   const MP_ArgView<MP_StructureDustArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_TextureView texture;
@@ -115,25 +115,26 @@ int MP_calcPixelStructureDust(int width, int height, uint16_t* src, uint16_t* ds
     bool dark[kTile];
     for (int y = 0; y < kTile; ++y) {
       dark[y] = false;
-      const uint16_t* row = job.texture +
-                            (size_t((t >> 2) * kTile + y) * uint32_t(job.tw) + size_t((t & 3) * kTile)) * 3;
+      const uint16_t* row =
+          job.texture + (size_t((t >> 2) * kTile + y) * uint32_t(job.tw) + size_t((t & 3) * kTile)) * 3;
       for (int x = 0; x < kTile && !dark[y]; ++x) dark[y] = row[size_t(x) * 3 + 1] < 65000;
     }
     for (int y = 0; y < kTile; ++y) job.mark[t][y] = dark[y] || (y + 1 < kTile && dark[y + 1]);
   }
   for (int i = 0; i < job.patches; ++i) {
     const float r1 = float(MP_GetRandom() & 0x7FFF);
-    job.x[i] = MP_TruncToRange(r1 / 32767.0f * float(width) + float(width) * args.get<"shiftX">(), -(1 << 30), 1 << 30);
+    job.x[i] =
+        MP_TruncToRange(r1 / 32767.0f * float(width) + float(width) * args.get<"shiftX">(), -(1 << 30), 1 << 30);
     if (job.x[i] >= width) job.x[i] -= width;
     const float r2 = float(MP_GetRandom() & 0x7FFF);
-    job.y[i] = MP_TruncToRange(r2 / 32767.0f * float(height) + float(height) * args.get<"shiftY">(), -(1 << 30), 1 << 30);
+    job.y[i] =
+        MP_TruncToRange(r2 / 32767.0f * float(height) + float(height) * args.get<"shiftY">(), -(1 << 30), 1 << 30);
     if (job.y[i] >= height) job.y[i] -= height;
   }
   MP_RunRowPasses(height, [](uint32_t first, uint32_t end, uint32_t) { DustRows(job, first, end); });
   if (MP_UI_GetCancelRequest() != 0) return MP_SUCCESS;
   return MP_FrameBlendResult(
-      kBlendPolicy, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 6, 7},
-      canvas);
+      kBlendPolicy, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 6, 7}, canvas);
 }
 
 void MP_RegisterDustStructure() {

@@ -14,5 +14,5 @@
 // The patches are drawn on a copy of the source; MP_OUTOFMEMORY (destination
 // untouched) for an empty slot, a texture smaller than its tile grid or
 // missing work memory.
-int MP_calcPixelStructureDust(int width, int height, uint16_t* src, uint16_t* dst,
-                              int srcPixelBytes, int dstPixelBytes, MP_Params* params);
+int MP_calcPixelStructureDust(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                              int dstPixelBytes, MP_Params* params);

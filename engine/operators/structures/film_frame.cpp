@@ -65,35 +65,38 @@ constexpr MP_FramePolicy kProjectionPolicy = {MP_PassRule::RowsPerThread, 64, MP
 
 }  // namespace
 
-int MP_calcPixelStructureFilmframe(int width, int height, uint16_t* src, uint16_t* dst,
-                                   int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelStructureFilmframe(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                   int dstPixelBytes, MP_Params* params) {
   const MP_ArgView<MP_StructureFilmframeArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_TextureView texture;
-  if (const MP_Entry entry =
-          MP_CheckSlot(MP_TextureSlotView(MP_VariantSlot(params, 300, 30), 3, &texture));
+  if (const MP_Entry entry = MP_CheckSlot(MP_TextureSlotView(MP_VariantSlot(params, 300, 30), 3, &texture));
       !entry.run)
     return entry.code;
   const FilmframeOp op{texture.rgb24(), texture.width, texture.height, width, height, args.get<"strength">()};
-  return MP_RunFrame(
-      kFramePolicy, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3}, op);
+  return MP_RunFrame(kFramePolicy,
+                     MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3}, op);
 }
 
-int MP_calcPixelStructureProjection(int width, int height, uint16_t* src, uint16_t* dst,
-                                    int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelStructureProjection(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                    int dstPixelBytes, MP_Params* params) {
   const MP_ArgView<MP_StructureProjectionArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_TextureView texture;
-  if (const MP_Entry entry =
-          MP_CheckSlot(MP_TextureSlotView(MP_VariantSlot(params, 340, 6), 3, &texture));
+  if (const MP_Entry entry = MP_CheckSlot(MP_TextureSlotView(MP_VariantSlot(params, 340, 6), 3, &texture));
       !entry.run)
     return entry.code;
-  const ProjectionOp op{texture.rgb24(), src, texture.width, texture.height, width, height,
+  const ProjectionOp op{texture.rgb24(),
+                        src,
+                        texture.width,
+                        texture.height,
+                        width,
+                        height,
                         0.8f * args.get<"share">() + 0.1f,
-                        1.0f - std::sqrt(0.9f * args.get<"magnification">() + 0.1f), args.get<"invert">() > 0.5f};
-  return MP_RunFrame(
-      kProjectionPolicy, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5},
-      op);
+                        1.0f - std::sqrt(0.9f * args.get<"magnification">() + 0.1f),
+                        args.get<"invert">() > 0.5f};
+  return MP_RunFrame(kProjectionPolicy,
+                     MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5}, op);
 }
 
 void MP_RegisterFilmFrameStructures() {

@@ -41,8 +41,8 @@ void BlurRows(uint16_t* placement, uint16_t* temporary, int width, int height, i
   MP_MT_BlurRGB48KernelSizeEx(k, 3, width, r1 - r0, first, first, 6, 6, temporary);
 }
 
-int RunBurst(const BurstMember& member, int width, int height, uint16_t* src, uint16_t* dst,
-             int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int RunBurst(const BurstMember& member, int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+             int dstPixelBytes, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_TextureView texture;
   if (const MP_Entry entry =
@@ -55,31 +55,36 @@ int RunBurst(const BurstMember& member, int width, int height, uint16_t* src, ui
   // in the engine's grow-only work buffer (warm from earlier calls).
   MP_WorkImages images;
   MP_OverlayBlock widened(texels, 6), map(texels, 6);
-  if (!MP_GetWorkImages(width, height, 3, &images) || !widened.data || !map.data)
-    return MP_OUTOFMEMORY;
+  if (!MP_GetWorkImages(width, height, 3, &images) || !widened.data || !map.data) return MP_OUTOFMEMORY;
   uint16_t* work = images.image[0];
   uint16_t* placement = images.image[1];
   uint16_t* temporary = images.image[2];
   const MP_KeptGeometryRow kept(params, kGeometryRow);
 
   MP_WidenRGB24(texture.rgb24(), tw, th, widened.u16());
-  if (MP_MT_ResampleTransformed(tw, th, widened.u16(), widened.u16(), 1.0f - NamedArgs(params).get<"rotation">(), 0.5f,
-                                0.0f, 0.5f, 0.5f, 0) != MP_SUCCESS)
+  if (MP_MT_ResampleTransformed(tw, th, widened.u16(), widened.u16(), 1.0f - NamedArgs(params).get<"rotation">(),
+                                0.5f, 0.0f, 0.5f, 0.5f, 0) != MP_SUCCESS)
     return MP_OUTOFMEMORY;
   const float intensity = NamedArgs(params).get<"intensity">() * member.intensityScale;
   MP_FillGammaTable(1.2f * intensity + 1.0f, MP_UI_GetIdealThreadCount());
-  MP_FillDisplacementMap(MP_TruncToRange(NamedArgs(params).get<"scatter">() * 1000.0f, 0, 1000), map.u16(), tw, th);
+  MP_FillDisplacementMap(MP_TruncToRange(NamedArgs(params).get<"scatter">() * 1000.0f, 0, 1000), map.u16(), tw,
+                         th);
   const MP_PlacementJob job{
-      width, height, tw, th,
+      width,
+      height,
+      tw,
+      th,
       MP_PlacementRectOf(width, height, NamedArgs(params).get<"centreX">(), NamedArgs(params).get<"centreY">(),
                          NamedArgs(params).get<"size">() * member.sizeScale + 0.01f, tw, th),
-      placement, widened.u16(), map.u16()};
+      placement,
+      widened.u16(),
+      map.u16()};
   MP_PlaceTexture(job, member.placer);
   ProgressUpdate(g_iProgressStepId, g_fProgressBase + 0.25f * g_fProgressScale);
 
-  MP_LightTextureOp op = MP_LightOpOf(placement, width, intensity, (NamedArgs(params).get<"hue">() - 0.5f) * 360.0f,
-                                      2.0f * NamedArgs(params).get<"saturation">() - 1.0f, params, MP_TintForm::Classic,
-                                      MP_TintForm::Classic);
+  MP_LightTextureOp op = MP_LightOpOf(
+      placement, width, intensity, (NamedArgs(params).get<"hue">() - 0.5f) * 360.0f,
+      2.0f * NamedArgs(params).get<"saturation">() - 1.0f, params, MP_TintForm::Classic, MP_TintForm::Classic);
   op.curve = nullptr;  // no luminance weight
   const float side = MP_MinF(float(width), float(height));
   const int k0 = MP_TruncToRange(side * 0.02f * member.kernelScale, 0, 1 << 30);
@@ -87,8 +92,7 @@ int RunBurst(const BurstMember& member, int width, int height, uint16_t* src, ui
   int r0 = job.rect.y0c, r1 = job.rect.y1c;
 
   // Stage 0 reads the source, the later ones the work buffer in place.
-  MP_FrameArgs args{width, height, src, work, srcPixelBytes, dstPixelBytes, params,
-                    kLayerRow, kGeometryRow};
+  MP_FrameArgs args{width, height, src, work, srcPixelBytes, dstPixelBytes, params, kLayerRow, kGeometryRow};
   int rc = MP_RunTextureStage(MP_FRAME_TEXTURE_STAGE, args, kept, true, true, op);
   if (rc != MP_SUCCESS) return rc;
   BlurRows(placement, temporary, width, height, k0, r0, r1);
@@ -108,13 +112,13 @@ int RunBurst(const BurstMember& member, int width, int height, uint16_t* src, ui
 
 }  // namespace
 
-int MP_calcPixelStructureFirework(int width, int height, uint16_t* src, uint16_t* dst,
-                                  int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelStructureFirework(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                  int dstPixelBytes, MP_Params* params) {
   return RunBurst(kFirework, width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
 }
 
-int MP_calcPixelStructureSparkler(int width, int height, uint16_t* src, uint16_t* dst,
-                                  int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelStructureSparkler(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                  int dstPixelBytes, MP_Params* params) {
   return RunBurst(kSparkler, width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
 }
 

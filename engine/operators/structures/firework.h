@@ -12,7 +12,7 @@
 #include "mp_params.h"
 
 // MP_OUTOFMEMORY (destination untouched) for an empty slot or missing memory.
-int MP_calcPixelStructureFirework(int width, int height, uint16_t* src, uint16_t* dst,
-                                  int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-int MP_calcPixelStructureSparkler(int width, int height, uint16_t* src, uint16_t* dst,
-                                  int srcPixelBytes, int dstPixelBytes, MP_Params* params);
+int MP_calcPixelStructureFirework(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                  int dstPixelBytes, MP_Params* params);
+int MP_calcPixelStructureSparkler(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                  int dstPixelBytes, MP_Params* params);

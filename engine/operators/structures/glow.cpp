@@ -18,8 +18,8 @@ constexpr int kVariants = 24;
 constexpr int kLayerRow = 8, kGeometryRow = 9;
 }  // namespace
 
-int MP_calcPixelStructureGlow(int width, int height, uint16_t* src, uint16_t* dst,
-                              int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelStructureGlow(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                              int dstPixelBytes, MP_Params* params) {
   const MP_ArgView<MP_StructureGlowArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_TextureView texture;
@@ -38,25 +38,28 @@ int MP_calcPixelStructureGlow(int width, int height, uint16_t* src, uint16_t* ds
   const MP_KeptGeometryRow kept(params, kGeometryRow);
 
   MP_WidenRGB24(texture.rgb24(), tw, th, widened.u16());
-  if (MP_MT_ResampleTransformed(tw, th, widened.u16(), widened.u16(), 1.0f - named.get<"rotation">(), 0.5f,
-                                0.0f, 0.5f, 0.5f, 0) != MP_SUCCESS)
+  if (MP_MT_ResampleTransformed(tw, th, widened.u16(), widened.u16(), 1.0f - named.get<"rotation">(), 0.5f, 0.0f,
+                                0.5f, 0.5f, 0) != MP_SUCCESS)
     return MP_OUTOFMEMORY;
   const float intensity = named.get<"lightIntensity">();
   const int threads = MP_UI_GetIdealThreadCount() > 0 ? MP_UI_GetIdealThreadCount() : 1;
   MP_FillLightTables(params, 7, 1.2f * intensity + 1.0f, MP_MinI(16, threads));
-  const MP_PlacementJob job{
-      width, height, tw, th,
-      MP_PlacementRectOf(width, height, named.get<"centreX">(), named.get<"centreY">(),
-                         named.get<"size">() * 2.49f + 0.01f, tw, th),
-      placement, widened.u16(), nullptr};
+  const MP_PlacementJob job{width,
+                            height,
+                            tw,
+                            th,
+                            MP_PlacementRectOf(width, height, named.get<"centreX">(), named.get<"centreY">(),
+                                               named.get<"size">() * 2.49f + 0.01f, tw, th),
+                            placement,
+                            widened.u16(),
+                            nullptr};
   MP_PlaceTexture(job, &MP_MT_PlaceTextureWorker);
   ProgressUpdate(g_iProgressStepId, g_fProgressBase + 0.25f * g_fProgressScale);
 
-  MP_LightTextureOp op = MP_LightOpOf(placement, width, intensity, (named.get<"hue">() - 0.5f) * 360.0f,
-                                      2.0f * named.get<"saturation">() - 1.0f, params, MP_TintForm::BranchFree,
-                                      MP_TintForm::Classic);
-  MP_FrameArgs args{width, height, src, light, srcPixelBytes, dstPixelBytes, params,
-                    kLayerRow, kGeometryRow};
+  MP_LightTextureOp op =
+      MP_LightOpOf(placement, width, intensity, (named.get<"hue">() - 0.5f) * 360.0f,
+                   2.0f * named.get<"saturation">() - 1.0f, params, MP_TintForm::BranchFree, MP_TintForm::Classic);
+  MP_FrameArgs args{width, height, src, light, srcPixelBytes, dstPixelBytes, params, kLayerRow, kGeometryRow};
   int rc = MP_RunTextureStage(MP_FRAME_TEXTURE_STAGE, args, kept, true, true, op);
   if (rc != MP_SUCCESS) return rc;
   ProgressUpdate(g_iProgressStepId, g_fProgressBase + 0.5f * g_fProgressScale);

@@ -30,8 +30,8 @@ constexpr MP_FramePolicy kPolicy = {MP_PassRule::RowsPerThread, 64, MP_BandEndRu
 
 }  // namespace
 
-int MP_calcPixelStructureLight(int width, int height, uint16_t* src, uint16_t* dst,
-                               int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelStructureLight(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                               int dstPixelBytes, MP_Params* params) {
   const MP_ArgView<MP_StructureLightArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_TextureView texture;
@@ -41,15 +41,25 @@ int MP_calcPixelStructureLight(int width, int height, uint16_t* src, uint16_t* d
     return entry.code;
   const MP_KeptGeometryRow kept(params, kGeometryRow);
   MP_FrameRun run;
-  int rc = MP_FrameBegin(run, kPolicy,
-                         MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
-                                      kLayerRow, kGeometryRow});
+  int rc = MP_FrameBegin(
+      run, kPolicy,
+      MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, kLayerRow, kGeometryRow});
   if (rc != MP_SUCCESS) return rc;
   MP_FillCurveTable(params, 5, MP_UI_GetIdealThreadCount());
-  MP_LightStructureOp op{texture.rgb48(), texture.width, texture.height, width, height,
-                      args.get<"centreX">(), args.get<"centreY">(), args.get<"intensity">(),
-                      (args.get<"hue">() - 0.5f) * 360.0f, 2.0f * args.get<"saturation">() - 1.0f,
-                      params->lumr, params->lumg, params->lumb, MP_CurveTable};
+  MP_LightStructureOp op{texture.rgb48(),
+                         texture.width,
+                         texture.height,
+                         width,
+                         height,
+                         args.get<"centreX">(),
+                         args.get<"centreY">(),
+                         args.get<"intensity">(),
+                         (args.get<"hue">() - 0.5f) * 360.0f,
+                         2.0f * args.get<"saturation">() - 1.0f,
+                         params->lumr,
+                         params->lumg,
+                         params->lumb,
+                         MP_CurveTable};
   MP_RunOverlayPasses(run, op);
   if (MP_UI_GetCancelRequest() != 0) return MP_SUCCESS;
 

@@ -25,9 +25,7 @@ struct MP_LightStructureOp {
   float lumr, lumg, lumb;
   const float* curve;
 
-  float Row(int y) const {
-    return (float(y) / float(height) * 0.5f + (1.0f - qy) * 0.5f) * float(th);
-  }
+  float Row(int y) const { return (float(y) / float(height) * 0.5f + (1.0f - qy) * 0.5f) * float(th); }
   void Light(float v, int x, const float* S, MP_TintForm form, float* E) const {
     const float u = (float(x) * 0.5f / float(width) + (1.0f - qx) * 0.5f) * float(tw);
     float t[3], tinted[3];
@@ -36,8 +34,7 @@ struct MP_LightStructureOp {
     else MP_TintTexelBranchFree(t, hue, offset, true, tinted);
     const float l = (lumr * S[0] + lumg * S[1] + lumb * S[2]) * 65535.0f;
     const float w = curve[MP_TruncToRangeU(l, 0xFFFFFFFFu) & 0xFFFF];
-    for (int k = 0; k < 3; ++k)
-      E[k] = MP_MinF((tinted[k] * amount + S[k]) * w + (1.0f - w) * S[k], 1.0f);
+    for (int k = 0; k < 3; ++k) E[k] = MP_MinF((tinted[k] * amount + S[k]) * w + (1.0f - w) * S[k], 1.0f);
   }
   void Effect(float v, int x, const uint16_t*, const float* S, float* E) const {
     Light(v, x, S, MP_TintForm::Classic, E);
@@ -56,5 +53,5 @@ struct MP_LightStructureOp {
 };
 
 // MP_OUTOFMEMORY (destination untouched) for an empty slot.
-int MP_calcPixelStructureLight(int width, int height, uint16_t* src, uint16_t* dst,
-                               int srcPixelBytes, int dstPixelBytes, MP_Params* params);
+int MP_calcPixelStructureLight(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                               int dstPixelBytes, MP_Params* params);

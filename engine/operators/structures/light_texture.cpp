@@ -18,9 +18,8 @@ void MP_FillLightTables(const MP_Params* params, int curveRow, float gamma, int 
   MP_FillGammaTable(gamma, bands);
 }
 
-MP_LightTextureOp MP_LightOpOf(const uint16_t* placement, int width, float intensity, float hue,
-                               float offset, const MP_Params* params, MP_TintForm plainTint,
-                               MP_TintForm blendTint) {
+MP_LightTextureOp MP_LightOpOf(const uint16_t* placement, int width, float intensity, float hue, float offset,
+                               const MP_Params* params, MP_TintForm plainTint, MP_TintForm blendTint) {
   MP_LightTextureOp op;
   op.placement = placement;
   op.width = uint32_t(width);
@@ -82,8 +81,8 @@ void PlaceColumnRows(TaskFuncParams p) {
 
 }  // namespace
 
-int MP_RunLightGlow(const MP_LightGlowMember& member, int width, int height, uint16_t* src,
-                    uint16_t* dst, int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_RunLightGlow(const MP_LightGlowMember& member, int width, int height, uint16_t* src, uint16_t* dst,
+                    int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_TextureView texture;
   if (const MP_Entry entry =
@@ -112,27 +111,24 @@ int MP_RunLightGlow(const MP_LightGlowMember& member, int width, int height, uin
 
   float z = 1.0f + member.sizeScale * params->p[member.sizeRow][0];
   if (member.clampSize) z = MP_ClampF(z, 1.0f, 1.5f);
-  StretchJob job{{width, height, tw, th, MP_CentredRectOf(width, height, z), placement,
-                  widened.u16(), nullptr},
+  StretchJob job{{width, height, tw, th, MP_CentredRectOf(width, height, z), placement, widened.u16(), nullptr},
                  member.stretchRow >= 0 ? params->p[member.stretchRow][0] : 0.5f};
   MP_TaskFunc placer = member.placement == MP_GlowPlacement::Stretch   ? &PlaceStretchRows
                        : member.placement == MP_GlowPlacement::Columns ? &PlaceColumnRows
-                                                                     : &MP_MT_PlaceTextureWorker;
+                                                                       : &MP_MT_PlaceTextureWorker;
   MP_PlaceTexture(job.place, placer);
   ProgressUpdate(g_iProgressStepId, g_fProgressBase + 0.25f * g_fProgressScale);
 
-  MP_LightTextureOp op = MP_LightOpOf(placement, width, k1, (params->p[member.hueRow][0] - 0.5f) * 360.0f,
-                                      2.0f * params->p[member.saturationRow][0] - 1.0f, params,
-                                      member.plainTint, member.blendTint);
-  const MP_FramePolicy& policy =
-      member.singleSet ? MP_FRAME_TEXTURE_STAGE_SINGLE_SET : MP_FRAME_TEXTURE_STAGE;
-  MP_FrameArgs args{width, height, src, light, srcPixelBytes, dstPixelBytes, params,
-                    member.layerRow, member.geometryRow};
+  MP_LightTextureOp op =
+      MP_LightOpOf(placement, width, k1, (params->p[member.hueRow][0] - 0.5f) * 360.0f,
+                   2.0f * params->p[member.saturationRow][0] - 1.0f, params, member.plainTint, member.blendTint);
+  const MP_FramePolicy& policy = member.singleSet ? MP_FRAME_TEXTURE_STAGE_SINGLE_SET : MP_FRAME_TEXTURE_STAGE;
+  MP_FrameArgs args{
+      width, height, src, light, srcPixelBytes, dstPixelBytes, params, member.layerRow, member.geometryRow};
   int rc = MP_RunTextureStage(policy, args, kept, true, true, op);
   if (rc != MP_SUCCESS) return rc;
   ProgressUpdate(g_iProgressStepId, g_fProgressBase + 0.5f * g_fProgressScale);
-  const int kernel = MP_TruncToRange(MP_MinF(float(width), float(height)) * 0.3f * 0.5f * 3.0f * glow,
-                                     0, 1 << 30);
+  const int kernel = MP_TruncToRange(MP_MinF(float(width), float(height)) * 0.3f * 0.5f * 3.0f * glow, 0, 1 << 30);
   MP_MT_BlurRGB48KernelSizeEx(kernel, 4, width, height, placement, placement, 6, 6, temporary);
   ProgressUpdate(g_iProgressStepId, g_fProgressBase + 0.75f * g_fProgressScale);
 

@@ -21,9 +21,9 @@ enum class MP_TintForm : uint8_t { Classic, BranchFree };
 struct MP_LightTextureOp {
   const uint16_t* placement = nullptr;  // RGB48, image size
   uint32_t width = 0;
-  float intensity = 0.0f;  // of the pass
-  float hue = 0.0f;        // degrees
-  float offset = 0.0f;     // saturation offset; mix-back above 0
+  float intensity = 0.0f;         // of the pass
+  float hue = 0.0f;               // degrees
+  float offset = 0.0f;            // saturation offset; mix-back above 0
   const float* curve = nullptr;   // weight over the source luminance; null: 1
   const float* power = nullptr;   // 65536 entries, (i / 65535)^gamma
   const float* power2 = nullptr;  // window light: the darkening table; null: light addition
@@ -86,9 +86,8 @@ struct MP_LightTextureOp {
 
 // The light pass over `placement` with the shared curve and power tables
 // and the block's luminance weights.
-MP_LightTextureOp MP_LightOpOf(const uint16_t* placement, int width, float intensity, float hue,
-                               float offset, const MP_Params* params, MP_TintForm plainTint,
-                               MP_TintForm blendTint);
+MP_LightTextureOp MP_LightOpOf(const uint16_t* placement, int width, float intensity, float hue, float offset,
+                               const MP_Params* params, MP_TintForm plainTint, MP_TintForm blendTint);
 
 // Curve table from `curveRow` (MP_CurveTable) and the power table
 // (i / 65535)^gamma (MP_SharedFloatTable), in `bands` table bands each.
@@ -106,9 +105,9 @@ enum class MP_GlowPlacement : uint8_t {
 // first stage and, blurred, as a glow in a second. The members differ only
 // in their rows and these few choices.
 struct MP_LightGlowMember {
-  int base;        // first slot
-  int last;        // variant factor: slot = base + trunc(p[0][0] * last + 0.05)
-  int sizeRow;     // z = 1 + sizeScale * v
+  int base;     // first slot
+  int last;     // variant factor: slot = base + trunc(p[0][0] * last + 0.05)
+  int sizeRow;  // z = 1 + sizeScale * v
   float sizeScale;
   bool clampSize;  // z held to 1 .. 1.5
   int rotationRow, intensityRow, glowRow, hueRow, saturationRow;
@@ -120,8 +119,8 @@ struct MP_LightGlowMember {
   MP_TintForm plainTint, blendTint;
 };
 
-int MP_RunLightGlow(const MP_LightGlowMember& member, int width, int height, uint16_t* src,
-                    uint16_t* dst, int srcPixelBytes, int dstPixelBytes, MP_Params* params);
+int MP_RunLightGlow(const MP_LightGlowMember& member, int width, int height, uint16_t* src, uint16_t* dst,
+                    int srcPixelBytes, int dstPixelBytes, MP_Params* params);
 
 // The rectangle of a light picture centred on the image, z times its size.
 MP_PlacementRect MP_CentredRectOf(int w, int h, float z);

@@ -12,13 +12,12 @@ constexpr MP_TintForm kBF = MP_TintForm::BranchFree;
 // Border and fault exposure take the first row layout, the bokeh glows and
 // the neon lights the second.
 constexpr MP_LightGlowMember Border(int base, int last, bool clampSize, MP_GlowPlacement placement,
-                                  bool singleSet) {
-  return {base, last, 1, 0.5f, clampSize, 2, 3, 4, 5, 6, -1, 7, 8, 9,
-          placement, singleSet, false, kBF, kBF};
+                                    bool singleSet) {
+  return {base, last, 1, 0.5f, clampSize, 2, 3, 4, 5, 6, -1, 7, 8, 9, placement, singleSet, false, kBF, kBF};
 }
 constexpr MP_LightGlowMember Bokeh(int base, int last) {
-  return {base, last, 2, 1.0f, false, 3, 1, 5, 6, 7, 4, 8, 9, 10,
-          MP_GlowPlacement::Stretch, false, false, kBF, kBF};
+  return {base,  last,  2,   1.0f, false, 3, 1, 5, 6, 7, 4, 8, 9, 10, MP_GlowPlacement::Stretch,
+          false, false, kBF, kBF};
 }
 
 constexpr MP_LightGlowMember kLightBorder = Border(630, 23, false, MP_GlowPlacement::Plain, false);
@@ -38,24 +37,21 @@ int MP_calcPixelBokehGlow(int width, int height, uint16_t* src, uint16_t* dst, i
                           int dstPixelBytes, MP_Params* params) {
   return MP_RunLightGlow(kBokehGlow, width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
 }
-int MP_calcPixelBokehHeartGlow(int width, int height, uint16_t* src, uint16_t* dst,
-                               int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
-  return MP_RunLightGlow(kBokehHeartGlow, width, height, src, dst, srcPixelBytes, dstPixelBytes,
-                         params);
+int MP_calcPixelBokehHeartGlow(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                               int dstPixelBytes, MP_Params* params) {
+  return MP_RunLightGlow(kBokehHeartGlow, width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
 }
-int MP_calcPixelBokehStarGlow(int width, int height, uint16_t* src, uint16_t* dst,
-                              int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
-  return MP_RunLightGlow(kBokehStarGlow, width, height, src, dst, srcPixelBytes, dstPixelBytes,
-                         params);
+int MP_calcPixelBokehStarGlow(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                              int dstPixelBytes, MP_Params* params) {
+  return MP_RunLightGlow(kBokehStarGlow, width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
 }
-int MP_calcPixelStructureNeonLights(int width, int height, uint16_t* src, uint16_t* dst,
-                                    int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelStructureNeonLights(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                    int dstPixelBytes, MP_Params* params) {
   return MP_RunLightGlow(kNeonLights, width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
 }
-int MP_calcPixelFaultExposure(int width, int height, uint16_t* src, uint16_t* dst,
-                              int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
-  return MP_RunLightGlow(kFaultExposure, width, height, src, dst, srcPixelBytes, dstPixelBytes,
-                         params);
+int MP_calcPixelFaultExposure(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                              int dstPixelBytes, MP_Params* params) {
+  return MP_RunLightGlow(kFaultExposure, width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
 }
 
 void MP_RegisterLightTextureGlows() {

@@ -19,11 +19,11 @@ int MP_calcPixelLightBorder(int width, int height, uint16_t* src, uint16_t* dst,
                             int dstPixelBytes, MP_Params* params);
 int MP_calcPixelBokehGlow(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                           int dstPixelBytes, MP_Params* params);
-int MP_calcPixelBokehHeartGlow(int width, int height, uint16_t* src, uint16_t* dst,
-                               int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-int MP_calcPixelBokehStarGlow(int width, int height, uint16_t* src, uint16_t* dst,
-                              int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-int MP_calcPixelStructureNeonLights(int width, int height, uint16_t* src, uint16_t* dst,
-                                    int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-int MP_calcPixelFaultExposure(int width, int height, uint16_t* src, uint16_t* dst,
-                              int srcPixelBytes, int dstPixelBytes, MP_Params* params);
+int MP_calcPixelBokehHeartGlow(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                               int dstPixelBytes, MP_Params* params);
+int MP_calcPixelBokehStarGlow(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                              int dstPixelBytes, MP_Params* params);
+int MP_calcPixelStructureNeonLights(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                    int dstPixelBytes, MP_Params* params);
+int MP_calcPixelFaultExposure(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                              int dstPixelBytes, MP_Params* params);

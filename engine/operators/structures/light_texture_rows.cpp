@@ -88,9 +88,8 @@ MP_AVX512 void Store3(uint16_t* d, const V* e) {
   const I rg = _mm512_inserti64x4(_mm512_castsi256_si512(w[0]), w[1], 1);
   const I b = _mm512_castsi256_si512(w[2]);
   _mm512_storeu_si512(d, _mm512_permutex2var_epi16(rg, _mm512_load_si512(kShuffle.pixels[0]), b));
-  _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 32),
-                      _mm512_castsi512_si256(
-                          _mm512_permutex2var_epi16(rg, _mm512_load_si512(kShuffle.pixels[1]), b)));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 32), _mm512_castsi512_si256(_mm512_permutex2var_epi16(
+                                                              rg, _mm512_load_si512(kShuffle.pixels[1]), b)));
 }
 
 // MP_detail::TintFromHSV.
@@ -163,7 +162,7 @@ MP_AVX512 void TintBranchFree(const V* in, float hue, float offset, V* out) {
 
 template <MP_TintForm Form>
 __attribute__((target("avx512f,avx512bw"))) int PlainWide(const MP_LightTextureOp& op, const uint16_t* t,
-                                                         const uint16_t* s, uint16_t* d, int width) {
+                                                          const uint16_t* s, uint16_t* d, int width) {
   const V one = Set(1.0f), u16 = Set(MP_U16_TO_FLOAT);
   int x = 0;
   for (; x + 16 <= width; x += 16) {
@@ -177,14 +176,14 @@ __attribute__((target("avx512f,avx512bw"))) int PlainWide(const MP_LightTextureO
     }
     V w = one;
     if (op.curve) {
-      const V l = Mul(Add(Add(Mul(Set(op.lumr), S[0]), Mul(Set(op.lumg), S[1])), Mul(Set(op.lumb), S[2])),
-                      Set(65535.0f));
-      const I j = _mm512_and_si512(TruncU(l, Set(4294967296.0f), _mm512_set1_epi32(-1)),
-                                   _mm512_set1_epi32(0xFFFF));
+      const V l =
+          Mul(Add(Add(Mul(Set(op.lumr), S[0]), Mul(Set(op.lumg), S[1])), Mul(Set(op.lumb), S[2])), Set(65535.0f));
+      const I j =
+          _mm512_and_si512(TruncU(l, Set(4294967296.0f), _mm512_set1_epi32(-1)), _mm512_set1_epi32(0xFFFF));
       w = _mm512_i32gather_ps(j, op.curve, 4);
     }
-    const __mmask16 lit = _mm512_test_epi32_mask(_mm512_or_si512(_mm512_or_si512(ti[0], ti[1]), ti[2]),
-                                                  _mm512_set1_epi32(-1));
+    const __mmask16 lit =
+        _mm512_test_epi32_mask(_mm512_or_si512(_mm512_or_si512(ti[0], ti[1]), ti[2]), _mm512_set1_epi32(-1));
     V c[3] = {_mm512_setzero_ps(), _mm512_setzero_ps(), _mm512_setzero_ps()};
     if (lit) {
       if constexpr (Form == MP_TintForm::Classic) TintClassic(in, op.hue, op.offset, c);
@@ -244,7 +243,7 @@ MP_AVX512 I Bilinear16(I p00, I p01, I p10, I p11, I wx, I wy) {
 }
 
 __attribute__((target("avx512f,avx512bw"))) int StructureWide(const MP_LightStructureOp& op, int y,
-                                                             const uint16_t* s, uint16_t* d) {
+                                                              const uint16_t* s, uint16_t* d) {
   const V one = Set(1.0f), u16 = Set(MP_U16_TO_FLOAT);
   const MP_detail::Axis ay = MP_detail::ClampAxis(op.Row(y), op.th);
   const I wy = _mm512_set1_epi32(MP_detail::Weight14(ay.frac));
@@ -274,8 +273,8 @@ __attribute__((target("avx512f,avx512bw"))) int StructureWide(const MP_LightStru
     Load3(s + size_t(x) * 3, si);
     V S[3];
     for (int k = 0; k < 3; ++k) S[k] = Mul(_mm512_cvtepi32_ps(si[k]), u16);
-    const V l = Mul(Add(Add(Mul(Set(op.lumr), S[0]), Mul(Set(op.lumg), S[1])), Mul(Set(op.lumb), S[2])),
-                    Set(65535.0f));
+    const V l =
+        Mul(Add(Add(Mul(Set(op.lumr), S[0]), Mul(Set(op.lumg), S[1])), Mul(Set(op.lumb), S[2])), Set(65535.0f));
     const I j = _mm512_and_si512(TruncU(l, Set(4294967296.0f), _mm512_set1_epi32(-1)), _mm512_set1_epi32(0xFFFF));
     const V w = _mm512_i32gather_ps(j, op.curve, 4);
     const V mw = Sub(one, w);

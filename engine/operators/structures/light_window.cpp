@@ -17,22 +17,38 @@
 
 namespace {
 
-constexpr MP_LightGlowMember kLaser = {930, 11, 1, 0.999f, false, 2, 3, 4, 5, 6, -1, 7, 8, 9,
-                                     MP_GlowPlacement::Plain, false, true,
-                                     MP_TintForm::Classic, MP_TintForm::Classic};
+constexpr MP_LightGlowMember kLaser = {930,
+                                       11,
+                                       1,
+                                       0.999f,
+                                       false,
+                                       2,
+                                       3,
+                                       4,
+                                       5,
+                                       6,
+                                       -1,
+                                       7,
+                                       8,
+                                       9,
+                                       MP_GlowPlacement::Plain,
+                                       false,
+                                       true,
+                                       MP_TintForm::Classic,
+                                       MP_TintForm::Classic};
 
 constexpr int kWindowSlot = 790, kWindowVariants = 10;
 constexpr int kWindowLayerRow = 6, kWindowGeometryRow = 7;
 
 }  // namespace
 
-int MP_calcPixelStructureLaser(int width, int height, uint16_t* src, uint16_t* dst,
-                               int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelStructureLaser(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                               int dstPixelBytes, MP_Params* params) {
   return MP_RunLightGlow(kLaser, width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
 }
 
-int MP_calcPixelLightWindow(int width, int height, uint16_t* src, uint16_t* dst,
-                            int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelLightWindow(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                            int dstPixelBytes, MP_Params* params) {
   const MP_ArgView<MP_LightWindowArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_TextureView texture;
@@ -52,8 +68,8 @@ int MP_calcPixelLightWindow(int width, int height, uint16_t* src, uint16_t* dst,
   uint16_t* temporary = images.image[2];
 
   MP_WidenRGB24(texture.rgb24(), tw, th, widened.u16());
-  if (MP_MT_ResampleTransformed(tw, th, widened.u16(), widened.u16(), 0.5f - named.get<"rotation">(), 0.5f,
-                                0.0f, 0.5f, 0.5f, 0) != MP_SUCCESS)
+  if (MP_MT_ResampleTransformed(tw, th, widened.u16(), widened.u16(), 0.5f - named.get<"rotation">(), 0.5f, 0.0f,
+                                0.5f, 0.5f, 0) != MP_SUCCESS)
     return MP_OUTOFMEMORY;
   const float k1 = named.get<"intensity">();
   const float glow = named.get<"glow">();
@@ -64,22 +80,22 @@ int MP_calcPixelLightWindow(int width, int height, uint16_t* src, uint16_t* dst,
     for (uint32_t i = first; i < end; ++i)
       MP_SharedFloatTable3[i] = std::pow(float(i) * (1.0f / 65535.0f), gamma2);
   });
-  const MP_PlacementJob job{width, height, tw, th,
-                            MP_CentredRectOf(width, height, 1.0f + named.get<"size">()),
-                            placement, widened.u16(), nullptr};
+  const MP_PlacementJob job{
+      width,     height,        tw,     th, MP_CentredRectOf(width, height, 1.0f + named.get<"size">()),
+      placement, widened.u16(), nullptr};
   MP_PlaceTexture(job, &MP_MT_PlaceTextureWorker);
   ProgressUpdate(g_iProgressStepId, g_fProgressBase + 0.25f * g_fProgressScale);
 
-  MP_LightTextureOp op = MP_LightOpOf(placement, width, k1, 0.0f, 0.0f, params, MP_TintForm::Classic,
-                                      MP_TintForm::Classic);
+  MP_LightTextureOp op =
+      MP_LightOpOf(placement, width, k1, 0.0f, 0.0f, params, MP_TintForm::Classic, MP_TintForm::Classic);
   op.power2 = MP_SharedFloatTable3;
-  MP_FrameArgs args{width, height, src, light, srcPixelBytes, dstPixelBytes, params,
-                    kWindowLayerRow, kWindowGeometryRow};
+  MP_FrameArgs args{
+      width, height, src, light, srcPixelBytes, dstPixelBytes, params, kWindowLayerRow, kWindowGeometryRow};
   int rc = MP_RunTextureStage(MP_FRAME_TEXTURE_STAGE, args, kept, true, true, op);
   if (rc != MP_SUCCESS) return rc;
   ProgressUpdate(g_iProgressStepId, g_fProgressBase + 0.5f * g_fProgressScale);
-  const int kernel = MP_TruncToRange(
-      MP_MinF(float(width), float(height)) * 0.3f * 0.5f * 0.25f * glow, 0, 1 << 30);
+  const int kernel =
+      MP_TruncToRange(MP_MinF(float(width), float(height)) * 0.3f * 0.5f * 0.25f * glow, 0, 1 << 30);
   MP_MT_BlurRGB48KernelSizeEx(kernel, 4, width, height, placement, placement, 6, 6, temporary);
   ProgressUpdate(g_iProgressStepId, g_fProgressBase + 0.75f * g_fProgressScale);
   // The second pass lights the first pass's result in place.

@@ -42,8 +42,8 @@ struct MicroStructureOp {
   float Detail(int t, int x, int y) const {
     int32_t sum = 0;
     for (float f : kFrequencies[t])
-      sum += MP_SampleRGB24ChannelBilinearWrap(float(x) * stepX * f - ox, float(y) * stepY * f - oy,
-                                               tw, th, texture[t]);
+      sum += MP_SampleRGB24ChannelBilinearWrap(float(x) * stepX * f - ox, float(y) * stepY * f - oy, tw, th,
+                                               texture[t]);
     return float(sum - 98304);
   }
 
@@ -72,8 +72,10 @@ struct MicroStructureOp {
         const int ny = MP_ClampI(y + dy, 0, height - 1);
         const uint16_t* q = source + (size_t(uint32_t(ny)) * w + size_t(uint32_t(nx))) * 3;
         // The same form as the centre's, so a uniform neighbourhood gives exactly 0.
-        const float d = (float(q[0]) * MP_U16_TO_FLOAT + float(q[1]) * MP_U16_TO_FLOAT +
-                         float(q[2]) * MP_U16_TO_FLOAT) * 0.333333f - c;
+        const float d =
+            (float(q[0]) * MP_U16_TO_FLOAT + float(q[1]) * MP_U16_TO_FLOAT + float(q[2]) * MP_U16_TO_FLOAT) *
+                0.333333f -
+            c;
         sq += d * d;
       }
     const float sigma = std::sqrt(sq * 0.125f);
@@ -82,8 +84,7 @@ struct MicroStructureOp {
 
     const float h = hue * 360.0f;
     float sum = 0.0f;
-    if (weight[0] != 0.0f)
-      sum += (1.0f - std::pow(sat, 0.125f)) * strength * weight[0] * Detail(0, x, y);
+    if (weight[0] != 0.0f) sum += (1.0f - std::pow(sat, 0.125f)) * strength * weight[0] * Detail(0, x, y);
     const float satRoot = std::sqrt(sat);
     for (int t = 1; t < kTextures; ++t) {
       if (weight[t] == 0.0f) continue;
@@ -108,8 +109,7 @@ struct MicroStructureOp {
   // A pixel whose value does not change (flat surroundings, black, no
   // weight) is written back exactly.
   void Plain(int y, int x, const uint16_t* s, uint16_t* d) const {
-    float S[3] = {float(s[0]) * MP_U16_TO_FLOAT, float(s[1]) * MP_U16_TO_FLOAT,
-                  float(s[2]) * MP_U16_TO_FLOAT};
+    float S[3] = {float(s[0]) * MP_U16_TO_FLOAT, float(s[1]) * MP_U16_TO_FLOAT, float(s[2]) * MP_U16_TO_FLOAT};
     float hue, sat, val;
     MP_RGBtoHSV(S[0], S[1], S[2], &hue, &sat, &val);
     const float change = Change(x, y, S, hue, sat, val);
@@ -134,8 +134,8 @@ constexpr MP_FramePolicy kPolicy = {MP_PassRule::RowsPerThread, 64, MP_BandEndRu
 
 }  // namespace
 
-int MP_calcPixelAddMicroStructure(int width, int height, uint16_t* src, uint16_t* dst,
-                                  int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelAddMicroStructure(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                  int dstPixelBytes, MP_Params* params) {
   const MP_ArgView<MP_AddMicroStructureArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const int base = MP_VariantSlot(params, kFirstSlot, 56);
@@ -146,8 +146,7 @@ int MP_calcPixelAddMicroStructure(int width, int height, uint16_t* src, uint16_t
   for (int t = 0; t < kTextures; ++t) {
     if (const MP_Entry entry = MP_CheckSlot(MP_TextureSlotView(base + t, 3, &views[t])); !entry.run)
       return entry.code;
-    if (views[t].width != views[0].width || views[t].height != views[0].height)
-      return MP_OUTOFMEMORY;
+    if (views[t].width != views[0].width || views[t].height != views[0].height) return MP_OUTOFMEMORY;
     op.texture[t] = views[t].rgb24();
   }
   op.source = src;
@@ -164,8 +163,7 @@ int MP_calcPixelAddMicroStructure(int width, int height, uint16_t* src, uint16_t
   op.stepY = float(op.th) * k;
   op.ox = float(width) * 0.5f * op.stepX;
   op.oy = float(height) * 0.5f * op.stepY;
-  return MP_RunFrame(kPolicy,
-                     MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 9, 10},
+  return MP_RunFrame(kPolicy, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 9, 10},
                      op);
 }
 

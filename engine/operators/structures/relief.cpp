@@ -37,12 +37,10 @@ struct MetalOp {
   int tw, th, width, height;
   MP_TiledMapping map;  // metal only
   float amount, shift, lx, ly;
-  float root;      // sqrt(A / 0.4)
-  float rootA;     // sqrt(A)
+  float root;   // sqrt(A / 0.4)
+  float rootA;  // sqrt(A)
 
-  ReliefRow Row(int y) const {
-    return {Wave ? float(y) * float(th) / float(height) : map.V(y), y};
-  }
+  ReliefRow Row(int y) const { return {Wave ? float(y) * float(th) / float(height) : map.V(y), y}; }
   // The result on the 0..1 scale, not yet clamped.
   void Relief(const ReliefRow& r, int x, float* E) const {
     const float u = Wave ? float(x) * float(tw) / float(width) : map.U(x);
@@ -104,8 +102,8 @@ bool Texture(const MP_Params* params, int base, int variants, MP_TextureView* vi
 }
 
 template <bool Wave>
-int RunMetal(int base, int variants, int width, int height, uint16_t* src, uint16_t* dst,
-             int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int RunMetal(int base, int variants, int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+             int dstPixelBytes, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_TextureView texture;
   if (!Texture(params, base, variants, &texture)) return MP_OUTOFMEMORY;
@@ -120,32 +118,30 @@ int RunMetal(int base, int variants, int width, int height, uint16_t* src, uint1
   op.amount = 0.4f * raw;
   op.shift = Wave ? 256.0f * params->p[2][0] * psf : 16.0f * params->p[3][0] * psf;
   if (!Wave)
-    op.map = MP_TiledMappingOf(width, height, tw, th,
-                               (1.0f + 1.5f * params->p[1][0]) / float(MP_MinI(width, height)));
+    op.map =
+        MP_TiledMappingOf(width, height, tw, th, (1.0f + 1.5f * params->p[1][0]) / float(MP_MinI(width, height)));
   op.lx = light[0] - 0.5f, op.ly = light[1] - 0.5f;
   op.root = std::sqrt(op.amount / 0.4f);
   op.rootA = std::sqrt(op.amount);
   const int layer = Wave ? 4 : 5;
-  return MP_RunFrame(kPolicy,
-                     MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, layer,
-                                  layer + 1},
-                     op);
+  return MP_RunFrame(
+      kPolicy, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, layer, layer + 1}, op);
 }
 
 }  // namespace
 
-int MP_calcPixelStructureMetal(int width, int height, uint16_t* src, uint16_t* dst,
-                               int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelStructureMetal(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                               int dstPixelBytes, MP_Params* params) {
   return RunMetal<false>(25, 7, width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
 }
 
-int MP_calcPixelStructureWave(int width, int height, uint16_t* src, uint16_t* dst,
-                              int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelStructureWave(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                              int dstPixelBytes, MP_Params* params) {
   return RunMetal<true>(400, 4, width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
 }
 
-int MP_calcPixelStructurePuzzle(int width, int height, uint16_t* src, uint16_t* dst,
-                                int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelStructurePuzzle(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                int dstPixelBytes, MP_Params* params) {
   const MP_ArgView<MP_StructurePuzzleArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_TextureView texture;
@@ -160,8 +156,15 @@ int MP_calcPixelStructurePuzzle(int width, int height, uint16_t* src, uint16_t* 
       MP_SharedFloatTable[i] = 1.2f * std::pow(float(i) * (1.0f / 65535.0f), exponent);
   });
   const float lx = args.get<"lightDirectionX">() - 0.5f, ly = args.get<"lightDirectionY">() - 0.5f;
-  const PuzzleOp op{texture.rgb24(), texture.width, texture.height, width, height,
-                    1.0f + 3.0f * args.get<"scaling">(), lx, ly, lx * lx + ly * ly + 1.0f,
+  const PuzzleOp op{texture.rgb24(),
+                    texture.width,
+                    texture.height,
+                    width,
+                    height,
+                    1.0f + 3.0f * args.get<"scaling">(),
+                    lx,
+                    ly,
+                    lx * lx + ly * ly + 1.0f,
                     MP_SharedFloatTable};
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);

@@ -43,8 +43,7 @@ struct SpotOp {
   }
   void Effect(const uint16_t* row, int x, const uint16_t*, const float* S, float* E) const {
     const uint16_t* e = row + size_t(x) * 3;
-    for (int c = 0; c < 3; ++c)
-      E[c] = MP_MinF(S[c] + float(e[c]) * MP_U16_TO_FLOAT * colour[c] * intensity, 1.0f);
+    for (int c = 0; c < 3; ++c) E[c] = MP_MinF(S[c] + float(e[c]) * MP_U16_TO_FLOAT * colour[c] * intensity, 1.0f);
   }
 };
 
@@ -53,8 +52,8 @@ constexpr MP_FramePolicy kPolicy = {MP_PassRule::RowsPerThread, 64, MP_BandEndRu
 
 }  // namespace
 
-int MP_calcPixelStructureSpot(int width, int height, uint16_t* src, uint16_t* dst,
-                              int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelStructureSpot(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                              int dstPixelBytes, MP_Params* params) {
   const MP_ArgView<MP_StructureSpotArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_TextureView texture;
@@ -72,8 +71,7 @@ int MP_calcPixelStructureSpot(int width, int height, uint16_t* src, uint16_t* ds
   auto* table = static_cast<int32_t*>(falloff.data);
   const float gamma = 3.0f * std::pow(args.get<"falloff">(), 0.75f) + 1.0f;
   MP_ParallelBands(65536, MP_UI_GetIdealThreadCount(), [table, gamma](uint32_t i0, uint32_t i1, uint32_t) {
-    for (uint32_t i = i0; i < i1; ++i)
-      table[i] = int32_t(std::pow(float(i) * 1.5259022e-5f, gamma) * 65535.0f);
+    for (uint32_t i = i0; i < i1; ++i) table[i] = int32_t(std::pow(float(i) * 1.5259022e-5f, gamma) * 65535.0f);
   });
   uint16_t* c = canvas.u16();
   std::memset(c, 0, size_t(kCanvas) * kCanvas * 6);
@@ -83,14 +81,18 @@ int MP_calcPixelStructureSpot(int width, int height, uint16_t* src, uint16_t* ds
     const uint8_t* in = t + size_t(row) * uint32_t(tw) * 3;
     for (int i = 0; i < tw * 3; ++i) out[i] = uint16_t(table[uint32_t(in[i]) << 8]);
   }
-  if (MP_MT_ResampleTransformed(kCanvas, kCanvas, c, c, args.get<"rotation">() - 0.125f, 0.5f, 0.0f, 0.5f,
-                                0.5f, 0) != MP_SUCCESS)
+  if (MP_MT_ResampleTransformed(kCanvas, kCanvas, c, c, args.get<"rotation">() - 0.125f, 0.5f, 0.0f, 0.5f, 0.5f,
+                                0) != MP_SUCCESS)
     return MP_OUTOFMEMORY;
-  const MP_PlacementJob job{
-      width, height, kCanvas, kCanvas,
-      MP_PlacementRectOf(width, height, args.get<"centreX">(), args.get<"centreY">(),
-                         args.get<"size">() * 2.99f + 0.01f, kCanvas, kCanvas),
-      placement.u16(), c, nullptr};
+  const MP_PlacementJob job{width,
+                            height,
+                            kCanvas,
+                            kCanvas,
+                            MP_PlacementRectOf(width, height, args.get<"centreX">(), args.get<"centreY">(),
+                                               args.get<"size">() * 2.99f + 0.01f, kCanvas, kCanvas),
+                            placement.u16(),
+                            c,
+                            nullptr};
   MP_PlaceTexture(job, &MP_MT_PlaceTextureWorker);
   ProgressUpdate(g_iProgressStepId, g_fProgressBase + 0.4f * g_fProgressScale);
 
@@ -104,8 +106,8 @@ int MP_calcPixelStructureSpot(int width, int height, uint16_t* src, uint16_t* ds
     op.colourInt[k] = MP_TruncToRange(op.colour[k] * 32767.0f, 0, 1 << 20);
   }
   MP_FrameRun run;
-  int rc = MP_FrameBegin(
-      run, kPolicy, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 7, 8});
+  int rc = MP_FrameBegin(run, kPolicy,
+                         MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 7, 8});
   if (rc != MP_SUCCESS) return rc;
   MP_FrameRunPasses(run, op);
   ProgressUpdate(g_iProgressStepId, g_fProgressBase + 0.9f * g_fProgressScale);

@@ -12,5 +12,5 @@
 
 // MP_OUTOFMEMORY (destination untouched) for an empty slot, a texture larger
 // than the 1099 x 1099 the turning canvas holds, or missing work memory.
-int MP_calcPixelStructureSpot(int width, int height, uint16_t* src, uint16_t* dst,
-                              int srcPixelBytes, int dstPixelBytes, MP_Params* params);
+int MP_calcPixelStructureSpot(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                              int dstPixelBytes, MP_Params* params);

@@ -21,8 +21,7 @@
 // A heap block of one operator call, freed when it goes out of scope.
 struct MP_OverlayBlock {
   void* data = nullptr;
-  explicit MP_OverlayBlock(uint64_t count, uint64_t elementSize)
-      : data(MP_AllocLarge(count, elementSize)) {}
+  explicit MP_OverlayBlock(uint64_t count, uint64_t elementSize) : data(MP_AllocLarge(count, elementSize)) {}
   ~MP_OverlayBlock() { MP_FreeLarge(data); }
   MP_OverlayBlock(const MP_OverlayBlock&) = delete;
   MP_OverlayBlock& operator=(const MP_OverlayBlock&) = delete;
@@ -50,9 +49,9 @@ struct MP_PlacementJob {
   int tw;
   int th;
   MP_PlacementRect rect;
-  uint16_t* placement;         // RGB48, width x height
-  const uint16_t* texture;     // RGB48, tw x th
-  const uint16_t* map;         // displacement codes, RGB48 tw x th (jitter only)
+  uint16_t* placement;      // RGB48, width x height
+  const uint16_t* texture;  // RGB48, tw x th
+  const uint16_t* map;      // displacement codes, RGB48 tw x th (jitter only)
 };
 
 inline uint16_t* MP_PlacementPixel(const MP_PlacementJob& job, int x, int y) {
@@ -63,8 +62,8 @@ inline uint16_t* MP_PlacementPixel(const MP_PlacementJob& job, int x, int y) {
 // texture coordinates; a row is drawn when 0 <= ty < th - 1, a column (with
 // columnTest) when 0 < tx < tw - 1. Other pixels stay as they are.
 template <class TexRow, class TexCol>
-inline void MP_PlaceRows(const MP_PlacementJob& job, uint32_t y0, uint32_t y1, TexRow&& texRow,
-                         TexCol&& texCol, bool columnTest);
+inline void MP_PlaceRows(const MP_PlacementJob& job, uint32_t y0, uint32_t y1, TexRow&& texRow, TexCol&& texCol,
+                         bool columnTest);
 
 // Placement rows of the band (rows [iFirstRow, iEndRow) of the rectangle's
 // clamped rows); pJob is an MP_PlacementJob.
@@ -95,8 +94,8 @@ void MP_FillDisplacementMap(int count, uint16_t* map, int tw, int th);
 namespace MP_detail {
 
 // Steps 2 to 4 of the tint from the texel's hue (degrees), saturation and value.
-inline void TintFromHSV(const float* in, float h, float s, float v, float hue, float offset,
-                        bool mixBack, float* out) {
+inline void TintFromHSV(const float* in, float h, float s, float v, float hue, float offset, bool mixBack,
+                        float* out) {
   s = MP_ClampF(s + offset, 0.001f, 1.0f);
   h += hue;
   if (h < 0.0f) h += 360.0f;
@@ -154,7 +153,6 @@ inline void MP_TintTexelBranchFree(const float* in, float hue, float offset, boo
   MP_detail::TintFromHSV(in, h, s, r, hue, offset, mixBack, out);
 }
 
-
 // Tiled mapping: the texture repeats over the image with its origin at the
 // image centre, one repetition every min(w, h) / size pixels; coordinates
 // are x * stepX - offX, y * stepY - offY, sampled with wrap-around.
@@ -165,8 +163,7 @@ struct MP_TiledMapping {
 };
 // k = size / min(w, h); the texture offset (ox, oy) moves it by whole
 // texture sizes.
-MP_TiledMapping MP_TiledMappingOf(int w, int h, int tw, int th, float k, float ox = 0.0f,
-                                  float oy = 0.0f);
+MP_TiledMapping MP_TiledMappingOf(int w, int h, int tw, int th, float k, float ox = 0.0f, float oy = 0.0f);
 
 // Keeps a geometry row aside: MP_PrepareGeometry rewrites the row it
 // prepares, so a driver that prepares it once per stage restores it first.
@@ -175,19 +172,15 @@ struct MP_KeptGeometryRow {
   explicit MP_KeptGeometryRow(const MP_Params* params, int row) {
     std::memcpy(values, params->p[row], sizeof(values));
   }
-  void Restore(MP_Params* params, int row) const {
-    std::memcpy(params->p[row], values, sizeof(values));
-  }
+  void Restore(MP_Params* params, int row) const { std::memcpy(params->p[row], values, sizeof(values)); }
 };
 
 // The stage policy of a staged texture driver: passes of 64 rows per thread
 // (or, with singleSet, one set of thread-count bands), no progress inside.
-inline constexpr MP_FramePolicy MP_FRAME_TEXTURE_STAGE = {
-    MP_PassRule::RowsPerThread, 64, MP_BandEndRule::Exact, MP_ProgressCadence::Never,
-    MP_FrameOutput::Direct};
+inline constexpr MP_FramePolicy MP_FRAME_TEXTURE_STAGE = {MP_PassRule::RowsPerThread, 64, MP_BandEndRule::Exact,
+                                                          MP_ProgressCadence::Never, MP_FrameOutput::Direct};
 inline constexpr MP_FramePolicy MP_FRAME_TEXTURE_STAGE_SINGLE_SET = {
-    MP_PassRule::Fixed, 1, MP_BandEndRule::Exact, MP_ProgressCadence::Never,
-    MP_FrameOutput::Direct};
+    MP_PassRule::Fixed, 1, MP_BandEndRule::Exact, MP_ProgressCadence::Never, MP_FrameOutput::Direct};
 
 namespace MP_detail {
 // Plain rows of a stage whose operator writes whole rows itself.
@@ -220,9 +213,8 @@ void MP_RunOverlayPasses(const MP_FrameRun& run, const Op& op) {
 // stage passes userMethod false (layer method 0) and, where it says so,
 // userOpacity false (opacity 1). Returns MP_SUCCESS or MP_OUTOFMEMORY.
 template <class Op>
-int MP_RunTextureStage(const MP_FramePolicy& policy, const MP_FrameArgs& args,
-                       const MP_KeptGeometryRow& kept, bool userMethod, bool userOpacity,
-                       const Op& op) {
+int MP_RunTextureStage(const MP_FramePolicy& policy, const MP_FrameArgs& args, const MP_KeptGeometryRow& kept,
+                       bool userMethod, bool userOpacity, const Op& op) {
   if (args.geometryRow >= 0) kept.Restore(args.params, args.geometryRow);
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, policy, args);
@@ -234,8 +226,8 @@ int MP_RunTextureStage(const MP_FramePolicy& policy, const MP_FrameArgs& args,
 }
 
 template <class TexRow, class TexCol>
-inline void MP_PlaceRows(const MP_PlacementJob& job, uint32_t y0, uint32_t y1, TexRow&& texRow,
-                         TexCol&& texCol, bool columnTest) {
+inline void MP_PlaceRows(const MP_PlacementJob& job, uint32_t y0, uint32_t y1, TexRow&& texRow, TexCol&& texCol,
+                         bool columnTest) {
   const MP_PlacementRect& r = job.rect;
   const float tw = float(job.tw), th = float(job.th);
   // A texture column depends on the image column only: its taps and weight

@@ -55,28 +55,25 @@ struct ToneOp {
 constexpr MP_FramePolicy kPolicy = {MP_PassRule::RowsPerThread, 64, MP_BandEndRule::Exact,
                                     MP_ProgressCadence::Every4th, MP_FrameOutput::Direct};
 
-int RunTone(int base, int variants, int width, int height, uint16_t* src, uint16_t* dst,
-            int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int RunTone(int base, int variants, int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+            int dstPixelBytes, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_TextureView texture;
-  if (const MP_Entry entry =
-          MP_CheckSlot(MP_TextureSlotView(MP_VariantSlot(params, base, variants), 6, &texture));
+  if (const MP_Entry entry = MP_CheckSlot(MP_TextureSlotView(MP_VariantSlot(params, base, variants), 6, &texture));
       !entry.run)
     return entry.code;
   const int tw = texture.width, th = texture.height;
   MP_OverlayBlock turned(uint64_t(tw) * uint64_t(th), 6);
   if (!turned.data) return MP_OUTOFMEMORY;
   const float a = 1.0f - NamedArgs(params).get<"rotation">();
-  if (MP_MT_ResampleTransformed(tw, th, texture.rgb48(), turned.u16(), a, 0.5f, 0.0f, 0.5f, 0.5f,
-                                0) != MP_SUCCESS)
+  if (MP_MT_ResampleTransformed(tw, th, texture.rgb48(), turned.u16(), a, 0.5f, 0.0f, 0.5f, 0.5f, 0) != MP_SUCCESS)
     return MP_OUTOFMEMORY;
 
   const float* k = NamedArgs(params).cells<"masking">();
-  MP_ParallelBands(MP_CURVE_TABLE_SIZE, MP_UI_GetIdealThreadCount(),
-                   [k](uint32_t first, uint32_t end, uint32_t) {
-                     MP_CalcSplineLUT(int(first), int(end), MP_CurveTable, k[0], k[2], k[4], k[6],
-                                      k[8], k[10], k[1], k[3], k[5], k[7], k[9], k[11]);
-                   });
+  MP_ParallelBands(MP_CURVE_TABLE_SIZE, MP_UI_GetIdealThreadCount(), [k](uint32_t first, uint32_t end, uint32_t) {
+    MP_CalcSplineLUT(int(first), int(end), MP_CurveTable, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5],
+                     k[7], k[9], k[11]);
+  });
   ToneOp op{};
   op.texture = turned.u16();
   op.tw = tw, op.th = th, op.width = width, op.height = height;
@@ -89,20 +86,19 @@ int RunTone(int base, int variants, int width, int height, uint16_t* src, uint16
   op.pullBright = NamedArgs(params).get<"highlights">();
   op.lumr = params->lumr, op.lumg = params->lumg, op.lumb = params->lumb;
   op.curve = MP_CurveTable;
-  return MP_RunFrame(kPolicy,
-                     MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 8, 9},
+  return MP_RunFrame(kPolicy, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 8, 9},
                      op);
 }
 
 }  // namespace
 
-int MP_calcPixelStructureGradientTone(int width, int height, uint16_t* src, uint16_t* dst,
-                                      int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelStructureGradientTone(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                      int dstPixelBytes, MP_Params* params) {
   return RunTone(1310, 50, width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
 }
 
-int MP_calcPixelStructureTone(int width, int height, uint16_t* src, uint16_t* dst,
-                              int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelStructureTone(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                              int dstPixelBytes, MP_Params* params) {
   return RunTone(140, 32, width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
 }
 

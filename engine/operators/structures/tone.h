@@ -11,7 +11,7 @@
 
 #include "mp_params.h"
 
-int MP_calcPixelStructureGradientTone(int width, int height, uint16_t* src, uint16_t* dst,
-                                      int srcPixelBytes, int dstPixelBytes, MP_Params* params);
-int MP_calcPixelStructureTone(int width, int height, uint16_t* src, uint16_t* dst,
-                              int srcPixelBytes, int dstPixelBytes, MP_Params* params);
+int MP_calcPixelStructureGradientTone(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                      int dstPixelBytes, MP_Params* params);
+int MP_calcPixelStructureTone(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                              int dstPixelBytes, MP_Params* params);

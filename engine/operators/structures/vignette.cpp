@@ -58,25 +58,30 @@ constexpr MP_FramePolicy kPolicy = {MP_PassRule::RowsPerThread, 64, MP_BandEndRu
 
 }  // namespace
 
-int MP_calcPixelStructureVignette(int width, int height, uint16_t* src, uint16_t* dst,
-                                  int srcPixelBytes, int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelStructureVignette(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                                  int dstPixelBytes, MP_Params* params) {
   const MP_ArgView<MP_StructureVignetteArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_TextureView texture;
-  if (const MP_Entry entry =
-          MP_CheckSlot(MP_TextureSlotView(MP_VariantSlot(params, 240, 21), 3, &texture));
+  if (const MP_Entry entry = MP_CheckSlot(MP_TextureSlotView(MP_VariantSlot(params, 240, 21), 3, &texture));
       !entry.run)
     return entry.code;
   MP_FrameRun run;
   const uint64_t bytes = uint64_t(width > 0 ? width : 0) * uint64_t(height > 0 ? height : 0) * 6;
   int rc = MP_FrameBegin(run, kPolicy,
-                         MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5},
-                         bytes);
+                         MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5}, bytes);
   if (rc != MP_SUCCESS || run.empty) return rc;
   const float e = args.get<"gradient">() + 1.0f;
   MP_FillGammaTable(e, MP_UI_GetIdealThreadCount());
-  const VignetteOp op{texture.rgb24(), texture.width, texture.height, width, height,
-                      4.0f * args.get<"strength">() - 2.0f, e, args.get<"centreX">(), args.get<"centreY">(),
+  const VignetteOp op{texture.rgb24(),
+                      texture.width,
+                      texture.height,
+                      width,
+                      height,
+                      4.0f * args.get<"strength">() - 2.0f,
+                      e,
+                      args.get<"centreX">(),
+                      args.get<"centreY">(),
                       MP_SharedFloatTable};
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);

@@ -60,12 +60,13 @@ struct SoftAstroOp {
 
   const int16_t* Row(int y) const { return p.Row(y); }
   void Plain(const int16_t* row, int x, const uint16_t* s, uint16_t* d) const {
-    const float L = (params->lumg * float(s[1]) + params->lumr * float(s[0]) + params->lumb * float(s[2])) *
-                    MP_U16_TO_FLOAT;
+    const float L =
+        (params->lumg * float(s[1]) + params->lumr * float(s[0]) + params->lumb * float(s[2])) * MP_U16_TO_FLOAT;
     const float k = MP_SoftOverlayGain(L, float(row[x]) * MP_SOFT_PLANE_TO_FLOAT, absS);
     for (int c = 0; c < 3; ++c) {
       const float X = float(s[c]);
-      const float out = (1.0f - a) * X + X * MP_U16_TO_FLOAT * MP_MinF(k * X, 65535.0f) * MP_U16_TO_FLOAT * 65535.0f * a;
+      const float out =
+          (1.0f - a) * X + X * MP_U16_TO_FLOAT * MP_MinF(k * X, 65535.0f) * MP_U16_TO_FLOAT * 65535.0f * a;
       d[c] = uint16_t(MP_TruncToRange(out, 0, 65535));
     }
   }

@@ -167,9 +167,9 @@ int MP_calcPixelSoftRGBContrast(int width, int height, uint16_t* src, uint16_t* 
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const uint64_t n = MP_PlaneBytes(width, height, 1);
   MP_FrameRun run;
-  const int rc = MP_FrameBegin(run, MP_FRAME_TONAL,
-                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4},
-                               n * 8);
+  const int rc =
+      MP_FrameBegin(run, MP_FRAME_TONAL,
+                    MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4}, n * 8);
   if (rc != MP_SUCCESS || run.empty) return rc;
   auto* planes = reinterpret_cast<int16_t*>(run.extra);
   int16_t* temporary = planes + 3 * n;
@@ -195,18 +195,18 @@ int MP_calcPixelSoftBorderlight(int width, int height, uint16_t* src, uint16_t* 
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const uint64_t n = MP_PlaneBytes(width, height, 1);
   MP_FrameRun run;
-  const int rc = MP_FrameBegin(run, MP_FRAME_TONAL,
-                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 7, 8},
-                               n * 8);
+  const int rc =
+      MP_FrameBegin(run, MP_FRAME_TONAL,
+                    MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 7, 8}, n * 8);
   if (rc != MP_SUCCESS || run.empty) return rc;
   auto* plane = reinterpret_cast<int16_t*>(run.extra);
   const float s = 8.0f * args.get<"strength">() - 4.0f;
   MP_FillCurveTable(params, 6, MP_TableJobTasks());
-  const float levels[4] = {1.0f - args.get<"marginLeft">(), 1.0f - args.get<"marginRight">(), 1.0f - args.get<"marginTop">(),
-                           1.0f - args.get<"marginBottom">()};
+  const float levels[4] = {1.0f - args.get<"marginLeft">(), 1.0f - args.get<"marginRight">(),
+                           1.0f - args.get<"marginTop">(), 1.0f - args.get<"marginBottom">()};
   BorderPlane(width, height, plane, levels, s < 0.0f);
-  MP_SoftSmooth(width, height, plane, plane + n, MP_SoftKernelSize(width, height, 0.25f * args.get<"smoothing">() + 0.05f), 2,
-                true);
+  MP_SoftSmooth(width, height, plane, plane + n,
+                MP_SoftKernelSize(width, height, 0.25f * args.get<"smoothing">() + 0.05f), 2, true);
   MP_FrameRunPasses(run, SoftBorderOp{Plane{plane, size_t(uint32_t(width))}, MP_Fabs(s)});
   return MP_FrameEnd(run);
 }

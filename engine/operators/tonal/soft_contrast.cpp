@@ -36,8 +36,8 @@ struct SoftContrastOp {
 
   const int16_t* Row(int y) const { return p.Row(y); }
   void Plain(const int16_t* row, int x, const uint16_t* s, uint16_t* d) const {
-    const float L = (params->lumg * float(s[1]) + params->lumr * float(s[0]) + params->lumb * float(s[2])) *
-                    MP_U16_TO_FLOAT;
+    const float L =
+        (params->lumg * float(s[1]) + params->lumr * float(s[0]) + params->lumb * float(s[2])) * MP_U16_TO_FLOAT;
     const float k = MP_SoftOverlayGain(L, float(row[x]) * MP_SOFT_PLANE_TO_FLOAT, absS);
     const float w = MP_CurveTable[uint32_t(MP_TruncToRange(L * 65535.0f, 0, 1 << 30)) & 0xFFFFu];
     const float g = w * k + (1.0f - w);
@@ -95,22 +95,18 @@ void RunSoft(Kind kind, MP_FrameRun& run, const uint16_t* in, int16_t* plane, in
   MP_SoftLuminancePlane(a.width, a.height, in, plane, kind == Kind::Contrast && v.s < 0.0f, a.params);
   if (smooth) MP_SoftSmooth(a.width, a.height, plane, temporary, MP_SoftKernelSize(a.width, a.height, v.sigma), 2);
   const PlaneRow rows{plane, size_t(uint32_t(a.width))};
-  if (kind == Kind::Contrast)
-    MP_FrameRunPasses(run, SoftContrastOp{rows, MP_Fabs(v.s), a.params});
-  else
-    MP_FrameRunPasses(run, SoftDetailOp{rows, v.s, a.params});
+  if (kind == Kind::Contrast) MP_FrameRunPasses(run, SoftContrastOp{rows, MP_Fabs(v.s), a.params});
+  else MP_FrameRunPasses(run, SoftDetailOp{rows, v.s, a.params});
 }
 
-void ReportEnd() {
-  ProgressUpdate(g_iProgressStepId, g_fProgressScale + g_fProgressBase);
-}
+void ReportEnd() { ProgressUpdate(g_iProgressStepId, g_fProgressScale + g_fProgressBase); }
 
 int Driver(Kind kind, int width, int height, uint16_t* src, uint16_t* dst, int sb, int db, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const uint64_t plane = MP_PlaneBytes(width, height, 2);
   MP_FrameRun run;
-  const int rc = MP_FrameBegin(run, MP_FRAME_TONAL, MP_FrameArgs{width, height, src, dst, sb, db, params, 3, 4},
-                               2 * plane);
+  const int rc =
+      MP_FrameBegin(run, MP_FRAME_TONAL, MP_FrameArgs{width, height, src, dst, sb, db, params, 3, 4}, 2 * plane);
   if (rc == MP_OUTOFMEMORY) ReportEnd();
   if (rc != MP_SUCCESS || run.empty) return rc;
   auto* p = reinterpret_cast<int16_t*>(run.extra);

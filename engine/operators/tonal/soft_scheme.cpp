@@ -29,10 +29,8 @@ void MP_SoftLuminancePlane(int width, int height, const uint16_t* src, int16_t* 
 
 void MP_SoftSmooth(int width, int height, int16_t* plane, int16_t* temporary, int ks, int passes, bool noWrap) {
   if (MP_UI_GetPanoramaMode() == 0 || noWrap) {
-    if (temporary)
-      MP_MT_BlurShortBufferKernelSizeEx(ks, passes, width, height, plane, plane, 2, 2, temporary);
-    else
-      MP_MT_BlurShortBufferKernelSize(ks, passes, width, height, plane, plane, 2, 2);
+    if (temporary) MP_MT_BlurShortBufferKernelSizeEx(ks, passes, width, height, plane, plane, 2, 2, temporary);
+    else MP_MT_BlurShortBufferKernelSize(ks, passes, width, height, plane, plane, 2, 2);
   } else {
     MP_Params block{};
     block.p[0][0] = float(ks);

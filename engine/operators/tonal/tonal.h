@@ -6,7 +6,7 @@
 
 struct MP_Params;
 
-#define MP_TONAL_DRIVER(name)                                                                   \
+#define MP_TONAL_DRIVER(name)                                                                         \
   int name(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes, \
            MP_Params* params)
 

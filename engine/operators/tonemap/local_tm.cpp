@@ -63,7 +63,16 @@ alignas(64) float g_Own[65536];
 MP_TMLocalWorker g_worker = MP_TMLocalWorker::Auto;
 
 enum class Tone : uint8_t {
-  MeanDiff, MeanLog, MeanLin, MeanExp, Fattal, Intense, IterStep, GradLum, ConstGradLum, Sigmoid,
+  MeanDiff,
+  MeanLog,
+  MeanLin,
+  MeanExp,
+  Fattal,
+  Intense,
+  IterStep,
+  GradLum,
+  ConstGradLum,
+  Sigmoid,
   LumMeanGrad,
 };
 enum class Kind : uint8_t { General, Blend, Radius1 };
@@ -78,10 +87,10 @@ constexpr bool GradationFromL0(Tone t, Kind k) {
 }
 
 struct Knobs {
-  int strengthForm;  // 0: p * 0.99 + 0.01, 1: p + 0.001, 2: p * 0.999 + 0.001
-  bool gauss;        // kernel scale 65535 / (2 r^2), else 1 / r^2
-  int arrangement;   // 1..3, 0: the caller's buffers
-  bool tableBands16; // table pass on min(16, T) bands
+  int strengthForm;   // 0: p * 0.99 + 0.01, 1: p + 0.001, 2: p * 0.999 + 0.001
+  bool gauss;         // kernel scale 65535 / (2 r^2), else 1 / r^2
+  int arrangement;    // 1..3, 0: the caller's buffers
+  bool tableBands16;  // table pass on min(16, T) bands
 };
 
 constexpr Knobs KnobsOf(Tone t) {
@@ -108,8 +117,8 @@ struct Job {
   float s;
   float v;  // light compression licomp * 0.99 + 0.01
   float lumr, lumg, lumb;
-  bool edge;     // edge protection on
-  bool colmap;   // the work copy holds the pre-smoothing's colour map
+  bool edge;    // edge protection on
+  bool colmap;  // the work copy holds the pre-smoothing's colour map
   bool panorama;
   const uint16_t* source;
   const uint16_t* plane;
@@ -197,9 +206,9 @@ __attribute__((target("avx2"))) void Gather8(const Job& j, int x, int y, const i
       }
       if constexpr (T == Tone::MeanLin) {
         const __m256 fd = _mm256_cvtepi32_ps(diff);
-        const __m256 sign = _mm256_or_ps(_mm256_and_ps(_mm256_cmp_ps(fd, _mm256_setzero_ps(), _CMP_GT_OQ), one),
-                                         _mm256_and_ps(_mm256_cmp_ps(fd, _mm256_setzero_ps(), _CMP_LT_OQ),
-                                                       _mm256_set1_ps(-1.0f)));
+        const __m256 sign =
+            _mm256_or_ps(_mm256_and_ps(_mm256_cmp_ps(fd, _mm256_setzero_ps(), _CMP_GT_OQ), one),
+                         _mm256_and_ps(_mm256_cmp_ps(fd, _mm256_setzero_ps(), _CMP_LT_OQ), _mm256_set1_ps(-1.0f)));
         det = _mm256_add_ps(det, _mm256_mul_ps(_mm256_mul_ps(sign, _mm256_sqrt_ps(x01)), dd));
       }
       if constexpr (T == Tone::Sigmoid || T == Tone::LumMeanGrad)
@@ -222,8 +231,8 @@ inline float Length(const float* c) { return sqrtf(c[0] * c[0] + c[1] * c[1] + c
 
 // The tone step: the toned colour e from the compressed colour b.
 template <Tone T, Kind K>
-[[gnu::always_inline]] inline void ToneStep(const Job& j, const Sums& S, float l0, int L, float k,
-                                            float lumsum, float lumdist, const float* b, float* e) {
+[[gnu::always_inline]] inline void ToneStep(const Job& j, const Sums& S, float l0, int L, float k, float lumsum,
+                                            float lumdist, const float* b, float* e) {
   const float s = j.s;
   float f = 1.0f;
   if constexpr (T == Tone::MeanDiff) {
@@ -237,10 +246,8 @@ template <Tone T, Kind K>
     int idx;
     if constexpr (T == Tone::IterStep && K != Kind::Radius1)
       idx = MP_TruncToRange(lumsum * 65535.0f, INT_MIN + 1, INT_MAX) & 0xFFFF;
-    else if constexpr (T == Tone::MeanLog && K == Kind::Blend)
-      idx = MP_TruncToRange(lumsum * 65535.0f, 0, 65535);
-    else
-      idx = MP_TruncToRange(S.l / S.d, 0, 65535);
+    else if constexpr (T == Tone::MeanLog && K == Kind::Blend) idx = MP_TruncToRange(lumsum * 65535.0f, 0, 65535);
+    else idx = MP_TruncToRange(S.l / S.d, 0, 65535);
     f = g_Own[MP_ClampI(idx, 0, 65535)];
   } else if constexpr (T == Tone::MeanLin) {
     const float det = S.det / S.d;
@@ -250,8 +257,7 @@ template <Tone T, Kind K>
     const float t = s * 0.999f;
     f = lumsum > 0.0f ? MP_Pow((t + l0) * 0.75f / lumsum, 1.5f * t) : 1.0f;
   } else if constexpr (T == Tone::Fattal) {
-    f = lumsum > 0.0f ? (1.0f - s) + s * (s / lumsum) * MP_Pow(lumsum / s, lumdist + 0.05f)
-                      : 1.0f - s;
+    f = lumsum > 0.0f ? (1.0f - s) + s * (s / lumsum) * MP_Pow(lumsum / s, lumdist + 0.05f) : 1.0f - s;
   } else if constexpr (T == Tone::Intense) {
     const float q = l0 > 0.0f ? (0.4f * s + 0.1f) / l0 * 1.5f : 0.0f;
     for (int c = 0; c < 3; ++c) e[c] = MP_Pow(q * b[c], 1.5f - l0);
@@ -270,10 +276,8 @@ template <Tone T, Kind K>
   } else if constexpr (T == Tone::LumMeanGrad) {
     const float delta = S.sgn * k;
     float g = 1.0f / (lumsum + 0.01f);
-    if (delta >= 0.0f)
-      g = g + g_Own[MP_TruncToRange(delta * 65535.0f, 0, 65535)];
-    else
-      g = g - g_Own[MP_TruncToRange(-delta * 65535.0f, 0, 65535)];
+    if (delta >= 0.0f) g = g + g_Own[MP_TruncToRange(delta * 65535.0f, 0, 65535)];
+    else g = g - g_Own[MP_TruncToRange(-delta * 65535.0f, 0, 65535)];
     f = (1.0f - s) + s * g;
   }
   for (int c = 0; c < 3; ++c) e[c] = b[c] * f;
@@ -485,8 +489,8 @@ void TableRange(const MP_Params* p, float s, uint32_t first, uint32_t end) {
 }
 
 template <Tone T>
-int RunLocal(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-             int dstPixelBytes, MP_Params* params, uint16_t* callerPlane, uint16_t* callerWork) {
+int RunLocal(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+             MP_Params* params, uint16_t* callerPlane, uint16_t* callerWork) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   constexpr Knobs kn = KnobsOf(T);
   // r0 and r within the kernel tables (1..500), the loop step at least 1.
@@ -500,10 +504,9 @@ int RunLocal(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBy
   const uint64_t px = uint64_t(width > 0 ? width : 0) * uint64_t(height > 0 ? height : 0);
   const uint64_t extra = kn.arrangement == 2 ? px * 2u : (kn.arrangement == 3 ? px * 6u : 0u);
   MP_FrameRun run;
-  int rc = MP_FrameBegin(run, policy,
-                         MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
-                                      kLayerRow, kGeometryRow},
-                         extra);
+  int rc = MP_FrameBegin(
+      run, policy,
+      MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, kLayerRow, kGeometryRow}, extra);
   if (rc != MP_SUCCESS) return rc;
   if (kn.arrangement == 0 && (!callerPlane || !callerWork)) return -1;
   if (run.empty) return MP_SUCCESS;
@@ -529,7 +532,8 @@ int RunLocal(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBy
   const int T_ = MP_UI_GetIdealThreadCount();
   const int smooth = MP_UI_GetPrecalcSmooth();
   if (smooth > 0)
-    MP_CalcPrecalcSmooth(NamedArgs(params).get<"radius">(), src, work, width, height, srcPixelBytes, dstPixelBytes);
+    MP_CalcPrecalcSmooth(NamedArgs(params).get<"radius">(), src, work, width, height, srcPixelBytes,
+                         dstPixelBytes);
   // A switch that selects no colour map writes no work copy: the fixed
   // luminance weights hold then.
   const bool colmap = smooth > 0 && MP_DecodePrecalcSmooth(smooth).exponent > 0;
@@ -551,7 +555,8 @@ int RunLocal(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBy
   const bool panorama = MP_UI_GetPanoramaMode() != 0;
   int maxHalfWidth = 0;
   for (int ky = -r; ky <= r; ++ky)
-    maxHalfWidth = MP_MaxI(maxHalfWidth, MP_ClampI(params->lx[MP_KERNEL_TABLE_HALF + ky], 0, MP_KERNEL_TABLE_HALF));
+    maxHalfWidth =
+        MP_MaxI(maxHalfWidth, MP_ClampI(params->lx[MP_KERNEL_TABLE_HALF + ky], 0, MP_KERNEL_TABLE_HALF));
   // The mean difference reads its neighbours' colours: for the eight-pixel
   // sums as planes, in the work copy, which nothing reads after the plane.
   uint16_t* colourPlanes = nullptr;
@@ -564,18 +569,28 @@ int RunLocal(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBy
       });
     }
   }
-  const Job j{width, height, s, NamedArgs(params).get<"lightCompression">() * 0.99f + 0.01f, params->lumr, params->lumg,
-              params->lumb, edge, colmap, panorama, src, plane, work,
-              MP_KernelWalk{width, height, r, gr.step, params->lx, panorama}, maxHalfWidth,
-              colourPlanes, size_t(px)};
+  const Job j{width,
+              height,
+              s,
+              NamedArgs(params).get<"lightCompression">() * 0.99f + 0.01f,
+              params->lumr,
+              params->lumg,
+              params->lumb,
+              edge,
+              colmap,
+              panorama,
+              src,
+              plane,
+              work,
+              MP_KernelWalk{width, height, r, gr.step, params->lx, panorama},
+              maxHalfWidth,
+              colourPlanes,
+              size_t(px)};
   MP_TMLocalWorker choice = g_worker;
   if (choice == MP_TMLocalWorker::Auto) choice = r == 1 ? MP_TMLocalWorker::Radius1 : MP_TMLocalWorker::General;
-  if (run.blend)
-    RunPasses<T, Kind::Blend, true>(run, j);
-  else if (choice == MP_TMLocalWorker::Radius1)
-    RunPasses<T, Kind::Radius1, false>(run, j);
-  else
-    RunPasses<T, Kind::General, false>(run, j);
+  if (run.blend) RunPasses<T, Kind::Blend, true>(run, j);
+  else if (choice == MP_TMLocalWorker::Radius1) RunPasses<T, Kind::Radius1, false>(run, j);
+  else RunPasses<T, Kind::General, false>(run, j);
   return MP_FrameEnd(run);
 }
 
@@ -619,8 +634,7 @@ int MP_calcPixelTMlummeangrad(int w, int h, uint16_t* s, uint16_t* d, int sb, in
 
 int MP_CalcTMiterLocalStep(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params, uint16_t* plane, uint16_t* work) {
-  return RunLocal<Tone::IterStep>(width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
-                                  plane, work);
+  return RunLocal<Tone::IterStep>(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, plane, work);
 }
 
 void MP_SetTMLocalWorker(MP_TMLocalWorker worker) { g_worker = worker; }

@@ -21,18 +21,18 @@ int MP_calcPixelTMmeanlin(int width, int height, uint16_t* src, uint16_t* dst, i
                           int dstPixelBytes, MP_Params* params);
 int MP_calcPixelTMmeanexp(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                           int dstPixelBytes, MP_Params* params);
-int MP_calcPixelTMfattal(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                         int dstPixelBytes, MP_Params* params);
+int MP_calcPixelTMfattal(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                         MP_Params* params);
 int MP_calcPixelTMintense(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                           int dstPixelBytes, MP_Params* params);
 int MP_calcPixelTMgradlum(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                           int dstPixelBytes, MP_Params* params);
-int MP_calcPixelTMconstgradlum(int width, int height, uint16_t* src, uint16_t* dst,
-                               int srcPixelBytes, int dstPixelBytes, MP_Params* params);
+int MP_calcPixelTMconstgradlum(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                               int dstPixelBytes, MP_Params* params);
 int MP_calcPixelTMsigmoid(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                           int dstPixelBytes, MP_Params* params);
-int MP_calcPixelTMlummeangrad(int width, int height, uint16_t* src, uint16_t* dst,
-                              int srcPixelBytes, int dstPixelBytes, MP_Params* params);
+int MP_calcPixelTMlummeangrad(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
+                              int dstPixelBytes, MP_Params* params);
 
 // The local base step of the iterative tone mapping, in the caller's two
 // buffers (luminance plane w x h, work copy RGB48); source and destination

@@ -13,12 +13,9 @@ void MP_RetinexScales(float* table, int n, float s) {
 
 void MP_CalcGaussRecursiveCoefs(MP_GaussRecursiveCoefs* c, float sigma) {
   float q;
-  if (sigma >= 2.5f)
-    q = 0.98711f * sigma - 0.96330f;
-  else if (sigma >= 0.5f)
-    q = 3.97156f - 4.14554f * float(std::sqrt(double(1.0f - 0.26891f * sigma)));
-  else
-    q = 0.1147705f;
+  if (sigma >= 2.5f) q = 0.98711f * sigma - 0.96330f;
+  else if (sigma >= 0.5f) q = 3.97156f - 4.14554f * float(std::sqrt(double(1.0f - 0.26891f * sigma)));
+  else q = 0.1147705f;
   const float q2 = q * q, q3 = q * q * q;
   c->b0 = 1.57825f + 2.44413f * q + 1.4281f * q2 + 0.422205f * q3;
   c->b1 = 2.44413f * q + 2.85619f * q2 + 1.26661f * q3;
@@ -39,8 +36,8 @@ namespace {
 // 2e-6 at sigma 127), and in single precision the response would lose its
 // unit gain (by 2.4 %) and its centre (by 1.3 pixels).
 template <int G>
-void FilterGroup(const float* in, float* out, double* w1, double* w2, int n, int stride,
-                 int64_t lane, int g, const MP_GaussRecursiveCoefs& c) {
+void FilterGroup(const float* in, float* out, double* w1, double* w2, int n, int stride, int64_t lane, int g,
+                 const MP_GaussRecursiveCoefs& c) {
   const double b1 = c.b1, b2 = c.b2, b3 = c.b3, r = 1.0 / double(c.b0);
   const double B = 1.0 - (b1 + b2 + b3) / double(c.b0);
   for (int l = 0; l < g; ++l) w1[l] = w1[G + l] = w1[2 * G + l] = in[l * lane];
@@ -50,11 +47,11 @@ void FilterGroup(const float* in, float* out, double* w1, double* w2, int n, int
     const double* a = o - G;
     const double* b = o - 2 * G;
     const double* d = o - 3 * G;
-    for (int l = 0; l < g; ++l)
-      o[l] = (b1 * a[l] + b2 * b[l] + b3 * d[l]) * r + B * double(x[l * lane]);
+    for (int l = 0; l < g; ++l) o[l] = (b1 * a[l] + b2 * b[l] + b3 * d[l]) * r + B * double(x[l * lane]);
   }
   const double* last = w1 + int64_t(n + 2) * G;
-  for (int l = 0; l < g; ++l) w2[int64_t(n) * G + l] = w2[int64_t(n + 1) * G + l] = w2[int64_t(n + 2) * G + l] = last[l];
+  for (int l = 0; l < g; ++l)
+    w2[int64_t(n) * G + l] = w2[int64_t(n + 1) * G + l] = w2[int64_t(n + 2) * G + l] = last[l];
   for (int i = n - 1; i >= 0; --i) {
     double* y = w2 + int64_t(i) * G;
     const double* a = y + G;
@@ -72,8 +69,8 @@ void FilterGroup(const float* in, float* out, double* w1, double* w2, int n, int
 
 }  // namespace
 
-void MP_GaussRecursiveLineStrided(const float* in, float* out, double* w1, double* w2, int n,
-                                  int stride, const MP_GaussRecursiveCoefs* c) {
+void MP_GaussRecursiveLineStrided(const float* in, float* out, double* w1, double* w2, int n, int stride,
+                                  const MP_GaussRecursiveCoefs* c) {
   if (n < 1) return;
   FilterGroup<1>(in, out, w1, w2, n, stride, 0, 1, *c);
 }
@@ -96,10 +93,9 @@ void MP_MT_GaussRecursiveLinesWorker(TaskFuncParams t) {
   // Adjacent lines side by side: columns read whole cache lines per step,
   // rows run the feedback of several lines at once.
   for (uint32_t l = t.iFirstRow; l < t.iEndRow; l += MP_GAUSS_LINE_GROUP) {
-    const int g = int(t.iEndRow - l < uint32_t(MP_GAUSS_LINE_GROUP) ? t.iEndRow - l
-                                                                     : MP_GAUSS_LINE_GROUP);
+    const int g = int(t.iEndRow - l < uint32_t(MP_GAUSS_LINE_GROUP) ? t.iEndRow - l : MP_GAUSS_LINE_GROUP);
     const int64_t at = int64_t(l) * j.lineStride;
-    FilterGroup<MP_GAUSS_LINE_GROUP>(j.source + at, j.destination + at, w1, w2, n,
-                                     j.elementStride, j.lineStride, g, *j.coefs);
+    FilterGroup<MP_GAUSS_LINE_GROUP>(j.source + at, j.destination + at, w1, w2, n, j.elementStride, j.lineStride,
+                                     g, *j.coefs);
   }
 }

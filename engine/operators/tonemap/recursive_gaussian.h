@@ -24,8 +24,8 @@ void MP_CalcGaussRecursiveCoefs(MP_GaussRecursiveCoefs* coefs, float sigma);
 void MP_GaussRecursiveLine(const float* in, float* out, double* w1, double* w2, int n,
                            const MP_GaussRecursiveCoefs* coefs);
 // The same for a line whose samples lie `stride` floats apart.
-void MP_GaussRecursiveLineStrided(const float* in, float* out, double* w1, double* w2, int n,
-                                  int stride, const MP_GaussRecursiveCoefs* coefs);
+void MP_GaussRecursiveLineStrided(const float* in, float* out, double* w1, double* w2, int n, int stride,
+                                  const MP_GaussRecursiveCoefs* coefs);
 
 // Lines filtered side by side in one go: buffers of a line-stage band.
 inline constexpr int MP_GAUSS_LINE_GROUP = 16;

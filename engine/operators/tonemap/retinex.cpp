@@ -127,8 +127,8 @@ namespace {
 // Both cores: `params` null for the per-channel core (three planes, one
 // after the other), the block with the luminance weights for the luminance
 // core (one plane, its logarithms in the third slot of each pixel).
-int RetinexCore(const uint16_t* source, uint16_t* output, int width, int height, int channels,
-                float dyn, int n, int id, float base, float scale, const MP_Params* params) {
+int RetinexCore(const uint16_t* source, uint16_t* output, int width, int height, int channels, float dyn, int n,
+                int id, float base, float scale, const MP_Params* params) {
   const bool lum = params != nullptr;
   if (!source || !output || width < 1 || height < 1 || channels != 3) return MP_ZEROPOINTER;
   const int bands = CoreBands();
@@ -196,16 +196,14 @@ int RetinexCore(const uint16_t* source, uint16_t* output, int width, int height,
 
 }  // namespace
 
-int MP_CalcMultiScaleRetinex(const uint16_t* source, uint16_t* output, int width, int height,
-                             int channels, float dyn, int n, int id, float base, float scale) {
+int MP_CalcMultiScaleRetinex(const uint16_t* source, uint16_t* output, int width, int height, int channels,
+                             float dyn, int n, int id, float base, float scale) {
   return RetinexCore(source, output, width, height, channels, dyn, n, id, base, scale, nullptr);
 }
 
-int MP_CalcMultiScaleLumRetinex(const uint16_t* source, uint16_t* output, int width, int height,
-                                int channels, float dyn, int n, int id, float base, float scale,
-                                const MP_Params* params) {
-  if (const MP_Entry entry = MP_CheckEntry(width, height, source, output, params); !entry.run)
-    return entry.code;
+int MP_CalcMultiScaleLumRetinex(const uint16_t* source, uint16_t* output, int width, int height, int channels,
+                                float dyn, int n, int id, float base, float scale, const MP_Params* params) {
+  if (const MP_Entry entry = MP_CheckEntry(width, height, source, output, params); !entry.run) return entry.code;
   return RetinexCore(source, output, width, height, channels, dyn, n, id, base, scale, params);
 }
 
@@ -220,8 +218,7 @@ struct RetinexMixOp {
   const uint16_t* Row(int y) const { return retinex + size_t(uint32_t(y)) * size_t(width) * 3; }
   void Plain(const uint16_t* row, int x, const uint16_t* s, uint16_t* d) const {
     const uint16_t* t = row + size_t(x) * 3;
-    const float a =
-        V[uint32_t(int(float(int(s[0]) + int(s[1]) + int(s[2])) * 0.33333f)) & 0xFFFFu];
+    const float a = V[uint32_t(int(float(int(s[0]) + int(s[1]) + int(s[2])) * 0.33333f)) & 0xFFFFu];
     for (int c = 0; c < 3; ++c) d[c] = uint16_t(int(float(t[c]) * a + (1.0f - a) * float(s[c])));
   }
   void Effect(const uint16_t* row, int x, const uint16_t*, const float* S, float* E) const {
@@ -231,8 +228,7 @@ struct RetinexMixOp {
   }
 };
 
-int RetinexDriver(bool lum, int width, int height, uint16_t* src, uint16_t* dst,
-                  MP_Params* params) {
+int RetinexDriver(bool lum, int width, int height, uint16_t* src, uint16_t* dst, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const int n = int(params->p[0][0] * 4.0f + 1.0f);
   const float f = lum ? powf(params->p[1][0], 0.8f) : params->p[1][0];
@@ -242,8 +238,8 @@ int RetinexDriver(bool lum, int width, int height, uint16_t* src, uint16_t* dst,
 
   // The Retinex image, kept from call to call like the core's planes.
   static MP_GrowBlock image;
-  auto* retinex = static_cast<uint16_t*>(
-      image.Ensure(uint64_t(uint32_t(width)) * uint64_t(uint32_t(height)) * 6u));
+  auto* retinex =
+      static_cast<uint16_t*>(image.Ensure(uint64_t(uint32_t(width)) * uint64_t(uint32_t(height)) * 6u));
   if (!retinex) {
     ProgressUpdate(id, base + scale);
     return MP_OUTOFMEMORY;
@@ -252,12 +248,11 @@ int RetinexDriver(bool lum, int width, int height, uint16_t* src, uint16_t* dst,
   const float* r5 = params->p[5];
   const int T = MP_UI_GetIdealThreadCount();
   MP_ParallelBands(65536u, T, [&](uint32_t a, uint32_t e, uint32_t) {
-    MP_CalcSplineLUT(int(a), int(e), MP_CurveTable, r5[0], r5[2], r5[4], r5[6], r5[8], r5[10],
-                     r5[1], r5[3], r5[5], r5[7], r5[9], r5[11]);
+    MP_CalcSplineLUT(int(a), int(e), MP_CurveTable, r5[0], r5[2], r5[4], r5[6], r5[8], r5[10], r5[1], r5[3], r5[5],
+                     r5[7], r5[9], r5[11]);
     for (uint32_t i = a; i < e; ++i) MP_CurveTable[i] *= f;
   });
-  const int rc = lum ? MP_CalcMultiScaleLumRetinex(src, retinex, width, height, 3, dyn, n, id, base,
-                                                  scale, params)
+  const int rc = lum ? MP_CalcMultiScaleLumRetinex(src, retinex, width, height, 3, dyn, n, id, base, scale, params)
                      : MP_CalcMultiScaleRetinex(src, retinex, width, height, 3, dyn, n, id, base, scale);
   if (rc != MP_SUCCESS) {
     ProgressUpdate(id, base + scale);
@@ -275,13 +270,11 @@ int RetinexDriver(bool lum, int width, int height, uint16_t* src, uint16_t* dst,
 
 }  // namespace
 
-int MP_calcPixelRetinex(int width, int height, uint16_t* src, uint16_t* dst, int, int,
-                        MP_Params* params) {
+int MP_calcPixelRetinex(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_Params* params) {
   return RetinexDriver(false, width, height, src, dst, params);
 }
 
-int MP_calcPixelLumRetinex(int width, int height, uint16_t* src, uint16_t* dst, int, int,
-                           MP_Params* params) {
+int MP_calcPixelLumRetinex(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_Params* params) {
   return RetinexDriver(true, width, height, src, dst, params);
 }
 

@@ -33,11 +33,11 @@ struct TMiterKernel {
   int brilliance, contrast, model;
 };
 constexpr TMiterKernel kKernels[] = {
-    {"MP_calcPixelTMitercontrast", 0, 1, 0},  {"MP_calcPixelTMiterbrillance", 1, 0, 0},
-    {"MP_calcPixelTMiterAI01", 1, 0, 3},      {"MP_calcPixelTMiterAI02", 1, 0, 4},
-    {"MP_calcPixelTMiterAI03", 1, 0, 5},      {"MP_calcPixelTMiterAI04", 1, 0, 6},
-    {"MP_calcPixelTMiterAIU01", 1, 0, 23},    {"MP_calcPixelTMiterAIU02", 1, 0, 24},
-    {"MP_calcPixelTMiterAIU03", 1, 0, 25},    {"MP_calcPixelTMiterAIU04", 1, 0, 26},
+    {"MP_calcPixelTMitercontrast", 0, 1, 0}, {"MP_calcPixelTMiterbrillance", 1, 0, 0},
+    {"MP_calcPixelTMiterAI01", 1, 0, 3},     {"MP_calcPixelTMiterAI02", 1, 0, 4},
+    {"MP_calcPixelTMiterAI03", 1, 0, 5},     {"MP_calcPixelTMiterAI04", 1, 0, 6},
+    {"MP_calcPixelTMiterAIU01", 1, 0, 23},   {"MP_calcPixelTMiterAIU02", 1, 0, 24},
+    {"MP_calcPixelTMiterAIU03", 1, 0, 25},   {"MP_calcPixelTMiterAIU04", 1, 0, 26},
 };
 
 // AI slot of a model number: 3..6 -> 60..63, 23..26 -> 70..73; -1 otherwise.
@@ -58,8 +58,8 @@ void SetCurve(float* row, const float (&y)[6]) {
 // a step whose operator is not available is left out.
 void RunNamed(const char* name, int width, int height, uint16_t* image, MP_Params* p) {
   if (!MP_IsOperatorAvailable(name)) return;
-  MP_calcPixelByName(name, width, height, image, image, 6, 6, p, g_iProgressStepId,
-                     g_fProgressBase, g_fProgressScale);
+  MP_calcPixelByName(name, width, height, image, image, 6, 6, p, g_iProgressStepId, g_fProgressBase,
+                     g_fProgressScale);
 }
 
 struct MaskJob {
@@ -79,18 +79,20 @@ void MP_CalcTMiterAIStep(int slot, int width, int height, uint16_t* image, MP_Pa
   if (g_network && MP_UI_IsAIBufferLoaded(slot)) g_network(slot, width, height, image, image, params);
 }
 
-void MP_CalcTMiterMask(int width, int height, const uint16_t* source, uint16_t* work,
-                       const MP_Params* params) {
+void MP_CalcTMiterMask(int width, int height, const uint16_t* source, uint16_t* work, const MP_Params* params) {
   const float* r5 = params->p[5];
   bool flat = true;
   for (int k = 0; k < 6; ++k) flat = flat && r5[2 * k + 1] > 0.999f;
   if (flat) return;
   const int T = MP_UI_GetIdealThreadCount();
   MP_ParallelBands(65536u, T, [&](uint32_t a, uint32_t e, uint32_t) {
-    MP_CalcSplineLUT(int(a), int(e), MP_CurveTable, r5[0], r5[2], r5[4], r5[6], r5[8], r5[10],
-                     r5[1], r5[3], r5[5], r5[7], r5[9], r5[11]);
+    MP_CalcSplineLUT(int(a), int(e), MP_CurveTable, r5[0], r5[2], r5[4], r5[6], r5[8], r5[10], r5[1], r5[3], r5[5],
+                     r5[7], r5[9], r5[11]);
   });
-  const MaskJob j{width, source, work, uint32_t(int32_t(params->lumr * 16383.0f)),
+  const MaskJob j{width,
+                  source,
+                  work,
+                  uint32_t(int32_t(params->lumr * 16383.0f)),
                   uint32_t(int32_t(params->lumg * 16383.0f)),
                   uint32_t(int32_t(params->lumb * 16383.0f))};
   MP_BandPlan plan;
@@ -113,13 +115,13 @@ void MP_CalcTMiterMask(int width, int height, const uint16_t* source, uint16_t* 
   });
 }
 
-int MP_CalcTMiter(int width, int height, uint16_t* src, uint16_t* dst, int, int dstPixelBytes,
-                  MP_Params* params, int brilliance, int contrast, int model) {
+int MP_CalcTMiter(int width, int height, uint16_t* src, uint16_t* dst, int, int dstPixelBytes, MP_Params* params,
+                  int brilliance, int contrast, int model) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   int N = 4;
   float F = 3.0f, E = 1.0f;
-  MP_UI_GetIterTMSettings(&N, &F, &E, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                          nullptr, nullptr, nullptr, nullptr);
+  MP_UI_GetIterTMSettings(&N, &F, &E, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                          nullptr, nullptr);
   if (N < 1) N = 1;
   const float I = params->p[1][0] * 0.99f + 0.01f;
 
@@ -190,8 +192,7 @@ int MP_CalcTMiter(int width, int height, uint16_t* src, uint16_t* dst, int, int 
 
 namespace {
 template <int I>
-int KernelDriver(int width, int height, uint16_t* src, uint16_t* dst, int s, int d,
-                 MP_Params* params) {
+int KernelDriver(int width, int height, uint16_t* src, uint16_t* dst, int s, int d, MP_Params* params) {
   const TMiterKernel& k = kKernels[I];
   return MP_CalcTMiter(width, height, src, dst, s, d, params, k.brilliance, k.contrast, k.model);
 }

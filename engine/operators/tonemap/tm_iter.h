@@ -15,11 +15,10 @@
 //   plane, RGB48 work image) -> 0, or -1 when a work buffer is null;
 //   network: applies the network of a loaded model slot to `input` and
 //   blends it into `output` by the block's layer row 6 and geometry row 7.
-using MP_TMiterLocalStepFn = int (*)(int width, int height, uint16_t* input, uint16_t* output,
-                                     int srcPixelBytes, int dstPixelBytes, MP_Params* params,
-                                     uint16_t* plane, uint16_t* work);
-using MP_TMiterNetworkFn = void (*)(int slot, int width, int height, const uint16_t* input,
-                                    uint16_t* output, MP_Params* params);
+using MP_TMiterLocalStepFn = int (*)(int width, int height, uint16_t* input, uint16_t* output, int srcPixelBytes,
+                                     int dstPixelBytes, MP_Params* params, uint16_t* plane, uint16_t* work);
+using MP_TMiterNetworkFn = void (*)(int slot, int width, int height, const uint16_t* input, uint16_t* output,
+                                    MP_Params* params);
 void MP_SetTMiterLocalStep(MP_TMiterLocalStepFn fn);
 void MP_SetTMiterNetwork(MP_TMiterNetworkFn fn);
 
@@ -30,9 +29,8 @@ void MP_CalcTMiterAIStep(int slot, int width, int height, uint16_t* image, MP_Pa
 
 // The common body: brilliance and contrast flags, model 0 (local step),
 // 3..6 (AI slots 60..63) or 23..26 (AI slots 70..73).
-int MP_CalcTMiter(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                  int dstPixelBytes, MP_Params* params, int brilliance, int contrast, int model);
+int MP_CalcTMiter(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                  MP_Params* params, int brilliance, int contrast, int model);
 
 // The curve mask of row 5 over the source luminance, in place on `work`.
-void MP_CalcTMiterMask(int width, int height, const uint16_t* source, uint16_t* work,
-                       const MP_Params* params);
+void MP_CalcTMiterMask(int width, int height, const uint16_t* source, uint16_t* work, const MP_Params* params);

@@ -27,8 +27,8 @@
 
 namespace {
 
-MP_FrameArgs Args(int width, int height, uint16_t* src, uint16_t* dst, int sb, int db, MP_Params* p,
-                  int layerRow, int geometryRow) {
+MP_FrameArgs Args(int width, int height, uint16_t* src, uint16_t* dst, int sb, int db, MP_Params* p, int layerRow,
+                  int geometryRow) {
   return MP_FrameArgs{width, height, src, dst, sb, db, p, layerRow, geometryRow};
 }
 
@@ -101,8 +101,7 @@ struct SharpenOp {
       return;
     }
     const float a = MP_MinF(float(mx - mn) * 0.00030518044f, 1.0f);
-    const float q = float(Y0 - (mn >> 1)) /
-                    (float((mx >> 1) - (mn >> 1) + 32768) * (float(Y0) * MP_U16_TO_FLOAT));
+    const float q = float(Y0 - (mn >> 1)) / (float((mx >> 1) - (mn >> 1) + 32768) * (float(Y0) * MP_U16_TO_FLOAT));
     const float gain = (q * a + (1.0f - a)) * s + (1.0f - s);
     for (int c = 0; c < 3; ++c) E[c] = (1.0f - m) * S[c] + m * (S[c] * gain);
   }
@@ -116,7 +115,7 @@ struct SubSharpenOp : MP_PlainAsEffect<SubSharpenOp> {
   bool panorama;
   bool areas;  // mixes by the area opacity of row 2 itself
   float s;
-  int64_t w;   // neighbourhood weight, 14-bit
+  int64_t w;  // neighbourhood weight, 14-bit
   int64_t wr, wg, wb;
   const MP_Params* params;
 
@@ -171,8 +170,8 @@ int MP_calcPixelBasicTools(int width, int height, uint16_t* src, uint16_t* dst, 
                            int dstPixelBytes, MP_Params* params) {
   const MP_ArgView<MP_BasicToolsArgs> args(params);
   MP_FrameRun run;
-  const int rc =
-      MP_FrameBegin(run, MP_FRAME_TONAL, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5));
+  const int rc = MP_FrameBegin(run, MP_FRAME_TONAL,
+                               Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5));
   if (rc != MP_SUCCESS || run.empty) return rc;
   const float d = (args.get<"brightness">() - 0.5f) * 2.0f;
   const float k = args.get<"contrast">() * 2.0f;
@@ -184,8 +183,8 @@ int MP_calcPixelBasicTools(int width, int height, uint16_t* src, uint16_t* dst, 
   return MP_FrameEnd(run);
 }
 
-int MP_calcPixelSharpen(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                        int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelSharpen(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                        MP_Params* params) {
   const MP_ArgView<MP_SharpenArgs> args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_FrameRun run;

@@ -149,9 +149,7 @@ void SmoothRows(const SmoothJob& j, uint32_t y0, uint32_t y1) {
     }
 }
 
-void SmoothWorker(TaskFuncParams t) {
-  SmoothRows(*static_cast<const SmoothJob*>(t.pJob), t.iFirstRow, t.iEndRow);
-}
+void SmoothWorker(TaskFuncParams t) { SmoothRows(*static_cast<const SmoothJob*>(t.pJob), t.iFirstRow, t.iEndRow); }
 
 }  // namespace
 
@@ -174,11 +172,12 @@ int MP_calcPixelDitherFS(int width, int height, uint16_t* src, uint16_t* dst, in
   const Diffusion d = Setup(width, height, L, 512.0f, params, 1, 2, blend);
   // The source is the image before the run: in place its pixels are read
   // before they are written.
-  Diffuse(d, src, work, dst, [src](size_t i, int k) { return int32_t(src[i * 3 + size_t(k)]); },
-          [&](int y) {
-            if ((y & 511) == 0)
-              ProgressUpdate(g_iProgressStepId, float(y) / float(height) * g_fProgressScale + g_fProgressBase);
-          });
+  Diffuse(
+      d, src, work, dst, [src](size_t i, int k) { return int32_t(src[i * 3 + size_t(k)]); },
+      [&](int y) {
+        if ((y & 511) == 0)
+          ProgressUpdate(g_iProgressStepId, float(y) / float(height) * g_fProgressScale + g_fProgressBase);
+      });
   return MP_SUCCESS;
 }
 
@@ -198,8 +197,13 @@ int MP_calcPixelRemoveArtifacts(int width, int height, uint16_t* src, uint16_t* 
                        MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4});
   }
   if (rc == MP_SUCCESS) {
-    SmoothJob job{src, smoothed, flat, width, height,
-                  MP_TruncToRange(args.get<"levels">() * 8.0f + 1.0f, 1, 9), (1.0f - args.get<"smoothing">()) * 8.0f + 1.0f};
+    SmoothJob job{src,
+                  smoothed,
+                  flat,
+                  width,
+                  height,
+                  MP_TruncToRange(args.get<"levels">() * 8.0f + 1.0f, 1, 9),
+                  (1.0f - args.get<"smoothing">()) * 8.0f + 1.0f};
     // The smoothing stage reports into the first 70 % of the share.
     const float scale = g_fProgressScale;
     g_fProgressScale = scale * 0.7f;
@@ -209,11 +213,13 @@ int MP_calcPixelRemoveArtifacts(int width, int height, uint16_t* src, uint16_t* 
     if (MP_UI_GetCancelRequest() == 0) {
       const float L = (1.0f - powf(MP_MaxF(args.get<"colourLevels">(), 0.0f), 0.001f)) * 65521.0f + 14.0f;
       const Diffusion d = Setup(width, height, L, 128.0f, params, 3, 4, run.blend);
-      Diffuse(d, src, smoothed, dst, [flat](size_t i, int) { return int32_t(flat[i]); }, [&](int y) {
-        if ((y & 1023) == 0)
-          ProgressUpdate(g_iProgressStepId,
-                         (float(y) / float(height) * 0.3f + 0.7f) * g_fProgressScale + g_fProgressBase);
-      });
+      Diffuse(
+          d, src, smoothed, dst, [flat](size_t i, int) { return int32_t(flat[i]); },
+          [&](int y) {
+            if ((y & 1023) == 0)
+              ProgressUpdate(g_iProgressStepId,
+                             (float(y) / float(height) * 0.3f + 0.7f) * g_fProgressScale + g_fProgressBase);
+          });
     }
   }
   MP_FreeLarge(smoothed);

@@ -30,7 +30,7 @@ namespace {
 
 // ---- Highlight recovery ---------------------------------------------------------------
 
-int32_t* const kPowE = MP_SharedIntLUT;    // trunc((i / 65535)^e * 65535)
+int32_t* const kPowE = MP_SharedIntLUT;     // trunc((i / 65535)^e * 65535)
 int32_t* const kSquare = MP_SharedIntLUT2;  // trunc((i / 65535)^2 * 65535)
 
 void RecoverTableWorker(TaskFuncParams t) {
@@ -160,7 +160,8 @@ int MP_calcPixelHighlightRecover(int width, int height, uint16_t* src, uint16_t*
       op.input = i == 0 ? src : work;
       uint16_t* out = (i == 3 && !run.blend) ? dst : work;
       MP_FrameRun pass;
-      MP_FrameBegin(pass, quiet, MP_FrameArgs{width, height, src, out, srcPixelBytes, dstPixelBytes, params, -1, -1});
+      MP_FrameBegin(pass, quiet,
+                    MP_FrameArgs{width, height, src, out, srcPixelBytes, dstPixelBytes, params, -1, -1});
       MP_FrameRunPasses(pass, op);
       ProgressUpdate(g_iProgressStepId, float(i + 1) * g_fProgressScale * 0.25f + g_fProgressBase);
     }

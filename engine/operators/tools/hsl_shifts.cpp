@@ -87,13 +87,13 @@ int ShiftDriver(int width, int height, uint16_t* src, uint16_t* dst, int sb, int
 
 }  // namespace
 
-int MP_calcPixelHSL(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                    int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelHSL(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                    MP_Params* params) {
   return ShiftDriver<false>(width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
 }
 
-int MP_calcPixelRYBHSL(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                       int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelRYBHSL(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                       MP_Params* params) {
   return ShiftDriver<true>(width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
 }
 
@@ -107,7 +107,8 @@ int MP_calcPixelAdjustHSL(int width, int height, uint16_t* src, uint16_t* dst, i
   AdjustHSLOp op{};
   op.sh = ReadShifts(params);
   op.T = powf(args.get<"tolerance">(), 0.1f) * 0.4f + 0.55f;
-  MP_HueModelFromRGB(args.get<"targetColourRed">(), args.get<"targetColourGreen">(), args.get<"targetColourBlue">(), &op.th, &op.ts, &op.tv);
+  MP_HueModelFromRGB(args.get<"targetColourRed">(), args.get<"targetColourGreen">(),
+                     args.get<"targetColourBlue">(), &op.th, &op.ts, &op.tv);
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);
 }

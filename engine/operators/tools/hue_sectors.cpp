@@ -125,10 +125,11 @@ MP_FrameArgs Args(int width, int height, uint16_t* src, uint16_t* dst, int sb, i
 
 }  // namespace
 
-int MP_calcPixelHueShift(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                         int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelHueShift(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                         MP_Params* params) {
   MP_FrameRun run;
-  const int rc = MP_FrameBegin(run, MP_FRAME_TONAL, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params));
+  const int rc =
+      MP_FrameBegin(run, MP_FRAME_TONAL, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params));
   if (rc != MP_SUCCESS || run.empty) return rc;
   HueShiftOp op{};
   const MP_ArgView<MP_HueShiftArgs> args(params);
@@ -141,7 +142,8 @@ int MP_calcPixelHueShift(int width, int height, uint16_t* src, uint16_t* dst, in
 int MP_calcPixelHueExpose(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                           int dstPixelBytes, MP_Params* params) {
   MP_FrameRun run;
-  const int rc = MP_FrameBegin(run, MP_FRAME_TONAL, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params));
+  const int rc =
+      MP_FrameBegin(run, MP_FRAME_TONAL, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params));
   if (rc != MP_SUCCESS || run.empty) return rc;
   HueExposeOp op{};
   const MP_ArgView<MP_HueExposeArgs> args(params);

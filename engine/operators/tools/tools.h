@@ -8,7 +8,7 @@
 
 struct MP_Params;
 
-#define MP_TOOL_DRIVER(name)                                                                  \
+#define MP_TOOL_DRIVER(name)                                                                          \
   int name(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes, \
            MP_Params* params)
 

@@ -94,8 +94,7 @@ struct CenterLightOp {
 
 void VignetteTableWorker(TaskFuncParams t) {
   const float n = *static_cast<const float*>(t.pJob);
-  for (uint32_t i = t.iFirstRow; i < t.iEndRow; ++i)
-    MP_SharedFloatTable[i] = powf(float(i) * MP_U16_TO_FLOAT, n);
+  for (uint32_t i = t.iFirstRow; i < t.iEndRow; ++i) MP_SharedFloatTable[i] = powf(float(i) * MP_U16_TO_FLOAT, n);
 }
 
 MP_FramePolicy Policy() {
@@ -106,8 +105,8 @@ MP_FramePolicy Policy() {
 
 }  // namespace
 
-int MP_calcPixelVignette(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
-                         int dstPixelBytes, MP_Params* params) {
+int MP_calcPixelVignette(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
+                         MP_Params* params) {
   const MP_ArgView<MP_VignetteArgs> args(params);
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, Policy(),
@@ -120,14 +119,15 @@ int MP_calcPixelVignette(int width, int height, uint16_t* src, uint16_t* dst, in
   float n = 3.0f * (e * e);
   MP_RunTableJob(&VignetteTableWorker, &n, params, MP_TableJobTasks());
   const float z = 2.0f - MP_Fabs(s);
-  VignetteOp op{Radial(width, height, args.get<"aspectMix">(), args.get<"centreX">(), args.get<"centreY">()),
-                s,
-                sqrtf(MP_Fabs(2.0f * s)),
-                z,
-                z * z,
-                {args.get<"tintRed">(), args.get<"tintGreen">(), args.get<"tintBlue">()},
-                !(args.get<"tintRed">() == args.get<"tintGreen">() && args.get<"tintGreen">() == args.get<"tintBlue">()),
-                params};
+  VignetteOp op{
+      Radial(width, height, args.get<"aspectMix">(), args.get<"centreX">(), args.get<"centreY">()),
+      s,
+      sqrtf(MP_Fabs(2.0f * s)),
+      z,
+      z * z,
+      {args.get<"tintRed">(), args.get<"tintGreen">(), args.get<"tintBlue">()},
+      !(args.get<"tintRed">() == args.get<"tintGreen">() && args.get<"tintGreen">() == args.get<"tintBlue">()),
+      params};
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);
 }
@@ -139,8 +139,9 @@ int MP_calcPixelCenterLight(int width, int height, uint16_t* src, uint16_t* dst,
   const int rc = MP_FrameBegin(run, Policy(),
                                MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5});
   if (rc != MP_SUCCESS || run.empty) return rc;
-  const CenterLightOp op{Radial(width, height, args.get<"imageFormat">(), args.get<"centreX">(), args.get<"centreY">()),
-                         args.get<"centreBright">() * 2.0f - 1.0f, (1.0f - args.get<"surroundingsBright">()) * 2.0f - 1.0f};
+  const CenterLightOp op{
+      Radial(width, height, args.get<"imageFormat">(), args.get<"centreX">(), args.get<"centreY">()),
+      args.get<"centreBright">() * 2.0f - 1.0f, (1.0f - args.get<"surroundingsBright">()) * 2.0f - 1.0f};
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);
 }

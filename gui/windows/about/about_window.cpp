@@ -49,9 +49,9 @@ HDRAboutWindow::HDRAboutWindow(QWidget* parent, const QString& homepageUrl)
       TranslatedOr("HDRAboutWindow", "NEUTRAL About copyright text & links", BuiltInCopyrightHtml(homepageUrl));
   // Without a homepage a link would lead nowhere: the link element goes.
   if (homepageUrl.isEmpty()) {
-    static const QRegularExpression link(QStringLiteral("<a\\s[^>]*href=\"CODE_HOMEPAGEURL\"[^>]*>.*?</a>"),
-                                         QRegularExpression::CaseInsensitiveOption |
-                                             QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression link(
+        QStringLiteral("<a\\s[^>]*href=\"CODE_HOMEPAGEURL\"[^>]*>.*?</a>"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     version.remove(link);
   }
   version.replace(QStringLiteral("CODE_HOMEPAGEURL"), homepageUrl, Qt::CaseInsensitive);

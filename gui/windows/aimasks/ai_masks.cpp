@@ -54,23 +54,30 @@ QString CAIMaskServices::ProgramPath() const {
   return QDir(m_pHost->programFolder()).filePath(QStringLiteral("Drevok/Drevok"));
 }
 
-QString CAIMaskServices::InputPath() const { return QDir(m_pHost->userFolder()).filePath(QStringLiteral("_input.jpg")); }
-QString CAIMaskServices::OutputPath() const { return QDir(m_pHost->userFolder()).filePath(QStringLiteral("_output.tif")); }
+QString CAIMaskServices::InputPath() const {
+  return QDir(m_pHost->userFolder()).filePath(QStringLiteral("_input.jpg"));
+}
+QString CAIMaskServices::OutputPath() const {
+  return QDir(m_pHost->userFolder()).filePath(QStringLiteral("_output.tif"));
+}
 
 QStringList CAIMaskServices::Arguments() const {
   // The model file and the three numbers form one argument, as the program
   // reads them.
-  const QString model = QDir(m_pHost->programFolder()).filePath(QStringLiteral("Drevok/models/")) +
-                        QStringLiteral("%1 %2 %3 255").arg(QStringLiteral("DM384.onnx")).arg(kNetSide).arg(kNetSide);
+  const QString model =
+      QDir(m_pHost->programFolder()).filePath(QStringLiteral("Drevok/models/")) +
+      QStringLiteral("%1 %2 %3 255").arg(QStringLiteral("DM384.onnx")).arg(kNetSide).arg(kNetSide);
   return {InputPath(), OutputPath(), QStringLiteral("1"), model};
 }
 
 int CAIMaskServices::BlurKernel(int width, int height) { return std::max(2, std::max(width, height) / kNetSide); }
 
 std::array<float, 12> CAIMaskServices::CurvePoints(EAIMask service, int level) {
-  static const float xFg[3][6] = {{0, 0.16f, 0.33f, 0.55f, 0.8f, 1.0f}, {0, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f},
+  static const float xFg[3][6] = {{0, 0.16f, 0.33f, 0.55f, 0.8f, 1.0f},
+                                  {0, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f},
                                   {0, 0.4f, 0.58f, 0.72f, 0.9f, 1.0f}};
-  static const float xBg[3][6] = {{0, 0.1f, 0.28f, 0.42f, 0.6f, 1.0f}, {0, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f},
+  static const float xBg[3][6] = {{0, 0.1f, 0.28f, 0.42f, 0.6f, 1.0f},
+                                  {0, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f},
                                   {0, 0.2f, 0.45f, 0.67f, 0.84f, 1.0f}};
   static const float yFg[6] = {-1, -1, -0.6f, 0.6f, 1, 1};
   static const float yBg[6] = {1, 1, 0.6f, -0.6f, -1, -1};

@@ -23,11 +23,22 @@ class IAIMaskHost {
  public:
   virtual ~IAIMaskHost();
   // The chosen strength 0..2 of the service's dialog, -1 for "Abbrechen".
-  virtual int choose(EAIMask service) { (void)service; return 1; }
+  virtual int choose(EAIMask service) {
+    (void)service;
+    return 1;
+  }
   // The engine networks' source (the HDR image at the preview size) and the
   // external program's (the post-processing result), RGB48.
-  virtual const uint16_t* engineSource(int* width, int* height) { (void)width; (void)height; return nullptr; }
-  virtual const uint16_t* externalSource(int* width, int* height) { (void)width; (void)height; return nullptr; }
+  virtual const uint16_t* engineSource(int* width, int* height) {
+    (void)width;
+    (void)height;
+    return nullptr;
+  }
+  virtual const uint16_t* externalSource(int* width, int* height) {
+    (void)width;
+    (void)height;
+    return nullptr;
+  }
   // Runs a program to its end and returns its exit code.
   virtual int run(const QString& program, const QStringList& arguments);
   // The failure message with its code.

@@ -106,7 +106,8 @@ void HideHoverPopup() {
 HDRBatchExposureWidget::HDRBatchExposureWidget(bool browserMode) : m_bBrowserMode(browserMode) {
   setCheckable(!browserMode);
   setChecked(true);
-  setToolTip(Tip(WidgetTr(browserMode ? "gefundene Belichtungsreihe vexo Browser" : "gefundene Belichtungsreihe vexo")));
+  setToolTip(
+      Tip(WidgetTr(browserMode ? "gefundene Belichtungsreihe vexo Browser" : "gefundene Belichtungsreihe vexo")));
   const bool big = MP_UI_GetScreenWidth() >= 3264 || MP_UI_GetScreenHeight() >= 1836;
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(4, big ? 10 : 2, 4, 4);
@@ -132,13 +133,16 @@ HDRBatchExposureWidget::HDRBatchExposureWidget(bool browserMode) : m_bBrowserMod
   m_pPreviewLabel->setFixedSize(thumb.width() * 2, thumb.height());
   m_pPreviewLabel->setAlignment(Qt::AlignCenter);
   layout->addWidget(m_pPreviewLabel);
-  connect(m_pPreviewLabel, &HDRExposureLabel::doubleClicked, this, &HDRBatchExposureWidget::OnPreviewDoubleClicked);
+  connect(m_pPreviewLabel, &HDRExposureLabel::doubleClicked, this,
+          &HDRBatchExposureWidget::OnPreviewDoubleClicked);
   connect(m_pPreviewLabel, &HDRExposureLabel::entered, this, &HDRBatchExposureWidget::labelEntered);
   connect(m_pPreviewLabel, &HDRExposureLabel::left, this, &HDRBatchExposureWidget::labelLeft);
-  m_pOpenAction = new QAction(QIcon::fromTheme(QStringLiteral("BatchSeriesLoad")), WidgetTr("Als Projekt öffnen"), this);
+  m_pOpenAction =
+      new QAction(QIcon::fromTheme(QStringLiteral("BatchSeriesLoad")), WidgetTr("Als Projekt öffnen"), this);
   m_pDeactivateAction =
       new QAction(QIcon::fromTheme(QStringLiteral("BatchSeriesDeactivate")), WidgetTr("Bild deaktivieren"), this);
-  m_pRemoveAction = new QAction(QIcon::fromTheme(QStringLiteral("BatchSeriesDelete")), WidgetTr("Bild entfernen"), this);
+  m_pRemoveAction =
+      new QAction(QIcon::fromTheme(QStringLiteral("BatchSeriesDelete")), WidgetTr("Bild entfernen"), this);
   for (QAction* a : {m_pOpenAction, m_pDeactivateAction, m_pRemoveAction})
     connect(a, &QAction::triggered, this, &HDRBatchExposureWidget::contextMenuClicked);
 }
@@ -362,8 +366,7 @@ CExposureSeries* HDRBatchProcessThread::loadFullSeries(const VecSExp& files, con
     auto* e = new CExposureBatch;
     if (bitmap && e->Load(file.strPath, bitmap) && e->Prepare(bitmap, luminance) && series->Count() < 3)
       series->AppendExposure(e);
-    else
-      delete e;
+    else delete e;
     if (bitmap) FreeImage_Unload(bitmap);
   }
   if (series->Count() > 0) {
@@ -429,7 +432,8 @@ void HDRBatchProcessThread::processSeries() {
           if (converted && w.host().saveHDR(folder + name, sw, sh, bitmap))
             w.m_writtenThisRun.insert(folder + name);
           else
-            ProgressSetText(kStep, ThreadTr("Dateifehler") + QStringLiteral(": ") + folder + name, kProgressLevelError);
+            ProgressSetText(kStep, ThreadTr("Dateifehler") + QStringLiteral(": ") + folder + name,
+                            kProgressLevelError);
           FreeImage_Unload(bitmap);
         }
       } else if (series) {
@@ -452,11 +456,14 @@ void HDRBatchProcessThread::processSeries() {
           uint16_t* result = CPostProcessing::GetImageBuffer();
           const QString name = BatchResultName(folder, title, extension, w.m_writtenThisRun, false);
           ProgressSetText(kStep, ThreadTr("Speichere") + QLatin1Char(' ') + name, kProgressLevelNormal);
-          const QString master = series->m_pMaster ? series->m_pMaster->GetFilePath() : slot.vFiles.front().strPath;
+          const QString master =
+              series->m_pMaster ? series->m_pMaster->GetFilePath() : slot.vFiles.front().strPath;
           const SResultWriteOutcome outcome =
               result ? w.host().renderAndSave(folder + name, result, rw, rh, master) : SResultWriteOutcome{};
           if (outcome.bWritten) w.m_writtenThisRun.insert(folder + name);
-          else ProgressSetText(kStep, ThreadTr("Dateifehler") + QStringLiteral(": ") + folder + name, kProgressLevelError);
+          else
+            ProgressSetText(kStep, ThreadTr("Dateifehler") + QStringLiteral(": ") + folder + name,
+                            kProgressLevelError);
         }
       }
       if (series) {
@@ -611,9 +618,9 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, std::unique_ptr<IBatchHost> host
   m_pSubfolderPerSequenceCheckBox->setToolTip(Tip(WindowTr("tooltip Unterverzeichnis anlegen")));
   m_pSubfolderPerSequenceCheckBox->setChecked(true);
   row->addWidget(m_pSubfolderPerSequenceCheckBox);
-  for (QWidget* hidden : std::initializer_list<QWidget*>{m_pResortMaskLabel, m_pResortMaskLineEdit, m_pResortMaskDefaultButton,
-                                                         m_pDeleteSourceSpacerLabel, m_pDeleteSourceFilesCheckBox,
-                                                         m_pSubfolderSpacerLabel, m_pSubfolderPerSequenceCheckBox})
+  for (QWidget* hidden : std::initializer_list<QWidget*>{
+           m_pResortMaskLabel, m_pResortMaskLineEdit, m_pResortMaskDefaultButton, m_pDeleteSourceSpacerLabel,
+           m_pDeleteSourceFilesCheckBox, m_pSubfolderSpacerLabel, m_pSubfolderPerSequenceCheckBox})
     hidden->hide();
 
   m_pFileFilterGroupBox = new QGroupBox(WindowTr("Dateifilter"), this);
@@ -775,12 +782,14 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, std::unique_ptr<IBatchHost> host
   connect(m_pResortOnlyCheckBox, &QCheckBox::clicked, this, &HDRBatchWindow::resortOnlyClicked);
   connect(m_pResortMaskLineEdit, &GUI::CLineEdit::SigEditingFinished, this,
           &HDRBatchWindow::resortMaskLineEditTextChanged);
-  connect(m_pResortMaskDefaultButton, &QPushButton::clicked, this, &HDRBatchWindow::resortMaskDefaultButtonClicked);
+  connect(m_pResortMaskDefaultButton, &QPushButton::clicked, this,
+          &HDRBatchWindow::resortMaskDefaultButtonClicked);
   connect(m_pExtensionComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
           &HDRBatchWindow::extensionSelected);
   connect(m_pFilterTextLineEdit, &GUI::CLineEdit::SigEditingFinished, this, &HDRBatchWindow::filterTextChanged);
   connect(m_pSizeComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &HDRBatchWindow::sizeSelected);
-  connect(m_pPresetComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &HDRBatchWindow::presetSelected);
+  connect(m_pPresetComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+          &HDRBatchWindow::presetSelected);
   connect(m_pPrepareButton, &QPushButton::clicked, this, &HDRBatchWindow::prepare);
   connect(m_pOperatorComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
           &HDRBatchWindow::operatorSelected);
@@ -894,7 +903,8 @@ void HDRBatchWindow::doShowBatchWindowActions() {
   // copies its text into the window's information panel.
   if (GUI::IInfoDockLink* dock = GUI::GuiServices().pInfoDock) {
     m_strInfoTextBefore = dock->infoHtml();
-    dock->setInfoText(WindowTr(m_iBrowserMode != 0 ? "HDRBatchWindowBrowser Infotext vexo" : "HDRBatchWindow Infotext vexo"));
+    dock->setInfoText(
+        WindowTr(m_iBrowserMode != 0 ? "HDRBatchWindowBrowser Infotext vexo" : "HDRBatchWindow Infotext vexo"));
   }
   {
     const QSignalBlocker block(m_pOperatorComboBox);
@@ -979,7 +989,8 @@ void HDRBatchWindow::defaultClicked() {
   m_pTargetPathLineEdit->setText(QString());
   m_pFormatComboBox->setCurrentIndex(loadFormatIndex());
   // The operator the HDR dock shows, and the dock on the combo's choice.
-  const int op = m_pOperatorComboBox->findText(m_pHost->currentOperatorText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+  const int op =
+      m_pOperatorComboBox->findText(m_pHost->currentOperatorText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
   if (op >= 0) m_pOperatorComboBox->setCurrentIndex(op);
   if (m_pOperatorComboBox->count() > 0) m_pHost->selectOperatorText(m_pOperatorComboBox->currentText());
   int preset = 0;
@@ -1151,7 +1162,8 @@ HDRBatchExposureWidget* HDRBatchWindow::addSeriesWidget(CExposure* exposure) {
 
 bool HDRBatchWindow::startLoadThreads() {
   QMutexLocker lock(&m_mutex);
-  const int wave = m_pMatchModeComboBox->currentData().toInt() == 1 ? 32 : std::max(1, MP_UI_GetIdealThreadCount());
+  const int wave =
+      m_pMatchModeComboBox->currentData().toInt() == 1 ? 32 : std::max(1, MP_UI_GetIdealThreadCount());
   int started = 0;
   for (HDRBatchLoadThread* t : m_vLoadThreads) {
     if (started >= wave) break;
@@ -1191,7 +1203,8 @@ void HDRBatchWindow::loadThreadFinished() {
     bool kept = false;
     FIBITMAP* bitmap = thread->m_pBitmap;
     const bool decoded = bitmap && e->Load(thread->m_strPath, bitmap);
-    const bool sized = decoded && BatchSizePasses(m_pSizeComboBox->currentData().toInt(), e->m_iWidth, e->m_iHeight);
+    const bool sized =
+        decoded && BatchSizePasses(m_pSizeComboBox->currentData().toInt(), e->m_iWidth, e->m_iHeight);
     const bool prepared = sized && prepareTaken(e, thread);
     // A file the scan cannot read (or whose picture cannot be prepared, as a
     // cut JPEG) is told, not dropped without a word; the size filter's
@@ -1234,7 +1247,8 @@ void HDRBatchWindow::loadThreadFinished() {
           if (auto* b = dynamic_cast<CExposureBatch*>((*it)->m_pSeries->GetExposure(i))) b->FreeFullSizeBuffer();
     thread->unloadBitmap();
     ++m_iLoadsFinished;
-    m_pProgressBar->setValue(int(m_pProgressBar->maximum() * 0.8 * m_iLoadsFinished / double(m_vLoadThreads.size())));
+    m_pProgressBar->setValue(
+        int(m_pProgressBar->maximum() * 0.8 * m_iLoadsFinished / double(m_vLoadThreads.size())));
     --m_iLoadsRunning;
   }
   if (m_iLoadsRunning > 0) return;
@@ -1258,7 +1272,8 @@ bool HDRBatchWindow::prepareTaken(CExposureBatch* e, HDRBatchLoadThread* thread)
 
 void HDRBatchWindow::makeReady(HDRBatchExposureWidget* widget) {
   if (widget->m_bReady) return;
-  connect(widget, &HDRBatchExposureWidget::openSeriesAsProject, this, &HDRBatchWindow::contextMenuOpenSeriesAsProject);
+  connect(widget, &HDRBatchExposureWidget::openSeriesAsProject, this,
+          &HDRBatchWindow::contextMenuOpenSeriesAsProject);
   connect(widget, &HDRBatchExposureWidget::removeSeries, this, &HDRBatchWindow::contextMenuRemoveSeries);
   widget->m_bReady = true;
 }
@@ -1321,15 +1336,16 @@ void HDRBatchWindow::calculatePreview(quint32 index) {
                        m_bFusionOnly ? nullptr : m_pHost->presetPipeline(m_iPresetPosition));
     }
   if (n > 0)
-    m_pProgressBar->setValue(int(m_pProgressBar->maximum() * 0.8 + m_pProgressBar->maximum() * 0.2 * (i + 1) / double(n)));
+    m_pProgressBar->setValue(
+        int(m_pProgressBar->maximum() * 0.8 + m_pProgressBar->maximum() * 0.2 * (i + 1) / double(n)));
 }
 
 void HDRBatchWindow::previewsThreadFinished() {
   if (sender() && sender() != m_pPreviewsThread) return;
   m_pProgressBar->setValue(m_pProgressBar->maximum());
   m_iPreviewA = m_iPreviewB = -1;
-  const QString done = WindowTr(m_iBrowserMode == 0 ? "Bilder anpassen oder Berechnung starten"
-                                                      : "Bildersuche abgeschlossen");
+  const QString done =
+      WindowTr(m_iBrowserMode == 0 ? "Bilder anpassen oder Berechnung starten" : "Bildersuche abgeschlossen");
   m_pStatusLabel->setText(m_strUnreadableFiles.isEmpty() ? done : unreadableText());
   QMutexLocker lock(&m_mutex);
   m_bPreviewsDone = true;
@@ -1359,8 +1375,12 @@ void HDRBatchWindow::formatComboBoxIndexChanged(int index) {
   refreshSnapshot();
 }
 
-void HDRBatchWindow::saveFormatIndex(int index) { BatchSaveFormatIndex(m_pHost->productFolder(), m_bFusionOnly, index); }
-int HDRBatchWindow::loadFormatIndex() const { return BatchLoadFormatIndex(m_pHost->productFolder(), m_bFusionOnly, m_pFormatComboBox->count()); }
+void HDRBatchWindow::saveFormatIndex(int index) {
+  BatchSaveFormatIndex(m_pHost->productFolder(), m_bFusionOnly, index);
+}
+int HDRBatchWindow::loadFormatIndex() const {
+  return BatchLoadFormatIndex(m_pHost->productFolder(), m_bFusionOnly, m_pFormatComboBox->count());
+}
 
 void HDRBatchWindow::presetSelected(int) {
   QMutexLocker lock(&m_mutex);
@@ -1370,9 +1390,9 @@ void HDRBatchWindow::presetSelected(int) {
 
 void HDRBatchWindow::updateResortControls() {
   const bool r = m_pResortOnlyCheckBox->isChecked();
-  for (QWidget* w : std::initializer_list<QWidget*>{m_pResortMaskLabel, m_pResortMaskLineEdit, m_pResortMaskDefaultButton,
-                                                    m_pDeleteSourceSpacerLabel, m_pDeleteSourceFilesCheckBox,
-                                                    m_pSubfolderSpacerLabel, m_pSubfolderPerSequenceCheckBox})
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           m_pResortMaskLabel, m_pResortMaskLineEdit, m_pResortMaskDefaultButton, m_pDeleteSourceSpacerLabel,
+           m_pDeleteSourceFilesCheckBox, m_pSubfolderSpacerLabel, m_pSubfolderPerSequenceCheckBox})
     w->setVisible(r);
   m_pTargetFormatLabel->setVisible(!r);
   m_pFormatComboBox->setVisible(!r);
@@ -1397,7 +1417,9 @@ void HDRBatchWindow::resortMaskLineEditTextChanged() {
   m_pResortMaskLineEdit->setText(BatchSanitizeMask(m_pResortMaskLineEdit->text()));
 }
 
-void HDRBatchWindow::resortMaskDefaultButtonClicked() { m_pResortMaskLineEdit->setText(QStringLiteral("Name_###_##")); }
+void HDRBatchWindow::resortMaskDefaultButtonClicked() {
+  m_pResortMaskLineEdit->setText(QStringLiteral("Name_###_##"));
+}
 
 // --- Series edits -------------------------------------------------------------------------
 
@@ -1412,7 +1434,8 @@ void HDRBatchWindow::updateImagesTitle() {
   if (!m_strUnreadableFiles.isEmpty()) {
     QStringList paths;
     for (const QString& path : m_strUnreadableFiles) paths << QDir::toNativeSeparators(path).toHtmlEscaped();
-    m_pImagesGroupBox->setToolTip(Tip(WindowTr("Nicht lesbar, übersprungen: %1").arg(paths.join(QStringLiteral("<br/>")))));
+    m_pImagesGroupBox->setToolTip(
+        Tip(WindowTr("Nicht lesbar, übersprungen: %1").arg(paths.join(QStringLiteral("<br/>")))));
   }
 }
 
@@ -1698,7 +1721,8 @@ void HDRBatchWindow::startBatch() {
   m_pRunPipeline = m_bFusionOnly ? nullptr : m_pHost->presetPipeline(m_iPresetPosition);
   m_writtenThisRun.clear();
   m_pProcessThread = new HDRBatchProcessThread(this);
-  connect(m_pProcessThread, &HDRBatchProcessThread::removeBatchExposure, this, &HDRBatchWindow::disableBatchExposure);
+  connect(m_pProcessThread, &HDRBatchProcessThread::removeBatchExposure, this,
+          &HDRBatchWindow::disableBatchExposure);
   connect(m_pProcessThread, &QThread::finished, this, &HDRBatchWindow::batchProcessFinished);
   m_pProcessThread->start(QThread::InheritPriority);
 }

@@ -59,7 +59,10 @@ class IBatchHost {
   // position of the tile in use (-1 none) and a tile's pipeline.
   virtual std::vector<std::pair<QString, int>> presetTiles() const { return {}; }
   virtual int presetInUse() const { return -1; }
-  virtual CPostProcessing* presetPipeline(int position) const { (void)position; return nullptr; }
+  virtual CPostProcessing* presetPipeline(int position) const {
+    (void)position;
+    return nullptr;
+  }
   // Any thread: renders at full resolution with the enlargement settings and
   // writes the file; the outcome says whether it was written.
   virtual SResultWriteOutcome renderAndSave(const QString& path, uint16_t* image, int width, int height,

@@ -59,7 +59,7 @@ constexpr SBenchmarkStep kStepTable[HDRBenchmarkWindow::kSteps] = {
 
 // The rating's classes: lower bound of the score (inclusive); the class index
 // i gives 1 + i / 4 full stars and a quarter star for i % 4.
-constexpr double kStarBounds[] = {0,    1000, 1300, 1700,  2200,  2800,  3500,  4300, 5200,
+constexpr double kStarBounds[] = {0,    1000, 1300, 1700, 2200,  2800,  3500,  4300, 5200,
                                   6200, 7300, 8500, 9800, 11200, 12700, 14300, 16000};
 
 struct SScoreCode {
@@ -211,9 +211,7 @@ HDRBenchmarkWindow::~HDRBenchmarkWindow() {
 
 double HDRBenchmarkWindow::now() const { return m_pHost->clockMs(); }
 
-void HDRBenchmarkWindow::noteUsageCode(const QString& code) const {
-  m_pHost->noteUsageCode(code);
-}
+void HDRBenchmarkWindow::noteUsageCode(const QString& code) const { m_pHost->noteUsageCode(code); }
 
 double HDRBenchmarkWindow::StepRate(double sumMs, double frames) {
   if (frames <= 0.0) return 0.0;
@@ -231,7 +229,9 @@ QString HDRBenchmarkWindow::StarsHtml(double score) {
   const int full = 1 + i / 4, quarter = i % 4;
   static const char* const kPartial[4] = {nullptr, "Star025", "Star050", "Star075"};
   QString html;
-  auto star = [&html](const char* name) { html += QStringLiteral("<img src=\":images/%1.png\">").arg(QLatin1String(name)); };
+  auto star = [&html](const char* name) {
+    html += QStringLiteral("<img src=\":images/%1.png\">").arg(QLatin1String(name));
+  };
   for (int k = 0; k < full; ++k) star("Star100");
   if (quarter) star(kPartial[quarter]);
   for (int k = full + (quarter ? 1 : 0); k < 5; ++k) star("Star000");
@@ -325,8 +325,8 @@ void HDRBenchmarkWindow::FillWarpParameters(double e, MP_Params* p) {
   LayerRow(p, 4);
 }
 
-void HDRBenchmarkWindow::SetGeometryToParams(MP_Params* params, qint32 row, float v0, float v1, float v2,
-                                             float v3, float v4, float v5, float v6, float v7) {
+void HDRBenchmarkWindow::SetGeometryToParams(MP_Params* params, qint32 row, float v0, float v1, float v2, float v3,
+                                             float v4, float v5, float v6, float v7) {
   if (!params || row < 0 || row >= MP_MAX_PARAMETER) return;
   const float values[8] = {v0, v1, v2, v3, v4, v5, v6, v7};
   std::memcpy(params->p[row], values, sizeof(values));
@@ -336,8 +336,7 @@ void HDRBenchmarkWindow::showEvent(QShowEvent* event) {
   if (m_picture.isNull()) {
     QImage picture(QStringLiteral(":/images/Benchmark1.png"));
     if (!picture.isNull()) {
-      if (picture.height() != kViewSize)
-        picture = picture.scaledToHeight(kViewSize, Qt::SmoothTransformation);
+      if (picture.height() != kViewSize) picture = picture.scaledToHeight(kViewSize, Qt::SmoothTransformation);
       m_picture = picture.convertToFormat(QImage::Format_RGB32);
     }
   }
@@ -417,8 +416,8 @@ int HDRBenchmarkWindow::runOperators(double e, float* swing) {
   const int count = FillParameters(e, &params, operators, swing);
   for (int i = 0; i < count; ++i) {
     if (i == 1) FillWarpParameters(e, &params);  // the second operator of the swing, on the same block
-    AppServices().kernelRunner().executeKernel(operators[i], kViewSize, kViewSize, m_pRGB48.get(),
-                                               m_pRGB48.get(), 6, 6, &params, -1, 0.0f, 0.0f, true, true);
+    AppServices().kernelRunner().executeKernel(operators[i], kViewSize, kViewSize, m_pRGB48.get(), m_pRGB48.get(),
+                                               6, 6, &params, -1, 0.0f, 0.0f, true, true);
   }
   return count;
 }
@@ -485,10 +484,8 @@ void HDRBenchmarkWindow::textSizeComboBoxChanged(int) {
   html += FontOpen(s + 5) + Tr("Benchmark", "Benchmark") + QStringLiteral("<br/></font>");
   html += FontOpen(s + 3) + m_pHost->operatingSystemText();
   const QString device = m_pHost->deviceText();
-  if (!device.isEmpty() && MP_UI_GetCalcMode() == MP_CALCMODE_OPENCL_GPU)
-    html += QStringLiteral(" - ") + device;
-  else
-    html += QStringLiteral(" - %1 logical cores").arg(MP_UI_GetIdealThreadCount());
+  if (!device.isEmpty() && MP_UI_GetCalcMode() == MP_CALCMODE_OPENCL_GPU) html += QStringLiteral(" - ") + device;
+  else html += QStringLiteral(" - %1 logical cores").arg(MP_UI_GetIdealThreadCount());
   html += QStringLiteral("<br/>") + QDate::currentDate().toString(QStringLiteral("dd.MMMM yyyy")) +
           QStringLiteral(" - ") + QTime::currentTime().toString(Qt::TextDate) +
           QStringLiteral("<br/><br/></font>");

@@ -55,12 +55,12 @@ CColorControls::CColorControls(CColorModule* module) : CScrollArea(module), m_pC
     b->setObjectName(QLatin1String(name));
     return b;
   };
-  m_pAddButton = make("Add Layer", "CM_NewLayer", int(float(S(76)) * 2.5f), "tooltip Color Adjust Window Add Layer",
-                      "cm_add_layer");
-  m_pSaveButton = make("Save Layer Settings", "CM_save_layers", S(76), "tooltip Color Adjust Window Save Layer Settings",
-                       "cm_save_layers");
-  m_pLoadButton = make("Load Layer Settings", "CM_load_layers", S(76), "tooltip Color Adjust Window Load Layer Settings",
-                       "cm_load_layers");
+  m_pAddButton = make("Add Layer", "CM_NewLayer", int(float(S(76)) * 2.5f),
+                      "tooltip Color Adjust Window Add Layer", "cm_add_layer");
+  m_pSaveButton = make("Save Layer Settings", "CM_save_layers", S(76),
+                       "tooltip Color Adjust Window Save Layer Settings", "cm_save_layers");
+  m_pLoadButton = make("Load Layer Settings", "CM_load_layers", S(76),
+                       "tooltip Color Adjust Window Load Layer Settings", "cm_load_layers");
   auto* addRow = new QHBoxLayout();
   addRow->addWidget(m_pAddButton);
   box->addLayout(addRow);
@@ -282,7 +282,8 @@ void CColorControls::OnSaveLayerSettings() {
     const GUI::SPromptAnswer answer = GUI::GuiServices().prompt().ask(prompt);
     if (!answer.bAccepted || answer.strText.isEmpty()) return;
     m_pColorModule->Host().keepDialogFolder(answer.strText);
-    if (!WriteLayerFile(answer.strText, GetLayerData())) throw std::runtime_error("The layer file could not be written.");
+    if (!WriteLayerFile(answer.strText, GetLayerData()))
+      throw std::runtime_error("The layer file could not be written.");
   } catch (const std::exception& e) {
     GUI::ShowSystemError(e);
   }
@@ -290,8 +291,9 @@ void CColorControls::OnSaveLayerSettings() {
 
 void CColorControls::OnLoadLayerSettings() {
   try {
-    if (Count() > 0 && !GUI::SecurityQuery(this, Tr("Layer laden"), Tr("Sollen bestehende Layer wirklich überschrieben werden?"),
-                                           Tr("Ja"), Tr("Nein"), true, true))
+    if (Count() > 0 &&
+        !GUI::SecurityQuery(this, Tr("Layer laden"), Tr("Sollen bestehende Layer wirklich überschrieben werden?"),
+                            Tr("Ja"), Tr("Nein"), true, true))
       return;
     GUI::SPrompt prompt;
     prompt.eKind = GUI::EPromptKind::eOpenFile;

@@ -39,7 +39,9 @@ bool ValidImage(const uint16_t* data, int w, int h) { return data && w >= 1 && h
 // --- Magnifier ------------------------------------------------------------------------
 
 CImage::CNestedCursorZoomLabel::CNestedCursorZoomLabel(CImage* image)
-    : QLabel(image, Qt::ToolTip | Qt::WindowStaysOnTopHint), m_pImage(image), m_imgZoom(7, 7, QImage::Format_RGB32) {
+    : QLabel(image, Qt::ToolTip | Qt::WindowStaysOnTopHint),
+      m_pImage(image),
+      m_imgZoom(7, 7, QImage::Format_RGB32) {
   setFixedSize(141, 141);
   m_imgZoom.fill(Qt::black);
   hide();
@@ -56,7 +58,8 @@ void CImage::CNestedCursorZoomLabel::Update(QPointF pos) {
       const QPointF rel = m_pImage->ToRelativeImagePos(p);
       const QPoint px = m_pImage->ToPixelPos(rel);
       QColor colour = m_pImage->NonPickableColor();
-      if (m_pImage->IsMouseOverImage() && m_pImage->IsPickable(rel) && display.valid(px)) colour = display.pixelColor(px);
+      if (m_pImage->IsMouseOverImage() && m_pImage->IsPickable(rel) && display.valid(px))
+        colour = display.pixelColor(px);
       m_imgZoom.setPixelColor(c, r, colour);
     }
   repaint();
@@ -75,7 +78,8 @@ void CImage::CNestedCursorZoomLabel::paintEvent(QPaintEvent* event) {
     p.drawLine(r.left(), r.top() + i * ch, r.right(), r.top() + i * ch);
   }
   p.setPen(QPen(Qt::white, 1));
-  p.drawRect(QRect(QPoint(r.left() + 3 * cw + 1, r.top() + 3 * ch + 1), QPoint(r.left() + 4 * cw - 2, r.top() + 4 * ch - 2)));
+  p.drawRect(QRect(QPoint(r.left() + 3 * cw + 1, r.top() + 3 * ch + 1),
+                   QPoint(r.left() + 4 * cw - 2, r.top() + 4 * ch - 2)));
   p.drawRect(r.adjusted(0, 0, -1, -1));
   p.end();
   QLabel::paintEvent(event);
@@ -174,14 +178,15 @@ float CImage::GetMaxZoom() const {
   const QRectF D = GetDrawRectF();
   if (D.width() <= 0 || D.height() <= 0 || m_imgDisplay.isNull()) return 0.0f;
   const float s = GUI::ScreenSizeStep();
-  return std::max(1.0f, s * std::max(float(m_imgDisplay.width() / D.width()), float(m_imgDisplay.height() / D.height())));
+  return std::max(
+      1.0f, s * std::max(float(m_imgDisplay.width() / D.width()), float(m_imgDisplay.height() / D.height())));
 }
 
 float CImage::GetZoomForScale(float scale) const {
   const QRectF D = GetDrawRectF();
   if (D.width() <= 0 || D.height() <= 0 || m_imgDisplay.isNull()) return 1.0f;
-  return std::max(1.0f,
-                  scale * std::max(float(m_imgDisplay.width() / D.width()), float(m_imgDisplay.height() / D.height())));
+  return std::max(
+      1.0f, scale * std::max(float(m_imgDisplay.width() / D.width()), float(m_imgDisplay.height() / D.height())));
 }
 
 void CImage::SetZoom(QPointF centre, float zoom) {
@@ -228,10 +233,8 @@ void CImage::OnSetZoomCenter(QPointF centre) {
 
 void CImage::OnDoubleClick(QPointF pos) {
   if (!isVisible() || !InImage(pos)) return;
-  if (Helper::IsEqual(m_fZoom, 1.0f))
-    SetZoom(ToRelativeImagePos(pos), GetZoomForScale(1.0f));
-  else
-    SetZoom(m_pntZoomCenter, 1.0f);
+  if (Helper::IsEqual(m_fZoom, 1.0f)) SetZoom(ToRelativeImagePos(pos), GetZoomForScale(1.0f));
+  else SetZoom(m_pntZoomCenter, 1.0f);
 }
 
 // --- Positions ------------------------------------------------------------------------
@@ -464,9 +467,9 @@ bool CImage::CreateModifiedMask() {
   std::fill(mask, mask + size_t(m.Width()) * size_t(m.Height()), uint16_t(0));
   if (!m_pModule->CalcImage(m_pModule->CreateCalcParams(open, true))) return false;
   const SColorLayerData& l = layers[size_t(open)];
-  return MP_CM_CreateGrey16MaskBySelection(l.m_fSrcHueMin, l.m_fSrcHueMax, l.m_fSrcSatMin, l.m_fSrcSatMax, l.m_fSrcVal,
-                                           l.m_fSrcSoftness, l.m_bInverted ? 1 : 0, m.Data(), mask, m.Width(),
-                                           m.Height()) == MP_SUCCESS;
+  return MP_CM_CreateGrey16MaskBySelection(l.m_fSrcHueMin, l.m_fSrcHueMax, l.m_fSrcSatMin, l.m_fSrcSatMax,
+                                           l.m_fSrcVal, l.m_fSrcSoftness, l.m_bInverted ? 1 : 0, m.Data(), mask,
+                                           m.Width(), m.Height()) == MP_SUCCESS;
 }
 
 bool CImage::CreateMaskOverlay() {
@@ -491,8 +494,8 @@ bool CImage::CreateMaskOverlay() {
   uint32_t* px = m_bufOverlay.HandleClearPolicy();
   MP_MT_RenderSPMaskOverlay(size.width(), size.height(), 0, 0, size.width(), size.height(), size.width(),
                             size.height(), mask, px, 1, 1.0f, colour.red(), colour.green(), colour.blue());
-  m_imgOverlay = QImage(reinterpret_cast<uchar*>(px), size.width(), size.height(), 4 * size.width(),
-                        QImage::Format_ARGB32);
+  m_imgOverlay =
+      QImage(reinterpret_cast<uchar*>(px), size.width(), size.height(), 4 * size.width(), QImage::Format_ARGB32);
   return true;
 }
 
@@ -576,8 +579,8 @@ void CScrollArea::VerticalRangeChanged(int, int) { m_iStoredScrollValue = -1; }
 
 void CScrollArea::RestoreScrollPosition() {
   QScrollBar* bar = verticalScrollBar();
-  if (m_iStoredScrollValue >= 0 && m_iStoredScrollValue >= bar->minimum() && m_iStoredScrollValue <= bar->maximum() &&
-      m_iStoredScrollValue != bar->value())
+  if (m_iStoredScrollValue >= 0 && m_iStoredScrollValue >= bar->minimum() &&
+      m_iStoredScrollValue <= bar->maximum() && m_iStoredScrollValue != bar->value())
     bar->setValue(m_iStoredScrollValue);
 }
 

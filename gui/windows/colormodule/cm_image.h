@@ -157,6 +157,7 @@ class CHeadlineButton : public GUI::CPushButton {
   Q_OBJECT
  public:
   explicit CHeadlineButton(QWidget* parent);
+
  protected:
   void showEvent(QShowEvent* event) override;
 };

@@ -51,8 +51,8 @@ GUI::CPushButton* Button(QWidget* parent, const char* icon, int side, const char
   return b;
 }
 
-GUI::CSlider* Slider(QWidget* parent, const QString& title, const QString& lo, const QString& hi, const QString& unit,
-                     int min, int max, const char* grooves, const QString& tip, float reset) {
+GUI::CSlider* Slider(QWidget* parent, const QString& title, const QString& lo, const QString& hi,
+                     const QString& unit, int min, int max, const char* grooves, const QString& tip, float reset) {
   auto* s = new GUI::CSlider(parent, title, lo, hi, unit, min, max, GUI::ScaleToScreen(40, 1.0f));
   s->SetGrooveColors(QLatin1String(grooves));
   s->setToolTip(Tip(tip));
@@ -83,21 +83,23 @@ CColorBaseControls::CColorBaseControls(int kind, QWidget* parent) : QWidget(pare
   QMargins m = box->contentsMargins();
   box->setContentsMargins(0, m.top(), 0, m.bottom());
   const bool src = kind == 0;
-  m_pHueSlider = Slider(this, src ? TrBase("Quell Farbton") : TrBase("Ziel Farbton"), QString(), QString(),
-                        QStringLiteral("°"), 0, 359,
-                        "stop:0.0 #ff0000, stop:0.16 #ffff00, stop:0.33 #00ff00, stop:0.5 #00ffff, stop:0.66 #0000ff, "
-                        "stop:0.83 #ff00ff, stop:1.0 #ff0000",
-                        src ? TrBase("tooltip Color Adjust Window Quell Farbton")
-                            : TrBase("tooltip Color Adjust Window Ziel Farbton"),
-                        0.0f);
-  m_pSatSlider = Slider(this, src ? TrBase("Quell Sättigung") : TrBase("Ziel Sättigung"), QString(), QString(),
-                        QStringLiteral("%"), src ? 10 : 0, 100,
-                        "stop:0 #8f7f7f, stop:0.125 #7f8f7f, stop:0.249 #7f7f8f, stop:0.25 #af7f7f, stop:0.375 #7faf7f, "
-                        "stop:0.499 #7f7faf, stop:0.5 #cf7f7f, stop:0.625 #7fcf7f, stop:0.749 #7f7fcf, stop:0.75 "
-                        "#ef7f7f, stop:0.875 #7fef7f, stop:1 #7f7fef",
-                        src ? TrBase("tooltip Color Adjust Window Quell Sättigung")
-                            : TrBase("tooltip Color Adjust Window Ziel Sättigung"),
-                        1.0f);
+  m_pHueSlider =
+      Slider(this, src ? TrBase("Quell Farbton") : TrBase("Ziel Farbton"), QString(), QString(),
+             QStringLiteral("°"), 0, 359,
+             "stop:0.0 #ff0000, stop:0.16 #ffff00, stop:0.33 #00ff00, stop:0.5 #00ffff, stop:0.66 #0000ff, "
+             "stop:0.83 #ff00ff, stop:1.0 #ff0000",
+             src ? TrBase("tooltip Color Adjust Window Quell Farbton")
+                 : TrBase("tooltip Color Adjust Window Ziel Farbton"),
+             0.0f);
+  m_pSatSlider =
+      Slider(this, src ? TrBase("Quell Sättigung") : TrBase("Ziel Sättigung"), QString(), QString(),
+             QStringLiteral("%"), src ? 10 : 0, 100,
+             "stop:0 #8f7f7f, stop:0.125 #7f8f7f, stop:0.249 #7f7f8f, stop:0.25 #af7f7f, stop:0.375 #7faf7f, "
+             "stop:0.499 #7f7faf, stop:0.5 #cf7f7f, stop:0.625 #7fcf7f, stop:0.749 #7f7fcf, stop:0.75 "
+             "#ef7f7f, stop:0.875 #7fef7f, stop:1 #7f7fef",
+             src ? TrBase("tooltip Color Adjust Window Quell Sättigung")
+                 : TrBase("tooltip Color Adjust Window Ziel Sättigung"),
+             1.0f);
   m_pValSlider = Slider(this, src ? TrBase("Quell Belichtung") : TrBase("Ziel Belichtung"), QString(), QString(),
                         QStringLiteral("%"), src ? 10 : 0, 100, "stop:0 #0f0f0f, stop:1 #efefef",
                         src ? TrBase("tooltip Color Adjust Window Quell Belichtung")
@@ -220,8 +222,8 @@ bool CColorImage::CreateImages() {
     sh.buffer.Create(QSize(side, side), Helper::eCP_ON_CREATE);
     std::puts("ColorModule::CColorImage(): Image buffer created.");
   }
-  m_imgField = QImage(reinterpret_cast<uchar*>(sh.buffer.HandleClearPolicy()), side, side, 4 * side,
-                      QImage::Format_ARGB32);
+  m_imgField =
+      QImage(reinterpret_cast<uchar*>(sh.buffer.HandleClearPolicy()), side, side, 4 * side, QImage::Format_ARGB32);
   m_imgField.fill(Qt::transparent);
   std::puts("ColorModule::CColorImage(): image object created.");
   return RenderField();
@@ -273,7 +275,8 @@ bool CColorImage::CreateBackground() {
   const float r0 = float(std::hypot(c.x(), c.y())), r1 = OuterRadius() + 10.0f;
   const QColor style = StyleBackground2Color(), dark(23, 23, 23);
   auto blend = [](const QColor& a, const QColor& b, float s) {
-    return QColor(int(std::lround(a.red() + (b.red() - a.red()) * s)), int(std::lround(a.green() + (b.green() - a.green()) * s)),
+    return QColor(int(std::lround(a.red() + (b.red() - a.red()) * s)),
+                  int(std::lround(a.green() + (b.green() - a.green()) * s)),
                   int(std::lround(a.blue() + (b.blue() - a.blue()) * s)));
   };
   auto circle = [&](const QColor& col, float r) {
@@ -312,7 +315,8 @@ bool CColorImage::InsideHueWindow(QPointF p) const {
 }
 
 bool CColorImage::NearSatCircle(QPointF p, float s) const {
-  if (!InsideHueWindow(p) || NearHueLine(p, Data().m_fSrcHueMin) || NearHueLine(p, Data().m_fSrcHueMax)) return false;
+  if (!InsideHueWindow(p) || NearHueLine(p, Data().m_fSrcHueMin) || NearHueLine(p, Data().m_fSrcHueMax))
+    return false;
   return std::fabs(float(QLineF(p, Centre()).length()) - SatToRadius(s)) <= 7.5f;
 }
 
@@ -323,7 +327,8 @@ bool CColorImage::InsideSelection(QPointF p) const {
 
 QPointF CColorImage::SelectionCentre() const {
   const SColorLayerData& d = Data();
-  const float hc = CMWrapHue((d.m_fSrcHueMin + d.m_fSrcHueMax + (d.m_fSrcHueMin >= d.m_fSrcHueMax ? 1.0f : 0.0f)) / 2.0f);
+  const float hc =
+      CMWrapHue((d.m_fSrcHueMin + d.m_fSrcHueMax + (d.m_fSrcHueMin >= d.m_fSrcHueMax ? 1.0f : 0.0f)) / 2.0f);
   const float r = SatToRadius((d.m_fSrcSatMin + d.m_fSrcSatMax) / 2.0f);
   const float a = HueAngle(hc) * 3.14159265f / 180.0f;
   return Centre() + QPointF(r * std::cos(a), -r * std::sin(a));
@@ -553,11 +558,20 @@ void CColorImage::PaintField(QPainter& p, bool live) {
     GUI::DrawArcF(&p, c, r, start, span);
   };
   if (m_eHover == eELEMENT_HUE_MIN || m_eHover == eELEMENT_HUE_MAX) {
-    arc(3); arc(4); line(1); line(2);
+    arc(3);
+    arc(4);
+    line(1);
+    line(2);
   } else if (m_eHover == eELEMENT_SAT_MIN || m_eHover == eELEMENT_SAT_MAX) {
-    line(1); line(2); arc(3); arc(4);
+    line(1);
+    line(2);
+    arc(3);
+    arc(4);
   } else {
-    line(1); arc(3); line(2); arc(4);
+    line(1);
+    arc(3);
+    line(2);
+    arc(4);
   }
 }
 
@@ -644,7 +658,8 @@ void CColorLayer::BuildHeadline() {
   m_pActiveCheckBox = new GUI::CCheckBox(m_pHeadlineArea);
   m_pActiveCheckBox->setObjectName(QStringLiteral("cm_layer_active"));
   m_pActiveCheckBox->setToolTip(Tip(TrLayer("tooltip Color Adjust Window Layer Active")));
-  m_pPickSrcButton = Button(m_pHeadlineArea, "CM_PickFromImage", S(26), "tooltip Color Adjust Window Pick Source Color", true);
+  m_pPickSrcButton =
+      Button(m_pHeadlineArea, "CM_PickFromImage", S(26), "tooltip Color Adjust Window Pick Source Color", true);
   m_pPickSrcButton->setObjectName(QStringLiteral("cm_pick_source"));
   const QSize swatch(int(float(S(26)) * 1.5f), S(26));
   m_pSrcSwatch = new GUI::CColorElement(2, swatch, m_pHeadlineArea);
@@ -653,12 +668,16 @@ void CColorLayer::BuildHeadline() {
   arrow->setFixedSize(16, 16);
   arrow->setScaledContents(true);
   arrow->setPixmap(QIcon::fromTheme(QStringLiteral("CM_Arrow")).pixmap(16, 16));
-  m_pPickDstButton = Button(m_pHeadlineArea, "CM_PickColor", S(26), "tooltip Color Adjust Window Pick Destination Color", true);
+  m_pPickDstButton =
+      Button(m_pHeadlineArea, "CM_PickColor", S(26), "tooltip Color Adjust Window Pick Destination Color", true);
   m_pPickDstButton->setObjectName(QStringLiteral("cm_pick_destination"));
-  m_pRemoveButton = Button(m_pHeadlineArea, "CM_DeleteLayer", S(26), "tooltip Color Adjust Window Remove Layer", false);
+  m_pRemoveButton =
+      Button(m_pHeadlineArea, "CM_DeleteLayer", S(26), "tooltip Color Adjust Window Remove Layer", false);
   m_pRemoveButton->setObjectName(QStringLiteral("cm_layer_remove"));
-  m_pMoveUpButton = Button(m_pHeadlineArea, "CM_LayerMoveUp", 14, "tooltip Color Adjust Window Move Layer Up", false);
-  m_pMoveDownButton = Button(m_pHeadlineArea, "CM_LayerMoveDown", 14, "tooltip Color Adjust Window Move Layer Down", false);
+  m_pMoveUpButton =
+      Button(m_pHeadlineArea, "CM_LayerMoveUp", 14, "tooltip Color Adjust Window Move Layer Up", false);
+  m_pMoveDownButton =
+      Button(m_pHeadlineArea, "CM_LayerMoveDown", 14, "tooltip Color Adjust Window Move Layer Down", false);
   row->addWidget(m_pOpenButton);
   row->addSpacing(10);
   row->addWidget(m_pTitleLabel);
@@ -698,13 +717,16 @@ void CColorLayer::BuildButtons() {
   auto* row = new QHBoxLayout(m_pButtonArea);
   QMargins m = row->contentsMargins();
   row->setContentsMargins(m.left(), 0, m.right(), 0);
-  m_pInvertButton = Button(m_pButtonArea, "CM_Invert", S(34), "tooltip Color Adjust Window Invert Source Color", true);
+  m_pInvertButton =
+      Button(m_pButtonArea, "CM_Invert", S(34), "tooltip Color Adjust Window Invert Source Color", true);
   m_pInvertButton->setObjectName(QStringLiteral("cm_invert"));
   m_pCopyButton = Button(m_pButtonArea, "CM_Copy", S(34), "tooltip Color Adjust Window Copy Layer Data", false);
   m_pPasteButton = Button(m_pButtonArea, "CM_Paste", S(34), "tooltip Color Adjust Window Paste Layer Data", false);
-  m_pShowMaskButton = Button(m_pButtonArea, nullptr, S(34), "tooltip Color Adjust Window Show Modified Mask", true);
+  m_pShowMaskButton =
+      Button(m_pButtonArea, nullptr, S(34), "tooltip Color Adjust Window Show Modified Mask", true);
   m_pShowMaskButton->setObjectName(QStringLiteral("cm_show_mask"));
-  m_pSaveMaskButton = Button(m_pButtonArea, "CM_SaveMask", S(34), "tooltip Color Adjust Window Save Modified Mask", false);
+  m_pSaveMaskButton =
+      Button(m_pButtonArea, "CM_SaveMask", S(34), "tooltip Color Adjust Window Save Modified Mask", false);
   row->addWidget(m_pInvertButton);
   row->addStretch();
   row->addWidget(m_pCopyButton);
@@ -747,12 +769,13 @@ void CColorLayer::BuildParameters() {
   connect(m_pSrcControls, &CColorBaseControls::SigSatFinished, this, &CColorLayer::OnSrcSat);
   connect(m_pSrcControls, &CColorBaseControls::SigValFinished, this, &CColorLayer::OnSrcVal);
   box->addSpacing(10);
-  m_pSoftnessSlider = Slider(m_pParameterArea, TrLayer("Quell Weichheit"), TrLayer("niedrig"), TrLayer("hoch"),
-                             QStringLiteral("%"), 0, 100,
-                             "stop:0 #3f3f3f, stop:0.05 #bfbfbf, stop:0.11 #3f3f3f, stop:0.18 #bfbfbf, stop:0.26 "
-                             "#3f3f3f, stop:0.35 #bfbfbf, stop:0.45 #3f3f3f, stop:0.56 #bfbfbf, stop:0.68 #3f3f3f, "
-                             "stop:0.82 #bfbfbf, stop:1 #3f3f3f",
-                             TrLayer("tooltip Color Adjust Window Source Softness"), 0.5f);
+  m_pSoftnessSlider =
+      Slider(m_pParameterArea, TrLayer("Quell Weichheit"), TrLayer("niedrig"), TrLayer("hoch"),
+             QStringLiteral("%"), 0, 100,
+             "stop:0 #3f3f3f, stop:0.05 #bfbfbf, stop:0.11 #3f3f3f, stop:0.18 #bfbfbf, stop:0.26 "
+             "#3f3f3f, stop:0.35 #bfbfbf, stop:0.45 #3f3f3f, stop:0.56 #bfbfbf, stop:0.68 #3f3f3f, "
+             "stop:0.82 #bfbfbf, stop:1 #3f3f3f",
+             TrLayer("tooltip Color Adjust Window Source Softness"), 0.5f);
   m_pSoftnessSlider->setObjectName(QStringLiteral("cm_softness"));
   box->addWidget(m_pSoftnessSlider, 0, Qt::AlignHCenter);
   connect(m_pSoftnessSlider, &GUI::CSlider::SigControlFinished, this, &CColorLayer::OnSrcSoftness);
@@ -770,23 +793,24 @@ void CColorLayer::BuildParameters() {
   connect(m_pDstControls, &CColorBaseControls::SigSatFinished, this, &CColorLayer::OnDstSat);
   connect(m_pDstControls, &CColorBaseControls::SigValFinished, this, &CColorLayer::OnDstVal);
   box->addSpacing(15);
-  m_pSatContrastSlider = Slider(m_pParameterArea, TrLayer("Ziel Sättigungs Kontrast"), QString(), QString(),
-                                QStringLiteral("%"), -100, 100,
-                                "stop:0 #877f7f, stop:0.125 #7f8f7f, stop:0.250 #7f7f9f, stop:0.375 #af7f7f, stop:0.500 "
-                                "#7fbf7f, stop:0.675 #7f7fcf, stop:0.750 #df7f7f, stop:0.875 #7fef7f, stop:1.000 #7f7fff",
-                                TrLayer("tooltip Color Adjust Window Destination Saturation Contrast"), 0.5f);
-  m_pValContrastSlider = Slider(m_pParameterArea, TrLayer("Ziel Belichtungs Kontrast"), QString(), QString(),
-                                QStringLiteral("%"), -100, 100,
-                                "stop:0 #7f7f7f, stop:0.2 #7f7f7f, stop:0.201 #737373, stop:0.4 #737373, stop:0.401 "
-                                "#8f8f8f, stop:0.6 #8f8f8f, stop:0.601 #5f5f5f, stop:0.8 #5f5f5f, stop:0.801 #afafaf, "
-                                "stop:1.0 #afafaf",
-                                TrLayer("tooltip Color Adjust Window Destination Value Contrast"), 0.5f);
+  m_pSatContrastSlider = Slider(
+      m_pParameterArea, TrLayer("Ziel Sättigungs Kontrast"), QString(), QString(), QStringLiteral("%"), -100, 100,
+      "stop:0 #877f7f, stop:0.125 #7f8f7f, stop:0.250 #7f7f9f, stop:0.375 #af7f7f, stop:0.500 "
+      "#7fbf7f, stop:0.675 #7f7fcf, stop:0.750 #df7f7f, stop:0.875 #7fef7f, stop:1.000 #7f7fff",
+      TrLayer("tooltip Color Adjust Window Destination Saturation Contrast"), 0.5f);
+  m_pValContrastSlider = Slider(
+      m_pParameterArea, TrLayer("Ziel Belichtungs Kontrast"), QString(), QString(), QStringLiteral("%"), -100, 100,
+      "stop:0 #7f7f7f, stop:0.2 #7f7f7f, stop:0.201 #737373, stop:0.4 #737373, stop:0.401 "
+      "#8f8f8f, stop:0.6 #8f8f8f, stop:0.601 #5f5f5f, stop:0.8 #5f5f5f, stop:0.801 #afafaf, "
+      "stop:1.0 #afafaf",
+      TrLayer("tooltip Color Adjust Window Destination Value Contrast"), 0.5f);
   box->addWidget(m_pSatContrastSlider, 0, Qt::AlignHCenter);
   box->addWidget(m_pValContrastSlider, 0, Qt::AlignHCenter);
   connect(m_pSatContrastSlider, &GUI::CSlider::SigControlFinished, this, &CColorLayer::OnDstSatContrast);
   connect(m_pValContrastSlider, &GUI::CSlider::SigControlFinished, this, &CColorLayer::OnDstValContrast);
   box->addSpacing(10);
-  m_pResetButton = Button(m_pParameterArea, "CM_Reset", S(34), "tooltip Color Adjust Window Reset Color Settings", false);
+  m_pResetButton =
+      Button(m_pParameterArea, "CM_Reset", S(34), "tooltip Color Adjust Window Reset Color Settings", false);
   box->addWidget(m_pResetButton, 0, Qt::AlignLeft);
   connect(m_pResetButton, &QPushButton::pressed, this, &CColorLayer::OnReset);
 }
@@ -860,7 +884,8 @@ void CColorLayer::UpdateControls() {
   swatch(m_pDstSwatch, m_Data.m_fDstHue, m_Data.m_fDstSat, m_Data.m_fDstVal, m_Data.m_bActive,
          "tooltip Destination Color<br/>R: %1<br/>G: %2<br/>B: %3");
   m_pOpenButton->SetChecked(m_bOpen, true);
-  m_pOpenButton->setIcon(QIcon::fromTheme(m_bOpen ? QStringLiteral("CM_CloseLayer") : QStringLiteral("CM_OpenLayer")));
+  m_pOpenButton->setIcon(
+      QIcon::fromTheme(m_bOpen ? QStringLiteral("CM_CloseLayer") : QStringLiteral("CM_OpenLayer")));
   m_pTitleLabel->setText(GetTitle());
   m_pActiveCheckBox->SetChecked(m_Data.m_bActive, true);
   m_pPickSrcButton->SetChecked(m_bPickSrcColor, true);
@@ -878,14 +903,16 @@ void CColorLayer::UpdateControls() {
   m_pPasteButton->setEnabled(m_pColorControls->m_bClipboardFilled);
   m_pShowMaskButton->setEnabled(m_Data.m_bActive);
   m_pShowMaskButton->SetChecked(m_Data.m_bShowModifiedMask, true);
-  m_pShowMaskButton->setIcon(QIcon::fromTheme(m_Data.m_bShowModifiedMask ? QStringLiteral("CM_ShowMask")
-                                                                          : QStringLiteral("CM_ShowMask_disabled")));
+  m_pShowMaskButton->setIcon(QIcon::fromTheme(
+      m_Data.m_bShowModifiedMask ? QStringLiteral("CM_ShowMask") : QStringLiteral("CM_ShowMask_disabled")));
   m_pSaveMaskButton->setEnabled(m_Data.m_bActive);
-  m_pSrcHeadline->setIcon(QIcon::fromTheme(m_Data.m_bShowSrcBaseCtrls ? QStringLiteral("CM_SourceShowValues_on")
-                                                                       : QStringLiteral("CM_SourceShowValues_off")));
+  m_pSrcHeadline->setIcon(QIcon::fromTheme(m_Data.m_bShowSrcBaseCtrls
+                                               ? QStringLiteral("CM_SourceShowValues_on")
+                                               : QStringLiteral("CM_SourceShowValues_off")));
   m_pSrcControls->setVisible(m_Data.m_bShowSrcBaseCtrls);
   SetHue(m_pSrcControls->m_pHueSlider, m_Data.m_fSrcHue);
-  m_pSrcControls->m_pHueSlider->SetSliderResetValue(int(std::lround(359.0f * Clamp01(Clamp01(m_Data.m_fSrcHueReset) * kHueK))));
+  m_pSrcControls->m_pHueSlider->SetSliderResetValue(
+      int(std::lround(359.0f * Clamp01(Clamp01(m_Data.m_fSrcHueReset) * kHueK))));
   SetUnit(m_pSrcControls->m_pSatSlider, m_Data.m_fSrcSat);
   SetUnit(m_pSrcControls->m_pValSlider, m_Data.m_fSrcVal);
   m_pSoftnessSlider->SetRelativeValue(m_Data.m_fSrcSoftness, true);
@@ -1014,7 +1041,8 @@ void CColorLayer::OnSrcHeadline() {
 void CColorLayer::OnSrcHue() {
   const float h = HueOf(m_pSrcControls->m_pHueSlider);
   m_Data.SetSrcHSV(h, m_Data.m_fSrcSat, m_Data.m_fSrcVal, -m_Data.GetHueLowerWidth(), m_Data.GetHueUpperWidth(),
-                   -Clamp01(m_Data.m_fSrcSat - m_Data.m_fSrcSatMin), Clamp01(m_Data.m_fSrcSatMax - m_Data.m_fSrcSat));
+                   -Clamp01(m_Data.m_fSrcSat - m_Data.m_fSrcSatMin),
+                   Clamp01(m_Data.m_fSrcSatMax - m_Data.m_fSrcSat));
   Q_EMIT SigUpdate(115);
 }
 
@@ -1022,15 +1050,16 @@ void CColorLayer::OnSrcSat() {
   float s = UnitOf(m_pSrcControls->m_pSatSlider);
   const float half = Clamp01(m_Data.m_fSrcSatMax - m_Data.m_fSrcSatMin) / 2.0f;
   s = Clamp(s, std::min(half + 0.1f, 1.0f - half), std::max(half + 0.1f, 1.0f - half));
-  m_Data.SetSrcHSV(m_Data.m_fSrcHue, s, m_Data.m_fSrcVal, -m_Data.GetHueLowerWidth(), m_Data.GetHueUpperWidth(), -half,
-                   half);
+  m_Data.SetSrcHSV(m_Data.m_fSrcHue, s, m_Data.m_fSrcVal, -m_Data.GetHueLowerWidth(), m_Data.GetHueUpperWidth(),
+                   -half, half);
   Q_EMIT SigUpdate(115);
 }
 
 void CColorLayer::OnSrcVal() {
   const float v = UnitOf(m_pSrcControls->m_pValSlider);
   m_Data.SetSrcHSV(m_Data.m_fSrcHue, m_Data.m_fSrcSat, v, -m_Data.GetHueLowerWidth(), m_Data.GetHueUpperWidth(),
-                   -Clamp01(m_Data.m_fSrcSat - m_Data.m_fSrcSatMin), Clamp01(m_Data.m_fSrcSatMax - m_Data.m_fSrcSat));
+                   -Clamp01(m_Data.m_fSrcSat - m_Data.m_fSrcSatMin),
+                   Clamp01(m_Data.m_fSrcSatMax - m_Data.m_fSrcSat));
   Q_EMIT SigUpdate(115);
 }
 

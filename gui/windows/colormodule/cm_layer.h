@@ -53,7 +53,14 @@ class CColorBaseControls : public QWidget {
 class CColorImage : public GUI::CBaseLabel {
   Q_OBJECT
  public:
-  enum EElement { eELEMENT_NONE = 0, eELEMENT_HUE_MIN, eELEMENT_HUE_MAX, eELEMENT_SAT_MIN, eELEMENT_SAT_MAX, eELEMENT_AREA };
+  enum EElement {
+    eELEMENT_NONE = 0,
+    eELEMENT_HUE_MIN,
+    eELEMENT_HUE_MAX,
+    eELEMENT_SAT_MIN,
+    eELEMENT_SAT_MAX,
+    eELEMENT_AREA
+  };
 
   explicit CColorImage(CColorLayer* layer);
   ~CColorImage() override;

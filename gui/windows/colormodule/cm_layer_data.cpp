@@ -14,15 +14,19 @@ inline float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ?
 inline float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
 
 // A stored value brought into [lo, hi]; not a number gives the fallback.
-inline void Fit(float& v, float lo, float hi, float fallback) { v = std::isfinite(v) ? Clamp(v, lo, hi) : fallback; }
+inline void Fit(float& v, float lo, float hi, float fallback) {
+  v = std::isfinite(v) ? Clamp(v, lo, hi) : fallback;
+}
 
 // The record's keys in the order they are written.
+// clang-format off
 #define CM_LAYER_FIELDS(X)                                                                                         \
   X(m_bActive) X(m_bSrcFirstSet) X(m_bDstFirstSet) X(m_bShowModifiedMask) X(m_bShowSrcBaseCtrls)                  \
   X(m_pntSrcImagePosRel) X(m_pntDstImagePosRel) X(m_bInverted) X(m_fSrcHue) X(m_fSrcHueMin) X(m_fSrcHueMax)        \
   X(m_fSrcHueReset) X(m_fSrcSat) X(m_fSrcSatMin) X(m_fSrcSatMax) X(m_fSrcSatReset) X(m_fSrcVal) X(m_fSrcValReset) \
   X(m_fSrcSoftness) X(m_fDstHue) X(m_fDstHueReset) X(m_fDstSat) X(m_fDstSatReset) X(m_fDstVal) X(m_fDstValReset)  \
   X(m_fDstSatContrast) X(m_fDstValContrast)
+// clang-format on
 
 void Read(QSettings& s, const char* key, bool& v) { v = s.value(QLatin1String(key), v).toBool(); }
 void Read(QSettings& s, const char* key, float& v) {
@@ -76,10 +80,8 @@ void SColorLayerData::SetSrcColor(const QColor& colour, const QPointF& position)
 }
 
 void SColorLayerData::UpdateCenters() {
-  if (m_fSrcHueMax >= m_fSrcHueMin)
-    m_fSrcHue = (m_fSrcHueMax + m_fSrcHueMin) / 2.0f;
-  else
-    m_fSrcHue = CMWrapHue((m_fSrcHueMax + 1.0f + m_fSrcHueMin) / 2.0f);
+  if (m_fSrcHueMax >= m_fSrcHueMin) m_fSrcHue = (m_fSrcHueMax + m_fSrcHueMin) / 2.0f;
+  else m_fSrcHue = CMWrapHue((m_fSrcHueMax + 1.0f + m_fSrcHueMin) / 2.0f);
   m_fSrcSat = (m_fSrcSatMax + m_fSrcSatMin) / 2.0f;
 }
 
@@ -108,8 +110,8 @@ bool SColorLayerData::IsColorPartEqual(const SColorLayerData& o) const {
 }
 
 void SColorLayerData::CopyColorPart(const SColorLayerData& o) {
-  const bool active = m_bActive, srcFirst = m_bSrcFirstSet, dstFirst = m_bDstFirstSet,
-             mask = m_bShowModifiedMask, base = m_bShowSrcBaseCtrls;
+  const bool active = m_bActive, srcFirst = m_bSrcFirstSet, dstFirst = m_bDstFirstSet, mask = m_bShowModifiedMask,
+             base = m_bShowSrcBaseCtrls;
   const QPointF src = m_pntSrcImagePosRel, dst = m_pntDstImagePosRel;
   *this = o;
   m_bActive = active;

@@ -91,8 +91,8 @@ void CRadarImage::CreateImage() {
   Helper::CRGB48Buffer scaled;
   scaled.Create(target, Helper::eCP_ON_CREATE);
   m_bufRadar.Create(target, Helper::eCP_ON_CREATE);
-  MP_MT_zoomPictureRect(float(target.width()), float(target.height()), float(target.width()), float(w), float(h), 0.0f,
-                        0.0f, float(w), float(h), src, scaled.HandleClearPolicy());
+  MP_MT_zoomPictureRect(float(target.width()), float(target.height()), float(target.width()), float(w), float(h),
+                        0.0f, 0.0f, float(w), float(h), src, scaled.HandleClearPolicy());
   uint32_t* px = m_bufRadar.HandleClearPolicy();
   MP_MT_ConvertRGB48ToARGB32(target.width(), target.height(), scaled.HandleClearPolicy(), px);
   m_imgRadar = QImage(reinterpret_cast<uchar*>(px), target.width(), target.height(), 4 * target.width(),
@@ -106,8 +106,8 @@ void CRadarImage::UpdateImageRect() {
   const QRectF D = GetDrawRectF();
   if (D.width() <= 0 || D.height() <= 0 || m_imgRadar.isNull()) return;
   const QSizeF F = Helper::FitSizeKeepAspect(D.size(), QSizeF(m_imgRadar.size()), 0);
-  m_rectImage = QRectF(D.x() + std::max(0.0, D.width() - F.width()) / 2, D.y() + std::max(0.0, D.height() - F.height()) / 2,
-                       F.width(), F.height());
+  m_rectImage = QRectF(D.x() + std::max(0.0, D.width() - F.width()) / 2,
+                       D.y() + std::max(0.0, D.height() - F.height()) / 2, F.width(), F.height());
 }
 
 QPointF CRadarImage::ToRelativeImagePos(QPointF p) const {
@@ -164,15 +164,14 @@ void CRadarImage::paintEvent(QPaintEvent*) {
     r = R.x() + (A.x() + A.width()) * (R.width() - 1);
     b = R.y() + (A.y() + A.height()) * (R.height() - 1);
   }
-  if (r - l >= 5 && b - t >= 5)
-    p.drawRect(QRectF(QPointF(l, t), QPointF(r, b)));
-  else
-    GUI::DrawCrossHair(&p, QPointF((l + r) / 2, (t + b) / 2), 6.0f);
+  if (r - l >= 5 && b - t >= 5) p.drawRect(QRectF(QPointF(l, t), QPointF(r, b)));
+  else GUI::DrawCrossHair(&p, QPointF((l + r) / 2, (t + b) / 2), 6.0f);
 }
 
 // --- Histogram ------------------------------------------------------------------------
 
-CHistogrammImage::CHistogrammImage(QWidget* parent, CColorModule* module) : GUI::CBaseLabel(parent), m_pModule(module) {
+CHistogrammImage::CHistogrammImage(QWidget* parent, CColorModule* module)
+    : GUI::CBaseLabel(parent), m_pModule(module) {
   setObjectName(QStringLiteral("cm_histogram"));
 }
 
@@ -253,7 +252,8 @@ CRadarControls::CRadarControls(CColorModule* module)
   m_p1To1Button->setFixedSize(S(26), S(26));
   m_p1To1Button->setToolTip(Tip(TrRadar("tooltip Color Adjust Window 1-Zu-1 Zoom")));
   row2->addWidget(m_p1To1Button, 0, Qt::AlignLeft);
-  m_pZoomSlider = new GUI::CSlider(this, TrRadar("Zoom"), QStringLiteral("-"), QStringLiteral("+"), QString(), 0, 100, 0);
+  m_pZoomSlider =
+      new GUI::CSlider(this, TrRadar("Zoom"), QStringLiteral("-"), QStringLiteral("+"), QString(), 0, 100, 0);
   m_pZoomSlider->SetGrooveColors(QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"));
   m_pZoomSlider->setFixedWidth(GetViewWidth() - 2 * S(26));
   m_pZoomSlider->setToolTip(Tip(TrRadar("tooltip Color Adjust Window Zoom")));
@@ -340,8 +340,9 @@ CDisplayControls::CDisplayControls(CColorModule* module)
   inner->addSpacing(4);
   m_pMMGroup = new QButtonGroup(this);
   m_pMMGroup->setExclusive(true);
-  static const char* const kIcons[8] = {"Farbfilter_weiss", "Farbfilter_rot",  "Farbfilter_orange", "Farbfilter_gelb",
-                                        "Farbfilter_grun",  "Farbfilter_cyan", "Farbfilter_blau",   "Farbfilter_violett"};
+  static const char* const kIcons[8] = {"Farbfilter_weiss", "Farbfilter_rot",    "Farbfilter_orange",
+                                        "Farbfilter_gelb",  "Farbfilter_grun",   "Farbfilter_cyan",
+                                        "Farbfilter_blau",  "Farbfilter_violett"};
   for (int i = 0; i < 8; ++i) {
     auto* b = new GUI::CPushButton(this);
     b->setFixedSize(S(22), S(22));
@@ -374,8 +375,8 @@ CDisplayControls::CDisplayControls(CColorModule* module)
 }
 
 QColor CDisplayControls::MMColor(int index) {
-  static const QColor kColours[8] = {QColor(255, 255, 255), QColor(255, 32, 32),  QColor(255, 165, 32),
-                                     QColor(224, 224, 32),  QColor(32, 192, 32),  QColor(48, 224, 224),
+  static const QColor kColours[8] = {QColor(255, 255, 255), QColor(255, 32, 32), QColor(255, 165, 32),
+                                     QColor(224, 224, 32),  QColor(32, 192, 32), QColor(48, 224, 224),
                                      QColor(64, 64, 255),   QColor(192, 32, 192)};
   return index >= 0 && index < 8 ? kColours[index] : QColor(255, 255, 255);
 }

@@ -43,6 +43,7 @@ class CImageControls : public GUI::CLocalSectionFrame {
   void SigUpdate(unsigned flags);
  public Q_SLOTS:
   void OnUpdate(unsigned flags) { Q_EMIT SigUpdate(flags); }
+
  private:
   CColorModule* m_pColorModule;
   CImage* m_pImage;
@@ -68,12 +69,14 @@ class CRadarImage : public GUI::CBaseLabel {
   void SigSetZoomCenter(QPointF centre);
  public Q_SLOTS:
   void OnSetZoomArea(QRectF area);
+
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+
  private:
   void UpdateImageRect();
   CColorModule* m_pModule;
@@ -92,8 +95,10 @@ class CHistogrammImage : public GUI::CBaseLabel {
   void CleanUp();
   bool CreateImage();
   const QImage& HistogramImage() const { return m_imgHistogram; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+
  private:
   CColorModule* m_pModule;
   Helper::CARGB32Buffer m_bufHistogram;
@@ -110,6 +115,7 @@ class CCollapsiblePage : public GUI::CGlobalSectionFrame {
   bool m_bDisableWhilePicking = false;
  Q_SIGNALS:
   void SigUpdate(unsigned flags);
+
  protected:
   QVBoxLayout* m_pContent = nullptr;
   HDRCollapsible* m_pSection = nullptr;
@@ -127,6 +133,7 @@ class CRadarControls : public CCollapsiblePage {
  public Q_SLOTS:
   void OnUpdate(unsigned flags) { Q_EMIT SigUpdate(flags); }
   void OnZoom();
+
  private:
   CRadarImage* m_pRadar;
   GUI::CPushButton* m_p1To1Button;
@@ -142,6 +149,7 @@ class CHistogrammControls : public CCollapsiblePage {
   GUI::CColorElement* RgbElement() const { return m_pRgb; }
  public Q_SLOTS:
   void OnSetMouseColor(bool valid, QColor colour);
+
  private:
   CHistogrammImage* m_pHistogram;
   GUI::CColorElement* m_pSwatch;
@@ -165,6 +173,7 @@ class CDisplayControls : public CCollapsiblePage {
   void OnRealtimeUpdate(bool on);
   void OnMMColorChanged(int index);
   void OnPMColorChanged(bool on);
+
  private:
   GUI::CPushButton* m_pRealtimeButton;
   GUI::CPushButton* m_pPMColorButton;
@@ -182,6 +191,7 @@ class CPageControls : public GUI::CGlobalSectionFrame {
   void SigUpdate(unsigned flags);
  public Q_SLOTS:
   void OnUpdate(unsigned flags) { Q_EMIT SigUpdate(flags); }
+
  private:
   GUI::CPushButton* m_pCloseButton;
 };

@@ -40,7 +40,8 @@ CColorModule::CColorModule(QWidget* parent, std::unique_ptr<IColorModuleHost> ho
     : IChildWindow(parent, QStringLiteral("color_adjust_window")),
       m_pHost(host ? std::move(host) : std::make_unique<IColorModuleHost>()) {
   ClearRecords();
-  const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect(0, 0, 1280, 800);
+  const QRect screen =
+      QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect(0, 0, 1280, 800);
   m_sizeFixed = QSize(qRound(float(screen.width()) * 0.9f), qRound(float(screen.height()) * 0.9f));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
                  Qt::WindowCloseButtonHint);
@@ -299,7 +300,8 @@ void CColorModule::SetShortcuts(CShortcutManager* manager) {
       {"moveLayerDown", &CColorControls::OnSCMoveLayerDown},
   };
   for (const SEntry& e : kEntries)
-    if (QShortcut* s = manager->CreateShortcut(list, QLatin1String(e.name), 0)) connect(s, &QShortcut::activated, list, e.slot);
+    if (QShortcut* s = manager->CreateShortcut(list, QLatin1String(e.name), 0))
+      connect(s, &QShortcut::activated, list, e.slot);
 }
 
 void CColorModule::SaveProject(QSettings&, const QString& dataFolder) {

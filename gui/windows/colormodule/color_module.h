@@ -52,7 +52,11 @@ class IColorModuleHost : public IDialogFolderHost {
     *width = *height = 0;
     return nullptr;
   }
-  virtual void saveMask(int width, int height, const uint16_t* mask) { (void)width; (void)height; (void)mask; }
+  virtual void saveMask(int width, int height, const uint16_t* mask) {
+    (void)width;
+    (void)height;
+    (void)mask;
+  }
 };
 
 }  // namespace ColorModule

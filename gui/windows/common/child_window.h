@@ -50,7 +50,10 @@ class IOptionsWindow : public IChildWindow, public GUI::IOptionsLink, public IPo
   bool isInformationChecked() const override { return true; }
   virtual bool isToolTipsEnabled() const { return m_bToolTips; }
   virtual bool isStatusBarEnabled() const { return true; }
-  virtual QString getExternalEditorName(int index) const { (void)index; return QString(); }
+  virtual QString getExternalEditorName(int index) const {
+    (void)index;
+    return QString();
+  }
   virtual QString getSingleImagesPath() const { return QString(); }
   virtual QString getPresetsPath() const { return QString(); }
   virtual QString getResultsPath() const { return QString(); }

@@ -12,11 +12,15 @@ class ICompareDock : public QDockWidget {
   // True when it refreshed (it does so only while visible).
   virtual bool UpdateIfVisible() { return false; }
   virtual void Reset() {}
-  virtual void SetUpdateLocked(bool locked, bool refresh) { m_bLocked = locked; (void)refresh; }
+  virtual void SetUpdateLocked(bool locked, bool refresh) {
+    m_bLocked = locked;
+    (void)refresh;
+  }
   virtual void UpdateLayout(bool floating) { (void)floating; }
   bool m_bLocked = false;
  Q_SIGNALS:
   void SigClosed();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 };

@@ -122,7 +122,8 @@ void CCompareDockWidget::SetOrientationIcons() {
 }
 
 void CCompareDockWidget::SetModeIcon() {
-  m_pLuminanceModeButton->setIcon(QIcon::fromTheme(QStringLiteral("CompareLuminanceSelect%1").arg(m_iLuminanceMode + 1)));
+  m_pLuminanceModeButton->setIcon(
+      QIcon::fromTheme(QStringLiteral("CompareLuminanceSelect%1").arg(m_iLuminanceMode + 1)));
 }
 
 void CCompareDockWidget::Reset() {

@@ -19,5 +19,8 @@ class ICropWindow : public IChildWindow {
   explicit ICropWindow(QWidget* parent);
   virtual SCropResult ShowCrop(int mode);
   void Reset() override { Reset(true, false); }
-  virtual void Reset(bool resetData, bool creation) { (void)resetData; (void)creation; }
+  virtual void Reset(bool resetData, bool creation) {
+    (void)resetData;
+    (void)creation;
+  }
 };

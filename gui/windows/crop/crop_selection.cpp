@@ -75,11 +75,11 @@ void CCropHandle::Paint(QPainter& painter) const {
     for (int i = 0; i < 11; ++i) poly << QPoint(cx + sx * X[i], cy + sy * Y[i]);
   } else if (m_iEdges & (kT | kB)) {
     const QPoint bar[8] = {{-3 * u, 2 - u}, {2 - 3 * u, -u}, {3 * u - 2, -u}, {3 * u, 2 - u},
-                           {3 * u, u - 2},  {3 * u - 2, u},  {2 - 3 * u, u}, {-3 * u, u - 2}};
+                           {3 * u, u - 2},  {3 * u - 2, u},  {2 - 3 * u, u},  {-3 * u, u - 2}};
     for (QPoint q : bar) poly << m_center + q;
   } else {
     const QPoint bar[8] = {{-u, 2 - 3 * u}, {2 - u, -3 * u}, {u - 2, -3 * u}, {u, 2 - 3 * u},
-                           {u, 3 * u - 2},  {u - 2, 3 * u},  {2 - u, 3 * u}, {-u, 3 * u - 2}};
+                           {u, 3 * u - 2},  {u - 2, 3 * u},  {2 - u, 3 * u},  {-u, 3 * u - 2}};
     for (QPoint q : bar) poly << m_center + q;
   }
   GUI::DrawPolygon(&painter, poly.constData(), int(poly.size()));
@@ -88,12 +88,11 @@ void CCropHandle::Paint(QPainter& painter) const {
 // --- Selection -------------------------------------------------------------------------------
 
 CCropSelection::CCropSelection(const SCropSelectionContext* context)
-    : m_pContext(context),
-      m_apHandles{CCropHandle(this, kHandleEdges[0]), CCropHandle(this, kHandleEdges[1]),
-                  CCropHandle(this, kHandleEdges[2]), CCropHandle(this, kHandleEdges[3]),
-                  CCropHandle(this, kHandleEdges[4]), CCropHandle(this, kHandleEdges[5]),
-                  CCropHandle(this, kHandleEdges[6]), CCropHandle(this, kHandleEdges[7]),
-                  CCropHandle(this, kHandleEdges[8])} {
+    : m_pContext(context), m_apHandles{CCropHandle(this, kHandleEdges[0]), CCropHandle(this, kHandleEdges[1]),
+                                       CCropHandle(this, kHandleEdges[2]), CCropHandle(this, kHandleEdges[3]),
+                                       CCropHandle(this, kHandleEdges[4]), CCropHandle(this, kHandleEdges[5]),
+                                       CCropHandle(this, kHandleEdges[6]), CCropHandle(this, kHandleEdges[7]),
+                                       CCropHandle(this, kHandleEdges[8])} {
   Reset();
 }
 
@@ -141,8 +140,8 @@ bool CCropSelection::HasSelection() const {
 }
 
 bool CCropSelection::Contains(QPoint p) const {
-  return HasSelection() && p.x() >= m_selection.Left() && p.x() <= m_selection.Right() && p.y() >= m_selection.Top() &&
-         p.y() <= m_selection.Bottom();
+  return HasSelection() && p.x() >= m_selection.Left() && p.x() <= m_selection.Right() &&
+         p.y() >= m_selection.Top() && p.y() <= m_selection.Bottom();
 }
 
 Helper::SRangeRect<float> CCropSelection::GetRelativeRect() const {
@@ -171,9 +170,9 @@ void CCropSelection::UpdateHandles() {
   const int mx = (s.Left() + s.Right()) / 2, my = (s.Top() + s.Bottom()) / 2;
   const int w = NonNegative(s.Right() - s.Left()), h = NonNegative(s.Bottom() - s.Top()), M = MinExtent();
   const bool lock = m_pContext->fAspect > 0.0f;
-  const QPoint centres[9] = {{s.Left(), s.Top()}, {s.Right(), s.Top()}, {s.Right(), s.Bottom()}, {s.Left(), s.Bottom()},
-                             {mx, s.Top()},       {mx, s.Bottom()},     {s.Left(), my},          {s.Right(), my},
-                             {mx, my}};
+  const QPoint centres[9] = {{s.Left(), s.Top()},    {s.Right(), s.Top()}, {s.Right(), s.Bottom()},
+                             {s.Left(), s.Bottom()}, {mx, s.Top()},        {mx, s.Bottom()},
+                             {s.Left(), my},         {s.Right(), my},      {mx, my}};
   for (int i = 0; i < 9; ++i) {
     m_apHandles[size_t(i)].m_center = centres[i];
     bool visible = true;
@@ -228,7 +227,8 @@ CCropSelection::SEdgeRanges CCropSelection::CalcEdgeRanges() const {
   clampAll();
   const float a = m_pContext->fAspect;
   if (m_pContext->bCenterCrop && a > 0.0f) {
-    const double minW = e.lo[2] - e.hi[0], maxW = e.hi[2] - e.lo[0], minH = e.lo[3] - e.hi[1], maxH = e.hi[3] - e.lo[1];
+    const double minW = e.lo[2] - e.hi[0], maxW = e.hi[2] - e.lo[0], minH = e.lo[3] - e.hi[1],
+                 maxH = e.hi[3] - e.lo[1];
     if (minW / a < minH) {
       const double hh = minH * a / 2;
       e.lo[2] = Round(cx + hh), e.hi[0] = Round(cx - hh);
@@ -386,7 +386,8 @@ void CCropSelection::PaintGuides(QPainter& painter, const SCropGuides& guides) {
 
 void CCropSelection::PaintCenterMarks(QPainter& painter, const SCropGuides& guides) const {
   const Rect& s = m_selection;
-  const QPoint c(int(std::floor((s.Left() + s.Right()) * 0.5 + 0.5)), int(std::floor((s.Top() + s.Bottom()) * 0.5 + 0.5)));
+  const QPoint c(int(std::floor((s.Left() + s.Right()) * 0.5 + 0.5)),
+                 int(std::floor((s.Top() + s.Bottom()) * 0.5 + 0.5)));
   const int m = std::min(std::max(0, s.Bottom() - s.Top()), std::max(0, s.Right() - s.Left()));
   const int w1 = m_pContext->bLargeScreen ? 2 : 1;
   if (guides.bCenterEnabled && (guides.iHelperType == 0 || m >= 120)) {
@@ -404,7 +405,8 @@ void CCropSelection::PaintCenterMarks(QPainter& painter, const SCropGuides& guid
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setOpacity(0.5);
-    const QPoint corners[4] = {{s.Left(), s.Top()}, {s.Right(), s.Top()}, {s.Left(), s.Bottom()}, {s.Right(), s.Bottom()}};
+    const QPoint corners[4] = {
+        {s.Left(), s.Top()}, {s.Right(), s.Top()}, {s.Left(), s.Bottom()}, {s.Right(), s.Bottom()}};
     for (const QPen& pen : {QPen(Rgb(0x2E2E2E), 3), QPen(Qt::white, w1)}) {
       painter.setPen(pen);
       for (QPoint k : corners) {
@@ -423,8 +425,8 @@ CCropSelection::SSectionLines CCropSelection::SectionLines(float ratio) const {
   const Rect& s = m_selection;
   const float a = Helper::MiddleOfThree(ratio, 0.1f, 0.9f), b = Helper::MiddleOfThree(1.0f - ratio, 0.1f, 0.9f);
   const int W = std::max(0, s.Right() - s.Left()), H = std::max(0, s.Bottom() - s.Top());
-  return SSectionLines{s.Left() + Round(W * double(a)), s.Left() + Round(W * double(b)), s.Top() + Round(H * double(a)),
-                       s.Top() + Round(H * double(b))};
+  return SSectionLines{s.Left() + Round(W * double(a)), s.Left() + Round(W * double(b)),
+                       s.Top() + Round(H * double(a)), s.Top() + Round(H * double(b))};
 }
 
 void CCropSelection::PaintSectionLines(QPainter& painter, const SCropGuides& guides) const {
@@ -448,11 +450,13 @@ QVector<SSpiralStep> CCropSelection::GoldenSpiral(const SCropGuides& guides) {
   if (m_iSpiralOrientation == 0) m_iSpiralOrientation = p >= 0.95f ? 0 : 1;
   else if (m_iSpiralOrientation == 1) m_iSpiralOrientation = p > 1.05f ? 0 : 1;
   else m_iSpiralOrientation = p >= 1.0f ? 0 : 1;
-  SpiralStep(m_iSpiralOrientation, QRect(QPoint(s.Left(), s.Top()), QPoint(s.Right(), s.Bottom())), 0, guides, steps);
+  SpiralStep(m_iSpiralOrientation, QRect(QPoint(s.Left(), s.Top()), QPoint(s.Right(), s.Bottom())), 0, guides,
+             steps);
   return steps;
 }
 
-void CCropSelection::SpiralStep(int k, QRect R, int depth, const SCropGuides& g, QVector<SSpiralStep>& steps) const {
+void CCropSelection::SpiralStep(int k, QRect R, int depth, const SCropGuides& g,
+                                QVector<SSpiralStep>& steps) const {
   const int l = R.left(), t = R.top(), r = R.right(), b = R.bottom();
   if (l > r || t > b || g.fHelperRatio <= 0.0f || depth >= 32 || std::min(r - l + 1, b - t + 1) < 5) return;
   const float a = Helper::MiddleOfThree(g.fHelperRatio, 0.1f, 0.9f);

@@ -23,8 +23,8 @@ class CCropSelection;
 struct SCropSelectionContext {
   float fAspect = -1.0f;  // width / height when > 0: the aspect lock
   bool bCenterCrop = false;
-  int eRatio = 0;       // the preset number; 1 keeps the image's own proportions
-  int iScaleUnit = 3;   // the crop window's size unit u
+  int eRatio = 0;      // the preset number; 1 keeps the image's own proportions
+  int iScaleUnit = 3;  // the crop window's size unit u
   bool bLargeScreen = false;
 };
 
@@ -117,5 +117,7 @@ class CCropSelection {
   void PaintSectionLines(QPainter& painter, const SCropGuides& guides) const;
   void PaintGoldenSpiral(QPainter& painter, const SCropGuides& guides);
   void Outline(QPainter& painter, const QRect& r);
-  bool BoundsValid() const { return m_bounds.Right() - m_bounds.Left() > 0 && m_bounds.Bottom() - m_bounds.Top() > 0; }
+  bool BoundsValid() const {
+    return m_bounds.Right() - m_bounds.Left() > 0 && m_bounds.Bottom() - m_bounds.Top() > 0;
+  }
 };

@@ -135,7 +135,8 @@ void CCropLabel::mouseMoveEvent(QMouseEvent* event) {
 
 void CCropLabel::mouseReleaseEvent(QMouseEvent* event) {
   if (HasPixmap()) {
-    m_pSelection->OnMouseRelease(event->position().toPoint(), int(event->button()), event->buttons() == Qt::NoButton);
+    m_pSelection->OnMouseRelease(event->position().toPoint(), int(event->button()),
+                                 event->buttons() == Qt::NoButton);
     Q_EMIT SigUpdate(kSelectionChange);
   }
   QLabel::mouseReleaseEvent(event);
@@ -170,7 +171,8 @@ void CCropLabel::paintEvent(QPaintEvent*) {
   painter.drawPixmap(u2, u2, p);
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
   if (m_pCropWindow->m_iMode == CCropWindow::eMODE_IMAGE) {
-    const Helper::SRangeRect<int> r = Helper::SRangeRect<int>::FromRelative(m_imageArea, m_pSelection->GetRelativeRect());
+    const Helper::SRangeRect<int> r =
+        Helper::SRangeRect<int>::FromRelative(m_imageArea, m_pSelection->GetRelativeRect());
     PaintSubTitle(painter, r.Left(), r.Top(), r.Right(), r.Bottom(), m_pCropWindow->m_sCropData, true);
   }
   m_pSelection->Paint(painter, m_pCropWindow->Guides());
@@ -193,7 +195,8 @@ CCropTopControls::CCropTopControls(CCropWindow* window) : GUI::CGlobalSectionFra
     return b;
   };
   row->addItem(Expanding());
-  m_pResetButton = button("CropFormatReset", "tooltip Crop Window Reset Aspect Ratio", s22, s22, false, "crop_aspect_reset");
+  m_pResetButton =
+      button("CropFormatReset", "tooltip Crop Window Reset Aspect Ratio", s22, s22, false, "crop_aspect_reset");
   row->addWidget(m_pResetButton);
   connect(m_pResetButton, &QPushButton::clicked, this, &CCropTopControls::OnAspectReset);
   m_pAspectCombo = new GUI::CComboBox(this, false);
@@ -203,8 +206,10 @@ CCropTopControls::CCropTopControls(CCropWindow* window) : GUI::CGlobalSectionFra
   m_pAspectCombo->setMaxVisibleItems(30);
   m_pAspectCombo->setToolTip(Tip(C, "tooltip Crop Window Aspect Ratio"));
   row->addWidget(m_pAspectCombo);
-  connect(m_pAspectCombo, qOverload<int>(&QComboBox::currentIndexChanged), this, &CCropTopControls::OnAspectSelected);
-  const char* const valueTips[2] = {"tooltip Crop Window Aspect Ratio Value A", "tooltip Crop Window Aspect Ratio Value B"};
+  connect(m_pAspectCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
+          &CCropTopControls::OnAspectSelected);
+  const char* const valueTips[2] = {"tooltip Crop Window Aspect Ratio Value A",
+                                    "tooltip Crop Window Aspect Ratio Value B"};
   for (int i = 0; i < 2; ++i) {
     auto* box = new GUI::CDoubleSpinBox(this);
     box->setObjectName(QStringLiteral("crop_aspect_value_%1").arg(i == 0 ? QLatin1Char('a') : QLatin1Char('b')));
@@ -214,10 +219,12 @@ CCropTopControls::CCropTopControls(CCropWindow* window) : GUI::CGlobalSectionFra
     box->setRange(1.0, 999.99);
     box->setKeyboardTracking(true);
     box->setContextMenuPolicy(Qt::NoContextMenu);
-    box->setStyleSheet(QStringLiteral("QDoubleSpinBox::up-button { width: 0px; height: 0px; } "
-                                      "QDoubleSpinBox::down-button { width: 0px; height: 0px; }"));
+    box->setStyleSheet(
+        QStringLiteral("QDoubleSpinBox::up-button { width: 0px; height: 0px; } "
+                       "QDoubleSpinBox::down-button { width: 0px; height: 0px; }"));
     box->setToolTip(Tip(C, valueTips[i]));
-    connect(box, qOverload<double>(&QDoubleSpinBox::valueChanged), this, [this, i](double) { OnAspectValueChanged(i); });
+    connect(box, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+            [this, i](double) { OnAspectValueChanged(i); });
     m_apAspectValue[i] = box;
     row->addWidget(box);
     if (i == 0) {
@@ -226,7 +233,8 @@ CCropTopControls::CCropTopControls(CCropWindow* window) : GUI::CGlobalSectionFra
     }
   }
   row->addSpacing(GUI::ScalePixels(20));
-  m_pCenterCropButton = button("CropMode_Center", "tooltip Crop Window Center Crop", s26, s26, true, "crop_center_crop");
+  m_pCenterCropButton =
+      button("CropMode_Center", "tooltip Crop Window Center Crop", s26, s26, true, "crop_center_crop");
   row->addWidget(m_pCenterCropButton);
   connect(m_pCenterCropButton, &QPushButton::toggled, this, &CCropTopControls::OnCenterCrop);
   row->addSpacing(GUI::ScalePixels(75));
@@ -234,8 +242,9 @@ CCropTopControls::CCropTopControls(CCropWindow* window) : GUI::CGlobalSectionFra
   m_pHelperGroup->setExclusive(true);
   const char* const icons[4] = {"CropHelplines_None", "CropHelplines_GoldenerSchnitt", "CropHelplines_Drittel",
                                 "CropHelplines_GoldenSpiral"};
-  const char* const tips[4] = {"tooltip Crop Window Helplines None", "tooltip Crop Window Helplines GoldenerSchnitt",
-                               "tooltip Crop Window Helplines Drittel", "tooltip Crop Window Helplines GoldenSpiral"};
+  const char* const tips[4] = {
+      "tooltip Crop Window Helplines None", "tooltip Crop Window Helplines GoldenerSchnitt",
+      "tooltip Crop Window Helplines Drittel", "tooltip Crop Window Helplines GoldenSpiral"};
   for (int id = 0; id < 4; ++id) {
     m_apHelperButtons[id] = button(icons[id], tips[id], Helper::RoundToInt(1.36f * float(s26)), s26, true,
                                    QStringLiteral("crop_guide_%1").arg(id).toLatin1().constData());
@@ -244,9 +253,12 @@ CCropTopControls::CCropTopControls(CCropWindow* window) : GUI::CGlobalSectionFra
   }
   connect(m_pHelperGroup, &QButtonGroup::idPressed, this, &CCropTopControls::OnHelperChanged);
   row->addSpacing(GUI::ScalePixels(20));
-  m_pCenterMarkButton = button("CropHelpLines_Center", "tooltip Crop Window Center Marking", s26, s26, true, "crop_center_mark");
-  m_pFlipXButton = button("CropHelplines_flipX", "tooltip Crop Window Helplines GoldenSpiral FlipX", s26, s26, true, "crop_flip_x");
-  m_pFlipYButton = button("CropHelplines_flipY", "tooltip Crop Window Helplines GoldenSpiral FlipY", s26, s26, true, "crop_flip_y");
+  m_pCenterMarkButton =
+      button("CropHelpLines_Center", "tooltip Crop Window Center Marking", s26, s26, true, "crop_center_mark");
+  m_pFlipXButton = button("CropHelplines_flipX", "tooltip Crop Window Helplines GoldenSpiral FlipX", s26, s26,
+                          true, "crop_flip_x");
+  m_pFlipYButton = button("CropHelplines_flipY", "tooltip Crop Window Helplines GoldenSpiral FlipY", s26, s26,
+                          true, "crop_flip_y");
   for (GUI::CPushButton* b : {m_pCenterMarkButton, m_pFlipXButton, m_pFlipYButton}) row->addWidget(b);
   connect(m_pCenterMarkButton, &QPushButton::toggled, this, &CCropTopControls::OnEnableCenter);
   connect(m_pFlipXButton, &QPushButton::toggled, this, &CCropTopControls::OnHelperFlipX);
@@ -296,10 +308,18 @@ void CCropTopControls::OnAspectValueChanged(int which) {
   float A = float(m_apAspectValue[0]->value()), B = float(m_apAspectValue[1]->value());
   if (which == 1) {
     A = Helper::RoundToDecimals(Helper::MiddleOfThree(A, B * sel.m_fMinAspect, B * sel.m_fMaxAspect), 2);
-    { const bool b = m_apAspectValue[0]->blockSignals(true); m_apAspectValue[0]->setValue(A); m_apAspectValue[0]->blockSignals(b); }
+    {
+      const bool b = m_apAspectValue[0]->blockSignals(true);
+      m_apAspectValue[0]->setValue(A);
+      m_apAspectValue[0]->blockSignals(b);
+    }
   } else if (which == 0) {
     B = Helper::RoundToDecimals(Helper::MiddleOfThree(B, A / sel.m_fMaxAspect, A / sel.m_fMinAspect), 2);
-    { const bool b = m_apAspectValue[1]->blockSignals(true); m_apAspectValue[1]->setValue(B); m_apAspectValue[1]->blockSignals(b); }
+    {
+      const bool b = m_apAspectValue[1]->blockSignals(true);
+      m_apAspectValue[1]->setValue(B);
+      m_apAspectValue[1]->blockSignals(b);
+    }
   } else {
     return;
   }
@@ -347,10 +367,11 @@ void CCropTopControls::UpdateControls(bool dropFocus) {
   const SCropData& d = m_pCropWindow->m_sCropData;
   const bool E = sel.m_bImageUsable;
   m_pAspectCombo->setEnabled(E);
-  const bool untouched = sel.m_bounds.Right() > sel.m_bounds.Left() && sel.m_bounds.Bottom() > sel.m_bounds.Top() &&
-                         sel.m_selection.Left() == sel.m_defaultRect.Left() && sel.m_selection.Top() == sel.m_defaultRect.Top() &&
-                         sel.m_selection.Right() == sel.m_defaultRect.Right() &&
-                         sel.m_selection.Bottom() == sel.m_defaultRect.Bottom();
+  const bool untouched =
+      sel.m_bounds.Right() > sel.m_bounds.Left() && sel.m_bounds.Bottom() > sel.m_bounds.Top() &&
+      sel.m_selection.Left() == sel.m_defaultRect.Left() && sel.m_selection.Top() == sel.m_defaultRect.Top() &&
+      sel.m_selection.Right() == sel.m_defaultRect.Right() &&
+      sel.m_selection.Bottom() == sel.m_defaultRect.Bottom();
   m_pResetButton->setEnabled(E && !untouched);
   const bool active = d.aspect.eRatio != 0 && d.aspect.eRatio != 1;
   for (int i = 0; i < 2; ++i) {
@@ -365,13 +386,15 @@ void CCropTopControls::UpdateControls(bool dropFocus) {
   m_pColonLabel->setEnabled(active);
   m_pFlipXButton->setEnabled(d.iHelperType == 2);
   m_pFlipYButton->setEnabled(d.iHelperType == 2);
-  if (dropFocus && E && (m_apAspectValue[0]->hasFocus() || m_apAspectValue[1]->hasFocus())) m_pAspectCombo->setFocus();
+  if (dropFocus && E && (m_apAspectValue[0]->hasFocus() || m_apAspectValue[1]->hasFocus()))
+    m_pAspectCombo->setFocus();
 }
 
 void CCropTopControls::SetFromCropData(const SCropData& data) {
   if (!m_vAspectValues.isEmpty() && m_vAspectValues.size() == m_vAspectIndices.size()) {
     const int at = int(m_vAspectValues.indexOf(data.aspect.eRatio));
-    if (at >= 0 && m_vAspectIndices[at] < m_pAspectCombo->count()) m_pAspectCombo->SetCurrentIndex(m_vAspectIndices[at], true);
+    if (at >= 0 && m_vAspectIndices[at] < m_pAspectCombo->count())
+      m_pAspectCombo->SetCurrentIndex(m_vAspectIndices[at], true);
   }
   if (data.iHelperType == 0) m_apHelperButtons[0]->setChecked(true);
   else if (data.iHelperType == 1 && data.fHelperRatio == kGolden) m_apHelperButtons[1]->setChecked(true);
@@ -477,7 +500,8 @@ void CCropSubtitleControls::Reset() {
 
 // --- Bottom bar ------------------------------------------------------------------------------
 
-CCropBottomControls::CCropBottomControls(CCropWindow* window) : GUI::CGlobalSectionFrame(window), m_pCropWindow(window) {
+CCropBottomControls::CCropBottomControls(CCropWindow* window)
+    : GUI::CGlobalSectionFrame(window), m_pCropWindow(window) {
   static constexpr const char* C = "CCropBottomControls";
   setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
   auto* row = new QHBoxLayout(this);
@@ -498,7 +522,8 @@ CCropBottomControls::CCropBottomControls(CCropWindow* window) : GUI::CGlobalSect
   QPushButton* save = button("Speichern", "tooltip Crop Window Speichern", "crop_accept_image");
   QPushButton* take = button("Übernehmen", "tooltip Crop Window Exposure Series Übernehmen", "crop_accept_series");
   QPushButton* cancelImage = button("Abbrechen", "tooltip Crop Window Abbrechen", "crop_reject_image");
-  QPushButton* cancelSeries = button("Abbrechen", "tooltip Crop Window Exposure Series Abbrechen", "crop_reject_series");
+  QPushButton* cancelSeries =
+      button("Abbrechen", "tooltip Crop Window Exposure Series Abbrechen", "crop_reject_series");
   for (QPushButton* b : {save, take}) {
     GUI::StyleManager().setGreenButtonStyleSheet(b);
     connect(b, &QPushButton::clicked, window, &CCropWindow::OnAccept);
@@ -653,7 +678,7 @@ SCropData CCropWindow::ResultCopy(const SCropData& data) const {
 SCropResult CCropWindow::ShowCrop(int mode) {
   SCropResult result;
   m_iMode = mode;
-  setWindowTitle(mode == eMODE_IMAGE ? Tr("CCropWindow", "Crop Window Title")
+  setWindowTitle(mode == eMODE_IMAGE             ? Tr("CCropWindow", "Crop Window Title")
                  : mode == eMODE_EXPOSURE_SERIES ? Tr("CCropWindow", "Crop Window Exposure Series Title")
                                                  : QStringLiteral("___UNKNOWN___"));
   if (mode == eMODE_IMAGE) {
@@ -709,8 +734,8 @@ void CCropWindow::OnUpdate(quint32 flags) {
       CCropSelection& sel = *m_pCropLabel->m_pSelection;
       sel.UpdateHandles();
       const Helper::SRangeRect<float> r = sel.GetRelativeRect();
-      if (MP_MT_RenderCropView(RW, RH, pixels, w, h, image, r.Left(), r.Top(), r.Right(), r.Bottom(), nullptr, nullptr,
-                               nullptr, nullptr)) {
+      if (MP_MT_RenderCropView(RW, RH, pixels, w, h, image, r.Left(), r.Top(), r.Right(), r.Bottom(), nullptr,
+                               nullptr, nullptr, nullptr)) {
         const QImage picture(reinterpret_cast<const uchar*>(pixels), RW, RH, RW * 4, QImage::Format_ARGB32);
         SPixmapFromImage request(&picture);
         m_pCropLabel->setPixmap(request.pixmap);
@@ -753,9 +778,10 @@ void CCropWindow::UpdateStatus() {
   const QString separator = GUI::ExpandStyleSheet(QStringLiteral("background-color: #STYLE_BORDERCOLOR;"));
   if (m_pSeparator->isVisible() && m_pSeparator->styleSheet() != separator) m_pSeparator->setStyleSheet(separator);
   const CCropSelection& sel = *m_pCropLabel->m_pSelection;
-  const bool untouched = sel.m_bounds.Right() > sel.m_bounds.Left() && sel.m_bounds.Bottom() > sel.m_bounds.Top() &&
-                         sel.m_selection.Left() == sel.m_defaultRect.Left() && sel.m_selection.Right() == sel.m_defaultRect.Right() &&
-                         sel.m_selection.Top() == sel.m_defaultRect.Top() && sel.m_selection.Bottom() == sel.m_defaultRect.Bottom();
+  const bool untouched =
+      sel.m_bounds.Right() > sel.m_bounds.Left() && sel.m_bounds.Bottom() > sel.m_bounds.Top() &&
+      sel.m_selection.Left() == sel.m_defaultRect.Left() && sel.m_selection.Right() == sel.m_defaultRect.Right() &&
+      sel.m_selection.Top() == sel.m_defaultRect.Top() && sel.m_selection.Bottom() == sel.m_defaultRect.Bottom();
   if (!untouched && !sel.HasSelection()) return;
   const QSize size = CropSize();
   const float raw = float(size.width()) * float(size.height()) / 1000000.0f;

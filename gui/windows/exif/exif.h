@@ -19,6 +19,7 @@ class IExifDock : public HDRDockWidget {
   CExposure* m_pShown = nullptr;
  Q_SIGNALS:
   void closeClicked();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 };

@@ -54,12 +54,14 @@ HDRExposureLabel::HDRExposureLabel(QWidget* parent, Qt::WindowFlags flags) : QLa
 
 void HDRExposureLabel::updateStyle(bool selected) {
   const QString sheet =
-      selected ? QStringLiteral("QLabel { border-radius: STYLE_BORDERRADIUS; border-style: solid; border-width: %1px; "
-                                "border-color: #STYLE_SELECTCOLOR; background: #STYLE_BACKGROUND; }")
+      selected ? QStringLiteral(
+                     "QLabel { border-radius: STYLE_BORDERRADIUS; border-style: solid; border-width: %1px; "
+                     "border-color: #STYLE_SELECTCOLOR; background: #STYLE_BACKGROUND; }")
                      .arg(m_iBorderWidth + 2)
-               : QStringLiteral("QLabel { border-radius: STYLE_BORDERRADIUS-2; border-style: solid; border-width: %1px; "
-                                "border-color: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 1, stop: 0 #STYLE_BORDERCOLOR+2, "
-                                "stop: 1 #STYLE_BORDERCOLOR+3); background: #STYLE_BACKGROUND; }")
+               : QStringLiteral(
+                     "QLabel { border-radius: STYLE_BORDERRADIUS-2; border-style: solid; border-width: %1px; "
+                     "border-color: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 1, stop: 0 #STYLE_BORDERCOLOR+2, "
+                     "stop: 1 #STYLE_BORDERCOLOR+3); background: #STYLE_BACKGROUND; }")
                      .arg(1);
   setStyleSheet(GUI::ExpandStyleSheet(sheet));
 }
@@ -134,18 +136,19 @@ HDRExposureGroupBox::HDRExposureGroupBox(QWidget* parent, SeriesSource series)
   row2->addWidget(m_pSyntheticCheckBox);
   row2->addWidget(m_pDeleteButton, 0, Qt::AlignRight);
   layout->addLayout(row2);
-  m_pWeightSlider = new HDRSlider(this, T("Globales Gewicht"), T("schwach"), T("stark"), QStringLiteral("%"), 0, 100,
-                                  5, 1, false, QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"), false, 1);
+  m_pWeightSlider = new HDRSlider(this, T("Globales Gewicht"), T("schwach"), T("stark"), QStringLiteral("%"), 0,
+                                  100, 5, 1, false, QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"), false, 1);
   m_pWeightSlider->setDefaultValue(50);
   m_pWeightSlider->setMinimumWidth(246);
   m_pWeightSlider->setToolTip(Tip("HDRExposureGroupBox", "tooltip Global weight slider"));
   connect(m_pWeightSlider, &HDRSlider::valueUpdated, this, &HDRExposureGroupBox::sliderWeightValueChanged);
-  m_pExposureValueSlider = new HDRSlider(this, T("Belichtungswert"), T("dunkel"), T("hell"), QStringLiteral("%"),
-                                         -100, 100, 10, 1, false, QStringLiteral("stop:0 #0f0f0f, stop:1 #efefef"),
-                                         false, 1);
+  m_pExposureValueSlider =
+      new HDRSlider(this, T("Belichtungswert"), T("dunkel"), T("hell"), QStringLiteral("%"), -100, 100, 10, 1,
+                    false, QStringLiteral("stop:0 #0f0f0f, stop:1 #efefef"), false, 1);
   m_pExposureValueSlider->setDefaultValue(0);
   m_pExposureValueSlider->setToolTip(Tip("HDRExposureGroupBox", "tooltip EV slider"));
-  connect(m_pExposureValueSlider, &HDRSlider::valueUpdated, this, &HDRExposureGroupBox::sliderSynExposureValueChanged);
+  connect(m_pExposureValueSlider, &HDRSlider::valueUpdated, this,
+          &HDRExposureGroupBox::sliderSynExposureValueChanged);
   layout->addWidget(m_pWeightSlider);
   layout->addWidget(m_pExposureValueSlider);
   m_pBottomSpacer = new QWidget(this);
@@ -168,7 +171,8 @@ int HDRExposureGroupBox::activeExposures() const {
 
 void HDRExposureGroupBox::showEvent(QShowEvent* e) {
   if (!m_bStyled) {
-    m_pMasterLabel->setStyleSheet(GUI::ExpandStyleSheet(QStringLiteral("font-weight: bold; color: #STYLE_TEXTCOLOR+2;")));
+    m_pMasterLabel->setStyleSheet(
+        GUI::ExpandStyleSheet(QStringLiteral("font-weight: bold; color: #STYLE_TEXTCOLOR+2;")));
     m_pBottomSpacer->setStyleSheet(QStringLiteral("QWidget { background: transparent; }"));
     adjustSize();
     m_bStyled = true;
@@ -270,8 +274,8 @@ void HDRExposureGroupBox::deleteClicked() {
     return;
   }
   GUI::Information(this, T("Löschen nicht möglich"),
-                   T("Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist."), T("Ok"), true,
-                   false);
+                   T("Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist."),
+                   T("Ok"), true, false);
 }
 
 void HDRExposureGroupBox::sliderWeightValueChanged() {
@@ -286,15 +290,14 @@ void HDRExposureGroupBox::sliderSynExposureValueChanged() {
 // --- Dock -------------------------------------------------------------------------------
 
 HDRExposureDockWidget::HDRExposureDockWidget(const QString& title, QWidget* parent,
-                                             HDRExposureGroupBox::SeriesSource series,
-                                             Qt::WindowFlags flags)
+                                             HDRExposureGroupBox::SeriesSource series, Qt::WindowFlags flags)
     : HDRDockWidget(title, parent, flags), m_series(series) {
   double t = MP_GetTicks();
   m_pContentLayout->setSizeConstraint(QLayout::SetFixedSize);
   m_pContentLayout->setSpacing(5);
   m_pContentLayout->setContentsMargins(9, 11, 7, 11);
-  m_pWeightPresetGroupBox = new QGroupBox(QCoreApplication::translate("HDRExposureDockWidget", "HDR WeightPresets"),
-                                          m_pContentWidget);
+  m_pWeightPresetGroupBox =
+      new QGroupBox(QCoreApplication::translate("HDRExposureDockWidget", "HDR WeightPresets"), m_pContentWidget);
   auto* presetLayout = new QVBoxLayout(m_pWeightPresetGroupBox);
   presetLayout->setContentsMargins(4, GUI::IsLargeScreen() ? 7 : 1, 4, 5);
   m_pWeightPresetComboBox = new GUI::CComboBox(m_pWeightPresetGroupBox, false);
@@ -363,7 +366,9 @@ int HDRExposureDockWidget::presetIndex() const { return m_pWeightPresetComboBox-
 
 void HDRExposureDockWidget::resetLabelHighlights() { m_pExposureGroupBox->setLabelsSelected(false, false); }
 
-void HDRExposureDockWidget::ResetPresetToIndex(int index) { m_pWeightPresetComboBox->SetCurrentIndex(index, true); }
+void HDRExposureDockWidget::ResetPresetToIndex(int index) {
+  m_pWeightPresetComboBox->SetCurrentIndex(index, true);
+}
 
 void HDRExposureDockWidget::GetAnalyseExposureValues(float* a, float* b, float* c) {
   if (a) *a = 0.25f;

@@ -22,7 +22,7 @@ class QSettings;
 namespace GUI {
 class CComboBox;
 class CPushButton;
-}
+}  // namespace GUI
 
 class HDRExposureLabel : public QLabel {
   Q_OBJECT
@@ -42,6 +42,7 @@ class HDRExposureLabel : public QLabel {
   void doubleClicked();
   void entered();
   void left();
+
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -39,7 +39,8 @@ QSpacerItem* Expanding() { return new QSpacerItem(0, 1, QSizePolicy::MinimumExpa
 
 // --- Sliders ---------------------------------------------------------------------------------
 
-CGePaTopControls::CGePaTopControls(CGeometryPainter* painter) : GUI::CGlobalSectionFrame(painter), m_pPainter(painter) {
+CGePaTopControls::CGePaTopControls(CGeometryPainter* painter)
+    : GUI::CGlobalSectionFrame(painter), m_pPainter(painter) {
   static constexpr const char* kContext = "CGePaTopControls";
   auto* row = new QHBoxLayout(this);
   row->addItem(Expanding());
@@ -48,8 +49,10 @@ CGePaTopControls::CGePaTopControls(CGeometryPainter* painter) : GUI::CGlobalSect
     const char *title, *left, *right, *tip, *name;
   };
   const SSpec specs[3] = {
-      {&m_pRoundnessSlider, "Rundung", "Raute", "Rechteck", "tooltip Geometry Window Exponent", "geometry_roundness"},
-      {&m_pSharpnessSlider, "Schärfe", "Weich", "Scharf", "tooltip Geometry Window Sharpness", "geometry_sharpness"},
+      {&m_pRoundnessSlider, "Rundung", "Raute", "Rechteck", "tooltip Geometry Window Exponent",
+       "geometry_roundness"},
+      {&m_pSharpnessSlider, "Schärfe", "Weich", "Scharf", "tooltip Geometry Window Sharpness",
+       "geometry_sharpness"},
       {&m_pStrengthSlider, "Stärke", "Gering", "Hoch", "tooltip Geometry Window Intensity", "geometry_strength"}};
   const int gap = std::max(20, Helper::RoundToInt(0.026f * float(painter->m_szWindow.width())));
   for (int i = 0; i < 3; ++i) {
@@ -72,7 +75,8 @@ CGePaTopControls::CGePaTopControls(CGeometryPainter* painter) : GUI::CGlobalSect
 }
 
 void CGePaTopControls::Reset() {
-  for (GUI::CSlider* s : {m_pRoundnessSlider, m_pSharpnessSlider, m_pStrengthSlider}) s->SetRelativeValue(0.5f, true);
+  for (GUI::CSlider* s : {m_pRoundnessSlider, m_pSharpnessSlider, m_pStrengthSlider})
+    s->SetRelativeValue(0.5f, true);
 }
 
 void CGePaTopControls::UpdateEnabled() {
@@ -134,13 +138,17 @@ CGePaBottomControls::CGePaBottomControls(CGeometryPainter* painter)
   m_pResetButton = button("Reset", true, "tooltip Geometry Window Reset", "geometry_reset");
   row->addWidget(m_pResetButton);
   row->addItem(Expanding());
-  m_pAddPosButton = button("GeometryAddPositive", false, "tooltip Geometry Window Add Positive", "geometry_add_positive");
-  m_pAddNegButton = button("GeometryAddNegative", false, "tooltip Geometry Window Add Negative", "geometry_add_negative");
+  m_pAddPosButton =
+      button("GeometryAddPositive", false, "tooltip Geometry Window Add Positive", "geometry_add_positive");
+  m_pAddNegButton =
+      button("GeometryAddNegative", false, "tooltip Geometry Window Add Negative", "geometry_add_negative");
   m_pInvertButton = button("GeometryInvert", false, "tooltip Geometry Window Invert Selected", "geometry_invert");
   m_pDuplicateButton =
       button("GeometryDuplicate", false, "tooltip Geometry Window Duplicate Selected", "geometry_duplicate");
-  m_pDeleteButton = button("GeometrySingleDelete", false, "tooltip Geometry Window Delete Selected", "geometry_delete");
-  m_pInvertAllButton = button("GeometryInvertAll", false, "tooltip Geometry Window Invert All", "geometry_invert_all");
+  m_pDeleteButton =
+      button("GeometrySingleDelete", false, "tooltip Geometry Window Delete Selected", "geometry_delete");
+  m_pInvertAllButton =
+      button("GeometryInvertAll", false, "tooltip Geometry Window Invert All", "geometry_invert_all");
   row->addWidget(m_pAddPosButton);
   row->addWidget(m_pAddNegButton);
   row->addSpacing(10);
@@ -157,17 +165,18 @@ CGePaBottomControls::CGePaBottomControls(CGeometryPainter* painter)
                                       "tooltip Geometry Window Display Geometries Single",
                                       "tooltip Geometry Window Display Geometries All"};
   for (int id = 0; id < 3; ++id) {
-    m_pDisplayButtons[id] =
-        button(displayIcons[id], false, displayTips[id], QStringLiteral("geometry_display_%1").arg(id).toLatin1().constData());
+    m_pDisplayButtons[id] = button(displayIcons[id], false, displayTips[id],
+                                   QStringLiteral("geometry_display_%1").arg(id).toLatin1().constData());
     m_pDisplayButtons[id]->setCheckable(true);
     m_pDisplayGroup->addButton(m_pDisplayButtons[id], id);
     row->addWidget(m_pDisplayButtons[id]);
   }
   connect(m_pDisplayGroup, &QButtonGroup::idPressed, this, &CGePaBottomControls::OnDisplayGeometriesChanged);
   row->addSpacing(50);
-  m_pSelectButtons[0] = button("GeometrySelectNext", false, "tooltip Geometry Window Select Next Geometry", "geometry_select_next");
-  m_pSelectButtons[1] =
-      button("GeometrySelectPrevious", false, "tooltip Geometry Window Select Previous Geometry", "geometry_select_previous");
+  m_pSelectButtons[0] =
+      button("GeometrySelectNext", false, "tooltip Geometry Window Select Next Geometry", "geometry_select_next");
+  m_pSelectButtons[1] = button("GeometrySelectPrevious", false, "tooltip Geometry Window Select Previous Geometry",
+                               "geometry_select_previous");
   row->addWidget(m_pSelectButtons[0]);
   row->addWidget(m_pSelectButtons[1]);
   connect(m_pSelectButtons[0], &QPushButton::clicked, this, [this] { OnSelectOther(1); });
@@ -339,8 +348,8 @@ void CGeometryPainter::OnReset() {
 }
 
 void CGeometryPainter::OnMoveGeometry(int key) {
-  static constexpr int kOffsets[12][2] = {{-1, 0}, {1, 0},  {0, -1}, {0, 1},   {-5, 0},  {5, 0},
-                                          {0, -5}, {0, 5},  {-10, 0}, {10, 0}, {0, -10}, {0, 10}};
+  static constexpr int kOffsets[12][2] = {{-1, 0}, {1, 0}, {0, -1},  {0, 1},  {-5, 0},  {5, 0},
+                                          {0, -5}, {0, 5}, {-10, 0}, {10, 0}, {0, -10}, {0, 10}};
   const int s = Shapes().Selected();
   if (s >= 0 && Shapes().At(s)->m_eState == eGS_SELECTED && key >= 0 && key < 12) {
     CGeometry* g = Shapes().At(s);

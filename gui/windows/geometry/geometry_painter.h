@@ -85,7 +85,9 @@ class CGeometryPainter : public IGeometryPainter {
   ~CGeometryPainter() override;
 
   // The image on display, as the main window gives it.
-  void SetImageSource(std::function<const uint16_t*(int*, int*)> source) { m_pLabel->SetImageSource(std::move(source)); }
+  void SetImageSource(std::function<const uint16_t*(int*, int*)> source) {
+    m_pLabel->SetImageSource(std::move(source));
+  }
   // Runs the window on the picker's point groups; false without a picker.
   bool Show(HDRPositionPicker* picker, const QString& text);
   void UpdateIfVisible() override;

@@ -44,8 +44,11 @@ void SGeometryData::Clear() { *this = SGeometryData(); }
 QColor GeometryPulse(QColor a, QColor b, float t) {
   t = Helper::MiddleOfThree(t, 0.0f, 1.0f);
   const float w = t <= 0.5f ? 2.0f * t : 2.0f - 2.0f * t;
-  auto mix = [w](int x, int y) { return Helper::MiddleOfThree(Helper::RoundToInt(float(x) + float(y - x) * w), x, y); };
-  return QColor(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()), mix(a.alpha(), b.alpha()));
+  auto mix = [w](int x, int y) {
+    return Helper::MiddleOfThree(Helper::RoundToInt(float(x) + float(y - x) * w), x, y);
+  };
+  return QColor(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()),
+                mix(a.alpha(), b.alpha()));
 }
 
 // --- Handles ---------------------------------------------------------------------------------
@@ -107,8 +110,9 @@ QRect CGeometry::GetRect() const {
   const Helper::SRangeRect<int>& I = Frame().rcImage;
   if (!Frame().ImageValid()) return QRect();
   const QPoint c = GetCenterPixel(), s = GetHalfSizePixel();
-  return QRect(QPoint(Helper::ClampToRange(c.x() - s.x(), I.first.x), Helper::ClampToRange(c.y() - s.y(), I.first.y)),
-               QPoint(Helper::ClampToRange(c.x() + s.x(), I.first.x), Helper::ClampToRange(c.y() + s.y(), I.first.y)));
+  return QRect(
+      QPoint(Helper::ClampToRange(c.x() - s.x(), I.first.x), Helper::ClampToRange(c.y() - s.y(), I.first.y)),
+      QPoint(Helper::ClampToRange(c.x() + s.x(), I.first.x), Helper::ClampToRange(c.y() + s.y(), I.first.y)));
 }
 
 void CGeometry::SetHalfSizeFromPixels(int dx, int dy) {
@@ -344,8 +348,8 @@ void CGeometry::Paint(QPainter& painter, float phase) const {
   painter.setOpacity(1.0);
   if (m_eState == eGS_SELECTED || m_eState == eGS_RESIZING) {
     const int t = large ? 5 : 3, a = large ? 15 : 9;
-    const QPoint corner[11] = {{-t + 2, -t}, {a - 2, -t}, {a, -t + 2}, {a, t - 2}, {a - 2, t}, {t, t},
-                               {t, a - 2},   {t - 2, a}, {-t + 2, a}, {-t, a - 2}, {-t, -t + 2}};
+    const QPoint corner[11] = {{-t + 2, -t}, {a - 2, -t}, {a, -t + 2}, {a, t - 2},  {a - 2, t},  {t, t},
+                               {t, a - 2},   {t - 2, a},  {-t + 2, a}, {-t, a - 2}, {-t, -t + 2}};
     const QPoint bar[8] = {{-a, -t + 2}, {-a + 2, -t}, {a - 2, -t}, {a, -t + 2},
                            {a, t - 2},   {a - 2, t},   {-a + 2, t}, {-a, t - 2}};
     painter.setPen(QPen(QColor(32, 32, 32), penWidth));

@@ -50,7 +50,9 @@ struct SGeometryFrame {
   Helper::SRangeRect<int> rcActive;
   int iDisplayMode = 0;
   bool bLarge = false;
-  bool ImageValid() const { return rcImage.Right() - rcImage.Left() >= 1 && rcImage.Bottom() - rcImage.Top() >= 1; }
+  bool ImageValid() const {
+    return rcImage.Right() - rcImage.Left() >= 1 && rcImage.Bottom() - rcImage.Top() >= 1;
+  }
 };
 
 class CGeometry;

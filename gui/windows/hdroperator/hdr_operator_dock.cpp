@@ -49,7 +49,9 @@ QString Tr(const char* key) { return QCoreApplication::translate("HDROperatorDoc
 QString TrDef(const QString& text) {
   return QCoreApplication::translate("HDROperators.xml", text.toUtf8().constData());
 }
-QString TipText(const QString& text) { return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>"); }
+QString TipText(const QString& text) {
+  return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>");
+}
 QString Tip(const char* key) { return TipText(Tr(key)); }
 
 int Base() {
@@ -156,7 +158,8 @@ HDROperatorDockWidget::HDROperatorDockWidget(const QString& title, QWidget* pare
 
 HDROperatorDockWidget::HDROperatorDockWidget(const QString& title, QWidget* parent, const QByteArray& definitions,
                                              Qt::WindowFlags flags)
-    : IHDROperatorDock(title, parent, flags), m_pHost(std::make_unique<IHDROperatorDockHost>()),
+    : IHDROperatorDock(title, parent, flags),
+      m_pHost(std::make_unique<IHDROperatorDockHost>()),
       m_snapshotRows(size_t(kSlots) * kRowFloats, 0.0f) {
   build(definitions);
 }
@@ -231,10 +234,11 @@ void HDROperatorDockWidget::buildExportButtons() {
        "tooltip Export Abbrechen", &HDROperatorDockWidget::exportCancelButtonClicked, 36},
   };
   for (const SButton& b : table) {
-    auto* button = new GUI::CPushButton(QIcon::fromTheme(QLatin1String(b.icon)), Tr(b.text) + QStringLiteral("  "),
-                                        this);
-    button->setObjectName(QLatin1String(b.icon) == QLatin1String("PluginCancel") ? QStringLiteral("m_pExportCancelButton")
-                                                                                 : QString());
+    auto* button =
+        new GUI::CPushButton(QIcon::fromTheme(QLatin1String(b.icon)), Tr(b.text) + QStringLiteral("  "), this);
+    button->setObjectName(QLatin1String(b.icon) == QLatin1String("PluginCancel")
+                              ? QStringLiteral("m_pExportCancelButton")
+                              : QString());
     button->setToolTip(Tip(b.tooltip));
     button->setFlat(true);
     button->setFixedHeight(b.height);
@@ -291,7 +295,8 @@ void HDROperatorDockWidget::buildFusionGroups() {
   m_pFusionComboBox->addItem(Tr("Diskrete Fusion (standard)"));
   m_pFusionComboBox->addItem(Tr("Integrale Fusion (Ultra HDR)"));
   m_pFusionComboBox->setCurrentIndex(0);
-  connect(m_pFusionComboBox, &QComboBox::currentIndexChanged, this, &HDROperatorDockWidget::fusionComboBoxIndexChanged);
+  connect(m_pFusionComboBox, &QComboBox::currentIndexChanged, this,
+          &HDROperatorDockWidget::fusionComboBoxIndexChanged);
   method->addWidget(m_pFusionComboBox);
   m_pContentLayout->addWidget(m_pHDRMethodGroupBox);
   m_pHDRMethodGroupBox->hide();
@@ -444,7 +449,8 @@ void HDROperatorDockWidget::buildDeGhostGroup() {
   m_pDeGhostBlendSlider = MakeSlider(this, "Intensität", "schwach", "stark", 0, 200, 5,
                                      "stop:0 #3f3f3f, stop:1 #bfbfbf", "RAW DeGhost Slider Intensität");
   m_pDeGhostBlendSlider->setRelativeDefaultValue(0.5f);
-  connect(m_pDeGhostBlendSlider, &HDRSlider::valueUpdated, this, &HDROperatorDockWidget::deGhostBlendSliderValueChanged);
+  connect(m_pDeGhostBlendSlider, &HDRSlider::valueUpdated, this,
+          &HDROperatorDockWidget::deGhostBlendSliderValueChanged);
   layout->addWidget(m_pDeGhostBlendSlider);
   m_pDeGhostSlider = MakeSlider(this, "Schärfe", "weich", "scharf", 1, 100, 5,
                                 "stop:0 #3f3f3f, stop:0.17 #ffffff, stop:0.32 #3f3f3f, stop:0.44 #ffffff, "
@@ -457,7 +463,8 @@ void HDROperatorDockWidget::buildDeGhostGroup() {
   layout->addWidget(m_pDeGhostSlider);
   m_pDeGhostPanoramaCheckBox = new QCheckBox(Tr("panorama checkbox"), this);
   m_pDeGhostPanoramaCheckBox->setToolTip(Tip("tooltip panorama checkbox"));
-  connect(m_pDeGhostPanoramaCheckBox, &QCheckBox::clicked, this, &HDROperatorDockWidget::deGhostPanoramaCheckBoxClicked);
+  connect(m_pDeGhostPanoramaCheckBox, &QCheckBox::clicked, this,
+          &HDROperatorDockWidget::deGhostPanoramaCheckBoxClicked);
   layout->addWidget(m_pDeGhostPanoramaCheckBox);
 
   auto* gradient = new QHBoxLayout();
@@ -484,9 +491,11 @@ void HDROperatorDockWidget::buildDeGhostGroup() {
 
   auto* buttons = new QHBoxLayout();
   for (int i = 0; i < 8; ++i) {
-    auto* b = new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("DeGhostGradient%1").arg(i + 1, 2, 10, QLatin1Char('0'))),
-                                   QString(), this);
-    b->setToolTip(TipText(Tr(QStringLiteral("tooltip deGhostGradientButton%1").arg(i + 1).toLatin1().constData())));
+    auto* b = new GUI::CPushButton(
+        QIcon::fromTheme(QStringLiteral("DeGhostGradient%1").arg(i + 1, 2, 10, QLatin1Char('0'))), QString(),
+        this);
+    b->setToolTip(
+        TipText(Tr(QStringLiteral("tooltip deGhostGradientButton%1").arg(i + 1).toLatin1().constData())));
     b->setCheckable(true);
     connect(b, &QPushButton::clicked, this, &HDROperatorDockWidget::deGhostGradientButtonClicked);
     buttons->addWidget(b);
@@ -498,27 +507,30 @@ void HDROperatorDockWidget::buildDeGhostGroup() {
   m_pDeGhostGradientLabel->setFixedSize(74 + 16 * L(), 77 + 16 * L());
   m_pDeGhostGradientLabel->setAlignment(Qt::AlignCenter);
   m_pDeGhostGradientLabel->setScaledContents(false);
-  m_pDeGhostGradientLabel->setStyleSheet(
-      GUI::ExpandStyleSheet(QStringLiteral("border-style: inset; border-width: 2px; border-color: #STYLE_BORDERCOLOR; "
-                                           "background: rgb(%1,%1,%1);")
-                                .arg(46)));
+  m_pDeGhostGradientLabel->setStyleSheet(GUI::ExpandStyleSheet(
+      QStringLiteral("border-style: inset; border-width: 2px; border-color: #STYLE_BORDERCOLOR; "
+                     "background: rgb(%1,%1,%1);")
+          .arg(46)));
   m_pDeGhostGradientLabel->setToolTip(Tip("tooltip m_pDeGhostGradientLabel"));
-  connect(m_pDeGhostGradientLabel, &gradientQLabel::resized, this, &HDROperatorDockWidget::deGhostGradientLabelUpdate);
+  connect(m_pDeGhostGradientLabel, &gradientQLabel::resized, this,
+          &HDROperatorDockWidget::deGhostGradientLabelUpdate);
   layout->addWidget(m_pDeGhostGradientLabel);
 
-  m_pDeGhostGradientSlider = MakeSlider(this, "Gradientengröße", "klein", "groß", 1, 100, 5,
-                                        "stop:0 #7f7f7f, stop:0.17 #afafaf, stop:0.32 #7f7f7f, stop:0.44 #cfcfcf, "
-                                        "stop:0.55 #7f7f7f, stop:0.65 #efefef, stop:0.74 #6f6f6f, stop:0.82 #ffffff, "
-                                        "stop:0.89 #5f5f5f, stop:0.95 #ffffff, stop:1.00 #3f3f3f",
-                                        "RAW DeGhost Gradient Slider");
+  m_pDeGhostGradientSlider =
+      MakeSlider(this, "Gradientengröße", "klein", "groß", 1, 100, 5,
+                 "stop:0 #7f7f7f, stop:0.17 #afafaf, stop:0.32 #7f7f7f, stop:0.44 #cfcfcf, "
+                 "stop:0.55 #7f7f7f, stop:0.65 #efefef, stop:0.74 #6f6f6f, stop:0.82 #ffffff, "
+                 "stop:0.89 #5f5f5f, stop:0.95 #ffffff, stop:1.00 #3f3f3f",
+                 "RAW DeGhost Gradient Slider");
   m_pDeGhostGradientSlider->setRelativeDefaultValue(0.5f);
   m_pDeGhostGradientSlider->setRelativeValue(0.5f);
   connect(m_pDeGhostGradientSlider, &HDRSlider::valueUpdated, this,
           &HDROperatorDockWidget::deGhostGradientSliderValueChanged);
   layout->addWidget(m_pDeGhostGradientSlider);
-  m_pDeGhostGradientMinimumSlider = MakeSlider(this, "Gradientenuntergrenze", "gering", "hoch", 0, 100, 5,
-                                               "stop:0 #0f0f0f, stop:0.33 #2f2f2f, stop:0.66 #7f7f7f, stop:1.00 #efefef",
-                                               "RAW DeGhost GradientMinimum Slider");
+  m_pDeGhostGradientMinimumSlider =
+      MakeSlider(this, "Gradientenuntergrenze", "gering", "hoch", 0, 100, 5,
+                 "stop:0 #0f0f0f, stop:0.33 #2f2f2f, stop:0.66 #7f7f7f, stop:1.00 #efefef",
+                 "RAW DeGhost GradientMinimum Slider");
   m_pDeGhostGradientMinimumSlider->setRelativeDefaultValue(0.0f);
   m_pDeGhostGradientMinimumSlider->setRelativeValue(0.0f);
   connect(m_pDeGhostGradientMinimumSlider, &HDRSlider::valueUpdated, this,
@@ -534,8 +546,8 @@ void HDROperatorDockWidget::buildDeGhostGroup() {
 }
 
 QList<QWidget*> HDROperatorDockWidget::deGhostWidgets() const {
-  QList<QWidget*> list{m_pDeGhostLocalCheckBox, m_pDeGhostLocalComboBox, m_pDeGhostBlendSlider,
-                       m_pDeGhostSlider, m_pDeGhostPanoramaCheckBox, m_pDeGhostGradientComboBox,
+  QList<QWidget*> list{m_pDeGhostLocalCheckBox,  m_pDeGhostLocalComboBox,        m_pDeGhostBlendSlider,
+                       m_pDeGhostSlider,         m_pDeGhostPanoramaCheckBox,     m_pDeGhostGradientComboBox,
                        m_pDeGhostGradientSlider, m_pDeGhostGradientMinimumSlider};
   for (GUI::CPushButton* b : m_pDeGhostGradientButtons) list << b;
   return list;
@@ -560,7 +572,8 @@ void HDROperatorDockWidget::buildDepthMapGroup() {
   m_pDepthSmoothSlider->setToolTip(Tip("Tooltip Depthmap Smooth Slider"));
   m_pDepthSmoothSlider->setRelativeValue(0.4f);
   m_pDepthSmoothSlider->setRelativeDefaultValue(0.4f);
-  connect(m_pDepthSmoothSlider, &HDRSlider::valueUpdated, this, &HDROperatorDockWidget::depthmapSmoothSliderValueChanged);
+  connect(m_pDepthSmoothSlider, &HDRSlider::valueUpdated, this,
+          &HDROperatorDockWidget::depthmapSmoothSliderValueChanged);
   layout->addWidget(m_pDepthSmoothSlider);
   m_pDepthErodeSlider = new HDRSlider(this, Tr("Depthmap Erode"), QStringLiteral("-"), QStringLiteral("+"),
                                       QStringLiteral("%"), 0, 100, 10, 1, false,
@@ -572,7 +585,8 @@ void HDROperatorDockWidget::buildDepthMapGroup() {
   m_pDepthErodeSlider->setToolTip(Tip("Tooltip Depthmap Erode Slider"));
   m_pDepthErodeSlider->setRelativeValue(0.2f);
   m_pDepthErodeSlider->setRelativeDefaultValue(0.2f);
-  connect(m_pDepthErodeSlider, &HDRSlider::valueUpdated, this, &HDROperatorDockWidget::depthmapErodeSliderValueChanged);
+  connect(m_pDepthErodeSlider, &HDRSlider::valueUpdated, this,
+          &HDROperatorDockWidget::depthmapErodeSliderValueChanged);
   layout->addWidget(m_pDepthErodeSlider);
   m_pDepthSaveButton = new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("TiefenkarteSpeichern")),
                                             Tr("Tiefenkarte speichern"), this);
@@ -604,8 +618,8 @@ void HDROperatorDockWidget::buildDynamicsGroup() {
   };
   m_pSigmoidDarkButton = button("Hochkontrast", "Tooltip Sigmoid Hochkontrast Button",
                                 &HDROperatorDockWidget::sigmoidDarkButtonClicked);
-  m_pSigmoidOptimalButton = button("Optimal", "Tooltip Sigmoid Optimal Button",
-                                   &HDROperatorDockWidget::sigmoidOptimalButtonClicked);
+  m_pSigmoidOptimalButton =
+      button("Optimal", "Tooltip Sigmoid Optimal Button", &HDROperatorDockWidget::sigmoidOptimalButtonClicked);
   m_pSigmoidBrightButton = button("Komprimiert", "Tooltip Sigmoid Komprimiert Button",
                                   &HDROperatorDockWidget::sigmoidBrightButtonClicked);
   layout->addLayout(row);
@@ -788,7 +802,8 @@ void HDROperatorDockWidget::listItemEntered(QListWidgetItem* item) {
 
 void HDROperatorDockWidget::updateParameterAreaStyle() {
   if (m_pParameterStack)
-    m_pParameterStack->setStyleSheet(GUI::ExpandStyleSheet(QStringLiteral("QWidget { background-color: transparent; }")));
+    m_pParameterStack->setStyleSheet(
+        GUI::ExpandStyleSheet(QStringLiteral("QWidget { background-color: transparent; }")));
 }
 
 // --- De-ghosting ----------------------------------------------------------------------------
@@ -798,7 +813,8 @@ void HDROperatorDockWidget::updateDeGhostLocalComboBoxEnabled() {
 }
 
 void HDROperatorDockWidget::deGhostChanged(bool toUserGradient) {
-  if (toUserGradient) Silently(m_pDeGhostGradientComboBox, [this] { m_pDeGhostGradientComboBox->setCurrentIndex(0); });
+  if (toUserGradient)
+    Silently(m_pDeGhostGradientComboBox, [this] { m_pDeGhostGradientComboBox->setCurrentIndex(0); });
   m_pHost->syncRawDevelopmentWindow();
   m_pHost->recalculateDeGhosting();
 }
@@ -814,7 +830,8 @@ void HDROperatorDockWidget::deGhostGroupBoxClicked() {
     const QString text =
         checked ? Tr("Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur "
                      "aktiviert werden?")
-                : Tr("Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?");
+                : Tr("Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert "
+                     "werden?");
     if (!GUI::SecurityQuery(this, title, text, Tr("Ja"), Tr("Nein"), true, false)) {
       m_pDeGhostGroupBox->setChecked(!checked);
       updateDeGhostLocalComboBoxEnabled();
@@ -939,10 +956,11 @@ void HDROperatorDockWidget::optimizeDynamics(float exponent) {
   m_pHost->saveZoomAndScroll();
   bool toggled = false;
   if (!m_pHost->previewMode()) {
-    if (GUI::SecurityQuery(this, Tr("HDR-Dynamik Optimierung"),
-                           Tr("Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll "
-                              "dieser zwischenzeitlich aktiviert werden?"),
-                           Tr("Ja"), Tr("Nein"), true, false)) {
+    if (GUI::SecurityQuery(
+            this, Tr("HDR-Dynamik Optimierung"),
+            Tr("Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll "
+               "dieser zwischenzeitlich aktiviert werden?"),
+            Tr("Ja"), Tr("Nein"), true, false)) {
       m_pHost->togglePreviewMode();
       toggled = true;
     }
@@ -1026,15 +1044,17 @@ void HDROperatorDockWidget::setExportButtonsVisible(const QString& application, 
   // The dock grows by the buttons it shows, so that none hides below the
   // preset group.
   int extra = 0;
-  for (QPushButton* b : {static_cast<QPushButton*>(m_pExportLRButton), static_cast<QPushButton*>(m_pExportPSButton),
-                         static_cast<QPushButton*>(m_pExportPSEButton), static_cast<QPushButton*>(m_pExportCancelButton)})
+  for (QPushButton* b :
+       {static_cast<QPushButton*>(m_pExportLRButton), static_cast<QPushButton*>(m_pExportPSButton),
+        static_cast<QPushButton*>(m_pExportPSEButton), static_cast<QPushButton*>(m_pExportCancelButton)})
     if (!b->isHidden()) extra += b->height() + m_pContentLayout->spacing();
   setFixedHeight(90 + extra);
 }
 
 void HDROperatorDockWidget::SetDynamicStyleSheets() {
-  for (QPushButton* b : {static_cast<QPushButton*>(m_pExportLRButton), static_cast<QPushButton*>(m_pExportPSButton),
-                         static_cast<QPushButton*>(m_pExportPSEButton)})
+  for (QPushButton* b :
+       {static_cast<QPushButton*>(m_pExportLRButton), static_cast<QPushButton*>(m_pExportPSButton),
+        static_cast<QPushButton*>(m_pExportPSEButton)})
     GUI::StyleManager().setGreenButtonStyleSheet(b);
   GUI::StyleManager().setRedButtonStyleSheet(m_pExportCancelButton);
 }
@@ -1072,7 +1092,8 @@ void HDROperatorDockWidget::SaveProject(QSettings& s, const QString&) {
   s.setValue(QStringLiteral("OperatorDock/m_pDeGhostBlendSlider"), m_pDeGhostBlendSlider->relativeValue());
   s.setValue(QStringLiteral("OperatorDock/m_pDeGhostSlider"), m_pDeGhostSlider->relativeValue());
   s.setValue(QStringLiteral("OperatorDock/m_pDeGhostPanoramaCheckBox"), m_pDeGhostPanoramaCheckBox->isChecked());
-  s.setValue(QStringLiteral("OperatorDock/m_pDeGhostGradientComboBox"), m_pDeGhostGradientComboBox->currentIndex());
+  s.setValue(QStringLiteral("OperatorDock/m_pDeGhostGradientComboBox"),
+             m_pDeGhostGradientComboBox->currentIndex());
   for (int i = 0; i < 8; ++i)
     s.setValue(QStringLiteral("OperatorDock/m_pDeGhostGradientButton%1").arg(i + 1),
                m_pDeGhostGradientButtons[size_t(i)]->isChecked());
@@ -1126,7 +1147,8 @@ void HDROperatorDockWidget::LoadProject(QSettings& s, const QString&) {
     m_pDeGhostGroupBox->setChecked(s.value(QStringLiteral("OperatorDock/m_pDeGhostGroupBox")).toBool());
   flag(m_pDeGhostLocalCheckBox, "OperatorDock/m_pDeGhostLocalCheckBox");
   if (has("OperatorDock/m_pDeGhostLocalComboBox"))
-    m_pDeGhostLocalComboBox->setCurrentIndex(s.value(QStringLiteral("OperatorDock/m_pDeGhostLocalComboBox")).toInt());
+    m_pDeGhostLocalComboBox->setCurrentIndex(
+        s.value(QStringLiteral("OperatorDock/m_pDeGhostLocalComboBox")).toInt());
   if (has("OperatorDock/m_pDeGhostBlendSlider"))
     m_pDeGhostBlendSlider->setRelativeValue(real(QStringLiteral("OperatorDock/m_pDeGhostBlendSlider")));
   if (has("OperatorDock/m_pDeGhostSlider"))

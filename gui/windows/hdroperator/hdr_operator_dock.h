@@ -54,7 +54,10 @@ class IHDROperatorDockHost {
   virtual bool securityQueries() const { return true; }
   virtual void addToCounter(const QString& counter) { (void)counter; }
   // The current series' dynamic range, false without a series.
-  virtual bool seriesDynamicRange(float* value) const { (void)value; return false; }
+  virtual bool seriesDynamicRange(float* value) const {
+    (void)value;
+    return false;
+  }
   virtual bool previewMode() const { return false; }
   virtual bool previewModeButtonVisible() const { return false; }
   virtual void togglePreviewMode() {}
@@ -62,7 +65,11 @@ class IHDROperatorDockHost {
   virtual void restoreZoomAndScroll() {}
   // The series' HDR result (RGB48), null without one; recalculated by
   // operatorUpdatedForced.
-  virtual const uint16_t* hdrImage(int* width, int* height) { (void)width; (void)height; return nullptr; }
+  virtual const uint16_t* hdrImage(int* width, int* height) {
+    (void)width;
+    (void)height;
+    return nullptr;
+  }
 };
 
 // The operator list with a context action that resets an item's operator.
@@ -76,6 +83,7 @@ class _QListWidgetWithContextMenu : public QListWidget {
   void itemContextResetClicked(QListWidgetItem* item);
  public Q_SLOTS:
   void contextClick();
+
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
 };
@@ -88,6 +96,7 @@ class gradientQLabel : public QLabel {
   using QLabel::QLabel;
  Q_SIGNALS:
   void resized();
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
 };
@@ -168,7 +177,8 @@ class HDROperatorDockWidget : public IHDROperatorDock, public IProject {
   QGroupBox* m_pDynamicsGroupBox = nullptr;
   HDRSlider* m_pSigmoidSlider = nullptr;
   QLabel* m_pDynamicsPreviewLabel = nullptr;
-  QPushButton *m_pSigmoidDarkButton = nullptr, *m_pSigmoidOptimalButton = nullptr, *m_pSigmoidBrightButton = nullptr;
+  QPushButton *m_pSigmoidDarkButton = nullptr, *m_pSigmoidOptimalButton = nullptr,
+              *m_pSigmoidBrightButton = nullptr;
   QLabel* m_pDynamicsLabel = nullptr;
   QGroupBox* m_pDeGhostGroupBox = nullptr;
   QCheckBox* m_pDeGhostLocalCheckBox = nullptr;

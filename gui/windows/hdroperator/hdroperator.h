@@ -22,7 +22,8 @@ class IHDROperatorDock : public HDRDockWidget {
   virtual void resetDepthMap() {}
   // The export buttons of a hand-over naming its host application and mode.
   virtual void setExportButtonsVisible(const QString& application, const QString& mode) {
-    (void)application; (void)mode;
+    (void)application;
+    (void)mode;
   }
   // The dynamics slider's position, 0..1, that the HDR calculation reads.
   virtual float sigmoidRelativeValue() const { return 0.5f; }

@@ -49,9 +49,8 @@ struct SDayFilter {
   int maxAge;
 };
 constexpr SDayFilter kDayFilters[] = {
-    {"HistoryDays_1", "heute", 0},         {"HistoryDays_7", "1 Woche", 7},
-    {"HistoryDays_30", "1 Monat", 30},     {"HistoryDays_90", "3 Monate", 90},
-    {"HistoryDays_365", "1 Jahr", 365},    {"HistoryDays_all", "alle", kAllDays},
+    {"HistoryDays_1", "heute", 0},      {"HistoryDays_7", "1 Woche", 7},    {"HistoryDays_30", "1 Monat", 30},
+    {"HistoryDays_90", "3 Monate", 90}, {"HistoryDays_365", "1 Jahr", 365}, {"HistoryDays_all", "alle", kAllDays},
 };
 
 QColor PlaceholderRgb(const char* placeholder) {
@@ -267,9 +266,12 @@ void HDRHistoryView::setShortcuts(CShortcutManager* manager) {
   manager->SetCategory(QStringLiteral("HistoryViewer"));
   using Slot = void (HDRHistoryView::*)();
   const std::pair<const char*, Slot> actions[] = {
-      {"previousPage", &HDRHistoryView::previousPage}, {"nextPage", &HDRHistoryView::nextPage},
-      {"toStart", &HDRHistoryView::toStart},           {"toEnd", &HDRHistoryView::toEnd},
-      {"toPrev", &HDRHistoryView::toPrev},             {"toNext", &HDRHistoryView::toNext},
+      {"previousPage", &HDRHistoryView::previousPage},
+      {"nextPage", &HDRHistoryView::nextPage},
+      {"toStart", &HDRHistoryView::toStart},
+      {"toEnd", &HDRHistoryView::toEnd},
+      {"toPrev", &HDRHistoryView::toPrev},
+      {"toNext", &HDRHistoryView::toNext},
   };
   for (size_t i = 0; i < std::size(actions); ++i) {
     QShortcut* shortcut = manager->CreateShortcut(this, QLatin1String(actions[i].first), 0);
@@ -278,7 +280,9 @@ void HDRHistoryView::setShortcuts(CShortcutManager* manager) {
   }
 }
 
-void HDRHistoryView::invalidatePage(bool projectPage) { m_fShownPosition[projectPage ? ePROJECTS : eIMAGES] = -1.0f; }
+void HDRHistoryView::invalidatePage(bool projectPage) {
+  m_fShownPosition[projectPage ? ePROJECTS : eIMAGES] = -1.0f;
+}
 
 int HDRHistoryView::page() const { return m_pImageButton->isChecked() ? eIMAGES : ePROJECTS; }
 
@@ -434,8 +438,9 @@ void HDRHistoryView::calcView() {
       painter.setOpacity(opacity);
       painter.drawImage(left, top, scaled);
       if (!scaled.isNull()) {
-        const QImage reflection = scaled.scaled(scaled.width(), int(sh * 0.5f), Qt::IgnoreAspectRatio,
-                                                Qt::FastTransformation).mirrored(false, true);
+        const QImage reflection =
+            scaled.scaled(scaled.width(), int(sh * 0.5f), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                .mirrored(false, true);
         painter.setOpacity(0.09f - (1.0f - t) * 0.085f);
         painter.drawImage(left, int(baseY + 40.0f * t), reflection);
       }
@@ -455,7 +460,8 @@ void HDRHistoryView::calcView() {
       font.setPointSize(24);
       painter.setFont(font);
       painter.setPen(QColor(255, 255, 255, 240));
-      painter.drawText(QRect(0, int(0.45f * fh), W, int(0.1f * fh)), Qt::AlignCenter, Tr("keine Einträge gefunden"));
+      painter.drawText(QRect(0, int(0.45f * fh), W, int(0.1f * fh)), Qt::AlignCenter,
+                       Tr("keine Einträge gefunden"));
       painter.restore();
     }
     const int barY = int(0.98f * fh);

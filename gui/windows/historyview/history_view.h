@@ -33,7 +33,10 @@ class IHistoryViewHost {
  public:
   virtual ~IHistoryViewHost();
   // Fills the project and image entry lists (oldest first), with progress.
-  virtual void createLists(QStringList* projects, QStringList* images) { (void)projects; (void)images; }
+  virtual void createLists(QStringList* projects, QStringList* images) {
+    (void)projects;
+    (void)images;
+  }
   // Deletes every file of the history folder.
   virtual void clearHistory() {}
   // The options window's "always ask" switch.

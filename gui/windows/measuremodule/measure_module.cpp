@@ -85,8 +85,10 @@ bool LoadMeasureProfileFile(const QString& path, SMeasureProfile& profile) {
   p.strKey = QStringLiteral("Profile%1").arg(number);
   const double length = ini.value(QStringLiteral("ReferenceLength"), 1.0).toDouble(&ok);
   p.fRefLength = ok && std::isfinite(length) ? float(std::clamp(length, 0.0, 1.0e6)) : 1.0f;
-  p.refLine.start.pos = QPointF(Unit(ini.value(QStringLiteral("LineX1")), 0.25), Unit(ini.value(QStringLiteral("LineY1")), 0.25));
-  p.refLine.end.pos = QPointF(Unit(ini.value(QStringLiteral("LineX2")), 0.75), Unit(ini.value(QStringLiteral("LineY2")), 0.75));
+  p.refLine.start.pos =
+      QPointF(Unit(ini.value(QStringLiteral("LineX1")), 0.25), Unit(ini.value(QStringLiteral("LineY1")), 0.25));
+  p.refLine.end.pos =
+      QPointF(Unit(ini.value(QStringLiteral("LineX2")), 0.75), Unit(ini.value(QStringLiteral("LineY2")), 0.75));
   if (p.strName.isEmpty()) p.strName = p.strKey;
   profile = p;
   return true;
@@ -121,7 +123,8 @@ std::vector<SMeasureProfile> LoadMeasureProfiles(const QString& userFolder) {
     if (LoadMeasureProfileFile(folder.filePath(name + QLatin1Char('/') + kProfileFile), p) && p.strKey == name)
       list.push_back(p);
   }
-  std::sort(list.begin(), list.end(), [](const SMeasureProfile& a, const SMeasureProfile& b) { return a.iNumber < b.iNumber; });
+  std::sort(list.begin(), list.end(),
+            [](const SMeasureProfile& a, const SMeasureProfile& b) { return a.iNumber < b.iNumber; });
   return list;
 }
 
@@ -175,7 +178,8 @@ float CImage::GetZoomForScale(float f) const {
 float CImage::GetMaxZoom() const {
   const QRectF D = GetDrawRectF();
   if (D.width() <= 0.0 || D.height() <= 0.0 || m_Image.isNull()) return 0.0f;
-  return std::max(kScale, m_fScreenStep * float(std::max(m_Image.width() / D.width(), m_Image.height() / D.height())));
+  return std::max(kScale,
+                  m_fScreenStep * float(std::max(m_Image.width() / D.width(), m_Image.height() / D.height())));
 }
 
 float CImage::GetRelativeZoom() const {
@@ -251,7 +255,9 @@ QPointF CImage::ToWidget(QPointF rel) const {
   return {m_rImage.left() + rel.x() * m_rImage.width(), m_rImage.top() + rel.y() * m_rImage.height()};
 }
 
-bool CImage::IsPointOnImage(QPoint p) const { return GetContentsRect().contains(p) && m_rImage.contains(QPointF(p)); }
+bool CImage::IsPointOnImage(QPoint p) const {
+  return GetContentsRect().contains(p) && m_rImage.contains(QPointF(p));
+}
 
 void CImage::OnSetZoomCenter(QPointF rel) { SetZoomParamRel(rel, m_fZoom); }
 void CImage::OnWheel(int delta) {
@@ -268,10 +274,8 @@ void CImage::OnZoom1To1() {
 }
 void CImage::OnDoubleClick(QPointF rel) {
   if (!isVisible() || rel.x() < 0.0 || rel.y() < 0.0 || rel.x() > 1.0 || rel.y() > 1.0) return;
-  if (std::abs(m_fZoom - kScale) < 1.1920929e-6f)
-    SetZoomParamRel(rel, GetZoomForScale(1.0f));
-  else
-    SetZoomParamRel(m_Centre, kScale);
+  if (std::abs(m_fZoom - kScale) < 1.1920929e-6f) SetZoomParamRel(rel, GetZoomForScale(1.0f));
+  else SetZoomParamRel(m_Centre, kScale);
   emit SigUpdate(0);
 }
 
@@ -495,7 +499,8 @@ QString CMeasureModule::UserFolder() const {
 }
 
 MeasureModule::SMeasureProfile& CMeasureModule::GetCurrentProfile() {
-  if (m_iCurrentProfile >= 0 && size_t(m_iCurrentProfile) < m_Profiles.size()) return m_Profiles[size_t(m_iCurrentProfile)];
+  if (m_iCurrentProfile >= 0 && size_t(m_iCurrentProfile) < m_Profiles.size())
+    return m_Profiles[size_t(m_iCurrentProfile)];
   m_DefaultProfile.iNumber = 0;
   m_DefaultProfile.bInUse = 0;
   m_DefaultProfile.strNote.clear();
@@ -654,7 +659,8 @@ void CMeasureModule::OnNewProfile() {
   p.strKey = QStringLiteral("Profile%1").arg(number);
   p.fRefLength = float(m_pReferenceLength->value());
   if (!MeasureModule::SaveMeasureProfile(UserFolder(), p)) {
-    GUI::Information(this, tr("Neues Profil"), tr("Das Profil konnte nicht gespeichert werden."), tr("OK"), true, false);
+    GUI::Information(this, tr("Neues Profil"), tr("Das Profil konnte nicht gespeichert werden."), tr("OK"), true,
+                     false);
     return;
   }
   ReloadProfiles(number);
@@ -665,7 +671,8 @@ void CMeasureModule::OnNewProfile() {
 void CMeasureModule::OnGridSelected(int index) {
   std::printf("MeasureModule::OnGridSelected(): %d\n", index);
   if (index < 0 || index >= 3) return;
-  static const int table[3] = {MeasureModule::eGridNone, MeasureModule::eGridRectangle, MeasureModule::eGridCircle};
+  static const int table[3] = {MeasureModule::eGridNone, MeasureModule::eGridRectangle,
+                               MeasureModule::eGridCircle};
   m_iGridType = table[index];
   OnUpdate(0);
 }

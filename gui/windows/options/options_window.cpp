@@ -66,12 +66,12 @@ struct SLanguage {
   const char* name;
   const char* locale;
 };
-constexpr SLanguage kLanguages[] = {
-    {"Deutsch", "de_DE"},    {"English GB", "en_GB"}, {"English US", "en_US"}, {"French", "fr_FR"},
-    {"Italian", "it_IT"},    {"Espanol", "es_ES"},    {"Japanese", "jp_JP"},   {"Russian", "ru_RU"},
-    {"Polish", "pl_PL"},     {"Portuguese", "pt_PT"}, {"Dutch", "nl_NL"},      {"Danish", "dk_DK"},
-    {"Chinese", "cn_CN"},    {"Indian", "in_IN"},     {"Norwegian", "no_NO"},  {"Swedish", "se_SE"},
-    {"Finnish", "fi_FI"}};
+constexpr SLanguage kLanguages[] = {{"Deutsch", "de_DE"},    {"English GB", "en_GB"}, {"English US", "en_US"},
+                                    {"French", "fr_FR"},     {"Italian", "it_IT"},    {"Espanol", "es_ES"},
+                                    {"Japanese", "jp_JP"},   {"Russian", "ru_RU"},    {"Polish", "pl_PL"},
+                                    {"Portuguese", "pt_PT"}, {"Dutch", "nl_NL"},      {"Danish", "dk_DK"},
+                                    {"Chinese", "cn_CN"},    {"Indian", "in_IN"},     {"Norwegian", "no_NO"},
+                                    {"Swedish", "se_SE"},    {"Finnish", "fi_FI"}};
 
 constexpr const char* kPathLabels[kStandardPathCount] = {"Projekte", "Belichtungsreihen", "Einzelbilder",
                                                          "Ergebnisbilder", "Voreinstellungen"};
@@ -130,11 +130,11 @@ QCheckBox* Check(QWidget* parent, QBoxLayout* row, const char* text, const char*
   return box;
 }
 
-HDRSlider* Slider(QWidget* parent, QBoxLayout* row, const QString& title, const QString& left, const QString& right,
-                  const QString& unit, int min, int max, int step, const char* grooves, int defaultValue,
-                  const char* tip) {
-  auto* slider = new HDRSlider(parent, title, left, right, unit, min, max, step, 1, true, QLatin1String(grooves),
-                               false, 1);
+HDRSlider* Slider(QWidget* parent, QBoxLayout* row, const QString& title, const QString& left,
+                  const QString& right, const QString& unit, int min, int max, int step, const char* grooves,
+                  int defaultValue, const char* tip) {
+  auto* slider =
+      new HDRSlider(parent, title, left, right, unit, min, max, step, 1, true, QLatin1String(grooves), false, 1);
   slider->setDefaultValue(defaultValue);
   slider->setFixedWidth(SliderWidth());
   if (tip) slider->setToolTip(Tip(tip));
@@ -156,7 +156,6 @@ void SetIndex(GUI::CComboBox* box, int index) {
   // An index the box does not hold leaves its choice as it is.
   if (index >= 0 && index < box->count()) box->setCurrentIndex(index);
 }
-
 
 using EControl = GUI::EControl;
 using Spec = GUI::SControlSpec;
@@ -194,25 +193,47 @@ GUI::CControlHook NoContextMenu() {
   return [](QWidget* w) { w->setContextMenuPolicy(Qt::NoContextMenu); };
 }
 
-Spec LabelSpec(const char* key, int width) { return Spec{.eKind = EControl::eLabel, .pszText = key, .iWidth = width}; }
+Spec LabelSpec(const char* key, int width) {
+  return Spec{.eKind = EControl::eLabel, .pszText = key, .iWidth = width};
+}
 
 Spec CheckSpec(const char* key, const char* tip, QCheckBox** member, std::vector<GUI::CControlHook> hooks,
                unsigned flags = 0) {
-  return Spec{.eKind = EControl::eCheckBox, .pszText = key, .pszTip = tip, .uFlags = flags, .target = member,
+  return Spec{.eKind = EControl::eCheckBox,
+              .pszText = key,
+              .pszTip = tip,
+              .uFlags = flags,
+              .target = member,
               .vHooks = std::move(hooks)};
 }
 
-Spec SliderSpec(const char* title, const char* left, const char* right, const char* unit, int min, int max, int step,
-                const char* grooves, int defaultValue, const char* tip, HDRSlider** member, GUI::CControlHook hook) {
-  return Spec{.eKind = EControl::eSlider, .pszText = title, .pszTip = tip, .pszLeft = left, .pszRight = right,
-              .pszUnit = unit, .pszStyle = grooves, .dMin = double(min), .dMax = double(max), .dStep = double(step),
-              .dDefault = double(defaultValue), .iWidth = SliderWidth(), .uFlags = GUI::eCONTROL_TRACKING,
-              .target = member, .vHooks = {std::move(hook)}};
+Spec SliderSpec(const char* title, const char* left, const char* right, const char* unit, int min, int max,
+                int step, const char* grooves, int defaultValue, const char* tip, HDRSlider** member,
+                GUI::CControlHook hook) {
+  return Spec{.eKind = EControl::eSlider,
+              .pszText = title,
+              .pszTip = tip,
+              .pszLeft = left,
+              .pszRight = right,
+              .pszUnit = unit,
+              .pszStyle = grooves,
+              .dMin = double(min),
+              .dMax = double(max),
+              .dStep = double(step),
+              .dDefault = double(defaultValue),
+              .iWidth = SliderWidth(),
+              .uFlags = GUI::eCONTROL_TRACKING,
+              .target = member,
+              .vHooks = {std::move(hook)}};
 }
 
 // A picture area of the calculation page.
 Spec PictureSpec(int width, int height, const char* tip, QLabel** member) {
-  return Spec{.eKind = EControl::eCustom, .pszTip = tip, .iWidth = width, .iHeight = height, .target = member,
+  return Spec{.eKind = EControl::eCustom,
+              .pszTip = tip,
+              .iWidth = width,
+              .iHeight = height,
+              .target = member,
               .fMake = [](QWidget* parent) {
                 auto* label = new QLabel(parent);
                 label->setAlignment(Qt::AlignCenter);
@@ -323,16 +344,27 @@ void HDROptionsWindow::buildStandardPaths(QWidget* page) {
     row->setContentsMargins(0, 0, 0, 0);
     pathsColumn->addLayout(row);
     const unsigned hidden = i == 0 || i == 1 || i == 4 ? unsigned(GUI::eCONTROL_HIDDEN) : 0u;
-    GUI::BuildControls(
-        paths, row,
-        {{.eKind = EControl::eLabel, .pszText = kPathLabels[i], .iWidth = Sz(160, 240), .uFlags = hidden,
-          .target = &m_pStandardPathLabel[std::size_t(i)]},
-         {.eKind = EControl::eLineEdit, .pszTip = kPathTips[i], .iWidth = Sz(400, 500), .iHeight = Sz(24, 32),
-          .uFlags = hidden, .target = &m_pStandardPathEdit[std::size_t(i)], .vHooks = {NoContextMenu()}},
-         {.eKind = EControl::eButton, .pszText = "...", .pszTip = "Pfad auswählen", .iWidth = 64,
-          .iHeight = Sz(24, 32), .uFlags = hidden | GUI::eCONTROL_LITERAL | GUI::eCONTROL_NO_AUTO_DEFAULT,
-          .target = &m_pStandardPathButton[std::size_t(i)]}},
-        OptionsLook());
+    GUI::BuildControls(paths, row,
+                       {{.eKind = EControl::eLabel,
+                         .pszText = kPathLabels[i],
+                         .iWidth = Sz(160, 240),
+                         .uFlags = hidden,
+                         .target = &m_pStandardPathLabel[std::size_t(i)]},
+                        {.eKind = EControl::eLineEdit,
+                         .pszTip = kPathTips[i],
+                         .iWidth = Sz(400, 500),
+                         .iHeight = Sz(24, 32),
+                         .uFlags = hidden,
+                         .target = &m_pStandardPathEdit[std::size_t(i)],
+                         .vHooks = {NoContextMenu()}},
+                        {.eKind = EControl::eButton,
+                         .pszText = "...",
+                         .pszTip = "Pfad auswählen",
+                         .iWidth = 64,
+                         .iHeight = Sz(24, 32),
+                         .uFlags = hidden | GUI::eCONTROL_LITERAL | GUI::eCONTROL_NO_AUTO_DEFAULT,
+                         .target = &m_pStandardPathButton[std::size_t(i)]}},
+                       OptionsLook());
     connect(m_pStandardPathEdit[i], &QLineEdit::textChanged, this, &HDROptionsWindow::anythingChanged);
     connect(m_pStandardPathButton[i], &QPushButton::clicked, this, &HDROptionsWindow::selectPathClicked);
   }
@@ -341,15 +373,23 @@ void HDROptionsWindow::buildStandardPaths(QWidget* page) {
 void HDROptionsWindow::buildDisplayGroups(QWidget* page) {
   const GUI::SControlLook look = OptionsLook();
   QGroupBox* gamma = Group(page, "Gamma Optionen");
-  GUI::BuildControls(
-      gamma, GroupColumn(gamma),
-      {GUI::RowSpec(), LabelSpec("HDR Gamma-Wert", 160),
-       {.eKind = EControl::eDoubleSpinBox, .pszTip = "Tooltip HDR Gamma Wert", .dMin = 0.1, .dMax = 9.9, .dStep = 0.1,
-        .iDecimals = 1, .iWidth = 65, .target = &m_pGammaSpinBox, .vHooks = {Changed(this, &QDoubleSpinBox::valueChanged)}},
-       GUI::SpacingSpec(110), LabelSpec("Wird nur bei Fließkomma-Bildformaten genutzt.", 0),
-       CheckSpec("HDR-Gamma in der Bildanzeige", "Tooltip HDR Gamma View", &m_pGammaViewCheckBox,
-                 {Changed(this, &QCheckBox::toggled)}, GUI::eCONTROL_HIDDEN)},
-      look);
+  GUI::BuildControls(gamma, GroupColumn(gamma),
+                     {GUI::RowSpec(),
+                      LabelSpec("HDR Gamma-Wert", 160),
+                      {.eKind = EControl::eDoubleSpinBox,
+                       .pszTip = "Tooltip HDR Gamma Wert",
+                       .dMin = 0.1,
+                       .dMax = 9.9,
+                       .dStep = 0.1,
+                       .iDecimals = 1,
+                       .iWidth = 65,
+                       .target = &m_pGammaSpinBox,
+                       .vHooks = {Changed(this, &QDoubleSpinBox::valueChanged)}},
+                      GUI::SpacingSpec(110),
+                      LabelSpec("Wird nur bei Fließkomma-Bildformaten genutzt.", 0),
+                      CheckSpec("HDR-Gamma in der Bildanzeige", "Tooltip HDR Gamma View", &m_pGammaViewCheckBox,
+                                {Changed(this, &QCheckBox::toggled)}, GUI::eCONTROL_HIDDEN)},
+                     look);
   gamma->hide();
 
   QGroupBox* language = Group(page, "Sprache");
@@ -358,15 +398,20 @@ void HDROptionsWindow::buildDisplayGroups(QWidget* page) {
   for (const SLanguage& l : kLanguages)
     if (runtime->HasTranslation(QLatin1String(l.locale))) languages.push_back({l.name, QLatin1String(l.locale)});
   if (languages.empty()) languages.push_back({"English GB", QStringLiteral("en_GB")});
-  GUI::BuildControls(
-      language, GroupColumn(language),
-      {GUI::RowSpec(), LabelSpec("Anzeigesprache", 160),
-       {.eKind = EControl::eComboBox, .iWidth = 150, .vItems = languages, .target = &m_pLanguageComboBox,
-        .vHooks = {MaxVisible(20), [this](QWidget*) { selectCurrentLanguage(); },
-                   Changed(this, &QComboBox::currentIndexChanged)}},
-       GUI::SpacingSpec(10),
-       {.eKind = EControl::eLabel, .pszText = "Erfordert einen Neustart des Programms.", .target = &m_pRestartLabel}},
-      look);
+  GUI::BuildControls(language, GroupColumn(language),
+                     {GUI::RowSpec(),
+                      LabelSpec("Anzeigesprache", 160),
+                      {.eKind = EControl::eComboBox,
+                       .iWidth = 150,
+                       .vItems = languages,
+                       .target = &m_pLanguageComboBox,
+                       .vHooks = {MaxVisible(20), [this](QWidget*) { selectCurrentLanguage(); },
+                                  Changed(this, &QComboBox::currentIndexChanged)}},
+                      GUI::SpacingSpec(10),
+                      {.eKind = EControl::eLabel,
+                       .pszText = "Erfordert einen Neustart des Programms.",
+                       .target = &m_pRestartLabel}},
+                     look);
 
   m_pOpenCLGroup = Group(page, "GPU Beschleunigung");
   const bool openCLChoice = MP_UI_GetCalcForceMode() == MP_CALCMODE_NONE;
@@ -384,20 +429,27 @@ void HDROptionsWindow::buildDisplayGroups(QWidget* page) {
                      look);
   tips->show();
   QGroupBox* status = Group(page, "Groupbox StatusBar");
-  GUI::BuildControls(status, new QHBoxLayout(status),
-                     {CheckSpec("Statusleiste anzeigen", "Statusbar anzeigen/nicht anzeigen", &m_pStatusbarCheckBox,
-                                {Changed(this, &QCheckBox::toggled)}, GUI::eCONTROL_CHECKED)},
-                     look);
+  GUI::BuildControls(
+      status, new QHBoxLayout(status),
+      {CheckSpec("Statusleiste anzeigen", "Statusbar anzeigen/nicht anzeigen", &m_pStatusbarCheckBox,
+                 {Changed(this, &QCheckBox::toggled)}, GUI::eCONTROL_CHECKED)},
+      look);
   status->show();
 
   QGroupBox* progress = Group(page, "Fortschrittsanzeige");
   GUI::BuildControls(
       progress, GroupColumn(progress),
-      {GUI::RowSpec(), LabelSpec("Fortschrittsbalken:", 160),
-       {.eKind = EControl::eComboBox, .pszTip = "tooltip ProgressBar ComboBox", .iWidth = 250,
-        .vItems = {{"ProgressBar Nie"}, {"ProgressBar nach 1/2 Sekunden"}, {"ProgressBar nach 1 Sekunden"},
+      {GUI::RowSpec(),
+       LabelSpec("Fortschrittsbalken:", 160),
+       {.eKind = EControl::eComboBox,
+        .pszTip = "tooltip ProgressBar ComboBox",
+        .iWidth = 250,
+        .vItems = {{"ProgressBar Nie"},
+                   {"ProgressBar nach 1/2 Sekunden"},
+                   {"ProgressBar nach 1 Sekunden"},
                    {"ProgressBar Immer"}},
-        .iCurrent = 3, .target = &m_pProgressBarComboBox,
+        .iCurrent = 3,
+        .target = &m_pProgressBarComboBox,
         .vHooks = {[](QWidget*) { SetProgressMode(3); },
                    GUI::Connect(&QComboBox::currentIndexChanged, this, [](int index) { SetProgressMode(index); }),
                    Changed(this, &QComboBox::currentIndexChanged)}}},
@@ -422,16 +474,29 @@ void HDROptionsWindow::buildProjectGroups(QWidget* page) {
   QGroupBox* undo = Group(page, "Undo");
   GUI::BuildControls(
       undo, GroupColumn(undo),
-      {GUI::RowSpec(), LabelSpec("Undo-Speicherung", 160),
+      {GUI::RowSpec(),
+       LabelSpec("Undo-Speicherung", 160),
        CheckSpec("Undo Stufen in Projekten speichern", "Tooltip Undo in Projekten speichern", &m_pUndoSaveCheckBox,
                  {GUI::Connect(&QCheckBox::clicked, this, &HDROptionsWindow::UndoSaveChanged)}),
-       GUI::SpacingSpec(110), GUI::RowSpec(), LabelSpec(nullptr, 160), LabelSpec("maximale Undo-Stufen", Sz(140, 180)),
-       {.eKind = EControl::eComboBox, .pszTip = "tooltip m_pUndoMaxAmount", .iWidth = Sz(100, 140),
-        .vItems = {{"1"}, {"5"}, {"10"}, {"20"}, {"50"}, {"beliebig"}}, .target = &m_pUndoMaxAmount,
+       GUI::SpacingSpec(110),
+       GUI::RowSpec(),
+       LabelSpec(nullptr, 160),
+       LabelSpec("maximale Undo-Stufen", Sz(140, 180)),
+       {.eKind = EControl::eComboBox,
+        .pszTip = "tooltip m_pUndoMaxAmount",
+        .iWidth = Sz(100, 140),
+        .vItems = {{"1"}, {"5"}, {"10"}, {"20"}, {"50"}, {"beliebig"}},
+        .target = &m_pUndoMaxAmount,
         .vHooks = {Changed(this, &QComboBox::currentIndexChanged)}},
-       LabelSpec(nullptr, 20), LabelSpec("minimal freier Speicherplatz", Sz(147, 227)),
-       {.eKind = EControl::eDoubleSpinBox, .pszTip = "Tooltip UndoSafetySpeicherplatz", .pszUnit = " GB", .dStep = 1,
-        .iDecimals = 0, .iWidth = 75, .target = &m_pUndoSafetyMemSpinBox}},
+       LabelSpec(nullptr, 20),
+       LabelSpec("minimal freier Speicherplatz", Sz(147, 227)),
+       {.eKind = EControl::eDoubleSpinBox,
+        .pszTip = "Tooltip UndoSafetySpeicherplatz",
+        .pszUnit = " GB",
+        .dStep = 1,
+        .iDecimals = 0,
+        .iWidth = 75,
+        .target = &m_pUndoSafetyMemSpinBox}},
       look);
   double total = -1.0, free = -1.0;
   MP_UI_GetDiskSpace((QDir::homePath() + QStringLiteral("/Vexo/")).toLocal8Bit().constData(), &total, &free);
@@ -446,17 +511,30 @@ void HDROptionsWindow::buildProjectGroups(QWidget* page) {
 
   QGroupBox* preview = Group(page, "Groupbox Previewgröße");
   const auto size = [this](const char* text, const char* tip, QPushButton** member) {
-    return Spec{.eKind = EControl::eButton, .pszText = text, .pszTip = tip, .iWidth = Sz(120, 150),
-                .iHeight = Sz(18, 26), .uFlags = GUI::eCONTROL_CHECKABLE | GUI::eCONTROL_NO_AUTO_DEFAULT,
+    return Spec{.eKind = EControl::eButton,
+                .pszText = text,
+                .pszTip = tip,
+                .iWidth = Sz(120, 150),
+                .iHeight = Sz(18, 26),
+                .uFlags = GUI::eCONTROL_CHECKABLE | GUI::eCONTROL_NO_AUTO_DEFAULT,
                 .target = member,
                 .vHooks = {GUI::Connect(&QPushButton::clicked, this, &HDROptionsWindow::previewSizeClicked)}};
   };
   GUI::BuildControls(
       preview, GroupColumn(preview),
-      {GUI::RowSpec(), LabelSpec("Previewgröße", 160), size("1:1 Pixel", "Tooltip 1:1 Pixel", &m_pPreviewOneToOneButton),
-       size("schnell", "Tooltip Schnell", &m_pPreviewFastButton), GUI::SpacingSpec(30),
-       {.eKind = EControl::eDoubleSpinBox, .pszTip = "Tooltip HDR Preview Size", .dMin = 0.3, .dMax = 8.3,
-        .dStep = 0.1, .iDecimals = 2, .iWidth = 150, .target = &m_pPreviewSizeSpinBox,
+      {GUI::RowSpec(),
+       LabelSpec("Previewgröße", 160),
+       size("1:1 Pixel", "Tooltip 1:1 Pixel", &m_pPreviewOneToOneButton),
+       size("schnell", "Tooltip Schnell", &m_pPreviewFastButton),
+       GUI::SpacingSpec(30),
+       {.eKind = EControl::eDoubleSpinBox,
+        .pszTip = "Tooltip HDR Preview Size",
+        .dMin = 0.3,
+        .dMax = 8.3,
+        .dStep = 0.1,
+        .iDecimals = 2,
+        .iWidth = 150,
+        .target = &m_pPreviewSizeSpinBox,
         .vHooks = {[](QWidget* w) {
                      static_cast<QDoubleSpinBox*>(w)->setSuffix(QStringLiteral(" ") + Tr("Megapixel"));
                    },
@@ -478,11 +556,14 @@ void HDROptionsWindow::buildExportPage() {
   QHBoxLayout* row = Row(column);
   GUI::BuildControls(group, row,
                      {LabelSpec("Exportformat:", Sz(164, 214)),
-                      {.eKind = EControl::eComboBox, .pszTip = "tooltip Exportformat", .iWidth = Sz(130, 180),
+                      {.eKind = EControl::eComboBox,
+                       .pszTip = "tooltip Exportformat",
+                       .iWidth = Sz(130, 180),
                        .vItems = {{"TIF 8-Bit (*.tif)", QStringLiteral(".tif")},
                                   {"Jpeg 8-Bit (*.jpg)", QStringLiteral(".jpg")},
                                   {"TIFF 16-Bit (*.tiff)", QStringLiteral(".tiff")}},
-                       .iCurrent = 2, .target = &m_pExportFormatComboBox,
+                       .iCurrent = 2,
+                       .target = &m_pExportFormatComboBox,
                        .vHooks = {Changed(this, &QComboBox::currentIndexChanged)}}},
                      look);
   row->addItem(new QSpacerItem(1, 1, QSizePolicy::MinimumExpanding, QSizePolicy::Minimum));
@@ -493,19 +574,34 @@ void HDROptionsWindow::buildExportPage() {
 
   column->addSpacing(10);
   const auto edit = [this](const char* text, const char* tip, GUI::CLineEdit** member) {
-    return Spec{.eKind = EControl::eLineEdit, .pszText = text, .pszTip = tip, .iWidth = Sz(110, 150),
-                .iHeight = Sz(24, 32), .uFlags = GUI::eCONTROL_LITERAL, .target = member,
+    return Spec{.eKind = EControl::eLineEdit,
+                .pszText = text,
+                .pszTip = tip,
+                .iWidth = Sz(110, 150),
+                .iHeight = Sz(24, 32),
+                .uFlags = GUI::eCONTROL_LITERAL,
+                .target = member,
                 .vHooks = {NoContextMenu(), Changed(this, &QLineEdit::textChanged)}};
   };
-  GUI::BuildControls(
-      group, column,
-      {GUI::RowSpec(),
-       {.eKind = EControl::eLabel, .pszText = "Datei-Prefix:", .iWidth = Sz(70, 110), .target = &m_pExportPrefixLabel},
-       edit("Export", "Prefix eingeben", &m_pExportPrefixEdit), GUI::SpacingSpec(20),
-       {.eKind = EControl::eLabel, .pszText = "Datei-Suffix:", .iWidth = Sz(70, 110), .target = &m_pExportSuffixLabel},
-       edit(nullptr, "Suffix eingeben", &m_pExportSuffixEdit), GUI::SpacingSpec(20),
-       {.eKind = EControl::eLabel, .pszTip = "Suffix Extend on FileExist", .iWidth = 210, .target = &m_pSuffixNoteLabel}},
-      look);
+  GUI::BuildControls(group, column,
+                     {GUI::RowSpec(),
+                      {.eKind = EControl::eLabel,
+                       .pszText = "Datei-Prefix:",
+                       .iWidth = Sz(70, 110),
+                       .target = &m_pExportPrefixLabel},
+                      edit("Export", "Prefix eingeben", &m_pExportPrefixEdit),
+                      GUI::SpacingSpec(20),
+                      {.eKind = EControl::eLabel,
+                       .pszText = "Datei-Suffix:",
+                       .iWidth = Sz(70, 110),
+                       .target = &m_pExportSuffixLabel},
+                      edit(nullptr, "Suffix eingeben", &m_pExportSuffixEdit),
+                      GUI::SpacingSpec(20),
+                      {.eKind = EControl::eLabel,
+                       .pszTip = "Suffix Extend on FileExist",
+                       .iWidth = 210,
+                       .target = &m_pSuffixNoteLabel}},
+                     look);
   column->addSpacing(10);
   buildExternalEditors(group, column);
 }
@@ -522,11 +618,12 @@ void HDROptionsWindow::buildExternalEditors(QGroupBox* group, QVBoxLayout* colum
     r->addWidget(m_pExternalEditorCheckBox[i]);
     const bool fixedName = i >= 1 && i <= 3;
     m_pExternalEditorRenameButton[i] = new GUI::CPushButton(group);
-    m_pExternalEditorRenameButton[i]->setIcon(
-        QIcon::fromTheme(fixedName ? QStringLiteral("RenameExternalEditorNo") : QStringLiteral("RenameExternalEditor")));
+    m_pExternalEditorRenameButton[i]->setIcon(QIcon::fromTheme(
+        fixedName ? QStringLiteral("RenameExternalEditorNo") : QStringLiteral("RenameExternalEditor")));
     m_pExternalEditorRenameButton[i]->setFixedSize(Sz(24, 32), Sz(24, 32));
-    m_pExternalEditorRenameButton[i]->setToolTip(Tip(fixedName ? "tooltip Externe Anwendung kann nicht umbenannt werden"
-                                                               : "tooltip Externe Anwendung umbenennen"));
+    m_pExternalEditorRenameButton[i]->setToolTip(Tip(fixedName
+                                                         ? "tooltip Externe Anwendung kann nicht umbenannt werden"
+                                                         : "tooltip Externe Anwendung umbenennen"));
     m_pExternalEditorRenameButton[i]->setEnabled(!fixedName);
     r->addWidget(m_pExternalEditorRenameButton[i]);
     m_pExternalEditorEdit[i] = new GUI::CLineEdit(1, QString(), group);
@@ -539,11 +636,13 @@ void HDROptionsWindow::buildExternalEditors(QGroupBox* group, QVBoxLayout* colum
     m_pExternalEditorSelectButton[i]->setToolTip(Tip("Programm auswählen"));
     m_pExternalEditorSelectButton[i]->setAutoDefault(false);
     r->addWidget(m_pExternalEditorSelectButton[i]);
-    connect(m_pExternalEditorCheckBox[i], &QCheckBox::clicked, this, &HDROptionsWindow::selectExternalCheckboxClicked);
+    connect(m_pExternalEditorCheckBox[i], &QCheckBox::clicked, this,
+            &HDROptionsWindow::selectExternalCheckboxClicked);
     connect(m_pExternalEditorRenameButton[i], &QPushButton::clicked, this,
             &HDROptionsWindow::selectRenameExternalClicked);
     connect(m_pExternalEditorEdit[i], &QLineEdit::textChanged, this, &HDROptionsWindow::anythingChanged);
-    connect(m_pExternalEditorSelectButton[i], &QPushButton::clicked, this, &HDROptionsWindow::selectExternalClicked);
+    connect(m_pExternalEditorSelectButton[i], &QPushButton::clicked, this,
+            &HDROptionsWindow::selectExternalClicked);
   }
 
   column->addSpacing(10);
@@ -563,7 +662,6 @@ void HDROptionsWindow::buildExternalEditors(QGroupBox* group, QVBoxLayout* colum
   connect(m_pImportExternalPathes, &QPushButton::clicked, this, &HDROptionsWindow::importExternalPathesClicked);
   group->show();
 }
-
 
 void HDROptionsWindow::buildCalcPage() {
   m_pCalcPage = Page("properties_calc");
@@ -587,33 +685,40 @@ void HDROptionsWindow::buildQualityGroup(QWidget* page) {
   QHBoxLayout* row = Row(column);
   auto* sliders = new QVBoxLayout();
   row->addLayout(sliders);
-  const GUI::CControlHook changed = GUI::Connect(&HDRSlider::valueUpdated, this, &HDROptionsWindow::qualityChanged);
+  const GUI::CControlHook changed =
+      GUI::Connect(&HDRSlider::valueUpdated, this, &HDROptionsWindow::qualityChanged);
   GUI::BuildControls(quality, sliders,
-                     {SliderSpec("Berechnungsqualität", "-", "+", "%", 1, 200, 5, "stop:0 #3f3f3f, stop:1 #bfbfbf", 100,
-                                 "m_pQualitySlider", &m_pQualitySlider, changed),
+                     {SliderSpec("Berechnungsqualität", "-", "+", "%", 1, 200, 5, "stop:0 #3f3f3f, stop:1 #bfbfbf",
+                                 100, "m_pQualitySlider", &m_pQualitySlider, changed),
                       SliderSpec("Superquadrik", "-", "+", "%", 1, 100, 5, "stop:0 #3f3f3f, stop:1 #bfbfbf", 50,
                                  "m_pSuperquadricSlider", &m_pSuperquadricSlider, changed)},
                      look);
-  GUI::BuildControls(quality, row,
-                     {GUI::SpacingSpec(10), PictureSpec(101, 101, "m_pQualityLabel", &m_pQualityLabel),
-                      GUI::SpacingSpec(10)},
-                     look);
+  GUI::BuildControls(
+      quality, row,
+      {GUI::SpacingSpec(10), PictureSpec(101, 101, "m_pQualityLabel", &m_pQualityLabel), GUI::SpacingSpec(10)},
+      look);
   auto* rates = new QVBoxLayout();
   rates->setSpacing(1);
   row->addLayout(rates);
   const auto rateButtons = [this](std::vector<GUI::SControlItem> items, unsigned flags, int first) {
-    return Spec{.eKind = EControl::eButtonRow, .pszTip = "Tooltip Abtastrate low", .iWidth = 160, .iHeight = 18,
-                .uFlags = GUI::eCONTROL_CHECKABLE | GUI::eCONTROL_NO_AUTO_DEFAULT | flags, .vItems = std::move(items),
+    return Spec{.eKind = EControl::eButtonRow,
+                .pszTip = "Tooltip Abtastrate low",
+                .iWidth = 160,
+                .iHeight = 18,
+                .uFlags = GUI::eCONTROL_CHECKABLE | GUI::eCONTROL_NO_AUTO_DEFAULT | flags,
+                .vItems = std::move(items),
                 .target = GUI::CControlTarget(&m_pSampleRateButton, first),
                 .vHooks = {GUI::Connect(&QPushButton::clicked, this, &HDROptionsWindow::sampleRateClicked)}};
   };
-  GUI::BuildControls(
-      quality, rates,
-      {{.eKind = EControl::eLabel, .pszText = "Abtastrate", .iWidth = 160, .iHeight = 18,
-        .vHooks = {[](QWidget* w) { static_cast<QLabel*>(w)->setAlignment(Qt::AlignTop); }}},
-       rateButtons({{"niedrig"}, {"normal"}, {"hoch"}, {"ultra"}}, 0, 0),
-       rateButtons({{"extrem"}, {"ultimativ"}}, GUI::eCONTROL_FLAT | GUI::eCONTROL_HIDDEN, 4)},
-      look);
+  GUI::BuildControls(quality, rates,
+                     {{.eKind = EControl::eLabel,
+                       .pszText = "Abtastrate",
+                       .iWidth = 160,
+                       .iHeight = 18,
+                       .vHooks = {[](QWidget* w) { static_cast<QLabel*>(w)->setAlignment(Qt::AlignTop); }}},
+                      rateButtons({{"niedrig"}, {"normal"}, {"hoch"}, {"ultra"}}, 0, 0),
+                      rateButtons({{"extrem"}, {"ultimativ"}}, GUI::eCONTROL_FLAT | GUI::eCONTROL_HIDDEN, 4)},
+                     look);
   quality->hide();
 }
 
@@ -621,35 +726,39 @@ void HDROptionsWindow::buildCurveGroups(QWidget* page) {
   const GUI::SControlLook look = OptionsLook();
   QGroupBox* hdr = Group(page, "HDR Optionen");
   QVBoxLayout* hdrColumn = GroupColumn(hdr);
-  GUI::BuildControls(
-      hdr, hdrColumn,
-      {GUI::RowSpec(), LabelSpec("Glättungsmodus", 160),
-       {.eKind = EControl::eComboBox, .pszTip = "m_pBlurModeComboBox", .iWidth = 150,
-        .vItems = {{"Linear", 0}, {"Bilinear", 1}, {"Trilinear", 2}, {"Quadlinear", 3}},
-        .target = &m_pBlurModeComboBox, .vHooks = {Changed(this, &QComboBox::currentIndexChanged)}},
-       GUI::EndRowSpec(), GUI::SpacingSpec(5)},
-      look);
+  GUI::BuildControls(hdr, hdrColumn,
+                     {GUI::RowSpec(),
+                      LabelSpec("Glättungsmodus", 160),
+                      {.eKind = EControl::eComboBox,
+                       .pszTip = "m_pBlurModeComboBox",
+                       .iWidth = 150,
+                       .vItems = {{"Linear", 0}, {"Bilinear", 1}, {"Trilinear", 2}, {"Quadlinear", 3}},
+                       .target = &m_pBlurModeComboBox,
+                       .vHooks = {Changed(this, &QComboBox::currentIndexChanged)}},
+                      GUI::EndRowSpec(),
+                      GUI::SpacingSpec(5)},
+                     look);
   auto* separator = new QWidget(hdr);
   separator->setFixedHeight(1);
   separator->setStyleSheet(GUI::ExpandStyleSheet(QStringLiteral("border: 1px solid #STYLE_BORDERCOLOR+3;")));
   hdrColumn->addWidget(separator);
-  GUI::BuildControls(
-      hdr, hdrColumn,
-      {GUI::SpacingSpec(5), GUI::RowSpec(),
-       SliderSpec("Belichtungskurve", "-", "+", "%", -100, 100, 5, "stop:0 #0f0f0f, stop:1 #efefef", 0,
-                  "m_pOptimizeSlider", &m_pOptimizeSlider,
-                  GUI::Connect(&HDRSlider::valueUpdated, this, &HDROptionsWindow::optimizeChanged)),
-       GUI::SpacingSpec(10), PictureSpec(101, 51, "m_pOptimizeLabel", &m_pOptimizeLabel)},
-      look);
+  GUI::BuildControls(hdr, hdrColumn,
+                     {GUI::SpacingSpec(5), GUI::RowSpec(),
+                      SliderSpec("Belichtungskurve", "-", "+", "%", -100, 100, 5, "stop:0 #0f0f0f, stop:1 #efefef",
+                                 0, "m_pOptimizeSlider", &m_pOptimizeSlider,
+                                 GUI::Connect(&HDRSlider::valueUpdated, this, &HDROptionsWindow::optimizeChanged)),
+                      GUI::SpacingSpec(10), PictureSpec(101, 51, "m_pOptimizeLabel", &m_pOptimizeLabel)},
+                     look);
   hdr->hide();
 
   QGroupBox* tm = Group(page, "Tonemapping Optionen");
-  GUI::BuildControls(tm, GroupColumn(tm),
-                     {GUI::RowSpec(),
-                      SliderSpec("Iterationen", "keine", "maximal", " ", 0, 20, 1, "stop:0 #1f1f1f, stop:1 #dfdfdf", 0,
-                                 "Tooltip Options m_pTM3dRSlider", &m_pTM3dRSlider,
-                                 GUI::Connect(&HDRSlider::valueUpdated, this, &HDROptionsWindow::TM3dChanged))},
-                     look);
+  GUI::BuildControls(
+      tm, GroupColumn(tm),
+      {GUI::RowSpec(),
+       SliderSpec("Iterationen", "keine", "maximal", " ", 0, 20, 1, "stop:0 #1f1f1f, stop:1 #dfdfdf", 0,
+                  "Tooltip Options m_pTM3dRSlider", &m_pTM3dRSlider,
+                  GUI::Connect(&HDRSlider::valueUpdated, this, &HDROptionsWindow::TM3dChanged))},
+      look);
   tm->hide();
 }
 
@@ -657,14 +766,17 @@ void HDROptionsWindow::buildLuminanceGroups(QWidget* page) {
   const GUI::SControlLook look = OptionsLook();
   QGroupBox* lum = Group(page, "Luminanzkonvertierung");
   QVBoxLayout* lumColumn = GroupColumn(lum);
-  GUI::BuildControls(
-      lum, lumColumn,
-      {GUI::RowSpec(), LabelSpec("Voreinstellungen", 160),
-       {.eKind = EControl::eComboBox, .pszTip = "m_pLuminancePresetsComboBox", .iWidth = 150,
-        .vItems = {{"Benutzer", -1}, {"Linear", 1}, {"SDTV", 3}, {"HDTV", 2}},
-        .target = &m_pLuminancePresetsComboBox,
-        .vHooks = {GUI::Connect(&QComboBox::currentIndexChanged, this, &HDROptionsWindow::luminancePresetSelected)}}},
-      look);
+  GUI::BuildControls(lum, lumColumn,
+                     {GUI::RowSpec(),
+                      LabelSpec("Voreinstellungen", 160),
+                      {.eKind = EControl::eComboBox,
+                       .pszTip = "m_pLuminancePresetsComboBox",
+                       .iWidth = 150,
+                       .vItems = {{"Benutzer", -1}, {"Linear", 1}, {"SDTV", 3}, {"HDTV", 2}},
+                       .target = &m_pLuminancePresetsComboBox,
+                       .vHooks = {GUI::Connect(&QComboBox::currentIndexChanged, this,
+                                               &HDROptionsWindow::luminancePresetSelected)}}},
+                     look);
   QHBoxLayout* row = Row(lumColumn);
   auto* weights = new QVBoxLayout();
   row->addLayout(weights);
@@ -678,25 +790,33 @@ void HDROptionsWindow::buildLuminanceGroups(QWidget* page) {
                       SliderSpec("Blau", nullptr, nullptr, "%", 0, 100, 5, "stop:0 #000008, stop:1 #0000f8", 50,
                                  "m_pLuminanceBSlider", &m_pLuminanceBSlider, updated)},
                      look);
-  GUI::BuildControls(
-      lum, row,
-      {GUI::SpacingSpec(10), PictureSpec(101, 101, "m_pLuminanceColorLabel", &m_pLuminanceColorLabel),
-       GUI::SpacingSpec(10),
-       {.eKind = EControl::eLabel, .iWidth = 34, .iHeight = 101, .target = &m_pLuminanceArrowLabel,
-        .vHooks = {[](QWidget* w) {
-          auto* l = static_cast<QLabel*>(w);
-          l->setPixmap(QIcon::fromTheme(QStringLiteral("PfeilRechts")).pixmap(32, 16));
-          l->setAlignment(Qt::AlignCenter);
-        }}},
-       GUI::SpacingSpec(10), PictureSpec(101, 101, "m_pLuminanceGrayLabel", &m_pLuminanceGrayLabel)},
-      look);
+  GUI::BuildControls(lum, row,
+                     {GUI::SpacingSpec(10),
+                      PictureSpec(101, 101, "m_pLuminanceColorLabel", &m_pLuminanceColorLabel),
+                      GUI::SpacingSpec(10),
+                      {.eKind = EControl::eLabel,
+                       .iWidth = 34,
+                       .iHeight = 101,
+                       .target = &m_pLuminanceArrowLabel,
+                       .vHooks = {[](QWidget* w) {
+                         auto* l = static_cast<QLabel*>(w);
+                         l->setPixmap(QIcon::fromTheme(QStringLiteral("PfeilRechts")).pixmap(32, 16));
+                         l->setAlignment(Qt::AlignCenter);
+                       }}},
+                      GUI::SpacingSpec(10),
+                      PictureSpec(101, 101, "m_pLuminanceGrayLabel", &m_pLuminanceGrayLabel)},
+                     look);
   lum->hide();
 
   QGroupBox* mask = Group(page, "Bereichsschutz und Masken");
   GUI::BuildControls(mask, GroupColumn(mask),
-                     {GUI::RowSpec(), LabelSpec("Modus:", 120),
-                      {.eKind = EControl::eComboBox, .pszTip = "Tooltip m_pVRMaskComboBox", .iWidth = 300,
-                       .vItems = {{"MaskMode: Normal"}, {"MaskMode: VR"}}, .target = &m_pVRMaskComboBox,
+                     {GUI::RowSpec(),
+                      LabelSpec("Modus:", 120),
+                      {.eKind = EControl::eComboBox,
+                       .pszTip = "Tooltip m_pVRMaskComboBox",
+                       .iWidth = 300,
+                       .vItems = {{"MaskMode: Normal"}, {"MaskMode: VR"}},
+                       .target = &m_pVRMaskComboBox,
                        .vHooks = {Changed(this, &QComboBox::currentIndexChanged)}}},
                      look);
 }
@@ -734,7 +854,8 @@ void HDROptionsWindow::buildFileFormatPage() {
   owner = row->parentWidget() ? row->parentWidget() : page;
   Label(owner, row, Tr("Kompression"), 120);
   m_pFFpngCompressionComboBox = Combo(owner, row, 200, "Tooltip Fileformat Png Compression Type");
-  for (const char* item : {"nicht komprimiert", "png compress schnell", "png compress normal", "png compress maximal"})
+  for (const char* item :
+       {"nicht komprimiert", "png compress schnell", "png compress normal", "png compress maximal"})
     m_pFFpngCompressionComboBox->addItem(Tr(item));
   spacer(row, 20, false);
   m_pFFpngInterlaceCheckBox = Check(owner, row, "Interlaced", "Tooltip png interlace");
@@ -742,8 +863,8 @@ void HDROptionsWindow::buildFileFormatPage() {
 
   row = group("Webp");
   owner = row->parentWidget() ? row->parentWidget() : page;
-  m_pFFwebpQualitySlider = Slider(owner, row, Tr("Qualitaet"), Tr("kleine Datei"), Tr("hoch"), Tr("%"), 1,
-                                  100, 1, "stop:0 #bf3f3f, stop:1 #3fbf3f", 75, "Tooltip webp qualitaet");
+  m_pFFwebpQualitySlider = Slider(owner, row, Tr("Qualitaet"), Tr("kleine Datei"), Tr("hoch"), Tr("%"), 1, 100, 1,
+                                  "stop:0 #bf3f3f, stop:1 #3fbf3f", 75, "Tooltip webp qualitaet");
   spacer(row, 20, false);
   m_pFFwebpLosslessCheckBox = Check(owner, row, "Verlustfreies Webp", "Tooltip Verlustfreies Webp");
   spacer(row, 10, true);
@@ -773,16 +894,22 @@ void HDROptionsWindow::buildAutomaticsPage() {
     return CheckSpec(text, tip, member, {Changed(this, &QCheckBox::toggled)}, flags);
   };
   group("Primäre Anzeige", false,
-        {GUI::RowSpec(), LabelSpec("Erste Bildanzeige:", 150),
-         {.eKind = EControl::eComboBox, .pszTip = "Tooltip AutoFirstImage ComboBox", .iWidth = Sz(200, 280),
-          .vItems = {{"HDR-Bild"}, {"Tonemapping/Post-Processing"}}, .target = &m_pAutoFirstImageComboBox,
+        {GUI::RowSpec(),
+         LabelSpec("Erste Bildanzeige:", 150),
+         {.eKind = EControl::eComboBox,
+          .pszTip = "Tooltip AutoFirstImage ComboBox",
+          .iWidth = Sz(200, 280),
+          .vItems = {{"HDR-Bild"}, {"Tonemapping/Post-Processing"}},
+          .target = &m_pAutoFirstImageComboBox,
           .vHooks = {Changed(this, &QComboBox::currentIndexChanged)}}});
   group("Post-Processing Automatik Groupbox", true,
         {check("VirtualDetail auf Standardwerte zurücksetzen", "tooltip VirtualDetail zurücksetzen",
                &m_pResetVirtualDetailCheckBox)});
   group("Sicherheitsabfragen", true,
-        {check("Sicherheitsabfragen immer anzeigen", "Tooltip Sicherheitsabfragen CheckBox", &m_pAutoSafeBoxCheckBox),
-         check("Informationsdialoge immer anzeigen", "Tooltip Informationsdialoge CheckBox", &m_pAutoInfoBoxCheckBox),
+        {check("Sicherheitsabfragen immer anzeigen", "Tooltip Sicherheitsabfragen CheckBox",
+               &m_pAutoSafeBoxCheckBox),
+         check("Informationsdialoge immer anzeigen", "Tooltip Informationsdialoge CheckBox",
+               &m_pAutoInfoBoxCheckBox),
          check("RAW Profile Never Save beim Schließen", "Tooltip RAW Profile Never Save CheckBox",
                &m_pAutoRAWNeverSaveProfileCheckBox)});
   group("automatische Undo-Punkte", false,
@@ -822,8 +949,15 @@ void HDROptionsWindow::buildInterfacePage() {
     return std::vector<Spec>{
         GUI::RowSpec(),
         {.eKind = EControl::eLabel, .pszText = label, .iWidth = Sz(338, 468), .uFlags = hidden},
-        {.eKind = EControl::eDoubleSpinBox, .pszTip = tip, .dMin = 50, .dMax = 10000, .dStep = 50, .iDecimals = 0,
-         .iWidth = Sz(120, 150), .uFlags = hidden, .target = member,
+        {.eKind = EControl::eDoubleSpinBox,
+         .pszTip = tip,
+         .dMin = 50,
+         .dMax = 10000,
+         .dStep = 50,
+         .iDecimals = 0,
+         .iWidth = Sz(120, 150),
+         .uFlags = hidden,
+         .target = member,
          .vHooks = {[](QWidget* w) {
                       auto* b = static_cast<QDoubleSpinBox*>(w);
                       b->setSuffix(QStringLiteral(" ") + Tr("ms"));
@@ -834,7 +968,9 @@ void HDROptionsWindow::buildInterfacePage() {
   };
   std::vector<Spec> table = {
       GUI::RowSpec(),
-      {.eKind = EControl::eButtonRow, .iWidth = Sz(110, 150), .iHeight = Sz(24, 32),
+      {.eKind = EControl::eButtonRow,
+       .iWidth = Sz(110, 150),
+       .iHeight = Sz(24, 32),
        .uFlags = GUI::eCONTROL_NO_AUTO_DEFAULT,
        .vItems = {{"Echtzeit", {}, false, "Tooltip ActualizeRate1 Echtzeit"},
                   {"Haeufig", {}, false, "Tooltip ActualizeRate2 Haeufig"},
@@ -843,17 +979,16 @@ void HDROptionsWindow::buildInterfacePage() {
        .target = &m_pActualizeRateButton,
        .vHooks = {GUI::Connect(&QPushButton::clicked, this, &HDROptionsWindow::actualizeRateClicked)}},
       GUI::EndRowSpec()};
-  for (auto&& rows : {refresh("RefreshRate MainImage", "Tooltip ActualizeMainImageBox", true, &m_pActualizeMainImageBox),
-                      refresh("RefreshRate ProgressBar", "Tooltip ActualizeProgressBarBox", true,
-                              &m_pActualizeProgressBarBox),
-                      refresh("RefreshRate PSFFunction", "Tooltip ActualizePSFDisplayBox", false,
-                              &m_pActualizePSFDisplayBox),
-                      refresh("RefreshRate FocusPeaking", "Tooltip ActualizeFocusPeakingBox", false,
-                              &m_pActualizeFocusPeakingBox)})
+  for (auto&& rows :
+       {refresh("RefreshRate MainImage", "Tooltip ActualizeMainImageBox", true, &m_pActualizeMainImageBox),
+        refresh("RefreshRate ProgressBar", "Tooltip ActualizeProgressBarBox", true, &m_pActualizeProgressBarBox),
+        refresh("RefreshRate PSFFunction", "Tooltip ActualizePSFDisplayBox", false, &m_pActualizePSFDisplayBox),
+        refresh("RefreshRate FocusPeaking", "Tooltip ActualizeFocusPeakingBox", false,
+                &m_pActualizeFocusPeakingBox)})
     table.insert(table.end(), rows.begin(), rows.end());
   table.push_back(GUI::SpacingSpec(10));
-  table.push_back(CheckSpec("Bildnummer und FPS anzeigen", "Tooltip ActualizeFPS CheckBox", &m_pActualizeFPSCheckBox,
-                            {Changed(this, &QCheckBox::toggled)}));
+  table.push_back(CheckSpec("Bildnummer und FPS anzeigen", "Tooltip ActualizeFPS CheckBox",
+                            &m_pActualizeFPSCheckBox, {Changed(this, &QCheckBox::toggled)}));
   GUI::BuildControls(box, GroupColumn(box), table, OptionsLook());
 }
 
@@ -920,7 +1055,8 @@ void HDROptionsWindow::applyValues(const SOptionsValues& v) {
     m_strExternalEditorName[std::size_t(i)] = v.editorNames[std::size_t(i)];
   }
   m_iExternalEditorIndex = v.editorIndex;
-  for (int i = 0; i < kExternalEditorCount; ++i) m_pExternalEditorCheckBox[i]->setChecked(i == m_iExternalEditorIndex);
+  for (int i = 0; i < kExternalEditorCount; ++i)
+    m_pExternalEditorCheckBox[i]->setChecked(i == m_iExternalEditorIndex);
   m_pExportPrefixEdit->setText(v.exportPrefix);
   m_pExportSuffixEdit->setText(v.exportSuffix);
   m_pGammaSpinBox->setValue(v.gamma);
@@ -972,8 +1108,7 @@ void HDROptionsWindow::loadSettings() {
   // when the file has no choice yet); an unusable OpenCL leaves it unticked.
   if (m_pOpenCLActivatedCheckBox->isEnabled())
     m_pOpenCLActivatedCheckBox->setChecked(found.openCLPresent ? values.openCL : true);
-  else
-    m_pOpenCLActivatedCheckBox->setChecked(false);
+  else m_pOpenCLActivatedCheckBox->setChecked(false);
   if (found.compressionLevelPresent) {
     m_pCompressionSlider->setRelativeValue(values.compressionLevel);
     MP_UI_SetCompressionLevel(int(m_pCompressionSlider->relativeValue() * 5.0f));
@@ -1073,9 +1208,9 @@ void HDROptionsWindow::setDefaults(bool program, bool exportPage, bool calc, boo
                          m_pAutoRawDevOnImportCheckBox, m_pVideoSettingsResetCheckBox})
       c->setChecked(true);
     for (QCheckBox* c : {m_pAutoRAWNeverSaveProfileCheckBox, m_pAutoUndoRAWCheckBox, m_pAutoUndoHDRpaintCheckBox,
-                         m_pAutoUndoStencilCheckBox, m_pAutoUndoSelectivePaintCheckBox, m_pAutoUndoColorModuleCheckBox,
-                         m_pBatchRecsursiveCheckBox, m_pBatchAutoLoadCheckBox, m_pBatchAutoAddExtensionCheckBox,
-                         m_pVideoTimelineReducedCheckBox})
+                         m_pAutoUndoStencilCheckBox, m_pAutoUndoSelectivePaintCheckBox,
+                         m_pAutoUndoColorModuleCheckBox, m_pBatchRecsursiveCheckBox, m_pBatchAutoLoadCheckBox,
+                         m_pBatchAutoAddExtensionCheckBox, m_pVideoTimelineReducedCheckBox})
       c->setChecked(false);
   }
   if (interfacePage) {
@@ -1133,7 +1268,8 @@ void HDROptionsWindow::done(int result) {
 void HDROptionsWindow::tabChanged(int index) {
   QString text;
   if (index == 0 || index == 1)
-    text = Tr("HDROptionsWindow Programm vexo") + Tr("HDROptionsWindow ToolTips") + Tr("HDROptionsWindow Compression");
+    text = Tr("HDROptionsWindow Programm vexo") + Tr("HDROptionsWindow ToolTips") +
+           Tr("HDROptionsWindow Compression");
   else if (index == 2) text = Tr("HDROptionsWindow Berechnung vexo");
   else if (index == 3) text = Tr("HDROptionsWindow Fileformat");
   else if (index == 4) text = Tr("HDROptionsWindow Automatics");
@@ -1154,15 +1290,16 @@ void HDROptionsWindow::showNotice(const QString& text) {
 
 void HDROptionsWindow::updateExportNameControls() {
   const bool shown = m_pUseOriginalPathCheckBox->isChecked();
-  for (QWidget* w : std::initializer_list<QWidget*>{m_pExportPrefixLabel, m_pExportPrefixEdit, m_pExportSuffixLabel,
-                                                    m_pExportSuffixEdit, m_pSuffixNoteLabel})
+  for (QWidget* w : std::initializer_list<QWidget*>{m_pExportPrefixLabel, m_pExportPrefixEdit,
+                                                    m_pExportSuffixLabel, m_pExportSuffixEdit, m_pSuffixNoteLabel})
     w->setVisible(shown);
 }
 
 void HDROptionsWindow::anythingChanged() {
   QObject* from = sender();
   // The notices speak to the user: none while the window is being built.
-  if (from == m_pLanguageComboBox && isVisible()) showNotice(Tr("Messagebox Erfordert einen Neustart des Programms."));
+  if (from == m_pLanguageComboBox && isVisible())
+    showNotice(Tr("Messagebox Erfordert einen Neustart des Programms."));
   if (from == m_pAutoSafeBoxCheckBox && !m_pAutoSafeBoxCheckBox->isChecked() && isVisible())
     showNotice(Tr("Das Abschalten der Sicherheitsabfragen ist gefährlich."));
   updateExportNameControls();
@@ -1409,8 +1546,9 @@ void HDROptionsWindow::exportExternalPathesClicked() {
 }
 
 void HDROptionsWindow::importExternalPathesClicked() {
-  const GUI::SPromptAnswer answer = AskFile(GUI::EPromptKind::eOpenFile, this, Tr("Pfad-Einstellungen importieren"),
-                                            pathFileProposal(), QStringLiteral(".pth (*.pth)"));
+  const GUI::SPromptAnswer answer =
+      AskFile(GUI::EPromptKind::eOpenFile, this, Tr("Pfad-Einstellungen importieren"), pathFileProposal(),
+              QStringLiteral(".pth (*.pth)"));
   if (!answer.bAccepted || answer.strText.isEmpty()) return;
   SOptionsValues values = currentValues();
   COptionsFile(answer.strText).loadEditors(values);

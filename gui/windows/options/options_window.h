@@ -33,7 +33,6 @@ class CLineEdit;
 class CPushButton;
 }  // namespace GUI
 
-
 // The weights a worker thread hands to the engine.
 class CLuminanceSnapshot {
  public:

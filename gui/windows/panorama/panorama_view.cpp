@@ -107,7 +107,8 @@ HDRPanoramaView::HDRPanoramaView(QWidget* parent, ImageSource image)
   m_pResetButton->setToolTip(Tip("tooltip Panoramaview reset"));
   m_pResetButton->setFixedSize(large ? 150 : 120, h);
   connect(m_pResetButton, &QPushButton::clicked, this, &HDRPanoramaView::resetClicked);
-  m_pInvertVerticalButton = new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("MouseInvertVertikal")), QString(), this);
+  m_pInvertVerticalButton =
+      new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("MouseInvertVertikal")), QString(), this);
   m_pInvertVerticalButton->setCheckable(true);
   m_pInvertVerticalButton->setToolTip(Tip("tooltip Panoramaview MouseVertikalInvert"));
   m_pInvertVerticalButton->setFixedSize(h, h);
@@ -193,7 +194,8 @@ void HDRPanoramaView::calcView() {
   const uint16_t* image = m_image ? m_image(&w, &h) : nullptr;
   if (!m_frame.isNull() && image && w > 0 && h > 0) {
     MP_MT_RenderPanoramaView(m_fYaw, m_fPitch, m_fMagnification, m_iWidth, m_iHeight,
-                             int(m_frame.bytesPerLine() / 4), w, h, image, reinterpret_cast<uint32_t*>(m_frame.bits()));
+                             int(m_frame.bytesPerLine() / 4), w, h, image,
+                             reinterpret_cast<uint32_t*>(m_frame.bits()));
     SPixmapFromImage request(&m_frame);
     m_pImageLabel->setPixmap(request.pixmap);
   }

@@ -33,6 +33,7 @@ class panoviewQScrollArea : public QScrollArea {
  Q_SIGNALS:
   void wheelZoom(qint32 delta);
   void cursorDrag(qint32 dx, qint32 dy);
+
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;

@@ -12,7 +12,8 @@
 namespace {
 
 QString Tip(const char* context, const char* key) {
-  return QStringLiteral("<H4><p>") + QCoreApplication::translate(context, key) + QStringLiteral("</p></H4><p></p>");
+  return QStringLiteral("<H4><p>") + QCoreApplication::translate(context, key) +
+         QStringLiteral("</p></H4><p></p>");
 }
 
 constexpr Qt::WindowFlags kFlags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -81,8 +82,8 @@ HDRGrainDefaultWindow::HDRGrainDefaultWindow(QWidget* parent)
   auto* column = new QVBoxLayout();
   column->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   m_pMainLayout->addLayout(column);
-  m_pQuestionLabel =
-      new QLabel(QCoreApplication::translate("HDRGrainDefaultWindow", "Welchen GrainDefault-Stil bevorzugen Sie?"), this);
+  m_pQuestionLabel = new QLabel(
+      QCoreApplication::translate("HDRGrainDefaultWindow", "Welchen GrainDefault-Stil bevorzugen Sie?"), this);
   m_pQuestionLabel->setAlignment(Qt::AlignCenter);
   m_pQuestionLabel->setStyleSheet(large ? QStringLiteral("QLabel { font: bold 24px; }")
                                         : QStringLiteral("QLabel { font: bold 18px; }"));

@@ -15,7 +15,8 @@ constexpr int kThumb = 200;
 constexpr int kColumns = 4;
 }  // namespace
 
-HDRAlgorithmBrowser::HDRAlgorithmBrowser(QWidget* parent) : IChildWindow(parent, QStringLiteral("HDRalgorithmbrowser")) {
+HDRAlgorithmBrowser::HDRAlgorithmBrowser(QWidget* parent)
+    : IChildWindow(parent, QStringLiteral("HDRalgorithmbrowser")) {
   setWindowTitle(QCoreApplication::translate("HDRAlgorithmBrowser", "Browser"));
   auto* layout = new QVBoxLayout(this);
   m_pArea = new QScrollArea(this);
@@ -53,7 +54,8 @@ void HDRAlgorithmBrowser::build() {
     const SPreview& p = m_previews[size_t(k)];
     if (p.pRgb) {
       const QImage image(p.pRgb, p.iWidth, p.iHeight, p.iWidth * 3, QImage::Format_RGB888);
-      button->setIcon(QPixmap::fromImage(image.scaled(kThumb, kThumb, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+      button->setIcon(
+          QPixmap::fromImage(image.scaled(kThumb, kThumb, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
       button->setIconSize(QSize(kThumb, kThumb));
     }
     button->setText(k < m_names.size() ? m_names.at(k) : QString());

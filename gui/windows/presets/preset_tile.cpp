@@ -114,9 +114,8 @@ void HDRPresetGroupBox::setReloadButtonEnabled(bool enabled) { m_pReloadButton->
 bool HDRPresetGroupBox::isModified() const { return m_pReloadButton->isEnabled(); }
 
 void HDRPresetGroupBox::hideButtons() {
-  for (GUI::CPushButton* b :
-       {m_pRenameButton, m_pReloadButton, m_pSaveButton, m_pCopyButton, m_pDeleteButton, m_pMoveUpButton,
-        m_pMoveDownButton})
+  for (GUI::CPushButton* b : {m_pRenameButton, m_pReloadButton, m_pSaveButton, m_pCopyButton, m_pDeleteButton,
+                              m_pMoveUpButton, m_pMoveDownButton})
     if (b) b->hide();
   m_pLabel->updateStyle(false);
 }
@@ -145,9 +144,10 @@ void HDRPresetGroupBox::labelClicked() { Q_EMIT labelClicked(this); }
 
 void HDRPresetGroupBox::copyClicked() {
   QString name;
-  if (!askName("Voreinstellung kopieren", "Vergeben sie einen Namen:",
-               m_pPostProcessing->GetTranslatedDisplayName() + QStringLiteral(" (") + Tr("Kopie") + QStringLiteral(")"),
-               &name))
+  if (!askName(
+          "Voreinstellung kopieren", "Vergeben sie einen Namen:",
+          m_pPostProcessing->GetTranslatedDisplayName() + QStringLiteral(" (") + Tr("Kopie") + QStringLiteral(")"),
+          &name))
     return;
   if (m_pHost) m_pHost->addToCounter(QStringLiteral("m_iPresetCreated"), 1);
   Q_EMIT copyPresetClicked(this, name);
@@ -155,8 +155,8 @@ void HDRPresetGroupBox::copyClicked() {
 
 void HDRPresetGroupBox::renameClicked() {
   QString name;
-  if (!askName("Voreinstellung umbenennen", "Vergeben sie einen neuen Namen:",
-               m_pPostProcessing->GetTranslatedDisplayName(), &name))
+  if (!askName("Voreinstellung umbenennen",
+               "Vergeben sie einen neuen Namen:", m_pPostProcessing->GetTranslatedDisplayName(), &name))
     return;
   if (m_pHost) m_pHost->addToCounter(QStringLiteral("m_iPresetRenamed"), 1);
   m_pPostProcessing->SetDisplayName(name);
@@ -168,8 +168,7 @@ void HDRPresetGroupBox::renameClicked() {
 }
 
 void HDRPresetGroupBox::deleteClicked() {
-  if (!askQuestion("Voreinstellung löschen", "Soll die Voreinstellung \"%1\" wirklich gelöscht werden?"))
-    return;
+  if (!askQuestion("Voreinstellung löschen", "Soll die Voreinstellung \"%1\" wirklich gelöscht werden?")) return;
   if (m_pHost) m_pHost->addToCounter(QStringLiteral("m_iPresetDeleted"), 1);
   Q_EMIT deletePresetClicked(this);
 }
@@ -181,7 +180,8 @@ void HDRPresetGroupBox::saveClicked() {
 }
 
 void HDRPresetGroupBox::reloadClicked(bool force, bool ask) {
-  if (ask && !askQuestion("Voreinstellung zurücksetzen", "Soll die Voreinstellung \"%1\" wirklich zurückgesetzt werden?"))
+  if (ask &&
+      !askQuestion("Voreinstellung zurücksetzen", "Soll die Voreinstellung \"%1\" wirklich zurückgesetzt werden?"))
     return;
   m_bLoadFailed = !m_pPostProcessing->LoadPreset();
   m_pPostProcessing->m_bRecalcRequested = force;

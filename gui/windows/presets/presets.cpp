@@ -13,7 +13,6 @@ IPresetsDock::~IPresetsDock() = default;
 
 void IPresetsDock::updatePreviews(bool onlySelected) {
   stopPreviewTimer();
-  if (onlySelected && selectedPreset())
-    Q_EMIT updatePostProcessing(selectedPreset(), selectedTile(), false);
+  if (onlySelected && selectedPreset()) Q_EMIT updatePostProcessing(selectedPreset(), selectedTile(), false);
   startPreviewTimer(20);
 }

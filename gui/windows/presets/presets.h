@@ -43,6 +43,7 @@ class IPresetsDock : public HDRDockWidget {
   void updatePostProcessing(CPostProcessing* chain, HDRPresetGroupBox* tile);
   void updatePostProcessing(CPostProcessing* chain, HDRPresetGroupBox* tile, bool tileOnly);
   void combineClicked();
+
  protected:
   QTimer m_previewTimer;
   std::unique_ptr<CPostProcessing> m_pNeutral;

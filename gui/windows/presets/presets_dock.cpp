@@ -66,10 +66,8 @@ class CInputBlocker : public QObject {
       case QEvent::TouchEnd:
       case QEvent::Drop:
       case QEvent::DragEnter:
-      case QEvent::DragMove:
-        return true;
-      default:
-        return false;
+      case QEvent::DragMove: return true;
+      default: return false;
     }
   }
 };
@@ -228,9 +226,14 @@ QWidget* HDRPresetsDockWidget::createFilterPanel() {
   };
   const int first = large ? 28 : 24;
   const SFilter filters[] = {
-      {"Alle", "", first},           {"Benutzer", "user", first},         {"Natürlich", "natural", -1},
-      {"Surreal", "surreal", -1},    {"Landschaft", "landscape", -1},     {"Architektur", "architecture", -1},
-      {"Monochrom", "monochrome", -1}, {"Künstlerisch", "artistic", -1},
+      {"Alle", "", first},
+      {"Benutzer", "user", first},
+      {"Natürlich", "natural", -1},
+      {"Surreal", "surreal", -1},
+      {"Landschaft", "landscape", -1},
+      {"Architektur", "architecture", -1},
+      {"Monochrom", "monochrome", -1},
+      {"Künstlerisch", "artistic", -1},
   };
   for (const SFilter& f : filters) createFilterButton(panel, Tr(f.text), QLatin1String(f.category), f.height);
 
@@ -262,7 +265,7 @@ QWidget* HDRPresetsDockWidget::createFilterPanel() {
 }
 
 _QPushButton* HDRPresetsDockWidget::createFilterButton(QWidget* parent, const QString& text,
-                                                      const QString& category, int height) {
+                                                       const QString& category, int height) {
   auto* button = new _QPushButton(text, parent);
   button->m_strCategory = category;
   button->setFixedWidth(GUI::ScreenWidthStep() / 2 + 126);
@@ -627,7 +630,8 @@ void HDRPresetsDockWidget::EnableFilterButtons() {
     for (size_t i = 1; i < m_pFilterButtons.size(); ++i) {
       bool any = false;
       for (HDRPresetGroupBox* tile : m_pPresetGroupBoxes)
-        any |= !tile->m_bLoadFailed && tile->m_pPostProcessing->m_strCategory == m_pFilterButtons[i]->m_strCategory;
+        any |=
+            !tile->m_bLoadFailed && tile->m_pPostProcessing->m_strCategory == m_pFilterButtons[i]->m_strCategory;
       m_pFilterButtons[i]->setEnabled(any);
     }
   }

@@ -51,9 +51,18 @@ struct SBrowserPreview {
 class IPresetsHost : public IPresetTileHost {
  public:
   ~IPresetsHost() override;
-  virtual bool isAddonLoaded(int slot) const { (void)slot; return false; }
-  virtual QString addonPresets(int slot) const { (void)slot; return QString(); }
-  virtual QString addonPPXml(int slot) const { (void)slot; return QString(); }
+  virtual bool isAddonLoaded(int slot) const {
+    (void)slot;
+    return false;
+  }
+  virtual QString addonPresets(int slot) const {
+    (void)slot;
+    return QString();
+  }
+  virtual QString addonPPXml(int slot) const {
+    (void)slot;
+    return QString();
+  }
   // home + "/Vexo/"
   virtual QString userFolder() const;
   virtual QString lastDialogPath() const { return QString(); }
@@ -79,7 +88,10 @@ class IPresetsHost : public IPresetTileHost {
   // The result writer with the options' JPEG settings; false when nothing
   // was written.
   virtual bool writeImage(const QString& path, const uint16_t* rgb48, int width, int height) {
-    (void)path; (void)rgb48; (void)width; (void)height;
+    (void)path;
+    (void)rgb48;
+    (void)width;
+    (void)height;
     return false;
   }
   // Runs the variant browser modally; returns the picked index.
@@ -115,8 +127,8 @@ class HDRPresetsDockWidget : public IPresetsDock, public IProject {
   void reloadAllPresets() override;
   void setGreyScaleForAllPresets(float colour, float saturation);
   void setFilmTypeForAllPresets(int filmType);
-  void setStructureDetectionForAllPresets(int mode, float value, float w1, float w2, float w3, float w4,
-                                          bool flag, uint32_t c1, uint32_t c2, uint32_t c3, uint32_t c4);
+  void setStructureDetectionForAllPresets(int mode, float value, float w1, float w2, float w3, float w4, bool flag,
+                                          uint32_t c1, uint32_t c2, uint32_t c3, uint32_t c4);
   HDRPresetGroupBox* getSelectedPresetGroupBox() const;
   HDRPresetGroupBox* getPresetGroupBox(int index) const { return m_pPresetGroupBoxes[size_t(index)]; }
   int previewsRunning() const { return m_iPreviewsRunning; }

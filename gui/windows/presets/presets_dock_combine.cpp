@@ -42,7 +42,8 @@ HDRPresetCombineWindow::HDRPresetCombineWindow(QWidget* parent, HDRPresetsDockWi
   auto* pageLayout = new QVBoxLayout(page);
   pageLayout->setSizeConstraint(QLayout::SetFixedSize);
   IPresetTileHost* host = presetsDock ? &presetsDock->host() : nullptr;
-  auto column_of = [&](GUI::CComboBox** combo, HDRPresetGroupBox** tile, const char* comboTip, const char* tileTip) {
+  auto column_of = [&](GUI::CComboBox** combo, HDRPresetGroupBox** tile, const char* comboTip,
+                       const char* tileTip) {
     auto* v = new QVBoxLayout();
     auto* h = new QHBoxLayout();
     h->setContentsMargins(0, 0, 0, 0);
@@ -50,7 +51,8 @@ HDRPresetCombineWindow::HDRPresetCombineWindow(QWidget* parent, HDRPresetsDockWi
     (*combo)->setToolTip(Tip(comboTip));
     (*combo)->setMaxVisibleItems(15);
     (*combo)->setFixedHeight(Large() ? 32 : 24);
-    connect(*combo, qOverload<int>(&QComboBox::currentIndexChanged), this, &HDRPresetCombineWindow::presetSelected);
+    connect(*combo, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &HDRPresetCombineWindow::presetSelected);
     h->addWidget(*combo);
     v->addLayout(h);
     *tile = new HDRPresetGroupBox(page, true, host);
@@ -59,8 +61,8 @@ HDRPresetCombineWindow::HDRPresetCombineWindow(QWidget* parent, HDRPresetsDockWi
     return v;
   };
   auto* row1 = new QHBoxLayout();
-  row1->addLayout(column_of(&m_pPresetAComboBox, &m_pPresetAGroupBox, "PostProcessing Preset A",
-                            "tooltip Preset Groupbox A"));
+  row1->addLayout(
+      column_of(&m_pPresetAComboBox, &m_pPresetAGroupBox, "PostProcessing Preset A", "tooltip Preset Groupbox A"));
   row1->addSpacing(10);
   auto* plus = new QLabel(page);
   plus->setPixmap(QIcon::fromTheme(QStringLiteral("PresetCombineAdd")).pixmap(32, 32));
@@ -68,8 +70,8 @@ HDRPresetCombineWindow::HDRPresetCombineWindow(QWidget* parent, HDRPresetsDockWi
   plus->setScaledContents(false);
   row1->addWidget(plus);
   row1->addSpacing(10);
-  row1->addLayout(column_of(&m_pPresetBComboBox, &m_pPresetBGroupBox, "PostProcessing Preset B",
-                            "tooltip Preset Groupbox B"));
+  row1->addLayout(
+      column_of(&m_pPresetBComboBox, &m_pPresetBGroupBox, "PostProcessing Preset B", "tooltip Preset Groupbox B"));
   pageLayout->addLayout(row1);
   auto* row2 = new QHBoxLayout();
   row2->setAlignment(Qt::AlignHCenter);
@@ -178,7 +180,8 @@ void HDRPresetCombineWindow::presetSelected(int) {
   CPostProcessing combined;
   combined.AppendOperatorsFromFile(tempPathA());
   combined.AppendOperatorsFromFile(tempPathB());
-  combined.SetDisplayName(m_pPresetAGroupBox->m_pPostProcessing->GetTranslatedDisplayName() + QStringLiteral(" + ") +
+  combined.SetDisplayName(m_pPresetAGroupBox->m_pPostProcessing->GetTranslatedDisplayName() +
+                          QStringLiteral(" + ") +
                           m_pPresetBGroupBox->m_pPostProcessing->GetTranslatedDisplayName());
   combined.SetCategory(QStringLiteral("user"));
   QSet<uint> taken = Presets::UserPresetTimeStamps(m_pPresetsDock->userFolder());

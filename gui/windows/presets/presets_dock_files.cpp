@@ -62,8 +62,8 @@ void HDRPresetsDockWidget::copyPresetClicked(HDRPresetGroupBox* tile, const QStr
   }
   if (!ok) {
     QFile::remove(scratch);
-    inform(Tr("Voreinstellung kopieren"), Tr("Die Voreinstellung konnte nicht geschrieben werden:") +
-                                              QStringLiteral(" ") + path);
+    inform(Tr("Voreinstellung kopieren"),
+           Tr("Die Voreinstellung konnte nicht geschrieben werden:") + QStringLiteral(" ") + path);
     return;
   }
   showNewUserTile(addPresetGroupBox(path, true));
@@ -163,9 +163,10 @@ void HDRPresetsDockWidget::LoadProject(QSettings& settings, const QString& dataF
   m_iScrollVerPos = settings.value(QStringLiteral("PresetsDock/ScrollVerPos"), 0).toInt();
   m_iScrollHorPos = settings.value(QStringLiteral("PresetsDock/ScrollHorPos"), 0).toInt();
 
-  const QStringList copies = QDir(dataFolder).entryList(
-      QStringList{Presets::SystemFilter(), Presets::UserFilter(), QStringLiteral("*_va_*.ini")}, QDir::Files,
-      QDir::Name);
+  const QStringList copies =
+      QDir(dataFolder)
+          .entryList(QStringList{Presets::SystemFilter(), Presets::UserFilter(), QStringLiteral("*_va_*.ini")},
+                     QDir::Files, QDir::Name);
   for (const QString& name : copies) {
     const QString copyPath = dataFolder + QStringLiteral("/") + name;
     const bool user = name.contains(QLatin1String("_vu_"));

@@ -164,7 +164,8 @@ void HDRPresetsDockWidget::galleryButtonClicked() {
     if (MP_UI_GetPreviewCancelRequest()) {
       const double asked = MP_GetTicks();
       MP_UI_SetPreviewGenerationState(0);
-      if (askYesNo(Tr("Berechnung abbrechen?"), Tr("Soll die Berechnung der Galerie wirklich abgebrochen werden?")))
+      if (askYesNo(Tr("Berechnung abbrechen?"),
+                   Tr("Soll die Berechnung der Galerie wirklich abgebrochen werden?")))
         break;
       MP_UI_SetPreviewCancelRequest(0);
       MP_UI_SetPreviewGenerationState(2);

@@ -22,12 +22,11 @@
 #include "windows/preview/preview_loupe.h"
 #include "exposure/exposure_display.h"
 
-
 IPreviewOwner::~IPreviewOwner() = default;
 
 namespace {
 
-constexpr qint64 kZoomUnit = 100000;        // slider units per per cent
+constexpr qint64 kZoomUnit = 100000;  // slider units per per cent
 constexpr qint64 k100Percent = 10000000;
 constexpr qint64 kZoomMin = 1 * kZoomUnit, kZoomMax = 20000 * kZoomUnit;
 
@@ -231,10 +230,8 @@ void _QPreviewLabel::paintGenerationNotice(QPainter& painter) {
     const int s = 1 - int(T * (-1.1f) / 1000.0f * (1.0f - P) / P);
     const int mins = s / 60, r = s - 60 * mins;
     QString text = tr("verbleibende Berechnungszeit") + QStringLiteral(": ");
-    if (mins >= 2)
-      text += QString::asprintf("%d", mins) + QLatin1Char(' ') + tr("Minuten") + QLatin1Char(' ');
-    else if (mins == 1)
-      text += QString::asprintf("%d", mins) + QLatin1Char(' ') + tr("Minute") + QLatin1Char(' ');
+    if (mins >= 2) text += QString::asprintf("%d", mins) + QLatin1Char(' ') + tr("Minuten") + QLatin1Char(' ');
+    else if (mins == 1) text += QString::asprintf("%d", mins) + QLatin1Char(' ') + tr("Minute") + QLatin1Char(' ');
     text += QString::asprintf("%d", r) + QLatin1Char(' ') + tr("Sekunden");
     line(text, 11, Qt::white, E + 114);
   }
@@ -242,8 +239,8 @@ void _QPreviewLabel::paintGenerationNotice(QPainter& painter) {
 
 // --- Preview ----------------------------------------------------------------------------
 
-GUI::CPushButton* HDRImagePreview::makeButton(QToolBar* bar, const char* icon, const char* tip,
-                                               bool checkable, QAction** action) {
+GUI::CPushButton* HDRImagePreview::makeButton(QToolBar* bar, const char* icon, const char* tip, bool checkable,
+                                              QAction** action) {
   auto* b = new GUI::CPushButton(bar ? static_cast<QWidget*>(bar) : this);
   b->setIcon(QIcon::fromTheme(QLatin1String(icon)));
   b->setToolTip(Tip(tip));
@@ -255,8 +252,7 @@ GUI::CPushButton* HDRImagePreview::makeButton(QToolBar* bar, const char* icon, c
   return b;
 }
 
-HDRImagePreview::HDRImagePreview(QWidget* parent, IPreviewOwner* owner, QToolBar* toolBar,
-                                 QToolBar* secondToolBar)
+HDRImagePreview::HDRImagePreview(QWidget* parent, IPreviewOwner* owner, QToolBar* toolBar, QToolBar* secondToolBar)
     : QWidget(parent), m_pOwner(owner), m_pToolBar(toolBar) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 4, 2, 2);
@@ -333,7 +329,8 @@ HDRImagePreview::HDRImagePreview(QWidget* parent, IPreviewOwner* owner, QToolBar
       {&m_pMirrorButton, "Mirror", "horizontal spiegeln COLOR SILVER", &IPreviewOwner::Mirror},
       {&m_pFlipButton, "Flip", "vertikal spiegeln COLOR SILVER", &IPreviewOwner::Flip},
       {&m_pRotateLeftButton, "RotateLeft", "90 Grad nach links drehen COLOR SILVER", &IPreviewOwner::RotateLeft},
-      {&m_pRotateRightButton, "RotateRight", "90 Grad nach rechts drehen COLOR SILVER", &IPreviewOwner::RotateRight},
+      {&m_pRotateRightButton, "RotateRight", "90 Grad nach rechts drehen COLOR SILVER",
+       &IPreviewOwner::RotateRight},
   };
   for (const STool& t : tools) {
     QAction* action = nullptr;
@@ -536,7 +533,8 @@ void HDRImagePreview::doubleClick() {
 }
 
 void HDRImagePreview::previewModeIconToggled(bool checked) {
-  m_pPreviewModeButton->setIcon(QIcon::fromTheme(checked ? QStringLiteral("PreviewMode") : QStringLiteral("PreviewMode_off")));
+  m_pPreviewModeButton->setIcon(
+      QIcon::fromTheme(checked ? QStringLiteral("PreviewMode") : QStringLiteral("PreviewMode_off")));
 }
 
 void HDRImagePreview::sliderValueUpdated() {
@@ -547,11 +545,13 @@ void HDRImagePreview::sliderValueUpdated() {
 
 void HDRImagePreview::updateFrameColor(bool on) {
   const QString sheet =
-      on ? QStringLiteral("QScrollArea { border: 2px inset #STYLE_BORDERCOLOR; background-color: rgb(%1, %2, %3); }")
+      on ? QStringLiteral(
+               "QScrollArea { border: 2px inset #STYLE_BORDERCOLOR; background-color: rgb(%1, %2, %3); }")
                .arg(m_ucFrameColor[0])
                .arg(m_ucFrameColor[1])
                .arg(m_ucFrameColor[2])
-         : QStringLiteral("QScrollArea { border: 2px inset #STYLE_BORDERCOLOR; background-color: #STYLE_BACKGROUND; }");
+         : QStringLiteral(
+               "QScrollArea { border: 2px inset #STYLE_BORDERCOLOR; background-color: #STYLE_BACKGROUND; }");
   m_pScrollArea->setStyleSheet(GUI::ExpandStyleSheet(sheet));
   m_bFrameColor = on;
 }
@@ -563,7 +563,8 @@ void HDRImagePreview::updateDisplayQuality() {
 
 void HDRImagePreview::updateShowLimits() {
   MP_UI_SetShowLimits(m_pBorderPixelButton->isChecked() ? 1 : 0);
-  if (m_pBorderPixelButton->isChecked() && m_pOwner) m_pOwner->addToCounter(QStringLiteral("m_iBorderPixelViewed"));
+  if (m_pBorderPixelButton->isChecked() && m_pOwner)
+    m_pOwner->addToCounter(QStringLiteral("m_iBorderPixelViewed"));
   Q_EMIT showLimitsClicked();
 }
 
@@ -643,8 +644,12 @@ void HDRImagePreview::updateStatusBar(QPoint point, QRgb rgb) {
     m_pStatusLabel[1]->setText(QString());
   }
   m_pStatusLabel[2]->setText(tr("Position"));
-  const int X = s.shownWidth > 0 ? int(float(s.reduction) * float(s.width) * (float(point.x()) + 0.5f) / float(s.shownWidth)) : 0;
-  const int Y = s.shownHeight > 0 ? int(float(s.reduction) * float(s.height) * (float(point.y()) + 0.5f) / float(s.shownHeight)) : 0;
+  const int X = s.shownWidth > 0
+                    ? int(float(s.reduction) * float(s.width) * (float(point.x()) + 0.5f) / float(s.shownWidth))
+                    : 0;
+  const int Y = s.shownHeight > 0
+                    ? int(float(s.reduction) * float(s.height) * (float(point.y()) + 0.5f) / float(s.shownHeight))
+                    : 0;
   m_pStatusLabel[3]->setText(QStringLiteral("(%1,%2)").arg(X).arg(Y) + QStringLiteral(" -"));
   m_pStatusLabel[4]->setText(QStringLiteral("%1").arg(qRed(rgb)));
   m_pStatusLabel[5]->setText(QStringLiteral("%1").arg(qGreen(rgb)));

@@ -36,13 +36,16 @@ class IPreviewOwner {
   struct SStatus {
     QString name;
     int exposures = 0;
-    int width = 0, height = 0;          // full size
+    int width = 0, height = 0;            // full size
     int shownWidth = 0, shownHeight = 0;  // size of the picture by preview mode
     int iso = -1;
     QString model;
     int reduction = 1;
   };
-  virtual bool statusSource(SStatus* status) const { (void)status; return false; }
+  virtual bool statusSource(SStatus* status) const {
+    (void)status;
+    return false;
+  }
   // The preview's zoom changed (slider, buttons, wheel, fit, restore).
   virtual void previewZoomChanged() {}
 };
@@ -62,6 +65,7 @@ class _QScrollArea : public QScrollArea {
   void doubleClick();
   void drawQuit();
   void SigSwapImage(bool swap);
+
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -85,12 +89,14 @@ class _QPreviewLabel : public QLabel {
   void moveSignal(QPoint pixel, QRgb colour);
   void leaveSignal();
   void wheelZoom(qint32 delta, QPoint pixel);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
+
  private:
   void paintNavigator(class QPainter& painter);
   void paintGenerationNotice(QPainter& painter);
@@ -180,8 +186,7 @@ class HDRImagePreview : public QWidget {
   void OnSwapImage(bool swap);
 
  private:
-  GUI::CPushButton* makeButton(QToolBar* bar, const char* icon, const char* tip, bool checkable,
-                               QAction** action);
+  GUI::CPushButton* makeButton(QToolBar* bar, const char* icon, const char* tip, bool checkable, QAction** action);
   IPreviewOwner* m_pOwner;
   QToolBar* m_pToolBar;
 };

@@ -41,8 +41,7 @@ QImage Render(const QImage& picture, QPoint pixel) {
     for (int x = 0; x < kCells; ++x) patch.get()[y * kCells + x] = row[cx - half + x];
   }
   MP_UI_RenderImagePreview(kSize, kSize, kCells, kCells, patch.get(), out.get());
-  return QImage(reinterpret_cast<const uchar*>(out.get()), kSize, kSize, kSize * 4, QImage::Format_ARGB32)
-      .copy();
+  return QImage(reinterpret_cast<const uchar*>(out.get()), kSize, kSize, kSize * 4, QImage::Format_ARGB32).copy();
 }
 
 void Update(QLabel* loupe, const QPixmap& picture, QPoint pixel, QPoint globalPosition) {

@@ -118,10 +118,8 @@ SProgressTimes FormatProgressTimes(float elapsedMs, float fraction) {
   const SDuration e = Split(elapsedMs);
   const SDuration r = Split((1.0f - p) / p * elapsedMs);
   t.strElapsed = Join(e, e.iDays > 0 || r.iDays >= 1, e.iHours >= 1 || r.iHours >= 1 || r.iDays >= 1);
-  if (percent < 0.01f)
-    t.strRemaining = Tr("wird ermittelt") + QStringLiteral("...");
-  else
-    t.strRemaining = Join(r, r.iDays > 0, r.iHours > 0 || r.iDays > 0);
+  if (percent < 0.01f) t.strRemaining = Tr("wird ermittelt") + QStringLiteral("...");
+  else t.strRemaining = Join(r, r.iDays > 0, r.iHours > 0 || r.iDays > 0);
   return t;
 }
 

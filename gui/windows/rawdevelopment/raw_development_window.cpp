@@ -107,12 +107,20 @@ struct SPreset {
   const char* text;
   int kelvin;
 };
-constexpr SPreset kWhiteBalancePresets[] = {
-    {"automatisch", -1},           {"Kerzenschein", 1500},          {"Glühbirne 60 Watt", 2680},
-    {"Glühbirne 100 Watt", 2800},  {"Glühbirne 200 Watt", 3000},    {"Halogenlampe", 3200},
-    {"Leuchtstofflampe", 4000},    {"Morgen-/Abendsonne", 5000},    {"Vor-/Nachmittagssonne", 5500},
-    {"Mittagssonne", 5700},        {"bedeckter Himmel", 7000},      {"Nebel", 8000},
-    {"Blauer Himmel (Schatten)", 9000}, {"nördliches Himmelslicht", 15000}};
+constexpr SPreset kWhiteBalancePresets[] = {{"automatisch", -1},
+                                            {"Kerzenschein", 1500},
+                                            {"Glühbirne 60 Watt", 2680},
+                                            {"Glühbirne 100 Watt", 2800},
+                                            {"Glühbirne 200 Watt", 3000},
+                                            {"Halogenlampe", 3200},
+                                            {"Leuchtstofflampe", 4000},
+                                            {"Morgen-/Abendsonne", 5000},
+                                            {"Vor-/Nachmittagssonne", 5500},
+                                            {"Mittagssonne", 5700},
+                                            {"bedeckter Himmel", 7000},
+                                            {"Nebel", 8000},
+                                            {"Blauer Himmel (Schatten)", 9000},
+                                            {"nördliches Himmelslicht", 15000}};
 
 }  // namespace
 
@@ -173,12 +181,14 @@ HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget* parent, const QString&
   connect(m_pConfirmButton, &QPushButton::clicked, this, &HDRRAWDevelopmentWindow::confirmClicked);
   connect(m_pWhiteBalanceListWidget, &QListWidget::currentRowChanged, this,
           qOverload<int>(&HDRRAWDevelopmentWindow::whiteBalanceSelected));
-  connect(m_pWhiteBalanceSpinBox, &QSpinBox::editingFinished, this, &HDRRAWDevelopmentWindow::whiteBalanceSpinboxUpdated);
+  connect(m_pWhiteBalanceSpinBox, &QSpinBox::editingFinished, this,
+          &HDRRAWDevelopmentWindow::whiteBalanceSpinboxUpdated);
   connect(m_pWhiteBalanceLabel, &HDRWhiteBalanceLabel::valueSelected, this,
           qOverload<f32>(&HDRRAWDevelopmentWindow::whiteBalanceSelected));
   connect(m_pWhiteBalanceSpinBox, &HDRWhiteBalanceSpinBox::gotFocus, this,
           &HDRRAWDevelopmentWindow::whiteBalanceSpinboxChanged);
-  connect(m_pWhiteBalanceSpinBox, &QSpinBox::valueChanged, this, &HDRRAWDevelopmentWindow::whiteBalanceSpinboxChanged);
+  connect(m_pWhiteBalanceSpinBox, &QSpinBox::valueChanged, this,
+          &HDRRAWDevelopmentWindow::whiteBalanceSpinboxChanged);
 
   defaultClicked();
   adjustSize();
@@ -202,18 +212,18 @@ void HDRRAWDevelopmentWindow::buildImageType(QLayout* row) {
     const char* icon;
     const char* tip;
   };
-  static constexpr SType kTypes[] = {
-      {"ImageType_01_Landschaft", "Tooltip ImageType Landschaft"},
-      {"ImageType_02_Architektur", "Tooltip ImageType Architektur"},
-      {"ImageType_03_Nachtaufnahme", "Tooltip ImageType Nachtaufnahme"},
-      {"ImageType_04_Portrait", "Tooltip ImageType Portrait"},
-      {"ImageType_05_Gewoelbe", "Tooltip ImageType alteGewölbe"},
-      {"ImageType_06_Innenraum", "Tooltip ImageType Innenaufnahmen"},
-      {"ImageType_07_Botanik", "Tooltip ImageType Botanik"},
-      {"ImageType_08_Gewaesser", "Tooltip ImageType Gewaesser"},
-      {"ImageType_09_Makroaufnahme", "Tooltip ImageType Makroaufnahme"}};
+  static constexpr SType kTypes[] = {{"ImageType_01_Landschaft", "Tooltip ImageType Landschaft"},
+                                     {"ImageType_02_Architektur", "Tooltip ImageType Architektur"},
+                                     {"ImageType_03_Nachtaufnahme", "Tooltip ImageType Nachtaufnahme"},
+                                     {"ImageType_04_Portrait", "Tooltip ImageType Portrait"},
+                                     {"ImageType_05_Gewoelbe", "Tooltip ImageType alteGewölbe"},
+                                     {"ImageType_06_Innenraum", "Tooltip ImageType Innenaufnahmen"},
+                                     {"ImageType_07_Botanik", "Tooltip ImageType Botanik"},
+                                     {"ImageType_08_Gewaesser", "Tooltip ImageType Gewaesser"},
+                                     {"ImageType_09_Makroaufnahme", "Tooltip ImageType Makroaufnahme"}};
   for (int i = 0; i < 9; ++i) {
-    auto* b = new GUI::CPushButton(QIcon::fromTheme(QLatin1String(kTypes[i].icon)), QString(), m_pImageTypeGroupBox);
+    auto* b =
+        new GUI::CPushButton(QIcon::fromTheme(QLatin1String(kTypes[i].icon)), QString(), m_pImageTypeGroupBox);
     b->setObjectName(QStringLiteral("Typ%1Button").arg(i + 1));
     b->setCheckable(true);
     b->setFixedSize(44, large ? 42 : 34);
@@ -327,11 +337,11 @@ void HDRRAWDevelopmentWindow::buildLeftColumn(QLayout* column) {
   m_pColorspaceGroupBox = MakeGroup(this, "Farbraum", true, "RAW Farbraum Groupbox", m_iGroupWidth);
   auto* colour = new QVBoxLayout(m_pColorspaceGroupBox);
   m_pColorspaceComboBox = new GUI::CComboBox(m_pColorspaceGroupBox, false);
-  for (const char* item : {"Colorspace sRGB", "Colorspace Adobe RGB", "Colorspace ProPhoto RGB", "Colorspace Apple RGB",
-                           "Colorspace Best RGB", "Colorspace Wide Gamut RGB", "Colorspace Colormatch RGB",
-                           "Colorspace NTSC RGB", "Colorspace PAL/SECAM RGB", "Colorspace Beta RGB",
-                           "Colorspace Bruce RGB", "Colorspace CIE RGB", "Colorspace Don RGB 4", "Colorspace ECI RGB",
-                           "Colorspace Ekta Space PS5", "Colorspace SMPTE-C RGB"})
+  for (const char* item :
+       {"Colorspace sRGB", "Colorspace Adobe RGB", "Colorspace ProPhoto RGB", "Colorspace Apple RGB",
+        "Colorspace Best RGB", "Colorspace Wide Gamut RGB", "Colorspace Colormatch RGB", "Colorspace NTSC RGB",
+        "Colorspace PAL/SECAM RGB", "Colorspace Beta RGB", "Colorspace Bruce RGB", "Colorspace CIE RGB",
+        "Colorspace Don RGB 4", "Colorspace ECI RGB", "Colorspace Ekta Space PS5", "Colorspace SMPTE-C RGB"})
     m_pColorspaceComboBox->addItem(Tr(item));
   m_pColorspaceComboBox->setFixedWidth(large ? 630 : 530);
   m_pColorspaceComboBox->setMaxVisibleItems(24);
@@ -396,11 +406,14 @@ void HDRRAWDevelopmentWindow::buildLeftColumn(QLayout* column) {
   options->setSpacing(4);
   m_pRAWNormalizeCheckBox =
       MakeCheckBox(m_pRAWOptionsGroupBox, "automatische Farb-Normalisierung", "tooltip RAW auto-Normalize ");
-  m_pRAWjpgprvlumCheckBox = MakeCheckBox(m_pRAWOptionsGroupBox, "Kameradislay Anpassung", "tooltip RAW ajpgprvlum");
-  m_pRAWOptimizeCheckBox = MakeCheckBox(m_pRAWOptionsGroupBox, "automatische Optimieren", "tooltip RAW auto-Optimize ");
+  m_pRAWjpgprvlumCheckBox =
+      MakeCheckBox(m_pRAWOptionsGroupBox, "Kameradislay Anpassung", "tooltip RAW ajpgprvlum");
+  m_pRAWOptimizeCheckBox =
+      MakeCheckBox(m_pRAWOptionsGroupBox, "automatische Optimieren", "tooltip RAW auto-Optimize ");
   m_pOrientationCheckBox =
       MakeCheckBox(m_pRAWOptionsGroupBox, "automatische Drehung", "RAW Exif Orientation Automatic Rotate");
-  for (QCheckBox* box : {m_pRAWNormalizeCheckBox, m_pRAWjpgprvlumCheckBox, m_pRAWOptimizeCheckBox, m_pOrientationCheckBox})
+  for (QCheckBox* box :
+       {m_pRAWNormalizeCheckBox, m_pRAWjpgprvlumCheckBox, m_pRAWOptimizeCheckBox, m_pOrientationCheckBox})
     options->addWidget(box);
   options->addWidget(new QLabel(Tr("RAW Profil"), m_pRAWOptionsGroupBox));
   SetRAWProfileSelectedName(QString());
@@ -427,8 +440,8 @@ void HDRRAWDevelopmentWindow::buildRightColumn(QLayout* column) {
   m_pDenoiseQualityButtons[0]->setChecked(true);
   for (QPushButton* b : m_pDenoiseQualityButtons)
     connect(b, &QPushButton::clicked, this, &HDRRAWDevelopmentWindow::denoiseQualityClicked);
-  m_pDenoiseSlider = MakeSlider(m_pDenoiseGroupBox, "Schärfe", "scharf", "weich", "%", 1, 100, "",
-                                "RAW DeNoise Slider Schärfe");
+  m_pDenoiseSlider =
+      MakeSlider(m_pDenoiseGroupBox, "Schärfe", "scharf", "weich", "%", 1, 100, "", "RAW DeNoise Slider Schärfe");
   m_pDenoiseSlider->setDefaultValue(25);
   m_pDenoiseDarkCheckBox =
       MakeCheckBox(m_pDenoiseGroupBox, "dunkle Bilder stärker entrauschen", "RAW DeNoise dunklere Bilder");
@@ -470,31 +483,33 @@ void HDRRAWDevelopmentWindow::buildRightColumn(QLayout* column) {
   for (QPushButton* b : m_pAlignmentQualityButtons)
     connect(b, &QPushButton::clicked, this, &HDRRAWDevelopmentWindow::alignQualityClicked);
   m_pAlignmentMTBsizeComboBox = new GUI::CComboBox(this, false);
-  for (const char* item : {"MTB Size 2", "MTB Size 4", "MTB Size 6"}) m_pAlignmentMTBsizeComboBox->addItem(Tr(item));
+  for (const char* item : {"MTB Size 2", "MTB Size 4", "MTB Size 6"})
+    m_pAlignmentMTBsizeComboBox->addItem(Tr(item));
   m_pAlignmentMTBsizeComboBox->setToolTip(Tip("RAW tooltip Ausrichtung MTBsize"));
   m_pAlignmentMTBsizeComboBox->hide();
-  m_pAlignmentAutoCropCheckBox = MakeCheckBox(m_pAlignmentGroupBox, "automatischer Beschnitt ausgerichteter Bilder",
-                                              "RAW automatischer Beschnitt");
+  m_pAlignmentAutoCropCheckBox = MakeCheckBox(
+      m_pAlignmentGroupBox, "automatischer Beschnitt ausgerichteter Bilder", "RAW automatischer Beschnitt");
   m_pAlignmentReduceArtifactsComboBox = new GUI::CComboBox(this, false);
-  for (const char* item : {"Interpolation keine", "Interpolation linear", "Interpolation quadratisch",
-                           "Interpolation kubisch", "Interpolation S-Kurve", "Interpolation S-Kurve quadratisch",
-                           "Interpolation S-Kurve kubisch"})
+  for (const char* item :
+       {"Interpolation keine", "Interpolation linear", "Interpolation quadratisch", "Interpolation kubisch",
+        "Interpolation S-Kurve", "Interpolation S-Kurve quadratisch", "Interpolation S-Kurve kubisch"})
     m_pAlignmentReduceArtifactsComboBox->addItem(Tr(item));
   m_pAlignmentReduceArtifactsComboBox->setToolTip(Tip("RAW tooltip Ausrichtungsartefakte reduzieren"));
   m_pAlignmentReduceArtifactsComboBox->hide();
   m_pAlignmentDisplacementCheckBox =
       MakeCheckBox(m_pAlignmentGroupBox, "Verschiebung korrigieren", "RAW Align Verschiebung");
-  m_pAlignmentRotateCheckBox = MakeCheckBox(m_pAlignmentGroupBox, "Kamerarotation korrigieren", "RAW Align Rotate");
+  m_pAlignmentRotateCheckBox =
+      MakeCheckBox(m_pAlignmentGroupBox, "Kamerarotation korrigieren", "RAW Align Rotate");
   m_pAlignmentZoomCheckBox = MakeCheckBox(m_pAlignmentGroupBox, "Kamerazoom korrigieren", "RAW Align Zoom");
-  m_pAlignmentDetailCheckBox = MakeCheckBox(m_pAlignmentGroupBox, "Bewegung/ Scherung/ Drehung korrigieren",
-                                            "RAW Align Ghosting/Details");
+  m_pAlignmentDetailCheckBox =
+      MakeCheckBox(m_pAlignmentGroupBox, "Bewegung/ Scherung/ Drehung korrigieren", "RAW Align Ghosting/Details");
   m_pAlignmentMicroDetailsCheckBox =
       MakeCheckBox(m_pAlignmentGroupBox, "Mikrodetails korrigieren", "RAW Align Mikrodetails");
   m_pAlignmentPrecisionSlider = MakeSlider(m_pAlignmentGroupBox, "Genauigkeit", "gering", "hoch", "%", 1, 100, "",
                                            "RAW Align Genauigkeit Slider");
   m_pAlignmentPrecisionSlider->setRelativeDefaultValue(0.5f);
-  m_pAlignmentSearchRadiusSlider = MakeSlider(m_pAlignmentGroupBox, "Suchradius", "gering", "hoch", "px", 0, 100, "",
-                                              "RAW Align Suchradius Slider");
+  m_pAlignmentSearchRadiusSlider = MakeSlider(m_pAlignmentGroupBox, "Suchradius", "gering", "hoch", "px", 0, 100,
+                                              "", "RAW Align Suchradius Slider");
   m_pAlignmentSearchRadiusSlider->setRelativeDefaultValue(0.5f);
   m_pAlignmentAlignGeneticCheckBox =
       MakeCheckBox(m_pAlignmentGroupBox, "genetischen Algorithmus verwenden", "RAW genetischer Algorithmus");
@@ -538,8 +553,8 @@ void HDRRAWDevelopmentWindow::buildRightColumn(QLayout* column) {
   m_pDeGhostBlendSlider = MakeSlider(m_pDeGhostGroupBox, "Intensität", "schwach", "stark", "%", 0, 200, "",
                                      "RAW DeGhost Slider Intensität");
   m_pDeGhostBlendSlider->setRelativeDefaultValue(0.5f);
-  m_pDeGhostSlider = MakeSlider(m_pDeGhostGroupBox, "Schärfe", "weich", "scharf", "%", 1, 100, "",
-                                "RAW DeGhost Slider Schärfe");
+  m_pDeGhostSlider =
+      MakeSlider(m_pDeGhostGroupBox, "Schärfe", "weich", "scharf", "%", 1, 100, "", "RAW DeGhost Slider Schärfe");
   m_pDeGhostSlider->setRelativeDefaultValue(0.5f);
   m_pDeGhostPanoramaCheckBox = MakeCheckBox(m_pDeGhostGroupBox, "panorama checkbox", "tooltip panorama checkbox");
   deGhost->addWidget(m_pDeGhostBlendSlider);
@@ -552,8 +567,9 @@ void HDRRAWDevelopmentWindow::buildRightColumn(QLayout* column) {
       "tooltip deGhostGradientButton4", "tooltip deGhostGradientButton5", "tooltip deGhostGradientButton6",
       "tooltip deGhostGradientButton7", "tooltip deGhostGradientButton8"};
   for (int i = 0; i < 8; ++i) {
-    auto* b = new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("DeGhostGradient%1").arg(i + 1, 2, 10, QLatin1Char('0'))),
-                                   QString(), m_pDeGhostGroupBox);
+    auto* b = new GUI::CPushButton(
+        QIcon::fromTheme(QStringLiteral("DeGhostGradient%1").arg(i + 1, 2, 10, QLatin1Char('0'))), QString(),
+        m_pDeGhostGroupBox);
     b->setCheckable(true);
     b->setFixedHeight(large ? 42 : 34);
     b->setToolTip(Tip(kGradientTips[i]));
@@ -561,11 +577,12 @@ void HDRRAWDevelopmentWindow::buildRightColumn(QLayout* column) {
     m_pDeGhostGradientButtons[size_t(i)] = b;
   }
   deGhost->addLayout(gradients);
-  m_pDeGhostGradientSlider = MakeSlider(
-      m_pDeGhostGroupBox, "Gradientengröße", "klein", "groß", "%", 1, 100,
-      "stop:0 #7f7f7f, stop:0.17 #afafaf, stop:0.32 #7f7f7f, stop:0.44 #cfcfcf, stop:0.55 #7f7f7f, stop:0.65 #efefef, "
-      "stop:0.74 #6f6f6f, stop:0.82 #ffffff, stop:0.89 #5f5f5f, stop:0.95 #ffffff, stop:1.00 #3f3f3f",
-      "RAW DeGhost Gradient Slider");
+  m_pDeGhostGradientSlider =
+      MakeSlider(m_pDeGhostGroupBox, "Gradientengröße", "klein", "groß", "%", 1, 100,
+                 "stop:0 #7f7f7f, stop:0.17 #afafaf, stop:0.32 #7f7f7f, stop:0.44 #cfcfcf, stop:0.55 #7f7f7f, "
+                 "stop:0.65 #efefef, "
+                 "stop:0.74 #6f6f6f, stop:0.82 #ffffff, stop:0.89 #5f5f5f, stop:0.95 #ffffff, stop:1.00 #3f3f3f",
+                 "RAW DeGhost Gradient Slider");
   m_pDeGhostGradientSlider->setRelativeDefaultValue(0.5f);
   m_pDeGhostGradientMinimumSlider =
       MakeSlider(m_pDeGhostGroupBox, "Gradientenuntergrenze", "gering", "hoch", "%", 0, 100,
@@ -736,7 +753,8 @@ void HDRRAWDevelopmentWindow::saveSettings(const QString& baseName) {
   put(QStringLiteral("m_pOptimizeUseSensorDataCheckBox"), m_pOptimizeUseSensorDataCheckBox->isChecked());
   put(QStringLiteral("m_pAlignmentGroupBox"), m_pAlignmentGroupBox->isChecked());
   for (int i = 0; i < 5; ++i)
-    put(QStringLiteral("m_pAlignmentQualityButton%1").arg(i + 1), m_pAlignmentQualityButtons[size_t(i)]->isChecked());
+    put(QStringLiteral("m_pAlignmentQualityButton%1").arg(i + 1),
+        m_pAlignmentQualityButtons[size_t(i)]->isChecked());
   put(QStringLiteral("m_pAlignmentMTBsizeComboBox"), m_pAlignmentMTBsizeComboBox->currentIndex());
   applyMTBSize();
   put(QStringLiteral("m_pAlignmentAutoCropCheckBox"), m_pAlignmentAutoCropCheckBox->isChecked());
@@ -754,7 +772,8 @@ void HDRRAWDevelopmentWindow::saveSettings(const QString& baseName) {
   put(QStringLiteral("m_pDeGhostSlider"), m_pDeGhostSlider->relativeValue());
   put(QStringLiteral("m_pDeGhostPanoramaCheckBox"), m_pDeGhostPanoramaCheckBox->isChecked());
   for (int i = 0; i < 8; ++i)
-    put(QStringLiteral("m_pDeGhostGradientButton%1").arg(i + 1), m_pDeGhostGradientButtons[size_t(i)]->isChecked());
+    put(QStringLiteral("m_pDeGhostGradientButton%1").arg(i + 1),
+        m_pDeGhostGradientButtons[size_t(i)]->isChecked());
   put(QStringLiteral("m_pDeGhostGradientSlider"), m_pDeGhostGradientSlider->relativeValue());
   put(QStringLiteral("m_pDeGhostGradientMinimumSlider"), m_pDeGhostGradientMinimumSlider->relativeValue());
   put(QStringLiteral("m_pShowAgainCheckBox"), m_pShowAgainCheckBox->isChecked());
@@ -782,7 +801,8 @@ void HDRRAWDevelopmentWindow::loadSettings(const QString& baseName) {
     };
     auto pixels = [&s](const QString& key, QSpinBox* box) {
       double v = 0.0;
-      if (StoredNumber(s, key, &v)) box->setValue(int(std::clamp(v, double(box->minimum()), double(box->maximum()))));
+      if (StoredNumber(s, key, &v))
+        box->setValue(int(std::clamp(v, double(box->minimum()), double(box->maximum()))));
     };
     for (int i = 0; i < 9; ++i) check(QStringLiteral("Typ%1Button").arg(i + 1), m_pTypButtons[size_t(i)]);
     group(QStringLiteral("m_pFramesGroupBox"), m_pFramesGroupBox);
@@ -1129,9 +1149,9 @@ void HDRRAWDevelopmentWindow::updateRAWProfileComboBox() {
 
 void HDRRAWDevelopmentWindow::setWhiteBalanceTemperature(float kelvin) {
   QImage bar(100, 30, QImage::Format_ARGB32);
-  m_fWhiteBalanceTemperature = MP_UI_RenderTemperatureBar(reinterpret_cast<uint32_t*>(bar.bits()), 100, 30, 100,
-                                                          kMinimumKelvin, kMaximumKelvin,
-                                                          (kelvin - kMinimumKelvin) / (kMaximumKelvin - kMinimumKelvin));
+  m_fWhiteBalanceTemperature =
+      MP_UI_RenderTemperatureBar(reinterpret_cast<uint32_t*>(bar.bits()), 100, 30, 100, kMinimumKelvin,
+                                 kMaximumKelvin, (kelvin - kMinimumKelvin) / (kMaximumKelvin - kMinimumKelvin));
   m_WhiteBalanceBar = bar;
   m_pWhiteBalanceLabel->setPixmap(QPixmap::fromImage(bar));
   options();

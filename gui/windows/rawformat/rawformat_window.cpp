@@ -25,7 +25,9 @@ namespace {
 
 QString Tr(const char* key) { return QCoreApplication::translate("HDRRawformatWindow", key); }
 
-QString ToolTip(const char* key) { return QStringLiteral("<H4><p>") + Tr(key) + QStringLiteral("</p></H4><p></p>"); }
+QString ToolTip(const char* key) {
+  return QStringLiteral("<H4><p>") + Tr(key) + QStringLiteral("</p></H4><p></p>");
+}
 
 }  // namespace
 
@@ -87,7 +89,8 @@ HDRRawformatWindow::HDRRawformatWindow(QWidget* parent, const QString& userFolde
     row->addWidget(b, 0, alignment);
     return b;
   };
-  m_pBrowserButton = button("im Browser öffnen", "Tooltip Rawformat im Browser öffnen", Qt::AlignLeft | Qt::AlignBottom);
+  m_pBrowserButton =
+      button("im Browser öffnen", "Tooltip Rawformat im Browser öffnen", Qt::AlignLeft | Qt::AlignBottom);
   m_pCloseButton = button("Schließen", "Rawformat Window verlassen", Qt::AlignRight | Qt::AlignBottom);
   connect(m_pBrowserButton, &QPushButton::clicked, this, &HDRRawformatWindow::browserClicked);
   connect(m_pCloseButton, &QPushButton::clicked, this, &HDRRawformatWindow::confirmClicked);
@@ -164,7 +167,8 @@ void HDRRawformatWindow::browserClicked() {
   {
     QTextStream out(&file);
     out.setEncoding(QStringConverter::Utf8);
-    out << "<meta charset=\"utf-8\">" << "<font face=Arial,Verdana>" << m_sHTML << Qt::endl;
+    out << "<meta charset=\"utf-8\">"
+        << "<font face=Arial,Verdana>" << m_sHTML << Qt::endl;
   }
   file.close();
   QDesktopServices::openUrl(QUrl::fromLocalFile(path));

@@ -100,7 +100,7 @@ CRawModuleCheckBox::CRawModuleCheckBox(QWidget* parent, int group, const SRawMod
 
 template <class TDesc>
 CRawModuleLayoutControlBase<TDesc>::CRawModuleLayoutControlBase(CRawModuleControls* parent, int group,
-                                                                 const TDesc& desc)
+                                                                const TDesc& desc)
     : CRawModuleControl<QWidget, TDesc>(group, desc, parent), m_pControls(parent) {}
 
 CRawModuleLayoutControlSeperator::CRawModuleLayoutControlSeperator(CRawModuleControls* parent, int group,
@@ -188,7 +188,8 @@ CRawModuleColorPicker::CRawModuleColorPicker(CRawModuleControls* parent, int gro
   layout->addWidget(m_pPickButton, 0, Qt::AlignRight);
   connect(m_pPickButton, &QPushButton::toggled, this, &CRawModuleColorPicker::OnPickColor);
   layout->addWidget(Gap(this, 22), 0, Qt::AlignRight);
-  m_pResetButton = SquareButton(this, "Reset", tr("tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen"), false);
+  m_pResetButton =
+      SquareButton(this, "Reset", tr("tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen"), false);
   layout->addWidget(m_pResetButton, 0, Qt::AlignRight);
   connect(m_pResetButton, &QPushButton::clicked, this, &CRawModuleColorPicker::OnResetColor);
   layout->addWidget(Gap(this, 10), 0, Qt::AlignRight);
@@ -241,7 +242,8 @@ void CRawModuleColorPicker::OnPickColor(bool pick) {
 void CRawModuleColorPicker::OnSetColor(QColor colour) {
   const int rgb[3] = {colour.red(), colour.green(), colour.blue()};
   for (int i = 0; i < 3; ++i)
-    if (auto* box = dynamic_cast<CRawModuleSpinBox*>(m_pOwner->FindControlByItem(i + 1))) box->SetValue(rgb[i], true);
+    if (auto* box = dynamic_cast<CRawModuleSpinBox*>(m_pOwner->FindControlByItem(i + 1)))
+      box->SetValue(rgb[i], true);
   Q_EMIT SigControlUpdate();
 }
 
@@ -259,7 +261,8 @@ CRawModuleRotatePicker::CRawModuleRotatePicker(CRawModuleControls* parent, int g
   auto* layout = new QHBoxLayout(this);
   layout->setSpacing(0);
   layout->setContentsMargins(0, 0, 0, 0);
-  m_pPickButton = SquareButton(this, "RAWhorizon", tr("tooltip Raw Adjust Window Verzeichnung Drehung Picker"), true);
+  m_pPickButton =
+      SquareButton(this, "RAWhorizon", tr("tooltip Raw Adjust Window Verzeichnung Drehung Picker"), true);
   layout->addWidget(m_pPickButton, 0, Qt::AlignLeft);
   connect(m_pPickButton, &QPushButton::toggled, this, &CRawModuleRotatePicker::OnPickRotate);
   layout->addWidget(Gap(this, 15), 0, Qt::AlignLeft);
@@ -564,9 +567,8 @@ CRawModuleSpinBox* CRawModuleControls::CreateSpinBox(int item, int group) {
   s->SetMarkedValue(d->iDefault);
   s->SetMarkColor(AccentBlend());
   s->SetValue(d->iMin, true);
-  s->SetBaseStyleSheet(d->strStyleSheet +
-                       QStringLiteral("QSpinBox::up-button { width: 0px; height: 0px; } "
-                                      "QSpinBox::down-button { width: 0px; height: 0px; }"));
+  s->SetBaseStyleSheet(d->strStyleSheet + QStringLiteral("QSpinBox::up-button { width: 0px; height: 0px; } "
+                                                         "QSpinBox::down-button { width: 0px; height: 0px; }"));
   s->setToolTip(RawModuleToolTip(d->strToolTip));
   s->setObjectName(QStringLiteral("raw_item_%1").arg(item));
   m_aSpinBoxes.append(s);
@@ -715,22 +717,34 @@ void CRawModuleControls::EnableControls() {
 }
 
 CRawModuleControlBase* CRawModuleControls::FindControlByItem(int item) const {
-  for (auto* c : m_aSliders) if (c->m_Desc.iItem == item) return c;
-  for (auto* c : m_aSpinBoxes) if (c->m_Desc.iItem == item) return c;
-  for (auto* c : m_aCheckBoxes) if (c->m_Desc.iItem == item) return c;
-  for (auto* c : m_aCustomControls) if (c->m_Desc.iItem == item) return c;
-  for (auto* c : m_aSeperators) if (c->m_Desc.iItem == item) return c;
-  for (auto* c : m_aHeadlines) if (c->m_Desc.iItem == item) return c;
+  for (auto* c : m_aSliders)
+    if (c->m_Desc.iItem == item) return c;
+  for (auto* c : m_aSpinBoxes)
+    if (c->m_Desc.iItem == item) return c;
+  for (auto* c : m_aCheckBoxes)
+    if (c->m_Desc.iItem == item) return c;
+  for (auto* c : m_aCustomControls)
+    if (c->m_Desc.iItem == item) return c;
+  for (auto* c : m_aSeperators)
+    if (c->m_Desc.iItem == item) return c;
+  for (auto* c : m_aHeadlines)
+    if (c->m_Desc.iItem == item) return c;
   return nullptr;
 }
 
 CRawModuleControlBase* CRawModuleControls::FindControlById(int id) const {
-  for (auto* c : m_aSliders) if (c->m_iId == id) return c;
-  for (auto* c : m_aSpinBoxes) if (c->m_iId == id) return c;
-  for (auto* c : m_aCheckBoxes) if (c->m_iId == id) return c;
-  for (auto* c : m_aCustomControls) if (c->m_iId == id) return c;
-  for (auto* c : m_aSeperators) if (c->m_iId == id) return c;
-  for (auto* c : m_aHeadlines) if (c->m_iId == id) return c;
+  for (auto* c : m_aSliders)
+    if (c->m_iId == id) return c;
+  for (auto* c : m_aSpinBoxes)
+    if (c->m_iId == id) return c;
+  for (auto* c : m_aCheckBoxes)
+    if (c->m_iId == id) return c;
+  for (auto* c : m_aCustomControls)
+    if (c->m_iId == id) return c;
+  for (auto* c : m_aSeperators)
+    if (c->m_iId == id) return c;
+  for (auto* c : m_aHeadlines)
+    if (c->m_iId == id) return c;
   return nullptr;
 }
 
@@ -754,8 +768,10 @@ bool CRawModuleControls::SetGroupData(int group, SRawModuleData& target, const S
   auto copy = [&](int id) {
     if (float* t = target.GetFloatValue(id)) *t = StoredFraction(source, id);
   };
-  for (auto* c : m_aSliders) if (c->m_iGroup == group) copy(c->m_Desc.eValue);
-  for (auto* c : m_aSpinBoxes) if (c->m_iGroup == group) copy(c->m_Desc.eValue);
+  for (auto* c : m_aSliders)
+    if (c->m_iGroup == group) copy(c->m_Desc.eValue);
+  for (auto* c : m_aSpinBoxes)
+    if (c->m_iGroup == group) copy(c->m_Desc.eValue);
   for (auto* c : m_aCheckBoxes)
     if (c->m_iGroup == group)
       if (int32_t* t = target.GetBoolValue(c->m_Desc.eValue)) *t = StoredBool(source, c->m_Desc.eValue) ? 1 : 0;
@@ -771,7 +787,8 @@ void CRawModuleControls::SetGroupDefaults(int group) {
 
 void CRawModuleControls::UpdateResetValues() {
   for (auto* s : m_aSliders) s->SetRelativeResetValue(StoredFraction(m_Model.Current, s->m_Desc.eValue));
-  for (auto* s : m_aSpinBoxes) s->SetResetValue(s->m_Desc.Position(StoredFraction(m_Model.Current, s->m_Desc.eValue)));
+  for (auto* s : m_aSpinBoxes)
+    s->SetResetValue(s->m_Desc.Position(StoredFraction(m_Model.Current, s->m_Desc.eValue)));
 }
 
 bool CRawModuleControls::IsGridShown() const {
@@ -820,9 +837,12 @@ void CRawModuleControls::UpdateGroupChanged() {
   auto mark = [&](int g) {
     if (g >= 0 && g < eGRP_COUNT) changed[g] = true;
   };
-  for (auto* s : m_aSliders) if (!s->IsAtMark()) mark(s->m_iGroup);
-  for (auto* s : m_aSpinBoxes) if (!s->IsAtMarkedValue()) mark(s->m_iGroup);
-  for (auto* c : m_aCheckBoxes) if (!c->IsDefaultState()) mark(c->m_iGroup);
+  for (auto* s : m_aSliders)
+    if (!s->IsAtMark()) mark(s->m_iGroup);
+  for (auto* s : m_aSpinBoxes)
+    if (!s->IsAtMarkedValue()) mark(s->m_iGroup);
+  for (auto* c : m_aCheckBoxes)
+    if (!c->IsDefaultState()) mark(c->m_iGroup);
   for (int g = 0; g < eGRP_COUNT; ++g) {
     m_apGroups[g]->setChanged(changed[g]);
     m_apGroups[g]->setProperty("rawChanged", changed[g]);
@@ -914,9 +934,10 @@ void CRawModuleControls::SetGroupPreset(int group, int preset) {
   quint32 code = 7;
   bool apply = true;
   if (m_aGroupPreset[group] == CRawModuleGroupData::eGP_USER && !m_bControlUpdate) {
-    apply = GUI::SecurityQuery(this, Tr("Bereich Eigene Einstellungen überschreiben"),
-                               Tr("Sollen die eigenen Einstellungen von diesem Bereich wirklich überschrieben werden?"),
-                               Tr("Ja"), Tr("Nein"), true, true);
+    apply = GUI::SecurityQuery(
+        this, Tr("Bereich Eigene Einstellungen überschreiben"),
+        Tr("Sollen die eigenen Einstellungen von diesem Bereich wirklich überschrieben werden?"), Tr("Ja"),
+        Tr("Nein"), true, true);
     if (!apply) code = 4;
   }
   if (apply) {
@@ -990,9 +1011,10 @@ void CRawModuleControls::OnCollapseGroup() {
 void CRawModuleControls::OnGroupDefaults(int group) {
   Log(QStringLiteral("CRawModuleControls::OnGroupDefaults -> Group: %1").arg(group));
   if (group < 0 || group >= eGRP_COUNT) return;
-  if (!GUI::SecurityQuery(this, Tr("Bereich zurücksetzen"),
-                          Tr("Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?"),
-                          Tr("Ja"), Tr("Nein"), true, true))
+  if (!GUI::SecurityQuery(
+          this, Tr("Bereich zurücksetzen"),
+          Tr("Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?"), Tr("Ja"),
+          Tr("Nein"), true, true))
     return;
   SetGroupDefaults(group);
   Q_EMIT SigUpdate(7);

@@ -44,7 +44,8 @@ QPixmap ToPixmap(const SRawModuleImageBuffer& b) {
   uint32_t* argb = g_DisplayBuffer.HandleClearPolicy();
   if (!argb) return QPixmap();
   MP_MT_ConvertRGB48ToARGB32(b.iWidth, b.iHeight, b.pData, argb);
-  const QImage image(reinterpret_cast<const uchar*>(argb), b.iWidth, b.iHeight, 4 * b.iWidth, QImage::Format_ARGB32);
+  const QImage image(reinterpret_cast<const uchar*>(argb), b.iWidth, b.iHeight, 4 * b.iWidth,
+                     QImage::Format_ARGB32);
   return QPixmap::fromImage(image);
 }
 

@@ -125,7 +125,8 @@ void CRawModuleInformationAera::UpdateInformation() {
   m_apCapture[0]->setText(orDash(master->m_strFNumber));
   m_apCapture[1]->setText(orDash(master->m_strExposureTime));
   m_apCapture[2]->setText(orDash(master->m_strFocalLength));
-  m_apCapture[3]->setText(master->m_iISO > 0 ? QStringLiteral("ISO %1").arg(master->m_iISO) : QStringLiteral("---"));
+  m_apCapture[3]->setText(master->m_iISO > 0 ? QStringLiteral("ISO %1").arg(master->m_iISO)
+                                             : QStringLiteral("---"));
 }
 
 CRawModuleHistogramm::CRawModuleHistogramm(QWidget* parent) : QWidget(parent) {
@@ -185,8 +186,9 @@ CRawModuleHistogrammAera::CRawModuleHistogrammAera(QWidget* parent)
 void CRawModuleHistogrammAera::OnSetMouseColor(bool valid, QColor colour) {
   m_pHistogramm->m_bMouseColor = valid;
   m_pHistogramm->m_MouseColor = colour;
-  m_pColorLabel->setText(valid ? QStringLiteral("R %1  G %2  B %3").arg(colour.red()).arg(colour.green()).arg(colour.blue())
-                               : QStringLiteral("---"));
+  m_pColorLabel->setText(
+      valid ? QStringLiteral("R %1  G %2  B %3").arg(colour.red()).arg(colour.green()).arg(colour.blue())
+            : QStringLiteral("---"));
   m_pHistogramm->update();
 }
 
@@ -227,7 +229,8 @@ CRawModuleProtectAera::CRawModuleProtectAera(QWidget* parent, const std::functio
   second->addWidget(m_pSoftenSlider);
   m_pContentLayout->addLayout(second);
   SetDefaults();
-  connect(m_pMaskList, qOverload<int>(&QComboBox::currentIndexChanged), this, &CRawModuleProtectAera::OnEffectSelected);
+  connect(m_pMaskList, qOverload<int>(&QComboBox::currentIndexChanged), this,
+          &CRawModuleProtectAera::OnEffectSelected);
   connect(m_pShowButton, &QPushButton::toggled, this, &CRawModuleProtectAera::OnShowChanged);
   connect(m_pSoftenSlider, &GUI::CSlider::SigValueChanged, this, &CRawModuleProtectAera::OnSoften);
   connect(m_pResetButton, &QPushButton::clicked, this, &CRawModuleProtectAera::OnResetToDefaults);
@@ -260,9 +263,10 @@ void CRawModuleProtectAera::OnSoften() {
 
 void CRawModuleProtectAera::OnResetToDefaults() {
   const char* ctx = "CRawModuleProtectAera";
-  if (!GUI::SecurityQuery(this, Tr(ctx, "Bereichsschutz: Einstellungen zurücksetzen"),
-                          Tr(ctx, "Bereichsschutz: Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?"),
-                          Tr(ctx, "Ja"), Tr(ctx, "Nein"), true, true))
+  if (!GUI::SecurityQuery(
+          this, Tr(ctx, "Bereichsschutz: Einstellungen zurücksetzen"),
+          Tr(ctx, "Bereichsschutz: Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?"),
+          Tr(ctx, "Ja"), Tr(ctx, "Nein"), true, true))
     return;
   SetDefaults();
   Q_EMIT SigUpdate(7);
@@ -390,7 +394,8 @@ CRawModule::CRawModule(QWidget* parent, std::unique_ptr<IRawModuleHost> host)
   middle->addWidget(m_pProfileControls);
   connect(m_pProfileControls, &CRawModuleProfileControls::SigProfileDataSet, this, &CRawModule::OnProfileDataSet);
   connect(m_pProfileControls, &CRawModuleProfileControls::SigUpdate, this, &CRawModule::OnUpdate);
-  connect(m_pProfileControls->ResetToDefaultsButton(), &QPushButton::clicked, this, &CRawModule::OnResetToDefaults);
+  connect(m_pProfileControls->ResetToDefaultsButton(), &QPushButton::clicked, this,
+          &CRawModule::OnResetToDefaults);
   m_pImage = new CRawModuleImage(this, labels);
   middle->addWidget(m_pImage, 1);
   connect(m_pImage, &CRawModuleLabel::SigUpdate, this, &CRawModule::OnUpdate);
@@ -418,7 +423,8 @@ CRawModule::CRawModule(QWidget* parent, std::unique_ptr<IRawModuleHost> host)
   connect(m_pImage, &CRawModuleImage::SigSetColor, m_pControls, &CRawModuleControls::OnSetColor);
   connect(m_pImage, &CRawModuleImage::SigPickRotate, m_pControls, &CRawModuleControls::OnPickRotate);
   connect(m_pImage, &CRawModuleImage::SigSetRotate, m_pControls, &CRawModuleControls::OnSetRotate);
-  connect(m_pImage, &CRawModuleImage::SigMouseColor, m_pHistogrammAera, &CRawModuleHistogrammAera::OnSetMouseColor);
+  connect(m_pImage, &CRawModuleImage::SigMouseColor, m_pHistogrammAera,
+          &CRawModuleHistogrammAera::OnSetMouseColor);
   connect(m_pSelector, &CRawModuleSelector::SigGroupSelected, m_pControls, &CRawModuleControls::OnGroupSelected);
   m_pLowerControls = new CRawModuleLowerControls(this);
   right->addWidget(m_pLowerControls);
@@ -497,8 +503,7 @@ void CRawModule::showEvent(QShowEvent* event) {
   const int automatic = m_pProfileControls->AutomaticProfileIndex();
   if (automatic >= 0 && automatic < m_pProfileControls->ProfileList()->count())
     m_pProfileControls->ProfileList()->setCurrentIndex(automatic);
-  else
-    OnUpdate(4);
+  else OnUpdate(4);
   setFocus(Qt::OtherFocusReason);
   IRawModule::showEvent(event);
 }
@@ -584,8 +589,7 @@ bool CRawModule::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
-    case QEvent::MouseMove:
-      return !(m_pInputReceiver && watched == m_pInputReceiver);
+    case QEvent::MouseMove: return !(m_pInputReceiver && watched == m_pInputReceiver);
     case QEvent::MouseButtonDblClick:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
@@ -593,16 +597,16 @@ bool CRawModule::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Wheel:
     case QEvent::ToolTip:
     case QEvent::HoverEnter:
-    case QEvent::HoverMove:
-      return true;
-    default:
-      return IRawModule::eventFilter(watched, event);
+    case QEvent::HoverMove: return true;
+    default: return IRawModule::eventFilter(watched, event);
   }
 }
 
 // --- The project section -----------------------------------------------------------
 
-QString CRawModule::GetSettingsFileName(const QString& folder) { return folder + QStringLiteral("/RawModule.ini"); }
+QString CRawModule::GetSettingsFileName(const QString& folder) {
+  return folder + QStringLiteral("/RawModule.ini");
+}
 
 void CRawModule::SaveProtectSettings(QSettings& settings) const {
   settings.beginGroup(QStringLiteral("SData"));
@@ -637,9 +641,9 @@ void CRawModule::SaveProject(QSettings& settings, const QString& dataFolder) {
     ini.setValue(QStringLiteral("VersionMinor"), 0);
     Log(QStringLiteral("CRawModule::SaveProject() -> Saving data version  V1.0"));
     const std::pair<const char*, HDRCollapsible*> areas[] = {{"OptionesAera", m_pOptionsAera},
-                                                              {"HistogrammAera", m_pHistogrammAera},
-                                                              {"InformationAera", m_pInformationAera},
-                                                              {"ProtectAera", m_pProtectAera}};
+                                                             {"HistogrammAera", m_pHistogrammAera},
+                                                             {"InformationAera", m_pInformationAera},
+                                                             {"ProtectAera", m_pProtectAera}};
     for (const auto& [group, area] : areas) {
       ini.beginGroup(QString::fromLatin1(group));
       ini.setValue(QStringLiteral("HDRCollapsible::IsOpened()"), area->IsOpened());
@@ -665,9 +669,9 @@ void CRawModule::LoadProject(QSettings& settings, const QString& dataFolder) {
     Log(QStringLiteral("CRawModule::LoadProject() -> Found data version  V%1.%2").arg(major).arg(minor));
     if (major != 1) return;
     const std::tuple<const char*, HDRCollapsible*, bool> areas[] = {{"OptionesAera", m_pOptionsAera, true},
-                                                                     {"HistogrammAera", m_pHistogrammAera, false},
-                                                                     {"InformationAera", m_pInformationAera, false},
-                                                                     {"ProtectAera", m_pProtectAera, false}};
+                                                                    {"HistogrammAera", m_pHistogrammAera, false},
+                                                                    {"InformationAera", m_pInformationAera, false},
+                                                                    {"ProtectAera", m_pProtectAera, false}};
     for (const auto& [group, area, open] : areas) {
       ini.beginGroup(QString::fromLatin1(group));
       area->setCollapsed(ini.value(QStringLiteral("HDRCollapsible::IsOpened()"), open).toBool());

@@ -110,7 +110,8 @@ void CRawModuleProfileControls::SaveCurrentProfile() {
   if (!m_Profiles.SaveCurrentProfile(data, &error))
     GUI::ErrorMessage(this, Tr("Profil speichern"),
                       Tr("Das Profil konnte nicht gespeichert werden:") + QStringLiteral("\n") +
-                          m_Profiles.CurrentProfile().GetFilePath(m_Profiles.Home()) + QStringLiteral("\n") + error,
+                          m_Profiles.CurrentProfile().GetFilePath(m_Profiles.Home()) + QStringLiteral("\n") +
+                          error,
                       Tr("OK"), true);
 }
 
@@ -192,7 +193,8 @@ void CRawModuleProfileControls::OnProfileSelected(int index) {
   current = CRawModuleProfile();
   current.Data = m_Model.Defaults;
   if (index >= 0 && index < m_pProfileList->count()) {
-    const int at = m_Profiles.FindProfileIndex(CRawModuleProfile::SDesc::FromVariant(m_pProfileList->itemData(index)));
+    const int at =
+        m_Profiles.FindProfileIndex(CRawModuleProfile::SDesc::FromVariant(m_pProfileList->itemData(index)));
     if (at >= 0) current = m_Profiles.Profiles()[at];
   }
   Q_EMIT SigProfileDataSet(true, true);
@@ -200,8 +202,8 @@ void CRawModuleProfileControls::OnProfileSelected(int index) {
 
 void CRawModuleProfileControls::OnResetToProfile() {
   if (GUI::SecurityQuery(this, Tr("Einstellungen zurücksetzen"),
-                         Tr("Sollen die Einstellungen auf die gespeicherten Werte zurückgesetzt werden?"), Tr("Ja"),
-                         Tr("Nein"), true, true))
+                         Tr("Sollen die Einstellungen auf die gespeicherten Werte zurückgesetzt werden?"),
+                         Tr("Ja"), Tr("Nein"), true, true))
     Q_EMIT SigProfileDataSet(true, true);
 }
 
@@ -273,7 +275,8 @@ void CRawModuleProfileControls::OnProfileContextMenu(int index, QPoint globalPos
 }
 
 void CRawModuleProfileControls::RenameProfile(int index) {
-  const int at = m_Profiles.FindProfileIndex(CRawModuleProfile::SDesc::FromVariant(m_pProfileList->itemData(index)));
+  const int at =
+      m_Profiles.FindProfileIndex(CRawModuleProfile::SDesc::FromVariant(m_pProfileList->itemData(index)));
   if (at < 0) return;
   CRawModuleProfile entry = m_Profiles.Profiles()[at];
   const QString name = GUI::GetText(this, Tr("Profil umbennen"), Tr("Vergeben sie einen Namen:"), entry.GetName(),
@@ -282,7 +285,8 @@ void CRawModuleProfileControls::RenameProfile(int index) {
   const int current = m_pProfileList->currentIndex();
   const bool remembered = current >= 0;
   const CRawModuleProfile::SDesc desc =
-      remembered ? CRawModuleProfile::SDesc::FromVariant(m_pProfileList->itemData(current)) : CRawModuleProfile::SDesc();
+      remembered ? CRawModuleProfile::SDesc::FromVariant(m_pProfileList->itemData(current))
+                 : CRawModuleProfile::SDesc();
   entry.Data.strName = name;
   entry.Save(m_Profiles.Home());
   m_Profiles.Profiles()[at] = entry;
@@ -294,9 +298,11 @@ void CRawModuleProfileControls::DeleteProfile(int index) {
   if (!GUI::SecurityQuery(this, Tr("Profil löschen"), Tr("Soll das Profil wirklich gelöscht werden?"), Tr("Ja"),
                           Tr("Nein"), true, true))
     return;
-  const int at = m_Profiles.FindProfileIndex(CRawModuleProfile::SDesc::FromVariant(m_pProfileList->itemData(index)));
+  const int at =
+      m_Profiles.FindProfileIndex(CRawModuleProfile::SDesc::FromVariant(m_pProfileList->itemData(index)));
   if (at >= 0 && !m_Profiles.Profiles()[at].strBaseName.isEmpty()) {
-    if (QFile::remove(m_Profiles.Profiles()[at].GetFilePath(m_Profiles.Home()))) m_Profiles.Profiles().removeAt(at);
+    if (QFile::remove(m_Profiles.Profiles()[at].GetFilePath(m_Profiles.Home())))
+      m_Profiles.Profiles().removeAt(at);
   }
   UpdateProfileCombo();
   const CRawModuleProfile& current = m_Profiles.CurrentProfile();

@@ -86,10 +86,11 @@ CSePa_PaintControls::CSePa_PaintControls(CSelectivePainter& window, QWidget* par
   m_pEditGroup->setExclusive(true);
   // The painter's tools; the fill cursor of the last edit mode has no
   // operation and gets no button.
-  const char* names[6] = {QT_TR_NOOP("Malen"),     QT_TR_NOOP("Malen bis Wert"), QT_TR_NOOP("Radieren"),
-                          QT_TR_NOOP("Radieren bis Wert"), QT_TR_NOOP("Glätten"), QT_TR_NOOP("Pipette")};
-  const char* objects[6] = {"sp_edit_fill", "sp_edit_fill_value", "sp_edit_erase",
-                            "sp_edit_erase_value", "sp_edit_smooth", "sp_edit_pick"};
+  const char* names[6] = {QT_TR_NOOP("Malen"),    QT_TR_NOOP("Malen bis Wert"),
+                          QT_TR_NOOP("Radieren"), QT_TR_NOOP("Radieren bis Wert"),
+                          QT_TR_NOOP("Glätten"),  QT_TR_NOOP("Pipette")};
+  const char* objects[6] = {"sp_edit_fill",        "sp_edit_fill_value", "sp_edit_erase",
+                            "sp_edit_erase_value", "sp_edit_smooth",     "sp_edit_pick"};
   for (int i = 0; i < 6; ++i) {
     auto* b = new QPushButton(tr(names[i]), this);
     b->setCheckable(true);
@@ -242,7 +243,8 @@ void CSePa_PaintControls::OnSave() {
     prompt.eKind = GUI::EPromptKind::eSaveFile;
     prompt.pParent = this;
     prompt.strTitle = tr("Pinsel Einstellungen speichern");
-    prompt.strValue = DialogFolder(m_Window.DialogFolders()) + QStringLiteral("/") + tr("Meine Pinsel Einstellungen");
+    prompt.strValue =
+        DialogFolder(m_Window.DialogFolders()) + QStringLiteral("/") + tr("Meine Pinsel Einstellungen");
     prompt.strFilters = QStringLiteral("*.%1").arg(QStringLiteral("spb"));
     const GUI::SPromptAnswer answer = GUI::GuiServices().prompt().ask(prompt);
     if (!answer.bAccepted || answer.strText.isEmpty()) return;
@@ -335,8 +337,9 @@ CSelectivePainter::CSelectivePainter(QWidget* parent)
   m->addWidget(m_pEffectBox);
   // The effect masks' context menu: activating one or all painted masks.
   m_pEffectBox->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(m_pEffectBox, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& at) { OnSubTypeContextMenu(m_pEffectBox->currentIndex(), m_pEffectBox->mapToGlobal(at)); });
+  connect(m_pEffectBox, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    OnSubTypeContextMenu(m_pEffectBox->currentIndex(), m_pEffectBox->mapToGlobal(at));
+  });
   m_pActiveButton = new QPushButton(tr("Maske aktiv"), masks);
   m_pActiveButton->setCheckable(true);
   m_pActiveButton->setAutoDefault(false);
@@ -402,7 +405,8 @@ CSelectivePainter::CSelectivePainter(QWidget* parent)
 
   connect(m_pView, &CSePa_Image::SigUpdate, this, &CSelectivePainter::OnUpdate);
   connect(m_pCentral, &CSePa_CentralControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
-  connect(m_pCentral, &CSePa_CentralControls::SigStopPainting, m_pPaintControls, &CSePa_PaintControls::OnStopPainting);
+  connect(m_pCentral, &CSePa_CentralControls::SigStopPainting, m_pPaintControls,
+          &CSePa_PaintControls::OnStopPainting);
   connect(m_pCentral, &CSePa_CentralControls::SigZoomMin, m_pView, &CSePa_Image::OnZoomMin);
   connect(m_pView, &CSePa_Image::SigPressed, this, &CSelectivePainter::OnPressed);
   connect(m_pView, &CSePa_Image::SigReleased, this, &CSelectivePainter::OnReleased);
@@ -443,9 +447,12 @@ CSelectivePainter::CSelectivePainter(QWidget* parent)
     m_pMasks->CopySelectedMaskToClipboard();
     UpdateMaskButtons();
   });
-  connect(m_pPasteButton, &QPushButton::clicked, this, [this] { ChangeMask([this] { return m_pMasks->PasteToSelectedMask(0); }); });
-  connect(m_pInvertButton, &QPushButton::clicked, this, [this] { ChangeMask([this] { return m_pMasks->InvertSelectedMask(); }); });
-  connect(m_pClearButton, &QPushButton::clicked, this, [this] { ChangeMask([this] { return m_pMasks->ClearSelectedMask(); }); });
+  connect(m_pPasteButton, &QPushButton::clicked, this,
+          [this] { ChangeMask([this] { return m_pMasks->PasteToSelectedMask(0); }); });
+  connect(m_pInvertButton, &QPushButton::clicked, this,
+          [this] { ChangeMask([this] { return m_pMasks->InvertSelectedMask(); }); });
+  connect(m_pClearButton, &QPushButton::clicked, this,
+          [this] { ChangeMask([this] { return m_pMasks->ClearSelectedMask(); }); });
   for (int level = 0; level < 3; ++level)
     connect(m_apSmoothButtons[size_t(level)], &QPushButton::clicked, this,
             [this, level] { ChangeMask([this, level] { return m_pMasks->SmoothSelectedMask(level); }); });
@@ -466,7 +473,8 @@ CSelectivePainter::CSelectivePainter(QWidget* parent)
   // selector and colour wheel they open in the centre.
   connect(m_pParamControls, &CSePa_MaskParamControls::SigRecalculate, this, [this] { Recalculate(); });
   connect(m_pParamControls, &CSePa_MaskParamControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
-  connect(m_pParamControls, &CSePa_MaskParamControls::SigSelectTexture, m_pCentral, &CSePa_CentralControls::OnOpenSelector);
+  connect(m_pParamControls, &CSePa_MaskParamControls::SigSelectTexture, m_pCentral,
+          &CSePa_CentralControls::OnOpenSelector);
   connect(m_pParamControls, &CSePa_MaskParamControls::SigOpenColorWheel, m_pCentral,
           &CSePa_CentralControls::OnOpenColorWheel);
   connect(m_pCentral->Selector(), &CSePa_Selector::SigTextureSelect, m_pParamControls,
@@ -613,8 +621,8 @@ void CSelectivePainter::UpdateMaskButtons() {
   m_pSaveMaskButton->setEnabled(valid && m_pMaskFiles != nullptr);
   m_pGradientButton->setEnabled(valid && m_pMaskFiles != nullptr);
   m_pDepthMapButton->setEnabled(valid && m_pMaskFiles != nullptr);
-  for (QPushButton* b : {m_pCopyButton, m_pInvertButton, m_pClearButton, m_apSmoothButtons[0], m_apSmoothButtons[1],
-                         m_apSmoothButtons[2]})
+  for (QPushButton* b : {m_pCopyButton, m_pInvertButton, m_pClearButton, m_apSmoothButtons[0],
+                         m_apSmoothButtons[1], m_apSmoothButtons[2]})
     b->setEnabled(valid);
   const TSePa_MaskBuffer& b = m_pMasks->GetMaskBuffer(m_pMasks->Selected());
   m_pRemoveButton->setEnabled(valid && b.pState && b.pState->bHasContent);
@@ -639,7 +647,7 @@ void CSelectivePainter::OnUpdate(quint32 flags) {
   if ((flags & 1u) || changed) m_pView->UpdateImage();
   m_pView->SetBrushDiameter(int(m_pPaintControls->GetPaintParam(m_pMasks->Selected())->ToBrush().uiDiameter));
   m_pView->SetOverlay(mode == 6 && !m_pMasks->PickOverlayImage().isNull() ? &m_pMasks->PickOverlayImage()
-                                                                           : &m_pMasks->OverlayImage(),
+                                                                          : &m_pMasks->OverlayImage(),
                       m_pDisplay->EffectiveOpacity());
   if (flags & 2u) m_pRadar->UpdateImage();
   m_pRadar->update();
@@ -716,10 +724,11 @@ void CSelectivePainter::OnRemove() {
   TSePa_MaskBuffer& b = m_pMasks->GetMaskBuffer(selected);
   if (!b.pState) return;
   const bool primary = b.pState->bPrimary != 0;
-  const QString text = primary ? QCoreApplication::translate(
-                                     "CSePa_MaskControls", "Soll die Maske inklusive aller Einstellungen gelöscht werden?")
-                               : QCoreApplication::translate("CSePa_MaskControls",
-                                                             "Soll die untergeordnete Maske wirklich gelöscht werden?");
+  const QString text =
+      primary ? QCoreApplication::translate("CSePa_MaskControls",
+                                            "Soll die Maske inklusive aller Einstellungen gelöscht werden?")
+              : QCoreApplication::translate("CSePa_MaskControls",
+                                            "Soll die untergeordnete Maske wirklich gelöscht werden?");
   if (!GUI::SecurityQuery(this, QCoreApplication::translate("CSePa_MaskControls", "Maske Löschen"), text,
                           QCoreApplication::translate("CSePa_MaskControls", "Ja"),
                           QCoreApplication::translate("CSePa_MaskControls", "Nein"), true, true))

@@ -26,7 +26,9 @@ int Mix(int a, int b, double f) {
   return int(std::clamp(v, double(std::min(a, b)), double(std::max(a, b))));
 }
 uint32_t Mix(uint32_t a, uint32_t b, double f) {
-  auto ch = [&](int shift) { return uint32_t(Mix(int((a >> shift) & 0xFF), int((b >> shift) & 0xFF), f)) << shift; };
+  auto ch = [&](int shift) {
+    return uint32_t(Mix(int((a >> shift) & 0xFF), int((b >> shift) & 0xFF), f)) << shift;
+  };
   return ch(24) | ch(16) | ch(8) | ch(0);
 }
 constexpr uint32_t kRed = 0xFFFF0000u, kGreen = 0xFF00FF00u, kBlue = 0xFF0000FFu, kWhite = 0xFFFFFFFFu;
@@ -63,16 +65,19 @@ void CSePa_ColorWheelLabel::CreateImage() {
         float s = 1.0f - float(std::sqrt(dx * dx + dy * dy)) / float(m_iRadius);
         if (s < 0.0f) continue;
         if (i == 1) s = std::trunc(s * 5.5f) / 5.0f;
-        const double a = std::fabs(dx) < 1e-12 && std::fabs(dy) < 1e-12 ? 0.0 : Wrap360(std::atan2(-dy, dx) * 57.29578);
+        const double a =
+            std::fabs(dx) < 1e-12 && std::fabs(dy) < 1e-12 ? 0.0 : Wrap360(std::atan2(-dy, dx) * 57.29578);
         double h = Wrap360(a - 90.0);
         if (i == 1) h = std::round(std::trunc(h) / 12.0) * 12.0;
         const double t = h / 120.0;
-        const uint32_t hue = t < 1.0 ? Mix(kRed, kBlue, t) : (t < 2.0 ? Mix(kBlue, kGreen, t - 1.0) : Mix(kGreen, kRed, t - 2.0));
+        const uint32_t hue =
+            t < 1.0 ? Mix(kRed, kBlue, t) : (t < 2.0 ? Mix(kBlue, kGreen, t - 1.0) : Mix(kGreen, kRed, t - 2.0));
         buffer[size_t(y) * side + x] = Mix(hue, kWhite, double(s));
       }
   }
   SetCurrentColorPos();
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+  const auto ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
   std::printf("CSePa_ColorWheelLabel::CreateImage() -> Time: %lld ms\n", static_cast<long long>(ms));
 }
 

@@ -44,13 +44,14 @@ void CSePa_Radar::UpdateImage() {
   std::vector<uint16_t> reduced(size_t(t.width()) * size_t(t.height()) * 3);
   std::vector<uint32_t> argb(size_t(t.width()) * size_t(t.height()));
   MP_MT_zoomPictureRect(float(t.width()), float(t.height()), float(t.width()), float(m_iSourceWidth),
-                        float(m_iSourceHeight), 0.0f, 0.0f, float(m_iSourceWidth), float(m_iSourceHeight), m_pSource,
-                        reduced.data());
+                        float(m_iSourceHeight), 0.0f, 0.0f, float(m_iSourceWidth), float(m_iSourceHeight),
+                        m_pSource, reduced.data());
   MP_MT_ConvertRGB48ToARGB32(t.width(), t.height(), reduced.data(), argb.data());
   m_Thumb = QImage(reinterpret_cast<const uchar*>(argb.data()), t.width(), t.height(), t.width() * 4,
                    QImage::Format_RGB32)
                 .copy();
-  m_rThumb = QRect(K.x() + (K.width() - t.width()) / 2, K.y() + (K.height() - t.height()) / 2, t.width(), t.height());
+  m_rThumb =
+      QRect(K.x() + (K.width() - t.width()) / 2, K.y() + (K.height() - t.height()) / 2, t.width(), t.height());
   update();
 }
 
@@ -106,10 +107,14 @@ void CSePa_Radar::wheelEvent(QWheelEvent* event) {
 
 namespace {
 const char* const kColourNames[8] = {
-    QT_TRANSLATE_NOOP("CSePa_MaskDisplayControls", "Weiß"),    QT_TRANSLATE_NOOP("CSePa_MaskDisplayControls", "Rot"),
-    QT_TRANSLATE_NOOP("CSePa_MaskDisplayControls", "Orange"),  QT_TRANSLATE_NOOP("CSePa_MaskDisplayControls", "Gelb"),
-    QT_TRANSLATE_NOOP("CSePa_MaskDisplayControls", "Grün"),    QT_TRANSLATE_NOOP("CSePa_MaskDisplayControls", "Cyan"),
-    QT_TRANSLATE_NOOP("CSePa_MaskDisplayControls", "Blau"),    QT_TRANSLATE_NOOP("CSePa_MaskDisplayControls", "Magenta"),
+    QT_TRANSLATE_NOOP("CSePa_MaskDisplayControls", "Weiß"),
+    QT_TRANSLATE_NOOP("CSePa_MaskDisplayControls", "Rot"),
+    QT_TRANSLATE_NOOP("CSePa_MaskDisplayControls", "Orange"),
+    QT_TRANSLATE_NOOP("CSePa_MaskDisplayControls", "Gelb"),
+    QT_TRANSLATE_NOOP("CSePa_MaskDisplayControls", "Grün"),
+    QT_TRANSLATE_NOOP("CSePa_MaskDisplayControls", "Cyan"),
+    QT_TRANSLATE_NOOP("CSePa_MaskDisplayControls", "Blau"),
+    QT_TRANSLATE_NOOP("CSePa_MaskDisplayControls", "Magenta"),
 };
 constexpr float kEps = 1.1920929e-6f;
 }  // namespace

@@ -98,7 +98,8 @@ float CSePa_Image::GetMaxZoom() const {
 float CSePa_Image::GetZoomForScale(float f) const {
   const QRect D = GetContentsRect();
   if (D.isEmpty() || m_Image.isNull()) return 1.0f;
-  return std::max(1.0f, std::max(float(m_Image.width()) / D.width() * f, float(m_Image.height()) / D.height() * f));
+  return std::max(1.0f,
+                  std::max(float(m_Image.width()) / D.width() * f, float(m_Image.height()) / D.height() * f));
 }
 
 quint32 CSePa_Image::ZoomFlags() const {

@@ -59,10 +59,13 @@ bool CSePa_ImageContainer::HasContent(int position) const {
 }
 
 int CSePa_ImageContainer::AllocatedImages() const {
-  return int(std::count_if(m_Images.begin(), m_Images.end(), [](const SSePa_CompositeImage& i) { return i.IsValid(); }));
+  return int(
+      std::count_if(m_Images.begin(), m_Images.end(), [](const SSePa_CompositeImage& i) { return i.IsValid(); }));
 }
 
-bool CSePa_ImageContainer::MirrorX(int position, Helper::CRGB48Buffer& scratch) { return Mirror(position, scratch, true); }
+bool CSePa_ImageContainer::MirrorX(int position, Helper::CRGB48Buffer& scratch) {
+  return Mirror(position, scratch, true);
+}
 bool CSePa_ImageContainer::MirrorY(int position, Helper::CRGB48Buffer& scratch) {
   return Mirror(position, scratch, false);
 }
@@ -81,7 +84,8 @@ bool CSePa_ImageContainer::Mirror(int position, Helper::CRGB48Buffer& scratch, b
     uint16_t* out = pixels + size_t(y) * row;
     if (horizontal) {
       const uint16_t* in = copy + size_t(y) * row;
-      for (int x = 0; x < w; ++x) std::memcpy(out + size_t(x) * 3, in + size_t(w - 1 - x) * 3, 3 * sizeof(uint16_t));
+      for (int x = 0; x < w; ++x)
+        std::memcpy(out + size_t(x) * 3, in + size_t(w - 1 - x) * 3, 3 * sizeof(uint16_t));
     } else {
       std::memcpy(out, copy + size_t(h - 1 - y) * row, row * sizeof(uint16_t));
     }

@@ -38,10 +38,12 @@ const std::array<SSePa_MaskTypeInfo, CSePa_MaskTypes::kTypes>& CSePa_MaskTypes::
 }
 
 QString CSePa_MaskTypes::DefaultName(int type, int position) {
-  static const char* const kPatterns[kTypes] = {
-      QT_TRANSLATE_NOOP("CSePa_MaskControls", "Effekt %1"),  QT_TRANSLATE_NOOP("CSePa_MaskControls", "Bildmaske %1"),
-      QT_TRANSLATE_NOOP("CSePa_MaskControls", "Textur %1"),  QT_TRANSLATE_NOOP("CSePa_MaskControls", "3D-Maske %1"),
-      QT_TRANSLATE_NOOP("CSePa_MaskControls", "Farbfilter %1"), QT_TRANSLATE_NOOP("CSePa_MaskControls", "Kolorieren %1")};
+  static const char* const kPatterns[kTypes] = {QT_TRANSLATE_NOOP("CSePa_MaskControls", "Effekt %1"),
+                                                QT_TRANSLATE_NOOP("CSePa_MaskControls", "Bildmaske %1"),
+                                                QT_TRANSLATE_NOOP("CSePa_MaskControls", "Textur %1"),
+                                                QT_TRANSLATE_NOOP("CSePa_MaskControls", "3D-Maske %1"),
+                                                QT_TRANSLATE_NOOP("CSePa_MaskControls", "Farbfilter %1"),
+                                                QT_TRANSLATE_NOOP("CSePa_MaskControls", "Kolorieren %1")};
   if (!IsValidType(type)) return QStringLiteral("___UNKNOWN___");
   return T(kPatterns[type]).arg(position + 1);
 }
@@ -74,15 +76,14 @@ void CSePa_MaskTypes::ShiftSubTypeItem(int type, int row, int direction) {
               direction);
   if (!ValidRow(type, row)) return;
   std::vector<int>& order = m_Order[size_t(type)];
-  if (direction > 0 && row + 1 < int(order.size()))
-    std::swap(order[size_t(row)], order[size_t(row + 1)]);
-  else if (direction < 0 && row >= 1)
-    std::swap(order[size_t(row)], order[size_t(row - 1)]);
+  if (direction > 0 && row + 1 < int(order.size())) std::swap(order[size_t(row)], order[size_t(row + 1)]);
+  else if (direction < 0 && row >= 1) std::swap(order[size_t(row)], order[size_t(row - 1)]);
 }
 
 void CSePa_MaskTypes::SetSubTypeItemPos(int type, int from, int to) {
-  std::printf("CSePa_MaskControls::SetSubTypeItemPos() - Type idx: %d   Source SubType idx: %d   Dest SubType idx: %d\n",
-              type, from, to);
+  std::printf(
+      "CSePa_MaskControls::SetSubTypeItemPos() - Type idx: %d   Source SubType idx: %d   Dest SubType idx: %d\n",
+      type, from, to);
   if (!ValidRow(type, from) || !ValidRow(type, to) || from == to) return;
   std::vector<int>& order = m_Order[size_t(type)];
   const int entry = order[size_t(from)];
@@ -101,8 +102,9 @@ bool CSePa_MaskTypes::RenameSubItem(int type, int row, const std::function<QStri
 }
 
 SSePa_MaskState* CSePa_MaskTypes::StateAt(int type, int position) {
-  return m_Masks.GetMaskBuffer(CSePa_MaskDescription(uint32_t(type), CSePa_MaskContainer::GetSubTypeId(
-                                                                         uint32_t(type), uint32_t(position))))
+  return m_Masks
+      .GetMaskBuffer(CSePa_MaskDescription(uint32_t(type),
+                                           CSePa_MaskContainer::GetSubTypeId(uint32_t(type), uint32_t(position))))
       .pState;
 }
 
@@ -155,10 +157,10 @@ std::vector<SSePa_MenuEntry> CSePa_MaskTypes::ContextMenuEntries(int type, int r
   std::printf("CSePa_MaskControls::OnSubTypeContextMenu() -> TypeIdx: %d\n", type);
   const bool editable = IsOrderEditable(type);
   std::vector<SSePa_MenuEntry> entries = {
-      {5, QT_TRANSLATE_NOOP("CSePa_MaskControls", "Nur diese Maske aktivieren"), "SP_KontextMenuActivateThis", true,
-       CanActivateThisOnly(type, row)},
-      {6, QT_TRANSLATE_NOOP("CSePa_MaskControls", "Alle belegte Maske aktivieren"), "SP_KontextMenuActivateAll", true,
-       CanActivateAll(type, row)},
+      {5, QT_TRANSLATE_NOOP("CSePa_MaskControls", "Nur diese Maske aktivieren"), "SP_KontextMenuActivateThis",
+       true, CanActivateThisOnly(type, row)},
+      {6, QT_TRANSLATE_NOOP("CSePa_MaskControls", "Alle belegte Maske aktivieren"), "SP_KontextMenuActivateAll",
+       true, CanActivateAll(type, row)},
       {0, QT_TRANSLATE_NOOP("CSePa_MaskControls", "Position Anfang"), "SP_KontextMenu_First", editable, row > 0},
       {1, QT_TRANSLATE_NOOP("CSePa_MaskControls", "Position Hoch"), "SP_KontextMenu_Up", editable, row > 0},
       {2, QT_TRANSLATE_NOOP("CSePa_MaskControls", "Position Runter"), "SP_KontextMenu_Down", editable,
@@ -172,7 +174,8 @@ std::vector<SSePa_MenuEntry> CSePa_MaskTypes::ContextMenuEntries(int type, int r
   return entries;
 }
 
-void CSePa_MaskTypes::RunMenuAction(int type, int row, int number, const std::function<QString(const QString&)>& ask) {
+void CSePa_MaskTypes::RunMenuAction(int type, int row, int number,
+                                    const std::function<QString(const QString&)>& ask) {
   switch (number) {
     case 0: SetSubTypeItemPos(type, row, 0); break;
     case 1: ShiftSubTypeItem(type, row, -1); break;
@@ -202,7 +205,8 @@ void CSePa_TypeControlStack::ShowTypePage(bool active) {
   if (wanted == currentIndex() || wanted >= count()) return;
   setCurrentIndex(wanted);
   for (int i = 0; i < count(); ++i)
-    widget(i)->setSizePolicy(QSizePolicy::MinimumExpanding, i == wanted ? QSizePolicy::Maximum : QSizePolicy::Ignored);
+    widget(i)->setSizePolicy(QSizePolicy::MinimumExpanding,
+                             i == wanted ? QSizePolicy::Maximum : QSizePolicy::Ignored);
   adjustSize();
 }
 
@@ -210,21 +214,21 @@ void CSePa_TypeControlStack::ShowTypePage(bool active) {
 
 const std::array<float SSePa_MaskParam::*, 15>& CSePa_MaskParamControls::CompositeFields() {
   static const std::array<float SSePa_MaskParam::*, 15> fields = {
-      &SSePa_MaskParam::fMagnification, &SSePa_MaskParam::fScrollH,      &SSePa_MaskParam::fScrollV,
-      &SSePa_MaskParam::fDistortH,      &SSePa_MaskParam::fDistortV,     &SSePa_MaskParam::fLuminance,
-      &SSePa_MaskParam::fContrast,      &SSePa_MaskParam::fSaturation,   &SSePa_MaskParam::fTemperature,
-      &SSePa_MaskParam::fBalanceRed,    &SSePa_MaskParam::fBalanceGreen, &SSePa_MaskParam::fBalanceBlue,
+      &SSePa_MaskParam::fMagnification, &SSePa_MaskParam::fScrollH,       &SSePa_MaskParam::fScrollV,
+      &SSePa_MaskParam::fDistortH,      &SSePa_MaskParam::fDistortV,      &SSePa_MaskParam::fLuminance,
+      &SSePa_MaskParam::fContrast,      &SSePa_MaskParam::fSaturation,    &SSePa_MaskParam::fTemperature,
+      &SSePa_MaskParam::fBalanceRed,    &SSePa_MaskParam::fBalanceGreen,  &SSePa_MaskParam::fBalanceBlue,
       &SSePa_MaskParam::fBalanceLight,  &SSePa_MaskParam::fBalanceShadow, &SSePa_MaskParam::fAspect};
   return fields;
 }
 
 const std::array<float SSePa_MaskParam::*, 15>& CSePa_MaskParamControls::TextureFields() {
   static const std::array<float SSePa_MaskParam::*, 15> fields = {
-      &SSePa_MaskParam::fTexScale,     &SSePa_MaskParam::fTexScaleH,       &SSePa_MaskParam::fTexScaleV,
-      &SSePa_MaskParam::fTexOffsetH,   &SSePa_MaskParam::fTexOffsetV,      &SSePa_MaskParam::fTexSpecularity,
-      &SSePa_MaskParam::fTexLuminance, &SSePa_MaskParam::fTexContrast,     &SSePa_MaskParam::fTexGammaR,
-      &SSePa_MaskParam::fTexGammaG,    &SSePa_MaskParam::fTexGammaB,       &SSePa_MaskParam::fTexStructure,
-      &SSePa_MaskParam::fTexDistortH,  &SSePa_MaskParam::fTexDistortV,     &SSePa_MaskParam::fTexColorSource};
+      &SSePa_MaskParam::fTexScale,     &SSePa_MaskParam::fTexScaleH,   &SSePa_MaskParam::fTexScaleV,
+      &SSePa_MaskParam::fTexOffsetH,   &SSePa_MaskParam::fTexOffsetV,  &SSePa_MaskParam::fTexSpecularity,
+      &SSePa_MaskParam::fTexLuminance, &SSePa_MaskParam::fTexContrast, &SSePa_MaskParam::fTexGammaR,
+      &SSePa_MaskParam::fTexGammaG,    &SSePa_MaskParam::fTexGammaB,   &SSePa_MaskParam::fTexStructure,
+      &SSePa_MaskParam::fTexDistortH,  &SSePa_MaskParam::fTexDistortV, &SSePa_MaskParam::fTexColorSource};
   return fields;
 }
 
@@ -249,7 +253,8 @@ CSePa_MaskParamControls::CSePa_MaskParamControls(CSePa_MaskContainer& masks, QWi
     thumbnail->setIconSize(QSize(96, 64));
     thumbnail->setMinimumSize(104, 72);
     thumbnail->setToolTip(composite ? T("Bild") : T("Textur wählen"));
-    thumbnail->setObjectName(composite ? QStringLiteral("sp_composite_image") : QStringLiteral("sp_texture_choose"));
+    thumbnail->setObjectName(composite ? QStringLiteral("sp_composite_image")
+                                       : QStringLiteral("sp_texture_choose"));
     thumbnail->Clear();
     column->addWidget(thumbnail);
     if (composite) {
@@ -287,7 +292,8 @@ CSePa_MaskParamControls::CSePa_MaskParamControls(CSePa_MaskContainer& masks, QWi
       auto* grid = new QGridLayout();
       column->addLayout(grid);
       for (int b = 0; b < 7; ++b) {
-        auto* button = new QPushButton(QIcon::fromTheme(QString::fromLatin1(buttons[b].icon)), T(buttons[b].text), page);
+        auto* button =
+            new QPushButton(QIcon::fromTheme(QString::fromLatin1(buttons[b].icon)), T(buttons[b].text), page);
         button->setObjectName(QString::fromLatin1(buttons[b].name));
         button->setAutoDefault(false);
         *buttons[b].button = button;
@@ -297,38 +303,36 @@ CSePa_MaskParamControls::CSePa_MaskParamControls(CSePa_MaskContainer& masks, QWi
     } else {
       connect(thumbnail, &QPushButton::clicked, this, &CSePa_MaskParamControls::TXT_OnTextureClicked);
     }
-    static const char* const kComposite[15] = {
-        QT_TRANSLATE_NOOP("CSePa_MaskControls", "Vergrößerung"),
-        QT_TRANSLATE_NOOP("CSePa_MaskControls", "Verschiebung horizontal"),
-        QT_TRANSLATE_NOOP("CSePa_MaskControls", "Verschiebung vertikal"),
-        QT_TRANSLATE_NOOP("CSePa_MaskControls", "Verzerrung horizontal"),
-        QT_TRANSLATE_NOOP("CSePa_MaskControls", "Verzerrung vertikal"),
-        QT_TRANSLATE_NOOP("CSePa_MaskControls", "Helligkeit"),
-        QT_TRANSLATE_NOOP("CSePa_MaskControls", "Kontrast"),
-        QT_TRANSLATE_NOOP("CSePa_MaskControls", "Sättigung"),
-        QT_TRANSLATE_NOOP("CSePa_MaskControls", "Farbtemperatur"),
-        QT_TRANSLATE_NOOP("CSePa_MaskControls", "Rot"),
-        QT_TRANSLATE_NOOP("CSePa_MaskControls", "Grün"),
-        QT_TRANSLATE_NOOP("CSePa_MaskControls", "Blau"),
-        QT_TRANSLATE_NOOP("CSePa_MaskControls", "Lichter"),
-        QT_TRANSLATE_NOOP("CSePa_MaskControls", "Schatten"),
-        QT_TRANSLATE_NOOP("CSePa_MaskControls", "Seitenverhältnis")};
-    static const char* const kTexture[15] = {
-        QT_TRANSLATE_NOOP("CSePa_MaskControls", "Skalierung"),
-        QT_TRANSLATE_NOOP("CSePa_MaskControls", "Skalierung horizontal"),
-        QT_TRANSLATE_NOOP("CSePa_MaskControls", "Skalierung vertikal"),
-        QT_TRANSLATE_NOOP("CSePa_MaskControls", "Versatz horizontal"),
-        QT_TRANSLATE_NOOP("CSePa_MaskControls", "Versatz vertikal"),
-        QT_TRANSLATE_NOOP("CSePa_MaskControls", "Glanz"),
-        QT_TRANSLATE_NOOP("CSePa_MaskControls", "Helligkeit"),
-        QT_TRANSLATE_NOOP("CSePa_MaskControls", "Kontrast"),
-        QT_TRANSLATE_NOOP("CSePa_MaskControls", "Gamma Rot"),
-        QT_TRANSLATE_NOOP("CSePa_MaskControls", "Gamma Grün"),
-        QT_TRANSLATE_NOOP("CSePa_MaskControls", "Gamma Blau"),
-        QT_TRANSLATE_NOOP("CSePa_MaskControls", "Bildstruktur"),
-        QT_TRANSLATE_NOOP("CSePa_MaskControls", "Verzerrung horizontal"),
-        QT_TRANSLATE_NOOP("CSePa_MaskControls", "Verzerrung vertikal"),
-        QT_TRANSLATE_NOOP("CSePa_MaskControls", "Farbquelle")};
+    static const char* const kComposite[15] = {QT_TRANSLATE_NOOP("CSePa_MaskControls", "Vergrößerung"),
+                                               QT_TRANSLATE_NOOP("CSePa_MaskControls", "Verschiebung horizontal"),
+                                               QT_TRANSLATE_NOOP("CSePa_MaskControls", "Verschiebung vertikal"),
+                                               QT_TRANSLATE_NOOP("CSePa_MaskControls", "Verzerrung horizontal"),
+                                               QT_TRANSLATE_NOOP("CSePa_MaskControls", "Verzerrung vertikal"),
+                                               QT_TRANSLATE_NOOP("CSePa_MaskControls", "Helligkeit"),
+                                               QT_TRANSLATE_NOOP("CSePa_MaskControls", "Kontrast"),
+                                               QT_TRANSLATE_NOOP("CSePa_MaskControls", "Sättigung"),
+                                               QT_TRANSLATE_NOOP("CSePa_MaskControls", "Farbtemperatur"),
+                                               QT_TRANSLATE_NOOP("CSePa_MaskControls", "Rot"),
+                                               QT_TRANSLATE_NOOP("CSePa_MaskControls", "Grün"),
+                                               QT_TRANSLATE_NOOP("CSePa_MaskControls", "Blau"),
+                                               QT_TRANSLATE_NOOP("CSePa_MaskControls", "Lichter"),
+                                               QT_TRANSLATE_NOOP("CSePa_MaskControls", "Schatten"),
+                                               QT_TRANSLATE_NOOP("CSePa_MaskControls", "Seitenverhältnis")};
+    static const char* const kTexture[15] = {QT_TRANSLATE_NOOP("CSePa_MaskControls", "Skalierung"),
+                                             QT_TRANSLATE_NOOP("CSePa_MaskControls", "Skalierung horizontal"),
+                                             QT_TRANSLATE_NOOP("CSePa_MaskControls", "Skalierung vertikal"),
+                                             QT_TRANSLATE_NOOP("CSePa_MaskControls", "Versatz horizontal"),
+                                             QT_TRANSLATE_NOOP("CSePa_MaskControls", "Versatz vertikal"),
+                                             QT_TRANSLATE_NOOP("CSePa_MaskControls", "Glanz"),
+                                             QT_TRANSLATE_NOOP("CSePa_MaskControls", "Helligkeit"),
+                                             QT_TRANSLATE_NOOP("CSePa_MaskControls", "Kontrast"),
+                                             QT_TRANSLATE_NOOP("CSePa_MaskControls", "Gamma Rot"),
+                                             QT_TRANSLATE_NOOP("CSePa_MaskControls", "Gamma Grün"),
+                                             QT_TRANSLATE_NOOP("CSePa_MaskControls", "Gamma Blau"),
+                                             QT_TRANSLATE_NOOP("CSePa_MaskControls", "Bildstruktur"),
+                                             QT_TRANSLATE_NOOP("CSePa_MaskControls", "Verzerrung horizontal"),
+                                             QT_TRANSLATE_NOOP("CSePa_MaskControls", "Verzerrung vertikal"),
+                                             QT_TRANSLATE_NOOP("CSePa_MaskControls", "Farbquelle")};
     using Slot = void (CSePa_MaskParamControls::*)();
     static const Slot kCompositeSlots[15] = {
         &CSePa_MaskParamControls::COM_OnZoom,         &CSePa_MaskParamControls::COM_OnScrollH,
@@ -340,13 +344,13 @@ CSePa_MaskParamControls::CSePa_MaskParamControls(CSePa_MaskContainer& masks, QWi
         &CSePa_MaskParamControls::COM_OnBalanceLight, &CSePa_MaskParamControls::COM_OnBalanceShadow,
         &CSePa_MaskParamControls::COM_OnAspect};
     static const Slot kTextureSlots[15] = {
-        &CSePa_MaskParamControls::TXT_OnScale,          &CSePa_MaskParamControls::TXT_OnScaleH,
-        &CSePa_MaskParamControls::TXT_OnScaleV,         &CSePa_MaskParamControls::TXT_OnOffsetH,
-        &CSePa_MaskParamControls::TXT_OnOffsetV,        &CSePa_MaskParamControls::TXT_OnSpecularity,
-        &CSePa_MaskParamControls::TXT_OnLuminance,      &CSePa_MaskParamControls::TXT_OnContrast,
-        &CSePa_MaskParamControls::TXT_OnGammaR,         &CSePa_MaskParamControls::TXT_OnGammaG,
-        &CSePa_MaskParamControls::TXT_OnGammaB,         &CSePa_MaskParamControls::TXT_OnImageStructure,
-        &CSePa_MaskParamControls::TXT_OnDistortH,       &CSePa_MaskParamControls::TXT_OnDistortV,
+        &CSePa_MaskParamControls::TXT_OnScale,      &CSePa_MaskParamControls::TXT_OnScaleH,
+        &CSePa_MaskParamControls::TXT_OnScaleV,     &CSePa_MaskParamControls::TXT_OnOffsetH,
+        &CSePa_MaskParamControls::TXT_OnOffsetV,    &CSePa_MaskParamControls::TXT_OnSpecularity,
+        &CSePa_MaskParamControls::TXT_OnLuminance,  &CSePa_MaskParamControls::TXT_OnContrast,
+        &CSePa_MaskParamControls::TXT_OnGammaR,     &CSePa_MaskParamControls::TXT_OnGammaG,
+        &CSePa_MaskParamControls::TXT_OnGammaB,     &CSePa_MaskParamControls::TXT_OnImageStructure,
+        &CSePa_MaskParamControls::TXT_OnDistortH,   &CSePa_MaskParamControls::TXT_OnDistortV,
         &CSePa_MaskParamControls::TXT_OnColorSource};
     auto& sliders = composite ? m_apComposite : m_apTexture;
     for (int s = 0; s < 15; ++s) {
@@ -357,7 +361,8 @@ CSePa_MaskParamControls::CSePa_MaskParamControls(CSePa_MaskContainer& masks, QWi
     }
     QPushButton*& defaults = composite ? m_pCompositeDefaults : m_pTextureDefaults;
     defaults = new QPushButton(T("Standardwerte"), page);
-    defaults->setObjectName(composite ? QStringLiteral("sp_composite_defaults") : QStringLiteral("sp_texture_defaults"));
+    defaults->setObjectName(composite ? QStringLiteral("sp_composite_defaults")
+                                      : QStringLiteral("sp_texture_defaults"));
     defaults->setAutoDefault(false);
     column->addWidget(defaults);
     connect(defaults, &QPushButton::clicked, this, &CSePa_MaskParamControls::Common_OnDefaults);
@@ -375,14 +380,10 @@ void CSePa_MaskParamControls::OnSlider(GUI::CSlider* slider, float SSePa_MaskPar
   emit SigUpdate(1);
 }
 
-#define SP_COM(slot, index)                                                             \
-  void CSePa_MaskParamControls::slot() {                                                \
-    OnSlider(m_apComposite[index], CompositeFields()[index]);                           \
-  }
-#define SP_TXT(slot, index)                                                             \
-  void CSePa_MaskParamControls::slot() {                                                \
-    OnSlider(m_apTexture[index], TextureFields()[index]);                               \
-  }
+#define SP_COM(slot, index) \
+  void CSePa_MaskParamControls::slot() { OnSlider(m_apComposite[index], CompositeFields()[index]); }
+#define SP_TXT(slot, index) \
+  void CSePa_MaskParamControls::slot() { OnSlider(m_apTexture[index], TextureFields()[index]); }
 SP_COM(COM_OnZoom, 0)
 SP_COM(COM_OnScrollH, 1)
 SP_COM(COM_OnScrollV, 2)
@@ -452,7 +453,9 @@ bool CSePa_MaskParamControls::LoadImage(const QString& path, bool remember) {
                                            &p.iSourceHeight);
   QString text;
   switch (r) {
-    case 0: text = QStringLiteral("Size: %1 / %2   File: %3").arg(p.iSourceWidth).arg(p.iSourceHeight).arg(file); break;
+    case 0:
+      text = QStringLiteral("Size: %1 / %2   File: %3").arg(p.iSourceWidth).arg(p.iSourceHeight).arg(file);
+      break;
     case -8: text = QStringLiteral("MP_NOPATH"); break;
     case -7: text = QStringLiteral("MP_NORESOLUTION"); break;
     case -2: text = QStringLiteral("MP_ZEROPOINTER"); break;
@@ -462,9 +465,10 @@ bool CSePa_MaskParamControls::LoadImage(const QString& path, bool remember) {
   std::printf("CSePa_MaskControls::LoadImage() -> %s\n", text.toLocal8Bit().constData());
   if (r != 0) {
     // The picture stays as it was; the user learns why nothing changed.
-    GUI::ErrorMessage(this, T("Bild einladen"),
-                      T("Das Bild kann nicht gelesen werden:") + QLatin1Char('\n') + QDir::toNativeSeparators(file),
-                      T("OK"), true);
+    GUI::ErrorMessage(
+        this, T("Bild einladen"),
+        T("Das Bild kann nicht gelesen werden:") + QLatin1Char('\n') + QDir::toNativeSeparators(file), T("OK"),
+        true);
     return false;
   }
   image.bHasContent = true;
@@ -478,7 +482,8 @@ void CSePa_MaskParamControls::COM_OnImageClicked() {
 }
 
 void CSePa_MaskParamControls::LoadFromCollection(const char* folder) {
-  if (!LoadImage(QDir::currentPath() + QStringLiteral("/backgrounds/") + QString::fromLatin1(folder), false)) return;
+  if (!LoadImage(QDir::currentPath() + QStringLiteral("/backgrounds/") + QString::fromLatin1(folder), false))
+    return;
   emit SigRecalculate();
   emit SigUpdate(17);
 }
@@ -591,7 +596,8 @@ void CSePa_MaskParamControls::UpdateFromSelectedMask() {
   const bool active = m_Masks.HasValidSelection() && m_Masks.GetEffectiveState(d).bActive;
   m_pStack->m_iCurrentType = int(d.uiType < 6 ? d.uiType : 0);
   m_pStack->ShowTypePage(active);
-  auto setSliders = [&](std::array<GUI::CSlider*, 15>& sliders, const std::array<float SSePa_MaskParam::*, 15>& f) {
+  auto setSliders = [&](std::array<GUI::CSlider*, 15>& sliders,
+                        const std::array<float SSePa_MaskParam::*, 15>& f) {
     for (size_t i = 0; i < 15; ++i) sliders[i]->SetRelativeValue(p.*f[i], true);
   };
   if (d.uiType == 1) {

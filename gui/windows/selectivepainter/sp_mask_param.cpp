@@ -12,7 +12,8 @@ float SSePa_ParamRange::Value(float normalised) const {
   return std::clamp(fMin + normalised * (fMax - fMin), std::min(fMin, fMax), std::max(fMin, fMax));
 }
 
-#define SP_RANGE(f, lo, hi, def) SSePa_ParamRange{&SSePa_MaskParam::f, #f, lo, hi, def}
+#define SP_RANGE(f, lo, hi, def) \
+  SSePa_ParamRange { &SSePa_MaskParam::f, #f, lo, hi, def }
 
 const std::array<SSePa_ParamRange, SSePa_MaskParam::kCompositeCount>& SSePa_MaskParam::CompositeRanges() {
   static const std::array<SSePa_ParamRange, kCompositeCount> ranges = {
@@ -30,14 +31,14 @@ const std::array<SSePa_ParamRange, SSePa_MaskParam::kCompositeCount>& SSePa_Mask
 
 const std::array<SSePa_ParamRange, SSePa_MaskParam::kTextureCount>& SSePa_MaskParam::TextureRanges() {
   static const std::array<SSePa_ParamRange, kTextureCount> ranges = {
-      SP_RANGE(fTexScale, 1.0f, 20.0f, 1.0f),        SP_RANGE(fTexScaleH, -1.0f, 1.0f, 0.0f),
-      SP_RANGE(fTexScaleV, -1.0f, 1.0f, 0.0f),       SP_RANGE(fTexOffsetH, -1.0f, 1.0f, 0.0f),
-      SP_RANGE(fTexOffsetV, -1.0f, 1.0f, 0.0f),      SP_RANGE(fTexExtraA, -1.0f, 1.0f, 0.0f),
-      SP_RANGE(fTexExtraB, -1.0f, 1.0f, 0.0f),       SP_RANGE(fTexSpecularity, 1.0f, 256.0f, 1.0f),
-      SP_RANGE(fTexLuminance, 0.0f, 2.0f, 1.0f),     SP_RANGE(fTexContrast, -1.0f, 1.0f, 0.0f),
-      SP_RANGE(fTexGammaR, 0.0f, 1.0f, 0.5f),        SP_RANGE(fTexGammaG, 0.0f, 1.0f, 0.5f),
-      SP_RANGE(fTexGammaB, 0.0f, 1.0f, 0.5f),        SP_RANGE(fTexStructure, 0.0f, 2.0f, 0.4f),
-      SP_RANGE(fTexDistortH, -1.0f, 1.0f, 0.0f),     SP_RANGE(fTexDistortV, -1.0f, 1.0f, 0.0f),
+      SP_RANGE(fTexScale, 1.0f, 20.0f, 1.0f),      SP_RANGE(fTexScaleH, -1.0f, 1.0f, 0.0f),
+      SP_RANGE(fTexScaleV, -1.0f, 1.0f, 0.0f),     SP_RANGE(fTexOffsetH, -1.0f, 1.0f, 0.0f),
+      SP_RANGE(fTexOffsetV, -1.0f, 1.0f, 0.0f),    SP_RANGE(fTexExtraA, -1.0f, 1.0f, 0.0f),
+      SP_RANGE(fTexExtraB, -1.0f, 1.0f, 0.0f),     SP_RANGE(fTexSpecularity, 1.0f, 256.0f, 1.0f),
+      SP_RANGE(fTexLuminance, 0.0f, 2.0f, 1.0f),   SP_RANGE(fTexContrast, -1.0f, 1.0f, 0.0f),
+      SP_RANGE(fTexGammaR, 0.0f, 1.0f, 0.5f),      SP_RANGE(fTexGammaG, 0.0f, 1.0f, 0.5f),
+      SP_RANGE(fTexGammaB, 0.0f, 1.0f, 0.5f),      SP_RANGE(fTexStructure, 0.0f, 2.0f, 0.4f),
+      SP_RANGE(fTexDistortH, -1.0f, 1.0f, 0.0f),   SP_RANGE(fTexDistortV, -1.0f, 1.0f, 0.0f),
       SP_RANGE(fTexColorSource, 0.0f, 1.0f, 0.5f),
   };
   return ranges;

@@ -140,7 +140,8 @@ void CSePa_MaskContainer::Release() {
   for (auto& states : m_States) states.clear();
   for (auto& params : m_Params)
     for (SSePa_MaskParam& p : params) p.Reset();
-  for (TSePa_MaskBuffer* b : {&m_Clipboard, &m_Pick, &m_Store[0], &m_Store[1], &m_Store[2], &m_Store[3], &m_Store[4]}) {
+  for (TSePa_MaskBuffer* b :
+       {&m_Clipboard, &m_Pick, &m_Store[0], &m_Store[1], &m_Store[2], &m_Store[3], &m_Store[4]}) {
     b->data = {};
     b->iWidth = b->iHeight = 0;
   }
@@ -366,8 +367,8 @@ bool CSePa_MaskContainer::UndoRedoSelectedMask(int mode) {
 // --- Overlay --------------------------------------------------------------------------------
 
 QColor CSePa_MaskContainer::GetOverlayColor(int index) {
-  static const QColor table[8] = {{255, 255, 255}, {255, 32, 32}, {255, 165, 32}, {224, 224, 32},
-                                  {32, 192, 32},   {48, 224, 224}, {64, 64, 255}, {192, 32, 192}};
+  static const QColor table[8] = {{255, 255, 255}, {255, 32, 32},  {255, 165, 32}, {224, 224, 32},
+                                  {32, 192, 32},   {48, 224, 224}, {64, 64, 255},  {192, 32, 192}};
   return index >= 0 && index < 8 ? table[index] : table[0];
 }
 
@@ -416,8 +417,8 @@ void CSePa_MaskContainer::RenderPickOverlay() {
   m_bPickOverlayValid = false;
   if (!m_Pick.IsValid()) return;
   const QColor c = GetOverlayColor(m_iOverlayColor);
-  MP_MT_RenderSPMaskOverlay(m_Pick.iWidth, m_Pick.iHeight, 0, 0, m_Pick.iWidth, m_Pick.iHeight, m_iWidth, m_iHeight,
-                            m_Pick.Data(), m_PickPixels.data(), 1, 1.0f, c.red(), c.green(), c.blue());
+  MP_MT_RenderSPMaskOverlay(m_Pick.iWidth, m_Pick.iHeight, 0, 0, m_Pick.iWidth, m_Pick.iHeight, m_iWidth,
+                            m_iHeight, m_Pick.Data(), m_PickPixels.data(), 1, 1.0f, c.red(), c.green(), c.blue());
   m_PickOverlay = QImage(reinterpret_cast<uchar*>(m_PickPixels.data()), m_iWidth, m_iHeight, m_iWidth * 4,
                          QImage::Format_ARGB32);
   m_bPickOverlayValid = true;
@@ -504,8 +505,8 @@ bool CSePa_MaskContainer::LoadToSelectedMask(ISePa_MaskFiles& files) {
     return false;
   }
   const int r = files.loadImageToGrey16WithProgress(path, b.iWidth, b.iHeight, loaded.data());
-  std::printf("CSePa_MaskContainer::LoadToSelectedMask() -> Resolution: %d/%d    Result: %s\n", b.iWidth, b.iHeight,
-              CodeText(r));
+  std::printf("CSePa_MaskContainer::LoadToSelectedMask() -> Resolution: %d/%d    Result: %s\n", b.iWidth,
+              b.iHeight, CodeText(r));
   if (r != 0) return false;
   b.data.swap(loaded);
   b.pState->bHasContent = b.pState->bActive = true;
@@ -537,8 +538,8 @@ bool CSePa_MaskContainer::CreateGetDepthmapToSelectedMask(ISePa_MaskFiles& files
   TSePa_MaskBuffer& b = GetMaskBuffer(m_Selected);
   if (!b.IsValid()) return false;
   const int r = files.copyDepthMapFromFocusFusion(b.iWidth, b.iHeight, b.Data());
-  std::printf("CSePa_MaskContainer::CreateGetDepthmapToSelectedMask() -> Resolution: %d/%d    Result: %s\n", b.iWidth,
-              b.iHeight, CodeText(r));
+  std::printf("CSePa_MaskContainer::CreateGetDepthmapToSelectedMask() -> Resolution: %d/%d    Result: %s\n",
+              b.iWidth, b.iHeight, CodeText(r));
   if (r != 0) return false;
   b.pState->bHasContent = b.pState->bActive = true;
   RefreshOverlay();

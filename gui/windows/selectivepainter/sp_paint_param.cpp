@@ -26,10 +26,11 @@ SSePa_BrushValues CSePa_PaintParam::ToBrush() const {
   SSePa_BrushValues b;
   b.iPickMode = m_Current.m_iPickMode;
   b.iBrushType = m_Current.m_bRayCastEnabled ? 1 : 2;
-  const double d = double(m_iBrushSizeMin) + double(m_iBrushSizeMax - m_iBrushSizeMin) * double(m_Current.m_fBrushSizeRel);
+  const double d =
+      double(m_iBrushSizeMin) + double(m_iBrushSizeMax - m_iBrushSizeMin) * double(m_Current.m_fBrushSizeRel);
   const long r = std::lround(d);
-  b.uiDiameter = uint32_t(std::clamp<long>(r, std::min(m_iBrushSizeMin, m_iBrushSizeMax),
-                                           std::max(m_iBrushSizeMin, m_iBrushSizeMax)));
+  b.uiDiameter = uint32_t(
+      std::clamp<long>(r, std::min(m_iBrushSizeMin, m_iBrushSizeMax), std::max(m_iBrushSizeMin, m_iBrushSizeMax)));
   b.fRelativeSize = std::clamp(float(b.uiDiameter) / 1414.0f, 0.0f, 1.0f);
   b.fOpacity = Between(m_fOpacityMin, m_fOpacityMax, m_Current.m_fOpacityRel);
   b.fEdgeDetect = Between(m_fEdgeDetectMin, m_fEdgeDetectMax, m_Current.m_fEdgeDetectRel);

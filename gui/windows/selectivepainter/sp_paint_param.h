@@ -12,8 +12,8 @@ class QSettings;
 
 // The absolute brush of a record.
 struct SSePa_BrushValues {
-  int iPickMode = 1;    // 1 colour, 2 luminance, 3 detail
-  int iBrushType = 2;   // 1 rays, 2 flood fill
+  int iPickMode = 1;   // 1 colour, 2 luminance, 3 detail
+  int iBrushType = 2;  // 1 rays, 2 flood fill
   uint32_t uiDiameter = 0;
   float fRelativeSize = 0.0f;  // diameter / 1414
   float fOpacity = 0.0f, fEdgeDetect = 0.0f, fSoftness = 0.0f, fTolerance = 0.0f;

@@ -71,7 +71,8 @@ void CSePa_Painter::PrepareData(MP_SPEffectsParams& r, const uint16_t* source, u
     r.maskHeight = uint32_t(m_Masks.MaskHeight());
   }
   for (int p = 0; p < MP_SP_EFFECT_SLOTS; ++p) {
-    TSePa_MaskBuffer& b = m_Masks.GetMaskBuffer(CSePa_MaskDescription(0, CSePa_MaskContainer::GetSubTypeId(0, uint32_t(p))));
+    TSePa_MaskBuffer& b =
+        m_Masks.GetMaskBuffer(CSePa_MaskDescription(0, CSePa_MaskContainer::GetSubTypeId(0, uint32_t(p))));
     const bool active = b.pState && b.pState->bActive;
     r.effectMask[p] = active ? b.Data() : nullptr;
     r.effectActive[p] = active ? 1 : 0;
@@ -80,7 +81,8 @@ void CSePa_Painter::PrepareData(MP_SPEffectsParams& r, const uint16_t* source, u
 
   // A mask of another kind: its plane when active (a plane never painted
   // has no pixels and gives none), its switch and strength.
-  auto mask = [&](int kind, int row, const uint16_t*& plane, uint32_t& on, float& strength) -> CSePa_MaskDescription {
+  auto mask = [&](int kind, int row, const uint16_t*& plane, uint32_t& on,
+                  float& strength) -> CSePa_MaskDescription {
     const CSePa_MaskDescription d(uint32_t(kind), OrderedId(kind, row));
     const TSePa_MaskBuffer* b = m_Masks.PeekMaskBuffer(d);
     const bool active = b && b->pState && b->pState->bActive;
@@ -96,7 +98,7 @@ void CSePa_Painter::PrepareData(MP_SPEffectsParams& r, const uint16_t* source, u
   };
   // The composite parameters in the engine's fields; the five colour
   // balance values have no field there.
-  using Floats8 = float (MP_SPEffectsParams::*)[MP_SP_COMPOSITE_SLOTS];
+  using Floats8 = float(MP_SPEffectsParams::*)[MP_SP_COMPOSITE_SLOTS];
   static const std::pair<Floats8, float SSePa_MaskParam::*> kComposite[] = {
       {&MP_SPEffectsParams::compositeScale, &SSePa_MaskParam::fMagnification},
       {&MP_SPEffectsParams::compositeScrollH, &SSePa_MaskParam::fScrollH},
@@ -110,8 +112,7 @@ void CSePa_Painter::PrepareData(MP_SPEffectsParams& r, const uint16_t* source, u
       {&MP_SPEffectsParams::compositeAspect, &SSePa_MaskParam::fAspect},
   };
   for (int i = 0; i < MP_SP_COMPOSITE_SLOTS; ++i) {
-    const CSePa_MaskDescription d =
-        mask(1, i, r.compositeMask[i], r.compositeActive[i], r.compositeStrength[i]);
+    const CSePa_MaskDescription d = mask(1, i, r.compositeMask[i], r.compositeActive[i], r.compositeStrength[i]);
     if (r.compositeMask[i]) {
       // The slot's own picture when a file was loaded into it, else the
       // default picture (empty: the engine skips the slot).
@@ -124,14 +125,15 @@ void CSePa_Painter::PrepareData(MP_SPEffectsParams& r, const uint16_t* source, u
       }
     }
     const SSePa_MaskParam& p = m_Masks.GetMaskParam(d);
-    for (const auto& [field, source] : kComposite) (r.*field)[i] = valueOf(SSePa_MaskParam::CompositeRanges(), p, source);
+    for (const auto& [field, source] : kComposite)
+      (r.*field)[i] = valueOf(SSePa_MaskParam::CompositeRanges(), p, source);
     r.compositeTile[i] = p.bTiling ? 1 : 0;
     r.compositeAspectMode[i] = p.bAutoAspect ? 1 : 0;
     r.compositeWidth[i] = uint32_t(std::max(p.iSourceWidth, 0));
     r.compositeHeight[i] = uint32_t(std::max(p.iSourceHeight, 0));
   }
 
-  using Floats16 = float (MP_SPEffectsParams::*)[MP_SP_TEXTURE_SLOTS];
+  using Floats16 = float(MP_SPEffectsParams::*)[MP_SP_TEXTURE_SLOTS];
   static const std::pair<Floats16, float SSePa_MaskParam::*> kTexture[] = {
       {&MP_SPEffectsParams::textureScale, &SSePa_MaskParam::fTexScale},
       {&MP_SPEffectsParams::textureStretchX, &SSePa_MaskParam::fTexScaleH},
@@ -156,7 +158,8 @@ void CSePa_Painter::PrepareData(MP_SPEffectsParams& r, const uint16_t* source, u
     const SSePa_MaskParam& p = m_Masks.GetMaskParam(d);
     r.textureSlot[i] = p.iTexture;
     r.textureQuality[i] = uint32_t(std::max(p.iTextureAux, 0));
-    for (const auto& [field, source] : kTexture) (r.*field)[i] = valueOf(SSePa_MaskParam::TextureRanges(), p, source);
+    for (const auto& [field, source] : kTexture)
+      (r.*field)[i] = valueOf(SSePa_MaskParam::TextureRanges(), p, source);
   }
 }
 
@@ -243,9 +246,7 @@ void CSePa_Painter::PreviewBrush(QPoint widget, QPoint image) {
   m_Area.bValid = true;
 }
 
-int CSePa_Painter::GetStrokeSpacing() const {
-  return std::clamp(int(m_Param()->ToBrush().uiDiameter / 4), 1, 5);
-}
+int CSePa_Painter::GetStrokeSpacing() const { return std::clamp(int(m_Param()->ToBrush().uiDiameter / 4), 1, 5); }
 
 bool CSePa_Painter::IsDabDue(QPoint p) const {
   if (m_LastDab.x() < 0 || m_LastDab.y() < 0) return true;
@@ -290,8 +291,8 @@ void CSePa_Painter::PickMask(QPoint p, bool preview) {
   if (p.x() >= 0 && p.y() >= 0 && p.x() < m_iWidth && p.y() < m_iHeight) {
     // The pick analyses the picture at the mask's resolution.
     if (target->iWidth != m_iWidth || target->iHeight != m_iHeight) return;
-    MP_UI_CreateMaskAtPos(brush.iPickMode, preview ? 0 : 1, p.x(), p.y(), target->iWidth, target->iHeight, target->Data(),
-                          m_pImage, brush.fTolerance);
+    MP_UI_CreateMaskAtPos(brush.iPickMode, preview ? 0 : 1, p.x(), p.y(), target->iWidth, target->iHeight,
+                          target->Data(), m_pImage, brush.fTolerance);
     if (preview) m_Masks.ShowPickOverlay();
     else m_Masks.MarkSelectedMaskChanged(SSePa_BrushArea());
   } else if (preview) {

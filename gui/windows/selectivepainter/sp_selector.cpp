@@ -100,7 +100,8 @@ void CSePa_Thumbnail::UpdateIcon() {
     case eModeImage:
       if (big && m_Content.ImageValid()) {
         // The largest size of the picture's aspect that fits the icon.
-        const double s = std::min(double(size.width()) / m_Content.iWidth, double(size.height()) / m_Content.iHeight);
+        const double s =
+            std::min(double(size.width()) / m_Content.iWidth, double(size.height()) / m_Content.iHeight);
         const int w = int(m_Content.iWidth * s), h = int(m_Content.iHeight * s);
         if (w < 1 || h < 1) throw Helper::CExceptionInvalidParameter();
         SScratch& scratch = Scratch();
@@ -108,8 +109,9 @@ void CSePa_Thumbnail::UpdateIcon() {
         scratch.argb.tCreate(size_t(w) * size_t(h), Helper::eCP_NO_CLEAR);
         uint16_t* rgb = scratch.rgb.HandleClearPolicy();
         uint32_t* argb = scratch.argb.HandleClearPolicy();
-        MP_MT_zoomPictureRect(float(w), float(h), float(w), float(m_Content.iWidth), float(m_Content.iHeight), 0.0f,
-                              0.0f, float(m_Content.iWidth), float(m_Content.iHeight), m_Content.pImage, rgb);
+        MP_MT_zoomPictureRect(float(w), float(h), float(w), float(m_Content.iWidth), float(m_Content.iHeight),
+                              0.0f, 0.0f, float(m_Content.iWidth), float(m_Content.iHeight), m_Content.pImage,
+                              rgb);
         MP_MT_ConvertRGB48ToARGB32(w, h, rgb, argb);
         m_IconImage = QImage(reinterpret_cast<const uchar*>(argb), w, h, w * 4, QImage::Format_ARGB32).copy();
         setIcon(IconOf(m_IconImage));
@@ -147,8 +149,7 @@ void CSePa_Thumbnail::UpdateIcon() {
         setIcon(IconOf(m_IconImage));
       }
       break;
-    default:
-      break;
+    default: break;
   }
   m_iShownMode = m_iMode;
 }
@@ -215,8 +216,8 @@ CSePa_TextureThumbnail::CSePa_TextureThumbnail(QWidget* parent) : CSePa_Thumbnai
                         {QT_TRANSLATE_NOOP("CSePa_Selector", "Textur als Bild speichern"), "↓"},
                         {QT_TRANSLATE_NOOP("CSePa_Selector", "Textur löschen"), "−"}};
   for (int i = 0; i < 5; ++i)
-    m_Buttons.push_back(new CSePa_ThumbnailButton(this, T(buttons[i].tip), QString::fromUtf8(buttons[i].symbol),
-                                                  i == 0));
+    m_Buttons.push_back(
+        new CSePa_ThumbnailButton(this, T(buttons[i].tip), QString::fromUtf8(buttons[i].symbol), i == 0));
   m_Buttons[0]->m_bShown = true;
   connect(m_Buttons[0], &CSePa_ThumbnailButton::SigPressed, this, &CSePa_TextureThumbnail::OnOpenPresssed);
   connect(m_Buttons[1], &CSePa_ThumbnailButton::SigPressed, this, &CSePa_TextureThumbnail::OnClosePresssed);
@@ -461,10 +462,8 @@ void CSePa_Selector::CloseAllRows() {
 
 void CSePa_Selector::OnDimTimeot() {
   if (m_fDimCurrent == m_fDimTarget) return;
-  if (m_fDimCurrent < m_fDimTarget)
-    m_fDimCurrent = std::min(m_fDimTarget, m_fDimCurrent + 0.2f);
-  else
-    m_fDimCurrent = std::max(m_fDimTarget, m_fDimCurrent - 0.2f);
+  if (m_fDimCurrent < m_fDimTarget) m_fDimCurrent = std::min(m_fDimTarget, m_fDimCurrent + 0.2f);
+  else m_fDimCurrent = std::max(m_fDimTarget, m_fDimCurrent - 0.2f);
   ApplyDim();
   update();
   m_DimTimer.start();
@@ -525,8 +524,9 @@ void CSePa_Selector::OnTextureDelete(int index) {
 void CSePa_Selector::OnLoadSet() {
   std::puts("CSePa_Selector::OnLoadSet()");
   if (!m_pTextures) return;
-  if (!GUI::SecurityQuery(this, T("Texturdatenbank laden"), T("Soll die aktuelle Texturdatenbank wirklich ersetzt werden?"),
-                          T("Ja"), T("Nein"), m_bHasUserTextures, false))
+  if (!GUI::SecurityQuery(this, T("Texturdatenbank laden"),
+                          T("Soll die aktuelle Texturdatenbank wirklich ersetzt werden?"), T("Ja"), T("Nein"),
+                          m_bHasUserTextures, false))
     return;
   const QString file = m_pTextures->selectTextureDatabaseLoadFile();
   if (!file.isEmpty() && m_pTextures->loadTextureDatabase(file) == 0) {
@@ -546,8 +546,8 @@ void CSePa_Selector::OnResetSet() {
   std::puts("CSePa_Selector::OnResetSet()");
   if (!m_pTextures) return;
   if (!GUI::SecurityQuery(this, T("Texturdatenbank zurücksetzen"),
-                          T("Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?"), T("Ja"), T("Nein"),
-                          true, false))
+                          T("Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?"), T("Ja"),
+                          T("Nein"), true, false))
     return;
   m_pTextures->deleteAllUserTextureFiles();
   m_pTextures->reloadUserTextures();

@@ -23,8 +23,8 @@ int ISePa_TextureDialogs::saveAsImage(int slot) {
   return kUserTextureFailed;
 }
 
-CSePa_UserTextureLinks::CSePa_UserTextureLinks(CUserTextures& textures, std::unique_ptr<ISePa_TextureDialogs> dialogs,
-                                               QWidget* parent)
+CSePa_UserTextureLinks::CSePa_UserTextureLinks(CUserTextures& textures,
+                                               std::unique_ptr<ISePa_TextureDialogs> dialogs, QWidget* parent)
     : m_Textures(textures),
       m_pDialogs(dialogs ? std::move(dialogs) : std::make_unique<ISePa_TextureDialogs>()),
       m_pParent(parent) {}
@@ -41,13 +41,9 @@ void CSePa_UserTextureLinks::deleteAllUserTextureFiles() { m_Textures.deleteAllU
 
 void CSePa_UserTextureLinks::reloadUserTextures() { m_Textures.reloadUserTextures(); }
 
-QString CSePa_UserTextureLinks::selectTextureDatabaseLoadFile() {
-  return m_pDialogs->selectLoadFile();
-}
+QString CSePa_UserTextureLinks::selectTextureDatabaseLoadFile() { return m_pDialogs->selectLoadFile(); }
 
-QString CSePa_UserTextureLinks::selectTextureDatabaseSaveFile() {
-  return m_pDialogs->selectSaveFile();
-}
+QString CSePa_UserTextureLinks::selectTextureDatabaseSaveFile() { return m_pDialogs->selectSaveFile(); }
 
 int CSePa_UserTextureLinks::loadTextureDatabase(const QString& file) {
   const int result = m_Textures.loadTextureDatabase(file);
@@ -62,16 +58,13 @@ int CSePa_UserTextureLinks::loadTextureDatabase(const QString& file) {
 int CSePa_UserTextureLinks::saveTextureDatabase(const QString& file) {
   const int result = m_Textures.saveTextureDatabase(file);
   if (result != kUserTextureDone && !file.isEmpty())
-    GUI::ErrorMessage(m_pParent, T("Texturdatenbank speichern"),
-                      T("Die Texturdatenbank konnte nicht geschrieben werden: %1").arg(QDir::toNativeSeparators(file)),
-                      T("OK"), true);
+    GUI::ErrorMessage(
+        m_pParent, T("Texturdatenbank speichern"),
+        T("Die Texturdatenbank konnte nicht geschrieben werden: %1").arg(QDir::toNativeSeparators(file)), T("OK"),
+        true);
   return result;
 }
 
-int CSePa_UserTextureLinks::saveTextureAsImage(int slot) {
-  return m_pDialogs->saveAsImage(slot);
-}
+int CSePa_UserTextureLinks::saveTextureAsImage(int slot) { return m_pDialogs->saveAsImage(slot); }
 
-QString CSePa_UserTextureLinks::selectImageFile() {
-  return m_pDialogs->selectImageFile();
-}
+QString CSePa_UserTextureLinks::selectImageFile() { return m_pDialogs->selectImageFile(); }

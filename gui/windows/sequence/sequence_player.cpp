@@ -29,7 +29,8 @@
 namespace {
 
 QString Tip(const char* context, const char* key) {
-  return QStringLiteral("<H4><p>") + QCoreApplication::translate(context, key) + QStringLiteral("</p></H4><p></p>");
+  return QStringLiteral("<H4><p>") + QCoreApplication::translate(context, key) +
+         QStringLiteral("</p></H4><p></p>");
 }
 
 // A theme icon, or the symbol when the theme has none: never a blank button.
@@ -120,7 +121,8 @@ void SSequenceState::setMode(int mode) {
 }
 
 bool SSequenceState::atDefaults() const {
-  return eMode == eSM_FLIPFLOP && bImageBlend && std::fabs(fSpeed - fDefaultSpeed) <= 0.01f * (fMaxSpeed - fMinSpeed) &&
+  return eMode == eSM_FLIPFLOP && bImageBlend &&
+         std::fabs(fSpeed - fDefaultSpeed) <= 0.01f * (fMaxSpeed - fMinSpeed) &&
          std::fabs(fWeightBlend - 0.75f) <= 0.01f;
 }
 
@@ -140,7 +142,8 @@ void CSequenceImageLabel::RenderFrame() {
   }
   const double scale = std::min(d.width() / w, d.height() / h);
   const double fw = w * scale, fh = h * scale;
-  m_imageRect = QRectF(d.x() + std::max(d.width() - fw, 0.0) / 2, d.y() + std::max(d.height() - fh, 0.0) / 2, fw, fh);
+  m_imageRect =
+      QRectF(d.x() + std::max(d.width() - fw, 0.0) / 2, d.y() + std::max(d.height() - fh, 0.0) / 2, fw, fh);
   const QSize out = QSizeF(fw, fh).toSize();
   if (out.isEmpty()) {
     return;
@@ -159,7 +162,8 @@ void CSequenceImageLabel::RenderFrame() {
     return;
   }
   m_buffer.resize(size_t(out.width()) * size_t(out.height()));
-  const int rc = MP_MT_RenderSequenceFrame(w, h, ia, wa, ja, ib, wb, jb, out.width(), out.height(), m_buffer.data(), f.fBlend,
+  const int rc =
+      MP_MT_RenderSequenceFrame(w, h, ia, wa, ja, ib, wb, jb, out.width(), out.height(), m_buffer.data(), f.fBlend,
                                 m_pPlayer->m_state.fWeightBlend, 1, m_pPlayer->m_state.bImageBlend ? 1 : 0);
   if (rc != 0) return;
   const QImage image(reinterpret_cast<const uchar*>(m_buffer.data()), out.width(), out.height(), out.width() * 4,
@@ -208,7 +212,8 @@ void CSequenceImageLabel::leaveEvent(QEvent* event) {
 
 // --- Timeline -----------------------------------------------------------------------------
 
-CSequenceTimelineLabel::CSequenceTimelineLabel(CSequencePlayer* player) : GUI::CBaseLabel(player), m_pPlayer(player) {
+CSequenceTimelineLabel::CSequenceTimelineLabel(CSequencePlayer* player)
+    : GUI::CBaseLabel(player), m_pPlayer(player) {
   SetMargin(3.0f);
 }
 
@@ -228,8 +233,8 @@ void CSequenceTimelineLabel::Update() {
       if (std::all_of(frames.begin(), frames.end(), [](const uint16_t* f) { return f != nullptr; }) &&
           MP_MT_zoomSequenceFrame(w, h, out.width(), out.height(), n, frames.data(), m_buffer.data(),
                                   m_pPlayer->m_state.bImageBlend ? 1 : 0) == 0) {
-        const QImage image(reinterpret_cast<const uchar*>(m_buffer.data()), out.width(), out.height(), out.width() * 4,
-                           QImage::Format_ARGB32);
+        const QImage image(reinterpret_cast<const uchar*>(m_buffer.data()), out.width(), out.height(),
+                           out.width() * 4, QImage::Format_ARGB32);
         setPixmap(QPixmap::fromImage(image.copy()));
       }
     }
@@ -300,7 +305,8 @@ CSequencePlayer::CSequencePlayer(QWidget* parent, std::function<CExposureSeries*
                  Qt::WindowCloseButtonHint,
              true);
   setWindowModality(Qt::WindowModal);
-  const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect(0, 0, 1280, 800);
+  const QRect screen =
+      QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect(0, 0, 1280, 800);
   const int width = int(float(screen.width()) * 0.8f), height = int(float(screen.height()) * 0.8f);
   // The window keeps 80 % of the screen: its layout fills that size instead
   // of sizing the window to its contents.
@@ -462,7 +468,8 @@ void CSequencePlayer::showEvent(QShowEvent* event) {
   m_state.setUp(frameCount());
   if (frameCount() >= 2) {
     const float span = m_state.fMaxSpeed - m_state.fMinSpeed;
-    m_pSpeedSlider->setRelativeDefaultValue(span > 0.0f ? (m_state.fDefaultSpeed - m_state.fMinSpeed) / span : 0.0f);
+    m_pSpeedSlider->setRelativeDefaultValue(span > 0.0f ? (m_state.fDefaultSpeed - m_state.fMinSpeed) / span
+                                                        : 0.0f);
     m_pTimelineLabel->OnUpdateTimeline();
   }
   IChildWindow::showEvent(event);

@@ -27,8 +27,8 @@ enum ESequenceMode { eSM_FLIPFLOP = 0, eSM_FORWARD = 1, eSM_BACKWARD = 2 };
 
 struct SSequenceFrames {
   uint32_t uiFrameA = 0, uiFrameB = 0;
-  float fBlend = 0.0f;  // the share of frame B
-  float fStep = 0.0f;   // position change per millisecond at speed 1
+  float fBlend = 0.0f;   // the share of frame B
+  float fStep = 0.0f;    // position change per millisecond at speed 1
   uint32_t uiScale = 0;  // number of position steps
 };
 

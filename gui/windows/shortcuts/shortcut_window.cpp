@@ -38,16 +38,36 @@ std::vector<SPageCategory> PageCategories() {
   };
   std::vector<QString> colour = list({"zoomIn", "zoomOut", "zoom1To1", "newLayer", "deleteLayer"});
   for (int i = 1; i <= 10; ++i) colour.push_back(QStringLiteral("openLayer%1").arg(i));
-  for (const char* n : {"moveLayerUp", "moveLayerDown", "pickSourceColor", "pickDestinationColor", "invertSelection",
-                        "showMask", "saveMask", "copyToClipboard", "pasteFromClipboard", "resetLayer"})
+  for (const char* n :
+       {"moveLayerUp", "moveLayerDown", "pickSourceColor", "pickDestinationColor", "invertSelection", "showMask",
+        "saveMask", "copyToClipboard", "pasteFromClipboard", "resetLayer"})
     colour.push_back(QLatin1String(n));
   return {
       {"Menu", "Category [Menu]",
-       list({"helpAct", "htmlhelpAct", "newProjectAct", "openProjectAct", "saveProjectAct", "saveProjectAsAct",
-             "loadImageAct", "loadExposureLatitudeAct", "saveResultImageAct", "printResultImageAct",
-             "sendResultImageToAct", "exportExposureSeriesAct", "exitAct", "rawModuleAct", "postProcessingAct",
-             "rawDevelopmentAct", "restoreDefaultWindowStateAct", "propertiesAct", "batchProcessingAct",
-             "homepageAct", "aboutAct", "showExifAct", "showHistogramMenuAct", "showFullscreenAct",
+       list({"helpAct",
+             "htmlhelpAct",
+             "newProjectAct",
+             "openProjectAct",
+             "saveProjectAct",
+             "saveProjectAsAct",
+             "loadImageAct",
+             "loadExposureLatitudeAct",
+             "saveResultImageAct",
+             "printResultImageAct",
+             "sendResultImageToAct",
+             "exportExposureSeriesAct",
+             "exitAct",
+             "rawModuleAct",
+             "postProcessingAct",
+             "rawDevelopmentAct",
+             "restoreDefaultWindowStateAct",
+             "propertiesAct",
+             "batchProcessingAct",
+             "homepageAct",
+             "aboutAct",
+             "showExifAct",
+             "showHistogramMenuAct",
+             "showFullscreenAct",
              "frameColorAct"})},
       {"Other", "Category [Other]", list({"zoomIn", "zoomOut", "zoomFitToScreen", "zoomActualSize"})},
       {"RawModule", "Category [RawModule]", list({"zoomIn", "zoomOut"})},
@@ -112,8 +132,8 @@ HDRShortcutWindow::~HDRShortcutWindow() = default;
 
 QString HDRShortcutWindow::KeyText(const QKeySequence& sequence) {
   QString text = sequence.toString(QKeySequence::PortableText);
-  const char* spaced[][2] = {{"Ctrl+", "Ctrl "}, {"Shift+", "Shift "}, {"Alt+", "Alt "}, {"Cmd+", "Cmd "},
-                             {"PgUp", "KEY_PgU"}, {"PgDown", "KEY_PgD"}, {"Up", "KEY_Up"}, {"Down", "KEY_Down"},
+  const char* spaced[][2] = {{"Ctrl+", "Ctrl "},   {"Shift+", "Shift "},  {"Alt+", "Alt "}, {"Cmd+", "Cmd "},
+                             {"PgUp", "KEY_PgU"},  {"PgDown", "KEY_PgD"}, {"Up", "KEY_Up"}, {"Down", "KEY_Down"},
                              {"Left", "KEY_Left"}, {"Right", "KEY_Right"}};
   for (const auto& r : spaced) text.replace(QLatin1String(r[0]), QLatin1String(r[1]), Qt::CaseInsensitive);
   for (const char* word : {"KEY_PgU", "KEY_PgD", "KEY_Up", "KEY_Down", "KEY_Left", "KEY_Right"})
@@ -152,9 +172,8 @@ void HDRShortcutWindow::createShortcutPage(const CShortcutManager* manager) {
   if (!manager) return;
   m_strPage += QStringLiteral("<center><p><font size=6><b>") + Tr("Shortcut Title") +
                QStringLiteral("</b></font></p></center>");
-  m_strPage += QStringLiteral("<center><p><font size=5>") +
-               ProductName() + QLatin1Char(' ') + ProductEdition() + QStringLiteral(" - ") + ProductVersionText() +
-               QStringLiteral("</font></p></center>");
+  m_strPage += QStringLiteral("<center><p><font size=5>") + ProductName() + QLatin1Char(' ') + ProductEdition() +
+               QStringLiteral(" - ") + ProductVersionText() + QStringLiteral("</font></p></center>");
   for (const SPageCategory& c : PageCategories()) {
     const QString category = QLatin1String(c.category);
     m_strPage += QStringLiteral("<br><center><p><font size=6><u>") + Tr(c.heading) +

@@ -30,7 +30,9 @@ void _QLabel::mousePressEvent(QMouseEvent* event) {
 }
 
 QSize HDRHistogramDockWidget::HistogramSize() {
-  const int s = GUI::ScreenClass() == GUI::eSCREEN_LARGE ? 250 : GUI::ScreenClass() == GUI::eSCREEN_MEDIUM ? 150 : 80;
+  const int s = GUI::ScreenClass() == GUI::eSCREEN_LARGE    ? 250
+                : GUI::ScreenClass() == GUI::eSCREEN_MEDIUM ? 150
+                                                            : 80;
   return QSize(s + 248, 3 * s / 4 + 150);
 }
 

@@ -18,6 +18,7 @@ class _QLabel : public QLabel {
   explicit _QLabel(QWidget* parent);
  Q_SIGNALS:
   void clicked();
+
  protected:
   void mousePressEvent(QMouseEvent* event) override;
 };

@@ -61,7 +61,8 @@ bool CSuRe_Image::RadarShown() const {
 }
 
 QPoint CSuRe_Image::DrawOffset() const {
-  return QPoint(std::max(0, (m_B.width() - m_D.width()) / 2 + 6), std::max(0, (m_B.height() - m_D.height()) / 2 + 6));
+  return QPoint(std::max(0, (m_B.width() - m_D.width()) / 2 + 6),
+                std::max(0, (m_B.height() - m_D.height()) / 2 + 6));
 }
 
 void CSuRe_Image::ResetGeometry() {
@@ -121,7 +122,8 @@ SSRRegion CSuRe_Image::Region(const QRect& r, bool inclusive) const {
 void CSuRe_Image::SetCenter(double cx, double cy) {
   if (!m_V.isValid() || !m_D.isValid()) return;
   const QSize s = CenterSpace();
-  const QPoint n = SideBySide() ? QPoint(m_D.width() / 4, m_D.height() / 2) : QPoint(m_D.width() / 2, m_D.height() / 2);
+  const QPoint n =
+      SideBySide() ? QPoint(m_D.width() / 4, m_D.height() / 2) : QPoint(m_D.width() / 2, m_D.height() / 2);
   if (s.isEmpty() || n == QPoint(0, 0)) return;
   const QPoint p(std::clamp(NearestF(float(s.width()) * float(cx)), 0, s.width() - 1),
                  std::clamp(NearestF(float(s.height()) * float(cy)), 0, s.height() - 1));
@@ -165,8 +167,8 @@ bool CSuRe_Image::RenderRadar() {
   if (!m_G.isValid() || !d.request.pImage2 || w < 1 || h < 1) return false;
   Helper::CRGB48Buffer scaled;
   scaled.Create(m_G.size(), Helper::eCP_ON_CREATE);
-  MP_MT_zoomPictureRect(float(m_G.width()), float(m_G.height()), float(m_G.width()), float(w), float(h), 0.0f, 0.0f,
-                        float(w), float(h), d.request.pImage2, scaled.HandleClearPolicy());
+  MP_MT_zoomPictureRect(float(m_G.width()), float(m_G.height()), float(m_G.width()), float(w), float(h), 0.0f,
+                        0.0f, float(w), float(h), d.request.pImage2, scaled.HandleClearPolicy());
   m_Radar.Create(m_G.size(), Helper::eCP_ON_CREATE);
   MP_MT_ConvertRGB48ToARGB32(m_G.width(), m_G.height(), scaled.HandleClearPolicy(), m_Radar.HandleClearPolicy());
   scaled.Destroy();
@@ -408,8 +410,7 @@ void CSuRe_Image::paintEvent(QPaintEvent*) {
       m_iDragState == 0) {
     painter.setClipRect(m_B, Qt::ReplaceClip);
     painter.fillRect(m_I, background);
-    if (!m_LoupeBackgroundImage.isNull())
-      painter.drawImage(m_I.adjusted(6, 6, -6, -6), m_LoupeBackgroundImage);
+    if (!m_LoupeBackgroundImage.isNull()) painter.drawImage(m_I.adjusted(6, 6, -6, -6), m_LoupeBackgroundImage);
     painter.drawImage(m_K.topLeft() + QPoint(6, 6), m_LoupeImage);
     DrawCenterLine(painter, m_I);
     GUI::DrawRectEdges(&painter, m_I, Qt::gray, Qt::darkGray);

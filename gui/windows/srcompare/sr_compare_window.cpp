@@ -52,7 +52,8 @@ GUI::EDialogResult ISRCompareWindow::Show(const SSRCompareData& data) {
 
 // --- Top controls ---------------------------------------------------------------------
 
-CSuRe_TopControls::CSuRe_TopControls(CSRCompareWindow* window) : GUI::CGlobalSectionFrame(window), m_pWindow(window) {
+CSuRe_TopControls::CSuRe_TopControls(CSRCompareWindow* window)
+    : GUI::CGlobalSectionFrame(window), m_pWindow(window) {
   auto* layout = new QHBoxLayout(this);
   auto size = [](int s) { return GUI::ScaleToScreen(s, 1.0f); };
   auto button = [&](const char* icon, const char* tip, int w, int h, const QString& name) {
@@ -92,8 +93,8 @@ CSuRe_TopControls::CSuRe_TopControls(CSRCompareWindow* window) : GUI::CGlobalSec
   }
   connect(m_pDisplayGroup, &QButtonGroup::idPressed, this, &CSuRe_TopControls::OnDisplayModeChanged);
   layout->addSpacing(50);
-  m_pQualityButton = button("SRCompare_DisplayQuality", "tooltip Super Resolution Compare Window Quality Mode", 34, 34,
-                            QStringLiteral("sr_compare_quality"));
+  m_pQualityButton = button("SRCompare_DisplayQuality", "tooltip Super Resolution Compare Window Quality Mode", 34,
+                            34, QStringLiteral("sr_compare_quality"));
   connect(m_pQualityButton, &QPushButton::toggled, this, &CSuRe_TopControls::OnQualityModeChanged);
   layout->addWidget(m_pQualityButton);
   layout->addSpacing(10);
@@ -102,8 +103,8 @@ CSuRe_TopControls::CSuRe_TopControls(CSRCompareWindow* window) : GUI::CGlobalSec
   connect(m_pRadarButton, &QPushButton::toggled, this, &CSuRe_TopControls::OnRadarEnabled);
   layout->addWidget(m_pRadarButton);
   layout->addSpacing(10);
-  m_pZoomButton =
-      button("SRCompare_Zoom", "tooltip Super Resolution Compare Window Zoom", 34, 34, QStringLiteral("sr_compare_zoom"));
+  m_pZoomButton = button("SRCompare_Zoom", "tooltip Super Resolution Compare Window Zoom", 34, 34,
+                         QStringLiteral("sr_compare_zoom"));
   connect(m_pZoomButton, &QPushButton::toggled, this, &CSuRe_TopControls::OnZoomEnabled);
   layout->addWidget(m_pZoomButton);
 
@@ -128,7 +129,8 @@ CSuRe_TopControls::CSuRe_TopControls(CSRCompareWindow* window) : GUI::CGlobalSec
   const char* modeTips[] = {"tooltip Super Resolution Compare Window Zoom Mode0",
                             "tooltip Super Resolution Compare Window Zoom Mode1"};
   for (int id = 0; id < 2; ++id) {
-    m_pZoomModeButton[id] = button(modeIcons[id], modeTips[id], 22, 22, QStringLiteral("sr_compare_zoom_mode_%1").arg(id));
+    m_pZoomModeButton[id] =
+        button(modeIcons[id], modeTips[id], 22, 22, QStringLiteral("sr_compare_zoom_mode_%1").arg(id));
     m_pZoomModeGroup->addButton(m_pZoomModeButton[id], id);
     layout->addWidget(m_pZoomModeButton[id]);
   }

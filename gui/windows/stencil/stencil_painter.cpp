@@ -57,7 +57,7 @@ QString Tip(const QString& text) { return QStringLiteral("<H4><p>") + text + QSt
 struct SMove {
   int dx, dy;
 };
-constexpr SMove kMoves[12] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-5, 0},  {5, 0},
+constexpr SMove kMoves[12] = {{-1, 0}, {1, 0}, {0, -1},  {0, 1},  {-5, 0},  {5, 0},
                               {0, -5}, {0, 5}, {-10, 0}, {10, 0}, {0, -10}, {0, 10}};
 
 void SetOpacity(GUI::CSlider* slider, float opacity) { slider->SetOpacity(opacity); }
@@ -99,7 +99,8 @@ CStencilPainter::CStencilPainter(QWidget* parent, std::unique_ptr<IDialogFolderH
   m_pView->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
   left->addWidget(m_pView);
   connect(m_pView, &CStencilLabel::SigUpdate, this, &CStencilPainter::OnUpdate);
-  connect(m_pView, &CStencilLabel::SigSetNewStencil, this, &CStencilPainter::OnSetNewStencil, Qt::DirectConnection);
+  connect(m_pView, &CStencilLabel::SigSetNewStencil, this, &CStencilPainter::OnSetNewStencil,
+          Qt::DirectConnection);
   connect(m_pView, &CStencilLabel::SigToggleBestMatch, this, &CStencilPainter::OnToggleBestMatch);
   connect(m_pView, &CStencilLabel::SigCreatePixmap, this, &CStencilPainter::OnCreatePixmap, Qt::DirectConnection);
   top->addSpacing(GUI::ScalePixels(3));
@@ -142,8 +143,8 @@ CStencilPainter::CStencilPainter(QWidget* parent, std::unique_ptr<IDialogFolderH
   g->addSpacing(4);
   auto* switchRow = new QHBoxLayout();
   g->addLayout(switchRow);
-  m_pStencilActiveButton = button(new GUI::CPushButton(general), "StencilActive", "tooltip Stencil Window Stencil Active",
-                                  wide, true, "stencil_active");
+  m_pStencilActiveButton = button(new GUI::CPushButton(general), "StencilActive",
+                                  "tooltip Stencil Window Stencil Active", wide, true, "stencil_active");
   connect(m_pStencilActiveButton, &QPushButton::toggled, this, &CStencilPainter::OnEnableStencils);
   switchRow->addWidget(m_pStencilActiveButton);
   m_pShowSourcesButton = button(new GUI::CPushButton(general), "StencilShowSources",
@@ -167,7 +168,8 @@ CStencilPainter::CStencilPainter(QWidget* parent, std::unique_ptr<IDialogFolderH
   m_pQualityBox->setMaxVisibleItems(5);
   m_pQualityBox->setToolTip(Tip(tr("tooltip Stencil Window Qualities")));
   m_pQualityBox->SetCurrentIndex(m_iQuality, true);
-  connect(m_pQualityBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &CStencilPainter::OnQualitySelected);
+  connect(m_pQualityBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+          &CStencilPainter::OnQualitySelected);
   q->addWidget(m_pQualityBox);
   column->addWidget(m_pParameterGroup);
 
@@ -178,8 +180,8 @@ CStencilPainter::CStencilPainter(QWidget* parent, std::unique_ptr<IDialogFolderH
   auto* n = new QVBoxLayout(m_pNewGroup);
   auto* newRow = new QHBoxLayout();
   n->addLayout(newRow);
-  m_pNewButton = button(new GUI::COpacityPushButton(m_pNewGroup), "StencilNew", "tooltip Stencil Window New Stencil",
-                        small, true, "stencil_new");
+  m_pNewButton = button(new GUI::COpacityPushButton(m_pNewGroup), "StencilNew",
+                        "tooltip Stencil Window New Stencil", small, true, "stencil_new");
   connect(m_pNewButton, &QPushButton::toggled, this, &CStencilPainter::OnNewStencil);
   newRow->addWidget(m_pNewButton);
   m_pNewSizeSlider = new GUI::CSlider(m_pNewGroup, tr("Größe"), tr("-"), tr("+"));
@@ -393,13 +395,13 @@ void CStencilPainter::UpdateControls() {
   m_pDeleteButton->setEnabled(hasSelection);
   m_pBestMatchButton->setEnabled(hasSelection && !m_pView->Slots()[selected]->m_Stencil.bFindBestMatch);
   if (hasSelection)
-    m_pSelectedSizeSlider->SetRelativeValue(StencilRadiusToRelative(m_pView->Slots()[selected]->m_Stencil.fRadiusRel),
-                                            true);
+    m_pSelectedSizeSlider->SetRelativeValue(
+        StencilRadiusToRelative(m_pView->Slots()[selected]->m_Stencil.fRadiusRel), true);
   const float opacity = editable ? 1.0f : 0.25f;
   m_pZoomSlider->SetRelativeValue(m_pView->GetZoomFraction(), true);
   for (GUI::COpacityGroupBox* box : {m_pParameterGroup, m_pNewGroup, m_pSelectedGroup}) box->SetOpacity(opacity);
-  for (GUI::COpacityPushButton* b : {m_pNewButton, m_pBestMatchButton, m_pDeleteButton, m_pRecalcAllButton,
-                                     m_pDeleteAllButton})
+  for (GUI::COpacityPushButton* b :
+       {m_pNewButton, m_pBestMatchButton, m_pDeleteButton, m_pRecalcAllButton, m_pDeleteAllButton})
     b->SetOpacity(opacity);
   SetOpacity(m_pNewSizeSlider, opacity);
   SetOpacity(m_pSelectedSizeSlider, opacity);
@@ -436,7 +438,9 @@ void CStencilPainter::SetShortcuts(CShortcutManager* manager) {
   auto make = [&](const QString& action, int mode, const std::function<void()>& effect, bool repeat = true) {
     QShortcut* shortcut = manager->CreateShortcut(this, action, mode);
     if (!shortcut) return;
-    const QString name = action + (mode == 1 ? QStringLiteral("+Shift") : mode == 2 ? QStringLiteral("+Ctrl") : QString());
+    const QString name = action + (mode == 1   ? QStringLiteral("+Shift")
+                                   : mode == 2 ? QStringLiteral("+Ctrl")
+                                               : QString());
     shortcut->setObjectName(name);
     shortcut->setAutoRepeat(repeat);
     shortcut->blockSignals(true);
@@ -456,7 +460,8 @@ void CStencilPainter::SetShortcuts(CShortcutManager* manager) {
   for (int mode = 0; mode < 3; ++mode)
     for (int k = 0; k < 4; ++k) {
       const int id = mode * 4 + k;
-      make(QLatin1String(moves[k]), mode, [this, id] { OnMoveStencil(id); }, false);
+      make(
+          QLatin1String(moves[k]), mode, [this, id] { OnMoveStencil(id); }, false);
     }
   m_bShortcutsCreated = true;
   UpdateShortcuts();
@@ -599,8 +604,9 @@ void CStencilPainter::OnRecalcAll() {
 }
 
 void CStencilPainter::OnDeleteAll() {
-  if (GUI::SecurityQuery(this, tr("Alle Korrekturen löschen"), tr("Sollen alle Korrekturen wirklich gelöscht werden?"),
-                         tr("Ja"), tr("Nein"), true, true)) {
+  if (GUI::SecurityQuery(this, tr("Alle Korrekturen löschen"),
+                         tr("Sollen alle Korrekturen wirklich gelöscht werden?"), tr("Ja"), tr("Nein"), true,
+                         true)) {
     m_pView->ResetStencils();
     m_bPixmapsDirty = true;
   }
@@ -608,8 +614,9 @@ void CStencilPainter::OnDeleteAll() {
 }
 
 void CStencilPainter::OnDeleteSelected() {
-  if (GUI::SecurityQuery(this, tr("Korrektur löschen"), tr("Soll die ausgewählte Korrektur wirklich gelöscht werden?"),
-                         tr("Ja"), tr("Nein"), true, true))
+  if (GUI::SecurityQuery(this, tr("Korrektur löschen"),
+                         tr("Soll die ausgewählte Korrektur wirklich gelöscht werden?"), tr("Ja"), tr("Nein"),
+                         true, true))
     m_pView->DeleteSelected();
   OnUpdate();
 }
@@ -664,8 +671,9 @@ void CStencilPainter::OnImport() {
   Say(QStringLiteral("CStencilPainter::OnImport()"));
   try {
     if (GetStencilCount() > 0 &&
-        !GUI::SecurityQuery(this, tr("Korrekturen laden"), tr("Sollen bestehende Korrekturen wirklich überschrieben werden?"),
-                            tr("Ja"), tr("Nein"), true, true))
+        !GUI::SecurityQuery(this, tr("Korrekturen laden"),
+                            tr("Sollen bestehende Korrekturen wirklich überschrieben werden?"), tr("Ja"),
+                            tr("Nein"), true, true))
       return;
     GUI::SPrompt prompt;
     prompt.eKind = GUI::EPromptKind::eOpenFile;

@@ -77,9 +77,7 @@ struct SStencilSlot {
   bool IsHovered() const { return m_Dst.m_bHovered || m_Src.m_bHovered; }
   // 2 when the source is hovered, else 1 for the destination, 0 for none.
   int GetHoveredHandle() const { return m_Src.m_bHovered ? 2 : (m_Dst.m_bHovered ? 1 : 0); }
-  void ClearSelection() {
-    m_Dst.m_bSelected = m_Src.m_bSelected = false;
-  }
+  void ClearSelection() { m_Dst.m_bSelected = m_Src.m_bSelected = false; }
   // Group "Stencil<i>": only an in-use slot writes.
   void Save(QSettings& settings, unsigned i) const;
   void Load(QSettings& settings, unsigned i);

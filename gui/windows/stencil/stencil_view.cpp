@@ -270,8 +270,9 @@ QRectF CStencilLabel::GetVisibleRect() const {
 void CStencilLabel::StoreMouse(QPointF q) {
   m_MousePixels = q;
   const QRectF c = GetContentsRectF();
-  m_LastMouse = c.width() > 0 && c.height() > 0 ? QPointF((q.x() - c.x()) / c.width(), (q.y() - c.y()) / c.height())
-                                                : QPointF();
+  m_LastMouse = c.width() > 0 && c.height() > 0
+                    ? QPointF((q.x() - c.x()) / c.width(), (q.y() - c.y()) / c.height())
+                    : QPointF();
   m_MouseImagePos = ToImagePos(q);
 }
 
@@ -354,9 +355,9 @@ void CStencilLabel::FindBestMatch(unsigned i) {
   if (int(i) >= list->iCount) return;
   MP_SetStencilQuality(m_pPainter->Quality());
   float x = 0.0f, y = 0.0f;
-  const int rc = MP_StencilFindBestMatch(1.0f, list->iCount, int(i), list->afValues[0], list->afValues[1],
-                                         list->afValues[4], m_pPainter->ImageWidth(), m_pPainter->ImageHeight(),
-                                         m_pPainter->Image(), &x, &y);
+  const int rc =
+      MP_StencilFindBestMatch(1.0f, list->iCount, int(i), list->afValues[0], list->afValues[1], list->afValues[4],
+                              m_pPainter->ImageWidth(), m_pPainter->ImageHeight(), m_pPainter->Image(), &x, &y);
   SStencil& s = m_Slots[i]->m_Stencil;
   if (rc == 0) s.fPntSrcPosRel = QPointF(double(x), double(y));
   else s.bFindBestMatch = false;

@@ -57,7 +57,8 @@ void HDRStyleColorLabel::mouseMoveEvent(QMouseEvent* event) {
 
 QSize HDRStyleSelectWindow::FieldSize() { return QSize(L() ? 525 : 350, (L() + 2) * 75); }
 
-HDRStyleSelectWindow::HDRStyleSelectWindow(QWidget* parent) : IChildWindow(parent, QStringLiteral("styleseelect_window")) {
+HDRStyleSelectWindow::HDRStyleSelectWindow(QWidget* parent)
+    : IChildWindow(parent, QStringLiteral("styleseelect_window")) {
   initLayout(kFlags, true);
   setWindowTitle(Tr("Interface Stil anpassen"));
   const int l = L();
@@ -136,8 +137,9 @@ void HDRStyleSelectWindow::render() {
     pixels.clear();
   }
   if (!pixels.empty()) {
-    m_iSelectedColor = MP_UI_RenderColorField(pixels.data(), field.width(), field.height(), field.width(),
-                                              m_fColorFieldX, m_fColorFieldY, m_pBrightCheckBox->isChecked() ? 1 : 0);
+    m_iSelectedColor =
+        MP_UI_RenderColorField(pixels.data(), field.width(), field.height(), field.width(), m_fColorFieldX,
+                               m_fColorFieldY, m_pBrightCheckBox->isChecked() ? 1 : 0);
     ShowPixels(m_pColorFieldLabel, pixels.data(), field.width(), field.height());
   }
   const int s = (L() + 2) * 75;
@@ -180,7 +182,8 @@ HDRTMStyleWindow::HDRTMStyleWindow(QWidget* parent) : IChildWindow(parent, QStri
   m_pMainLayout->addLayout(column);
   m_pHeadlineLabel = new QLabel(TrTM("Welchen HDR-Stil bevorzugen Sie?"), this);
   m_pHeadlineLabel->setAlignment(Qt::AlignCenter);
-  m_pHeadlineLabel->setStyleSheet(QLatin1String(large ? "QLabel { font: bold 24px; }" : "QLabel { font: bold 16px; }"));
+  m_pHeadlineLabel->setStyleSheet(
+      QLatin1String(large ? "QLabel { font: bold 24px; }" : "QLabel { font: bold 16px; }"));
   column->addWidget(m_pHeadlineLabel);
   column->addSpacing(10);
   QHBoxLayout* row = nullptr;

@@ -22,8 +22,8 @@ struct SGrid {
   int columns, rows;
 };
 constexpr SGrid kGrids[CTextureSelector::kLayouts] = {{3, 1}, {4, 1}, {6, 1}, {4, 2}, {5, 2}, {4, 3},
-                                                       {5, 3}, {6, 3}, {7, 3}, {6, 4}, {7, 4}, {6, 5},
-                                                       {8, 4}, {9, 4}, {8, 5}, {9, 5}, {10, 5}};
+                                                      {5, 3}, {6, 3}, {7, 3}, {6, 4}, {7, 4}, {6, 5},
+                                                      {8, 4}, {9, 4}, {8, 5}, {9, 5}, {10, 5}};
 }  // namespace
 
 CTextureSelector::CTextureSelector(QWidget* parent)

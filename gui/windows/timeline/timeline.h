@@ -21,15 +21,23 @@ class ITimelineDock : public QDockWidget {
   virtual void selectEntry(int index) { (void)index; }
   // thumbnail: 160 x 120 RGB48 pixels, or null.
   virtual void addEntry(const uint16_t* thumbnail, int index, const QString& title, bool updateHeaderToo) {
-    (void)thumbnail; (void)title; (void)updateHeaderToo;
+    (void)thumbnail;
+    (void)title;
+    (void)updateHeaderToo;
     m_iLastIndex = index;
   }
   virtual void removeEntry(int index) { (void)index; }
   virtual void updateHeader() {}
   // -1, or how many of the oldest points must go.
-  virtual int countEntriesToRemove(int maxEntries, double minFreeGB) { (void)maxEntries; (void)minFreeGB; return -1; }
+  virtual int countEntriesToRemove(int maxEntries, double minFreeGB) {
+    (void)maxEntries;
+    (void)minFreeGB;
+    return -1;
+  }
   virtual void enforceUndoLimits(int maxEntries, double minFreeGB, int expected) {
-    (void)maxEntries; (void)minFreeGB; (void)expected;
+    (void)maxEntries;
+    (void)minFreeGB;
+    (void)expected;
   }
   void setHost(ITimelineHost* host) { m_pHost = host; }
   int m_iLastIndex = -1;
@@ -37,6 +45,7 @@ class ITimelineDock : public QDockWidget {
   bool m_bKeepOnClear = false;
  Q_SIGNALS:
   void SigClosed();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   ITimelineHost* m_pHost = nullptr;

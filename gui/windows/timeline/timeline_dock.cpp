@@ -104,7 +104,8 @@ void HDRTimelineDockWidget::addEntry(const uint16_t* thumbnail, int index, const
   }
   if (allocated) {
     MP_MT_ConvertRGB48ToARGB32(kThumbWidth, kThumbHeight, thumbnail, argb.data());
-    const QImage image(reinterpret_cast<const uchar*>(argb.data()), kThumbWidth, kThumbHeight, kThumbWidth * 4, QImage::Format_ARGB32);
+    const QImage image(reinterpret_cast<const uchar*>(argb.data()), kThumbWidth, kThumbHeight, kThumbWidth * 4,
+                       QImage::Format_ARGB32);
     const SPixmapFromImage request(&image);
     label->setPixmap(request.pixmap);
     label->setScaledContents(true);
@@ -123,7 +124,8 @@ void HDRTimelineDockWidget::addEntry(const uint16_t* thumbnail, int index, const
   auto* buttons = new QVBoxLayout;
   boxLayout->addLayout(buttons);
   const int side = LargeScreen() ? 32 : 26;
-  auto button = [&](const char* icon, const char* tip, Qt::Alignment align, void (HDRTimelineDockWidget::*slot)()) {
+  auto button = [&](const char* icon, const char* tip, Qt::Alignment align,
+                    void (HDRTimelineDockWidget::*slot)()) {
     auto* b = new GUI::CPushButton(this);
     buttons->addWidget(b, 0, align | Qt::AlignHCenter);
     b->setIcon(QIcon::fromTheme(QLatin1String(icon)));
@@ -133,8 +135,8 @@ void HDRTimelineDockWidget::addEntry(const uint16_t* thumbnail, int index, const
     connect(b, &QPushButton::clicked, this, slot);
     return b;
   };
-  m_vecLoadButtons.append(
-      button("TimelineLoad", "tooltip Timeline-Punkt einladen", Qt::AlignTop, &HDRTimelineDockWidget::loadButtonClicked));
+  m_vecLoadButtons.append(button("TimelineLoad", "tooltip Timeline-Punkt einladen", Qt::AlignTop,
+                                 &HDRTimelineDockWidget::loadButtonClicked));
   m_vecDeleteButtons.append(button("TimelineDelete", "tooltip Timeline-Punkt löschen", Qt::AlignBottom,
                                    &HDRTimelineDockWidget::deleteButtonClicked));
 
@@ -243,7 +245,8 @@ void HDRTimelineDockWidget::selectEntry(int index) {
 QString HDRTimelineDockWidget::createToolTip(int index, const QString& title) const {
   QString picture = undoFolder(index) + QStringLiteral("/undo.png");
   if (!QFileInfo::exists(picture)) picture = undoFolder(index) + QStringLiteral("/undo.jpg");
-  return QStringLiteral("<H3>") + title + QStringLiteral("<br/></H3><img src = '") + picture + QStringLiteral("'>");
+  return QStringLiteral("<H3>") + title + QStringLiteral("<br/></H3><img src = '") + picture +
+         QStringLiteral("'>");
 }
 
 void HDRTimelineDockWidget::updateToolTips() {

@@ -67,8 +67,9 @@ void HDRWelcomeWindow::loadSettings() {
 }
 
 void HDRWelcomeWindow::showAlwaysClicked() {
-  UpdateSettingsFile(settingsFile(),
-                     [&](QSettings& settings) { settings.setValue(kShowAlways, m_pShowAlwaysCheckBox->isChecked()); });
+  UpdateSettingsFile(settingsFile(), [&](QSettings& settings) {
+    settings.setValue(kShowAlways, m_pShowAlwaysCheckBox->isChecked());
+  });
 }
 
 void HDRWelcomeWindow::resetShowAlways() {

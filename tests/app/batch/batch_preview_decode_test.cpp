@@ -41,10 +41,8 @@ class BatchPreviewDecodeTest : public ExposureTest {
   QString WriteScene(const QString& name, int w, int h, int format, int flags, int orientation = 0) {
     FIBITMAP* b = MakeBitmap(FIT_BITMAP, 24, w, h, Scene);
     const QString path = Path(name);
-    if (orientation > 0)
-      EXPECT_TRUE(WriteJpeg(path, b, orientation));
-    else
-      EXPECT_TRUE(Save(b, format, path, flags));
+    if (orientation > 0) EXPECT_TRUE(WriteJpeg(path, b, orientation));
+    else EXPECT_TRUE(Save(b, format, path, flags));
     FreeImage_Unload(b);
     return path;
   }

@@ -41,21 +41,24 @@ TEST(BatchRules, ExtensionGroupsAndTextFilter) {
       {"/img/other.jpg", kBatchGroupAll, "/img", false},
   };
   for (const SCase& c : cases)
-    EXPECT_EQ(BatchFilePasses(QString::fromUtf8(c.path), c.groups, QString::fromUtf8(c.filter)), c.passes) << c.path;
+    EXPECT_EQ(BatchFilePasses(QString::fromUtf8(c.path), c.groups, QString::fromUtf8(c.filter)), c.passes)
+        << c.path;
 }
 
 TEST(BatchRules, ListingRecursesOnlyWhenAskedAndSortsDescendingIgnoringCase) {
   QTemporaryDir dir;
   const QString root = dir.path();
   // 250 files in nested folders, plus the odd names.
-  for (int i = 0; i < 240; ++i) Touch(root + QStringLiteral("/sub%1/deep/f%2.jpg").arg(i % 4).arg(i, 3, 10, QLatin1Char('0')));
-  for (const char* name : {"a.jpg", "B.jpg", "c.jpg", "noextension", "photo.jpeg.txt", "x.PNG", "y.tif", "z.hdr", "w.nef",
-                           "v.bmp"})
+  for (int i = 0; i < 240; ++i)
+    Touch(root + QStringLiteral("/sub%1/deep/f%2.jpg").arg(i % 4).arg(i, 3, 10, QLatin1Char('0')));
+  for (const char* name :
+       {"a.jpg", "B.jpg", "c.jpg", "noextension", "photo.jpeg.txt", "x.PNG", "y.tif", "z.hdr", "w.nef", "v.bmp"})
     Touch(root + QLatin1Char('/') + QLatin1String(name));
   const QStringList flat = BatchListFolder(root, false);
   EXPECT_EQ(flat.size(), 9);  // the file without a dot is not listed
   EXPECT_FALSE(flat.contains(root + QStringLiteral("/noextension")));
-  const int c = int(flat.indexOf(root + QStringLiteral("/c.jpg"))), b = int(flat.indexOf(root + QStringLiteral("/B.jpg"))),
+  const int c = int(flat.indexOf(root + QStringLiteral("/c.jpg"))),
+            b = int(flat.indexOf(root + QStringLiteral("/B.jpg"))),
             a = int(flat.indexOf(root + QStringLiteral("/a.jpg")));
   EXPECT_TRUE(c >= 0 && c < b && b < a);
   const QStringList deep = BatchListFolder(root, true);
@@ -73,26 +76,31 @@ TEST(BatchRules, SizeFilterCodes) {
     int code, w, h;
     bool passes;
   } cases[] = {
-      {1, 1, 1, true},           {34, 1000, 2000, true},  {34, 1000, 1999, false}, {41, 600, 400, true},
-      {41, 600, 591, false},     {41, 600, 1200, false},  {51, 600, 591, true},    {11, 999, 1000, true},
-      {11, 1000, 1000, false},   {21, 1000, 1000, true},  {31, 3, 2, true},        {31, 2, 2, false},
-      {32, 4, 2, true},          {33, 2, 3, true},        {59, 11812, 11812, true}, {2, 100, 100, false},
+      {1, 1, 1, true},         {34, 1000, 2000, true}, {34, 1000, 1999, false},  {41, 600, 400, true},
+      {41, 600, 591, false},   {41, 600, 1200, false}, {51, 600, 591, true},     {11, 999, 1000, true},
+      {11, 1000, 1000, false}, {21, 1000, 1000, true}, {31, 3, 2, true},         {31, 2, 2, false},
+      {32, 4, 2, true},        {33, 2, 3, true},       {59, 11812, 11812, true}, {2, 100, 100, false},
       {60, 100, 100, false},
   };
-  for (const SCase& c : cases) EXPECT_EQ(BatchSizePasses(c.code, c.w, c.h), c.passes) << c.code << " " << c.w << "x" << c.h;
+  for (const SCase& c : cases)
+    EXPECT_EQ(BatchSizePasses(c.code, c.w, c.h), c.passes) << c.code << " " << c.w << "x" << c.h;
 }
 
 TEST(BatchRules, ResultNamesNeverReplaceAFileOfThisRun) {
   QTemporaryDir dir;
   const QString folder = dir.path() + QLatin1Char('/');
-  EXPECT_EQ(BatchResultName(folder, QStringLiteral("IMG_1"), QStringLiteral(".jpg"), {}, false), QStringLiteral("IMG_1.jpg"));
+  EXPECT_EQ(BatchResultName(folder, QStringLiteral("IMG_1"), QStringLiteral(".jpg"), {}, false),
+            QStringLiteral("IMG_1.jpg"));
   Touch(folder + QStringLiteral("IMG_1.jpg"));
-  EXPECT_EQ(BatchResultName(folder, QStringLiteral("IMG_1"), QStringLiteral(".jpg"), {}, false), QStringLiteral("IMG_1_0.jpg"));
+  EXPECT_EQ(BatchResultName(folder, QStringLiteral("IMG_1"), QStringLiteral(".jpg"), {}, false),
+            QStringLiteral("IMG_1_0.jpg"));
   Touch(folder + QStringLiteral("IMG_1_0.jpg"));
-  EXPECT_EQ(BatchResultName(folder, QStringLiteral("IMG_1"), QStringLiteral(".jpg"), {}, false), QStringLiteral("IMG_1_1.jpg"));
+  EXPECT_EQ(BatchResultName(folder, QStringLiteral("IMG_1"), QStringLiteral(".jpg"), {}, false),
+            QStringLiteral("IMG_1_1.jpg"));
   // Fusion-only replaces an older file, but not one written in this run.
   Touch(folder + QStringLiteral("IMG_1.hdr"));
-  EXPECT_EQ(BatchResultName(folder, QStringLiteral("IMG_1"), QStringLiteral(".hdr"), {}, true), QStringLiteral("IMG_1.hdr"));
+  EXPECT_EQ(BatchResultName(folder, QStringLiteral("IMG_1"), QStringLiteral(".hdr"), {}, true),
+            QStringLiteral("IMG_1.hdr"));
   const QSet<QString> written = {folder + QStringLiteral("IMG_1.hdr")};
   EXPECT_EQ(BatchResultName(folder, QStringLiteral("IMG_1"), QStringLiteral(".hdr"), written, true),
             QStringLiteral("IMG_1_0.hdr"));
@@ -122,7 +130,7 @@ TEST(BatchRules, NameMaskFieldsAndSubfolders) {
     const char* name;
   } cases[] = {
       {"Name_###_##", 1, 1, "Name_001_01"}, {"Name_###_##", 3, 2, "Name_003_02"}, {"Trip", 1, 1, "Trip_001_01"},
-      {"Trip_#", 1, 1, "Trip_1_01"},        {"X##Y##Z##", 1, 1, "X01Y01Z00"},    {"S_#", 1000, 1, "S_1000_01"},
+      {"Trip_#", 1, 1, "Trip_1_01"},        {"X##Y##Z##", 1, 1, "X01Y01Z00"},     {"S_#", 1000, 1, "S_1000_01"},
       {"100%_#_#", 2, 3, "100%_2_3"},
   };
   for (const SCase& c : cases)

@@ -96,13 +96,11 @@ TEST_F(Addons, ImportInstallsThePackageAndWritesItsFileList) {
   const QString addons = user + QStringLiteral("Addons/");
   QSettings list(addons + QStringLiteral("Looks.ini"), QSettings::IniFormat);
   ASSERT_EQ(list.value(QStringLiteral("Amount")).toInt(), 7);
-  const QStringList names = {addons + QStringLiteral("Looks.luaddon"),
-                             addons + QStringLiteral("xml/looks.xml"),
-                             addons + QStringLiteral("settings/Looks_a.ini"),
-                             addons + QStringLiteral("settings/Looks_b.ini"),
-                             addons + QStringLiteral("textures/an_stone01.dat"),
-                             addons + QStringLiteral("textures/an_stone02.dat"),
-                             addons + QStringLiteral("textures/an_stone03.dat")};
+  const QStringList names = {
+      addons + QStringLiteral("Looks.luaddon"),           addons + QStringLiteral("xml/looks.xml"),
+      addons + QStringLiteral("settings/Looks_a.ini"),    addons + QStringLiteral("settings/Looks_b.ini"),
+      addons + QStringLiteral("textures/an_stone01.dat"), addons + QStringLiteral("textures/an_stone02.dat"),
+      addons + QStringLiteral("textures/an_stone03.dat")};
   for (int i = 0; i < 7; ++i) {
     EXPECT_EQ(list.value(QStringLiteral("name%1").arg(i)).toString(), names[i]);
     EXPECT_TRUE(QFileInfo::exists(names[i])) << i;
@@ -193,8 +191,9 @@ TEST_F(Addons, ImportRestartAcceptsAndAnEditedTextureRejects) {
   EXPECT_FALSE(m.enabledFamilies().an);
   EXPECT_TRUE(log.contains(QStringLiteral(" Addon File ") + texture + QStringLiteral(" -> wrong size: 61/99")));
   EXPECT_TRUE(log.contains(QStringLiteral(" Addon 'Looks' rejected")));
-  EXPECT_TRUE(m.infoText().contains(QStringLiteral("<font color=\"#bf5f5f\">Addon -> Looks -  deaktiviert - "
-                                                   "veränderte Dateien wurden festgestellt.</font>")));
+  EXPECT_TRUE(
+      m.infoText().contains(QStringLiteral("<font color=\"#bf5f5f\">Addon -> Looks -  deaktiviert - "
+                                           "veränderte Dateien wurden festgestellt.</font>")));
 }
 
 TEST_F(Addons, ANewerInstalledDescriptionIsRefusedAtStartWithState1) {

@@ -15,7 +15,8 @@ namespace {
 
 std::map<QString, int> All() {
   std::map<QString, int> m;
-  for (const SAIModelEntry& e : DenoiseModelCatalogue(QStringLiteral("Model Details"))) m[e.strRelativePath] = e.iSlot;
+  for (const SAIModelEntry& e : DenoiseModelCatalogue(QStringLiteral("Model Details")))
+    m[e.strRelativePath] = e.iSlot;
   for (const SAIModelEntry& e : FurtherModelCatalogue()) m[e.strRelativePath] = e.iSlot;
   return m;
 }
@@ -26,15 +27,24 @@ TEST(AIModelCatalogue, EightyFiveModelsOnFixedDistinctSlots) {
   std::set<int> used;
   for (const auto& [path, slot] : all) EXPECT_TRUE(used.insert(slot).second) << path.toStdString();
   const std::pair<const char*, int> known[] = {
-      {"Denoise/Model Details/Denoise_050_q3.xai", 12}, {"Denoise/Model Details/Denoise_012_q1.xai", 0},
-      {"Denoise/Model Details/Denoise_100_q5.xai", 19}, {"Emotion/07R_glamour.ai", 133},
-      {"Emotion/01L_aufgebracht.ai", 120},              {"Emotion/12R_contrastbrillant.ai", 143},
-      {"FX/Compress.xai", 34},                          {"FX/JpgArtifacts.xai", 30},
-      {"FX/Denoise.xai", 37},                           {"FX/Landscape Autumn.xai", 90},
-      {"HDR/FusionBalanced.ai", 80},                    {"HDR/FusionSoft.ai", 81},
-      {"Tonemapping/TM 01.xai", 60},                    {"Tonemapping/TM U04.xai", 73},
-      {"Sharpen/MD Sharpen Q1.xai", 50},                {"Mask/Depthmap.xai", 100},
-      {"Mask/Sky.xai", 101},                            {"FX/Fairytale.xai", 154},
+      {"Denoise/Model Details/Denoise_050_q3.xai", 12},
+      {"Denoise/Model Details/Denoise_012_q1.xai", 0},
+      {"Denoise/Model Details/Denoise_100_q5.xai", 19},
+      {"Emotion/07R_glamour.ai", 133},
+      {"Emotion/01L_aufgebracht.ai", 120},
+      {"Emotion/12R_contrastbrillant.ai", 143},
+      {"FX/Compress.xai", 34},
+      {"FX/JpgArtifacts.xai", 30},
+      {"FX/Denoise.xai", 37},
+      {"FX/Landscape Autumn.xai", 90},
+      {"HDR/FusionBalanced.ai", 80},
+      {"HDR/FusionSoft.ai", 81},
+      {"Tonemapping/TM 01.xai", 60},
+      {"Tonemapping/TM U04.xai", 73},
+      {"Sharpen/MD Sharpen Q1.xai", 50},
+      {"Mask/Depthmap.xai", 100},
+      {"Mask/Sky.xai", 101},
+      {"FX/Fairytale.xai", 154},
   };
   for (auto [path, slot] : known) EXPECT_EQ(all.at(QString::fromUtf8(path)), slot) << path;
 }

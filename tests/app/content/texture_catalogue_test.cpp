@@ -44,17 +44,25 @@ TEST(TextureCatalogue, EntriesCarryTheirNamesSizesKindsAndReduction) {
     bool to8;
   };
   const Case cases[] = {
-      {"2d_structure.dat", 2, 993, 993, 0, false},    {"2d_bubble6.dat", 45, 128, 128, 0, false},
-      {"li_lightbokeh 01.dat", 1200, 1024, 1024, 4, true}, {"li_starbokeh 15.dat", 1284, 1024, 1024, 4, true},
-      {"st_port00.dat", 1000, 512, 512, 0, true},     {"st_paper06.dat", 1055, 512, 512, 0, true},
-      {"nn_mat07.dat", 877, 2048, 2048, 1, true},     {"srg_b2.dat", 987, 512, 512, 0, false},
-      {"srm_08_text.dat", 997, 1280, 256, 0, false},  {"cd0_motiv_10.dat", 429, 1024, 768, 1, true},
-      {"an_double12.dat", 291, 768, 768, 2, true},    {"an_obscura06.dat", 345, 1024, 1024, 3, true},
-      {"nat_snow.dat", 32, 576, 640, 1, false},       {"gr_grain18.dat", 917, 64, 64, 0, false},
+      {"2d_structure.dat", 2, 993, 993, 0, false},
+      {"2d_bubble6.dat", 45, 128, 128, 0, false},
+      {"li_lightbokeh 01.dat", 1200, 1024, 1024, 4, true},
+      {"li_starbokeh 15.dat", 1284, 1024, 1024, 4, true},
+      {"st_port00.dat", 1000, 512, 512, 0, true},
+      {"st_paper06.dat", 1055, 512, 512, 0, true},
+      {"nn_mat07.dat", 877, 2048, 2048, 1, true},
+      {"srg_b2.dat", 987, 512, 512, 0, false},
+      {"srm_08_text.dat", 997, 1280, 256, 0, false},
+      {"cd0_motiv_10.dat", 429, 1024, 768, 1, true},
+      {"an_double12.dat", 291, 768, 768, 2, true},
+      {"an_obscura06.dat", 345, 1024, 1024, 3, true},
+      {"nat_snow.dat", 32, 576, 640, 1, false},
+      {"gr_grain18.dat", 917, 64, 64, 0, false},
   };
   for (const Case& c : cases) {
     const auto& all = TextureCatalogue();
-    auto it = std::find_if(all.begin(), all.end(), [&](const STextureEntry& e) { return e.strFile == QLatin1String(c.file); });
+    auto it = std::find_if(all.begin(), all.end(),
+                           [&](const STextureEntry& e) { return e.strFile == QLatin1String(c.file); });
     ASSERT_NE(it, all.end()) << c.file;
     EXPECT_EQ(it->iSlot, c.slot) << c.file;
     EXPECT_EQ(it->iWidth, c.w) << c.file;

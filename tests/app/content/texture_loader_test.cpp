@@ -199,7 +199,9 @@ TEST_F(TextureLoading, PicturesFillBothBlockSizesAsThePhotoLoaderReadsThem) {
     const QString dat = name.left(name.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".dat");
     // The photo loader's 16-bit pixels, and their high bytes.
     std::vector<uint16_t> reference(size_t(c.blockW) * c.blockH * 3);
-    ASSERT_EQ(loadImageToRGB48(folders.program + name, c.blockW, c.blockH, reference.data(), nullptr, nullptr, false), 0);
+    ASSERT_EQ(
+        loadImageToRGB48(folders.program + name, c.blockW, c.blockH, reference.data(), nullptr, nullptr, false),
+        0);
     std::vector<uint8_t> expected(reference.size());
     for (size_t i = 0; i < expected.size(); ++i) expected[i] = uint8_t(reference[i] >> 8);
     MP_UI_SetTextureWanted(30, 1);

@@ -99,11 +99,13 @@ TEST(Animation, WebPageWithoutCaptionHasNoCaptionLine) {
 
 TEST(Animation, TitleAuthorAndAddressAreEscaped) {
   SWebPageTexts t = GoldenTexts();
-  t.caption = AnimationCaption(QStringLiteral("</font><script>alert(1)</script>"), QStringLiteral("Jörg & \"Co\""));
+  t.caption =
+      AnimationCaption(QStringLiteral("</font><script>alert(1)</script>"), QStringLiteral("Jörg & \"Co\""));
   t.homepage = QStringLiteral("x\"><script>");
   const QByteArray page = WebAnimationHtml(t);
   EXPECT_FALSE(page.contains("<script>"));
-  EXPECT_TRUE(page.contains("&lt;/font&gt;&lt;script&gt;alert(1)&lt;/script&gt; - J&#246;rg &amp; &quot;Co&quot;"));
+  EXPECT_TRUE(
+      page.contains("&lt;/font&gt;&lt;script&gt;alert(1)&lt;/script&gt; - J&#246;rg &amp; &quot;Co&quot;"));
   EXPECT_TRUE(page.contains("href=\"http://x&quot;&gt;&lt;script&gt;\""));
   for (const char c : page) ASSERT_LT(uchar(c), 0x80) << "ASCII only";
 }
@@ -125,11 +127,11 @@ TEST(Animation, MovieAtomLayout) {
     int offset;
     const char* type;
     uint32_t size;
-  } const atoms[] = {{0, "moov", 736}, {8, "mvhd", 108},  {116, "trak", 587}, {124, "tkhd", 92},
-                     {216, "edts", 36}, {224, "elst", 28}, {252, "mdia", 451}, {260, "mdhd", 32},
-                     {292, "hdlr", 45}, {337, "minf", 366}, {345, "vmhd", 20}, {365, "hdlr", 44},
-                     {409, "dinf", 36}, {417, "dref", 28}, {445, "stbl", 258}, {453, "stsd", 102},
-                     {555, "stts", 24}, {579, "stsc", 28}, {607, "stsz", 76}, {683, "stco", 20},
+  } const atoms[] = {{0, "moov", 736},  {8, "mvhd", 108},    {116, "trak", 587}, {124, "tkhd", 92},
+                     {216, "edts", 36}, {224, "elst", 28},   {252, "mdia", 451}, {260, "mdhd", 32},
+                     {292, "hdlr", 45}, {337, "minf", 366},  {345, "vmhd", 20},  {365, "hdlr", 44},
+                     {409, "dinf", 36}, {417, "dref", 28},   {445, "stbl", 258}, {453, "stsd", 102},
+                     {555, "stts", 24}, {579, "stsc", 28},   {607, "stsz", 76},  {683, "stco", 20},
                      {703, "udta", 33}, {711, "\xA9swr", 25}};
   for (const auto& a : atoms) {
     EXPECT_EQ(U32(moov, a.offset), a.size) << a.type;

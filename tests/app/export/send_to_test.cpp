@@ -78,18 +78,12 @@ TEST(SendTo, FilterModeTargetIsABareFileNameInAnExistingFolder) {
     QString path, image;
     bool ok;
   } cases[] = {
-      {exchange, "Export.ppm", true},
-      {exchange + "/", "Export.tif", true},
-      {exchange, "../Export.ppm", false},
-      {exchange, "sub/Export.ppm", false},
-      {exchange, "..\\Export.ppm", false},
-      {exchange, "/etc/passwd.ppm", false},
-      {exchange, "C:Export.ppm", false},
-      {exchange, "..", false},
-      {exchange, "Export", false},
-      {exchange, "", false},
-      {"", "Export.ppm", false},
-      {exchange + "/missing", "Export.ppm", false},
+      {exchange, "Export.ppm", true},      {exchange + "/", "Export.tif", true},
+      {exchange, "../Export.ppm", false},  {exchange, "sub/Export.ppm", false},
+      {exchange, "..\\Export.ppm", false}, {exchange, "/etc/passwd.ppm", false},
+      {exchange, "C:Export.ppm", false},   {exchange, "..", false},
+      {exchange, "Export", false},         {exchange, "", false},
+      {"", "Export.ppm", false},           {exchange + "/missing", "Export.ppm", false},
   };
   for (const auto& c : cases) {
     QString folder, name, extension;

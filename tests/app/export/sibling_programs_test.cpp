@@ -29,9 +29,9 @@ TEST(SiblingPrograms, FamiliesAscendVersionsDescend) {
 }
 
 TEST(SiblingPrograms, OwnProgramVideoProgramsAndMissingExecutablesAreLeftOut) {
-  const std::vector<SSiblingProgram> entries{Entry("Self", 13, 3),     Entry("MyVIDEOtool", 5, 1),
-                                             Entry("Gone", 5, 2),      Entry("Kept", 13, 2),
-                                             Entry("Future", 5, 5),    Entry("Negative", -1, 1)};
+  const std::vector<SSiblingProgram> entries{Entry("Self", 13, 3),  Entry("MyVIDEOtool", 5, 1),
+                                             Entry("Gone", 5, 2),   Entry("Kept", 13, 2),
+                                             Entry("Future", 5, 5), Entry("Negative", -1, 1)};
   const SSiblingList list =
       SelectSiblingPrograms(entries, [](const QString& p) { return !p.endsWith(QLatin1String("/Gone")); });
   EXPECT_EQ(list.names, QStringList{"Kept"});

@@ -19,7 +19,7 @@ struct SRun {
 };
 
 SRun RunSeries(int count, int range, ESyntheticMethod method, const std::vector<uint16_t>& source, int w, int h,
-         bool failAllocation = false) {
+               bool failAllocation = false) {
   SRun run;
   SSyntheticJob job;
   job.source = source.data();
@@ -77,7 +77,8 @@ TEST(SyntheticSeries, GammaRunsFromDarkestToBrightest) {
   std::vector<int> table;
   for (int i = 0; i < 3; ++i) {
     FillGammaTable(SyntheticGamma(six, SyntheticPosition(i, 3)), table);
-    for (size_t v = 0; v < source.size(); ++v) EXPECT_EQ(run.images[size_t(i)][v], table[source[v]]) << i << "/" << v;
+    for (size_t v = 0; v < source.size(); ++v)
+      EXPECT_EQ(run.images[size_t(i)][v], table[source[v]]) << i << "/" << v;
   }
   EXPECT_LT(run.images[0][2], run.images[1][2]);
   EXPECT_LT(run.images[1][2], run.images[2][2]);

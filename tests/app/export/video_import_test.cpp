@@ -26,13 +26,15 @@ TEST(VideoImport, FrameFolderAndPatternFollowTheVideoNameAndFormat) {
   for (const auto& c : cases) {
     const QString folder = VideoFrameFolder(QString::fromUtf8(c.video), c.format);
     EXPECT_EQ(folder, QString::fromUtf8(c.folder)) << c.video;
-    EXPECT_EQ(VideoFramePattern(folder, c.format),
-              folder + QStringLiteral("frame_%05d") + QLatin1String(kVideoFrameFormats[size_t(c.format)].extension));
+    EXPECT_EQ(
+        VideoFramePattern(folder, c.format),
+        folder + QStringLiteral("frame_%05d") + QLatin1String(kVideoFrameFormats[size_t(c.format)].extension));
   }
 }
 
 TEST(VideoImport, DecoderNeverReadsStandardInputAndOverwrites) {
-  const QStringList args = VideoDecoderArguments(QStringLiteral("/v/a.mov"), QStringLiteral("/v/a_mov_jpg/frame_%05d.jpg"));
+  const QStringList args =
+      VideoDecoderArguments(QStringLiteral("/v/a.mov"), QStringLiteral("/v/a_mov_jpg/frame_%05d.jpg"));
   EXPECT_EQ(args, (QStringList{"-nostdin", "-y", "-i", "/v/a.mov", "-q:v", "2", "/v/a_mov_jpg/frame_%05d.jpg"}));
 }
 
@@ -102,8 +104,9 @@ TEST_F(VideoImportWithFfmpeg, ASecondImportOfTheSameVideoRunsThroughAndKeepsTheF
     QElapsedTimer timer;
     timer.start();
     // A run that waited for an answer would end here as cancelled.
-    const SVideoDecodeResult r = RunVideoDecoder(m_ffmpeg, VideoDecoderArguments(clip, VideoFramePattern(folder, 2)),
-                                                 [&timer] { return timer.elapsed() > 60000; });
+    const SVideoDecodeResult r =
+        RunVideoDecoder(m_ffmpeg, VideoDecoderArguments(clip, VideoFramePattern(folder, 2)),
+                        [&timer] { return timer.elapsed() > 60000; });
     ASSERT_EQ(r.status, EVideoDecode::eDone) << "run " << run << ": " << r.detail.toStdString();
     const QStringList frames = ListVideoFrames(folder, 2);
     ASSERT_EQ(frames.size(), 30) << "run " << run;

@@ -53,8 +53,8 @@ TEST_F(DecodeTest, EveryIntegerTypeDecodesToItsRGB48Values) {
     const char* name;
     int type, bpp, format;
     ValueFn value;
-    int shift;   // 8 for 8-bit sources
-    bool grey;   // one value in all three channels
+    int shift;  // 8 for 8-bit sources
+    bool grey;  // one value in all three channels
   };
   const Case cases[] = {
       {"rgb.png", FIT_BITMAP, 24, FIF_PNG, Rgb, 8, false},
@@ -99,7 +99,8 @@ TEST_F(DecodeTest, LongRowsConvertPixelForPixel) {
           for (int y = 0; y < 3; ++y)
             for (int x = 0; x < width; ++x)
               for (int ch = 0; ch < 3; ++ch)
-                ASSERT_EQ(Px(img, width, x, y, ch), uint16_t(int(Rgb(x, y, ch)) << 8)) << x << "," << y << "," << ch;
+                ASSERT_EQ(Px(img, width, x, y, ch), uint16_t(int(Rgb(x, y, ch)) << 8))
+                    << x << "," << y << "," << ch;
         }
         FreeImage_Unload(b);
       }
@@ -238,10 +239,26 @@ TEST_F(DecodeTest, AnOrientedJpegComesOutUprightOnce) {
     void (*map)(int sx, int sy, int* ux, int* uy);
   };
   const Case cases[] = {
-      {1, 64, 32, [](int sx, int sy, int* ux, int* uy) { *ux = sx; *uy = sy; }},
-      {3, 64, 32, [](int sx, int sy, int* ux, int* uy) { *ux = 63 - sx; *uy = 31 - sy; }},
-      {6, 32, 64, [](int sx, int sy, int* ux, int* uy) { *ux = 31 - sy; *uy = sx; }},
-      {8, 32, 64, [](int sx, int sy, int* ux, int* uy) { *ux = sy; *uy = 63 - sx; }},
+      {1, 64, 32,
+       [](int sx, int sy, int* ux, int* uy) {
+         *ux = sx;
+         *uy = sy;
+       }},
+      {3, 64, 32,
+       [](int sx, int sy, int* ux, int* uy) {
+         *ux = 63 - sx;
+         *uy = 31 - sy;
+       }},
+      {6, 32, 64,
+       [](int sx, int sy, int* ux, int* uy) {
+         *ux = 31 - sy;
+         *uy = sx;
+       }},
+      {8, 32, 64,
+       [](int sx, int sy, int* ux, int* uy) {
+         *ux = sy;
+         *uy = 63 - sx;
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.orientation);
@@ -332,8 +349,8 @@ TEST_F(DecodeTest, ARawWithoutPreviewIsMeasuredOnItsOwnDecodeAsOnTheLibrarysPrev
   struct SLevels {
     uint16_t red, green, blue;
   };
-  const SLevels cases[] = {{20000, 30000, 10000}, {300, 500, 200},     {65535, 65535, 65535},
-                           {4000, 9000, 1500},    {60000, 2000, 35000}, {12, 40000, 64000},
+  const SLevels cases[] = {{20000, 30000, 10000}, {300, 500, 200},       {65535, 65535, 65535},
+                           {4000, 9000, 1500},    {60000, 2000, 35000},  {12, 40000, 64000},
                            {1000, 1600, 700},     {25000, 50000, 45000}, {8000, 800, 18000}};
   for (const SLevels& c : cases) {
     SDngFixture dng;  // no preview JPEG

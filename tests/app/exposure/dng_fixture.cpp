@@ -33,8 +33,9 @@ class CIfd {
       const QByteArray data = Values(entry.type, entry.values);
       Put16(dir, tag);
       Put16(dir, entry.type);
-      const uint32_t count = entry.type == kRational || entry.type == kSRational ? uint32_t(entry.values.size() / 2)
-                                                                                : uint32_t(entry.values.size());
+      const uint32_t count = entry.type == kRational || entry.type == kSRational
+                                 ? uint32_t(entry.values.size() / 2)
+                                 : uint32_t(entry.values.size());
       Put32(dir, count);
       if (data.size() <= 4) {
         dir.append(data);
@@ -86,7 +87,8 @@ QByteArray FlatJpeg(int width, int height, uint8_t r, uint8_t g, uint8_t b) {
   if (FreeImage_SaveToMemory(FIF_JPEG, bitmap, memory, 95)) {
     BYTE* data = nullptr;
     DWORD size = 0;
-    if (FreeImage_AcquireMemory(memory, &data, &size)) out = QByteArray(reinterpret_cast<const char*>(data), int(size));
+    if (FreeImage_AcquireMemory(memory, &data, &size))
+      out = QByteArray(reinterpret_cast<const char*>(data), int(size));
   }
   FreeImage_CloseMemory(memory);
   FreeImage_Unload(bitmap);

@@ -16,7 +16,7 @@
 namespace extest {
 
 struct SDngFixture {
-  int width = 64;   // mosaic size (even)
+  int width = 64;  // mosaic size (even)
   int height = 48;
   // Photosite values by colour (red, green, blue) on a white level of 65535.
   uint16_t red = 20000, green = 30000, blue = 10000;

@@ -46,10 +46,13 @@ struct Buffers {
         adjust(e.m_pWeightAdjust, e.m_pWeightAdjust + size_t(e.m_iWidth) * e.m_iHeight),
         previewAdjust(e.m_pPreviewWeightAdjust,
                       e.m_pPreviewWeightAdjust + size_t(e.m_iPreviewWidth) * e.m_iPreviewHeight),
-        w(e.m_iWidth), h(e.m_iHeight), pw(e.m_iPreviewWidth), ph(e.m_iPreviewHeight) {}
+        w(e.m_iWidth),
+        h(e.m_iHeight),
+        pw(e.m_iPreviewWidth),
+        ph(e.m_iPreviewHeight) {}
   bool operator==(const Buffers& o) const {
-    return full == o.full && preview == o.preview && adjust == o.adjust &&
-           previewAdjust == o.previewAdjust && w == o.w && h == o.h && pw == o.pw && ph == o.ph;
+    return full == o.full && preview == o.preview && adjust == o.adjust && previewAdjust == o.previewAdjust &&
+           w == o.w && h == o.h && pw == o.pw && ph == o.ph;
   }
 };
 
@@ -99,8 +102,7 @@ TEST_F(ExposureModelTest, AFailedAllocationReportsOutOfMemory) {
 }
 
 TEST_F(ExposureModelTest, FileNamesComeFromEitherSeparator) {
-  for (const char* p : {"C:\\Bilder\\IMG_1.tif", "/home/u/IMG_1.tif", "C:\\Bilder/sub\\IMG_1.tif",
-                        "IMG_1.tif"})
+  for (const char* p : {"C:\\Bilder\\IMG_1.tif", "/home/u/IMG_1.tif", "C:\\Bilder/sub\\IMG_1.tif", "IMG_1.tif"})
     EXPECT_EQ(GetFileNameFromPath(QString::fromLatin1(p)), QStringLiteral("IMG_1.tif")) << p;
 }
 
@@ -148,8 +150,7 @@ TEST_F(ExposureModelTest, CropsCutClampAndKeepTheExposureOnFailure) {
   // The full frame changes nothing but the preview adjust map.
   ASSERT_TRUE(e->CropBuffers(0, 0, 50, 40, false));
   EXPECT_EQ(std::vector<uint16_t>(e->m_pRGB48, e->m_pRGB48 + 50 * 40 * 3), start.full);
-  for (int i = 0; i < e->m_iPreviewWidth * e->m_iPreviewHeight; ++i)
-    ASSERT_EQ(e->m_pPreviewWeightAdjust[i], 0);
+  for (int i = 0; i < e->m_iPreviewWidth * e->m_iPreviewHeight; ++i) ASSERT_EQ(e->m_pPreviewWeightAdjust[i], 0);
   // A rectangle beyond the image is held inside it.
   ASSERT_TRUE(e->CropBuffers(10, 5, 80, 90, true));
   EXPECT_EQ(e->m_iWidth, 40);
@@ -173,8 +174,7 @@ TEST_F(ExposureModelTest, ReExposingRoundTripsAndSyntheticCopiesTheMaster) {
   master->ReExpose(0.8f);
   EXPECT_GT(master->AvgLuminance, MP_UI_GetAverageLuminance(64, 48, start.full.data()));
   master->ReExpose(0.5f);
-  for (size_t i = 0; i < start.full.size(); i += 17)
-    ASSERT_NEAR(master->m_pRGB48[i], start.full[i], 300) << i;
+  for (size_t i = 0; i < start.full.size(); i += 17) ASSERT_NEAR(master->m_pRGB48[i], start.full[i], 300) << i;
   master->ExposureValue = 0.5f;
 
   CExposure synthetic;

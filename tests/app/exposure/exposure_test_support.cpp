@@ -55,26 +55,21 @@ FIBITMAP* MakeBitmap(int type, int bpp, int width, int height, ValueFn value) {
           if (bpp == 32) px[FI_RGBA_ALPHA] = BYTE(value(x, y, 3));
           break;
         }
-        case FIT_UINT16:
-          reinterpret_cast<uint16_t*>(row)[x] = uint16_t(value(x, y, 0));
-          break;
+        case FIT_UINT16: reinterpret_cast<uint16_t*>(row)[x] = uint16_t(value(x, y, 0)); break;
         case FIT_RGB16:
         case FIT_RGBA16: {
           const int n = type == FIT_RGB16 ? 3 : 4;
           for (int c = 0; c < n; ++c) reinterpret_cast<uint16_t*>(row)[x * n + c] = uint16_t(value(x, y, c));
           break;
         }
-        case FIT_FLOAT:
-          reinterpret_cast<float*>(row)[x] = float(value(x, y, 0));
-          break;
+        case FIT_FLOAT: reinterpret_cast<float*>(row)[x] = float(value(x, y, 0)); break;
         case FIT_RGBF:
         case FIT_RGBAF: {
           const int n = type == FIT_RGBF ? 3 : 4;
           for (int c = 0; c < n; ++c) reinterpret_cast<float*>(row)[x * n + c] = float(value(x, y, c));
           break;
         }
-        default:
-          break;
+        default: break;
       }
     }
   }
@@ -82,8 +77,7 @@ FIBITMAP* MakeBitmap(int type, int bpp, int width, int height, ValueFn value) {
 }
 
 bool Save(FIBITMAP* bitmap, int format, const QString& path, int flags) {
-  return FreeImage_Save(FREE_IMAGE_FORMAT(format), bitmap, QFile::encodeName(path).constData(),
-                        flags) != 0;
+  return FreeImage_Save(FREE_IMAGE_FORMAT(format), bitmap, QFile::encodeName(path).constData(), flags) != 0;
 }
 
 namespace {
@@ -138,8 +132,7 @@ bool WriteJpeg(const QString& path, FIBITMAP* bitmap, int orientation, const QBy
 }
 
 std::vector<uint16_t> ToRGB48(FIBITMAP* bitmap, bool threaded) {
-  std::vector<uint16_t> out(size_t(FreeImage_GetWidth(bitmap)) * FreeImage_GetHeight(bitmap) * 3,
-                            0xBEEF);
+  std::vector<uint16_t> out(size_t(FreeImage_GetWidth(bitmap)) * FreeImage_GetHeight(bitmap) * 3, 0xBEEF);
   BitmapToRGB48(bitmap, out.data(), threaded, nullptr);  // header-only JPEGs decode from their file
   return out;
 }
@@ -150,16 +143,14 @@ int RecordingScope::Count(const QString& part) const {
                            [&](const SMessage& m) { return m.strText.contains(part); }));
 }
 
-int RecordingRunner::executeKernel(const char* name, uint32_t width, uint32_t height,
-                                   uint16_t* source, uint16_t* destination, int sb, int db,
-                                   MP_Params* params, int step, float base, float scale,
-                                   bool upload, bool readBack) {
+int RecordingRunner::executeKernel(const char* name, uint32_t width, uint32_t height, uint16_t* source,
+                                   uint16_t* destination, int sb, int db, MP_Params* params, int step, float base,
+                                   float scale, bool upload, bool readBack) {
   calls.emplace_back(name);
   lummax.push_back(params ? params->lummax : 0.0f);
-  if (std::find(unavailable.begin(), unavailable.end(), name) != unavailable.end())
-    return MP_OPERATORNOTAVAILABLE;
-  return IPPKernelRunner::executeKernel(name, width, height, source, destination, sb, db, params,
-                                        step, base, scale, upload, readBack);
+  if (std::find(unavailable.begin(), unavailable.end(), name) != unavailable.end()) return MP_OPERATORNOTAVAILABLE;
+  return IPPKernelRunner::executeKernel(name, width, height, source, destination, sb, db, params, step, base,
+                                        scale, upload, readBack);
 }
 
 void ExposureTest::SetUpTestSuite() {

@@ -58,10 +58,9 @@ class RecordingScope : public IProgressScope {
 // available" without touching the image for the names in `unavailable`).
 class RecordingRunner : public IPPKernelRunner {
  public:
-  int executeKernel(const char* name, uint32_t width, uint32_t height, uint16_t* source,
-                    uint16_t* destination, int srcBytesPerPixel, int dstBytesPerPixel,
-                    MP_Params* params, int progressStepId, float progressBase, float progressScale,
-                    bool upload, bool readBack) override;
+  int executeKernel(const char* name, uint32_t width, uint32_t height, uint16_t* source, uint16_t* destination,
+                    int srcBytesPerPixel, int dstBytesPerPixel, MP_Params* params, int progressStepId,
+                    float progressBase, float progressScale, bool upload, bool readBack) override;
   std::vector<std::string> calls;
   std::vector<std::string> unavailable;
   std::vector<float> lummax;

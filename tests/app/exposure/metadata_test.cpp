@@ -15,9 +15,12 @@ TEST(ExposureMetadata, ExposureTimesSnapToShutterSteps) {
     const char* shown;
     float seconds;
   };
-  const Case cases[] = {{"1/250 sec", "1/250 sec", 0.004f}, {"1/251 sec", "1/250 sec", 1.0f / 251},
-                        {"10/20 sec", "1/2 sec", 0.5f},      {"2/1 sec", "2 sec", 2.0f},
-                        {"1/33 sec", "1/35 sec", 1.0f / 33}, {"1/105 sec", "1/105 sec", 1.0f / 105},
+  const Case cases[] = {{"1/250 sec", "1/250 sec", 0.004f},
+                        {"1/251 sec", "1/250 sec", 1.0f / 251},
+                        {"10/20 sec", "1/2 sec", 0.5f},
+                        {"2/1 sec", "2 sec", 2.0f},
+                        {"1/33 sec", "1/35 sec", 1.0f / 33},
+                        {"1/105 sec", "1/105 sec", 1.0f / 105},
                         {"2 sec", "2 sec", 2.0f}};
   for (const Case& c : cases) {
     const SExposureTime t = ParseExposureTime(QString::fromLatin1(c.text));
@@ -28,7 +31,9 @@ TEST(ExposureMetadata, ExposureTimesSnapToShutterSteps) {
     const SExposureTime t = ParseExposureTime(QStringLiteral("1/%1 sec").arg(k));
     const int snapped = t.display.mid(2, t.display.indexOf(QLatin1Char(' ')) - 2).toInt();
     EXPECT_EQ(snapped % 5, 0) << k;
-    if (k >= 98) { EXPECT_EQ(snapped, 100) << k; }
+    if (k >= 98) {
+      EXPECT_EQ(snapped, 100) << k;
+    }
   }
 }
 

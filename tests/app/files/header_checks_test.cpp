@@ -41,10 +41,10 @@ TEST(HeaderChecks, TargaHeaderFieldsMustLieWithinTheFile) {
     qint64 size;
     bool sound;
   } cases[] = {
-      {0, 0, 0, 0, 19, true},     {0, 0, 0, 0, 17, false},  // short header
-      {70, 0, 0, 0, 24, false},   {6, 0, 0, 0, 24, true},   // ID field past the end
-      {0, 1, 2, 24, 24, true},    {0, 1, 3, 24, 24, false}, // colour map past the end
-      {0, 2, 0, 0, 19, false},                              // unknown colour-map type
+      {0, 0, 0, 0, 19, true},   {0, 0, 0, 0, 17, false},   // short header
+      {70, 0, 0, 0, 24, false}, {6, 0, 0, 0, 24, true},    // ID field past the end
+      {0, 1, 2, 24, 24, true},  {0, 1, 3, 24, 24, false},  // colour map past the end
+      {0, 2, 0, 0, 19, false},                             // unknown colour-map type
   };
   for (const Case& c : cases) {
     QByteArray h = head;
@@ -90,7 +90,10 @@ TEST(HeaderChecks, AJpegWithADamagedExifBlockOpensWithoutIt) {
   const QByteArray jpeg = in.readAll();
   // Big-endian TIFF block, IFD0 with one entry: Make, ASCII.
   auto withExif = [&](quint32 count, quint32 valueOrOffset) {
-    QByteArray tiff = QByteArray::fromHex("4d4d002a00000008" "0001" "010f0002");
+    QByteArray tiff = QByteArray::fromHex(
+        "4d4d002a00000008"
+        "0001"
+        "010f0002");
     for (int s = 24; s >= 0; s -= 8) tiff.append(char(count >> s));
     for (int s = 24; s >= 0; s -= 8) tiff.append(char(valueOrOffset >> s));
     tiff.append(QByteArray(4, '\0'));
@@ -104,7 +107,8 @@ TEST(HeaderChecks, AJpegWithADamagedExifBlockOpensWithoutIt) {
     bool keepsMake;
   } cases[] = {{4, 0x43616d00u /* "Cam" */, true}, {100, 0x7ffffff0u, false}, {0x40000000u, 8, false}};
   for (const auto& c : cases) {
-    const QString path = WriteBytes(dir, withExif(c.count, c.value)).replace(QStringLiteral(".tga"), QStringLiteral(".jpg"));
+    const QString path =
+        WriteBytes(dir, withExif(c.count, c.value)).replace(QStringLiteral(".tga"), QStringLiteral(".jpg"));
     QFile::remove(path);
     ASSERT_TRUE(QFile::rename(dir.filePath(QStringLiteral("picture.tga")), path));
     FIBITMAP* read = freeImageLoad(FIF_JPEG, path, 0);
@@ -113,7 +117,9 @@ TEST(HeaderChecks, AJpegWithADamagedExifBlockOpensWithoutIt) {
     FITAG* tag = nullptr;
     const bool make = FreeImage_GetMetadata(FIMD_EXIF_MAIN, read, "Make", &tag) && tag;
     EXPECT_EQ(make, c.keepsMake) << c.count;
-    if (make) { EXPECT_STREQ(static_cast<const char*>(FreeImage_GetTagValue(tag)), "Cam"); }
+    if (make) {
+      EXPECT_STREQ(static_cast<const char*>(FreeImage_GetTagValue(tag)), "Cam");
+    }
     FreeImage_Unload(read);
   }
 }
@@ -211,8 +217,9 @@ std::vector<Bomb> Bombs() {
     }
     bombs.push_back({"bomb.exr", b, 40000, 40000});
   }
-  bombs.push_back({"bomb.hdr", Bytes("#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 40000 +X 40000\n") + Bytes(16, '\x80'),
-                   40000, 40000});
+  bombs.push_back({"bomb.hdr",
+                   Bytes("#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 40000 +X 40000\n") + Bytes(16, '\x80'), 40000,
+                   40000});
   bombs.push_back({"bomb.pfm", Bytes("PF\n40000 40000\n-1.0\n") + Bytes(24, '\0'), 40000, 40000});
   {
     // Little-endian TIFF, one directory: a 16-bit CFA picture with a DNG version.
@@ -221,11 +228,21 @@ std::vector<Bomb> Bombs() {
       quint32 count, value;
     };
     const quint32 n = 40000;
-    std::vector<Entry> e = {{254, 4, 1, 0},          {256, 4, 1, n},        {257, 4, 1, n},
-                            {258, 3, 1, 16},         {259, 3, 1, 1},        {262, 3, 1, 32803},
-                            {271, 2, 6, 0},          {273, 4, 1, 0},        {277, 3, 1, 1},
-                            {278, 4, 1, n},          {279, 4, 1, n * 2u * n}, {33421, 3, 2, 0x00020002},
-                            {33422, 1, 4, 0x02010100}, {50706, 1, 4, 0x00000401}, {50708, 2, 6, 0}};
+    std::vector<Entry> e = {{254, 4, 1, 0},
+                            {256, 4, 1, n},
+                            {257, 4, 1, n},
+                            {258, 3, 1, 16},
+                            {259, 3, 1, 1},
+                            {262, 3, 1, 32803},
+                            {271, 2, 6, 0},
+                            {273, 4, 1, 0},
+                            {277, 3, 1, 1},
+                            {278, 4, 1, n},
+                            {279, 4, 1, n * 2u * n},
+                            {33421, 3, 2, 0x00020002},
+                            {33422, 1, 4, 0x02010100},
+                            {50706, 1, 4, 0x00000401},
+                            {50708, 2, 6, 0}};
     const quint32 extra = 8 + 2 + quint32(e.size()) * 12 + 4;
     for (Entry& x : e) {
       if (x.tag == 271) x.value = extra;

@@ -127,7 +127,8 @@ TEST_F(JpegReaderTest, DamagedDataIsAnErrorWithAReason) {
   ASSERT_GT(scan, 0);
   QByteArray marker = jpeg;  // a restart marker in the middle of the scan
   marker.replace(scan + (jpeg.size() - scan) / 2, 2, QByteArray("\xFF\xD3", 2));
-  const QByteArray cases[] = {jpeg.left(scan + 40), jpeg.left(jpeg.size() / 2), jpeg.left(jpeg.size() - 40), marker};
+  const QByteArray cases[] = {jpeg.left(scan + 40), jpeg.left(jpeg.size() / 2), jpeg.left(jpeg.size() - 40),
+                              marker};
   for (const QByteArray& c : cases) {
     SCOPED_TRACE(c.size());
     std::vector<uint16_t> buffer(96 * 64 * 3 + 3, 0xABCD);
@@ -261,5 +262,6 @@ TEST_F(JpegReaderTest, ScaledDecodeAveragesBlocksAndRefusesWhatTheFullOneRefuses
   EXPECT_FALSE(DecodeJpegScaledToRGB48(Bytes(cut), size_t(cut.size()), 8, &out, nullptr, nullptr, &error));
   EXPECT_TRUE(out.empty());
   EXPECT_FALSE(DecodeJpegScaledToRGB48(Bytes(jpeg), size_t(jpeg.size()), 8, nullptr, nullptr, nullptr, &error));
-  EXPECT_FALSE(DecodeJpegFileScaledToRGB48(Path(QStringLiteral("missing.jpg")), 8, &out, nullptr, nullptr, &error));
+  EXPECT_FALSE(
+      DecodeJpegFileScaledToRGB48(Path(QStringLiteral("missing.jpg")), 8, &out, nullptr, nullptr, &error));
 }

@@ -82,21 +82,23 @@ TEST_F(ResultWriter, EveryEndingGivesItsFormatAndDepth) {
   // JPEG 2000 needs sides of at least 32 pixels for its resolution levels.
   const std::vector<uint16_t> img = Picture(64, 48);
   const SCase cases[] = {
-      {"a.TIF", "a.TIF", FIF_TIFF, FIT_BITMAP, 24},     {"b.pn8", "b.png", FIF_PNG, FIT_BITMAP, 24},
-      {"c.jpg", "c.jpg", FIF_JPEG, FIT_BITMAP, 24},     {"d.webp", "d.webp", FIF_WEBP, FIT_BITMAP, 24},
-      {"e.tiff", "e.tiff", FIF_TIFF, FIT_RGB16, 48},    {"f.png", "f.png", FIF_PNG, FIT_RGB16, 48},
-      {"g.jp2", "g.jp2", FIF_JP2, FIT_RGB16, 48},       {"h.ppm", "h.ppm", FIF_UNKNOWN, FIT_RGB16, 48},
-      {"i.hdr", "i.hdr", FIF_HDR, FIT_RGBF, 96},        {"j.exr", "j.exr", FIF_EXR, FIT_RGBF, 96},
-      {"k.tif32", "k.tif", FIF_TIFF, FIT_RGBF, 96},     {"l.pfm", "l.pfm", FIF_PFM, FIT_RGBF, 96},
+      {"a.TIF", "a.TIF", FIF_TIFF, FIT_BITMAP, 24},  {"b.pn8", "b.png", FIF_PNG, FIT_BITMAP, 24},
+      {"c.jpg", "c.jpg", FIF_JPEG, FIT_BITMAP, 24},  {"d.webp", "d.webp", FIF_WEBP, FIT_BITMAP, 24},
+      {"e.tiff", "e.tiff", FIF_TIFF, FIT_RGB16, 48}, {"f.png", "f.png", FIF_PNG, FIT_RGB16, 48},
+      {"g.jp2", "g.jp2", FIF_JP2, FIT_RGB16, 48},    {"h.ppm", "h.ppm", FIF_UNKNOWN, FIT_RGB16, 48},
+      {"i.hdr", "i.hdr", FIF_HDR, FIT_RGBF, 96},     {"j.exr", "j.exr", FIF_EXR, FIT_RGBF, 96},
+      {"k.tif32", "k.tif", FIF_TIFF, FIT_RGBF, 96},  {"l.pfm", "l.pfm", FIF_PFM, FIT_RGBF, 96},
   };
   for (const SCase& c : cases) {
     SCOPED_TRACE(c.name);
     scope.messages.clear();
-    ASSERT_TRUE(writeResultImage(Path(QLatin1String(c.name)), img.data(), 100, false, nullptr, 64, 48,
-                                 QString(), nullptr, m_host));
+    ASSERT_TRUE(writeResultImage(Path(QLatin1String(c.name)), img.data(), 100, false, nullptr, 64, 48, QString(),
+                                 nullptr, m_host));
     EXPECT_TRUE(scope.Has(QStringLiteral("Speichern erfolgreich")));
     const QByteArray disk = QFile::encodeName(Path(QLatin1String(c.onDisk)));
-    if (c.format != FIF_UNKNOWN) { EXPECT_EQ(FreeImage_GetFileType(disk.constData(), 0), c.format); }
+    if (c.format != FIF_UNKNOWN) {
+      EXPECT_EQ(FreeImage_GetFileType(disk.constData(), 0), c.format);
+    }
     Bitmap b = Load(Path(QLatin1String(c.onDisk)));
     ASSERT_TRUE(b);
     EXPECT_EQ(FreeImage_GetImageType(b.get()), c.type);
@@ -122,8 +124,8 @@ TEST_F(ResultWriter, EveryEndingGivesItsFormatAndDepth) {
 TEST_F(ResultWriter, UnknownEndingsAreReportedAndWriteNothing) {
   for (const char* name : {"x.jpeg", "x.bmp", "noending"}) {
     scope.messages.clear();
-    EXPECT_FALSE(writeResultImage(Path(QLatin1String(name)), m_image.data(), 100, false, nullptr, 40, 30, QString(),
-                                  nullptr, m_host));
+    EXPECT_FALSE(writeResultImage(Path(QLatin1String(name)), m_image.data(), 100, false, nullptr, 40, 30,
+                                  QString(), nullptr, m_host));
     EXPECT_TRUE(scope.Has(QStringLiteral("Unbekanntes Dateiformat:"))) << name;
     EXPECT_FALSE(QFile::exists(Path(QLatin1String(name))));
   }
@@ -154,7 +156,8 @@ TEST_F(ResultWriter, SaveFlagsFollowTheOptions) {
   EXPECT_EQ(ResultSaveFlags(*pn8, o, 100), PNG_Z_BEST_COMPRESSION | PNG_INTERLACED);
   MP_UI_SetPreviewGenerationState(2);
   EXPECT_EQ(ResultSaveFlags(*pn8, o, 100), PNG_Z_NO_COMPRESSION);
-  EXPECT_EQ(ResultSaveFlags(*ResultFormatOf(QStringLiteral("a.png")), o, 100), PNG_Z_BEST_COMPRESSION | PNG_INTERLACED);
+  EXPECT_EQ(ResultSaveFlags(*ResultFormatOf(QStringLiteral("a.png")), o, 100),
+            PNG_Z_BEST_COMPRESSION | PNG_INTERLACED);
   MP_UI_SetPreviewGenerationState(0);
 }
 
@@ -184,15 +187,15 @@ TEST_F(ResultWriter, CropRectangle) {
     EXPECT_EQ(y2, c.y2);
   }
   // A crop less than a pixel wide writes the whole image.
-  ASSERT_TRUE(writeResultImage(Path(QStringLiteral("t.tiff")), m_image.data(), 100, false, nullptr, 40, 30, QString(),
-                               &thin, m_host));
+  ASSERT_TRUE(writeResultImage(Path(QStringLiteral("t.tiff")), m_image.data(), 100, false, nullptr, 40, 30,
+                               QString(), &thin, m_host));
   Bitmap whole = Load(Path(QStringLiteral("t.tiff")));
   EXPECT_EQ(FreeImage_GetWidth(whole.get()), 40u);
   SCropData half;
   half.bCrop = true;
   half.fLeft = 0.5f;
-  ASSERT_TRUE(writeResultImage(Path(QStringLiteral("h.tiff")), m_image.data(), 100, false, nullptr, 40, 30, QString(),
-                               &half, m_host));
+  ASSERT_TRUE(writeResultImage(Path(QStringLiteral("h.tiff")), m_image.data(), 100, false, nullptr, 40, 30,
+                               QString(), &half, m_host));
   Bitmap cropped = Load(Path(QStringLiteral("h.tiff")));
   ASSERT_EQ(FreeImage_GetWidth(cropped.get()), 20u);
   const std::vector<uint16_t> px = ToRGB48(cropped.get());
@@ -215,14 +218,16 @@ TEST_F(ResultWriter, MasterMetadataResolutionAndProgramTags) {
     FITAG* tag = nullptr;
     EXPECT_EQ(FreeImage_GetMetadata(FIMD_EXIF_MAIN, b.get(), "Orientation", &tag) != 0,
               std::strcmp(name, "m.jpg") == 0);
-    if (std::strcmp(name, "m.ppm") != 0) { EXPECT_EQ(FreeImage_GetDotsPerMeterX(b.get()), 11811u); }
+    if (std::strcmp(name, "m.ppm") != 0) {
+      EXPECT_EQ(FreeImage_GetDotsPerMeterX(b.get()), 11811u);
+    }
   }
   // The program's tags and the EXIF block as another reader sees them.
   if (QStandardPaths::findExecutable(QStringLiteral("exiftool")).isEmpty()) GTEST_SKIP() << "exiftool missing";
   QProcess exif;
-  exif.start(QStringLiteral("exiftool"), {QStringLiteral("-s"), QStringLiteral("-Orientation"),
-                                          QStringLiteral("-OriginatingProgram"), QStringLiteral("-XResolution"),
-                                          Path(QStringLiteral("m.jpg"))});
+  exif.start(QStringLiteral("exiftool"),
+             {QStringLiteral("-s"), QStringLiteral("-Orientation"), QStringLiteral("-OriginatingProgram"),
+              QStringLiteral("-XResolution"), Path(QStringLiteral("m.jpg"))});
   ASSERT_TRUE(exif.waitForFinished(30000));
   const QString out = QString::fromUtf8(exif.readAllStandardOutput());
   EXPECT_TRUE(out.contains(QStringLiteral("Orientation"))) << out.toStdString();
@@ -240,13 +245,13 @@ TEST_F(ResultWriter, TiffFilesCarryTheMastersExifAndGps) {
   FIBITMAP* src = MakeBitmap(FIT_BITMAP, 24, 16, 16, Gradient);
   ASSERT_TRUE(WriteJpeg(master, src, 6));
   FreeImage_Unload(src);
-  ASSERT_EQ(QProcess::execute(QStringLiteral("exiftool"),
-                              {QStringLiteral("-q"), QStringLiteral("-overwrite_original"),
-                               QStringLiteral("-Make=VexoTestCam"), QStringLiteral("-Model=Model 7"),
-                               QStringLiteral("-ExposureTime=1/250"), QStringLiteral("-FNumber=5.6"),
-                               QStringLiteral("-ISO=400"), QStringLiteral("-DateTimeOriginal=2024:05:06 07:08:09"),
-                               QStringLiteral("-GPSLatitude=48.1"), QStringLiteral("-GPSLatitudeRef=N"),
-                               QStringLiteral("-InteropIndex=R98"), master}),
+  ASSERT_EQ(QProcess::execute(
+                QStringLiteral("exiftool"),
+                {QStringLiteral("-q"), QStringLiteral("-overwrite_original"), QStringLiteral("-Make=VexoTestCam"),
+                 QStringLiteral("-Model=Model 7"), QStringLiteral("-ExposureTime=1/250"),
+                 QStringLiteral("-FNumber=5.6"), QStringLiteral("-ISO=400"),
+                 QStringLiteral("-DateTimeOriginal=2024:05:06 07:08:09"), QStringLiteral("-GPSLatitude=48.1"),
+                 QStringLiteral("-GPSLatitudeRef=N"), QStringLiteral("-InteropIndex=R98"), master}),
             0);
   const std::vector<int16_t> adjust(40 * 30, 0);
   const std::vector<uint16_t> weight(40 * 30, 65535);
@@ -258,24 +263,23 @@ TEST_F(ResultWriter, TiffFilesCarryTheMastersExifAndGps) {
     bool tiff;
   };
   const SCase cases[] = {
-      {"r8.tif", "r8.tif", false, true, true},     {"r16.tiff", "r16.tiff", false, true, true},
+      {"r8.tif", "r8.tif", false, true, true},      {"r16.tiff", "r16.tiff", false, true, true},
       {"r32.tif32", "r32.tif", false, false, true}, {"a8.tif", "a8.tif", true, false, true},
       {"a16.tiff", "a16.tiff", true, false, true},  {"r.jpg", "r.jpg", false, false, false},
   };
   for (const SCase& c : cases) {
     SCOPED_TRACE(c.name);
     const QString path = Path(QLatin1String(c.name));
-    ASSERT_TRUE(c.exposureSaver ? saveWithMasterMetadata(path, m_image.data(), weight.data(), adjust.data(), 40, 30,
-                                                         true, master, m_host)
-                                : writeResultImage(path, m_image.data(), 100, false, nullptr, 40, 30, master, nullptr,
-                                                   m_host));
+    ASSERT_TRUE(c.exposureSaver ? saveWithMasterMetadata(path, m_image.data(), weight.data(), adjust.data(), 40,
+                                                         30, true, master, m_host)
+                                : writeResultImage(path, m_image.data(), 100, false, nullptr, 40, 30, master,
+                                                   nullptr, m_host));
     const QString disk = Path(QLatin1String(c.onDisk));
-    const QJsonObject tags = ExifTool(disk, {QStringLiteral("Make"), QStringLiteral("Model"),
-                                             QStringLiteral("ExposureTime"), QStringLiteral("FNumber"),
-                                             QStringLiteral("ISO"), QStringLiteral("DateTimeOriginal"),
-                                             QStringLiteral("GPSLatitude"), QStringLiteral("InteropIndex"),
-                                             QStringLiteral("Orientation"), QStringLiteral("XResolution"),
-                                             QStringLiteral("OriginatingProgram")});
+    const QJsonObject tags = ExifTool(
+        disk, {QStringLiteral("Make"), QStringLiteral("Model"), QStringLiteral("ExposureTime"),
+               QStringLiteral("FNumber"), QStringLiteral("ISO"), QStringLiteral("DateTimeOriginal"),
+               QStringLiteral("GPSLatitude"), QStringLiteral("InteropIndex"), QStringLiteral("Orientation"),
+               QStringLiteral("XResolution"), QStringLiteral("OriginatingProgram")});
     EXPECT_EQ(tags.value(QStringLiteral("Make")).toString(), QStringLiteral("VexoTestCam"));
     EXPECT_EQ(tags.value(QStringLiteral("Model")).toString(), QStringLiteral("Model 7"));
     EXPECT_EQ(tags.value(QStringLiteral("ExposureTime")).toDouble(), 0.004);
@@ -325,11 +329,11 @@ TEST_F(ResultWriter, TheMastersMetadataComeWithoutItsPixels) {
   FreeImage_CreateICCProfile(src, icc.data(), long(icc.size()));
   ASSERT_TRUE(WriteJpeg(master, src, 6, "a comment"));
   FreeImage_Unload(src);
-  ASSERT_EQ(QProcess::execute(QStringLiteral("exiftool"),
-                              {QStringLiteral("-q"), QStringLiteral("-overwrite_original"),
-                               QStringLiteral("-Make=VexoTestCam"), QStringLiteral("-GPSLatitude=48.1"),
-                               QStringLiteral("-GPSLatitudeRef=N"), QStringLiteral("-XMP-dc:Title=Tagged"),
-                               QStringLiteral("-IPTC:Keywords=Bench"), master}),
+  ASSERT_EQ(QProcess::execute(
+                QStringLiteral("exiftool"),
+                {QStringLiteral("-q"), QStringLiteral("-overwrite_original"), QStringLiteral("-Make=VexoTestCam"),
+                 QStringLiteral("-GPSLatitude=48.1"), QStringLiteral("-GPSLatitudeRef=N"),
+                 QStringLiteral("-XMP-dc:Title=Tagged"), QStringLiteral("-IPTC:Keywords=Bench"), master}),
             0);
   FIBITMAP* header = loadMasterForMetadata(master);
   FIBITMAP* full = FreeImage_Load(FIF_JPEG, QFile::encodeName(master).constData(), 0);
@@ -399,7 +403,8 @@ TEST_F(ResultWriter, TiffCompressionsKeepThePixels) {
           } else {
             const auto* p = reinterpret_cast<const FIRGBF*>(line) + x;
             const float g = MP_UI_GetViewGamma();
-            wrong += p->red != std::pow(float(e[0]) / 65535.0f, g) || p->blue != std::pow(float(e[2]) / 65535.0f, g);
+            wrong +=
+                p->red != std::pow(float(e[0]) / 65535.0f, g) || p->blue != std::pow(float(e[2]) / 65535.0f, g);
           }
         }
       }
@@ -407,7 +412,9 @@ TEST_F(ResultWriter, TiffCompressionsKeepThePixels) {
       // The 8 and 16-bit forms hold a thumbnail 100 pixels wide.
       FIBITMAP* thumb = FreeImage_GetThumbnail(b.get());
       ASSERT_EQ(thumb != nullptr, std::strcmp(name, "c.tif32") != 0);
-      if (thumb) { EXPECT_EQ(FreeImage_GetWidth(thumb) * 1000 + FreeImage_GetHeight(thumb), 100u * 1000 + 27u); }
+      if (thumb) {
+        EXPECT_EQ(FreeImage_GetWidth(thumb) * 1000 + FreeImage_GetHeight(thumb), 100u * 1000 + 27u);
+      }
       if (HaveExiftool()) {
         EXPECT_EQ(ExifTool(disk, {QStringLiteral("Compression")}).value(QStringLiteral("Compression")).toInt(),
                   c.tiffCompression);
@@ -455,8 +462,8 @@ TEST_F(ResultWriter, ExposureWithItsWeightAsAlpha) {
       }
     }
   }
-  EXPECT_FALSE(saveWithMasterMetadata(Path(QStringLiteral("w.png")), img.data(), weight.data(), adjust.data(), 4, 1,
-                                      true, QString(), m_host));
+  EXPECT_FALSE(saveWithMasterMetadata(Path(QStringLiteral("w.png")), img.data(), weight.data(), adjust.data(), 4,
+                                      1, true, QString(), m_host));
   EXPECT_FALSE(QFile::exists(Path(QStringLiteral("w.png"))));
 }
 
@@ -464,7 +471,8 @@ TEST_F(ResultWriter, ExposureWithItsWeightAsAlpha) {
 // ".tif" whatever the options say, values unchanged; ".png" writes and
 // reports nothing.
 TEST_F(ResultWriter, FusedFloatBitmapSaver) {
-  FIBITMAP* fused = MakeBitmap(FIT_RGBF, 96, 33, 9, [](int x, int y, int c) { return 0.01 * x + 0.1 * y + c + 0.5; });
+  FIBITMAP* fused =
+      MakeBitmap(FIT_RGBF, 96, 33, 9, [](int x, int y, int c) { return 0.01 * x + 0.1 * y + c + 0.5; });
   ASSERT_NE(fused, nullptr);
   ASSERT_TRUE(saveHDRImage(Path(QStringLiteral("f.TIF32")), 33, 9, fused));
   const QString disk = Path(QStringLiteral("f.tif"));
@@ -518,7 +526,8 @@ TEST_F(ResultWriter, EveryFailureReturnsTheTextItReportedOnce) {
   const QString fileError = QStringLiteral("Dateifehler: %1 konnte nicht erstellt werden");
   const SCase cases[] = {
       {"unknown ending", "x.bmp", m_image.data(), 40, 30, 0, QStringLiteral("Unbekanntes Dateiformat: %1")},
-      {"no image", "x.tiff", nullptr, 40, 30, 0, QStringLiteral("Nicht genug Arbeitsspeicher zum Speichern verfügbar.")},
+      {"no image", "x.tiff", nullptr, 40, 30, 0,
+       QStringLiteral("Nicht genug Arbeitsspeicher zum Speichern verfügbar.")},
       {"empty image", "x.jpg", m_image.data(), 0, 30, 0,
        QStringLiteral("Nicht genug Arbeitsspeicher zum Speichern verfügbar.")},
       {"below a file, TIFF", "plain/x.tif", m_image.data(), 40, 30, 0, fileError},
@@ -535,7 +544,8 @@ TEST_F(ResultWriter, EveryFailureReturnsTheTextItReportedOnce) {
     {
       std::unique_ptr<CFileSizeLimit> full;
       if (c.limit) full = std::make_unique<CFileSizeLimit>(c.limit);
-      outcome = writeResultImageOutcome(path, c.image, 100, false, nullptr, c.width, c.height, QString(), nullptr, m_host);
+      outcome = writeResultImageOutcome(path, c.image, 100, false, nullptr, c.width, c.height, QString(), nullptr,
+                                        m_host);
     }
     EXPECT_FALSE(outcome.bWritten) << c.name;
     EXPECT_EQ(outcome.strError, expected) << c.name;
@@ -552,9 +562,8 @@ TEST_F(ResultWriter, EveryFailureReturnsTheTextItReportedOnce) {
     EXPECT_FALSE(f.startsWith(QLatin1Char('.')) || f.startsWith(QLatin1String("full"))) << f.toStdString();
   // A success reports no error.
   scope.messages.clear();
-  const SResultWriteOutcome ok =
-      writeResultImageOutcome(Path(QStringLiteral("ok.tiff")), m_image.data(), 100, false, nullptr, 40, 30, QString(),
-                              nullptr, m_host);
+  const SResultWriteOutcome ok = writeResultImageOutcome(Path(QStringLiteral("ok.tiff")), m_image.data(), 100,
+                                                         false, nullptr, 40, 30, QString(), nullptr, m_host);
   EXPECT_TRUE(ok.bWritten);
   EXPECT_TRUE(ok.strError.isEmpty());
 }

@@ -44,6 +44,6 @@ TEST(SRRenderOptions, ArgumentsInCallOrder) {
   v.iPatchMask = 0xFC00;
   EXPECT_EQ(SRMemoryEstimate(v, 640, 480),
             MP_SR_EstimateMemory(4.0f, 640, 480, 0xFC00, v.iSubPixel, v.fSharpness, v.iSharpenOverdrive, v.iMode,
-                                 v.iPatchMethodMetricAlias, v.iDenoiseAlias, v.iQualityAlias, v.iGammaAlias, v.iAlias,
-                                 v.iMultiExponent));
+                                 v.iPatchMethodMetricAlias, v.iDenoiseAlias, v.iQualityAlias, v.iGammaAlias,
+                                 v.iAlias, v.iMultiExponent));
 }

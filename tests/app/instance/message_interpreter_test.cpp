@@ -7,7 +7,6 @@
 #include <unistd.h>
 #include <gtest/gtest.h>
 
-
 #include "core/parameters.h"
 #include "files/image_files.h"
 #include "instance/hand_over_file.h"
@@ -42,7 +41,9 @@ class CRecordingTarget final : public IMessageTarget {
   void openProject(const QString& path) override { calls << "project " + path; }
   void loadImage(const QString& path) override { calls << "image " + path + Flags(); }
   void loadExposureLatitude(const QStringList& paths) override { calls << "series " + paths.join('|') + Flags(); }
-  void addToCounter(const QString& counter, int value) override { calls << QStringLiteral("count %1 %2").arg(counter).arg(value); }
+  void addToCounter(const QString& counter, int value) override {
+    calls << QStringLiteral("count %1 %2").arg(counter).arg(value);
+  }
   void setPluginType(const QString& type) override { calls << "type " + type; }
   void takeHandOver(const SHandOver& h) override { calls << "take " + h.sourceApplication + " " + h.sourcePath; }
   void log(const QString& line) override { lines << line; }
@@ -135,7 +136,8 @@ TEST(MessageInterpreter, FindsThePathsOfAJoinedMessageByTheFilesThatExist) {
     InterpretReceivedMessage(text, joined, false);
     InterpretReceivedArguments(list, c.given, false);
     const QString f = QStringLiteral(" [raw 0 external 1 query 0]");
-    const QStringList expected{c.paths.size() == 1 ? "image " + c.paths[0] + f : "series " + c.paths.join('|') + f};
+    const QStringList expected{c.paths.size() == 1 ? "image " + c.paths[0] + f
+                                                   : "series " + c.paths.join('|') + f};
     EXPECT_EQ(text.calls.join('\n').toStdString(), expected.join('\n').toStdString());
     EXPECT_EQ(list.calls.join('\n').toStdString(), expected.join('\n').toStdString());
   }
@@ -175,8 +177,8 @@ TEST(MessageInterpreter, TellsWhyAPathDoesNotOpen) {
   }
   CRecordingTarget target;
   InterpretReceivedArguments(target, {gif, folder}, false);
-  EXPECT_EQ(target.calls, QStringList{"refuse Fehler beim Laden: " + gif + "\n" + cases[0].reason + "\n\n" + folder +
-                                      "\n" + cases[1].reason});
+  EXPECT_EQ(target.calls, QStringList{"refuse Fehler beim Laden: " + gif + "\n" + cases[0].reason + "\n\n" +
+                                      folder + "\n" + cases[1].reason});
 }
 
 TEST(MessageInterpreter, RefusesWhileBusyWithoutTouchingAnything) {
@@ -205,8 +207,9 @@ TEST(MessageInterpreter, AsksOnceBeforeImagesReplaceTheWorkAndKeepsItOnNo) {
   {
     QFile f(lif);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("<General><SourceApplication>Photoshop</SourceApplication><PluginType>EXPORT</PluginType>"
-            "<ImageCount>1</ImageCount><ImportPath>/i</ImportPath><Image0000>a.tif</Image0000></General>");
+    f.write(
+        "<General><SourceApplication>Photoshop</SourceApplication><PluginType>EXPORT</PluginType>"
+        "<ImageCount>1</ImageCount><ImportPath>/i</ImportPath><Image0000>a.tif</Image0000></General>");
   }
   struct SCase {
     QStringList arguments;
@@ -221,8 +224,11 @@ TEST(MessageInterpreter, AsksOnceBeforeImagesReplaceTheWorkAndKeepsItOnNo) {
       {{"/a/x.jpg", "/a/y.jpg"}, true, 1, {"kept"}},
       {{"/a/x.jpg", "/a/y.jpg"}, false, 1, {"series /a/x.jpg|/a/y.jpg" + q}},
       {{lif}, true, 1, {"kept"}},
-      {{lif}, false, 1,
-       {"count m_iLIFImports 1", "count m_iLIFImagesLoaded 1", "type EXPORT", "series /i/a.tif" + q, "take Photoshop "}},
+      {{lif},
+       false,
+       1,
+       {"count m_iLIFImports 1", "count m_iLIFImagesLoaded 1", "type EXPORT", "series /i/a.tif" + q,
+        "take Photoshop "}},
       {{"/p/x.vexoProject"}, true, 0, {"project /p/x.vexoProject"}},
   };
   MP_UI_SetRawDevelopmentOnLoad(0);
@@ -282,19 +288,28 @@ TEST_F(HandOver, ElementsAreReadInOnePass) {
   };
   const SCase cases[] = {
       {"<General><ImageCount>3</ImageCount><ImportPath>/i</ImportPath><SourcePath>/s</SourcePath><ImageList>"
-       "<Image0000>a.tif</Image0000><Image0001>b.tif</Image0001><Image0002>c.tif</Image0002><Image0003>d.tif</Image0003>"
+       "<Image0000>a.tif</Image0000><Image0001>b.tif</Image0001><Image0002>c.tif</Image0002><Image0003>d.tif</"
+       "Image0003>"
        "</ImageList></General>",
-       {"/i/a.tif", "/i/b.tif", "/i/c.tif"}, "/s/", false},
+       {"/i/a.tif", "/i/b.tif", "/i/c.tif"},
+       "/s/",
+       false},
       // ImageCount read after the images: only the first is known then.
       {"<General><ImportPath>/i</ImportPath><Image0000>a</Image0000><Image0001>b</Image0001>"
        "<ImageCount>2</ImageCount></General>",
-       {"/i/a"}, "", false},
-      {"<General><ImportPath>/i</ImportPath><Image0000>x &#38; y &amp; z</Image0000></General>", {"/i/x & y & z"}, "",
+       {"/i/a"},
+       "",
+       false},
+      {"<General><ImportPath>/i</ImportPath><Image0000>x &#38; y &amp; z</Image0000></General>",
+       {"/i/x & y & z"},
+       "",
        false},
       // A huge count is only an upper bound; an index is read from the name.
       {"<General><ImageCount>2147483647</ImageCount><ImportPath>/i</ImportPath><ImageABCD>x</ImageABCD>"
        "<Image0001>b</Image0001><Image001>c</Image001></General>",
-       {"/i/b"}, "", false},
+       {"/i/b"},
+       "",
+       false},
       // A malformed file keeps what was read before the fault.
       {"<General><ImportPath>/i</ImportPath><Image0000>a</Image0000><Image0001 b</General>", {"/i/a"}, "", true},
   };
@@ -307,8 +322,9 @@ TEST_F(HandOver, ElementsAreReadInOnePass) {
 }
 
 TEST_F(HandOver, AcceptedAtStartRefusedLaterWhenItIsAFilter) {
-  const QString path = write("<General><SourceApplication>Photoshop</SourceApplication><PluginType>FILTER</PluginType>"
-                             "<ImportPath>/i</ImportPath><Image0000>a.tif</Image0000></General>");
+  const QString path = write(
+      "<General><SourceApplication>Photoshop</SourceApplication><PluginType>FILTER</PluginType>"
+      "<ImportPath>/i</ImportPath><Image0000>a.tif</Image0000></General>");
   CRecordingTarget later, start;
   InterpretReceivedMessage(later, path, false);
   EXPECT_EQ(later.calls, QStringList{QStringLiteral("filter box 4")});

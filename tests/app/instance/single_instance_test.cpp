@@ -65,7 +65,8 @@ TEST(SingleInstance, SecondInstanceHandsItsListToTheFirst) {
   EXPECT_EQ(QFileInfo(first.serverName()).permissions() & (QFile::ReadOther | QFile::WriteOther), 0);
   std::vector<QStringList> lists;
   QStringList texts;
-  QObject::connect(&first, &CSingleInstance::argumentsAvailable, [&](const QStringList& l) { lists.push_back(l); });
+  QObject::connect(&first, &CSingleInstance::argumentsAvailable,
+                   [&](const QStringList& l) { lists.push_back(l); });
   QObject::connect(&first, &CSingleInstance::messageAvailable, [&](const QString& t) { texts << t; });
 
   const QStringList paths{QStringLiteral("/p/one.png"), QStringLiteral("/p/folder with blank/two.png")};
@@ -96,7 +97,8 @@ TEST(SingleInstance, AFirstInstanceBusyForTwoSecondsStillTakesTheList) {
   CSingleInstance first(SingleInstanceKey(), folder.path());
   ASSERT_TRUE(first.isListening());
   std::vector<QStringList> lists;
-  QObject::connect(&first, &CSingleInstance::argumentsAvailable, [&](const QStringList& l) { lists.push_back(l); });
+  QObject::connect(&first, &CSingleInstance::argumentsAvailable,
+                   [&](const QStringList& l) { lists.push_back(l); });
   auto sent = std::async(std::launch::async, [&] {
     CSingleInstance second(SingleInstanceKey(), folder.path());
     return second.isRunning() && second.sendMessage({QStringLiteral("/p/a.png")});
@@ -176,10 +178,13 @@ TEST(SingleInstance, AnOwnerThatNeverAnswersIsReportedAndKeepsItsLock) {
   QTemporaryDir folder;
   QLockFile held(folder.filePath(SingleInstanceKey() + QStringLiteral(".lock")));
   ASSERT_TRUE(held.tryLock(0));  // this process owns it and does not listen
-  WriteLock(held.fileName(), [&] {
-    QFile f(held.fileName());
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  }(), kStaleLockMs + 2000);
+  WriteLock(
+      held.fileName(),
+      [&] {
+        QFile f(held.fileName());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+      }(),
+      kStaleLockMs + 2000);
   CSingleInstance second(SingleInstanceKey(), folder.path());
   ASSERT_TRUE(second.isRunning());  // an old lock of a running owner stays taken
   QElapsedTimer t;

@@ -44,8 +44,7 @@ TEST_F(JobRunnerTest, WithoutMultiThreadedCompressionJobsRunInOrder) {
   for (int i = 0; i < 5; ++i) pool.AddJob(6);
   pool.RunAll();
   EXPECT_EQ(pool.m_vBatchSizes, (std::vector<int>(5, 1)));
-  for (size_t i = 1; i < 5; ++i)
-    EXPECT_LT(pool.m_vJobs[i - 1]->m_iStartOrder, pool.m_vJobs[i]->m_iStartOrder);
+  for (size_t i = 1; i < 5; ++i) EXPECT_LT(pool.m_vJobs[i - 1]->m_iStartOrder, pool.m_vJobs[i]->m_iStartOrder);
 }
 
 TEST_F(JobRunnerTest, PoolsNestInsideJobs) {

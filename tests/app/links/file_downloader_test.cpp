@@ -57,6 +57,6 @@ TEST(FileDownloader, FailuresEndWithEmptyData) {
   t.start();
   EXPECT_EQ(Fetch(QUrl(QStringLiteral("http://192.0.2.1:81/x")), 300), QByteArray());  // unreachable
   EXPECT_LT(t.elapsed(), 10000);
-  EXPECT_EQ(Fetch(QUrl()), QByteArray());                                  // no host: no request
+  EXPECT_EQ(Fetch(QUrl()), QByteArray());                                        // no host: no request
   EXPECT_EQ(Fetch(QUrl(QStringLiteral("file:///etc/hostname"))), QByteArray());  // not a web address
 }

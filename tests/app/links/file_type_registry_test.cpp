@@ -52,7 +52,8 @@ TEST(FileTypeRegistry, WritesTheTypeOnceAndQuotesTheProgramPath) {
   EXPECT_TRUE(package.contains("<glob pattern=\"*.vexoProject\"/>"));
   EXPECT_EQ(Read(r.registry.mimeAppsPath()),
             QByteArray("[Default Applications]\napplication/x-vexo-project=vexo.desktop;\n"));
-  EXPECT_EQ(r.tools, QStringList({QStringLiteral("update-desktop-database"), QStringLiteral("update-mime-database")}));
+  EXPECT_EQ(r.tools,
+            QStringList({QStringLiteral("update-desktop-database"), QStringLiteral("update-mime-database")}));
 
   // The next start finds everything in place: no file, no tool.
   r.tools.clear();
@@ -76,13 +77,14 @@ TEST(FileTypeRegistry, LeavesEndingsAndDefaultsOfOtherPrograms) {
   const QByteArray foreign =
       "[Added Associations]\nimage/png=gimp.desktop;\n\n[Default Applications]\n"
       "application/x-vexo-project=other.desktop;\ntext/plain=editor.desktop;\n";
-  EXPECT_EQ(
-      WithDefaultApplication(foreign, QStringLiteral("application/x-vexo-project"), QStringLiteral("vexo.desktop")),
-      foreign);
+  EXPECT_EQ(WithDefaultApplication(foreign, QStringLiteral("application/x-vexo-project"),
+                                   QStringLiteral("vexo.desktop")),
+            foreign);
   const QByteArray other = "[Default Applications]\ntext/plain=editor.desktop;\n\n[Removed Associations]\nx=y;\n";
-  EXPECT_EQ(WithDefaultApplication(other, QStringLiteral("application/x-vexo-project"), QStringLiteral("vexo.desktop")),
-            QByteArray("[Default Applications]\ntext/plain=editor.desktop;\napplication/x-vexo-project=vexo.desktop;\n"
-                       "\n[Removed Associations]\nx=y;\n"));
+  EXPECT_EQ(
+      WithDefaultApplication(other, QStringLiteral("application/x-vexo-project"), QStringLiteral("vexo.desktop")),
+      QByteArray("[Default Applications]\ntext/plain=editor.desktop;\napplication/x-vexo-project=vexo.desktop;\n"
+                 "\n[Removed Associations]\nx=y;\n"));
 }
 
 TEST(FileTypeRegistry, AnUnwritableFolderIsReported) {
@@ -147,8 +149,9 @@ TEST(FileTypeRegistry, AStartLeavesTheImageTypesDefaultsAndOwnsTheProjectType) {
   QDir().mkpath(system + QStringLiteral("/applications"));
   QFile viewer(system + QStringLiteral("/applications/viewer.desktop"));
   ASSERT_TRUE(viewer.open(QIODevice::WriteOnly));
-  viewer.write("[Desktop Entry]\nType=Application\nName=Viewer\nExec=true %f\n"
-               "MimeType=image/jpeg;image/png;image/tiff;\n");
+  viewer.write(
+      "[Desktop Entry]\nType=Application\nName=Viewer\nExec=true %f\n"
+      "MimeType=image/jpeg;image/png;image/tiff;\n");
   viewer.close();
   // The system's MIME database for the types' names, none of its programs.
   ASSERT_TRUE(QFile::link(QStringLiteral("/usr/share/mime"), system + QStringLiteral("/mime")));
@@ -170,7 +173,8 @@ TEST(FileTypeRegistry, AStartLeavesTheImageTypesDefaultsAndOwnsTheProjectType) {
       if (line.startsWith(head)) return line.mid(head.size()).trimmed();
     return QString();
   };
-  const QStringList images = {QStringLiteral("image/jpeg"), QStringLiteral("image/png"), QStringLiteral("image/tiff")};
+  const QStringList images = {QStringLiteral("image/jpeg"), QStringLiteral("image/png"),
+                              QStringLiteral("image/tiff")};
   std::map<QString, QString> before;
   for (const QString& t : images) before[t] = defaultOf(t);
   ASSERT_EQ(before[QStringLiteral("image/jpeg")].toStdString(), "viewer.desktop");
@@ -181,7 +185,8 @@ TEST(FileTypeRegistry, AStartLeavesTheImageTypesDefaultsAndOwnsTheProjectType) {
   // A program that exists (the desktop ignores an entry whose program is
   // missing): this test's own.
   ASSERT_TRUE(RegisterProjectFileType(r.registry, QCoreApplication::applicationFilePath()));
-  for (const QString& t : images) EXPECT_EQ(defaultOf(t).toStdString(), before[t].toStdString()) << t.toStdString();
+  for (const QString& t : images)
+    EXPECT_EQ(defaultOf(t).toStdString(), before[t].toStdString()) << t.toStdString();
   EXPECT_EQ(defaultOf(QStringLiteral("application/x-vexo-project")).toStdString(), "vexo.desktop");
 }
 

@@ -46,10 +46,12 @@ TEST(GlobalState, OffersInputToTheReceiverUntilItEndsTheMode) {
   Send(&target, QEvent::MouseButtonPress);  // taken: swallowed
   Send(&target, QEvent::Timer);             // not input: passes untouched
   Send(&target, QEvent::Drop);
-  Send(&target, QEvent::KeyPress);          // ends the mode and passes on
+  Send(&target, QEvent::KeyPress);  // ends the mode and passes on
   Send(&target, QEvent::MouseButtonRelease);
-  EXPECT_EQ(receiver.offered, (std::vector<QEvent::Type>{QEvent::MouseButtonPress, QEvent::Drop, QEvent::KeyPress}));
-  EXPECT_EQ(target.types, (std::vector<QEvent::Type>{QEvent::Timer, QEvent::KeyPress, QEvent::MouseButtonRelease}));
+  EXPECT_EQ(receiver.offered,
+            (std::vector<QEvent::Type>{QEvent::MouseButtonPress, QEvent::Drop, QEvent::KeyPress}));
+  EXPECT_EQ(target.types,
+            (std::vector<QEvent::Type>{QEvent::Timer, QEvent::KeyPress, QEvent::MouseButtonRelease}));
   EXPECT_EQ(receiver.deactivated, 1);
   EXPECT_NE(CGlobalState::Current(), nullptr);  // stays until replaced or destroyed
 

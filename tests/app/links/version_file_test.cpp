@@ -31,7 +31,8 @@ TEST(VersionFile, ReadsTheLanguageAndKeepsOnlyWebLinks) {
   EXPECT_EQ(fr.strNews, QStringLiteral("Nouveau"));
   EXPECT_EQ(fr.strYoutubeLink, QStringLiteral("https://video.example.org/"));
   EXPECT_EQ(fr.strNewsletterLink, QStringLiteral("http://news.example.org/"));
-  EXPECT_EQ(ReadVersionFile(path, QStringLiteral("Vexo Pro"), QStringLiteral("it_IT")).strNews, QStringLiteral("New"));
+  EXPECT_EQ(ReadVersionFile(path, QStringLiteral("Vexo Pro"), QStringLiteral("it_IT")).strNews,
+            QStringLiteral("New"));
   // Another prefix: the file names no version of this program.
   EXPECT_FALSE(ReadVersionFile(path, QStringLiteral("Other"), QStringLiteral("de_DE")).bNamesVersion);
 }

@@ -16,9 +16,8 @@ TEST(AdjustSizeToAspect, FitsTheReferenceAspectIntoTheBox) {
     int ew, eh;
     bool given;
   };
-  const Case cases[] = {{400, 400, 400, 300, true}, {0, 0, 4000, 3000, false},
-                        {5000, 100, 4000, 3000, true}, {200, 200, 200, 150, true},
-                        {4000, 3000, 4000, 3000, true}, {300, 3000, 300, 225, true}};
+  const Case cases[] = {{400, 400, 400, 300, true}, {0, 0, 4000, 3000, false},      {5000, 100, 4000, 3000, true},
+                        {200, 200, 200, 150, true}, {4000, 3000, 4000, 3000, true}, {300, 3000, 300, 225, true}};
   for (const Case& c : cases) {
     int w = c.w, h = c.h;
     EXPECT_EQ(AdjustSizeToAspect(&w, &h, 4000, 3000), c.given) << c.w << "x" << c.h;
@@ -31,7 +30,7 @@ TEST_F(PipelineTest, FillsTheSlotsByCopyOrScaleAndReusesTheirMemory) {
   uint16_t* before = CPostProcessing::GetAlternateImageBuffer();
   ASSERT_TRUE(CPostProcessing::AllocImageBuffer(picture.data(), W, H, W, H, true));
   EXPECT_EQ(CPostProcessing::GetAlternateImageBuffer(), before);  // same size: same memory
-  EXPECT_EQ(Result(true), picture);                                // and a copy
+  EXPECT_EQ(Result(true), picture);                               // and a copy
 
   // Larger than the source or 0: the source size, copied.
   for (auto [w, h] : {std::pair{W * 2, H}, std::pair{0, 0}}) {
@@ -97,8 +96,7 @@ TEST_F(PipelineTest, DisplayImagesShowTheSlotsAndSetTheFrameColour) {
   EXPECT_EQ(g_ucFrameColor[2], 46);
 
   // At most the requested size, never above the image's.
-  EXPECT_EQ(CPostProcessing::ImageBufferToImage(24, 1000, false, false, false, false, false).size(),
-            QSize(24, H));
+  EXPECT_EQ(CPostProcessing::ImageBufferToImage(24, 1000, false, false, false, false, false).size(), QSize(24, H));
   EXPECT_EQ(CPostProcessing::ImageBufferToImage(1000, 1000, false, false, false, false, false).size(),
             QSize(W, H));
   CPostProcessing::FreeImageBuffers();

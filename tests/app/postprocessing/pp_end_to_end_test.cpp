@@ -135,7 +135,9 @@ TEST_F(PipelineTest, APresetFileRunsOnATiffAndChangesOnlyItsAreas) {
     for (int x = 0; x < kW; ++x) {
       const size_t i = (size_t(y) * kW + x) * 3;
       const bool same = out[i] == source[i] && out[i + 1] == source[i + 1] && out[i + 2] == source[i + 2];
-      if (outside(x, y)) { EXPECT_TRUE(same) << "unchanged outside the areas at " << x << "," << y; }
+      if (outside(x, y)) {
+        EXPECT_TRUE(same) << "unchanged outside the areas at " << x << "," << y;
+      }
       if (inArea(x, y, 16)) {
         ++insideLeft;
         changedLeft += same ? 0 : 1;

@@ -61,8 +61,7 @@ CPostProcessing SampleStack() {
   a.bCalcGradation = true;
   pp.m_vOperators.append(a);
   SPPOperator b = MakeOperator("MP_calcPixelMandelbrot",
-                               {Slider(0.4567f), Row{ePP_SPLINE, {0, 0, 0.2f, 0.3f}}, GeometryRow()},
-                               false);
+                               {Slider(0.4567f), Row{ePP_SPLINE, {0, 0, 0.2f, 0.3f}}, GeometryRow()}, false);
   pp.m_vOperators.append(b);
   return pp;
 }
@@ -84,8 +83,7 @@ void ExpectSameStack(const CPostProcessing& a, const CPostProcessing& b) {
     for (int r = 0; r < x.vParameters.size(); ++r) {
       EXPECT_EQ(x.vParameters.at(r).eType, y.vParameters.at(r).eType);
       for (int j = 0; j < PP_MAX_PARAMETER_VALUES; ++j)
-        EXPECT_NEAR(x.vParameters.at(r).pfValues[size_t(j)], y.vParameters.at(r).pfValues[size_t(j)],
-                    0.0011f)
+        EXPECT_NEAR(x.vParameters.at(r).pfValues[size_t(j)], y.vParameters.at(r).pfValues[size_t(j)], 0.0011f)
             << "operator " << i << " row " << r << " value " << j;
     }
   }
@@ -94,9 +92,8 @@ void ExpectSameStack(const CPostProcessing& a, const CPostProcessing& b) {
 }  // namespace
 
 TEST(PresetKeys, ParameterKeysAreOneHexDigitAndStopAtSixteen) {
-  const std::pair<int, const char*> cases[] = {{0, "Parameter_0"},  {9, "Parameter_9"},
-                                               {10, "Parameter_a"}, {15, "Parameter_f"},
-                                               {16, ""},            {-1, ""}};
+  const std::pair<int, const char*> cases[] = {{0, "Parameter_0"},  {9, "Parameter_9"}, {10, "Parameter_a"},
+                                               {15, "Parameter_f"}, {16, ""},           {-1, ""}};
   for (const auto& [k, key] : cases) EXPECT_EQ(CPostProcessing::GetParameterKey(k), QString::fromLatin1(key)) << k;
 }
 
@@ -106,13 +103,12 @@ TEST_F(PresetTest, WritesTheIniFormatAndReadsTheSameStackBack) {
   ASSERT_TRUE(written.SavePreset(false));
 
   const QString text = ReadText(Path("vexopp_v3_sample.ini"));
-  for (const char* line : {"TimeStamp=1700000000", "DisplayName=Blue Hour", "Category=landscape",
-                           "SearchTag=blue water", "VersionMajor=3", "VersionMinor=31",
-                           "VersionBuild=4132", "VersionFamily=13", "[Operator_000000]",
-                           "[Operator_000001]", "Kernel=MP_calcPixelUnderWater", "bActive=true",
-                           "iprecalcSmooth=2", "Parameter_9\\eType=5", "Parameter_a\\eType=6",
-                           "Parameter_9\\pfValues\\1\\uiValue=38000", "Parameter_9\\pfValues\\size=2",
-                           "Parameter_0\\pfValues\\1\\uiValue=456", "Parameter_1\\pfValues\\size=4"})
+  for (const char* line :
+       {"TimeStamp=1700000000", "DisplayName=Blue Hour", "Category=landscape", "SearchTag=blue water",
+        "VersionMajor=3", "VersionMinor=31", "VersionBuild=4132", "VersionFamily=13", "[Operator_000000]",
+        "[Operator_000001]", "Kernel=MP_calcPixelUnderWater", "bActive=true", "iprecalcSmooth=2",
+        "Parameter_9\\eType=5", "Parameter_a\\eType=6", "Parameter_9\\pfValues\\1\\uiValue=38000",
+        "Parameter_9\\pfValues\\size=2", "Parameter_0\\pfValues\\1\\uiValue=456", "Parameter_1\\pfValues\\size=4"})
     EXPECT_TRUE(text.contains(QString::fromLatin1(line))) << line << "\n" << text.toStdString();
   // Values of exactly 0 get no key; there is no key beyond "Parameter_a" for 11 rows.
   QSettings check(Path("vexopp_v3_sample.ini"), QSettings::IniFormat);
@@ -247,14 +243,14 @@ TEST_F(PresetTest, HoldsEveryValueToItsControlsRangeAndKeepsLegalOnesExactly) {
     float loaded;
     uint saved;
   } cases[] = {
-      {ePP_SLIDER, 0, 1000000000u, 1.0f, 1000},   {ePP_SLIDER, 0, 608888880u, 1.0f, 1000},
-      {ePP_SLIDER, 0, 1000, 1.0f, 1000},          {ePP_SLIDER, 0, 457, 0.457f, 457},
-      {ePP_POSITION, 1, 5000, 1.0f, 1000},        {ePP_SPLINE, 11, 4294967295u, 1.0f, 1000},
-      {ePP_COLOR, 4, 1001, 1.0f, 1000},           {ePP_LINE, 3, 999, 0.999f, 999},
-      {ePP_LAYER, 0, 99000, 83.0f, 83000},        {ePP_LAYER, 0, 38000, 38.0f, 38000},
-      {ePP_LAYER, 1, 250000, 100.0f, 100000},     {ePP_LAYER, 1, 100000, 100.0f, 100000},
-      {ePP_GEO, 0, 7000, 2.0f, 2000},             {ePP_GEO, 8, 1000, 1.0f, 1000},
-      {ePP_GEO, 1, 3000, 1.0f, 1000},             {ePP_GEO, 15, 123, 0.123f, 123},
+      {ePP_SLIDER, 0, 1000000000u, 1.0f, 1000}, {ePP_SLIDER, 0, 608888880u, 1.0f, 1000},
+      {ePP_SLIDER, 0, 1000, 1.0f, 1000},        {ePP_SLIDER, 0, 457, 0.457f, 457},
+      {ePP_POSITION, 1, 5000, 1.0f, 1000},      {ePP_SPLINE, 11, 4294967295u, 1.0f, 1000},
+      {ePP_COLOR, 4, 1001, 1.0f, 1000},         {ePP_LINE, 3, 999, 0.999f, 999},
+      {ePP_LAYER, 0, 99000, 83.0f, 83000},      {ePP_LAYER, 0, 38000, 38.0f, 38000},
+      {ePP_LAYER, 1, 250000, 100.0f, 100000},   {ePP_LAYER, 1, 100000, 100.0f, 100000},
+      {ePP_GEO, 0, 7000, 2.0f, 2000},           {ePP_GEO, 8, 1000, 1.0f, 1000},
+      {ePP_GEO, 1, 3000, 1.0f, 1000},           {ePP_GEO, 15, 123, 0.123f, 123},
   };
   QString text = QStringLiteral("[Operator_000000]\nKernel=MP_calcPixelHatching\n");
   int k = 0;
@@ -273,7 +269,8 @@ TEST_F(PresetTest, HoldsEveryValueToItsControlsRangeAndKeepsLegalOnesExactly) {
   int held = 0;
   for (const Case& c : cases) held += c.stored > c.saved ? 1 : 0;
   EXPECT_EQ(pp.GetLoadProblems().size(), held) << pp.GetLoadProblems().join(QStringLiteral("\n")).toStdString();
-  for (const QString& line : pp.GetLoadProblems()) EXPECT_TRUE(line.contains(QStringLiteral("range"))) << line.toStdString();
+  for (const QString& line : pp.GetLoadProblems())
+    EXPECT_TRUE(line.contains(QStringLiteral("range"))) << line.toStdString();
   ASSERT_EQ(pp.m_vOperators.size(), 1);
   const QVector<SPPParameter>& rows = pp.m_vOperators.at(0).vParameters;
   ASSERT_GE(rows.size(), int(std::size(cases)));
@@ -312,16 +309,19 @@ TEST_F(PresetTest, AFailedWriteIsNoSuccessAndKeepsTheOldFile) {
   WriteText(Path("ro/keep.ini"), "old contents\n");
   QFile::setPermissions(Path("ro"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
   const bool writable = QFileInfo(Path("ro")).isWritable();  // root ignores permissions
-  if (!writable) { EXPECT_FALSE(pp.SavePresetToPath(Path("ro/keep.ini"), false)); }
+  if (!writable) {
+    EXPECT_FALSE(pp.SavePresetToPath(Path("ro/keep.ini"), false));
+  }
   QFile::setPermissions(Path("ro"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  if (!writable) { EXPECT_EQ(ReadText(Path("ro/keep.ini")), QStringLiteral("old contents\n")); }
+  if (!writable) {
+    EXPECT_EQ(ReadText(Path("ro/keep.ini")), QStringLiteral("old contents\n"));
+  }
 }
 
 TEST_F(PresetTest, ClampsValuesBeforeTheyAreStoredUnsigned) {
   CPostProcessing pp;
   pp.m_vOperators.append(MakeOperator(
-      "MP_calcPixelUnderWater",
-      {Row{ePP_COLOR, {-0.5f, 5.0e9f, std::nanf(""), 0.0004f, 1.0f}}, GeometryRow()}));
+      "MP_calcPixelUnderWater", {Row{ePP_COLOR, {-0.5f, 5.0e9f, std::nanf(""), 0.0004f, 1.0f}}, GeometryRow()}));
   ASSERT_TRUE(pp.SavePresetToPath(Path("clamp.ini"), false));
   QSettings s(Path("clamp.ini"), QSettings::IniFormat);
   s.beginGroup(QStringLiteral("Operator_000000/Parameter_0/pfValues"));
@@ -344,7 +344,8 @@ TEST_F(PresetTest, RowsBeyondTheSixteenKeysAreNotWritten) {
   EXPECT_TRUE(read.LoadPreset());
   const QVector<SPPParameter>& r = read.m_vOperators.at(0).vParameters;
   ASSERT_EQ(r.size(), 17);  // 16 written rows and the added geometry row
-  for (int k = 0; k < 16; ++k) EXPECT_FLOAT_EQ(r.at(k).pfValues[0], float(int(0.01f * float(k + 1) * 1000.0f)) * 0.001f) << k;
+  for (int k = 0; k < 16; ++k)
+    EXPECT_FLOAT_EQ(r.at(k).pfValues[0], float(int(0.01f * float(k + 1) * 1000.0f)) * 0.001f) << k;
   EXPECT_EQ(r.at(16).eType, ePP_GEO);
 }
 
@@ -386,7 +387,8 @@ TEST(PresetLayerMode, MapsTheLastLayerRow) {
   const std::pair<float, int> cases[] = {{0.0f, 0}, {37.0f, 2}, {38.0f, 3}, {39.0f, 4}, {12.0f, 1}, {38.9f, 3}};
   for (const auto& [mode, code] : cases) {
     pp.m_vOperators.clear();
-    pp.m_vOperators.append(MakeOperator("MP_calcPixelUnderWater", {LayerRow(5.0f), LayerRow(mode), GeometryRow()}));
+    pp.m_vOperators.append(
+        MakeOperator("MP_calcPixelUnderWater", {LayerRow(5.0f), LayerRow(mode), GeometryRow()}));
     EXPECT_EQ(pp.GetOperatorLayerMode(0), code) << mode;
   }
   pp.m_vOperators.append(MakeOperator("MP_calcPixelUnderWater", {Slider(1.0f), GeometryRow()}));
@@ -437,9 +439,9 @@ TEST_F(PresetTest, TimeStampsKeepTheUnsignedRange) {
                {"4294967296", false, 0u},
                {"-1", false, 0u}};
   for (const Case& c : cases) {
-    WriteText(Path("stamp.ini"), (QByteArray("TimeStamp=") + c.stored +
-                                  "\n[Operator_000000]\nKernel=MP_calcPixelUnderWater\n")
-                                     .constData());
+    WriteText(Path("stamp.ini"),
+              (QByteArray("TimeStamp=") + c.stored + "\n[Operator_000000]\nKernel=MP_calcPixelUnderWater\n")
+                  .constData());
     CPostProcessing pp;
     pp.SetFilePath(Path("stamp.ini"));
     testing::internal::CaptureStdout();

@@ -39,9 +39,15 @@ class PipelineTest : public ::testing::Test {
   void SetUp() override {
     services().pKernelRunner = &runner;
     services().pProgressScope = &scope;
-    m_cells = {MP_UI_GetTM3dLevel(), MP_UI_GetTonemappingMultipleMode(), MP_UI_GetFilmTypePrePost(),
-               MP_UI_GetPanoramaMode(), MP_UI_GetStencilActive(), MP_UI_GetColorModuleActive(),
-               MP_UI_GetColorModuleWindowOpen(), MP_UI_GetBatchMode(), MP_UI_GetGeometryMaskMode()};
+    m_cells = {MP_UI_GetTM3dLevel(),
+               MP_UI_GetTonemappingMultipleMode(),
+               MP_UI_GetFilmTypePrePost(),
+               MP_UI_GetPanoramaMode(),
+               MP_UI_GetStencilActive(),
+               MP_UI_GetColorModuleActive(),
+               MP_UI_GetColorModuleWindowOpen(),
+               MP_UI_GetBatchMode(),
+               MP_UI_GetGeometryMaskMode()};
     picture = TestPicture(W, H);
     ASSERT_TRUE(CPostProcessing::AllocImageBuffer(picture.data(), W, H, W, H, false));
     ASSERT_TRUE(CPostProcessing::AllocImageBuffer(picture.data(), W, H, W, H, true));

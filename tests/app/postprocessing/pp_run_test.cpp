@@ -86,7 +86,7 @@ TEST_F(PipelineTest, CopiesAtMostElevenRowsIntoTheBlock) {
 TEST_F(PipelineTest, HandsTheNeighbourFlagsToTheKernelRunner) {
   // Warp and Plastics may run on a device, the others are CPU-only. An
   // inactive operator and one whose values change nothing are passed over.
-  FakeDriverRegistry fakes{"MP_calcPixelWarp", "MP_calcPixelPlastics", "MP_calcPixelUnderWater",
+  FakeDriverRegistry fakes{"MP_calcPixelWarp",    "MP_calcPixelPlastics",      "MP_calcPixelUnderWater",
                            "MP_calcPixelSharpen", "MP_calcPixelLocalContrast", "MP_calcPixelbwpoint"};
   CPostProcessing pp;
   SPPOperator smoothed = MakeOperator("MP_calcPixelWarp", {Slider(0.5f)});
@@ -108,9 +108,8 @@ TEST_F(PipelineTest, HandsTheNeighbourFlagsToTheKernelRunner) {
   EXPECT_FALSE(pp.PreviousOperatorIsCPUOnly(7));  // Warp at 6
   pp.Process(W, H, false);
   ASSERT_EQ(runner.Names(), (Names{"MP_calcPixelWarp", "MP_calcPixelPlastics", "MP_calcPixelSharpen",
-                                   "MP_calcPixelWarp", "MP_calcPixelUnderWater",
-                                   "MP_calcPixelLocalContrast", "MP_calcPixelWarp",
-                                   "MP_calcPixelPlastics", "MP_calcPixelbwpoint"}));
+                                   "MP_calcPixelWarp", "MP_calcPixelUnderWater", "MP_calcPixelLocalContrast",
+                                   "MP_calcPixelWarp", "MP_calcPixelPlastics", "MP_calcPixelbwpoint"}));
   EXPECT_EQ(Flags(runner), (std::vector<std::pair<bool, bool>>{
                                {true, false},   // Warp: nothing before, Plastics next
                                {false, false},  // Plastics: Warp before, Warp next (Sharpen is neutral)
@@ -136,8 +135,8 @@ TEST_F(PipelineTest, PreSmoothingRunsLocalContrastFirstWithTheOperatorsOpacityAn
   CPostProcessing pp;
   pp.m_vOperators = {MakeOperator("MP_calcPixelUnderWater", {Slider(0.1f)}), op};
   pp.Process(W, H, false);
-  ASSERT_EQ(runner.Names(), (Names{"MP_calcPixelUnderWater", "MP_calcPixelLocalContrast",
-                                   "MP_calcPixelUnderWater"}));
+  ASSERT_EQ(runner.Names(),
+            (Names{"MP_calcPixelUnderWater", "MP_calcPixelLocalContrast", "MP_calcPixelUnderWater"}));
   const RunnerCall& smooth = runner.calls[1];
   EXPECT_FLOAT_EQ(smooth.rows[0][0], 0.05f);
   const float curve[12] = {0, 1, 0.2f, 1, 0.4f, 1, 0.6f, 1, 0.8f, 0.8f, 1, 1};
@@ -147,7 +146,7 @@ TEST_F(PipelineTest, PreSmoothingRunsLocalContrastFirstWithTheOperatorsOpacityAn
   EXPECT_FLOAT_EQ(smooth.rows[4][0], 1.0f);
   EXPECT_FLOAT_EQ(smooth.rows[4][7], 0.6f);
   EXPECT_EQ(smooth.stepId, 5);
-  EXPECT_FLOAT_EQ(smooth.base, 0.5f);   // d / N
+  EXPECT_FLOAT_EQ(smooth.base, 0.5f);    // d / N
   EXPECT_FLOAT_EQ(smooth.scale, 0.25f);  // 0.5 / N
   const RunnerCall& own = runner.calls[2];
   EXPECT_FLOAT_EQ(own.base, 0.75f);
@@ -164,10 +163,9 @@ TEST_F(PipelineTest, PreSmoothingRunsLocalContrastFirstWithTheOperatorsOpacityAn
 }
 
 TEST_F(PipelineTest, ToneMappingPassesFollowTheLevelAndTheMultipleMode) {
-  FakeDriverRegistry fakes{"MP_calcPixelTMmeandiff", "MP_calcPixelSubSharpen",
-                           "MP_calcPixelSubDeNoiseAverage"};
-  std::vector<Row> rows = {Slider(0.2f), Slider(0.5f), Slider(0.1f), Slider(0.4f), Slider(0.7f),
-                           Slider(0.0f), LayerRow()};
+  FakeDriverRegistry fakes{"MP_calcPixelTMmeandiff", "MP_calcPixelSubSharpen", "MP_calcPixelSubDeNoiseAverage"};
+  std::vector<Row> rows = {Slider(0.2f), Slider(0.5f), Slider(0.1f), Slider(0.4f),
+                           Slider(0.7f), Slider(0.0f), LayerRow()};
   Row geo = GeometryRow();
   geo.values = {1.0f, 0.5f, 0.5f, 1.0f, 1.0f, 1.0f, 0.5f, 0.5f};
   rows.push_back(geo);
@@ -178,9 +176,9 @@ TEST_F(PipelineTest, ToneMappingPassesFollowTheLevelAndTheMultipleMode) {
   MP_UI_SetTonemappingMultipleMode(0);
   const int smoothing = MP_UI_GetPrecalcSmooth();
   pp.Process(W, H, false);
-  ASSERT_EQ(runner.Names(), (Names{"MP_calcPixelTMmeandiff", "MP_calcPixelSubSharpen",
-                                   "MP_calcPixelSubDeNoiseAverage", "MP_calcPixelSubSharpen",
-                                   "MP_calcPixelSubDeNoiseAverage", "MP_calcPixelSubSharpen"}));
+  ASSERT_EQ(runner.Names(),
+            (Names{"MP_calcPixelTMmeandiff", "MP_calcPixelSubSharpen", "MP_calcPixelSubDeNoiseAverage",
+                   "MP_calcPixelSubSharpen", "MP_calcPixelSubDeNoiseAverage", "MP_calcPixelSubSharpen"}));
   const float u = 1.0f / 25.0f;  // span / (2L + 21)
   EXPECT_FLOAT_EQ(runner.calls[0].scale, 20.0f * u);
   EXPECT_FALSE(runner.calls[0].readBack);  // extra passes follow
@@ -217,8 +215,8 @@ TEST_F(PipelineTest, DenoisePassesInFullRunsAndOnePassInPreviews) {
   FakeDriverRegistry fakes{"MP_calcPixelDeNoiseUHD", "MP_calcPixelDeNoiseHD", "MP_calcPixelDeNoiseLumHD",
                            "MP_calcPixelDeNoiseLumIterHD"};
   CPostProcessing pp;
-  pp.m_vOperators = {MakeOperator("MP_calcPixelDeNoiseUHD",
-                                  {Slider(0.6f), Slider(1.5f), Slider(0.3f), LayerRow(5.0f, 80.0f)})};
+  pp.m_vOperators = {
+      MakeOperator("MP_calcPixelDeNoiseUHD", {Slider(0.6f), Slider(1.5f), Slider(0.3f), LayerRow(5.0f, 80.0f)})};
   pp.Process(W, H, false);
   ASSERT_EQ(runner.Names(), (Names{"MP_calcPixelDeNoiseUHD", "MP_calcPixelDeNoiseHD"}));
   EXPECT_EQ(runner.calls[0].rows[3][0], 0.0f);  // channel check: mode 5 is no channel mode
@@ -235,7 +233,8 @@ TEST_F(PipelineTest, DenoisePassesInFullRunsAndOnePassInPreviews) {
   EXPECT_EQ(runner.calls[0].stepId, -1);
 
   runner.calls.clear();
-  pp.m_vOperators = {MakeOperator("MP_calcPixelDeNoiseLumHD", {Slider(0.6f), Slider(0.5f), Slider(0.0f), LayerRow(38.0f)})};
+  pp.m_vOperators = {
+      MakeOperator("MP_calcPixelDeNoiseLumHD", {Slider(0.6f), Slider(0.5f), Slider(0.0f), LayerRow(38.0f)})};
   pp.Process(W, H, false);
   ASSERT_EQ(runner.Names(), (Names{"MP_calcPixelDeNoiseLumHD", "MP_calcPixelDeNoiseLumHD"}));
   EXPECT_FLOAT_EQ(runner.calls[0].rows[3][0], 38.0f);  // a channel mode is kept
@@ -250,7 +249,7 @@ TEST_F(PipelineTest, DenoisePassesInFullRunsAndOnePassInPreviews) {
   ASSERT_EQ(runner.calls.size(), 67u);
   EXPECT_FLOAT_EQ(runner.calls[1].rows[1][0], 0.4f);
   EXPECT_FLOAT_EQ(runner.calls[66].rows[0][0], 0.01f * std::pow(0.9659f, 66.0f));
-  EXPECT_EQ(runner.calls[0].rows[4][0], 0.0f);   // channel check in every iteration but the last
+  EXPECT_EQ(runner.calls[0].rows[4][0], 0.0f);  // channel check in every iteration but the last
   EXPECT_FLOAT_EQ(runner.calls[66].rows[4][0], 5.0f);
   EXPECT_TRUE(runner.calls[0].upload);
   EXPECT_FALSE(runner.calls[1].upload);
@@ -260,8 +259,8 @@ TEST_F(PipelineTest, DenoisePassesInFullRunsAndOnePassInPreviews) {
 }
 
 TEST_F(PipelineTest, MaskOperatorsLimitTheFollowingOperatorsUntilTheMaskIsRemoved) {
-  FakeDriverRegistry fakes{"MP_calcPixelMaskLuminance", "MP_calcPixelMaskRemove",
-                           "MP_calcPixelUnderWater", "MP_calcPixelMandelbrot"};
+  FakeDriverRegistry fakes{"MP_calcPixelMaskLuminance", "MP_calcPixelMaskRemove", "MP_calcPixelUnderWater",
+                           "MP_calcPixelMandelbrot"};
   int forcedDuringRun = -1;
   fakes.body = [&](const std::string& name, int w, int h, uint16_t* s, uint16_t* d, MP_Params*) {
     if (name == "MP_calcPixelMaskLuminance") {
@@ -351,9 +350,14 @@ TEST_F(PipelineTest, ProgressUsesStepsFiveFortyFourAndFortyNineAndPreviewsReport
   pp.Process(W, H, false);
   std::vector<std::tuple<int, std::string, float>> seen;
   for (const SMessage& m : scope.messages) seen.emplace_back(int(m.uiStepId), m.strText.toStdString(), m.fValue);
-  EXPECT_EQ(seen, (std::vector<std::tuple<int, std::string, float>>{
-                      {5, "Unterwasser", 0.0f}, {5, "", 0.5f}, {5, "Mandelbrot", 0.5f},
-                      {5, "", 1.0f}, {5, "", 1.0f}, {44, "", 0.0f}, {44, "", 1.0f}, {49, "", 0.0f}}));
+  EXPECT_EQ(seen, (std::vector<std::tuple<int, std::string, float>>{{5, "Unterwasser", 0.0f},
+                                                                    {5, "", 0.5f},
+                                                                    {5, "Mandelbrot", 0.5f},
+                                                                    {5, "", 1.0f},
+                                                                    {5, "", 1.0f},
+                                                                    {44, "", 0.0f},
+                                                                    {44, "", 1.0f},
+                                                                    {49, "", 0.0f}}));
   EXPECT_EQ(fakes.calls[0].stepId, 5);
 
   scope.messages.clear();
@@ -463,8 +467,8 @@ TEST_F(PipelineTest, FullRunsTellTheMainWindowAndTheStatistics) {
   pp.m_vOperators = {MakeOperator("MP_calcPixelUnderWater", {Slider(0.5f)})};
   for (int i = 0; i < 3; ++i) pp.Process(W, H, false);
   EXPECT_EQ(window.changes, 3);
-  EXPECT_EQ(window.events, (std::vector<std::string>{"center", "save", "title", "center", "save",
-                                                     "title", "center", "save", "deselect", "title"}));
+  EXPECT_EQ(window.events, (std::vector<std::string>{"center", "save", "title", "center", "save", "title",
+                                                     "center", "save", "deselect", "title"}));
   EXPECT_EQ(MP_UI_GetGeometryMaskMode(), 2);
   EXPECT_EQ(options.luminanceApplied, 3);
   ASSERT_EQ(window.counters.size(), 3u);

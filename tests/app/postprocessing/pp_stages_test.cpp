@@ -18,18 +18,18 @@ namespace {
 using Names = std::vector<std::string>;
 
 constexpr const char* kFilmOperators[] = {
-    "MP_calcPixelHueExpose",        "MP_calcPixelColorPalette",  "MP_calcPixelColorMix",
+    "MP_calcPixelHueExpose",        "MP_calcPixelColorPalette",      "MP_calcPixelColorMix",
     "MP_calcPixelVignette",         "MP_calcPixelGradationLagrange", "MP_calcPixelBasicTools",
-    "MP_calcPixelDeNoiseAverage",   "MP_calcPixelSharpen",       "MP_calcPixelColorIntensity",
-    "MP_calcPixelColorTemperature", "MP_calcPixelAddGrain",      "MP_calcPixelGaussAura",
+    "MP_calcPixelDeNoiseAverage",   "MP_calcPixelSharpen",           "MP_calcPixelColorIntensity",
+    "MP_calcPixelColorTemperature", "MP_calcPixelAddGrain",          "MP_calcPixelGaussAura",
     "MP_calcPixelmanualbwpoint"};
 
 // A film record whose every value is neutral.
 std::array<float, PP_FILMTYPE_VALUES> NeutralFilm() {
   std::array<float, PP_FILMTYPE_VALUES> f{};
   for (int i : {1, 2, 4, 8, 9, 10, 11, 12, 13, 14, 15}) f[size_t(i)] = 0.5f;
-  f[5] = 0.36f;   // temperature
-  f[24] = 1.0f;   // white point
+  f[5] = 0.36f;  // temperature
+  f[24] = 1.0f;  // white point
   return f;
 }
 
@@ -44,17 +44,17 @@ class FilmTypeTest : public PipelineTest {
     dock.filmRecord = NeutralFilm();
   }
   FakeDock dock;
-  FakeDriverRegistry fakes{kFilmOperators[0], kFilmOperators[1], kFilmOperators[2],  kFilmOperators[3],
-                           kFilmOperators[4], kFilmOperators[5], kFilmOperators[6],  kFilmOperators[7],
-                           kFilmOperators[8], kFilmOperators[9], kFilmOperators[10], kFilmOperators[11],
+  FakeDriverRegistry fakes{kFilmOperators[0],  kFilmOperators[1],       kFilmOperators[2],  kFilmOperators[3],
+                           kFilmOperators[4],  kFilmOperators[5],       kFilmOperators[6],  kFilmOperators[7],
+                           kFilmOperators[8],  kFilmOperators[9],       kFilmOperators[10], kFilmOperators[11],
                            kFilmOperators[12], "MP_calcPixelUnderWater"};
 };
 
 TEST_F(FilmTypeTest, RunsTheOperatorsWhoseValuesAreAwayFromNeutral) {
-  dock.filmRecord[0] = 0.2f;    // gradation
-  dock.filmRecord[3] = -0.2f;   // denoise
-  dock.filmRecord[7] = 0.3f;    // grain size
-  dock.filmRecord[8] = 0.7f;    // red palette
+  dock.filmRecord[0] = 0.2f;   // gradation
+  dock.filmRecord[3] = -0.2f;  // denoise
+  dock.filmRecord[7] = 0.3f;   // grain size
+  dock.filmRecord[8] = 0.7f;   // red palette
   dock.filmGrain = 0.4f;
   CPostProcessing pp;
   pp.Process(W, H, false);
@@ -144,8 +144,8 @@ struct NetworkCall {
 };
 std::vector<NetworkCall> g_networkCalls;
 
-void RecordNetwork(const uint16_t* s, uint16_t* d, int w, int h, float strength, const float* x,
-                   const float* y, int step, float base, float range) {
+void RecordNetwork(const uint16_t* s, uint16_t* d, int w, int h, float strength, const float* x, const float* y,
+                   int step, float base, float range) {
   g_networkCalls.push_back({strength, {x, x + 6}, {y, y + 6}, step, base, range, s != d});
   AddRed(w, h, const_cast<uint16_t*>(s), d, 500);
 }
@@ -181,8 +181,8 @@ TEST_F(PipelineTest, NetworkStepAppliesTheNetworkByItsMaskInFullRuns) {
   EXPECT_TRUE(c.separate);
   EXPECT_EQ(series.modes, (std::vector<int>{0, 1}));  // the micro structure's mode, then the network's
   const std::vector<uint16_t> out = Result();
-  EXPECT_EQ(out[3 * 2], picture[3 * 2] + 499);            // left: 500 * 16383 >> 14
-  EXPECT_EQ(out[3 * (W - 2)], picture[3 * (W - 2)]);      // right: masked out
+  EXPECT_EQ(out[3 * 2], picture[3 * 2] + 499);        // left: 500 * 16383 >> 14
+  EXPECT_EQ(out[3 * (W - 2)], picture[3 * (W - 2)]);  // right: masked out
   EXPECT_EQ(MP_UI_GetOperatorMaskRGB(), nullptr);
 }
 

@@ -85,8 +85,7 @@ FakeDriverRegistry::~FakeDriverRegistry() {
   for (const Slot& s : m_slots) {
     if (s.passCount)
       MP_TryRegisterPassCountOperator(s.name.c_str(), reinterpret_cast<MP_PassCountDriver>(s.original));
-    else
-      MP_TryRegisterOperator(s.name.c_str(), reinterpret_cast<MP_OperatorDriver>(s.original));
+    else MP_TryRegisterOperator(s.name.c_str(), reinterpret_cast<MP_OperatorDriver>(s.original));
   }
   g_registry = nullptr;
 }
@@ -97,8 +96,7 @@ std::vector<std::string> FakeDriverRegistry::Names() const {
   return n;
 }
 
-int FakeDriverRegistry::Invoke(int slot, int width, int height, uint16_t* src, uint16_t* dst,
-                               MP_Params* params) {
+int FakeDriverRegistry::Invoke(int slot, int width, int height, uint16_t* src, uint16_t* dst, MP_Params* params) {
   DriverCall c;
   c.name = m_slots[size_t(slot)].name;
   c.stepId = g_iProgressStepId;
@@ -109,8 +107,8 @@ int FakeDriverRegistry::Invoke(int slot, int width, int height, uint16_t* src, u
   c.lummax = params->lummax;
   c.depthWidth = params->depthmapwidth;
   c.depthHeight = params->depthmapheight;
-  c.depthZero = params->depthmap && params->depthmap[0] == 0 && params->depthmap[1] == 0 &&
-                params->depthmap[2] == 0;
+  c.depthZero =
+      params->depthmap && params->depthmap[0] == 0 && params->depthmap[1] == 0 && params->depthmap[2] == 0;
   c.sameBuffers = src == dst;
   c.rows = Snapshot(params);
   calls.push_back(c);
@@ -120,11 +118,10 @@ int FakeDriverRegistry::Invoke(int slot, int width, int height, uint16_t* src, u
 
 // --- Kernel runner ---------------------------------------------------------------------
 
-int RecordingRunner::executeKernel(const char* name, uint32_t width, uint32_t height,
-                                   uint16_t* source, uint16_t* destination, int srcBytesPerPixel,
-                                   int dstBytesPerPixel, MP_Params* params, int progressStepId,
-                                   float progressBase, float progressScale, bool upload,
-                                   bool readBack) {
+int RecordingRunner::executeKernel(const char* name, uint32_t width, uint32_t height, uint16_t* source,
+                                   uint16_t* destination, int srcBytesPerPixel, int dstBytesPerPixel,
+                                   MP_Params* params, int progressStepId, float progressBase, float progressScale,
+                                   bool upload, bool readBack) {
   RunnerCall c;
   c.name = name;
   c.upload = upload;
@@ -136,8 +133,8 @@ int RecordingRunner::executeKernel(const char* name, uint32_t width, uint32_t he
   c.rows = Snapshot(params);
   calls.push_back(c);
   return IPPKernelRunner::executeKernel(name, width, height, source, destination, srcBytesPerPixel,
-                                        dstBytesPerPixel, params, progressStepId, progressBase,
-                                        progressScale, upload, readBack);
+                                        dstBytesPerPixel, params, progressStepId, progressBase, progressScale,
+                                        upload, readBack);
 }
 
 std::vector<std::string> RecordingRunner::Names() const {
@@ -163,14 +160,11 @@ std::vector<std::pair<int, float>> RecordingScope::Values(int stepId) const {
 // --- Windows ------------------------------------------------------------------------------
 
 bool FakeDock::HasOperatorKernel(const QString& kernel) const {
-  if (std::find(unknownKernels.begin(), unknownKernels.end(), kernel) != unknownKernels.end())
-    return false;
+  if (std::find(unknownKernels.begin(), unknownKernels.end(), kernel) != unknownKernels.end()) return false;
   return IPostProcessingDockState::HasOperatorKernel(kernel);
 }
 
-const float* FakeDock::GetFilmTypeRecord(int index) const {
-  return index >= 1 ? filmRecord.data() : nullptr;
-}
+const float* FakeDock::GetFilmTypeRecord(int index) const { return index >= 1 ? filmRecord.data() : nullptr; }
 
 // --- Building stacks -----------------------------------------------------------------------
 

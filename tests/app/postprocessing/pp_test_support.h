@@ -46,8 +46,8 @@ struct DriverCall {
 
 // The body a test driver runs (after its call was recorded). The default
 // adds 1000 to every red value (in place or from source to destination).
-using DriverBody = std::function<int(const std::string& name, int width, int height, uint16_t* src,
-                                     uint16_t* dst, MP_Params* params)>;
+using DriverBody = std::function<int(const std::string& name, int width, int height, uint16_t* src, uint16_t* dst,
+                                     MP_Params* params)>;
 int AddRed(int width, int height, uint16_t* src, uint16_t* dst, int amount);
 
 class FakeDriverRegistry {
@@ -87,10 +87,9 @@ struct RunnerCall {
 
 class RecordingRunner : public IPPKernelRunner {
  public:
-  int executeKernel(const char* name, uint32_t width, uint32_t height, uint16_t* source,
-                    uint16_t* destination, int srcBytesPerPixel, int dstBytesPerPixel,
-                    MP_Params* params, int progressStepId, float progressBase, float progressScale,
-                    bool upload, bool readBack) override;
+  int executeKernel(const char* name, uint32_t width, uint32_t height, uint16_t* source, uint16_t* destination,
+                    int srcBytesPerPixel, int dstBytesPerPixel, MP_Params* params, int progressStepId,
+                    float progressBase, float progressScale, bool upload, bool readBack) override;
   std::vector<RunnerCall> calls;
   std::vector<std::string> Names() const;
 };
@@ -156,7 +155,9 @@ class FakeMainWindow : public IPostProcessingMainWindow {
   void finishPreviewChange(bool changed) override { events.push_back(changed ? "finish:1" : "finish:0"); }
   void setPreviewChangePending(bool pending) override { events.push_back(pending ? "pending:1" : "pending:0"); }
   const SStencilList* getStencils() const override { return hasStencils ? &stencils : nullptr; }
-  const SCMCalcParams* createExternalCalcParams() const override { return hasColorModule ? &colorModule : nullptr; }
+  const SCMCalcParams* createExternalCalcParams() const override {
+    return hasColorModule ? &colorModule : nullptr;
+  }
   bool hasStatistics() const override { return statistics; }
   void addToCounter(const QString& counter, int value) override { counters.emplace_back(counter, value); }
   void showCriticalError(const QString& title, const QString& text) override { errors.emplace_back(title, text); }

@@ -47,8 +47,10 @@ const QList<QPair<QString, QString>> kIdentity = {
     {"TimeStamp", "1700000000"}, {"DisplayName", "Warm"}, {"Category", "natural"}};
 QList<QPair<QString, QString>> WithVersion(QList<QPair<QString, QString>> keys, const QString& family,
                                            const QString& build) {
-  keys << qMakePair(QStringLiteral("VersionFamily"), family) << qMakePair(QStringLiteral("VersionMajor"), QStringLiteral("3"))
-       << qMakePair(QStringLiteral("VersionMinor"), QStringLiteral("31")) << qMakePair(QStringLiteral("VersionBuild"), build);
+  keys << qMakePair(QStringLiteral("VersionFamily"), family)
+       << qMakePair(QStringLiteral("VersionMajor"), QStringLiteral("3"))
+       << qMakePair(QStringLiteral("VersionMinor"), QStringLiteral("31"))
+       << qMakePair(QStringLiteral("VersionBuild"), build);
   return keys;
 }
 
@@ -63,7 +65,8 @@ TEST(PresetNumbering, TheNextNumberFollowsTheHighestOfAllNames) {
       {{"vexopp_vu_x.ini"}, 1},
       {{"vexopp_vu_000003.ini", "vexopp_vu_1000000.ini", "vexopp_vu_000010.ini"}, 1000001},
   };
-  for (const SNumbering& c : cases) EXPECT_EQ(NextUserPresetNumber(c.names), c.next) << c.names.join(',').toStdString();
+  for (const SNumbering& c : cases)
+    EXPECT_EQ(NextUserPresetNumber(c.names), c.next) << c.names.join(',').toStdString();
 }
 
 TEST_F(PresetFolders, ANewUserPresetPathNeverNamesAnExistingFile) {
@@ -95,23 +98,28 @@ TEST_F(PresetFolders, TheImportCheckGivesEveryCode) {
     QString path;
     int code;
   } cases[] = {
-      {candidate("ok.ini", {{"TimeStamp", "1"}, {"DisplayName", "New"}, {"Category", "user"}}), ePRESET_IMPORTABLE},
+      {candidate("ok.ini", {{"TimeStamp", "1"}, {"DisplayName", "New"}, {"Category", "user"}}),
+       ePRESET_IMPORTABLE},
       {candidate("no_stamp.ini", {{"DisplayName", "a"}, {"Category", "b"}}), ePRESET_NO_TIMESTAMP},
       {candidate("no_name.ini", {{"TimeStamp", "1"}, {"Category", "b"}}), ePRESET_NO_DISPLAYNAME},
       {candidate("nothing.ini", {{"SearchTag", "x"}}), ePRESET_NO_CATEGORY},
       // The version rule replaces the key codes.
       {candidate("old.ini", WithVersion({{"TimeStamp", "1"}, {"DisplayName", "a"}}, "12", "4132")),
        ePRESET_INCOMPATIBLE},
-      {candidate("this.ini", WithVersion({{"TimeStamp", "2"}, {"DisplayName", "a"}, {"Category", "c"}}, "13", "4132")),
+      {candidate("this.ini",
+                 WithVersion({{"TimeStamp", "2"}, {"DisplayName", "a"}, {"Category", "c"}}, "13", "4132")),
        ePRESET_IMPORTABLE},
-      {candidate("newer.ini", WithVersion({{"TimeStamp", "2"}, {"DisplayName", "a"}, {"Category", "c"}}, "13", "4133")),
+      {candidate("newer.ini",
+                 WithVersion({{"TimeStamp", "2"}, {"DisplayName", "a"}, {"Category", "c"}}, "13", "4133")),
        ePRESET_INCOMPATIBLE},
-      {candidate("partial.ini", {{"TimeStamp", "3"}, {"DisplayName", "a"}, {"Category", "c"}, {"VersionFamily", "2"}}),
+      {candidate("partial.ini",
+                 {{"TimeStamp", "3"}, {"DisplayName", "a"}, {"Category", "c"}, {"VersionFamily", "2"}}),
        ePRESET_IMPORTABLE},
       {candidate("system_copy.ini", kIdentity), ePRESET_PRESENT},
       {candidate("user_copy.ini", {{"TimeStamp", "1800000000"}, {"DisplayName", "Mine"}, {"Category", "user"}}),
        ePRESET_PRESENT},
-      {candidate("pp_va_folder/addon.ini", {{"TimeStamp", "4"}, {"DisplayName", "a"}, {"Category", "c"}}), ePRESET_ADDON},
+      {candidate("pp_va_folder/addon.ini", {{"TimeStamp", "4"}, {"DisplayName", "a"}, {"Category", "c"}}),
+       ePRESET_ADDON},
       {candidate("pp_va_folder/faulty.ini", {{"DisplayName", "a"}, {"Category", "c"}}), ePRESET_NO_TIMESTAMP},
       {dir.path() + QStringLiteral("/in/missing.ini"), ePRESET_NO_CATEGORY},
   };
@@ -124,19 +132,25 @@ TEST(PresetImportReport, ListsOnlyNonEmptyBlocksInOrderAndEscapesNames) {
   report.add(ePRESET_IMPORTABLE, QStringLiteral("a.ini"));
   report.add(ePRESET_NO_CATEGORY, QStringLiteral("<c>.ini"));
   EXPECT_EQ(report.count(CImportReport::eFAULTY), 2);
-  EXPECT_EQ(report.html(),
-            QStringLiteral("<font color=\"#5fbf5f\">Importierte Presets:<br/> - a.ini</font><br/><br/>"
-                           "<font color=\"#bf5f5f\">Fehlerhafte Presets:<br/> - b.ini<br/> - &lt;c&gt;.ini</font>"));
+  EXPECT_EQ(
+      report.html(),
+      QStringLiteral("<font color=\"#5fbf5f\">Importierte Presets:<br/> - a.ini</font><br/><br/>"
+                     "<font color=\"#bf5f5f\">Fehlerhafte Presets:<br/> - b.ini<br/> - &lt;c&gt;.ini</font>"));
   CImportReport incompatible;
   incompatible.add(ePRESET_INCOMPATIBLE, QStringLiteral("x.ini"));
-  EXPECT_EQ(incompatible.html(), QStringLiteral("<font color=\"#bf5f5f\">Inkompatible Presets:<br/> -  x.ini</font>"));
+  EXPECT_EQ(incompatible.html(),
+            QStringLiteral("<font color=\"#bf5f5f\">Inkompatible Presets:<br/> -  x.ini</font>"));
   EXPECT_TRUE(CImportReport().html().isEmpty());
 }
 
 TEST(PresetFileNames, UnsafeCharactersAreReplaced) {
   const QPair<QString, QString> cases[] = {
-      {"Warm Light", "Warm Light"}, {"../../etc/passwd", "_.._etc_passwd"}, {"a/b\\c:d*e?f\"g<h>i|j", "a_b_c_d_e_f_g_h_i_j"},
-      {"..", "_"},                  {"", "_"},                           {QStringLiteral("tab\there"), "tab_here"},
+      {"Warm Light", "Warm Light"},
+      {"../../etc/passwd", "_.._etc_passwd"},
+      {"a/b\\c:d*e?f\"g<h>i|j", "a_b_c_d_e_f_g_h_i_j"},
+      {"..", "_"},
+      {"", "_"},
+      {QStringLiteral("tab\there"), "tab_here"},
       {"name. ", "name"},
   };
   for (const auto& c : cases) EXPECT_EQ(SanitiseFileName(c.first), c.second) << c.first.toStdString();

@@ -23,15 +23,17 @@ namespace {
 class CFakeWindow : public QObject, public IProgressWindow {
  public:
   void attach(HDRProgressThread* scope) override {
-    connect(scope, &HDRProgressThread::showWindow, this, [this] { ++shown; }, Qt::QueuedConnection);
-    connect(scope, &HDRProgressThread::sendMessage, this,
-            [this](const SMessage& m, f32 f) {
-              MP_TsanAcquire(&m.tsanHandOver);  // the worker's copy
-              messages.push_back(m);
-              fractions.push_back(f);
-              if (unsigned(m.iLevel) > level) level = unsigned(m.iLevel);
-            },
-            Qt::QueuedConnection);
+    connect(
+        scope, &HDRProgressThread::showWindow, this, [this] { ++shown; }, Qt::QueuedConnection);
+    connect(
+        scope, &HDRProgressThread::sendMessage, this,
+        [this](const SMessage& m, f32 f) {
+          MP_TsanAcquire(&m.tsanHandOver);  // the worker's copy
+          messages.push_back(m);
+          fractions.push_back(f);
+          if (unsigned(m.iLevel) > level) level = unsigned(m.iLevel);
+        },
+        Qt::QueuedConnection);
     m_pScope = scope;
   }
   unsigned maxLevel() const override { return level; }
@@ -79,9 +81,9 @@ struct SFractionCase {
 
 TEST_F(ProgressScope, OverallFractionWeighsEveryStep) {
   const SFractionCase cases[] = {
-      {4, {{1, 1.0f}, {2, 0.5f}}, 0.375f},             // announced steps count 1.0 each
-      {2, {{34, 0.5f}, {1, 1.0f}}, 0.6f},              // (2.0 + 1.0) / 5.0
-      {1, {{60, 1.0f}, {61, 0.0f}}, 0.5f},             // ids above 50 weigh 1; extra steps add nothing
+      {4, {{1, 1.0f}, {2, 0.5f}}, 0.375f},  // announced steps count 1.0 each
+      {2, {{34, 0.5f}, {1, 1.0f}}, 0.6f},   // (2.0 + 1.0) / 5.0
+      {1, {{60, 1.0f}, {61, 0.0f}}, 0.5f},  // ids above 50 weigh 1; extra steps add nothing
       {0, {{42, 1.0f}, {46, 0.25f}}, 0.501f / 2.001f},
       {3, {}, 0.0f},
   };
@@ -91,10 +93,9 @@ TEST_F(ProgressScope, OverallFractionWeighsEveryStep) {
     for (const auto& [id, value] : c.steps) ProgressSetValue(int(id), value);
     EXPECT_FLOAT_EQ(scope.overallProgress(), c.fFraction) << c.iExpected;
   }
-  const std::pair<uint32_t, float> weights[] = {{3, 0.5f},   {12, 0.5f},  {32, 0.5f},   {33, 1.5f},
-                                                {34, 4.0f},  {35, 0.25f}, {36, 0.25f},  {39, 0.1f},
-                                                {41, 0.1f},  {42, 0.001f}, {43, 0.01f}, {46, 2.0f},
-                                                {0, 1.0f},   {40, 1.0f},  {50, 1.0f},   {51, 1.0f}};
+  const std::pair<uint32_t, float> weights[] = {
+      {3, 0.5f},  {12, 0.5f},   {32, 0.5f},  {33, 1.5f}, {34, 4.0f}, {35, 0.25f}, {36, 0.25f}, {39, 0.1f},
+      {41, 0.1f}, {42, 0.001f}, {43, 0.01f}, {46, 2.0f}, {0, 1.0f},  {40, 1.0f},  {50, 1.0f},  {51, 1.0f}};
   for (const auto& [id, w] : weights) EXPECT_FLOAT_EQ(ProgressStepWeight(id), w) << id;
 }
 

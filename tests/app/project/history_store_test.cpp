@@ -169,8 +169,8 @@ TEST_F(HistoryStore, AgeLimitRemovesTheOldestValidEntriesOnly) {
   // Entry 1 is invalid (its project is gone) and must not count.
   store.writeEntry(Project(m_dir.path() + QStringLiteral("/gone.vexoProject")), QDateTime::currentDateTime());
   for (int i = 0; i < 101; ++i) {
-    const int n = store.writeEntry(Project(Touch(QStringLiteral("p%1.vexoProject").arg(i))),
-                                   QDateTime::currentDateTime());
+    const int n =
+        store.writeEntry(Project(Touch(QStringLiteral("p%1.vexoProject").arg(i))), QDateTime::currentDateTime());
     Touch(QStringLiteral("History/image_%1.png").arg(n, 9, 10, QLatin1Char('0')));
   }
   QStringList lines;
@@ -195,7 +195,8 @@ TEST_F(HistoryStore, ListsHonourTheWishesAndReportProgress) {
     store.writeEntry(i % 2 ? Project(m_project) : Images({m_image1}), QDateTime::currentDateTime());
   QStringList projects, images;
   std::vector<float> values;
-  store.createLists(&projects, &images, false, true, [&](float v) { values.push_back(v); }, nullptr);
+  store.createLists(
+      &projects, &images, false, true, [&](float v) { values.push_back(v); }, nullptr);
   EXPECT_TRUE(projects.isEmpty());
   EXPECT_EQ(images.size(), 35);
   ASSERT_EQ(values.size(), 3u);  // at 64, at the last entry, and 1.0 at the end

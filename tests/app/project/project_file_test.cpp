@@ -248,7 +248,8 @@ TEST_F(ProjectFile, EarlierProjectsOpenAndLeftOversAreRemovedAtStart) {
   const SOpened opened = Open(m_path);
   EXPECT_EQ(opened.keys.iVideoFrameNr, 5);
   EXPECT_EQ(opened.data.at(QStringLiteral("CMap0000.dat")), "old form");
-  EXPECT_EQ(Tree(m_dir.filePath(QStringLiteral("other.vexodata"))).at(QStringLiteral("CMap0000.dat")), "committed");
+  EXPECT_EQ(Tree(m_dir.filePath(QStringLiteral("other.vexodata"))).at(QStringLiteral("CMap0000.dat")),
+            "committed");
   // A generation that is gone, or a hostile value, reads the data folder.
   WriteFile(other, "[General]\nDataGeneration=../../x\n");
   EXPECT_EQ(RecoverProjectFiles(other), m_dir.filePath(QStringLiteral("other.vexodata")));

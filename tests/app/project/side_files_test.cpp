@@ -42,9 +42,7 @@ class SideFiles : public ::testing::Test {
     MP_UI_SetMultiThreadCompression(m_multi);
   }
   QString Name() const { return m_dir.filePath(QStringLiteral("CMap0000.dat")); }
-  QStringList Pieces() const {
-    return QDir(m_dir.path()).entryList(QDir::Files, QDir::Name);
-  }
+  QStringList Pieces() const { return QDir(m_dir.path()).entryList(QDir::Files, QDir::Name); }
   QTemporaryDir m_dir;
   int m_threads = 1, m_compress = 1, m_multi = 1;
 };
@@ -149,7 +147,8 @@ TEST_F(SideFiles, PiecesAreTheByteArrayCompressionBothWays) {
     for (int k = 0; k < 4; ++k) {
       QFile f(SideFilePieceName(Name(), k));
       ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-      const QByteArray part(reinterpret_cast<const char*>(data.data()) + k * chunk, std::min(chunk, size - k * chunk));
+      const QByteArray part(reinterpret_cast<const char*>(data.data()) + k * chunk,
+                            std::min(chunk, size - k * chunk));
       EXPECT_EQ(qUncompress(f.readAll()), part) << k;
       f.close();
       // The same piece as the byte-array compression writes it.

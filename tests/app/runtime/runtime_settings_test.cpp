@@ -33,7 +33,9 @@ class RuntimeSettings : public ::testing::Test {
     QSettings(CRuntimeSettings::LanguageFilePath(), QSettings::IniFormat).setValue(QStringLiteral("locale"), code);
   }
   QString savedLocale() const {
-    return QSettings(CRuntimeSettings::LanguageFilePath(), QSettings::IniFormat).value(QStringLiteral("locale")).toString();
+    return QSettings(CRuntimeSettings::LanguageFilePath(), QSettings::IniFormat)
+        .value(QStringLiteral("locale"))
+        .toString();
   }
 
   CTemporaryHome home;
@@ -45,9 +47,9 @@ class RuntimeSettings : public ::testing::Test {
 
 TEST(RuntimeSettingsMap, MapsSystemLocalesOntoTheProgramCodes) {
   const std::pair<const char*, const char*> cases[] = {
-      {"de_AT", "de_DE"}, {"de_CH", "de_DE"}, {"en_AU", "en_GB"}, {"fr_CA", "fr_FR"}, {"es_MX", "es_ES"},
-      {"ja_JP", "jp_JP"}, {"pt_BR", "pt_PT"}, {"da_DK", "dk_DK"}, {"zh_Hans_CN", "cn_CN"},
-      {"nb_NO", "no_NO"}, {"se_FI", "se_SE"}, {"EN_ca", "en_GB"}, {"sv_SE", "sv_SE"}, {"en_US", "en_US"}};
+      {"de_AT", "de_DE"}, {"de_CH", "de_DE"}, {"en_AU", "en_GB"}, {"fr_CA", "fr_FR"},      {"es_MX", "es_ES"},
+      {"ja_JP", "jp_JP"}, {"pt_BR", "pt_PT"}, {"da_DK", "dk_DK"}, {"zh_Hans_CN", "cn_CN"}, {"nb_NO", "no_NO"},
+      {"se_FI", "se_SE"}, {"EN_ca", "en_GB"}, {"sv_SE", "sv_SE"}, {"en_US", "en_US"}};
   for (const auto& [system, code] : cases)
     EXPECT_EQ(CRuntimeSettings::MapSystemLocale(QLatin1String(system)), QLatin1String(code)) << system;
   EXPECT_EQ(CRuntimeSettings::SupportedLocales().size(), 17);
@@ -103,7 +105,7 @@ TEST_F(RuntimeSettings, NoTranslationAtAllRunsUntranslated) {
 // translation of it is loaded beside the program's own.
 TEST_F(RuntimeSettings, QtsOwnTextsFollowTheChosenLanguage) {
   const std::pair<const char*, const char*> names[] = {
-      {"de_DE", "qtbase_de"}, {"fr_FR", "qtbase_fr"}, {"en_GB", "qtbase_en"}, {"jp_JP", "qtbase_ja"},
+      {"de_DE", "qtbase_de"}, {"fr_FR", "qtbase_fr"},    {"en_GB", "qtbase_en"}, {"jp_JP", "qtbase_ja"},
       {"dk_DK", "qtbase_da"}, {"cn_CN", "qtbase_zh_CN"}, {"se_SE", "qtbase_sv"}};
   for (const auto& [code, name] : names)
     EXPECT_EQ(CRuntimeSettings::QtTranslationName(QLatin1String(code)), QLatin1String(name)) << code;

@@ -68,8 +68,7 @@ TEST_F(SeriesTest, APhotoOpensIntoAnExposureAndAResult) {
   EXPECT_EQ(std::memcmp(series.m_pPreviewRGB48, e->m_pPreviewRGB48,
                         size_t(series.m_iPreviewWidth) * series.m_iPreviewHeight * 6),
             0);
-  EXPECT_NE(std::find(runner.calls.begin(), runner.calls.end(), "MP_calcPixelSharpen"),
-            runner.calls.end());
+  EXPECT_NE(std::find(runner.calls.begin(), runner.calls.end(), "MP_calcPixelSharpen"), runner.calls.end());
   EXPECT_TRUE(scope.Has(QStringLiteral("HDR-Berechnung abgeschlossen")));
   EXPECT_FALSE(ExposurePreviewMode());
   EXPECT_EQ(host.calculations, 1);
@@ -296,8 +295,7 @@ TEST_F(SeriesTest, GeometryMovesEveryExposureAndKeepsBuffersOnFailure) {
   series.Mirror();
   series.Mirror();
   testing::internal::GetCapturedStdout();
-  EXPECT_EQ(std::vector<uint16_t>(series.GetExposure(0)->m_pRGB48,
-                                  series.GetExposure(0)->m_pRGB48 + 40 * 30 * 3),
+  EXPECT_EQ(std::vector<uint16_t>(series.GetExposure(0)->m_pRGB48, series.GetExposure(0)->m_pRGB48 + 40 * 30 * 3),
             first);
   series.Resize(5, 5, 25, 20, true);
   EXPECT_EQ(series.m_iWidth, 20);

@@ -149,9 +149,8 @@ TEST(RawValueBlock, EveryFloatHasAWordOfItsOwnAroundTheTwoSwitches) {
   };
   const struct {
     int id, word;
-  } spots[] = {{0, 3},    {38, 41},  {45, 42},   {39, 43},   {70, 63},   {60, 64},  {138, 104},
-               {101, 112}, {113, 124}, {114, 126}, {130, 132}, {118, 134}, {146, 150}, {147, 154},
-               {149, 155}, {163, 167}};
+  } spots[] = {{0, 3},     {38, 41},   {45, 42},   {39, 43},   {70, 63},   {60, 64},   {138, 104}, {101, 112},
+               {113, 124}, {114, 126}, {130, 132}, {118, 134}, {146, 150}, {147, 154}, {149, 155}, {163, 167}};
   for (const auto& s : spots) EXPECT_EQ(offset(b.GetFloatValue(s.id)), 4 * s.word) << s.id;
   EXPECT_EQ(offset(b.GetBoolValue(D::eDISTORTION_AUTOFIT)), 4 * 125);
   EXPECT_EQ(offset(b.GetBoolValue(D::ePANORAMA_MODE)), 4 * 168);
@@ -293,9 +292,11 @@ TEST_F(RawAdjustTest, OneSetValueEqualsItsOperatorCalledDirectly) {
       {D::eDETAIL_CLARITY, 0.3f, "MP_calcPixelLocalContrast",
        // 0.35 as single precision gives it: the operator's result is sensitive to the last bit.
        join({{{0, 0, 1}, {1, 0, 0.25f + (0.3f - 0.25f) * 2.0f}},
-             curve(2, {0.5f, 0.625f, 0.625f, 0.625f, 0.625f, 0.5f}), layer(3)})},
+             curve(2, {0.5f, 0.625f, 0.625f, 0.625f, 0.625f, 0.5f}),
+             layer(3)})},
       {D::eDENOISE_SHARPEN_ADAPTIVE, 0.5f, "MP_calcPixelGradientSharpen",
-       join({{{0, 0, 0.65f}, {1, 0, 0.5f}, {2, 0, 0.75f}, {3, 0, 0.85f}, {4, 0, 0.98f}, {5, 0, 0.35f}}, layer(6)})},
+       join(
+           {{{0, 0, 0.65f}, {1, 0, 0.5f}, {2, 0, 0.75f}, {3, 0, 0.85f}, {4, 0, 0.98f}, {5, 0, 0.35f}}, layer(6)})},
       {D::eFX_DITHERING, 0.6f, "MP_calcPixelDitherFS", join({{{0, 0, 0.6f}}, layer(1, 6)})},
       {D::eCOLORBALANCE_CR, 0.9f, "MP_calcPixelColorBalance",
        join({{{0, 0, (0.9f - 0.5f) * 0.5f + 0.5f}, {1, 0, 0.5f}, {2, 0, 0.5f}}, layer(3)})},
@@ -393,8 +394,8 @@ TEST_F(RawAdjustTest, StepsLeaveEachOthersCellsAndScaleWithThePreview) {
 }
 
 TEST_F(RawAdjustTest, ProgressRangesFollowTheWeightsAndLuminanceWeightsAreAppliedThrice) {
-  D::ValueBlock b = With(D::eEXPOSE_EV, 0.6f);        // weight 131.2
-  b.SetValue(D::eFX_SEPIA, 0.5f);                     // weight 10.2
+  D::ValueBlock b = With(D::eEXPOSE_EV, 0.6f);  // weight 131.2
+  b.SetValue(D::eFX_SEPIA, 0.5f);               // weight 10.2
   std::vector<uint16_t> out(picture.size());
   series.CalcRAWAdjustOnBuffer(b, W, H, picture.data(), out.data(), 22, 0.5f, 0.5f, 2.0f);
   ASSERT_EQ(blocks.calls.size(), 2u);
@@ -481,7 +482,8 @@ TEST_F(RawAdjustTest, TheSeriesDevelopsItsRealExposuresAndRemakesTheSyntheticOne
   int developed = 0;
   for (const SCall& c : blocks.calls) developed += c.name == "MP_calcPixelExposureValue";
   EXPECT_EQ(developed, 2);
-  EXPECT_EQ(titled.titles, (QStringList{QStringLiteral("RAW-Entwicklung 1/2"), QStringLiteral("RAW-Entwicklung 2/2")}));
+  EXPECT_EQ(titled.titles,
+            (QStringList{QStringLiteral("RAW-Entwicklung 1/2"), QStringLiteral("RAW-Entwicklung 2/2")}));
   std::vector<float> values;
   for (const SMessage& m : titled.messages)
     if (m.uiStepId == 22 && m.strText.isEmpty()) values.push_back(m.fValue);
@@ -517,7 +519,7 @@ TEST_F(RawAdjustOnLoadTest, ValuesOfStepsALoadDoesNotTakeLeaveTheImageAsItIs) {
   const struct {
     int id;
     float value;
-  } cases[] = {{D::eDENOISE_GAPFILL, 0.6f}, {D::eFX_STYLE_ORTON, 0.7f}, {D::eDENOISE_SHARPEN_ADAPTIVE, 0.5f},
+  } cases[] = {{D::eDENOISE_GAPFILL, 0.6f},  {D::eFX_STYLE_ORTON, 0.7f},      {D::eDENOISE_SHARPEN_ADAPTIVE, 0.5f},
                {D::eCOLOREXCHANGE_RG, 0.4f}, {D::eEXPOSE_HISTOGRAM_EQ, 0.5f}, {D::ePALETTE_LUM_RED, 0.8f}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
@@ -563,7 +565,7 @@ TEST_F(RawAdjustOnLoadTest, TheProtectHeadIsNotReadAndTheScaleIsAlwaysOne) {
 // takes, with the same cells; where no other step differs the images are
 // equal bit for bit. The plain colour palette stands in for the HSL one.
 TEST_F(RawAdjustOnLoadTest, EveryStepALoadTakesEqualsTheSameStepOfTheFullChain) {
-  static const std::set<int> skipped = {9, 10, 11, 17, 30, 36, 52, 53, 61, 62,
+  static const std::set<int> skipped = {9,  10, 11, 17, 30, 36, 52, 53, 61, 62,
                                         64, 66, 72, 73, 74, 75, 76, 77, 78, 101};
   std::set<int> covered;
   for (int id = 0; id < D::eVALUE_FLOAT_COUNT; ++id) {

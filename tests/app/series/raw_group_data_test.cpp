@@ -51,8 +51,7 @@ TEST_F(RawGroupDataTest, EachGroupOffersItsPresetsAndChangesOnlyItsOwnValues) {
       EXPECT_TRUE(p.strName.startsWith(QStringLiteral("RAWPreset ")));
       const std::vector<int> changed = Changed(p.sData, defaults);
       EXPECT_FALSE(changed.empty()) << p.strName.toStdString();
-      for (int id : changed)
-        EXPECT_EQ(D::GetFloatValueGroup(id), g) << p.strName.toStdString() << " sets " << id;
+      for (int id : changed) EXPECT_EQ(D::GetFloatValueGroup(id), g) << p.strName.toStdString() << " sets " << id;
     }
   }
   EXPECT_EQ(presets, 123);

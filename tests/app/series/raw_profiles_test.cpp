@@ -46,7 +46,9 @@ class RawProfilesTest : public testing::Test {
     return testing::internal::GetCapturedStdout();
   }
   QString Camera(const QString& file) const { return RawProfilePaths::GetCameraProfilesPath(Home()) + "/" + file; }
-  QString User(const QString& file) const { return RawProfilePaths::GetUserCameraProfilesPath(Home()) + "/" + file; }
+  QString User(const QString& file) const {
+    return RawProfilePaths::GetUserCameraProfilesPath(Home()) + "/" + file;
+  }
 
   QTemporaryDir home;
   D defaults;
@@ -98,10 +100,12 @@ TEST_F(RawProfilesTest, RefusesRenamedMovedAndForeignFilesAndKeepsThemOnDisk) {
   CRawModuleProfiles c(Home());
   const std::string log = Load(c, "Nikon D1");
   const std::string stored = CRawModuleProfiles::GetProfileHash("Nikon D1.prf").toStdString();
-  EXPECT_NE(log.find("strHash isn't valid: " + stored + "\nProfile isn't valid: Nikon D2.prf\n"), std::string::npos);
-  EXPECT_NE(log.find("iType isn't valid: 0 - Expected: 1\nProfile isn't valid: Nikon D1.prf\n"), std::string::npos);
+  EXPECT_NE(log.find("strHash isn't valid: " + stored + "\nProfile isn't valid: Nikon D2.prf\n"),
+            std::string::npos);
+  EXPECT_NE(log.find("iType isn't valid: 0 - Expected: 1\nProfile isn't valid: Nikon D1.prf\n"),
+            std::string::npos);
   EXPECT_NE(log.find("iVersionMajor isn't valid: 0\nProfile isn't valid: Foreign.prf\n"), std::string::npos);
-  ASSERT_EQ(c.Profiles().size(), 2);  // nothing created: the camera has its profile
+  ASSERT_EQ(c.Profiles().size(), 2);             // nothing created: the camera has its profile
   EXPECT_EQ(c.Profiles()[0].GetName(), "Warm");  // the user folder first
   EXPECT_EQ(c.FindProfileIndex({"Nikon_D1", 0}), 1);
   EXPECT_EQ(c.FindProfileIndex({"Nikon_D1", 1}), -1);

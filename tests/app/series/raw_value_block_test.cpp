@@ -84,7 +84,8 @@ TEST(RawValueNames, NamesGroupsAndUnknownIdentifiers) {
   }
   // Only the hue angle and identifiers without storage bear the unknown name.
   std::set<QString> names;
-  for (int id = 0; id < D::eVALUE_FLOAT_COUNT; ++id) EXPECT_TRUE(names.insert(D::GetFloatValueName(id)).second) << id;
+  for (int id = 0; id < D::eVALUE_FLOAT_COUNT; ++id)
+    EXPECT_TRUE(names.insert(D::GetFloatValueName(id)).second) << id;
   EXPECT_EQ(D::GetBoolValueName(0), "eDISTORTION_AUTOFIT");
   EXPECT_EQ(D::GetBoolValueName(1), "ePANORAMA_MODE");
   EXPECT_EQ(D::GetBoolValueName(2), "___UNKNOWN___");
@@ -172,8 +173,8 @@ TEST_F(RawValueSettings, OnlyActiveValuesAreWrittenAndReadClampedTo01) {
   EXPECT_TRUE(r.Values.Flag(D::eDISTORTION_AUTOFIT));
 
   // Stored texts that are not a position between 0 and 1.
-  for (const auto& [text, expected] : {std::pair{"nan", 0.0f}, {"-nan", 0.0f}, {"inf", 1.0f}, {"-inf", 0.0f},
-                                       {"1e3", 1.0f}, {" 0.5", 0.5f}}) {
+  for (const auto& [text, expected] :
+       {std::pair{"nan", 0.0f}, {"-nan", 0.0f}, {"inf", 1.0f}, {"-inf", 0.0f}, {"1e3", 1.0f}, {" 0.5", 0.5f}}) {
     s.setValue("Param/eAI_DENOISE", QString::fromLatin1(text));
     r.ReadFromSettings(D::eAI_DENOISE, s, defaults);
     EXPECT_FLOAT_EQ(r.Values.Value(D::eAI_DENOISE), expected) << text;
@@ -256,7 +257,8 @@ TEST_F(RawValueSettings, TheHeaderTestNamesTheFirstReasonOfRefusal) {
       {"Cam", "", 0, 1, 0, "strName isn't valid: Cam\n"},
       {"", "x", 1, 1, 1, "strName isn't valid: \n"},
       {"Cam", "0123456789abcdef0123456789abcdef", 0, 1, 1, "iType isn't valid: 0 - Expected: 1\n"},
-      {"Cam", "0123456789ABCDEF0123456789abcdef", 0, 1, 0, "strHash isn't valid: 0123456789ABCDEF0123456789abcdef\n"},
+      {"Cam", "0123456789ABCDEF0123456789abcdef", 0, 1, 0,
+       "strHash isn't valid: 0123456789ABCDEF0123456789abcdef\n"},
       {"Cam", "other", 1, 0, 0, "iType isn't valid: 1 - Expected: 0\n"},
   };
   for (const auto& c : cases) {

@@ -11,7 +11,8 @@ namespace {
 
 SRawModuleSliderDesc Slider(int item, int value, int min, int max, int def) {
   return SRawModuleSliderDesc({item, -1, value}, min, max, def, "Temperatur", "kalt", "warm", "K",
-                              "stop:0 #3f3f3f, stop:1 #bfbfbf", "tooltip Raw Adjust Window Weißabgleich Temperatur");
+                              "stop:0 #3f3f3f, stop:1 #bfbfbf",
+                              "tooltip Raw Adjust Window Weißabgleich Temperatur");
 }
 
 class RawActiveLists : public testing::Test {

@@ -56,11 +56,12 @@ TEST(RawValueTables, RangesAndTextsOfSingleControls) {
   const SRawModuleSliderDesc* white = c.m_Sliders.FindByItem(43);
   EXPECT_FLOAT_EQ(white->DefaultFraction(), 1.0f);
   EXPECT_EQ(white->Position(0.0f), 50);
-  EXPECT_EQ(c.m_Sliders.FindByItem(5)->Position(0.0f), 1);  // quality starts at 1
+  EXPECT_EQ(c.m_Sliders.FindByItem(5)->Position(0.0f), 1);   // quality starts at 1
   EXPECT_EQ(c.m_Sliders.FindByItem(9)->iMinImageSize, 500);  // banding
   EXPECT_EQ(c.m_Sliders.FindByItem(115)->strRight, "rechts ");
   EXPECT_EQ(c.m_Sliders.FindByItem(105)->strUnit, "'");
-  EXPECT_EQ(c.m_Sliders.FindByItem(146)->strToolTip, QString::fromUtf8("tooltip Raw Adjust Window Farbfilter Gelb-Grün"));
+  EXPECT_EQ(c.m_Sliders.FindByItem(146)->strToolTip,
+            QString::fromUtf8("tooltip Raw Adjust Window Farbfilter Gelb-Grün"));
   const SRawModuleSpinBoxDesc& red = c.m_SpinBoxes.GetAt(0);
   EXPECT_TRUE(red.strStyleSheet.contains("border-color: #bf2f2f;"));
   EXPECT_NEAR(red.Relative(128), 0.501961f, 1e-6f);

@@ -106,7 +106,8 @@ TEST_F(SeriesPassesTest, IterationsRefineATurnThatOneIterationLeavesAStepOff) {
   constexpr int W = 1200, H = 900;
   const double angle = 0.9 * 3.14159265358979 / 180.0, cx = W * 0.5, cy = H * 0.5;
   auto scene = [](double x, double y, int c) {
-    const double v = 0.5 + 0.25 * std::sin(x * 0.11 + c * 0.3) * std::cos(y * 0.09) + 0.2 * std::sin((x + 2 * y) * 0.03);
+    const double v =
+        0.5 + 0.25 * std::sin(x * 0.11 + c * 0.3) * std::cos(y * 0.09) + 0.2 * std::sin((x + 2 * y) * 0.03);
     return uint16_t(std::clamp(v, 0.0, 1.0) * 65535.0);
   };
   // Mean green difference from the master inside a margin of 80 pixels.
@@ -132,7 +133,8 @@ TEST_F(SeriesPassesTest, IterationsRefineATurnThatOneIterationLeavesAStepOff) {
       for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
           const double dx = x - cx, dy = y - cy;
-          const double sx = cx + dx * std::cos(a) - dy * std::sin(a), sy = cy + dx * std::sin(a) + dy * std::cos(a);
+          const double sx = cx + dx * std::cos(a) - dy * std::sin(a),
+                       sy = cy + dx * std::sin(a) + dy * std::cos(a);
           for (int c = 0; c < 3; ++c) e->m_pRGB48[(size_t(y) * W + x) * 3 + c] = scene(sx, sy, c);
         }
     }
@@ -201,10 +203,12 @@ TEST_F(SeriesPassesTest, DeGhostingPaintsOnlyAroundAMovedObject) {
 
 TEST_F(SeriesPassesTest, ExposureOptimisationSpreadsTheLuminancesOnThePowerCurve) {
   auto luminance = [](const CExposure* e) {
-    return MP_UI_GetAverageLuminanceExact(float(e->m_iPreviewWidth), float(e->m_iPreviewHeight), e->m_pPreviewRGB48);
+    return MP_UI_GetAverageLuminanceExact(float(e->m_iPreviewWidth), float(e->m_iPreviewHeight),
+                                          e->m_pPreviewRGB48);
   };
   auto build = [](CExposureSeries& series, std::initializer_list<float> levels) {
-    for (float level : levels) series.AppendExposure(Made(64, 48, 0, 0, level, [](int, int, int) { return uint16_t(65535); }));
+    for (float level : levels)
+      series.AppendExposure(Made(64, 48, 0, 0, level, [](int, int, int) { return uint16_t(65535); }));
   };
   {
     CExposureSeries series;

@@ -48,8 +48,8 @@ bool WriteFrame(const QString& path, int w, int h, const PixelFn& value) {
 double Scene(double x, double y) {
   static const struct {
     double x, y, r, a;
-  } blobs[] = {{40, 30, 9, 18000}, {120, 50, 14, 22000}, {70, 110, 11, -15000}, {150, 120, 7, 20000},
-               {25, 130, 12, 16000}, {100, 80, 5, 25000}, {160, 20, 10, -12000}};
+  } blobs[] = {{40, 30, 9, 18000},   {120, 50, 14, 22000}, {70, 110, 11, -15000}, {150, 120, 7, 20000},
+               {25, 130, 12, 16000}, {100, 80, 5, 25000},  {160, 20, 10, -12000}};
   double v = 26000.0 + 6000.0 * std::sin(x * 0.11) * std::cos(y * 0.07);
   for (const auto& b : blobs) v += b.a * std::exp(-((x - b.x) * (x - b.x) + (y - b.y) * (y - b.y)) / (b.r * b.r));
   return v;
@@ -186,8 +186,8 @@ TEST_F(StackRunTest, ATurnedLightFrameIsTurnedBackAndEqualScoresLeaveItAsItIs) {
   const int w = 160, h = 120;
   MP_UI_SetLogging(1);
   testing::internal::CaptureStdout();
-  const QStringList turned =
-      Frames(2, w, h, [&](int i, int x, int y, int) { return i == 0 ? Scene(x, y) : Scene(w - 1 - x, h - 1 - y); });
+  const QStringList turned = Frames(
+      2, w, h, [&](int i, int x, int y, int) { return i == 0 ? Scene(x, y) : Scene(w - 1 - x, h - 1 - y); });
   const SStackSums s = Stack(turned, kStackLight);
   std::string out = testing::internal::GetCapturedStdout();
   EXPECT_NE(out.find(turned[1].toStdString() + ": 180 Congruence: "), std::string::npos);
@@ -212,14 +212,16 @@ TEST_F(StackRunTest, TheBrightnessMatchBringsLightFramesToTheFirstAndStopsAfterT
   MP_UI_SetLogging(1);
   testing::internal::CaptureStdout();
   // The second frame is the scene at 60 % brightness, the third black.
-  const QStringList list = Frames(3, w, h, [](int i, int x, int y, int) { return i == 2 ? 0.0 : Scene(x, y) * (i ? 0.6 : 1.0); });
+  const QStringList list =
+      Frames(3, w, h, [](int i, int x, int y, int) { return i == 2 ? 0.0 : Scene(x, y) * (i ? 0.6 : 1.0); });
   const SStackSums s = Stack(list, kStackLight);
   const std::string out = testing::internal::GetCapturedStdout();
   ASSERT_EQ(s.count, 3);
   // Frames 0 and 1 match: their sum is about twice the scene.
   double ratio = 0.0;
   for (int y = 20; y < h - 20; ++y)
-    for (int x = 20; x < w - 20; ++x) ratio += double(s.sums[(size_t(y) * w + size_t(x)) * 3 + 1]) / (2.0 * Scene(x, y));
+    for (int x = 20; x < w - 20; ++x)
+      ratio += double(s.sums[(size_t(y) * w + size_t(x)) * 3 + 1]) / (2.0 * Scene(x, y));
   EXPECT_NEAR(ratio / ((w - 40) * (h - 40)), 1.0, 0.05);
   // The black frame never reaches the brightness: ten rounds, then it stops.
   const std::string head = list[2].toStdString() + " - ";
@@ -232,7 +234,8 @@ TEST_F(StackRunTest, TheBrightnessMatchBringsLightFramesToTheFirstAndStopsAfterT
 TEST_F(StackRunTest, LightFramesSmallerThanTheReducedCopyAreStacked) {
   // The brightness match works on a copy of at least 32 x 32 pixels, more
   // than such a frame holds.
-  const QStringList list = Frames(3, 20, 15, [](int i, int x, int y, int) { return 20000.0 + 900.0 * ((x + y + i) % 5); });
+  const QStringList list =
+      Frames(3, 20, 15, [](int i, int x, int y, int) { return 20000.0 + 900.0 * ((x + y + i) % 5); });
   const SStackSums s = Stack(list, kStackLight, 2);
   EXPECT_EQ(s.count, 3);
   EXPECT_EQ(s.width, 20);
@@ -263,7 +266,9 @@ TEST_F(StackRunTest, TheSharpnessRankingAgreesWithTheLaplacianVariance) {
   const int w = 120, h = 96;
   // A sharp checker texture blurred by box radii in a shuffled order.
   const int radii[] = {3, 0, 5, 1, 7, 2, 4, 6};
-  const auto sharp = [](int x, int y) { return ((x / 3 + y / 3) % 2 ? 52000.0 : 9000.0) + 60.0 * ((x * 7 + y * 13) % 17); };
+  const auto sharp = [](int x, int y) {
+    return ((x / 3 + y / 3) % 2 ? 52000.0 : 9000.0) + 60.0 * ((x * 7 + y * 13) % 17);
+  };
   std::vector<std::vector<double>> images;
   QStringList list;
   for (int r : radii) {
@@ -273,7 +278,8 @@ TEST_F(StackRunTest, TheSharpnessRankingAgreesWithTheLaplacianVariance) {
         double sum = 0.0;
         int n = 0;
         for (int j = -r; j <= r; ++j)
-          for (int i = -r; i <= r; ++i, ++n) sum += sharp(std::clamp(x + i, 0, w - 1), std::clamp(y + j, 0, h - 1));
+          for (int i = -r; i <= r; ++i, ++n)
+            sum += sharp(std::clamp(x + i, 0, w - 1), std::clamp(y + j, 0, h - 1));
         img[size_t(y) * w + size_t(x)] = sum / n;
       }
     list << Path(QStringLiteral("blur%1.png").arg(r));

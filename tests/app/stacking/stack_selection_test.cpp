@@ -116,7 +116,8 @@ TEST(StackSharpness, TheTableMarksExactlyTheFramesTheLimitsCount) {
   EXPECT_EQ(marks[0], s.atSigma);
   for (int k = 0; k < 3; ++k) EXPECT_EQ(marks[k + 1], s.atPercentile[k]);
   // The unmeasured row shows no value.
-  const auto row = std::find_if(table.begin(), table.end(), [](const QString& l) { return l.startsWith(QLatin1String("   5 |")); });
+  const auto row = std::find_if(table.begin(), table.end(),
+                                [](const QString& l) { return l.startsWith(QLatin1String("   5 |")); });
   ASSERT_NE(row, table.end());
   EXPECT_EQ(row->split(QLatin1Char('|'))[1].trimmed(), QStringLiteral("-"));
 }

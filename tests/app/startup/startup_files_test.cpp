@@ -82,7 +82,8 @@ TEST(StartupFiles, LanguageSwitches) {
   EXPECT_FALSE(ApplyLanguageSwitch(QStringLiteral("-lang_fr")));
   EXPECT_FALSE(QFile::exists(home.path() + QStringLiteral("/Vexo/language.ini")));
   EXPECT_TRUE(ApplyLanguageSwitch(QStringLiteral("-Lang_FR")));
-  EXPECT_EQ(Value(home.path() + QStringLiteral("/Vexo/language.ini"), "locale").toString(), QStringLiteral("fr_FR"));
+  EXPECT_EQ(Value(home.path() + QStringLiteral("/Vexo/language.ini"), "locale").toString(),
+            QStringLiteral("fr_FR"));
 }
 
 TEST(StartupFiles, FirstStartPageOpensOnTheFirstTwoStarts) {
@@ -96,7 +97,8 @@ TEST(StartupFiles, FirstStartPageOpensOnTheFirstTwoStarts) {
   EXPECT_TRUE(CountStartAndGetFirstStartPage(program.path()).isEmpty());
   EXPECT_FALSE(QFile::exists(oem));  // an empty page never counts
 
-  QSettings(links, QSettings::IniFormat).setValue(QStringLiteral("openbrowserpage"), QStringLiteral("https://example.org/welcome"));
+  QSettings(links, QSettings::IniFormat)
+      .setValue(QStringLiteral("openbrowserpage"), QStringLiteral("https://example.org/welcome"));
   for (int start = 1; start <= 3; ++start) {
     const QUrl page = CountStartAndGetFirstStartPage(program.path());
     EXPECT_EQ(page.isValid(), start <= 2) << start;
@@ -104,6 +106,7 @@ TEST(StartupFiles, FirstStartPageOpensOnTheFirstTwoStarts) {
   }
   // Only web pages are opened.
   QFile::remove(oem);
-  QSettings(links, QSettings::IniFormat).setValue(QStringLiteral("openbrowserpage"), QStringLiteral("file:///etc/passwd"));
+  QSettings(links, QSettings::IniFormat)
+      .setValue(QStringLiteral("openbrowserpage"), QStringLiteral("file:///etc/passwd"));
   EXPECT_TRUE(CountStartAndGetFirstStartPage(program.path()).isEmpty());
 }

@@ -169,10 +169,12 @@ TEST_F(StartupWithFirstInstance, StartsNormallyAfterTheFirstInstanceWasKilled) {
   EXPECT_TRUE(entry.contains(QStringLiteral("\nMimeType=application/x-vexo-project;\n"))) << entry.toStdString();
   EXPECT_FALSE(entry.contains(QStringLiteral("image/")));
   for (int size : {16, 32, 48, 64, 128, 256})
-    EXPECT_TRUE(QFileInfo(data + QStringLiteral("/icons/hicolor/%1x%1/apps/vexo.png").arg(size)).size() > 0) << size;
+    EXPECT_TRUE(QFileInfo(data + QStringLiteral("/icons/hicolor/%1x%1/apps/vexo.png").arg(size)).size() > 0)
+        << size;
   const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
   if (validator.isEmpty()) {
-    std::cout << "desktop-file-validate is not installed (Debian: desktop-file-utils): the entry is not validated\n";
+    std::cout
+        << "desktop-file-validate is not installed (Debian: desktop-file-utils): the entry is not validated\n";
   } else {
     QProcess validate;
     validate.setProcessChannelMode(QProcess::MergedChannels);

@@ -31,7 +31,8 @@ TEST_F(Statistic, FirstStartWritesHeaderAndEveryCounter) {
   statistic.AddToCounter(QStringLiteral("m_iWindowsResetted"), 1);
   statistic.AddToCounter(QStringLiteral("m_iWindowsResetted"), -1);
   QSettings s(file(), QSettings::IniFormat);
-  EXPECT_EQ(s.value("Title").toString(), QStringLiteral("This values are generated for support and debug purposes."));
+  EXPECT_EQ(s.value("Title").toString(),
+            QStringLiteral("This values are generated for support and debug purposes."));
   EXPECT_EQ(s.value("VERSION_FAMILY").toString(), QStringLiteral("Vexo Lumora"));
   EXPECT_EQ(s.value("VERSION").toInt(), 300);
   EXPECT_EQ(s.value("VERSION_MAJOR").toInt(), 3);
@@ -40,7 +41,8 @@ TEST_F(Statistic, FirstStartWritesHeaderAndEveryCounter) {
   ASSERT_EQ(HDRStatistic::Keys().size(), 104u);
   for (const char* key : HDRStatistic::Keys()) {
     ASSERT_TRUE(s.contains(QLatin1String(key))) << key;
-    EXPECT_EQ(s.value(QLatin1String(key)).toInt(), QLatin1String(key) == QLatin1String("m_iProgramStarted") ? 1 : 0)
+    EXPECT_EQ(s.value(QLatin1String(key)).toInt(),
+              QLatin1String(key) == QLatin1String("m_iProgramStarted") ? 1 : 0)
         << key;
   }
 }

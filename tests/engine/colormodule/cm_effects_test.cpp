@@ -13,8 +13,8 @@ namespace {
 std::vector<uint16_t> RedBlue(int rows) {
   std::vector<uint16_t> img;
   for (int y = 0; y < rows; ++y)
-    for (uint16_t v : {uint16_t(50000), uint16_t(8000), uint16_t(8000), uint16_t(8000), uint16_t(8000),
-                       uint16_t(50000)})
+    for (uint16_t v :
+         {uint16_t(50000), uint16_t(8000), uint16_t(8000), uint16_t(8000), uint16_t(8000), uint16_t(50000)})
       img.push_back(v);
   return img;
 }
@@ -69,12 +69,12 @@ TEST(CMSelectionWeight, OneColourAgainstAWindow) {
     int inverted;
     float weight;
   } cases[] = {
-      {1, 0, 0, 0.95f, 0.05f, 0.8f, 1.0f, 0.0f, 0.0f, 0, 1.0f},      // red inside a window through red
-      {1, 0.05f, 0, 0.95f, 0.05f, 0.8f, 1.0f, 0.0f, 0.0f, 0, 1.0f},  // a hue just above 0
-      {0, 0, 1, 0.95f, 0.05f, 0.8f, 1.0f, 0.0f, 0.0f, 0, 0.0f},      // blue outside
-      {0, 0, 1, 0.95f, 0.05f, 0.8f, 1.0f, 0.0f, 0.0f, 1, 1.0f},      // inverted
-      {0.5f, 0, 0, 0.95f, 0.05f, 0.8f, 1.0f, 1.0f, 0.0f, 0, 0.9375f},  // value 0.5 under threshold 1
-      {1, 0.3f, 0.3f, 0.95f, 0.05f, 0.8f, 1.0f, 0.0f, 0.0f, 0, 0.0f},  // saturation 0.7, hard edge
+      {1, 0, 0, 0.95f, 0.05f, 0.8f, 1.0f, 0.0f, 0.0f, 0, 1.0f},         // red inside a window through red
+      {1, 0.05f, 0, 0.95f, 0.05f, 0.8f, 1.0f, 0.0f, 0.0f, 0, 1.0f},     // a hue just above 0
+      {0, 0, 1, 0.95f, 0.05f, 0.8f, 1.0f, 0.0f, 0.0f, 0, 0.0f},         // blue outside
+      {0, 0, 1, 0.95f, 0.05f, 0.8f, 1.0f, 0.0f, 0.0f, 1, 1.0f},         // inverted
+      {0.5f, 0, 0, 0.95f, 0.05f, 0.8f, 1.0f, 1.0f, 0.0f, 0, 0.9375f},   // value 0.5 under threshold 1
+      {1, 0.3f, 0.3f, 0.95f, 0.05f, 0.8f, 1.0f, 0.0f, 0.0f, 0, 0.0f},   // saturation 0.7, hard edge
       {1, 0.3f, 0.3f, 0.95f, 0.05f, 0.8f, 1.0f, 0.0f, 1.0f, 0, 0.64f},  // 0.1 into a border of 0.5
   };
   for (const SCase& c : cases)
@@ -89,12 +89,18 @@ TEST(CMMasks, SelectionAndPickabilityMasks) {
   // Red, blue, grey, black.
   const std::vector<uint16_t> img = {65535, 0, 0, 0, 0, 65535, 30000, 30000, 30000, 0, 0, 0};
   std::vector<uint16_t> mask(4, 7);
-  ASSERT_EQ(MP_CM_CreateGrey16MaskBySelection(0.95f, 0.05f, 0.8f, 1.0f, 0.0f, 0.0f, 0, img.data(), mask.data(), 4, 1), 0);
+  ASSERT_EQ(
+      MP_CM_CreateGrey16MaskBySelection(0.95f, 0.05f, 0.8f, 1.0f, 0.0f, 0.0f, 0, img.data(), mask.data(), 4, 1),
+      0);
   EXPECT_EQ(mask, (std::vector<uint16_t>{65535, 0, 0, 0}));
-  ASSERT_EQ(MP_CM_CreateGrey16MaskBySelection(0.95f, 0.05f, 0.8f, 1.0f, 0.0f, 0.0f, 1, img.data(), mask.data(), 4, 1), 0);
+  ASSERT_EQ(
+      MP_CM_CreateGrey16MaskBySelection(0.95f, 0.05f, 0.8f, 1.0f, 0.0f, 0.0f, 1, img.data(), mask.data(), 4, 1),
+      0);
   EXPECT_EQ(mask, (std::vector<uint16_t>{0, 65535, 65535, 65535}));
   // A negative softness (a damaged file) keeps every weight within 0..65535.
-  ASSERT_EQ(MP_CM_CreateGrey16MaskBySelection(0.95f, 0.05f, 0.8f, 1.0f, 0.0f, -3.0f, 0, img.data(), mask.data(), 4, 1), 0);
+  ASSERT_EQ(
+      MP_CM_CreateGrey16MaskBySelection(0.95f, 0.05f, 0.8f, 1.0f, 0.0f, -3.0f, 0, img.data(), mask.data(), 4, 1),
+      0);
   for (uint16_t m : mask) EXPECT_TRUE(m == 0 || m == 65535) << m;
   ASSERT_EQ(MP_CM_CreateGrey16MaskByPickablilty(0.1f, 1.0f, 0.1f, 1.0f, img.data(), mask.data(), 4, 1), 0);
   EXPECT_EQ(mask, (std::vector<uint16_t>{0, 0, 65535, 65535}));

@@ -47,34 +47,33 @@ TEST(AlignParameters, QualityDumpListsTheGroupsInOrder) {
   MP_UI_SetLogging(saved);
   MP_UI_SetAlignMTBSize(4);
   const std::string rule = "----------------------------------------- \r\n";
-  const std::string expected =
-      rule + "Align Quality: 1\r\n" + rule +
-      "MP_align_mtb_size              : 6\r\n"
-      "MP_align_skip_on_no_change     : 1\r\n"
-      "MP_align_use_self_congruence   : 0\r\n"
-      "MP_align_pass_reduce           : 0\r\n"
-      "\r\n"
-      "MP_def_pic_min_equality        : 0.500000\r\n"
-      "MP_align_minimum_improvement   : 0.001000\r\n"
-      "MP_def_pic_percentil_for_equal : 0.990000\r\n"
-      "\r\n"
-      "MP_align_zoom_predict_direction: 0\r\n"
-      "\r\n"
-      "MP_align_scroll_radius         : 0.100000\r\n"
-      "MP_align_scroll_abtastrate     : 37\r\n"
-      "\r\n"
-      "MP_align_zoom_percent          : 0.100000\r\n"
-      "MP_align_zoom_steps            : 20\r\n"
-      "MP_align_zoom_centersteps      : 3\r\n"
-      "MP_align_zoom_abtastrate       : 100\r\n"
-      "MP_align_zoom_centerspan       : 1.000000\r\n"
-      "\r\n"
-      "MP_align_rotate_maxangle       : 5.000000\r\n"
-      "MP_align_rotate_anglesteps     : 10\r\n"
-      "MP_align_rotate_centersteps    : 2\r\n"
-      "MP_align_rotate_abtastrate     : 100\r\n"
-      "MP_align_rotate_centerspan     : 1.000000\r\n"
-      "MP_align_rotate_singleskip     : 1\r\n" +
-      rule;
+  const std::string expected = rule + "Align Quality: 1\r\n" + rule +
+                               "MP_align_mtb_size              : 6\r\n"
+                               "MP_align_skip_on_no_change     : 1\r\n"
+                               "MP_align_use_self_congruence   : 0\r\n"
+                               "MP_align_pass_reduce           : 0\r\n"
+                               "\r\n"
+                               "MP_def_pic_min_equality        : 0.500000\r\n"
+                               "MP_align_minimum_improvement   : 0.001000\r\n"
+                               "MP_def_pic_percentil_for_equal : 0.990000\r\n"
+                               "\r\n"
+                               "MP_align_zoom_predict_direction: 0\r\n"
+                               "\r\n"
+                               "MP_align_scroll_radius         : 0.100000\r\n"
+                               "MP_align_scroll_abtastrate     : 37\r\n"
+                               "\r\n"
+                               "MP_align_zoom_percent          : 0.100000\r\n"
+                               "MP_align_zoom_steps            : 20\r\n"
+                               "MP_align_zoom_centersteps      : 3\r\n"
+                               "MP_align_zoom_abtastrate       : 100\r\n"
+                               "MP_align_zoom_centerspan       : 1.000000\r\n"
+                               "\r\n"
+                               "MP_align_rotate_maxangle       : 5.000000\r\n"
+                               "MP_align_rotate_anglesteps     : 10\r\n"
+                               "MP_align_rotate_centersteps    : 2\r\n"
+                               "MP_align_rotate_abtastrate     : 100\r\n"
+                               "MP_align_rotate_centerspan     : 1.000000\r\n"
+                               "MP_align_rotate_singleskip     : 1\r\n" +
+                               rule;
   EXPECT_EQ(out, expected);
 }

@@ -135,17 +135,24 @@ TEST(OperatorMasks, SizesThatOverflowOrAreNotPositiveAreRefused) {
 }
 
 TEST(AIModelTable, AllocatesReleasesAndReportsPerSlot) {
-  ASSERT_EQ(MP_UI_AllocAIBuffer(7, 3, 4, 5, 6, 8, 9, 10, 20, 30, 40, 3, 1, 2, 3, 4, -5,
-                                0x8000000000000001ull, 2),
+  ASSERT_EQ(MP_UI_AllocAIBuffer(7, 3, 4, 5, 6, 8, 9, 10, 20, 30, 40, 3, 1, 2, 3, 4, -5, 0x8000000000000001ull, 2),
             MP_SUCCESS);
   EXPECT_EQ(MP_UI_IsAIBufferLoaded(7), 1);
-  const int values[] = {MP_UI_GetAIBufferSX(7), MP_UI_GetAIBufferSY(7),
-                        MP_UI_GetAIBufferSourceChannel(7), MP_UI_GetAIBufferDY(7),
-                        MP_UI_GetAIBufferDestChannel(7), MP_UI_GetAIBufferS1(7),
-                        MP_UI_GetAIBufferS2(7), MP_UI_GetAIBufferS3(7), MP_UI_GetAIBufferS4(7),
-                        MP_UI_GetAIBufferSE(7), MP_UI_GetAIBufferPosition(7),
-                        MP_UI_GetAIBufferFourier(7), MP_UI_GetAIBufferGridSize(7),
-                        MP_UI_GetAIBufferAverages(7), MP_UI_GetAIBufferExtended(7),
+  const int values[] = {MP_UI_GetAIBufferSX(7),
+                        MP_UI_GetAIBufferSY(7),
+                        MP_UI_GetAIBufferSourceChannel(7),
+                        MP_UI_GetAIBufferDY(7),
+                        MP_UI_GetAIBufferDestChannel(7),
+                        MP_UI_GetAIBufferS1(7),
+                        MP_UI_GetAIBufferS2(7),
+                        MP_UI_GetAIBufferS3(7),
+                        MP_UI_GetAIBufferS4(7),
+                        MP_UI_GetAIBufferSE(7),
+                        MP_UI_GetAIBufferPosition(7),
+                        MP_UI_GetAIBufferFourier(7),
+                        MP_UI_GetAIBufferGridSize(7),
+                        MP_UI_GetAIBufferAverages(7),
+                        MP_UI_GetAIBufferExtended(7),
                         MP_UI_GetAIBufferConvolutionBlurChannel(7)};
   const int expected[] = {3, 4, 5, 8, 9, 10, 20, 30, 40, 3, 1, 2, 3, 4, -5, 2};
   for (size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(values[i], expected[i]) << i;
@@ -165,8 +172,7 @@ TEST(AIModelTable, AllocatesReleasesAndReportsPerSlot) {
 
 TEST(AIModelTable, OutOfRangeSlotsDoNothing) {
   for (int slot : {256, 300, -1}) {
-    EXPECT_EQ(MP_UI_AllocAIBuffer(slot, 1, 1, 0, 1, 1, 0, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0),
-              MP_ZEROPOINTER);
+    EXPECT_EQ(MP_UI_AllocAIBuffer(slot, 1, 1, 0, 1, 1, 0, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0), MP_ZEROPOINTER);
     EXPECT_EQ(MP_UI_IsAIBufferLoaded(slot), 0);
     EXPECT_EQ(MP_UI_GetAIBufferS1(slot), 0);
     EXPECT_EQ(MP_UI_GetAIBufferConvolutionBlur(slot), 0u);
@@ -182,17 +188,12 @@ TEST(AIModelTable, LayerSizesFromFilesThatOverflowAreRefused) {
   // 65536 * 65536 wraps a 32-bit product to 0 (and 65537 * 65537 to a small
   // count), so a 32-bit allocation would succeed and the loader overrun it.
   const Case cases[] = {
-      {65535, 65536, 10, 10, 10},
-      {10, 65536, 65535, 10, 10},
-      {10, 10, 10, 65536, 65536},
-      {-2, 10, 10, 10, 10},
-      {10, 10, -1, 10, 10},
+      {65535, 65536, 10, 10, 10}, {10, 65536, 65535, 10, 10}, {10, 10, 10, 65536, 65536},
+      {-2, 10, 10, 10, 10},       {10, 10, -1, 10, 10},
   };
-  ASSERT_EQ(MP_UI_AllocAIBuffer(3, 1, 1, 0, 1, 1, 0, 4, 4, 4, 4, 4, 0, 0, 0, 0, 0, 0, 0),
-            MP_SUCCESS);
+  ASSERT_EQ(MP_UI_AllocAIBuffer(3, 1, 1, 0, 1, 1, 0, 4, 4, 4, 4, 4, 0, 0, 0, 0, 0, 0, 0), MP_SUCCESS);
   for (const Case& c : cases) {
-    EXPECT_EQ(MP_UI_AllocAIBuffer(3, 1, 1, 0, 1, 1, 0, c.s1, c.s2, c.s3, c.s4, c.se, 0, 0, 0, 0, 0,
-                                  0, 0),
+    EXPECT_EQ(MP_UI_AllocAIBuffer(3, 1, 1, 0, 1, 1, 0, c.s1, c.s2, c.s3, c.s4, c.se, 0, 0, 0, 0, 0, 0, 0),
               MP_OUTOFMEMORY)
         << c.s1 << " " << c.s2 << " " << c.s3 << " " << c.s4 << " " << c.se;
     EXPECT_EQ(MP_UI_IsAIBufferLoaded(3), 0);
@@ -248,17 +249,16 @@ TEST(TextureTable, OutOfRangeSlotsAreIgnoredByEveryAccessor) {
 
 TEST(TextureTable, SizesFromFilesThatOverflowOrExceedTheLimitAreRefused) {
   const int cases[][3] = {
-      {65536, 65536, 6},     // wraps to 0 in 32 bits
-      {46341, 46341, 1},     // just above 2^31 - 1 bytes
-      {INT_MAX, INT_MAX, 8}, // overflows 64 bits too
+      {65536, 65536, 6},      // wraps to 0 in 32 bits
+      {46341, 46341, 1},      // just above 2^31 - 1 bytes
+      {INT_MAX, INT_MAX, 8},  // overflows 64 bits too
       {0, 10, 3},
       {10, -4, 3},
       {10, 10, 0},
   };
   ASSERT_EQ(MP_UI_AllocTexture(9, 2, 2, 6, 1), MP_SUCCESS);
   for (const auto& c : cases) {
-    EXPECT_EQ(MP_UI_AllocTexture(9, c[0], c[1], c[2], 1), MP_OUTOFMEMORY)
-        << c[0] << "x" << c[1] << "x" << c[2];
+    EXPECT_EQ(MP_UI_AllocTexture(9, c[0], c[1], c[2], 1), MP_OUTOFMEMORY) << c[0] << "x" << c[1] << "x" << c[2];
     EXPECT_EQ(MP_UI_GetTexturePixels(9), nullptr);
     EXPECT_EQ(MP_UI_GetTextureWidth(9), -1);
   }
@@ -347,9 +347,8 @@ TEST(InterpolationTable, CurvesGiveTheirEndpointsAndMidpoints) {
     int mode, entry, weight;
   };
   const Case cases[] = {
-      {1, 0, 0},   {1, 128, 8224}, {1, 255, 16384}, {4, 0, 0},     {4, 255, 16384},
-      {2, 0, 0},   {2, 255, 16384}, {3, 255, 16384}, {5, 255, 16384}, {6, 255, 16384},
-      {9, 0, 0},   {9, 128, 0},    {9, 255, 0},     {0, 255, 0},
+      {1, 0, 0},       {1, 128, 8224},  {1, 255, 16384}, {4, 0, 0}, {4, 255, 16384}, {2, 0, 0},   {2, 255, 16384},
+      {3, 255, 16384}, {5, 255, 16384}, {6, 255, 16384}, {9, 0, 0}, {9, 128, 0},     {9, 255, 0}, {0, 255, 0},
   };
   for (const Case& c : cases) {
     MP_UI_CalcZoomTable(c.mode);

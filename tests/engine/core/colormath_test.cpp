@@ -60,9 +60,7 @@ TEST(LuminanceWeights, PresetsAndNormalisation) {
   struct Case {
     float in[3], out[3];
   };
-  const Case cases[] = {{{2, 2, 4}, {0.25f, 0.25f, 0.5f}},
-                        {{0, 0, 0}, {0, 0, 0}},
-                        {{-1, 0, 0}, {-1, 0, 0}}};
+  const Case cases[] = {{{2, 2, 4}, {0.25f, 0.25f, 0.5f}}, {{0, 0, 0}, {0, 0, 0}}, {{-1, 0, 0}, {-1, 0, 0}}};
   for (const Case& c : cases) {
     MP_UI_SetLuminanceWeights(c.in[0], c.in[1], c.in[2]);
     MP_UI_GetLuminanceWeights(&r, &g, &b);
@@ -109,8 +107,8 @@ TEST(ColourSpaces, HSVOfThePrimariesAndRoundTrip) {
   EXPECT_EQ(b, 0.25f);
   // NaN and hues too large for a sector give the grey of the value (and no
   // integer conversion).
-  for (float bad : {std::numeric_limits<float>::quiet_NaN(), 3.0e38f, -3.0e38f,
-                    std::numeric_limits<float>::infinity()}) {
+  for (float bad :
+       {std::numeric_limits<float>::quiet_NaN(), 3.0e38f, -3.0e38f, std::numeric_limits<float>::infinity()}) {
     r = g = b = -1;
     MP_HSVtoRGB(bad, 0.5f, 0.4f, &r, &g, &b);
     EXPECT_EQ(r, 0.4f);
@@ -159,7 +157,8 @@ TEST(HueWheels, MapBetweenTheRGBAndTheRYBWheel) {
   struct Case {
     float in, out;
   };
-  const Case toRYB[] = {{60, 120}, {30, 30 + 3.0f / 7.0f * 15}, {120, 180}, {360, 360}, {400, 400}, {-5, -5}, {0, 0}};
+  const Case toRYB[] = {{60, 120}, {30, 30 + 3.0f / 7.0f * 15}, {120, 180}, {360, 360}, {400, 400}, {-5, -5},
+                        {0, 0}};
   for (const Case& c : toRYB) EXPECT_NEAR(MP_RGBHueToRYBHue(c.in), c.out, 1e-4f) << c.in;
   const Case toRGB[] = {{180, 120}, {187.5f, 137}, {120, 60}};
   for (const Case& c : toRGB) EXPECT_NEAR(MP_RYBHueToRGBHue(c.in), c.out, 1e-4f) << c.in;

@@ -21,13 +21,13 @@ TEST(ColourWheel, PositionToColour) {
     Rgb rgb;
   };
   const Case cases[] = {
-      {0.5f, 0.5f, {1, 1, 1}},             // centre: white
-      {0.5f, 0.0f, {0, 0, 0}},             // rim: black
-      {0.0f, 0.0f, {0, 0, 0}},             // outside the disc
-      {0.5f, 0.25f, {0.5f, 0.25f, 0.25f}}, // hue 0 straight up
-      {0.75f, 0.5f, {0.375f, 0.5f, 0.25f}}, // hue 90 to the right
-      {0.5f, 0.75f, {0.25f, 0.5f, 0.5f}},  // hue 180 straight down
-      {0.25f, 0.5f, {0.375f, 0.25f, 0.5f}}, // hue 270 to the left
+      {0.5f, 0.5f, {1, 1, 1}},               // centre: white
+      {0.5f, 0.0f, {0, 0, 0}},               // rim: black
+      {0.0f, 0.0f, {0, 0, 0}},               // outside the disc
+      {0.5f, 0.25f, {0.5f, 0.25f, 0.25f}},   // hue 0 straight up
+      {0.75f, 0.5f, {0.375f, 0.5f, 0.25f}},  // hue 90 to the right
+      {0.5f, 0.75f, {0.25f, 0.5f, 0.5f}},    // hue 180 straight down
+      {0.25f, 0.5f, {0.375f, 0.25f, 0.5f}},  // hue 270 to the left
   };
   for (const Case& c : cases) {
     const Rgb got = Wheel(c.x, c.y);
@@ -64,17 +64,16 @@ TEST(ColourWheel, RoundTripThroughThePositionGrid) {
     int p[2];
     bool nearRim;
   };
-  const Case cases[] = {{{128, 40}, false},  {{200, 128}, false}, {{90, 200}, false},
-                        {{60, 70}, false},   {{170, 190}, false}, {{128, 252}, true},
-                        {{252, 128}, true},  {{3, 128}, true}};
+  const Case cases[] = {{{128, 40}, false},  {{200, 128}, false}, {{90, 200}, false}, {{60, 70}, false},
+                        {{170, 190}, false}, {{128, 252}, true},  {{252, 128}, true}, {{3, 128}, true}};
   for (const Case& k : cases) {
     const int* p = k.p;
     const Rgb c = Wheel(p[0] / 256.0f, p[1] / 256.0f);
     float x, y;
     MP_ColorWheelFromRGB(c.r, c.g, c.b, &x, &y);
     const Rgb back = Wheel(x, y);
-    const float err = (back.g - c.g) * (back.g - c.g) + (back.r - c.r) * (back.r - c.r) +
-                      (back.b - c.b) * (back.b - c.b);
+    const float err =
+        (back.g - c.g) * (back.g - c.g) + (back.r - c.r) * (back.r - c.r) + (back.b - c.b) * (back.b - c.b);
     EXPECT_LT(err, 1e-4f) << p[0] << "," << p[1];
     EXPECT_LE(x * 256.0f, 255.0f);
     EXPECT_LE(y * 256.0f, 255.0f);
@@ -91,9 +90,8 @@ TEST(DirectionTable, EntriesPackTheDirectionOfTheColour) {
     uint32_t d1, d2, d3;
   };
   const Case cases[] = {
-      {31, 0, 0, 254, 0, 0},     {1, 1, 1, 144, 144, 144}, {31, 31, 31, 147, 147, 147},
-      {16, 8, 0, 227, 113, 0},   {0, 0, 0, 0, 0, 0},       {0, 31, 0, 0, 254, 0},
-      {0, 0, 31, 0, 0, 254},
+      {31, 0, 0, 254, 0, 0}, {1, 1, 1, 144, 144, 144}, {31, 31, 31, 147, 147, 147}, {16, 8, 0, 227, 113, 0},
+      {0, 0, 0, 0, 0, 0},    {0, 31, 0, 0, 254, 0},    {0, 0, 31, 0, 0, 254},
   };
   for (const Case& c : cases) {
     const uint32_t e = MP_DirectionTable[(c.a * 32 + c.b) * 32 + c.c];
@@ -106,6 +104,5 @@ TEST(DirectionTable, EntriesPackTheDirectionOfTheColour) {
     ASSERT_LE(e & 0xFF, 254u);
   }
   // A colour and a darker shade of it share a direction.
-  EXPECT_EQ(MP_DirectionTable[(30 * 32 + 20) * 32 + 10] >> 16,
-            MP_DirectionTable[(15 * 32 + 10) * 32 + 5] >> 16);
+  EXPECT_EQ(MP_DirectionTable[(30 * 32 + 20) * 32 + 10] >> 16, MP_DirectionTable[(15 * 32 + 10) * 32 + 5] >> 16);
 }

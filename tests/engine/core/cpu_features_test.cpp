@@ -31,8 +31,8 @@ struct EnvironmentLevel {
 
 MP_CpuLevel Lower(MP_CpuLevel a, MP_CpuLevel b) { return int(a) < int(b) ? a : b; }
 
-constexpr MP_CpuLevel kLevels[] = {MP_CpuLevel::Portable, MP_CpuLevel::Sse2, MP_CpuLevel::Ssse3,
-                                   MP_CpuLevel::Avx2, MP_CpuLevel::Avx512};
+constexpr MP_CpuLevel kLevels[] = {MP_CpuLevel::Portable, MP_CpuLevel::Sse2, MP_CpuLevel::Ssse3, MP_CpuLevel::Avx2,
+                                   MP_CpuLevel::Avx512};
 
 TEST(CpuLevel, NamesParseBackInAnyCaseAndNothingElseParses) {
   for (MP_CpuLevel level : kLevels) {

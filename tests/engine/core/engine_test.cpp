@@ -6,15 +6,15 @@
 #include "mp_types.h"
 
 TEST(EngineState, CalcModeFallsBackToTheBestModeWithMemory) {
-  const double saved[4] = {MP_UI_GetMaxMemAllocSize(0), MP_UI_GetMaxMemAllocSize(1),
-                           MP_UI_GetMaxMemAllocSize(2), MP_UI_GetMaxMemAllocSize(3)};
+  const double saved[4] = {MP_UI_GetMaxMemAllocSize(0), MP_UI_GetMaxMemAllocSize(1), MP_UI_GetMaxMemAllocSize(2),
+                           MP_UI_GetMaxMemAllocSize(3)};
   const int savedMode = MP_UI_GetCalcMode();
   struct Case {
     double limit2, limit3;
     int request, mode;
   };
   const Case cases[] = {
-      {0.0, 0.0, 3, 1}, {1e9, 0.0, 3, 2}, {1e9, 1e9, 3, 3}, {0.0, 1e9, 3, 3},
+      {0.0, 0.0, 3, 1}, {1e9, 0.0, 3, 2}, {1e9, 1e9, 3, 3},   {0.0, 1e9, 3, 3},
       {0.0, 1e9, 2, 1}, {1e9, 0.0, 2, 2}, {-1.0, -1.0, 3, 1}, {1e9, 1e9, 1, 1},
   };
   for (const Case& c : cases) {

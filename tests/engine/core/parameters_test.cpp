@@ -102,8 +102,7 @@ const KeptFloatCase kKeptFloats[] = {
     {"anim count", MP_UI_SetAnimCount, MP_UI_GetAnimCount},
     {"video duration", MP_UI_SetVideoDuration, MP_UI_GetVideoDuration},
     {"scaling factor", MP_UI_SetScalingFactor, MP_UI_GetScalingFactor},
-    {"preview generation progress", MP_UI_SetPreviewGenerationProgress,
-     MP_UI_GetPreviewGenerationProgress},
+    {"preview generation progress", MP_UI_SetPreviewGenerationProgress, MP_UI_GetPreviewGenerationProgress},
     {"preview generation time", MP_UI_SetPreviewGenerationTime, MP_UI_GetPreviewGenerationTime},
     {"float conversion EV", MP_UI_SetFloatConversionEV, MP_UI_GetFloatConversionEV},
 };
@@ -152,8 +151,7 @@ const FloatClampCase kFloatClamps[] = {
     {"scaling NaN", MP_UI_SetScalingFactor, MP_UI_GetScalingFactor, kNaN, 1.0f},
     {"EV NaN", MP_UI_SetFloatConversionEV, MP_UI_GetFloatConversionEV, -kNaN, 1.0f},
     {"kernel exponent NaN", MP_UI_SetKernelExponent, MP_UI_GetKernelExponent, kNaN, 4.0f},
-    {"CPU loop-step multiplier NaN", MP_UI_SetCPULoopStepMultiplier,
-     MP_UI_GetCPULoopStepMultiplier, kNaN, 0.65f},
+    {"CPU loop-step multiplier NaN", MP_UI_SetCPULoopStepMultiplier, MP_UI_GetCPULoopStepMultiplier, kNaN, 0.65f},
     {"video duration NaN", MP_UI_SetVideoDuration, MP_UI_GetVideoDuration, kNaN, 0.0f},
     {"gamma infinity", MP_UI_SetViewGamma, MP_UI_GetViewGamma, kInf, 9.99f},
 };
@@ -179,15 +177,15 @@ TEST(ParameterCells, StartUpSetsEveryCellWithAStartUpValue) {
   int passes = -1;
   float exponent = 0, factor = 0, s[10];
   for (float& v : s) v = -1.0f;
-  MP_UI_GetIterTMSettings(&passes, &exponent, &factor, &s[0], &s[1], &s[2], &s[3], &s[4], &s[5],
-                          &s[6], &s[7], &s[8], &s[9]);
+  MP_UI_GetIterTMSettings(&passes, &exponent, &factor, &s[0], &s[1], &s[2], &s[3], &s[4], &s[5], &s[6], &s[7],
+                          &s[8], &s[9]);
   EXPECT_EQ(passes, 4);
   EXPECT_EQ(exponent, 3.0f);
   EXPECT_EQ(factor, 1.0f);
   for (float v : s) EXPECT_EQ(v, 0.0f);
   // Null out-pointers are skipped.
-  MP_UI_GetIterTMSettings(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                          nullptr, nullptr, nullptr, nullptr, nullptr);
+  MP_UI_GetIterTMSettings(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                          nullptr, nullptr, nullptr);
 }
 
 TEST(ParameterCells, StartUpLeavesCellsWithoutStartUpValue) {

@@ -53,7 +53,8 @@ TEST(TaskPool, EveryRowRunsExactlyOnceForAnyBandCount) {
       TaskFuncParams tmpl{};
       tmpl.pJob = &job;
       MP_DispatchBands(&CountRows, tmpl, rows, bands);
-      for (uint32_t y = 0; y < rows; ++y) ASSERT_EQ(hits[y], 1) << rows << " rows, " << bands << " bands, row " << y;
+      for (uint32_t y = 0; y < rows; ++y)
+        ASSERT_EQ(hits[y], 1) << rows << " rows, " << bands << " bands, row " << y;
     }
   }
 }

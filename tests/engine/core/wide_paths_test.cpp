@@ -73,11 +73,14 @@ std::function<Bytes()> Operator(MP_OperatorDriver driver, std::function<void(MP_
   return [=] {
     const Image src = Textured(w, h, 5, 6000);
     int rc = 0;
-    const Image out = RunSep(driver, src, w, h, [&] {
-      auto p = Block();
-      fill(p.get());
-      return p;
-    }, 3, &rc);
+    const Image out = RunSep(
+        driver, src, w, h,
+        [&] {
+          auto p = Block();
+          fill(p.get());
+          return p;
+        },
+        3, &rc);
     EXPECT_EQ(rc, MP_SUCCESS);
     return BytesOf(out);
   };
@@ -182,8 +185,8 @@ Bytes LightStructureRows() {
   for (auto& t : texture) t = Next16();
   for (auto& v : src) v = Next16();
   for (float q : {-0.7f, 0.3f, 1.9f}) {
-    const MP_LightStructureOp op{texture.data(), tw, th, w, h, q, 0.5f, 0.8f, 35.0f, 0.4f,
-                                 0.3f, 0.59f, 0.11f, curve.data()};
+    const MP_LightStructureOp op{texture.data(), tw,    th,   w,    h,     q,     0.5f,
+                                 0.8f,           35.0f, 0.4f, 0.3f, 0.59f, 0.11f, curve.data()};
     std::vector<uint16_t> row(size_t(w) * 3);
     for (int y = 0; y < h; ++y) {
       op.PlainRow(y, &src[size_t(y) * w * 3], row.data());
@@ -268,8 +271,10 @@ struct Routine {
 
 const std::vector<Routine>& Routines() {
   static const std::vector<Routine> table = {
-      {"geometry_frame: trapez (generic points)", Warp(&MP_calcPixelTrapez, {{0.8f, 0}, {0.2f, 0}, {0.1f, 0}, {0.7f, 0}})},
-      {"plane_warps: perspective", Warp(&MP_calcPixelPerspective, {{0.3f, 0}, {0.6f, 0}, {0.1f, 0}, {0.5f, 0.5f}})},
+      {"geometry_frame: trapez (generic points)",
+       Warp(&MP_calcPixelTrapez, {{0.8f, 0}, {0.2f, 0}, {0.1f, 0}, {0.7f, 0}})},
+      {"plane_warps: perspective",
+       Warp(&MP_calcPixelPerspective, {{0.3f, 0}, {0.6f, 0}, {0.1f, 0}, {0.5f, 0.5f}})},
       {"lens_correction: barrel", Warp(&MP_calcPixelLensCorrection, {{0.3f, 0}, {0.5f, 0.5f}})},
       {"lens_correction: none", Warp(&MP_calcPixelLensCorrection, {{0.5f, 0}, {0.4f, 0.6f}})},
       {"lens_correction: pincushion", Warp(&MP_calcPixelLensCorrection, {{0.9f, 0}, {0.2f, 0.8f}})},
@@ -303,8 +308,7 @@ class WidePaths : public ::testing::TestWithParam<std::tuple<size_t, MP_CpuLevel
 TEST_P(WidePaths, GiveThePortableResultBitForBit) {
   const Routine& routine = Routines()[std::get<0>(GetParam())];
   const MP_CpuLevel level = std::get<1>(GetParam());
-  if (int(level) > int(MP_CPU_MachineLevel()))
-    GTEST_SKIP() << "the processor lacks " << MP_CPU_LevelName(level);
+  if (int(level) > int(MP_CPU_MachineLevel())) GTEST_SKIP() << "the processor lacks " << MP_CPU_LevelName(level);
   // The portable result once per routine.
   static std::map<std::string, Bytes> portable;
   auto it = portable.find(routine.name);
@@ -324,8 +328,8 @@ TEST_P(WidePaths, GiveThePortableResultBitForBit) {
 }
 
 std::string Name(const ::testing::TestParamInfo<WidePaths::ParamType>& info) {
-  std::string n = std::string(Routines()[std::get<0>(info.param)].name) + "_" +
-                  MP_CPU_LevelName(std::get<1>(info.param));
+  std::string n =
+      std::string(Routines()[std::get<0>(info.param)].name) + "_" + MP_CPU_LevelName(std::get<1>(info.param));
   for (char& c : n)
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   return n;

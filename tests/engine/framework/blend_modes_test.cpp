@@ -18,10 +18,8 @@ namespace {
 // Same value to the bit; two NaNs count as equal.
 ::testing::AssertionResult SameBits(float expected, float actual) {
   if (std::isnan(expected) && std::isnan(actual)) return ::testing::AssertionSuccess();
-  if (std::bit_cast<uint32_t>(expected) == std::bit_cast<uint32_t>(actual))
-    return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << std::hexfloat << "expected " << expected << ", got "
-                                       << actual;
+  if (std::bit_cast<uint32_t>(expected) == std::bit_cast<uint32_t>(actual)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << std::hexfloat << "expected " << expected << ", got " << actual;
 }
 
 }  // namespace
@@ -38,7 +36,8 @@ TEST(BlendModes, EveryModeMatchesTheGoldenTableToTheBit) {
     MP_calcLayerMethodOpacity(k.c, o, row.mode, kBlendGoldenOpacity);
     for (int i = 0; i < 3; ++i) {
       EXPECT_TRUE(SameBits(row.blend[i], e[i])) << "mode " << row.mode << " case " << row.caseIndex << " ch " << i;
-      EXPECT_TRUE(SameBits(row.opacity[i], o[i])) << "mode " << row.mode << " case " << row.caseIndex << " ch " << i << " (opacity)";
+      EXPECT_TRUE(SameBits(row.opacity[i], o[i]))
+          << "mode " << row.mode << " case " << row.caseIndex << " ch " << i << " (opacity)";
     }
     float out[3];
     MP_calcLayerMethod(out, k.c, k.e, row.mode);
@@ -171,7 +170,9 @@ TEST(BlendModes, LabelsAndDockOrderCoverEveryModeOnce) {
   }
   EXPECT_EQ(modes.size(), 50u);
   EXPECT_EQ(MP_BlendModeLabel(48), nullptr);
-  EXPECT_STREQ(MP_BlendModeLabel(30), "Blendmode \xc3\x9c" "berblenden");
+  EXPECT_STREQ(MP_BlendModeLabel(30),
+               "Blendmode \xc3\x9c"
+               "berblenden");
   std::set<int> listed;
   for (int m : MP_BLEND_MODE_DOCK_ORDER) {
     if (m < 0) continue;
@@ -197,9 +198,11 @@ TEST(BlendModes, ConversionsAreDefinedForEveryFloat) {
   EXPECT_EQ(MP_FloatToU16(65535 * MP_U16_TO_FLOAT), 65535);
   EXPECT_EQ(MP_FloatToU16(1.0f), 65535);
   // Outside 0..1 the value saturates instead of wrapping round.
-  struct { float in; uint16_t out; } const kSaturated[] = {
-      {1.0001f, 65535}, {2.0f, 65535}, {1e20f, 65535}, {INFINITY, 65535}, {0.0f, 0},
-      {-0.0f, 0}, {-1e-6f, 0}, {-1.5f, 0}, {-1e20f, 0}, {-INFINITY, 0}, {NAN, 0},
-      {0.99999f, 65534}, {0.5f, 32767}};
+  struct {
+    float in;
+    uint16_t out;
+  } const kSaturated[] = {{1.0001f, 65535}, {2.0f, 65535},     {1e20f, 65535}, {INFINITY, 65535}, {0.0f, 0},
+                          {-0.0f, 0},       {-1e-6f, 0},       {-1.5f, 0},     {-1e20f, 0},       {-INFINITY, 0},
+                          {NAN, 0},         {0.99999f, 65534}, {0.5f, 32767}};
   for (const auto& c : kSaturated) EXPECT_EQ(MP_FloatToU16(c.in), c.out) << c.in;
 }

@@ -23,7 +23,8 @@ std::vector<std::string> NotInCatalogue(const Table& table) {
   std::vector<std::string> bad;
   for (const auto& e : table) {
     std::string_view n;
-    if constexpr (requires { e.name; }) n = e.name; else n = e;
+    if constexpr (requires { e.name; }) n = e.name;
+    else n = e;
     if (!InCatalogue(n)) bad.emplace_back(n);
   }
   return bad;
@@ -101,13 +102,12 @@ TEST(Catalogue, RadiusTableLeavesOnlyTheGradationCurvesAtTheDefault) {
   std::vector<std::string_view> missing;
   for (const auto& e : MP_OperatorCatalogue)
     if (!MP_RadiusTable.find(e.name)) missing.push_back(e.name);
-  EXPECT_EQ(missing, (std::vector<std::string_view>{"MP_calcPixelGradationLagrange",
-                                                     "MP_calcPixelGradationHSLLagrange",
-                                                     "MP_calcPixelGradationHSVLagrange"}));
+  EXPECT_EQ(missing,
+            (std::vector<std::string_view>{"MP_calcPixelGradationLagrange", "MP_calcPixelGradationHSLLagrange",
+                                           "MP_calcPixelGradationHSVLagrange"}));
 }
 
 TEST(Catalogue, CpuOnlyListsCoverTwentyTwoNames) {
-  EXPECT_EQ(MP_DeviceOperators.size() + MP_MeasuredDeviceOperators.size() +
-                MP_UnmeasuredDeviceOperators.size(),
+  EXPECT_EQ(MP_DeviceOperators.size() + MP_MeasuredDeviceOperators.size() + MP_UnmeasuredDeviceOperators.size(),
             22u);  // the other 370 catalogue names are CPU-only
 }

@@ -28,7 +28,7 @@ TEST(Classification, NeutralTestFollowsEachRow) {
   const Case cases[] = {
       {"MP_calcPixelSharpen", [](MP_Params& p) { p.p[0][0] = 0.001f; }, 0},
       {"MP_calcPixelSharpen", [](MP_Params& p) { p.p[0][0] = 0.0011f; }, 1},
-      {"MP_calcPixelSharpen", [](MP_Params& p) { p.p[2][0] = 3; }, 1},  // a layer mode is not neutral
+      {"MP_calcPixelSharpen", [](MP_Params& p) { p.p[2][0] = 3; }, 1},         // a layer mode is not neutral
       {"MP_calcPixelColorMix", [](MP_Params& p) { p.p[0][0] = 0.0005f; }, 1},  // row 0 must be 0
       {"MP_calcPixelColorMix", [](MP_Params&) {}, 0},
       {"MP_calcPixelLightShadow", [](MP_Params& p) { p.p[0][0] = 1, p.p[2][0] = p.p[3][0] = 0.5f; }, 0},
@@ -37,21 +37,46 @@ TEST(Classification, NeutralTestFollowsEachRow) {
       {"MP_calcPixelColorTemperature", [](MP_Params& p) { p.p[0][0] = 0.3555f; }, 1},
       {"MP_calcPixelHSL", [](MP_Params& p) { p.p[0][0] = p.p[1][0] = p.p[2][0] = 0.5f, p.p[3][0] = 0.9f; }, 0},
       // Palette rows use 0.499..0.501, BWcorrection the narrower 0.4999..0.5001.
-      {"MP_calcPixelColorPalette", [](MP_Params& p) { for (int k = 0; k < 8; ++k) p.p[k][0] = 0.4995f; }, 0},
-      {"MP_calcPixelBWcorrection", [](MP_Params& p) { for (int k = 0; k < 8; ++k) p.p[k][0] = 0.4995f; }, 1},
-      {"MP_calcPixelBWcorrection", [](MP_Params& p) { for (int k = 0; k < 8; ++k) p.p[k][0] = 0.5f; }, 0},
+      {"MP_calcPixelColorPalette",
+       [](MP_Params& p) {
+         for (int k = 0; k < 8; ++k) p.p[k][0] = 0.4995f;
+       },
+       0},
+      {"MP_calcPixelBWcorrection",
+       [](MP_Params& p) {
+         for (int k = 0; k < 8; ++k) p.p[k][0] = 0.4995f;
+       },
+       1},
+      {"MP_calcPixelBWcorrection",
+       [](MP_Params& p) {
+         for (int k = 0; k < 8; ++k) p.p[k][0] = 0.5f;
+       },
+       0},
       {"MP_calcPixelGradationLagrange",
-       [](MP_Params& p) { for (int j = 0; j < 6; ++j) p.p[0][2 * j] = p.p[0][2 * j + 1] = 0.2f * float(j); }, 0},
+       [](MP_Params& p) {
+         for (int j = 0; j < 6; ++j) p.p[0][2 * j] = p.p[0][2 * j + 1] = 0.2f * float(j);
+       },
+       0},
       {"MP_calcPixelGradationLagrange", [](MP_Params& p) { p.p[0][4] = 0.4f, p.p[0][5] = 0.45f; }, 1},
-      {"MP_calcPixelWhitebalance", [](MP_Params& p) { p.p[0][2] = 0.3f, p.p[0][3] = 0.3005f, p.p[0][4] = 0.3009f; }, 0},
-      {"MP_calcPixelWhitebalance", [](MP_Params& p) { p.p[0][2] = 0.3f, p.p[0][4] = 0.302f, p.p[0][3] = 0.301f; }, 1},
+      {"MP_calcPixelWhitebalance",
+       [](MP_Params& p) { p.p[0][2] = 0.3f, p.p[0][3] = 0.3005f, p.p[0][4] = 0.3009f; }, 0},
+      {"MP_calcPixelWhitebalance", [](MP_Params& p) { p.p[0][2] = 0.3f, p.p[0][4] = 0.302f, p.p[0][3] = 0.301f; },
+       1},
       {"MP_calcPixelLocalContrast", [](MP_Params& p) { p.p[1][0] = 0.25f; }, 0},
       {"MP_calcPixelSoftContrast", [](MP_Params& p) { p.p[1][0] = 0.25f; }, 1},
       {"MP_calcPixelSoftRGBContrast", [](MP_Params& p) { p.p[1][0] = -0.0009f; }, 0},
       {"MP_calcPixelmanualbwpoint", [](MP_Params& p) { p.p[1][0] = 1.0f; }, 0},
       {"MP_calcPixelRadialBlur", [](MP_Params& p) { p.p[1][0] = 0.5f; }, 0},
-      {"MP_calcPixelHueShift", [](MP_Params& p) { for (int k = 0; k < 6; ++k) p.p[k][0] = 0.5f; }, 0},
-      {"MP_calcPixelHueShift", [](MP_Params& p) { for (int k = 0; k < 5; ++k) p.p[k][0] = 0.5f; }, 1},
+      {"MP_calcPixelHueShift",
+       [](MP_Params& p) {
+         for (int k = 0; k < 6; ++k) p.p[k][0] = 0.5f;
+       },
+       0},
+      {"MP_calcPixelHueShift",
+       [](MP_Params& p) {
+         for (int k = 0; k < 5; ++k) p.p[k][0] = 0.5f;
+       },
+       1},
       // Not in the table: effective whatever the values.
       {"MP_calcPixelNegative", [](MP_Params&) {}, 1},
       {"NotAnOperator", [](MP_Params&) {}, 1},

@@ -81,10 +81,8 @@ class Registrations {
   }
   ~Registrations() {
     for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-      if (it->isPassCount)
-        MP_TryRegisterPassCountOperator(it->name.c_str(), it->pass);
-      else
-        MP_TryRegisterOperator(it->name.c_str(), it->common);
+      if (it->isPassCount) MP_TryRegisterPassCountOperator(it->name.c_str(), it->pass);
+      else MP_TryRegisterOperator(it->name.c_str(), it->common);
     }
   }
 
@@ -108,7 +106,7 @@ struct Image {
 std::unique_ptr<MP_Params> Block() { return std::make_unique<MP_Params>(); }
 
 int Dispatch(const char* name, Image& src, Image& dst, MP_Params* p, int step = 3, float base = 0.25f,
-        float scale = 0.5f) {
+             float scale = 0.5f) {
   return MP_calcPixelByName(name, kW, kH, src.px.data(), dst.px.data(), 6, 6, p, step, base, scale);
 }
 
@@ -116,8 +114,14 @@ struct ProgressSinkCapture {
   static inline int lastStep = -100;
   static inline float lastValue = -1.0f;
   static void Sink(int step, float value) { lastStep = step, lastValue = value; }
-  ProgressSinkCapture() { MP_SetProgressSink(&Sink); MP_UI_ResetProgress(); }
-  ~ProgressSinkCapture() { MP_SetProgressSink(nullptr); MP_UI_ResetProgress(); }
+  ProgressSinkCapture() {
+    MP_SetProgressSink(&Sink);
+    MP_UI_ResetProgress();
+  }
+  ~ProgressSinkCapture() {
+    MP_SetProgressSink(nullptr);
+    MP_UI_ResetProgress();
+  }
 };
 
 }  // namespace
@@ -177,8 +181,8 @@ TEST(Dispatcher, NamesMatchExactlyAndUnknownNamesLeaveTheImage) {
   EXPECT_EQ(CallOf<5>().count, 1);
   EXPECT_EQ(CallOf<6>().count, 0);
 
-  for (const char* n : {"", "MP_calcPixel", "MP_calcPixelsharpen", "MP_calcPixelSharpen2", "Sharpen",
-                        "MP_calcPixel3dshowz"}) {
+  for (const char* n :
+       {"", "MP_calcPixel", "MP_calcPixelsharpen", "MP_calcPixelSharpen2", "Sharpen", "MP_calcPixel3dshowz"}) {
     Image d2;
     EXPECT_EQ(Dispatch(n, src, d2, p.get()), MP_SUCCESS) << '"' << n << '"';
     EXPECT_EQ(d2.px, untouched.px) << n;
@@ -193,25 +197,23 @@ TEST(Dispatcher, NullBuffersReturnZeroPointerAfterStoringTheProgressContext) {
   Image img;
   auto p = Block();
   g_iProgressStepId = 0, g_fProgressBase = 0, g_fProgressScale = 0;
-  EXPECT_EQ(MP_calcPixelByName("MP_calcPixelSharpen", kW, kH, nullptr, img.px.data(), 6, 6, p.get(), 9,
-                               0.5f, 0.125f),
-            MP_ZEROPOINTER);
+  EXPECT_EQ(
+      MP_calcPixelByName("MP_calcPixelSharpen", kW, kH, nullptr, img.px.data(), 6, 6, p.get(), 9, 0.5f, 0.125f),
+      MP_ZEROPOINTER);
   EXPECT_EQ(g_iProgressStepId, 9);
   EXPECT_EQ(g_fProgressBase, 0.5f);
   EXPECT_EQ(g_fProgressScale, 0.125f);
-  EXPECT_EQ(MP_calcPixelByName("MP_calcPixelSharpen", kW, kH, img.px.data(), nullptr, 6, 6, p.get(), -1,
-                               0, 0),
+  EXPECT_EQ(MP_calcPixelByName("MP_calcPixelSharpen", kW, kH, img.px.data(), nullptr, 6, 6, p.get(), -1, 0, 0),
             MP_ZEROPOINTER);
   EXPECT_EQ(g_iProgressStepId, -1);
   // A null block or name is refused the same way instead of reaching a driver.
-  EXPECT_EQ(MP_calcPixelByName("MP_calcPixelSharpen", kW, kH, img.px.data(), img.px.data(), 6, 6, nullptr,
-                               -1, 0, 0),
-            MP_ZEROPOINTER);
+  EXPECT_EQ(
+      MP_calcPixelByName("MP_calcPixelSharpen", kW, kH, img.px.data(), img.px.data(), 6, 6, nullptr, -1, 0, 0),
+      MP_ZEROPOINTER);
   EXPECT_EQ(MP_calcPixelByName(nullptr, kW, kH, img.px.data(), img.px.data(), 6, 6, p.get(), -1, 0, 0),
             MP_ZEROPOINTER);
   // Null buffers are refused even for names outside the catalogue.
-  EXPECT_EQ(MP_calcPixelByName("NoSuchName", kW, kH, nullptr, nullptr, 6, 6, p.get(), -1, 0, 0),
-            MP_ZEROPOINTER);
+  EXPECT_EQ(MP_calcPixelByName("NoSuchName", kW, kH, nullptr, nullptr, 6, 6, p.get(), -1, 0, 0), MP_ZEROPOINTER);
   EXPECT_EQ(CallOf<8>().count, 0);
 }
 

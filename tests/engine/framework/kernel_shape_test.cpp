@@ -110,11 +110,11 @@ TEST(KernelShape, LoopstepFactorAndPackOverride) {
   };
   const Case cases[] = {
       {"MP_calcPixelUHDLumSharpen", 0.0f, 32}, {"MP_calcPixelUHDLumSharpen", 1.0f, 8},
-      {"MP_calcPixelUHDLumSharpen", 0.5f, 16},  // q = trunc(4.6) + 1 = 5
-      {"MP_calcPixelDeNoiseHD", 0.0f, 64},      {"MP_calcPixelDeNoiseHD", 0.25f, 32},  // q = 3
-      {"MP_calcPixelDeNoiseHD", 1.0f, 4},       {"MP_calcPixelHDLumSharpen", 0.8f, 8},  // q = 8
-      {"MP_calcPixelDeNoiseU2HD", 0.28f, 16},   {"MP_calcPixelDeNoiseU2HD", 0.29f, 8},
-      {"MP_calcPixelSharpen", 0.0f, 0},         {"MP_calcPixelDeNoiseHD", std::nanf(""), 64},
+      {"MP_calcPixelUHDLumSharpen", 0.5f, 16},                                         // q = trunc(4.6) + 1 = 5
+      {"MP_calcPixelDeNoiseHD", 0.0f, 64},     {"MP_calcPixelDeNoiseHD", 0.25f, 32},   // q = 3
+      {"MP_calcPixelDeNoiseHD", 1.0f, 4},      {"MP_calcPixelHDLumSharpen", 0.8f, 8},  // q = 8
+      {"MP_calcPixelDeNoiseU2HD", 0.28f, 16},  {"MP_calcPixelDeNoiseU2HD", 0.29f, 8},
+      {"MP_calcPixelSharpen", 0.0f, 0},        {"MP_calcPixelDeNoiseHD", std::nanf(""), 64},
   };
   for (const Case& c : cases) {
     auto p = Block();

@@ -34,8 +34,14 @@ MP_Params Block(std::initializer_list<std::pair<int, Area>> areas) {
   std::memset(&p, 0, sizeof(p));
   for (const auto& [s, a] : areas) {
     float* v = p.p[kRow] + 8 * s;
-    v[0] = a.kind; v[1] = a.rx; v[2] = a.ry; v[3] = a.sharpness;
-    v[4] = a.shape; v[5] = a.intensity; v[6] = a.cx; v[7] = a.cy;
+    v[0] = a.kind;
+    v[1] = a.rx;
+    v[2] = a.ry;
+    v[3] = a.sharpness;
+    v[4] = a.shape;
+    v[5] = a.intensity;
+    v[6] = a.cx;
+    v[7] = a.cy;
   }
   return p;
 }
@@ -85,8 +91,8 @@ TEST(LocalAdjust, CountsActiveAreasAndListsThemByKind) {
 }
 
 TEST(LocalAdjust, RewritesActiveAreasIntoPixelUnits) {
-  MP_Params p = Block({{4, {1, 0.25f, 0.5f, 0.3f, 0.8f, 0.6f, 0.4f, 0.7f}},
-                       {6, {1, 0.1f, 0.1f, 0.5f, 0.2f, 1, 0.5f, 0.5f}}});
+  MP_Params p = Block(
+      {{4, {1, 0.25f, 0.5f, 0.3f, 0.8f, 0.6f, 0.4f, 0.7f}}, {6, {1, 0.1f, 0.1f, 0.5f, 0.2f, 1, 0.5f, 0.5f}}});
   MP_PrepareGeometry(200, 100, kRow, &p);
   const float* a = p.p[kRow] + 8 * 4;
   EXPECT_EQ(a[0], 1.0f);
@@ -119,8 +125,8 @@ TEST(LocalAdjust, OpacityOfPositiveNegativeAndCombinedAreas) {
     EXPECT_EQ(o[centre], 0.0f);
   }
   {  // 0.8 positive minus 0.3 negative at the same centre
-    MP_Params p = Block({{0, {1, 0.3f, 0.3f, 0.5f, 0.5f, 0.8f, 0.5f, 0.5f}},
-                         {1, {2, 0.1f, 0.1f, 0.5f, 0.5f, 0.3f, 0.5f, 0.5f}}});
+    MP_Params p = Block(
+        {{0, {1, 0.3f, 0.3f, 0.5f, 0.5f, 0.8f, 0.5f, 0.5f}}, {1, {2, 0.1f, 0.1f, 0.5f, 0.5f, 0.3f, 0.5f, 0.5f}}});
     const auto o = Opacities(p, w, h);
     EXPECT_NEAR(o[centre], 0.5f, 1e-6f);
     EXPECT_EQ(o[0], 0.0f);
@@ -132,8 +138,8 @@ TEST(LocalAdjust, OpacityOfPositiveNegativeAndCombinedAreas) {
     EXPECT_EQ(o[centre], 0.0f);
   }
   {  // overlapping positive areas: the larger opacity wins; soft edges fall off
-    MP_Params p = Block({{0, {1, 0.3f, 0.3f, 0, 0.5f, 0.4f, 0.5f, 0.5f}},
-                         {9, {1, 0.3f, 0.3f, 0, 0.5f, 0.9f, 0.5f, 0.5f}}});
+    MP_Params p =
+        Block({{0, {1, 0.3f, 0.3f, 0, 0.5f, 0.4f, 0.5f, 0.5f}}, {9, {1, 0.3f, 0.3f, 0, 0.5f, 0.9f, 0.5f, 0.5f}}});
     const auto o = Opacities(p, w, h);
     EXPECT_EQ(o[centre], 0.9f);
     EXPECT_LT(o[size_t(40) * w + 85], 0.9f);
@@ -256,10 +262,12 @@ TEST(LocalAdjust, GeometryRowTable) {
   EXPECT_EQ(MP_GetGeometryParameterIndex("HSL"), -1);
   // The row each driver prepares its areas from (the sub-operators too: the
   // pipeline copies the main operator's areas into their row 2).
-  for (const auto& [name, row] : std::vector<std::pair<const char*, int>>{
-           {"MP_calcPixelSubSharpen", 2}, {"MP_calcPixelSubDeNoiseAverage", 2},
-           {"MP_calcPixelSoftAstroDetail", 3}, {"MP_calcPixelStructureStone", 7},
-           {"MP_calcPixelBokehBlur", 7}, {"MP_calcPixelBokehLight", 7}})
+  for (const auto& [name, row] : std::vector<std::pair<const char*, int>>{{"MP_calcPixelSubSharpen", 2},
+                                                                          {"MP_calcPixelSubDeNoiseAverage", 2},
+                                                                          {"MP_calcPixelSoftAstroDetail", 3},
+                                                                          {"MP_calcPixelStructureStone", 7},
+                                                                          {"MP_calcPixelBokehBlur", 7},
+                                                                          {"MP_calcPixelBokehLight", 7}})
     EXPECT_EQ(MP_GetGeometryParameterIndex(name), row) << name;
   EXPECT_EQ(MP_GetGeometryParameterIndex(nullptr), -1);
   // Every name is a catalogue name apart from the eleven documented ones.

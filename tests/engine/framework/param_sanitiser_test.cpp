@@ -37,12 +37,21 @@ struct Extreme {
   float value;
 };
 const Extreme kExtremes[] = {
-    {"NaN", kNaN},         {"-NaN", -kNaN},       {"+inf", kInf},       {"-inf", -kInf},
-    {"FLT_MAX", kMax},     {"-FLT_MAX", -kMax},   {"3e9", 3.0e9f},      {"-3e9", -3.0e9f},
-    {"1e5", 1.0e5f},       {"-1e5", -1.0e5f},     {"denormal", 1.0e-40f},
+    {"NaN", kNaN},
+    {"-NaN", -kNaN},
+    {"+inf", kInf},
+    {"-inf", -kInf},
+    {"FLT_MAX", kMax},
+    {"-FLT_MAX", -kMax},
+    {"3e9", 3.0e9f},
+    {"-3e9", -3.0e9f},
+    {"1e5", 1.0e5f},
+    {"-1e5", -1.0e5f},
+    {"denormal", 1.0e-40f},
     // Legal for the block but beyond every control: luminance weights of 2,
     // a row at -1.
-    {"2", 2.0f},           {"-1", -1.0f},
+    {"2", 2.0f},
+    {"-1", -1.0f},
 };
 
 // The scalar floats of the block with their start values and ranges.
@@ -184,10 +193,9 @@ TEST_F(ParamSanitiser, ArgumentCellsTakeTheirRangeAndStartValue) {
     float value, want;
   };
   const Cell kCells[] = {
-      {0, 0, 1.5f, 1.0f},     {0, 0, -0.25f, 0.0f}, {0, 0, kNaN, 0.5f},      {1, 0, kInf, 0.5f},
-      {1, 0, 0.75f, 0.75f},   {3, 5, 2.0f, 1.0f},   {3, 11, -kInf, 1.0f},    {4, 0, 90.0f, 83.0f},
-      {4, 1, 150.0f, 100.0f}, {4, 1, 33.0f, 33.0f}, {5, 0, 2.0f, 2.0f},      {5, 9, -3.0f, -3.0f},
-      {0, 1, 5.0f, 5.0f},     {9, 0, 1e5f, kL},     {9, 0, kNaN, 0.0f},
+      {0, 0, 1.5f, 1.0f}, {0, 0, -0.25f, 0.0f}, {0, 0, kNaN, 0.5f},   {1, 0, kInf, 0.5f},     {1, 0, 0.75f, 0.75f},
+      {3, 5, 2.0f, 1.0f}, {3, 11, -kInf, 1.0f}, {4, 0, 90.0f, 83.0f}, {4, 1, 150.0f, 100.0f}, {4, 1, 33.0f, 33.0f},
+      {5, 0, 2.0f, 2.0f}, {5, 9, -3.0f, -3.0f}, {0, 1, 5.0f, 5.0f},   {9, 0, 1e5f, kL},       {9, 0, kNaN, 0.0f},
   };
   for (const Cell& c : kCells) {
     auto p = Block();

@@ -54,7 +54,6 @@ std::vector<uint16_t> ReferencePass(const std::vector<uint16_t>& in, int w, int 
   return out;
 }
 
-
 }  // namespace
 
 TEST(PreSmoothing, SwitchGroupsTakeTheirHighestBit) {
@@ -63,8 +62,12 @@ TEST(PreSmoothing, SwitchGroupsTakeTheirHighestBit) {
     float radius, detail;
   };
   const Case cases[] = {
-      {0, 1, 0, 0, 0},           {0x100, 1, 1, 0, 0},          {0x1120, 2, 1, 0.025f, 0},
-      {0x30, 2, 0, 0, 0},        {0xFFFF0, 4, 4, 0.1f, 0.1f},  {0x11100, 1, 1, 0.025f, 0.025f},
+      {0, 1, 0, 0, 0},
+      {0x100, 1, 1, 0, 0},
+      {0x1120, 2, 1, 0.025f, 0},
+      {0x30, 2, 0, 0, 0},
+      {0xFFFF0, 4, 4, 0.1f, 0.1f},
+      {0x11100, 1, 1, 0.025f, 0.025f},
       {0x40A00, 1, 4, 0, 0.075f},
   };
   for (const Case& c : cases) {

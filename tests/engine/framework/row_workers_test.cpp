@@ -93,12 +93,12 @@ TEST(RowWorkers, CurveMaskBlend) {
   // One positive area in row 4: pixels outside it keep their values.
   img = orig;
   float* area = p->p[4];
-  area[0] = 1.0f;                   // positive
-  area[1] = area[2] = 0.2f;         // radii
-  area[3] = 1.0f;                   // hard edge
-  area[4] = 0.5f;                   // ellipse
-  area[5] = 1.0f;                   // intensity
-  area[6] = area[7] = 0.5f;         // centre
+  area[0] = 1.0f;            // positive
+  area[1] = area[2] = 0.2f;  // radii
+  area[3] = 1.0f;            // hard edge
+  area[4] = 0.5f;            // ellipse
+  area[5] = 1.0f;            // intensity
+  area[6] = area[7] = 0.5f;  // centre
   ASSERT_EQ(MP_PrepareGeometry(w, h, 4, p.get()), 0);
   ASSERT_GT(p->geometry_needed, 0);
   RunCurveMask(job, p.get(), 3);
@@ -113,5 +113,5 @@ TEST(RowWorkers, CurveMaskBlend) {
       }
     }
   EXPECT_EQ(img[(size_t(h / 2) * w + w / 2) * 3], 39997);  // the centre is inside
-  EXPECT_EQ(img[0], FloatRoundTrip(orig[0]));             // the corner is not
+  EXPECT_EQ(img[0], FloatRoundTrip(orig[0]));              // the corner is not
 }

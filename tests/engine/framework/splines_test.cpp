@@ -21,8 +21,8 @@ struct Curve6 {
   }
   std::vector<float> Lut() const {
     std::vector<float> t(MP_CURVE_TABLE_SIZE, -7.0f);
-    MP_CalcSplineLUT(0, MP_CURVE_TABLE_SIZE, t.data(), x[0], x[1], x[2], x[3], x[4], x[5], y[0], y[1], y[2],
-                     y[3], y[4], y[5]);
+    MP_CalcSplineLUT(0, MP_CURVE_TABLE_SIZE, t.data(), x[0], x[1], x[2], x[3], x[4], x[5], y[0], y[1], y[2], y[3],
+                     y[4], y[5]);
     return t;
   }
   std::vector<uint16_t> Lut16() const {
@@ -116,8 +116,8 @@ TEST(Curve, NegativeValuesAreClampedInTheTables) {
   EXPECT_EQ(t[0], 0.0f);
   EXPECT_LT(c.At(0.0f, 0), 0.0f);  // unclamped evaluation keeps the sign
   std::vector<uint32_t> depth(65536, 77);
-  MP_CalcDepthSplineLUT(0, 65535, depth.data(), 65536, 65535.0f, 0, 0.2f, 0.4f, 0.6f, 0.8f, 1, -1.0f, -0.6f,
-                        0.2f, 0.5f, 0.8f, 1.0f);
+  MP_CalcDepthSplineLUT(0, 65535, depth.data(), 65536, 65535.0f, 0, 0.2f, 0.4f, 0.6f, 0.8f, 1, -1.0f, -0.6f, 0.2f,
+                        0.5f, 0.8f, 1.0f);
   EXPECT_EQ(depth[0], 0u);
   EXPECT_EQ(depth[65535], 77u);  // end is exclusive
   for (int i = 1000; i < 65535; i += 1000)

@@ -41,7 +41,8 @@ TEST(ToneMapTables, HdrCurve) {
   EXPECT_EQ(MP_HDRCurveTable[32768], 0);
   EXPECT_EQ(MP_HDRCurveTable[65535], 32766);
   EXPECT_EQ(MP_HDRCurveTable[0], -32767);
-  for (int i = 0; i < 65536; i += 111) ASSERT_EQ(MP_HDRCurveTable[i], int(float(i - 32768) / 32768.0f * 32767.0f)) << i;
+  for (int i = 0; i < 65536; i += 111)
+    ASSERT_EQ(MP_HDRCurveTable[i], int(float(i - 32768) / 32768.0f * 32767.0f)) << i;
   MP_CalcHDRCurveLUT(1.0f);
   EXPECT_EQ(MP_HDRCurveTable[32768 + 16384], 32767);
   EXPECT_EQ(MP_HDRCurveTable[32768 - 16384], -32767);

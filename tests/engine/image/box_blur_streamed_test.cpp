@@ -31,9 +31,9 @@ std::vector<uint16_t> Plane(int w, int h, uint32_t seed) {
 // The pass-by-pass blur with the even schedule: radius r in every pass.
 std::vector<uint16_t> PassByPass(std::vector<uint16_t> p, int w, int h, int r, int passes) {
   std::vector<uint16_t> work(p.size());
-  EXPECT_EQ(MP_MT_BlurUnsignedShortBufferKernelSizeEx(r * passes, passes, w, h, p.data(), p.data(), 2, 2,
-                                                      work.data()),
-            0);
+  EXPECT_EQ(
+      MP_MT_BlurUnsignedShortBufferKernelSizeEx(r * passes, passes, w, h, p.data(), p.data(), 2, 2, work.data()),
+      0);
   return p;
 }
 
@@ -42,9 +42,9 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {1, 1, 3, 3},      {1, 40, 5, 2},     {40, 1, 5, 2},     {2, 3, 1, 1},     {3, 2, 7, 3},
-    {17, 5, 4, 3},     {300, 7, 33, 3},   {7, 300, 33, 3},   {64, 64, 63, 1},  {65, 33, 100, 3},
-    {1000, 37, 6, 2},  {3001, 203, 33, 3}, {2047, 129, 12, 5}, {130, 2000, 33, 3}, {9000, 20, 2, 1},
+    {1, 1, 3, 3},     {1, 40, 5, 2},      {40, 1, 5, 2},      {2, 3, 1, 1},       {3, 2, 7, 3},
+    {17, 5, 4, 3},    {300, 7, 33, 3},    {7, 300, 33, 3},    {64, 64, 63, 1},    {65, 33, 100, 3},
+    {1000, 37, 6, 2}, {3001, 203, 33, 3}, {2047, 129, 12, 5}, {130, 2000, 33, 3}, {9000, 20, 2, 1},
 };
 
 class BlurStreamed : public ::testing::TestWithParam<MP_CpuLevel> {};
@@ -66,8 +66,7 @@ TEST_P(BlurStreamed, GivesThePassByPassResultBitForBit) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, BlurStreamed,
-                         ::testing::Values(MP_CpuLevel::Portable, MP_CpuLevel::Avx2));
+INSTANTIATE_TEST_SUITE_P(Levels, BlurStreamed, ::testing::Values(MP_CpuLevel::Portable, MP_CpuLevel::Avx2));
 
 // The painter's strong smoothing on 7000 x 4000, and what it refuses.
 TEST(BlurStreamedLimits, MatchesAtThePaintersSizeAndLeavesLargeRadiiToThePasses) {

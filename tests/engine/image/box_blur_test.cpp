@@ -22,8 +22,8 @@ namespace {
 // A straightforward windowed blur (no running sums) to check the members
 // against: `stride` values per pixel, `channels` of them blurred.
 template <class T>
-std::vector<T> ReferenceBlur(std::vector<T> img, int w, int h, int stride,
-                             std::vector<int> channels, const std::vector<int>& radii, bool wrap,
+std::vector<T> ReferenceBlur(std::vector<T> img, int w, int h, int stride, std::vector<int> channels,
+                             const std::vector<int>& radii, bool wrap,
                              const std::function<T(int64_t sum, int r)>& norm) {
   auto edge = [wrap](int64_t i, int64_t n) {
     if (wrap) return ((i % n) + n) % n;
@@ -58,9 +58,7 @@ T RoundAverage(int64_t s, int r) {
   return T(q);
 }
 
-uint16_t NearestRGB48(int64_t s, int r) {
-  return uint16_t(std::min<int64_t>(RoundAverage<int64_t>(s, r), 65535));
-}
+uint16_t NearestRGB48(int64_t s, int r) { return uint16_t(std::min<int64_t>(RoundAverage<int64_t>(s, r), 65535)); }
 
 MP_Params ParamsOf(float kernel, float passes) {
   static MP_Params p;
@@ -88,7 +86,7 @@ TEST(BoxBlur, PassRadiiFollowEachMembersSchedule) {
     std::vector<int> radii;
   };
   const Case cases[] = {
-      {MP_BlurSchedule::StepUp, 10, 3, {4, 4, 2}},  // the multi-threaded Grey16 blur
+      {MP_BlurSchedule::StepUp, 10, 3, {4, 4, 2}},       // the multi-threaded Grey16 blur
       {MP_BlurSchedule::StepPlusOne, 10, 3, {3, 3, 3}},  // the wrapping Grey16 blur
       {MP_BlurSchedule::Even, 10, 3, {3, 3, 3}},         // all other K, P blurs
       {MP_BlurSchedule::StepUp, 3, 5, {1, 1, 1}},        // passes of radius 0 are skipped
@@ -98,8 +96,7 @@ TEST(BoxBlur, PassRadiiFollowEachMembersSchedule) {
       {MP_BlurSchedule::StepUp, 10, -2, {}},
       {MP_BlurSchedule::Even, -4, 2, {}},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(Radii(c.schedule, c.k, c.p), c.radii) << c.k << "/" << c.p;
+  for (const Case& c : cases) EXPECT_EQ(Radii(c.schedule, c.k, c.p), c.radii) << c.k << "/" << c.p;
 }
 
 TEST(BoxBlur, EveryMemberMatchesAWindowedReference) {
@@ -117,42 +114,35 @@ TEST(BoxBlur, EveryMemberMatchesAWindowedReference) {
       {
         std::vector<int16_t> got = signedPlane, tmp(W * H);
         ASSERT_EQ(MP_MT_BlurShortBufferKernelSize(k, p, W, H, got.data(), got.data(), 0, 2), 0);
-        EXPECT_EQ(got, ReferenceBlur<int16_t>(signedPlane, W, H, 1, {0}, even, false,
-                                              RoundAverage<int16_t>))
+        EXPECT_EQ(got, ReferenceBlur<int16_t>(signedPlane, W, H, 1, {0}, even, false, RoundAverage<int16_t>))
             << "signed " << at;
         std::vector<int16_t> ex = signedPlane;
-        ASSERT_EQ(MP_MT_BlurShortBufferKernelSizeEx(k, p, W, H, ex.data(), ex.data(), 0, 0,
-                                                    tmp.data()),
-                  0);
+        ASSERT_EQ(MP_MT_BlurShortBufferKernelSizeEx(k, p, W, H, ex.data(), ex.data(), 0, 0, tmp.data()), 0);
         EXPECT_EQ(ex, got) << "signed Ex " << at;
       }
       {
         std::vector<uint16_t> got = grey, ex = grey, tmp(W * H);
         ASSERT_EQ(MP_MT_BlurUnsignedShortBufferKernelSize(k, p, W, H, got.data(), got.data(), 0, 2), 0);
-        EXPECT_EQ(got, ReferenceBlur<uint16_t>(grey, W, H, 1, {0},
-                                               Radii(MP_BlurSchedule::StepUp, k, p), false,
+        EXPECT_EQ(got, ReferenceBlur<uint16_t>(grey, W, H, 1, {0}, Radii(MP_BlurSchedule::StepUp, k, p), false,
                                                RoundAverage<uint16_t>))
             << "grey " << at;
-        ASSERT_EQ(MP_MT_BlurUnsignedShortBufferKernelSizeEx(k, p, W, H, ex.data(), ex.data(), 0, 0,
-                                                            tmp.data()),
+        ASSERT_EQ(MP_MT_BlurUnsignedShortBufferKernelSizeEx(k, p, W, H, ex.data(), ex.data(), 0, 0, tmp.data()),
                   0);
-        EXPECT_EQ(ex, ReferenceBlur<uint16_t>(grey, W, H, 1, {0}, even, false,
-                                              RoundAverage<uint16_t>))
+        EXPECT_EQ(ex, ReferenceBlur<uint16_t>(grey, W, H, 1, {0}, even, false, RoundAverage<uint16_t>))
             << "grey Ex " << at;
       }
       {
         MP_Params params = ParamsOf(float(k), float(p));
         std::vector<uint16_t> got = grey;
         ASSERT_EQ(MP_BlurUnsignedShortBuffer(W, H, got.data(), got.data(), 0, 2, &params), 0);
-        EXPECT_EQ(got, ReferenceBlur<uint16_t>(grey, W, H, 1, {0},
-                                               Radii(MP_BlurSchedule::StepPlusOne, k, p), true,
+        EXPECT_EQ(got, ReferenceBlur<uint16_t>(grey, W, H, 1, {0}, Radii(MP_BlurSchedule::StepPlusOne, k, p), true,
                                                RoundAverage<uint16_t>))
             << "grey wrap " << at;
         std::vector<int16_t> sgot = signedPlane;
         ASSERT_EQ(MP_BlurShortBuffer(W, H, sgot.data(), sgot.data(), 0, 2, &params), 0);
-        EXPECT_EQ(sgot, ReferenceBlur<int16_t>(signedPlane, W, H, 1, {0},
-                                               std::vector<int>(k / p > 0 ? p : 0, k / p), true,
-                                               RoundAverage<int16_t>))
+        EXPECT_EQ(sgot,
+                  ReferenceBlur<int16_t>(signedPlane, W, H, 1, {0}, std::vector<int>(k / p > 0 ? p : 0, k / p),
+                                         true, RoundAverage<int16_t>))
             << "signed wrap " << at;
       }
       {
@@ -160,13 +150,11 @@ TEST(BoxBlur, EveryMemberMatchesAWindowedReference) {
         ASSERT_EQ(MP_MT_BlurRGB48KernelSize(k, p, W, H, noise.data(), dst.data(), 0, 6), 0);
         EXPECT_EQ(dst, ReferenceBlur<uint16_t>(noise, W, H, 3, {0, 1, 2}, even, false, NearestRGB48))
             << "RGB48 " << at;
-        ASSERT_EQ(MP_MT_BlurRGB48KernelSizeEx(k, p, W, H, noise.data(), ex.data(), 0, 0, tmp.data()),
-                  0);
+        ASSERT_EQ(MP_MT_BlurRGB48KernelSizeEx(k, p, W, H, noise.data(), ex.data(), 0, 0, tmp.data()), 0);
         EXPECT_EQ(ex, dst) << "RGB48 Ex " << at;
         Image48 b = noise;
         ASSERT_EQ(MP_MT_BlurRGB48B(k, p, W, H, b.data(), b.data(), 0, 6), 0);
-        EXPECT_EQ(b, ReferenceBlur<uint16_t>(noise, W, H, 3, {0, 2}, even, false,
-                                             RoundAverage<uint16_t>))
+        EXPECT_EQ(b, ReferenceBlur<uint16_t>(noise, W, H, 3, {0, 2}, even, false, RoundAverage<uint16_t>))
             << "RGB48B " << at;
       }
     }
@@ -205,7 +193,8 @@ TEST(BoxBlur, RGB48FlatAreasStayFlat) {
   struct Case {
     uint16_t in, horizontal, both;
   };
-  for (const Case& c : {Case{1000, 1000, 1000}, Case{30000, 30000, 30000}, Case{65534, 65534, 65534}, Case{65535, 65535, 65535}}) {
+  for (const Case& c :
+       {Case{1000, 1000, 1000}, Case{30000, 30000, 30000}, Case{65534, 65534, 65534}, Case{65535, 65535, 65535}}) {
     const Image48 flat = FlatRGB48(8, 8, c.in);
     Image48 hor(flat.size()), both(flat.size());
     ASSERT_EQ(MP_MT_BlurRGB48Horizontal(1, 8, 8, flat.data(), hor.data()), 0);
@@ -254,16 +243,41 @@ TEST(BoxBlur, SecondValueAndDegenerateArgumentsAreLeftAlone) {
   };
   uint16_t* none = nullptr;
   const Case cases[] = {
-      {"RGB48 width 0", [](Image48& s, Image48& d) { return MP_MT_BlurRGB48KernelSize(4, 1, 0, H, s.data(), d.data(), 0, 6); }, -99, false},
-      {"RGB48 Ex height 0", [](Image48& s, Image48& d) { return MP_MT_BlurRGB48KernelSizeEx(4, 1, W, 0, s.data(), d.data(), 0, 0, d.data()); }, -99, false},
-      {"RGB48 Ex null temporary", [none](Image48& s, Image48& d) { return MP_MT_BlurRGB48KernelSizeEx(4, 1, W, H, s.data(), d.data(), 0, 0, none); }, -1, false},
-      {"RGB48 radius 0 copies", [](Image48& s, Image48& d) { return MP_MT_BlurRGB48KernelSize(2, 3, W, H, s.data(), d.data(), 0, 6); }, 0, true},
-      {"RGB48 no pass copies", [](Image48& s, Image48& d) { return MP_MT_BlurRGB48KernelSize(8, 0, W, H, s.data(), d.data(), 0, 6); }, 0, true},
-      {"horizontal radius 0", [](Image48& s, Image48& d) { return MP_MT_BlurRGB48Horizontal(0, W, H, s.data(), d.data()); }, 0, false},
-      {"vertical width 0", [](Image48& s, Image48& d) { return MP_MT_BlurRGB48Vertical(3, 0, H, s.data(), d.data()); }, -99, false},
-      {"RGB48B width 0", [](Image48& s, Image48& d) { return MP_MT_BlurRGB48B(4, 1, 0, H, s.data(), d.data(), 0, 6); }, 0, false},
-      {"grey Ex null temporary", [none](Image48& s, Image48& d) { return MP_MT_BlurUnsignedShortBufferKernelSizeEx(4, 1, W, H, d.data(), d.data(), 0, 0, none); }, -1, false},
-      {"grey radius 0", [](Image48& s, Image48& d) { return MP_MT_BlurUnsignedShortBufferKernelSize(0, 1, W, H, d.data(), d.data(), 0, 2); }, 0, false},
+      {"RGB48 width 0",
+       [](Image48& s, Image48& d) { return MP_MT_BlurRGB48KernelSize(4, 1, 0, H, s.data(), d.data(), 0, 6); }, -99,
+       false},
+      {"RGB48 Ex height 0",
+       [](Image48& s, Image48& d) {
+         return MP_MT_BlurRGB48KernelSizeEx(4, 1, W, 0, s.data(), d.data(), 0, 0, d.data());
+       },
+       -99, false},
+      {"RGB48 Ex null temporary",
+       [none](Image48& s, Image48& d) {
+         return MP_MT_BlurRGB48KernelSizeEx(4, 1, W, H, s.data(), d.data(), 0, 0, none);
+       },
+       -1, false},
+      {"RGB48 radius 0 copies",
+       [](Image48& s, Image48& d) { return MP_MT_BlurRGB48KernelSize(2, 3, W, H, s.data(), d.data(), 0, 6); }, 0,
+       true},
+      {"RGB48 no pass copies",
+       [](Image48& s, Image48& d) { return MP_MT_BlurRGB48KernelSize(8, 0, W, H, s.data(), d.data(), 0, 6); }, 0,
+       true},
+      {"horizontal radius 0",
+       [](Image48& s, Image48& d) { return MP_MT_BlurRGB48Horizontal(0, W, H, s.data(), d.data()); }, 0, false},
+      {"vertical width 0",
+       [](Image48& s, Image48& d) { return MP_MT_BlurRGB48Vertical(3, 0, H, s.data(), d.data()); }, -99, false},
+      {"RGB48B width 0",
+       [](Image48& s, Image48& d) { return MP_MT_BlurRGB48B(4, 1, 0, H, s.data(), d.data(), 0, 6); }, 0, false},
+      {"grey Ex null temporary",
+       [none](Image48& s, Image48& d) {
+         return MP_MT_BlurUnsignedShortBufferKernelSizeEx(4, 1, W, H, d.data(), d.data(), 0, 0, none);
+       },
+       -1, false},
+      {"grey radius 0",
+       [](Image48& s, Image48& d) {
+         return MP_MT_BlurUnsignedShortBufferKernelSize(0, 1, W, H, d.data(), d.data(), 0, 2);
+       },
+       0, false},
   };
   for (const Case& c : cases) {
     Image48 src = noise, dst(noise.size(), 4242);
@@ -343,9 +357,8 @@ TEST(BoxBlur, WideRowsAndHugeRadiiKeepTheirValues) {
   // A window beyond 32-bit sums (r > 16383) is summed in 64 bits. Two rows:
   // row 0 counts r + 1 times in the window of row 0, row 1 r times.
   constexpr int wide = 16401, r = 16400;
-  const Image48 two = MakeRGB48(wide, 2, [](int x, int y, int c) {
-    return uint16_t(y == 0 ? 65535 : (x * 7 + c) % 1000);
-  });
+  const Image48 two =
+      MakeRGB48(wide, 2, [](int x, int y, int c) { return uint16_t(y == 0 ? 65535 : (x * 7 + c) % 1000); });
   Image48 ver(two.size());
   ASSERT_EQ(MP_MT_BlurRGB48Vertical(r, wide, 2, two.data(), ver.data()), 0);
   for (int x : {0, 1234, wide - 1})

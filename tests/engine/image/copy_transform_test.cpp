@@ -18,9 +18,7 @@ namespace {
 
 // A smooth picture, so that bilinear resampling changes it only a little.
 Image48 Smooth(int w, int h) {
-  return MakeRGB48(w, h, [](int x, int y, int c) {
-    return uint16_t(4000 + x * 900 + y * 500 + c * 3000);
-  });
+  return MakeRGB48(w, h, [](int x, int y, int c) { return uint16_t(4000 + x * 900 + y * 500 + c * 3000); });
 }
 
 int MaxDifference(const Image48& a, const Image48& b, int w, int h, int margin) {
@@ -40,10 +38,9 @@ TEST(CopyImage, BandCountShrinksForSmallImages) {
     int64_t pixels;
     int bands;
   };
-  for (const Case& c : {Case{64, 100 * 100, 2}, Case{64, 100000, 4}, Case{3, 100000, 3},
-                        Case{16, 200000, 8}, Case{13, 400000, 12}, Case{20, 900000, 16},
-                        Case{64, 1400000, 32}, Case{64, 2000000, 64}, Case{2, 100, 2},
-                        Case{1, 10, 1}})
+  for (const Case& c :
+       {Case{64, 100 * 100, 2}, Case{64, 100000, 4}, Case{3, 100000, 3}, Case{16, 200000, 8}, Case{13, 400000, 12},
+        Case{20, 900000, 16}, Case{64, 1400000, 32}, Case{64, 2000000, 64}, Case{2, 100, 2}, Case{1, 10, 1}})
     EXPECT_EQ(MP_CopyImageBandCount(c.threads, c.pixels), c.bands) << c.threads << " " << c.pixels;
 }
 
@@ -79,13 +76,12 @@ TEST(ResampleTransformed, NeutralParametersKeepThePicture) {
   const Image48 src = Smooth(w, h);
   for (float& v : MP_SharedFloatTable) v = -7.0f;  // whatever another step left there
   Image48 dst(src.size(), 1);
-  ASSERT_EQ(MP_MT_ResampleTransformed(w, h, src.data(), dst.data(), 0.5f, 0.5f, 0.0f, 0.5f, 0.5f, 0),
-            MP_SUCCESS);
+  ASSERT_EQ(MP_MT_ResampleTransformed(w, h, src.data(), dst.data(), 0.5f, 0.5f, 0.0f, 0.5f, 0.5f, 0), MP_SUCCESS);
   // Radius x 0.9995 and the table's angle steps move samples by a fraction of
   // a pixel: a smooth ramp of 900 per column changes by a few units only.
   EXPECT_LE(MaxDifference(dst, src, w, h, 0), 30);
   EXPECT_EQ(Px(dst, w, 20, 16)[0], Px(src, w, 20, 16)[0]);  // the centre samples itself
-  EXPECT_NEAR(MP_SharedFloatTable[16384], 1.0f, 1e-6f);    // the table now holds sines
+  EXPECT_NEAR(MP_SharedFloatTable[16384], 1.0f, 1e-6f);     // the table now holds sines
 }
 
 TEST(ResampleTransformed, QuarterTurnAndOutsidePixels) {
@@ -132,7 +128,8 @@ TEST(ResampleTransformed, InPlaceThreadsAndRefusals) {
 
   Image48 dst(src.size(), 9);
   EXPECT_EQ(MP_MT_ResampleTransformed(w, h, nullptr, dst.data(), 0.5f, 0.5f, 0, 0.5f, 0.5f, 0), MP_ZEROPOINTER);
-  EXPECT_EQ(MP_MT_ResampleTransformed(0, h, src.data(), dst.data(), 0.5f, 0.5f, 0, 0.5f, 0.5f, 0), MP_NORESOLUTION);
+  EXPECT_EQ(MP_MT_ResampleTransformed(0, h, src.data(), dst.data(), 0.5f, 0.5f, 0, 0.5f, 0.5f, 0),
+            MP_NORESOLUTION);
   // A cancel request leaves the destination as it was.
   EngineGuard guard;
   MP_UI_SetCancelRequest(1);

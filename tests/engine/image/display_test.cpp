@@ -14,8 +14,8 @@ TEST(Display, FittedRectangle) {
   struct Case {
     int W, H, IW, IH;
     MP_FitRect pixels;
-    float l, t, r, b;     // MP_UI_CalcFitRect
-    float fl, ft, fr, fb; // MP_UI_CalcFitRectF
+    float l, t, r, b;      // MP_UI_CalcFitRect
+    float fl, ft, fr, fb;  // MP_UI_CalcFitRectF
   };
   const Case cases[] = {
       // wider image: letterbox
@@ -104,9 +104,8 @@ TEST(Display, BandsOfTheRenderersAndTheRGB24Converter) {
     int64_t pixels;
     int bands;
   };
-  for (const Case& c : {Case{64, 400 * 400, 8}, Case{64, 1000 * 800, 16},
-                        Case{64, 1200 * 1200, 32}, Case{64, 2000 * 1000, 64},
-                        Case{8, 1000, 8}, Case{12, 500000, 12}, Case{1, 10, 1}})
+  for (const Case& c : {Case{64, 400 * 400, 8}, Case{64, 1000 * 800, 16}, Case{64, 1200 * 1200, 32},
+                        Case{64, 2000 * 1000, 64}, Case{8, 1000, 8}, Case{12, 500000, 12}, Case{1, 10, 1}})
     EXPECT_EQ(MP_RGB24BandCount(c.threads, c.pixels), c.bands) << c.threads << " " << c.pixels;
 
   // Every row of [first, end) runs once, in absolute row numbers.

@@ -49,8 +49,7 @@ struct Maps {
   Maps(int w, int h) : weights(size_t(w) * h, 65535), adjust(size_t(w) * h, 0) {}
 };
 
-MP_FloatConversionRecord RecordFor(const Image48& img, int w, int h, const Maps& maps,
-                                   FIBITMAP* out) {
+MP_FloatConversionRecord RecordFor(const Image48& img, int w, int h, const Maps& maps, FIBITMAP* out) {
   return MP_FloatConversionRecord{w, h, img.data(), maps.weights.data(), maps.adjust.data(), out};
 }
 
@@ -149,8 +148,8 @@ TEST(FloatImage, FailuresAreReportedAndLeaveTheBitmapAlone) {
     int first, end, result;
   };
   const MP_FloatConversionRecord good = RecordFor(img, w, h, maps, bmp.dib);
-  MP_FloatConversionRecord noOutput = good, noImage = good, noWeights = good, noAdjust = good,
-                           sized = good, typed = good;
+  MP_FloatConversionRecord noOutput = good, noImage = good, noWeights = good, noAdjust = good, sized = good,
+                           typed = good;
   noOutput.pOutput = nullptr;
   noImage.pImage = nullptr;
   noWeights.pWeightMap = nullptr;  // a missing map was once written as zeros
@@ -196,8 +195,8 @@ TEST(FloatImage, ASuccessHoldsOnlyFinitePixels) {
   // Two pixels whose means differ by one step: at the highest gamma the
   // stretched red of the first overflows, and the caller must not save it.
   Image48 narrow = FlatRGB48(2, 1, 0);
-  narrow[0] = 65535;                      // (65535, 0, 0): mean 1/3
-  narrow[4] = 65535, narrow[5] = 1;       // (0, 65535, 1): one step above
+  narrow[0] = 65535;                 // (65535, 0, 0): mean 1/3
+  narrow[4] = 65535, narrow[5] = 1;  // (0, 65535, 1): one step above
   // A NaN gamma handed to the engine takes the default 2.2 and converts.
   const Image48 noisy = NoiseRGB48(4, 4);
   struct Case {

@@ -20,8 +20,7 @@ class GuardedBuffer {
     const size_t bytes = count * sizeof(T);
     dataPages_ = (bytes + page - 1) / page * page;
     total_ = dataPages_ + 2 * page;
-    base_ = static_cast<char*>(
-        mmap(nullptr, total_, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    base_ = static_cast<char*>(mmap(nullptr, total_, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
     mprotect(base_ + page, dataPages_, PROT_READ | PROT_WRITE);
     data_ = reinterpret_cast<T*>(alignStart ? base_ + page : base_ + page + dataPages_ - bytes);
   }

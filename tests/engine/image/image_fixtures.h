@@ -36,9 +36,7 @@ inline Image48 NoiseRGB48(int w, int h) {
   return MakeRGB48(w, h, [](int x, int y, int c) { return Noise(x, y, c); });
 }
 
-inline const uint16_t* Px(const Image48& img, int w, int x, int y) {
-  return img.data() + (size_t(y) * w + x) * 3;
-}
+inline const uint16_t* Px(const Image48& img, int w, int x, int y) { return img.data() + (size_t(y) * w + x) * 3; }
 
 // Restores the engine thread count, the cancel request and the log switch.
 struct EngineGuard {

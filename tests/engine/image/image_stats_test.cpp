@@ -112,9 +112,9 @@ TEST(ImageStats, LuminanceMinimumAndMaximum) {
     float pixels;
     int bands;
   };
-  for (const BandCase& c : {BandCase{16, 300 * 300, 1}, BandCase{16, 600 * 600, 4},
-                            BandCase{16, 2000 * 2000, 16}, BandCase{16, 200000, 2},
-                            BandCase{16, 900000, 8}, BandCase{3, 900000, 3}, BandCase{100, 4e6f, 64}})
+  for (const BandCase& c :
+       {BandCase{16, 300 * 300, 1}, BandCase{16, 600 * 600, 4}, BandCase{16, 2000 * 2000, 16},
+        BandCase{16, 200000, 2}, BandCase{16, 900000, 8}, BandCase{3, 900000, 3}, BandCase{100, 4e6f, 64}})
     EXPECT_EQ(MP_LuminanceMinMaxBandCount(c.threads, c.pixels), c.bands) << c.pixels;
 
   const Image48 grey = FlatRGB48(30, 20, 32768);
@@ -143,8 +143,8 @@ TEST(ImageStats, WhiteBalance) {
   struct Case {
     float kelvin, r, g, b;
   };
-  for (const Case& c : {Case{6500, 1.0f, 0.998f, 1.0f}, Case{2000, 1.0f, 0.288f, 0.0115f},
-                        Case{1500, 1.0f, 0.179f, 0.0f}}) {
+  for (const Case& c :
+       {Case{6500, 1.0f, 0.998f, 1.0f}, Case{2000, 1.0f, 0.288f, 0.0115f}, Case{1500, 1.0f, 0.179f, 0.0f}}) {
     float r, g, b;
     MP_GetWhiteValueFromTemperature(c.kelvin, &r, &g, &b);
     EXPECT_NEAR(r, c.r, 1e-3f) << c.kelvin;
@@ -225,8 +225,8 @@ TEST(ImageStats, DetailScore) {
   const std::vector<uint16_t> half(w * h, 32768);
   EXPECT_NEAR(MP_MT_ComparePicturesStat(noise.data(), half.data(), w, h), textured * 32768 / 65535,
               textured * 1e-6);
-  const auto runs = OneAndManyThreads<double>(
-      [&] { return MP_MT_ComparePicturesStat(noise.data(), weights.data(), w, h); });
+  const auto runs =
+      OneAndManyThreads<double>([&] { return MP_MT_ComparePicturesStat(noise.data(), weights.data(), w, h); });
   EXPECT_EQ(runs.first, runs.second);
   // Too small for a sample, and missing planes: 0.
   EXPECT_EQ(MP_MT_ComparePicturesStat(noise.data(), weights.data(), 2, 1), 0.0);

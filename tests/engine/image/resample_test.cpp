@@ -22,15 +22,13 @@ struct Rect {
   float x0, y0, x1, y1;
 };
 
-using ZoomFn = void (*)(float, float, float, float, float, float, float, float, float,
-                        const uint16_t*, uint16_t*);
+using ZoomFn = void (*)(float, float, float, float, float, float, float, float, float, const uint16_t*, uint16_t*);
 
-Image48 Zoom(ZoomFn fn, const Image48& src, int sw, int sh, int dw, int dh, Rect r,
-             int stride = 0, uint16_t fill = 0) {
+Image48 Zoom(ZoomFn fn, const Image48& src, int sw, int sh, int dw, int dh, Rect r, int stride = 0,
+             uint16_t fill = 0) {
   if (stride == 0) stride = dw;
   Image48 dst(size_t(stride) * dh * 3, fill);
-  fn(float(dw), float(dh), float(stride), float(sw), float(sh), r.x0, r.y0, r.x1, r.y1,
-     src.data(), dst.data());
+  fn(float(dw), float(dh), float(stride), float(sw), float(sh), r.x0, r.y0, r.x1, r.y1, src.data(), dst.data());
   return dst;
 }
 
@@ -43,16 +41,15 @@ TEST(Resample, PathChoice) {
     MP_ZoomPath path;
   };
   const Case cases[] = {
-      {100, 50, {10, 0, 110, 50}, MP_ZoomPath::Copy},  // a crop at 100 %
-      {100, 50, {0, 0, 200, 100}, MP_ZoomPath::Box},   // exactly 2x takes the box
+      {100, 50, {10, 0, 110, 50}, MP_ZoomPath::Copy},      // a crop at 100 %
+      {100, 50, {0, 0, 200, 100}, MP_ZoomPath::Box},       // exactly 2x takes the box
       {100, 50, {0, 0, 199, 100}, MP_ZoomPath::Bilinear},  // 1.99x in one axis
       {100, 50, {0, 0, 400, 99.5f}, MP_ZoomPath::Bilinear},
       {100, 50, {0, 0, 50, 25}, MP_ZoomPath::Bilinear},  // every enlargement
       {100, 50, {0, 0, 100, 51}, MP_ZoomPath::Bilinear},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(MP_ChooseZoomPath(c.dw, c.dh, c.r.x0, c.r.y0, c.r.x1, c.r.y1), c.path)
-        << c.r.x1 << "x" << c.r.y1;
+    EXPECT_EQ(MP_ChooseZoomPath(c.dw, c.dh, c.r.x0, c.r.y0, c.r.x1, c.r.y1), c.path) << c.r.x1 << "x" << c.r.y1;
 }
 
 TEST(Resample, ImagesBeyond32BitOffsetsTakeTheWidePath) {
@@ -61,13 +58,11 @@ TEST(Resample, ImagesBeyond32BitOffsetsTakeTheWidePath) {
     bool wide;
   };
   const Case cases[] = {
-      {30000, 30000, 100, 100, true},
-      {26755, 26755, 100, 100, true},  // 715,830,025 pixels
-      {100, 100, 26755, 26755, true},  // the source counts as well
-      {14322, 49981, 10, 10, false},   // 715,827,882: the largest count that resamples here
-      {49981, 14323, 10, 10, true},
-      {6000, 4000, 6000, 4000, false},
-      {1, 1e30f, 1, 1, true},  // sizes are held to the int range, never wrap
+      {30000, 30000, 100, 100, true}, {26755, 26755, 100, 100, true},  // 715,830,025 pixels
+      {100, 100, 26755, 26755, true},                                  // the source counts as well
+      {14322, 49981, 10, 10, false},  // 715,827,882: the largest count that resamples here
+      {49981, 14323, 10, 10, true},   {6000, 4000, 6000, 4000, false},
+      {1, 1e30f, 1, 1, true},    // sizes are held to the int range, never wrap
       {-5, 1e30f, 1, 1, false},  // a negative size counts as 0
   };
   for (const Case& c : cases)
@@ -80,8 +75,7 @@ TEST(Resample, GoldenValuesOfEachPath) {
   const Image48 crop = Zoom(&MP_zoomPictureRect, noise, 40, 30, 10, 5, {7, 3, 17, 8});
   for (int y = 0; y < 5; ++y)
     for (int x = 0; x < 10; ++x)
-      for (int c = 0; c < 3; ++c)
-        ASSERT_EQ(crop[(y * 10 + x) * 3 + c], Px(noise, 40, x + 7, y + 3)[c]);
+      for (int c = 0; c < 3; ++c) ASSERT_EQ(crop[(y * 10 + x) * 3 + c], Px(noise, 40, x + 7, y + 3)[c]);
 
   // 2:1 box of columns alternating 100 and 200: every output 150, the third
   // column and row the span touches weigh 0.
@@ -141,8 +135,7 @@ TEST(Resample, BoxOfAWhiteAreaStaysWhite) {
   // 65535; the low 16 bits of 65536 would show a black pixel.
   const int n = 976;  // 244 x 244 source pixels per output pixel
   const Image48 white = FlatRGB48(n, n, 65535);
-  EXPECT_EQ(Zoom(&MP_MT_zoomPictureRect, white, n, n, 4, 4, {0, 0, float(n), float(n)}),
-            FlatRGB48(4, 4, 65535));
+  EXPECT_EQ(Zoom(&MP_MT_zoomPictureRect, white, n, n, 4, 4, {0, 0, float(n), float(n)}), FlatRGB48(4, 4, 65535));
 }
 
 TEST(Resample, EntriesAgreeAndIgnoreTheThreadCount) {
@@ -162,8 +155,8 @@ TEST(Resample, EntriesAgreeAndIgnoreTheThreadCount) {
   };
   for (const Case& c : cases) {
     const Image48 single = Zoom(&MP_zoomPictureRect, noise, 97, 61, c.dw, c.dh, c.r);
-    const auto mt = OneAndManyThreads<Image48>(
-        [&] { return Zoom(&MP_MT_zoomPictureRect, noise, 97, 61, c.dw, c.dh, c.r); });
+    const auto mt =
+        OneAndManyThreads<Image48>([&] { return Zoom(&MP_MT_zoomPictureRect, noise, 97, 61, c.dw, c.dh, c.r); });
     const auto wide = OneAndManyThreads<Image48>(
         [&] { return Zoom(&MP_SR_MT_zoomDownscaledPicture, noise, 97, 61, c.dw, c.dh, c.r); });
     EXPECT_EQ(mt.first, single) << c.what;
@@ -221,14 +214,13 @@ TEST(Resample, SuperResolutionZoomLogsThePathItTook) {
     int dw, dh;
     const char* line;
   };
-  for (const Case& c : {Case{16, 16, "MP_SR_zoomPreviewPictureSimple"},
-                        Case{8, 8, "MP_SR_MT_zoomPreviewPictureAreaQuantize"},
-                        Case{20, 20, "MP_SR_MT_zoomPreviewPictureInterpolate"}}) {
+  for (const Case& c :
+       {Case{16, 16, "MP_SR_zoomPreviewPictureSimple"}, Case{8, 8, "MP_SR_MT_zoomPreviewPictureAreaQuantize"},
+        Case{20, 20, "MP_SR_MT_zoomPreviewPictureInterpolate"}}) {
     testing::internal::CaptureStdout();
     Zoom(&MP_SR_MT_zoomDownscaledPicture, noise, 16, 16, c.dw, c.dh, {0, 0, 16, 16});
     const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(out.rfind(std::string("MP_SR_MT_zoomDownscaledPicture - ") + c.line + ": ", 0), 0u)
-        << out;
+    EXPECT_EQ(out.rfind(std::string("MP_SR_MT_zoomDownscaledPicture - ") + c.line + ": ", 0), 0u) << out;
     EXPECT_NE(out.find(" ms \r\n"), std::string::npos);
   }
   MP_UI_SetLogging(0);

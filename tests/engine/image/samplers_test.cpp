@@ -90,8 +90,7 @@ const Member48 kClamped48[] = {
      false},
     {"BilinearRGB",
      [](float x, float y, const uint16_t* im) {
-       const float v[3] = {MP_SampleRGB48BilinearR(x, y, W, H, im),
-                           MP_SampleRGB48BilinearG(x, y, W, H, im),
+       const float v[3] = {MP_SampleRGB48BilinearR(x, y, W, H, im), MP_SampleRGB48BilinearG(x, y, W, H, im),
                            MP_SampleRGB48BilinearB(x, y, W, H, im)};
        return FromFloat(v);
      },
@@ -119,8 +118,8 @@ const Member48 kWrapped48[] = {
      false},
     {"ChannelWrapF",
      [](float x, float y, const uint16_t* im) {
-       return std::array<int64_t, 3>{
-           0, std::lround(MP_SampleRGB48ChannelBilinearWrapF(x, y, W, H, im) * 65535.0), 0};
+       return std::array<int64_t, 3>{0, std::lround(MP_SampleRGB48ChannelBilinearWrapF(x, y, W, H, im) * 65535.0),
+                                     0};
      },
      true},
     {"BicubicWrap",
@@ -132,8 +131,7 @@ const Member48 kWrapped48[] = {
      false},
 };
 
-void ExpectPixel(const Member48& m, std::array<int64_t, 3> got, const uint16_t* want,
-                 const std::string& where) {
+void ExpectPixel(const Member48& m, std::array<int64_t, 3> got, const uint16_t* want, const std::string& where) {
   for (int c = 0; c < 3; ++c) {
     if (m.channel1Only && c != 1) continue;
     EXPECT_EQ(got[c], want[c]) << m.name << " " << where << " channel " << c;
@@ -217,8 +215,20 @@ TEST(Samplers, WrapAroundBlendsTheLastColumnWithTheFirst) {
 
 TEST(Samplers, NoCoordinateReadsOutsideTheImage) {
   // Images touching inaccessible pages on either side: a stray read faults.
-  const float coords[] = {0.0f,    0.5f,    -0.25f,  -1.0f,  -3.7f,    W - 0.5f, float(W),
-                          W + 0.3f, 1e7f,   -1e7f,   1e30f,  -1e30f,   3.4e38f,  -3.4e38f,
+  const float coords[] = {0.0f,
+                          0.5f,
+                          -0.25f,
+                          -1.0f,
+                          -3.7f,
+                          W - 0.5f,
+                          float(W),
+                          W + 0.3f,
+                          1e7f,
+                          -1e7f,
+                          1e30f,
+                          -1e30f,
+                          3.4e38f,
+                          -3.4e38f,
                           std::numeric_limits<float>::infinity(),
                           -std::numeric_limits<float>::infinity(),
                           std::numeric_limits<float>::quiet_NaN()};
@@ -341,8 +351,7 @@ TEST(Samplers, RowResamplersAgreeWithTheirTableForm) {
   struct Case {
     float x0, dx, y;
   };
-  const Case cases[] = {{0.0f, 1.0f, 2.0f}, {-3.5f, 0.75f, 1.25f}, {5.2f, 1.1f, 5.5f},
-                        {30.0f, -2.0f, 0.0f}};
+  const Case cases[] = {{0.0f, 1.0f, 2.0f}, {-3.5f, 0.75f, 1.25f}, {5.2f, 1.1f, 5.5f}, {30.0f, -2.0f, 0.0f}};
   for (const Case& c : cases) {
     Image48 direct(size_t(w) * 3, 7), inside(size_t(w) * 3, 7), byTable(size_t(w) * 3, 7),
         insideByTable(size_t(w) * 3, 7);
@@ -350,8 +359,7 @@ TEST(Samplers, RowResamplersAgreeWithTheirTableForm) {
     MP_ResampleRowRGB48W(linear, c.x0, c.dx, c.y, w, h, img.data(), direct.data(), false);
     MP_ResampleRowRGB48W(linear, c.x0, c.dx, c.y, w, h, img.data(), inside.data(), true);
     MP_BuildRowResampleTableW(linear, c.x0, c.dx, w, table.data());
-    MP_ResampleRowRGB48ByTableW(linear, c.y, w, h, img.data(), insideByTable.data(), table.data(),
-                                true);
+    MP_ResampleRowRGB48ByTableW(linear, c.y, w, h, img.data(), insideByTable.data(), table.data(), true);
     float x = c.x0;
     for (int i = 0; i < w; ++i, x += c.dx) {
       const int t = int(x);
@@ -363,8 +371,7 @@ TEST(Samplers, RowResamplersAgreeWithTheirTableForm) {
       }
     }
     if (c.x0 == 0.0f && c.dx == 1.0f) {
-      MP_ResampleRowRGB48ByTableW(linear, c.y, w, h, img.data(), byTable.data(), table.data(),
-                                  false);
+      MP_ResampleRowRGB48ByTableW(linear, c.y, w, h, img.data(), byTable.data(), table.data(), false);
       EXPECT_EQ(byTable, direct);
       for (int i = 0; i < w * 3; ++i) EXPECT_EQ(direct[i], img[2 * w * 3 + i]);
     }

@@ -63,8 +63,7 @@ void FillEveryEngineBuffer() {
   MP_CM_BufferSize = 64;
   ASSERT_NE(MP_NN_GetScratchBuffer(256), nullptr);
   ASSERT_EQ(MP_UI_AllocTexture(12, 4, 4, 6, 0), MP_SUCCESS);
-  ASSERT_EQ(MP_UI_AllocAIBuffer(255, 1, 1, 0, 1, 1, 0, 2, 2, 2, 2, 2, 0, 0, 0, 0, 0, 0, 0),
-            MP_SUCCESS);
+  ASSERT_EQ(MP_UI_AllocAIBuffer(255, 1, 1, 0, 1, 1, 0, 2, 2, 2, 2, 2, 0, 0, 0, 0, 0, 0, 0), MP_SUCCESS);
   ASSERT_EQ(MP_UI_AllocOperatorMaskBuffer(16, 16, 0), MP_SUCCESS);
   MP_CreateMaskBuffer = {static_cast<uint16_t*>(std::malloc(96)), 4, 4, 1};
   MP_BrushSpotCache.pixels = static_cast<uint32_t*>(std::malloc(64));
@@ -162,8 +161,7 @@ TEST_F(Engine, StartUpPrintsOnlyItsUnconditionalLinesWhileTheLogIsOff) {
             "MP_UI_SetProgressBarUpdateDelayTime(250) \r\n");
   MP_UI_SetLogging(1);
   const std::string out = StartEngine(2);
-  EXPECT_EQ(out.rfind("MP_UI_SetAlignMTBSize: 4\r\nMP_UI_SetVideoResolutionModulo(2) \r\n", 0), 0u)
-      << out;
+  EXPECT_EQ(out.rfind("MP_UI_SetAlignMTBSize: 4\r\nMP_UI_SetVideoResolutionModulo(2) \r\n", 0), 0u) << out;
   EXPECT_NE(out.find("Align Quality: 1\r\n"), std::string::npos);
   const std::string last = "MP_UI_CalcZoomTable: 1\r\n";
   ASSERT_GE(out.size(), last.size());

@@ -31,21 +31,30 @@ struct Op {
   int slot;
   int strengthRow;  // row whose [0] is the blend strength
   int layerRow;
-  int curveRow = 1;         // blend curve; -1: the operator uses a flat curve of its own
+  int curveRow = 1;           // blend curve; -1: the operator uses a flat curve of its own
   bool emptyIsSource = true;  // with an empty slot the source comes back
 };
 constexpr Op kOps[] = {
-    {"MP_calcPixelAIJpgArtifacts", 30, 0, 2}, {"MP_calcPixelAIDayToNight", 31, 0, 2},
-    {"MP_calcPixelAIOptimize", 32, 0, 2},     {"MP_calcPixelAISunlight", 33, 0, 2},
-    {"MP_calcPixelAICompress", 34, 0, 2},     {"MP_calcPixelAIMicrodetails", 35, 0, 2},
-    {"MP_calcPixelAISharpen", 36, 0, 2},      {"MP_calcPixelAIDenoise", 37, 0, 2},
-    {"MP_calcPixelAIGlamour", 38, 0, 2},      {"MP_calcPixelAIDetails", 39, 0, 2},
-    {"MP_calcPixelAIColorBalance", 40, 0, 2}, {"MP_calcPixelAIColorAge", 41, 0, 2},
-    {"MP_calcPixelAIMDSharpen", 50, 1, 3, 2}, {"MP_calcPixelDeNoiseAIQ1", 0, 0, 2},
-    {"MP_calcPixelDeNoiseAIQ2", 1, 0, 2},     {"MP_calcPixelDeNoiseAIQ3", 2, 0, 2},
+    {"MP_calcPixelAIJpgArtifacts", 30, 0, 2},
+    {"MP_calcPixelAIDayToNight", 31, 0, 2},
+    {"MP_calcPixelAIOptimize", 32, 0, 2},
+    {"MP_calcPixelAISunlight", 33, 0, 2},
+    {"MP_calcPixelAICompress", 34, 0, 2},
+    {"MP_calcPixelAIMicrodetails", 35, 0, 2},
+    {"MP_calcPixelAISharpen", 36, 0, 2},
+    {"MP_calcPixelAIDenoise", 37, 0, 2},
+    {"MP_calcPixelAIGlamour", 38, 0, 2},
+    {"MP_calcPixelAIDetails", 39, 0, 2},
+    {"MP_calcPixelAIColorBalance", 40, 0, 2},
+    {"MP_calcPixelAIColorAge", 41, 0, 2},
+    {"MP_calcPixelAIMDSharpen", 50, 1, 3, 2},
+    {"MP_calcPixelDeNoiseAIQ1", 0, 0, 2},
+    {"MP_calcPixelDeNoiseAIQ2", 1, 0, 2},
+    {"MP_calcPixelDeNoiseAIQ3", 2, 0, 2},
     {"MP_calcPixelDeNoiseAIQ4", 3, 0, 2},
     // Two-stage operators; dehaze runs its black/white-point step either way.
-    {"MP_calcPixelAIBlueShadow", 42, 0, 2},   {"MP_calcPixelAIDeHaze", 43, 0, 2, 1, false},
+    {"MP_calcPixelAIBlueShadow", 42, 0, 2},
+    {"MP_calcPixelAIDeHaze", 43, 0, 2, 1, false},
     {"MP_calcPixelAIHDRContrast", 44, 0, 2},
     // Landscape, artwork and fairytale looks: their classic steps run either way.
     {"MP_calcPixelAILandscapeAutumn", 90, 0, 5, 4, false},
@@ -137,8 +146,7 @@ TEST_F(AIOperators, DenoiseAtAnEighthIsTheHalfMixOfTheFirstModel) {
   const float cx[6] = {0, 0.2f, 0.4f, 0.6f, 0.8f, 1}, cy[6] = {1, 1, 1, 1, 1, 1};
   ASSERT_EQ(1, MP_NN_ApplySlot(1, src.data(), model.data(), W, H, cx, cy, -1, 0, 1));
   const nntest::Image got = RunOp(Find("MP_calcPixelDeNoiseAIQ2"), src, 0.125f);
-  for (size_t i = 0; i < src.size(); ++i)
-    ASSERT_NEAR(int(got[i]), (int(src[i]) + int(model[i])) / 2, 1) << i;
+  for (size_t i = 0; i < src.size(); ++i) ASSERT_NEAR(int(got[i]), (int(src[i]) + int(model[i])) / 2, 1) << i;
 }
 
 TEST_F(AIOperators, DepthAndSkyMapsOfAnEmptySlotMapTheImageItself) {
@@ -189,8 +197,8 @@ TEST_F(AIOperators, SeparateBuffersEqualTheInPlaceCall) {
   QTemporaryDir dir;
   for (int slot : {42, 43, 44, 91}) LoadModel(dir, slot);
   const nntest::Image src = nntest::Textured(W, H, 6);
-  for (const char* name : {"MP_calcPixelAIBlueShadow", "MP_calcPixelAIDeHaze",
-                           "MP_calcPixelAIHDRContrast", "MP_calcPixelAILandscapeBW2Col"}) {
+  for (const char* name : {"MP_calcPixelAIBlueShadow", "MP_calcPixelAIDeHaze", "MP_calcPixelAIHDRContrast",
+                           "MP_calcPixelAILandscapeBW2Col"}) {
     const Op& op = Find(name);
     nntest::Image s = src, d(src.size());
     auto p = Params(op, 0.7f);
@@ -213,8 +221,7 @@ TEST_F(AIOperators, BlackAndWhiteLookBlendsIntoTheGreySource) {
   });
   for (int k = 0; k < 3; ++k) EXPECT_EQ(out[k], 1);
   for (size_t i = 3; i < size_t(W) * 3; ++i)  // the first row lies outside the area
-    ASSERT_EQ(out[i], optest::RoundTrip(uint16_t((src[i / 3 * 3] + src[i / 3 * 3 + 1] +
-                                                  src[i / 3 * 3 + 2]) / 3)))
+    ASSERT_EQ(out[i], optest::RoundTrip(uint16_t((src[i / 3 * 3] + src[i / 3 * 3 + 1] + src[i / 3 * 3 + 2]) / 3)))
         << i;
 }
 
@@ -239,14 +246,12 @@ TEST_F(AIOperators, NeutralFairytaleIsTheNetworkOutput) {
 // run classic operators that prepare areas of their own.
 TEST_F(AIOperators, AreasSurviveTheFeaturePlanesOfTheNetwork) {
   MP_NN_Reset();
-  MP_NN_Configure(2, 2, 1, 1, 10, 1, 3, 3, 1, 1, 0, 0, -3, 0, 0, 0, 0, 1u << 4, 1, -1, -1, -1, -1,
-                  -1, 33);
+  MP_NN_Configure(2, 2, 1, 1, 10, 1, 3, 3, 1, 1, 0, 0, -3, 0, 0, 0, 0, 1u << 4, 1, -1, -1, -1, -1, -1, 33);
   MP_NN_RandomizeWeights();
   QTemporaryDir dir;
   const QString path = dir.filePath("enhanced.xai");
   ASSERT_TRUE(MP_NN_ExportToPath(path, true, nullptr));
-  for (int slot : {30, 42, 90, 150})
-    ASSERT_TRUE(MP_NN_ImportToAIBuffer(path, slot, nullptr));
+  for (int slot : {30, 42, 90, 150}) ASSERT_TRUE(MP_NN_ImportToAIBuffer(path, slot, nullptr));
   const nntest::Image src = nntest::Textured(W, H, 2);
   const nntest::Image back = optest::RoundTrip(src);
   for (const char* name : {"MP_calcPixelAIJpgArtifacts", "MP_calcPixelAIBlueShadow",

@@ -66,8 +66,8 @@ Image Expected(const Image& src) {
 
 Image ApplyCurrent(const Image& src, float strength, Image dst = {}) {
   if (dst.empty()) dst.assign(src.size(), 0);
-  MP_NN_ApplyCurrent(src.data(), dst.data(), W, H, strength, 0, 0.2f, 0.4f, 0.6f, 0.8f, 1, 1, 1, 1,
-                     1, 1, 1, -1, 0.0f, 1.0f);
+  MP_NN_ApplyCurrent(src.data(), dst.data(), W, H, strength, 0, 0.2f, 0.4f, 0.6f, 0.8f, 1, 1, 1, 1, 1, 1, 1, -1,
+                     0.0f, 1.0f);
   return dst;
 }
 
@@ -84,8 +84,7 @@ TEST(NNApply, ForwardPassEqualsTheReferenceForEveryPatchSize) {
     const Image got = ApplyCurrent(src, 1.0f);
     const Image want = Expected(src);
     int worst = 0;
-    for (size_t i = 0; i < got.size(); ++i)
-      worst = std::max(worst, std::abs(int(got[i]) - int(want[i])));
+    for (size_t i = 0; i < got.size(); ++i) worst = std::max(worst, std::abs(int(got[i]) - int(want[i])));
     EXPECT_LE(worst, 1) << "patch " << c.d;
   }
 }
@@ -113,14 +112,14 @@ TEST(NNApply, RestoresTheConfigurationAndRefusesMismatchedSizes) {
   // vector: it is refused and the destination stays as it was.
   Image dst(src.size(), 777);
   const MP_NNLayerSizes s = g_NN.sizes;
-  EXPECT_EQ(0, MP_NN_Apply(src.data(), dst.data(), W, H, 1.0f, 0, 0.2f, 0.4f, 0.6f, 0.8f, 1, 1, 1,
-                           1, 1, 1, 1, g_NN.W[0], g_NN.W[1], g_NN.W[2], g_NN.W[3], 2, 2, 3, 1, 1,
-                           3, s.s1, s.s2, s.s3, s.s4, s.se, 0, 0, 0, 0, 0, 0, 1, -1, 0, 1));
+  EXPECT_EQ(0, MP_NN_Apply(src.data(), dst.data(), W, H, 1.0f, 0, 0.2f, 0.4f, 0.6f, 0.8f, 1, 1, 1, 1, 1, 1, 1,
+                           g_NN.W[0], g_NN.W[1], g_NN.W[2], g_NN.W[3], 2, 2, 3, 1, 1, 3, s.s1, s.s2, s.s3, s.s4,
+                           s.se, 0, 0, 0, 0, 0, 0, 1, -1, 0, 1));
   EXPECT_EQ(dst, Image(src.size(), 777));
   // Fewer outputs than a 2x2 patch reads: refused as well.
-  EXPECT_EQ(0, MP_NN_Apply(src.data(), dst.data(), W, H, 1.0f, 0, 0.2f, 0.4f, 0.6f, 0.8f, 1, 1, 1,
-                           1, 1, 1, 1, g_NN.W[0], g_NN.W[1], g_NN.W[2], g_NN.W[3], 3, 3, 3, 2, 2,
-                           3, s.s1, s.s2, s.s3, s.s4, s.se, 0, 0, 0, 0, 0, 0, 1, -1, 0, 1));
+  EXPECT_EQ(0, MP_NN_Apply(src.data(), dst.data(), W, H, 1.0f, 0, 0.2f, 0.4f, 0.6f, 0.8f, 1, 1, 1, 1, 1, 1, 1,
+                           g_NN.W[0], g_NN.W[1], g_NN.W[2], g_NN.W[3], 3, 3, 3, 2, 2, 3, s.s1, s.s2, s.s3, s.s4,
+                           s.se, 0, 0, 0, 0, 0, 0, 1, -1, 0, 1));
   EXPECT_EQ(dst, Image(src.size(), 777));
   const MP_NNConfig after = MP_NN_GetConfig();
   EXPECT_TRUE(nntest::SameConfig(before, after));
@@ -133,9 +132,8 @@ TEST(NNApply, HDREvaluationMapsTheOutputThroughTheIntegerCurve) {
   const Image src = Textured(W, H, 6);
   std::vector<uint16_t> dst(size_t(W) * H, 0);
   const MP_NNLayerSizes s = g_NN.sizes;
-  ASSERT_EQ(1, MP_NN_ApplyHDR(src.data(), dst.data(), W, H, 1.0f, g_NN.W[0], g_NN.W[1], g_NN.W[2],
-                              g_NN.W[3], 2, 2, 3, 1, 1, 1, s.s1, s.s2, s.s3, s.s4, s.se, 0, 0, 0,
-                              0, 0, 0, 1, -1, 0, 1, 4, 1));
+  ASSERT_EQ(1, MP_NN_ApplyHDR(src.data(), dst.data(), W, H, 1.0f, g_NN.W[0], g_NN.W[1], g_NN.W[2], g_NN.W[3], 2, 2,
+                              3, 1, 1, 1, s.s1, s.s2, s.s3, s.s4, s.se, 0, 0, 0, 0, 0, 0, 1, -1, 0, 1, 4, 1));
   for (int y = 0; y < H; ++y)
     for (int x = 0; x < W; ++x) {
       std::vector<double> in;

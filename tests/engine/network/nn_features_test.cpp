@@ -34,10 +34,8 @@ TEST(NNFeatures, FiltersOfAFlatImageAndAVerticalEdge) {
     for (int x = 0; x < W; ++x) {
       const uint16_t* p = &grad[(size_t(y) * W + x) * 3];
       EXPECT_EQ(p[2], 32767);
-      if (x == W / 2 - 1 || x == W / 2)
-        EXPECT_GT(p[0], 32767);
-      else
-        EXPECT_EQ(p[0], 32767);
+      if (x == W / 2 - 1 || x == W / 2) EXPECT_GT(p[0], 32767);
+      else EXPECT_EQ(p[0], 32767);
     }
 }
 

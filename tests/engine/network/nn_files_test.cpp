@@ -82,8 +82,7 @@ TEST(NNFiles, ExportThenImportIsBitExact) {
   EXPECT_TRUE(QFile::exists(dir.filePath("noimg.xai")));  // the ending is forced
   EXPECT_EQ(QFile(dir.filePath("noimg.dat")).size(), qint64(w.size() * 4));
   ASSERT_TRUE(MP_NN_ImportToAIBuffer(path, 200, &error)) << error.toStdString();
-  EXPECT_EQ(0, std::memcmp(MP_UI_GetAIBufferWeights1(200), w.data(),
-                           size_t(MP_NN_GetWeightCount1()) * 4));
+  EXPECT_EQ(0, std::memcmp(MP_UI_GetAIBufferWeights1(200), w.data(), size_t(MP_NN_GetWeightCount1()) * 4));
   EXPECT_EQ(MP_UI_GetAIBufferDX(200), 2);
   MP_UI_ReleaseAIBuffer(200);
 }

@@ -14,10 +14,9 @@ TEST(NNModel, ConfigureCountsExtraInputsAndSizesTheLayers) {
   MP_NN_Reset();
   EXPECT_EQ(MP_NN_GetNeuronCount(), 0);
   EXPECT_EQ(MP_NN_GetWeightCount(), 0);
-  const uint64_t cb = (1ull << 0) | (1ull << 1) | (1ull << 12) | (1ull << 32) | (1ull << 40) |
-                      (1ull << 9) | (1ull << 50);
-  MP_NN_Configure(4, 4, 2, 2, 10, 0, 3, 3, 1, 1, 1, 2, 0, 0, 0, 4, 0xFF, cb, 3, -1, -1, -1, -1, -1,
-                  0x1234);
+  const uint64_t cb =
+      (1ull << 0) | (1ull << 1) | (1ull << 12) | (1ull << 32) | (1ull << 40) | (1ull << 9) | (1ull << 50);
+  MP_NN_Configure(4, 4, 2, 2, 10, 0, 3, 3, 1, 1, 1, 2, 0, 0, 0, 4, 0xFF, cb, 3, -1, -1, -1, -1, -1, 0x1234);
   EXPECT_EQ(MP_NN_GetSp(), 73);
   EXPECT_EQ(MP_NN_GetSubdivide(), 1);
   EXPECT_EQ(MP_NN_GetSeed(), 0x12341234u);
@@ -28,8 +27,8 @@ TEST(NNModel, ConfigureCountsExtraInputsAndSizesTheLayers) {
     int extended;
     int s[5];
   };
-  for (const Case& c : {Case{-3, {48, 39, 30, 21, 12}}, Case{0, {48, 48, 48, 48, 12}},
-                        Case{-5, {48, 13, 13, 13, 12}}}) {
+  for (const Case& c :
+       {Case{-3, {48, 39, 30, 21, 12}}, Case{0, {48, 48, 48, 48, 12}}, Case{-5, {48, 13, 13, 13, 12}}}) {
     MakeNetwork(4, 4, 2, 2, 3, 3, c.extended);
     const int got[5] = {MP_NN_GetS1(), MP_NN_GetS2(), MP_NN_GetS3(), MP_NN_GetS4(), MP_NN_GetSe()};
     for (int k = 0; k < 5; ++k) EXPECT_EQ(got[k], c.s[k]) << c.extended << " layer " << k;

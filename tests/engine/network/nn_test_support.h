@@ -35,19 +35,33 @@ inline Image Swapped(const Image& a) {
 }
 
 // A plain network of the given patch sizes with seeded weights.
-inline void MakeNetwork(int sx, int sy, int dx, int dy, int sc, int dc, int extended = -3,
-                        int position = 0, int averages = 0, uint16_t seed = 7, int step = 10) {
+inline void MakeNetwork(int sx, int sy, int dx, int dy, int sc, int dc, int extended = -3, int position = 0,
+                        int averages = 0, uint16_t seed = 7, int step = 10) {
   MP_NN_Reset();
-  MP_NN_Configure(sx, sy, dx, dy, step, 1, sc, dc, 1, 1, position, 0, extended, 0, 0, 0, averages,
-                  0, 1, -1, -1, -1, -1, -1, seed);
+  MP_NN_Configure(sx, sy, dx, dy, step, 1, sc, dc, 1, 1, position, 0, extended, 0, 0, 0, averages, 0, 1, -1, -1,
+                  -1, -1, -1, seed);
   MP_NN_RandomizeWeights();
 }
 
 inline bool SameConfig(const MP_NNConfig& a, const MP_NNConfig& b) {
   auto t = [](const MP_NNConfig& c) {
-    return std::vector<int64_t>{c.sx, c.sy, c.sourcechannel, c.dx, c.dy, c.destchannel, c.s1,
-                                c.s2, c.s3, c.s4, c.se, c.position, c.fourier, c.gridsize,
-                                c.averages, c.extended, int64_t(c.convolutionblur),
+    return std::vector<int64_t>{c.sx,
+                                c.sy,
+                                c.sourcechannel,
+                                c.dx,
+                                c.dy,
+                                c.destchannel,
+                                c.s1,
+                                c.s2,
+                                c.s3,
+                                c.s4,
+                                c.se,
+                                c.position,
+                                c.fourier,
+                                c.gridsize,
+                                c.averages,
+                                c.extended,
+                                int64_t(c.convolutionblur),
                                 c.convolutionblurchannel};
   };
   return t(a) == t(b);
@@ -74,16 +88,15 @@ inline std::vector<double> Reference(const std::vector<double>& in) {
 }
 
 // Source patch inputs of pixel (x, y), three channels or the grey.
-inline void PatchInputs(std::vector<double>& in, const Image& im, int w, int h, int x, int y,
-                        int sx, int sy, int sc) {
+inline void PatchInputs(std::vector<double>& in, const Image& im, int w, int h, int x, int y, int sx, int sy,
+                        int sc) {
   for (int j = -(sy / 2); j < (sy + 1) / 2; ++j)
     for (int i = -(sx / 2); i < (sx + 1) / 2; ++i) {
       const int xx = std::min(std::max(x + i, 0), w - 1), yy = std::min(std::max(y + j, 0), h - 1);
       const uint16_t* p = &im[(size_t(yy) * w + xx) * 3];
       if (sc == 3)
         for (int c = 0; c < 3; ++c) in.push_back(p[c] / 65535.0);
-      else
-        in.push_back((p[0] + p[1] + p[2]) / 3.0 / 65535.0);
+      else in.push_back((p[0] + p[1] + p[2]) / 3.0 / 65535.0);
     }
 }
 

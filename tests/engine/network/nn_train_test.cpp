@@ -112,8 +112,8 @@ TEST(NNTrain, ErrorOfEveryBodyEqualsTheReferenceForOneAndEightJobs) {
         for (int sel = 0; sel <= 1; ++sel) {
           const double want = ReferenceError(pair.src, pair.dst, 10, sel);
           for (int jobs : {1, 8}) {
-            const float got = MP_NN_EvalError(pair.src.data(), pair.dst.data(), W, H, g_NN.W[0],
-                                              g_NN.W[1], g_NN.W[2], g_NN.W[3], 10, jobs, sel);
+            const float got = MP_NN_EvalError(pair.src.data(), pair.dst.data(), W, H, g_NN.W[0], g_NN.W[1],
+                                              g_NN.W[2], g_NN.W[3], 10, jobs, sel);
             EXPECT_NEAR(got, want, want * 1e-4)
                 << "perm " << perm << " contrast " << con << " channels " << sc << " jobs " << jobs;
           }
@@ -125,11 +125,11 @@ TEST(NNTrain, GridEdgeCasesGiveZero) {
   const Pair pair;
   MakeNetwork(2, 2, 1, 1, 3, 3);
   // step 1: the spacing is the image size, so there is no grid row.
-  EXPECT_EQ(0.0f, MP_NN_EvalError(pair.src.data(), pair.dst.data(), W, H, g_NN.W[0], g_NN.W[1],
-                                  g_NN.W[2], g_NN.W[3], 1, 4, 0));
+  EXPECT_EQ(0.0f, MP_NN_EvalError(pair.src.data(), pair.dst.data(), W, H, g_NN.W[0], g_NN.W[1], g_NN.W[2],
+                                  g_NN.W[3], 1, 4, 0));
   // step 0 is taken as 1 instead of dividing by zero.
-  EXPECT_EQ(0.0f, MP_NN_EvalError(pair.src.data(), pair.dst.data(), W, H, g_NN.W[0], g_NN.W[1],
-                                  g_NN.W[2], g_NN.W[3], 0, 4, 0));
+  EXPECT_EQ(0.0f, MP_NN_EvalError(pair.src.data(), pair.dst.data(), W, H, g_NN.W[0], g_NN.W[1], g_NN.W[2],
+                                  g_NN.W[3], 0, 4, 0));
 }
 
 TEST(NNTrain, ThirtyPassesOnAChannelSwapNeverRaiseTheError) {
@@ -138,30 +138,30 @@ TEST(NNTrain, ThirtyPassesOnAChannelSwapNeverRaiseTheError) {
   int job = 0;
   float last = 1e9f, first = 0.0f;
   for (int it = 0; it < 30; ++it) {
-    job = MP_NN_StartTraining(0.95f, 0.05f, 20.0f, pair.src.data(), pair.dst.data(), W, H, -1, 1,
-                              job, it == 0 ? 1 : 0, float(it) / 30.0f, 1.0f / 30.0f);
+    job = MP_NN_StartTraining(0.95f, 0.05f, 20.0f, pair.src.data(), pair.dst.data(), W, H, -1, 1, job,
+                              it == 0 ? 1 : 0, float(it) / 30.0f, 1.0f / 30.0f);
     EXPECT_LE(MP_NN_GetError(), last) << "iteration " << it;
     last = MP_NN_GetError();
     if (it == 0) first = last;
   }
   EXPECT_EQ(MP_NN_GetIter(), 30);
   // The error reached is the evaluation of the weights now held.
-  EXPECT_FLOAT_EQ(last, MP_NN_EvalError(pair.src.data(), pair.dst.data(), W, H, g_NN.W[0],
-                                        g_NN.W[1], g_NN.W[2], g_NN.W[3], 8, 1, 0));
+  EXPECT_FLOAT_EQ(last, MP_NN_EvalError(pair.src.data(), pair.dst.data(), W, H, g_NN.W[0], g_NN.W[1], g_NN.W[2],
+                                        g_NN.W[3], 8, 1, 0));
   EXPECT_LT(last, first);  // the swap is learnable
 }
 
 TEST(NNTrain, CancelKeepsTheWeightsAndTheIterationCount) {
   const Pair pair;
   MakeNetwork(1, 1, 1, 1, 3, 3);
-  int job = MP_NN_StartTraining(0.95f, 0.05f, 20.0f, pair.src.data(), pair.dst.data(), W, H, -1, 1,
-                                0, 1, 0.0f, 1.0f);
+  int job =
+      MP_NN_StartTraining(0.95f, 0.05f, 20.0f, pair.src.data(), pair.dst.data(), W, H, -1, 1, 0, 1, 0.0f, 1.0f);
   const int iter = MP_NN_GetIter();
   const float err = MP_NN_GetError();
   const std::vector<float> w(MP_NN_GetWeights1(), MP_NN_GetWeights1() + MP_NN_GetWeightCount1());
   MP_UI_SetCancelRequest(1);
-  job = MP_NN_StartTraining(0.95f, 0.05f, 20.0f, pair.src.data(), pair.dst.data(), W, H, -1, 3,
-                            job, 0, 0.0f, 1.0f);
+  job =
+      MP_NN_StartTraining(0.95f, 0.05f, 20.0f, pair.src.data(), pair.dst.data(), W, H, -1, 3, job, 0, 0.0f, 1.0f);
   MP_UI_SetCancelRequest(0);
   EXPECT_EQ(MP_NN_GetIter(), iter);
   EXPECT_EQ(MP_NN_GetError(), err);
@@ -172,8 +172,8 @@ TEST(NNTrain, TrainingRefusesAConfigurationThatDoesNotFitItsSizes) {
   const Pair pair;
   MakeNetwork(2, 2, 1, 1, 3, 3);
   g_NN.sx = 3;  // s1 now smaller than the inputs the evaluation would write
-  EXPECT_EQ(1.0f, MP_NN_EvalError(pair.src.data(), pair.dst.data(), W, H, g_NN.W[0], g_NN.W[1],
-                                  g_NN.W[2], g_NN.W[3], 10, 2, 0));
+  EXPECT_EQ(1.0f, MP_NN_EvalError(pair.src.data(), pair.dst.data(), W, H, g_NN.W[0], g_NN.W[1], g_NN.W[2],
+                                  g_NN.W[3], 10, 2, 0));
   EXPECT_EQ(5, MP_NN_Train(pair.src.data(), pair.dst.data(), W, H, -1, 2, 10, 5, 1, 0, 1));
   EXPECT_EQ(MP_NN_GetIter(), 0);
 }

@@ -105,8 +105,8 @@ TEST_F(ArtisticKernels, PlasticsStripesOverlapByTheRadius) {
     Image img = src;
     MP_Params q = p;
     ::testing::internal::CaptureStdout();
-    EXPECT_EQ(OpenCLManager::instance()->executeKernel("MP_calcPixelPlastics", w, h, img.data(), img.data(),
-                                                       6, 6, &q, -1, 0.0f, 1.0f, true, true),
+    EXPECT_EQ(OpenCLManager::instance()->executeKernel("MP_calcPixelPlastics", w, h, img.data(), img.data(), 6, 6,
+                                                       &q, -1, 0.0f, 1.0f, true, true),
               0);
     const std::string out = ::testing::internal::GetCapturedStdout();
     if (log) *log = out;

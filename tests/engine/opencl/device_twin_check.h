@@ -16,8 +16,7 @@
 // `Case` has `name`, `setup(MP_Params&)` and `radius`; `toDevice` adjusts the
 // parameters the device receives (some kernels read areas unprepared).
 template <class Case, size_t N, class ToDevice>
-void ExpectDeviceTwinsMatch(const Case (&cases)[N], const Image& src, uint32_t w, uint32_t h,
-                            ToDevice toDevice) {
+void ExpectDeviceTwinsMatch(const Case (&cases)[N], const Image& src, uint32_t w, uint32_t h, ToDevice toDevice) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const int tolerance = KernelTolerance(c.name);
@@ -37,14 +36,14 @@ void ExpectDeviceTwinsMatch(const Case (&cases)[N], const Image& src, uint32_t w
       toDevice(c, d);
       Image device(src.size(), 0);
       MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_CPU);
-      ASSERT_TRUE(RunKernelDirect(OpenCLManager::instance(), MP_CALCMODE_OPENCL_CPU, c.name, w, h,
-                                  src.data(), device.data(), d));
+      ASSERT_TRUE(RunKernelDirect(OpenCLManager::instance(), MP_CALCMODE_OPENCL_CPU, c.name, w, h, src.data(),
+                                  device.data(), d));
       size_t worst = 0;
       for (size_t i = 0; i < cpu.size(); ++i)
         if (std::abs(int(cpu[i]) - int(device[i])) > std::abs(int(cpu[worst]) - int(device[worst]))) worst = i;
       EXPECT_LE(MaxDifference(cpu, device), tolerance)
-          << "panorama " << panorama << " at pixel " << worst / 3 % w << "," << worst / 3 / w
-          << " cpu " << cpu[worst] << " device " << device[worst];
+          << "panorama " << panorama << " at pixel " << worst / 3 % w << "," << worst / 3 / w << " cpu "
+          << cpu[worst] << " device " << device[worst];
       EXPECT_NE(cpu, src);
     }
     MP_UI_SetPanoramaMode(0);

@@ -48,8 +48,8 @@ class EnhanceKernels : public OpenCLTest {
     MP_UI_SetCalcMode(mode);
     Image img = src;
     ::testing::internal::CaptureStdout();
-    EXPECT_EQ(OpenCLManager::instance()->executeKernel(name, w, h, img.data(), img.data(), 6, 6, &p,
-                                                       -1, 0.0f, 1.0f, true, true),
+    EXPECT_EQ(OpenCLManager::instance()->executeKernel(name, w, h, img.data(), img.data(), 6, 6, &p, -1, 0.0f,
+                                                       1.0f, true, true),
               0);
     const std::string out = ::testing::internal::GetCapturedStdout();
     if (log) *log = out;
@@ -173,15 +173,16 @@ TEST_F(EnhanceKernels, LocalWhiteBalanceKernelMatchesTheCpuOperator) {
     int kernelRows;
   };
   const Case cases[] = {
-      {0.024f, 0.8f, 4.0f, 0.0f, 100.0f, 12},   // r0 12, loop step 1 + 12 / 4 = 4
-      {0.01f, 1.0f, 100.0f, 0.0f, 100.0f, 5},   // r0 5, step 1
-      {0.01f, 0.6f, 100.0f, 5.0f, 60.0f, 5},    // blended by a layer method at 60 %
+      {0.024f, 0.8f, 4.0f, 0.0f, 100.0f, 12},  // r0 12, loop step 1 + 12 / 4 = 4
+      {0.01f, 1.0f, 100.0f, 0.0f, 100.0f, 5},  // r0 5, step 1
+      {0.01f, 0.6f, 100.0f, 5.0f, 60.0f, 5},   // blended by a layer method at 60 %
   };
   const uint32_t w = 120, h = 70;
   Image src = TestImage(w, h, 7);
   // A colour cast over the right half, for the balance to act on.
   for (uint32_t y = 0; y < h; ++y)
-    for (uint32_t x = w / 2; x < w; ++x) src[(size_t(y) * w + x) * 3] = uint16_t(src[(size_t(y) * w + x) * 3] / 2 + 30000);
+    for (uint32_t x = w / 2; x < w; ++x)
+      src[(size_t(y) * w + x) * 3] = uint16_t(src[(size_t(y) * w + x) * 3] / 2 + 30000);
   for (const Case& c : cases) {
     for (int panorama : {0, 1}) {
       SCOPED_TRACE(testing::Message() << "radius " << c.radius << " panorama " << panorama);
@@ -200,7 +201,8 @@ TEST_F(EnhanceKernels, LocalWhiteBalanceKernelMatchesTheCpuOperator) {
       ASSERT_EQ(MP_GetOperatorDriver(name)(int(w), int(h), cpu.data(), cpu.data(), 6, 6, &q), MP_SUCCESS);
       Image device(src.size(), 0);
       MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_CPU);
-      ASSERT_TRUE(RunKernelDirect(m, MP_CALCMODE_OPENCL_CPU, name, w, h, src.data(), device.data(), p, 0, program));
+      ASSERT_TRUE(
+          RunKernelDirect(m, MP_CALCMODE_OPENCL_CPU, name, w, h, src.data(), device.data(), p, 0, program));
       EXPECT_LE(MaxDifference(cpu, device), tolerance);
       EXPECT_GT(MaxDifference(cpu, src), 1000);
     }

@@ -38,12 +38,12 @@ class Runner : public OpenCLTest {
   }
 
   // Runs `name` through the runner on a copy of `src` (in place) and returns it.
-  Image Run(const char* name, const Image& src, uint32_t w, uint32_t h, MP_Params params,
-            int* result = nullptr, std::string* log = nullptr) {
+  Image Run(const char* name, const Image& src, uint32_t w, uint32_t h, MP_Params params, int* result = nullptr,
+            std::string* log = nullptr) {
     Image img = src;
     if (log) ::testing::internal::CaptureStdout();
-    const int r = OpenCLManager::instance()->executeKernel(name, w, h, img.data(), img.data(), 6, 6,
-                                                           &params, -1, 0.0f, 1.0f, true, true);
+    const int r = OpenCLManager::instance()->executeKernel(name, w, h, img.data(), img.data(), 6, 6, &params, -1,
+                                                           0.0f, 1.0f, true, true);
     if (log) *log = Captured();
     if (result) *result = r;
     return img;
@@ -52,8 +52,7 @@ class Runner : public OpenCLTest {
   // The operator's result on the CPU alone.
   static Image Cpu(const char* name, const Image& src, uint32_t w, uint32_t h, MP_Params params) {
     Image img = src;
-    EXPECT_EQ(MP_calcPixelByName(name, int(w), int(h), img.data(), img.data(), 6, 6, &params, -1,
-                                 0.0f, 1.0f),
+    EXPECT_EQ(MP_calcPixelByName(name, int(w), int(h), img.data(), img.data(), 6, 6, &params, -1, 0.0f, 1.0f),
               MP_SUCCESS);
     return img;
   }
@@ -74,10 +73,26 @@ const KernelCase kKernelCases[] = {
     {"MP_calcPixelSyntheticExposePicture", [](MP_Params& p) { p.p[0][0] = 0.8f; }},
     {"MP_calcPixelSyntheticExposePicture", [](MP_Params& p) { p.p[0][0] = 0.15f; }},
     {"MP_calcPixelColorSpaceConversion", [](MP_Params& p) { SetSRGBRoundTrip(p); }},
-    {"MP_calcPixelReExposePicture", [](MP_Params& p) { p.p[0][0] = 0.3f; p.p[1][0] = 0.85f; }},
-    {"MP_calcPixelReExposePicture", [](MP_Params& p) { p.p[0][0] = 0.9f; p.p[1][0] = 0.1f; }},
-    {"MP_calcPixelbwpoint", [](MP_Params& p) { p.lummin = 0.1f; p.lummax = 0.8f; }},
-    {"MP_calcPixelbwpoint", [](MP_Params& p) { p.lummin = 0.5f; p.lummax = 0.5f; }},
+    {"MP_calcPixelReExposePicture",
+     [](MP_Params& p) {
+       p.p[0][0] = 0.3f;
+       p.p[1][0] = 0.85f;
+     }},
+    {"MP_calcPixelReExposePicture",
+     [](MP_Params& p) {
+       p.p[0][0] = 0.9f;
+       p.p[1][0] = 0.1f;
+     }},
+    {"MP_calcPixelbwpoint",
+     [](MP_Params& p) {
+       p.lummin = 0.1f;
+       p.lummax = 0.8f;
+     }},
+    {"MP_calcPixelbwpoint",
+     [](MP_Params& p) {
+       p.lummin = 0.5f;
+       p.lummax = 0.5f;
+     }},
 };
 
 // Every kernel matches its CPU operator within the documented tolerance, over
@@ -97,8 +112,8 @@ TEST_F(Runner, KernelsMatchTheirCpuOperatorsWholeAndInStripes) {
     const Image cpu = Cpu(c.name, src, w, h, params);
     for (uint32_t stripe : {0u, 500u}) {
       Image device(src.size(), 0);
-      ASSERT_TRUE(RunKernelDirect(OpenCLManager::instance(), MP_CALCMODE_OPENCL_CPU, c.name, w, h,
-                                  src.data(), device.data(), params, stripe));
+      ASSERT_TRUE(RunKernelDirect(OpenCLManager::instance(), MP_CALCMODE_OPENCL_CPU, c.name, w, h, src.data(),
+                                  device.data(), params, stripe));
       EXPECT_LE(MaxDifference(cpu, device), tolerance) << "stripe " << stripe;
     }
   }
@@ -127,8 +142,8 @@ TEST_F(Runner, DeviceOperatorsMatchTheCpuThroughTheRunner) {
       Image img = src;
       MP_Params block = params;
       ::testing::internal::CaptureStdout();
-      const int r = OpenCLManager::instance()->executeKernel(
-          c.name, w, h, img.data(), img.data(), 6, 6, &block, 3, 0.25f, 0.3f, true, true);
+      const int r = OpenCLManager::instance()->executeKernel(c.name, w, h, img.data(), img.data(), 6, 6, &block, 3,
+                                                             0.25f, 0.3f, true, true);
       const std::string log = Captured();
       MP_SetProgressSink(nullptr);
       EXPECT_EQ(r, 0);
@@ -170,19 +185,18 @@ TEST_F(Runner, ConsecutiveDeviceStepsKeepTheImageOnTheDevice) {
   MP_Params convert = ZeroParams();
   SetSRGBRoundTrip(convert);
   const Image expected = Cpu("MP_calcPixelColorSpaceConversion",
-                             Cpu("MP_calcPixelSyntheticExposePicture", src, w, h, expose), w, h,
-                             convert);
+                             Cpu("MP_calcPixelSyntheticExposePicture", src, w, h, expose), w, h, convert);
 
   OpenCLManager* m = OpenCLManager::instance();
   Image img = src;
-  EXPECT_EQ(m->executeKernel("MP_calcPixelSyntheticExposePicture", w, h, img.data(), img.data(),
-                             6, 6, &expose, -1, 0, 0, true, false),
+  EXPECT_EQ(m->executeKernel("MP_calcPixelSyntheticExposePicture", w, h, img.data(), img.data(), 6, 6, &expose, -1,
+                             0, 0, true, false),
             0);
   EXPECT_TRUE(m->hasPendingDeviceImage());
-  EXPECT_EQ(img, src);  // nothing read back yet
+  EXPECT_EQ(img, src);                                 // nothing read back yet
   std::fill(img.begin(), img.end(), uint16_t(12345));  // the host copy is not used
-  EXPECT_EQ(m->executeKernel("MP_calcPixelColorSpaceConversion", w, h, img.data(), img.data(), 6,
-                             6, &convert, -1, 0, 0, false, true),
+  EXPECT_EQ(m->executeKernel("MP_calcPixelColorSpaceConversion", w, h, img.data(), img.data(), 6, 6, &convert, -1,
+                             0, 0, false, true),
             0);
   EXPECT_FALSE(m->hasPendingDeviceImage());
   EXPECT_LE(MaxDifference(expected, img), KernelTolerance("MP_calcPixelSyntheticExposePicture"));
@@ -200,16 +214,15 @@ TEST_F(Runner, PendingDeviceResultIsReadBackBeforeACpuStep) {
   reexpose.p[0][0] = 0.4f;
   reexpose.p[1][0] = 0.6f;
   const Image expected = Cpu("MP_calcPixelReExposePicture",
-                             Cpu("MP_calcPixelSyntheticExposePicture", src, w, h, expose), w, h,
-                             reexpose);
+                             Cpu("MP_calcPixelSyntheticExposePicture", src, w, h, expose), w, h, reexpose);
   OpenCLManager* m = OpenCLManager::instance();
   Image img = src;
-  m->executeKernel("MP_calcPixelSyntheticExposePicture", w, h, img.data(), img.data(), 6, 6,
-                   &expose, -1, 0, 0, true, false);
+  m->executeKernel("MP_calcPixelSyntheticExposePicture", w, h, img.data(), img.data(), 6, 6, &expose, -1, 0, 0,
+                   true, false);
   ASSERT_TRUE(m->hasPendingDeviceImage());
   // Re-exposure is CPU-only: it runs through the dispatcher.
-  m->executeKernel("MP_calcPixelReExposePicture", w, h, img.data(), img.data(), 6, 6, &reexpose,
-                   -1, 0, 0, false, true);
+  m->executeKernel("MP_calcPixelReExposePicture", w, h, img.data(), img.data(), 6, 6, &reexpose, -1, 0, 0, false,
+                   true);
   EXPECT_FALSE(m->hasPendingDeviceImage());
   EXPECT_LE(MaxDifference(expected, img), 2 * KernelTolerance("MP_calcPixelSyntheticExposePicture"));
 }
@@ -244,8 +257,8 @@ TEST_F(Runner, EveryDeviceFailureFallsBackToTheCpu) {
   MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
   MP_Params cpuBlock = params;
   Image cpu = src;
-  OpenCLManager::instance()->executeKernel(name, w, h, cpu.data(), cpu.data(), 6, 6, &cpuBlock,
-                                           -1, 0, 0, true, true);
+  OpenCLManager::instance()->executeKernel(name, w, h, cpu.data(), cpu.data(), 6, 6, &cpuBlock, -1, 0, 0, true,
+                                           true);
   MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
 
   for (const bool stripes : {false, true}) {
@@ -258,9 +271,8 @@ TEST_F(Runner, EveryDeviceFailureFallsBackToTheCpu) {
       } else {
         MP_UI_SetUnitKernelMultiplier(0.5f);
       }
-      for (const char* key : {"fail_create_buffer_at", "fail_create_kernel", "fail_write_at",
-                              "fail_launch_at", "fail_read_at", "create_buffer_calls",
-                              "write_calls", "launches", "read_calls"})
+      for (const char* key : {"fail_create_buffer_at", "fail_create_kernel", "fail_write_at", "fail_launch_at",
+                              "fail_read_at", "create_buffer_calls", "write_calls", "launches", "read_calls"})
         fake.set(key, 0);
       fake.set(f.key, f.at);
       // Separate buffers: the source must survive, the destination gets the CPU result.
@@ -268,8 +280,8 @@ TEST_F(Runner, EveryDeviceFailureFallsBackToTheCpu) {
       Image out(src.size(), 7);
       MP_Params block = params;
       ::testing::internal::CaptureStdout();
-      const int r = OpenCLManager::instance()->executeKernel(name, w, h, in.data(), out.data(), 6,
-                                                             6, &block, -1, 0, 0, true, true);
+      const int r = OpenCLManager::instance()->executeKernel(name, w, h, in.data(), out.data(), 6, 6, &block, -1,
+                                                             0, 0, true, true);
       const std::string log = Captured();
       EXPECT_EQ(r, 0);
       EXPECT_EQ(in, src);
@@ -298,18 +310,17 @@ TEST_F(Runner, FallbackAfterAKeptDeviceImageContinuesFromIt) {
   MP_Params convert = ZeroParams();
   SetSRGBRoundTrip(convert);
   const Image expected = Cpu("MP_calcPixelColorSpaceConversion",
-                             Cpu("MP_calcPixelSyntheticExposePicture", src, w, h, expose), w, h,
-                             convert);
+                             Cpu("MP_calcPixelSyntheticExposePicture", src, w, h, expose), w, h, convert);
   OpenCLManager* m = OpenCLManager::instance();
   Image img = src;
-  m->executeKernel("MP_calcPixelSyntheticExposePicture", w, h, img.data(), img.data(), 6, 6,
-                   &expose, -1, 0, 0, true, false);
+  m->executeKernel("MP_calcPixelSyntheticExposePicture", w, h, img.data(), img.data(), 6, 6, &expose, -1, 0, 0,
+                   true, false);
   ASSERT_TRUE(m->hasPendingDeviceImage());
   fake.set("launches", 0);
   fake.set("fail_launch_at", 1);
   ::testing::internal::CaptureStdout();
-  m->executeKernel("MP_calcPixelColorSpaceConversion", w, h, img.data(), img.data(), 6, 6,
-                   &convert, -1, 0, 0, false, true);
+  m->executeKernel("MP_calcPixelColorSpaceConversion", w, h, img.data(), img.data(), 6, 6, &convert, -1, 0, 0,
+                   false, true);
   Captured();
   EXPECT_LE(MaxDifference(expected, img), KernelTolerance("MP_calcPixelSyntheticExposePicture"));
 }
@@ -345,8 +356,7 @@ TEST_F(Runner, DestroyingTheManagerReleasesListedEvents) {
   MP_Params params = ZeroParams();
   params.p[0][0] = 0.6f;
   ASSERT_TRUE(RunKernelDirect(OpenCLManager::instance(), MP_CALCMODE_OPENCL_CPU,
-                              "MP_calcPixelSyntheticExposePicture", w, h, src.data(), out.data(),
-                              params));
+                              "MP_calcPixelSyntheticExposePicture", w, h, src.data(), out.data(), params));
   EXPECT_GT(fake.get("events_created"), fake.get("events_released"));
   OpenCLManager::destroyInstance();
   EXPECT_GT(fake.get("events_created"), 0);
@@ -393,8 +403,7 @@ TEST_F(Runner, OperatorNamesMustFitTheNameBuffer) {
   Image out = Run(tooLong.c_str(), src, w, h, params, &r, &log);
   EXPECT_EQ(out, src);
   EXPECT_EQ(r, MP_SUCCESS);
-  EXPECT_NE(log.find("ERROR executeKernel: operator name missing or longer than 255"),
-            std::string::npos);
+  EXPECT_NE(log.find("ERROR executeKernel: operator name missing or longer than 255"), std::string::npos);
   out = Run(nullptr, src, w, h, params, &r);
   EXPECT_EQ(out, src);
   // 255 characters fit: an unknown name leaves the image as it is.
@@ -457,9 +466,7 @@ TEST_F(Runner, CancelNeutralValuesAndForcedCpu) {
   MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
   const Image out = Run("MP_calcPixelSyntheticExposePicture", src, w, h, params, nullptr, &log);
   EXPECT_EQ(out, Cpu("MP_calcPixelSyntheticExposePicture", src, w, h, params));
-  EXPECT_NE(log.find("MP_calcPixelSyntheticExposePicture/CPU/komplett(1,500),Err:0"),
-            std::string::npos)
-      << log;
+  EXPECT_NE(log.find("MP_calcPixelSyntheticExposePicture/CPU/komplett(1,500),Err:0"), std::string::npos) << log;
   MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
 
   // A force-CPU flag keeps a measured kernel on the CPU.
@@ -505,8 +512,8 @@ TEST_F(Runner, ExtremeKernelMultipliersAndBlocksStayDefined) {
   MP_Params clean = ZeroParams();
   clean.p[0][0] = 0.9f;
   const Image expected = Cpu(name, src, w, h, clean);
-  for (const float m : {std::numeric_limits<float>::infinity(), -1.0e30f, 3.0e38f,
-                        std::numeric_limits<float>::quiet_NaN()}) {
+  for (const float m :
+       {std::numeric_limits<float>::infinity(), -1.0e30f, 3.0e38f, std::numeric_limits<float>::quiet_NaN()}) {
     SCOPED_TRACE(m);
     MP_UI_SetUnitKernelMultiplier(m);
     MP_Params params = clean;

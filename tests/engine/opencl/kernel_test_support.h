@@ -78,10 +78,8 @@ inline MP_Params ZeroParams() {
 
 // sRGB (D65) into XYZ and back, row-major.
 inline void SetSRGBRoundTrip(MP_Params& p) {
-  const float toXYZ[9] = {0.4124f, 0.3576f, 0.1805f, 0.2126f, 0.7152f,
-                          0.0722f, 0.0193f, 0.1192f, 0.9505f};
-  const float fromXYZ[9] = {3.2406f, -1.5372f, -0.4986f, -0.9689f, 1.8758f,
-                            0.0415f, 0.0557f, -0.2040f, 1.0570f};
+  const float toXYZ[9] = {0.4124f, 0.3576f, 0.1805f, 0.2126f, 0.7152f, 0.0722f, 0.0193f, 0.1192f, 0.9505f};
+  const float fromXYZ[9] = {3.2406f, -1.5372f, -0.4986f, -0.9689f, 1.8758f, 0.0415f, 0.0557f, -0.2040f, 1.0570f};
   for (int j = 0; j < 9; ++j) {
     p.p[3][j] = toXYZ[j];
     p.p[4][j] = fromXYZ[j];
@@ -92,9 +90,9 @@ inline void SetSRGBRoundTrip(MP_Params& p) {
 // the image, in stripes of `stripeRows` rows (0: whole) as the runner cuts
 // them for an operator of radius 0, through the manager's launch routine.
 // Returns false when any call fails.
-inline bool RunKernelDirect(OpenCLManager* m, int mode, const char* kernel, uint32_t width,
-                            uint32_t height, const uint16_t* src, uint16_t* dst, MP_Params params,
-                            uint32_t stripeRows = 0, cl_program program = nullptr) {
+inline bool RunKernelDirect(OpenCLManager* m, int mode, const char* kernel, uint32_t width, uint32_t height,
+                            const uint16_t* src, uint16_t* dst, MP_Params params, uint32_t stripeRows = 0,
+                            cl_program program = nullptr) {
   const cl_context ctx = m->context(mode);
   const cl_command_queue q = m->queue(mode);
   cl_int err = CL_SUCCESS;
@@ -111,11 +109,11 @@ inline bool RunKernelDirect(OpenCLManager* m, int mode, const char* kernel, uint
   for (uint32_t y = 0; ok && y < height; y += rowsPer) {
     const uint32_t rows = std::min(rowsPer, height - y);
     params.y_offset = int(y);
-    ok = m->clEnqueueWriteBuffer(q, in, CL_TRUE, 0, rows * rowBytes,
-                                 reinterpret_cast<const uint8_t*>(src) + y * rowBytes, 0, nullptr,
-                                 nullptr) == CL_SUCCESS &&
-         m->clEnqueueWriteBuffer(q, par, CL_TRUE, 0, sizeof(MP_Params), &params, 0, nullptr,
-                                 nullptr) == CL_SUCCESS;
+    ok =
+        m->clEnqueueWriteBuffer(q, in, CL_TRUE, 0, rows * rowBytes,
+                                reinterpret_cast<const uint8_t*>(src) + y * rowBytes, 0, nullptr,
+                                nullptr) == CL_SUCCESS &&
+        m->clEnqueueWriteBuffer(q, par, CL_TRUE, 0, sizeof(MP_Params), &params, 0, nullptr, nullptr) == CL_SUCCESS;
     const cl_uint w = width, h = rows;
     ok = ok && m->clSetKernelArg(k, 0, sizeof(w), &w) == CL_SUCCESS &&
          m->clSetKernelArg(k, 1, sizeof(h), &h) == CL_SUCCESS &&
@@ -123,9 +121,9 @@ inline bool RunKernelDirect(OpenCLManager* m, int mode, const char* kernel, uint
          m->clSetKernelArg(k, 3, sizeof(cl_mem), &out) == CL_SUCCESS &&
          m->clSetKernelArg(k, 4, sizeof(cl_mem), &par) == CL_SUCCESS;
     ok = ok && m->enqueueKernel(k, 0, width, rows, 1 << 20, q, -1, 0.0f, 0.0f) == 0;
-    ok = ok && m->clEnqueueReadBuffer(q, out, CL_TRUE, 0, rows * rowBytes,
-                                      reinterpret_cast<uint8_t*>(dst) + y * rowBytes, 0, nullptr,
-                                      nullptr) == CL_SUCCESS;
+    ok = ok &&
+         m->clEnqueueReadBuffer(q, out, CL_TRUE, 0, rows * rowBytes,
+                                reinterpret_cast<uint8_t*>(dst) + y * rowBytes, 0, nullptr, nullptr) == CL_SUCCESS;
   }
   if (in) m->clReleaseMemObject(in);
   if (out) m->clReleaseMemObject(out);

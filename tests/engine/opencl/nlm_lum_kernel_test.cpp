@@ -43,8 +43,8 @@ TEST_F(NLMLumKernel, DeviceTwinsMatchTheCpuOperators) {
     MP_Params cpuParams = params;
     ASSERT_EQ(c.cpu(int(w), int(h), cpu.data(), cpu.data(), 6, 6, &cpuParams), MP_SUCCESS);
     ASSERT_GE(MP_PrepareSplineCoefficients(c.name, &params), 0);
-    ASSERT_TRUE(RunKernelDirect(OpenCLManager::instance(), MP_CALCMODE_OPENCL_CPU, c.name, w, h,
-                                src.data(), device.data(), params));
+    ASSERT_TRUE(RunKernelDirect(OpenCLManager::instance(), MP_CALCMODE_OPENCL_CPU, c.name, w, h, src.data(),
+                                device.data(), params));
     EXPECT_LE(MaxDifference(cpu, device), KernelTolerance(c.name));
   }
 }

@@ -58,8 +58,7 @@ TEST_F(Manager, DeviceLimitIsTheAllocationSizeLessOneHundredTwentyEightKiB) {
   cl_ulong bytes = 0;
   ASSERT_EQ(m->clGetPlatformIDs(1, &platform, nullptr), CL_SUCCESS);
   ASSERT_EQ(m->clGetDeviceIDs(platform, CL_DEVICE_TYPE_CPU, 1, &device, nullptr), CL_SUCCESS);
-  ASSERT_EQ(m->clGetDeviceInfo(device, CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(bytes), &bytes, nullptr),
-            CL_SUCCESS);
+  ASSERT_EQ(m->clGetDeviceInfo(device, CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(bytes), &bytes, nullptr), CL_SUCCESS);
   EXPECT_EQ(MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU), double(bytes) - 131072.0);
 }
 
@@ -125,8 +124,9 @@ TEST_F(Manager, RefusedOutOfOrderQueueIsCreatedAgainWithoutProperties) {
   const bool started = StartDevice(VEXO_FAKE_OPENCL);
   const std::string out = Captured();
   EXPECT_TRUE(started) << out;
-  EXPECT_TRUE(HasLine(out, "call clCreateCommandQueue(cpu_context, devices[0], "
-                           "command_queue_properties, &err)"));
+  EXPECT_TRUE(HasLine(out,
+                      "call clCreateCommandQueue(cpu_context, devices[0], "
+                      "command_queue_properties, &err)"));
   EXPECT_NE(OpenCLManager::instance()->queue(MP_CALCMODE_OPENCL_CPU), nullptr);
 }
 
@@ -183,20 +183,18 @@ __kernel void MP_testParamsLayout(__global Params* params, __global uint* out) {
   host.y_offset = 450;
   host.xp[6] = 1.01f;
   host.lx[1000] = 9;
-  cl_mem params = m->clCreateBuffer(ctx, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR,
-                                    MP_PARAMS_DEVICE_BYTES, &host, &err);
+  cl_mem params =
+      m->clCreateBuffer(ctx, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, MP_PARAMS_DEVICE_BYTES, &host, &err);
   ASSERT_EQ(err, CL_SUCCESS);
   cl_mem out = m->clCreateBuffer(ctx, CL_MEM_WRITE_ONLY, 20 * sizeof(cl_uint), nullptr, &err);
   ASSERT_EQ(err, CL_SUCCESS);
   m->clSetKernelArg(kernel, 0, sizeof(cl_mem), &params);
   m->clSetKernelArg(kernel, 1, sizeof(cl_mem), &out);
   const size_t one = 1;
-  ASSERT_EQ(m->clEnqueueNDRangeKernel(q, kernel, 1, nullptr, &one, &one, 0, nullptr, nullptr),
-            CL_SUCCESS);
+  ASSERT_EQ(m->clEnqueueNDRangeKernel(q, kernel, 1, nullptr, &one, &one, 0, nullptr, nullptr), CL_SUCCESS);
   ASSERT_EQ(m->clFinish(q), CL_SUCCESS);  // the queue runs out of order
   cl_uint values[20] = {};
-  ASSERT_EQ(m->clEnqueueReadBuffer(q, out, CL_TRUE, 0, sizeof(values), values, 0, nullptr, nullptr),
-            CL_SUCCESS);
+  ASSERT_EQ(m->clEnqueueReadBuffer(q, out, CL_TRUE, 0, sizeof(values), values, 0, nullptr, nullptr), CL_SUCCESS);
   m->clReleaseMemObject(out);
   m->clReleaseMemObject(params);
   m->clReleaseKernel(kernel);

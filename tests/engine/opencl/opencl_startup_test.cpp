@@ -40,8 +40,7 @@ TEST(OpenCLProbe, ExitCodesArriveAsSignedBytes) {
     QTemporaryDir runtimeDir;
     const QString folder = CopyProbeInto(probeDir);
     ScopedEnv path("LD_LIBRARY_PATH", PrepareRuntimeFolder(runtimeDir, c.runtime));
-    ScopedEnv result("FAKECL_PLATFORM_RESULT", c.platformResult ? QByteArray(c.platformResult)
-                                                                : QByteArray());
+    ScopedEnv result("FAKECL_PLATFORM_RESULT", c.platformResult ? QByteArray(c.platformResult) : QByteArray());
     EXPECT_EQ(MP_RunOpenCLProbe(folder), c.expected);
   }
 }
@@ -87,8 +86,7 @@ class Startup : public OpenCLTest {
     ::testing::internal::CaptureStdout();
     const bool used = MP_StartOpenCL(0);
     const std::string out = Captured();
-    if (measured)
-      *measured = out.find("Checking kernel specific execution speeds") != std::string::npos;
+    if (measured) *measured = out.find("Checking kernel specific execution speeds") != std::string::npos;
     return used;
   }
 
@@ -200,11 +198,10 @@ TEST(KernelSpeed, TheCpuWinsBelowTheSinglePrecisionRatio) {
     double cpu, copy, device;
     bool cpuWins;
   } cases[] = {
-      {98.0, 0.0, 100.0, true},    // 0.98 lies below the single-precision 0.98
-      {98.1, 0.0, 100.0, false},
-      {50.0, 60.0, 100.0, false},  // the copy time counts for the CPU side
-      {99.0, -5.0, 100.0, true},   // a negative copy time lowers it
-      {10.0, 0.0, 0.0, false},     // an infinite ratio: the device wins
+      {98.0, 0.0, 100.0, true},                               // 0.98 lies below the single-precision 0.98
+      {98.1, 0.0, 100.0, false}, {50.0, 60.0, 100.0, false},  // the copy time counts for the CPU side
+      {99.0, -5.0, 100.0, true},                              // a negative copy time lowers it
+      {10.0, 0.0, 0.0, false},                                // an infinite ratio: the device wins
       {inf, 0.0, 1.0, false},
   };
   for (const auto& c : cases)

@@ -30,11 +30,8 @@ inline QString CopyProbeInto(const QTemporaryDir& dir) {
 inline QByteArray PrepareRuntimeFolder(const QTemporaryDir& dir, ProbeRuntime kind) {
   const QStringList names = {QStringLiteral("libOpenCL.so"), QStringLiteral("libOpenCL.so.1")};
   switch (kind) {
-    case ProbeRuntime::System:
-      return QByteArray();
-    case ProbeRuntime::Fake:
-      QFile::copy(QStringLiteral(VEXO_FAKE_OPENCL), dir.filePath(names[0]));
-      break;
+    case ProbeRuntime::System: return QByteArray();
+    case ProbeRuntime::Fake: QFile::copy(QStringLiteral(VEXO_FAKE_OPENCL), dir.filePath(names[0])); break;
     case ProbeRuntime::NoPlatformIDs:
       QFile::copy(QStringLiteral(VEXO_FAKE_OPENCL_NOPLATFORMIDS), dir.filePath(names[0]));
       break;
@@ -55,16 +52,12 @@ class ScopedEnv {
  public:
   ScopedEnv(const char* name, const QByteArray& value)
       : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name)) {
-    if (value.isEmpty())
-      qunsetenv(name);
-    else
-      qputenv(name, value);
+    if (value.isEmpty()) qunsetenv(name);
+    else qputenv(name, value);
   }
   ~ScopedEnv() {
-    if (m_had)
-      qputenv(m_name, m_old);
-    else
-      qunsetenv(m_name);
+    if (m_had) qputenv(m_name, m_old);
+    else qunsetenv(m_name);
   }
   ScopedEnv(const ScopedEnv&) = delete;
   ScopedEnv& operator=(const ScopedEnv&) = delete;

@@ -167,10 +167,6 @@ void SmoothGeometry(MP_Params* p) {  // radius 4, loop step 1
   MP_CalcKernelGeometry(4, p);
 }
 
-
-
-
-
 void ColorEnhanceBlock(MP_Params* p) {
   SmoothGeometry(p);
   p->p[1][0] = 0.5f;
@@ -205,12 +201,6 @@ void HarmonicBlock(MP_Params* p) {
   p->p[5][0] = 0.5f, p->p[6][0] = 0.5f;
   Layer(p, 7, 0, 100);
 }
-
-
-
-
-
-
 
 // Painting looks and texture structures. Texture slots get small synthetic
 // textures when the slot is empty.
@@ -261,7 +251,8 @@ void CoffeeBlock(MP_Params* p) {
 }
 void EnsureGradient48(int slot) {
   if (!MP_UI_GetTexturePixels(slot))
-    InstallRGB48(slot, 32, 32, [](int x, int y, int c) { return c == 0 ? 2000 * x : (c == 1 ? 2000 * y : 30000); });
+    InstallRGB48(slot, 32, 32,
+                 [](int x, int y, int c) { return c == 0 ? 2000 * x : (c == 1 ? 2000 * y : 30000); });
 }
 void ToneBlock(MP_Params* p) {
   EnsureGradient48(1310);
@@ -383,8 +374,6 @@ void OverlayReliefBlock(MP_Params* p) {  // wave and puzzle
 }
 // End of the texture overlay blocks.
 
-
-
 void ColourSmoothBlock(MP_Params* p) {
   SmoothGeometry(p);
   p->p[1][0] = 0.6f;
@@ -407,7 +396,6 @@ void SnowBlock(MP_Params* p) {
   Rows(p, {0.0f, 0.5f, 0.05f});
   Layer(p, 3, 0, 100);
 }
-
 
 // Mask operators: a fresh, fully selected combined mask for every run (the
 // planes outlast the call) and "Maske anzeigen" at 100 %, so the image shows
@@ -444,9 +432,8 @@ void MaskClassBlock(MP_Params* p) {  // tolerance, smoothing, invert, show, hori
 }
 
 void GeometryWarpGlassBlock(MP_Params* p) {  // a slope texture in slot 2
-  InstallRGB48(2, 17, 13, [](int x, int y, int c) {
-    return c == 1 ? 0 : 20000 + ((x * 7 + y * 3 + c * 5) % 11) * 2500;
-  });
+  InstallRGB48(2, 17, 13,
+               [](int x, int y, int c) { return c == 1 ? 0 : 20000 + ((x * 7 + y * 3 + c * 5) % 11) * 2500; });
   Rows(p, {0.3f, 0.8f});
   p->p[2][0] = 0.8f, p->p[2][1] = 0.3f;
   Layer(p, 3, 0, 100);
@@ -478,7 +465,8 @@ void ArtisticOverlayBlock(MP_Params* p) {  // the first picture of each range
   Layer(p, 2, 0, 100);
 }
 void ArtisticThemeMosaikBlock(MP_Params* p) {  // a theme sheet of 6 x 6 pictures in slot 540
-  InstallRGB48(540, 36, 30, [](int x, int y, int c) { return ((x / 6) * 7000 + (y / 5) * 3000 + x * 300 + c * 9000) % 65536; });
+  InstallRGB48(540, 36, 30,
+               [](int x, int y, int c) { return ((x / 6) * 7000 + (y / 5) * 3000 + x * 300 + c * 9000) % 65536; });
   Rows(p, {0.0f, 0.5f, 0.5f});
   Layer(p, 3, 0, 100);
 }
@@ -555,7 +543,7 @@ const Profile kProfiles[] = {
     {"MP_calcPixelLogGradationLagrange", nullptr, 1, 2, true},
     {"MP_calcPixelGradationHSLLagrange", nullptr, 1, 2},
     {"MP_calcPixelGradationHSVLagrange", nullptr, 1, 2},
-    {"MP_calcPixelbwpoint", &LevelsBlock, -1, -1},  // sets the block's own settings
+    {"MP_calcPixelbwpoint", &LevelsBlock, -1, -1},                  // sets the block's own settings
     {"MP_calcPixelautomaticbwpoint", &AutomaticLevelsBlock, 0, 1},  // sets the block's own settings
     {"MP_calcPixelmanualbwpoint", nullptr, 2, 3},
     {"MP_calcPixelManualRGBpoint", nullptr, 6, 7},
@@ -581,7 +569,7 @@ const Profile kProfiles[] = {
     {"MP_calcPixelFractalGrain", nullptr, 4, 5, true},
     {"MP_calcPixelFractalHSVGrain", nullptr, 4, 5, true},
     {"MP_calcPixelFractalHSLGrain", nullptr, 4, 5, true},
-    {"MP_calcPixelAnalogGrain", &AnalogGrainBlock, 6, 7, true},  // installs the textures it reads
+    {"MP_calcPixelAnalogGrain", &AnalogGrainBlock, 6, 7, true},     // installs the textures it reads
     {"MP_calcPixelAnalogHSVGrain", &AnalogGrainBlock, 6, 7, true},  // installs the textures it reads
     {"MP_calcPixelAnalogHSLGrain", &AnalogGrainBlock, 6, 7, true},  // installs the textures it reads
     {"MP_calcPixelLuminanceContrast", nullptr, 4, 5, true},
@@ -602,7 +590,7 @@ const Profile kProfiles[] = {
     {"MP_calcPixelTiltShift", nullptr, 4, 5, true},
     {"MP_calcPixelTiltColor", nullptr, 4, 5},
     {"MP_calcPixelTiltGamma", nullptr, 3, 4},
-    {"MP_calcPixelBokehBlur", &BokehBlock, 6, 7, true},  // installs the textures it reads
+    {"MP_calcPixelBokehBlur", &BokehBlock, 6, 7, true},   // installs the textures it reads
     {"MP_calcPixelBokehLight", &BokehBlock, 6, 7, true},  // installs the textures it reads
     {"MP_calcPixelCombinedPrePass", nullptr, -1, -1},
     {"MP_calcPixelRAWGeometry", nullptr, -1, -1},
@@ -625,7 +613,7 @@ const Profile kProfiles[] = {
     {"MP_calcPixelLocalContrast", nullptr, 3, 4, true},
     {"MP_calcPixelEnhance", nullptr, 4, 5},
     {"MP_calcPixelDeNoiseColor", &ColourDenoiseBlock, 3, 4},  // prepares the kernel geometry
-    {"MP_calcPixelColorEnhance", &ColorEnhanceBlock, 4, 5},  // prepares the kernel geometry
+    {"MP_calcPixelColorEnhance", &ColorEnhanceBlock, 4, 5},   // prepares the kernel geometry
     {"MP_calcPixelArtworkEnhance", nullptr, 2, 3},
     {"MP_calcPixelGreyscale", nullptr, 6, 7},
     {"MP_calcPixelColorFilter", nullptr, 3, 4},
@@ -640,7 +628,7 @@ const Profile kProfiles[] = {
     {"MP_calcPixelAdjustLuminance", nullptr, 8, 9},
     {"MP_calcPixelColorGradation", nullptr, 3, 4},
     {"MP_calcPixelLogColorGradation", nullptr, 3, 4},
-    {"MP_calcPixelColorHarmonic", &HarmonicBlock, 7, 8},  // installs the textures it reads
+    {"MP_calcPixelColorHarmonic", &HarmonicBlock, 7, 8},   // installs the textures it reads
     {"MP_calcPixelColorAHarmonic", &HarmonicBlock, 7, 8},  // installs the textures it reads
     {"MP_calcPixelColorBHarmonic", &HarmonicBlock, 7, 8},  // installs the textures it reads
     {"MP_calcPixelColorCHarmonic", &HarmonicBlock, 7, 8},  // installs the textures it reads
@@ -695,11 +683,11 @@ const Profile kProfiles[] = {
     // Its last stroke chunk reports s / n < 1 and the plain copy reports nothing.
     {"MP_calcPixelHatching", nullptr, 4, 5, true, false, true},
     {"MP_calcPixelAddMicroStructure", &MicroStructureBlock, 9, 10, true},  // installs the textures it reads
-    {"MP_calcPixelStructureCoffee", &CoffeeBlock, 8, 9, true},  // installs the textures it reads
-    {"MP_calcPixelStructureGradientTone", &ToneBlock, 8, 9},  // installs the textures it reads
-    {"MP_calcPixelStructureTone", &ToneBlock, 8, 9},  // installs the textures it reads
-    {"MP_calcPixelStructureDust", &DustBlock, 6, 7, true},  // installs the textures it reads
-    {"MP_calcPixelStructureSpot", &SpotBlock, 7, 8, true},  // installs the textures it reads
+    {"MP_calcPixelStructureCoffee", &CoffeeBlock, 8, 9, true},             // installs the textures it reads
+    {"MP_calcPixelStructureGradientTone", &ToneBlock, 8, 9},               // installs the textures it reads
+    {"MP_calcPixelStructureTone", &ToneBlock, 8, 9},                       // installs the textures it reads
+    {"MP_calcPixelStructureDust", &DustBlock, 6, 7, true},                 // installs the textures it reads
+    {"MP_calcPixelStructureSpot", &SpotBlock, 7, 8, true},                 // installs the textures it reads
     {"MP_calcPixelWarp", nullptr, 4, 5, true},
     {"MP_calcPixelPlastics", nullptr, 3, 4, true},
     {"MP_calcPixelHorizon", nullptr, 3, 4, true},
@@ -757,7 +745,7 @@ const Profile kProfiles[] = {
     {"MP_calcPixelDeNoiseFlatten", nullptr, 3, 4},
     {"MP_calcPixelDeNoiseRecover", nullptr, 3, 4, true},
     {"MP_calcPixelColorSmooth", &ColourSmoothBlock, 3, 4},  // prepares the kernel geometry
-    {"MP_calcPixelSkySmooth", &ColourSmoothBlock, 3, 4},  // prepares the kernel geometry
+    {"MP_calcPixelSkySmooth", &ColourSmoothBlock, 3, 4},    // prepares the kernel geometry
     {"MP_calcPixelLocalWhitebalance", nullptr, 2, 3},
     {"MP_calcPixelMaskLocalContrast", nullptr, 8, 9, true},
     {"MP_calcPixelKirlian", nullptr, 8, 9, true},
@@ -798,30 +786,31 @@ const Profile kProfiles[] = {
     {"MP_calcPixelStyleLowKey", nullptr, 4, 5, true},
     {"MP_calcPixelStyleCross", nullptr, 6, 7, true},
     {"MP_calcPixelStyleIndianSummer", nullptr, 5, 6, true},
-    {"MP_calcPixelMaskDetail", &MaskBlock, -1, -1, true},  // starts from fresh mask planes
-    {"MP_calcPixelMaskNonDetail", &MaskBlock, -1, -1, true},  // starts from fresh mask planes
-    {"MP_calcPixelMaskLuminance", &MaskBlock, -1, -1, true},  // starts from fresh mask planes
-    {"MP_calcPixelMaskSaturation", &MaskBlock, -1, -1, true},  // starts from fresh mask planes
-    {"MP_calcPixelMaskColor", &MaskBlock, -1, -1, true},  // starts from fresh mask planes
-    {"MP_calcPixelMaskHighlights", &MaskBlock, -1, -1, true},  // starts from fresh mask planes
-    {"MP_calcPixelMaskMidtones", &MaskBlock, -1, -1, true},  // starts from fresh mask planes
-    {"MP_calcPixelMaskShadows", &MaskBlock, -1, -1, true},  // starts from fresh mask planes
-    {"MP_calcPixelMaskChannelR", &MaskBlock, -1, -1, true},  // starts from fresh mask planes
-    {"MP_calcPixelMaskChannelG", &MaskBlock, -1, -1, true},  // starts from fresh mask planes
-    {"MP_calcPixelMaskChannelB", &MaskBlock, -1, -1, true},  // starts from fresh mask planes
-    {"MP_calcPixelMaskMinMax", &MaskMinMaxBlock, -1, -1, true},  // starts from fresh mask planes
+    {"MP_calcPixelMaskDetail", &MaskBlock, -1, -1, true},              // starts from fresh mask planes
+    {"MP_calcPixelMaskNonDetail", &MaskBlock, -1, -1, true},           // starts from fresh mask planes
+    {"MP_calcPixelMaskLuminance", &MaskBlock, -1, -1, true},           // starts from fresh mask planes
+    {"MP_calcPixelMaskSaturation", &MaskBlock, -1, -1, true},          // starts from fresh mask planes
+    {"MP_calcPixelMaskColor", &MaskBlock, -1, -1, true},               // starts from fresh mask planes
+    {"MP_calcPixelMaskHighlights", &MaskBlock, -1, -1, true},          // starts from fresh mask planes
+    {"MP_calcPixelMaskMidtones", &MaskBlock, -1, -1, true},            // starts from fresh mask planes
+    {"MP_calcPixelMaskShadows", &MaskBlock, -1, -1, true},             // starts from fresh mask planes
+    {"MP_calcPixelMaskChannelR", &MaskBlock, -1, -1, true},            // starts from fresh mask planes
+    {"MP_calcPixelMaskChannelG", &MaskBlock, -1, -1, true},            // starts from fresh mask planes
+    {"MP_calcPixelMaskChannelB", &MaskBlock, -1, -1, true},            // starts from fresh mask planes
+    {"MP_calcPixelMaskMinMax", &MaskMinMaxBlock, -1, -1, true},        // starts from fresh mask planes
     {"MP_calcPixelMaskGradation", &MaskGradationBlock, -1, -1, true},  // starts from fresh mask planes
-    {"MP_calcPixelMaskArtifacts", &MaskBlock, -1, -1, true},  // starts from fresh mask planes
-    {"MP_calcPixelMaskGradient", &MaskLineBlock, -1, -1},  // starts from fresh mask planes
-    {"MP_calcPixelMaskVignette", &MaskLineBlock, -1, -1},  // starts from fresh mask planes
-    {"MP_calcPixelMaskExpVignette", &MaskExpVignetteBlock, -1, -1},  // starts from fresh mask planes
-    {"MP_calcPixelMaskSkin", &MaskClassBlock, -1, -1},  // starts from fresh mask planes
-    {"MP_calcPixelMaskProtectSkin", &MaskClassBlock, -1, -1},  // starts from fresh mask planes
-    {"MP_calcPixelMaskSky", &MaskClassBlock, -1, -1},  // starts from fresh mask planes
-    {"MP_calcPixelMaskGrass", &MaskClassBlock, -1, -1},  // starts from fresh mask planes
-    {"MP_calcPixelMaskAIDepthmap", &MaskClassBlock, -1, -1},  // starts from fresh mask planes
+    {"MP_calcPixelMaskArtifacts", &MaskBlock, -1, -1, true},           // starts from fresh mask planes
+    {"MP_calcPixelMaskGradient", &MaskLineBlock, -1, -1},              // starts from fresh mask planes
+    {"MP_calcPixelMaskVignette", &MaskLineBlock, -1, -1},              // starts from fresh mask planes
+    {"MP_calcPixelMaskExpVignette", &MaskExpVignetteBlock, -1, -1},    // starts from fresh mask planes
+    {"MP_calcPixelMaskSkin", &MaskClassBlock, -1, -1},                 // starts from fresh mask planes
+    {"MP_calcPixelMaskProtectSkin", &MaskClassBlock, -1, -1},          // starts from fresh mask planes
+    {"MP_calcPixelMaskSky", &MaskClassBlock, -1, -1},                  // starts from fresh mask planes
+    {"MP_calcPixelMaskGrass", &MaskClassBlock, -1, -1},                // starts from fresh mask planes
+    {"MP_calcPixelMaskAIDepthmap", &MaskClassBlock, -1, -1},           // starts from fresh mask planes
     // starts from fresh mask planes:
-    {"MP_calcPixelMaskAISky", &MaskClassBlock, -1, -1},    {"MP_calcPixelOffset", nullptr, 2, 3, true},
+    {"MP_calcPixelMaskAISky", &MaskClassBlock, -1, -1},
+    {"MP_calcPixelOffset", nullptr, 2, 3, true},
     {"MP_calcPixelTrapez", nullptr, 4, 5, true},
     {"MP_calcPixelDissolve", nullptr, 3, 4, true},
     {"MP_calcPixelHorMirror", nullptr, 2, 3, true},
@@ -846,41 +835,41 @@ const Profile kProfiles[] = {
     {"MP_calcPixelCubify", &ArtisticCubifyBlock, 4, 5, true},  // installs the textures it reads
     {"MP_calcPixelOrnament", nullptr, 8, 9, true},
     {"MP_calcPixelBubble", nullptr, 3, 4, true},
-    {"MP_calcPixelAirBubbles", &ArtisticBubbleImagesBlock, 5, 6, true},  // installs the textures it reads
+    {"MP_calcPixelAirBubbles", &ArtisticBubbleImagesBlock, 5, 6, true},   // installs the textures it reads
     {"MP_calcPixelSoapBubbles", &ArtisticBubbleImagesBlock, 5, 6, true},  // installs the textures it reads
-    {"MP_calcPixelFlags", &ArtisticOverlayBlock, 2, 3, true},  // installs the textures it reads
+    {"MP_calcPixelFlags", &ArtisticOverlayBlock, 2, 3, true},             // installs the textures it reads
     {"MP_calcPixelC64", nullptr, 1, 2},
     {"MP_calcPixelFotoMosaik", nullptr, 3, 4, true},
     {"MP_calcPixelThemeMosaik", &ArtisticThemeMosaikBlock, 3, 4, true},  // installs the textures it reads
     {"MP_calcPixelKaleidoskop", nullptr, 5, 6, true},
     {"MP_calcPixelPointilize", nullptr, 2, 3, true},
-    {"MP_calcPixelMotiv", &ArtisticOverlayBlock, 2, 3, true},  // installs the textures it reads
-    {"MP_calcPixelHWMotiv", &ArtisticOverlayBlock, 2, 3, true},  // installs the textures it reads
-    {"MP_calcPixelMaskAISky", &MaskClassBlock, -1, -1},  // starts from fresh mask planes
-    {"MP_calcPixelStructureLight", &OverlayLightStructureBlock, 6, 7},  // installs the textures it reads
-    {"MP_calcPixelStructureGlow", &OverlayGlowBlock, 8, 9, true},  // installs the textures it reads
-    {"MP_calcPixelStructureFirework", &OverlayBurstBlock, 8, 9, true},  // installs the textures it reads
-    {"MP_calcPixelStructureSparkler", &OverlayBurstBlock, 8, 9, true},  // installs the textures it reads
-    {"MP_calcPixelLightBorder", &OverlayBorderBlock, 8, 9, true},  // installs the textures it reads
-    {"MP_calcPixelFaultExposure", &OverlayBorderBlock, 8, 9, true},  // installs the textures it reads
-    {"MP_calcPixelStructureLaser", &OverlayBorderBlock, 8, 9, true},  // installs the textures it reads
-    {"MP_calcPixelBokehGlow", &OverlayBokehBlock, 9, 10, true},  // installs the textures it reads
-    {"MP_calcPixelBokehHeartGlow", &OverlayBokehBlock, 9, 10, true},  // installs the textures it reads
-    {"MP_calcPixelBokehStarGlow", &OverlayBokehBlock, 9, 10, true},  // installs the textures it reads
-    {"MP_calcPixelStructureNeonLights", &OverlayBokehBlock, 9, 10, true},  // installs the textures it reads
-    {"MP_calcPixelLightWindow", &OverlayWindowBlock, 6, 7, true},  // installs the textures it reads
-    {"MP_calcPixelStructureDouble", &OverlayDoubleBlock, 6, 7},  // installs the textures it reads
-    {"MP_calcPixelStructureFilmframe", &OverlayFilmframeBlock, 2, 3},  // installs the textures it reads
+    {"MP_calcPixelMotiv", &ArtisticOverlayBlock, 2, 3, true},                  // installs the textures it reads
+    {"MP_calcPixelHWMotiv", &ArtisticOverlayBlock, 2, 3, true},                // installs the textures it reads
+    {"MP_calcPixelMaskAISky", &MaskClassBlock, -1, -1},                        // starts from fresh mask planes
+    {"MP_calcPixelStructureLight", &OverlayLightStructureBlock, 6, 7},         // installs the textures it reads
+    {"MP_calcPixelStructureGlow", &OverlayGlowBlock, 8, 9, true},              // installs the textures it reads
+    {"MP_calcPixelStructureFirework", &OverlayBurstBlock, 8, 9, true},         // installs the textures it reads
+    {"MP_calcPixelStructureSparkler", &OverlayBurstBlock, 8, 9, true},         // installs the textures it reads
+    {"MP_calcPixelLightBorder", &OverlayBorderBlock, 8, 9, true},              // installs the textures it reads
+    {"MP_calcPixelFaultExposure", &OverlayBorderBlock, 8, 9, true},            // installs the textures it reads
+    {"MP_calcPixelStructureLaser", &OverlayBorderBlock, 8, 9, true},           // installs the textures it reads
+    {"MP_calcPixelBokehGlow", &OverlayBokehBlock, 9, 10, true},                // installs the textures it reads
+    {"MP_calcPixelBokehHeartGlow", &OverlayBokehBlock, 9, 10, true},           // installs the textures it reads
+    {"MP_calcPixelBokehStarGlow", &OverlayBokehBlock, 9, 10, true},            // installs the textures it reads
+    {"MP_calcPixelStructureNeonLights", &OverlayBokehBlock, 9, 10, true},      // installs the textures it reads
+    {"MP_calcPixelLightWindow", &OverlayWindowBlock, 6, 7, true},              // installs the textures it reads
+    {"MP_calcPixelStructureDouble", &OverlayDoubleBlock, 6, 7},                // installs the textures it reads
+    {"MP_calcPixelStructureFilmframe", &OverlayFilmframeBlock, 2, 3},          // installs the textures it reads
     {"MP_calcPixelStructureProjection", &OverlayProjectionBlock, 4, 5, true},  // installs the textures it reads
-    {"MP_calcPixelStructureVignette", &OverlayVignetteBlock, 4, 5, true},  // installs the textures it reads
-    {"MP_calcPixelStructureCloth", &OverlayClothBlock, 4, 5, true},  // installs the textures it reads
-    {"MP_calcPixelStructureLinen", &OverlayClothBlock, 4, 5, true},  // installs the textures it reads
-    {"MP_calcPixelStructureCrack", &OverlayClothBlock, 4, 5, true},  // installs the textures it reads
-    {"MP_calcPixelStructureStone", &OverlayStoneBlock, 6, 7, true},  // installs the textures it reads
-    {"MP_calcPixelStructurePaper", &OverlayPaperBlock, 4, 5, true},  // installs the textures it reads
-    {"MP_calcPixelStructureMetal", &OverlayMetalBlock, 5, 6, true},  // installs the textures it reads
-    {"MP_calcPixelStructureWave", &OverlayReliefBlock, 4, 5, true},  // installs the textures it reads
-    {"MP_calcPixelStructurePuzzle", &OverlayReliefBlock, 4, 5, true},  // installs the textures it reads
+    {"MP_calcPixelStructureVignette", &OverlayVignetteBlock, 4, 5, true},      // installs the textures it reads
+    {"MP_calcPixelStructureCloth", &OverlayClothBlock, 4, 5, true},            // installs the textures it reads
+    {"MP_calcPixelStructureLinen", &OverlayClothBlock, 4, 5, true},            // installs the textures it reads
+    {"MP_calcPixelStructureCrack", &OverlayClothBlock, 4, 5, true},            // installs the textures it reads
+    {"MP_calcPixelStructureStone", &OverlayStoneBlock, 6, 7, true},            // installs the textures it reads
+    {"MP_calcPixelStructurePaper", &OverlayPaperBlock, 4, 5, true},            // installs the textures it reads
+    {"MP_calcPixelStructureMetal", &OverlayMetalBlock, 5, 6, true},            // installs the textures it reads
+    {"MP_calcPixelStructureWave", &OverlayReliefBlock, 4, 5, true},            // installs the textures it reads
+    {"MP_calcPixelStructurePuzzle", &OverlayReliefBlock, 4, 5, true},          // installs the textures it reads
     {"MP_calcPixelFire", nullptr, 8, 9, true},
     {"MP_calcPixelSmoke", nullptr, 8, 9, true},
     {"MP_calcPixelPencilPaint", nullptr, 3, 4, true},
@@ -891,26 +880,26 @@ const Profile kProfiles[] = {
     {"MP_calcPixelPainting", nullptr, 2, 3, true, false, true},
     {"MP_calcPixelOelbild", nullptr, 4, 5, true},
     // The stroke passes report after every fourth pass, below the full scale.
-    {"MP_calcPixelPaintbrush", &PaintBrushBlock, 7, 8, true, false, true},  // installs the textures it reads
+    {"MP_calcPixelPaintbrush", &PaintBrushBlock, 7, 8, true, false, true},     // installs the textures it reads
     {"MP_calcPixelAquaPaintbrush", &PaintAquaBlock, 7, 8, true, false, true},  // installs the textures it reads
-    {"MP_calcPixelChalkPaint", &PaintChalkBlock, 6, 7, true},  // installs the textures it reads
+    {"MP_calcPixelChalkPaint", &PaintChalkBlock, 6, 7, true},                  // installs the textures it reads
     // Iterative tone mapping and the mask removal.
     {"MP_calcPixelTMitercontrast", nullptr, 6, 7, true},
     {"MP_calcPixelTMiterbrillance", nullptr, 6, 7, true},
     {"MP_calcPixelMaskRemove", nullptr, -1, -1, false, false, false, -1, true, &FreesTheMaskPlanes},
     // AI operators and network steps, each with the test's network in its slot.
     {"MP_calcPixelAIJpgArtifacts", &AIBlock<30, 0, 1, 2>, 2, 3, false, false, false, 30},  // loads its network
-    {"MP_calcPixelAIDayToNight", &AIBlock<31, 0, 1, 2>, 2, 3, false, false, false, 31},  // loads its network
-    {"MP_calcPixelAIOptimize", &AIBlock<32, 0, 1, 2>, 2, 3, false, false, false, 32},  // loads its network
-    {"MP_calcPixelAISunlight", &AIBlock<33, 0, 1, 2>, 2, 3, false, false, false, 33},  // loads its network
-    {"MP_calcPixelAICompress", &AIBlock<34, 0, 1, 2>, 2, 3, false, false, false, 34},  // loads its network
+    {"MP_calcPixelAIDayToNight", &AIBlock<31, 0, 1, 2>, 2, 3, false, false, false, 31},    // loads its network
+    {"MP_calcPixelAIOptimize", &AIBlock<32, 0, 1, 2>, 2, 3, false, false, false, 32},      // loads its network
+    {"MP_calcPixelAISunlight", &AIBlock<33, 0, 1, 2>, 2, 3, false, false, false, 33},      // loads its network
+    {"MP_calcPixelAICompress", &AIBlock<34, 0, 1, 2>, 2, 3, false, false, false, 34},      // loads its network
     {"MP_calcPixelAIMicrodetails", &AIBlock<35, 0, 1, 2>, 2, 3, false, false, false, 35},  // loads its network
-    {"MP_calcPixelAISharpen", &AIBlock<36, 0, 1, 2>, 2, 3, false, false, false, 36},  // loads its network
-    {"MP_calcPixelAIDenoise", &AIBlock<37, 0, 1, 2>, 2, 3, false, false, false, 37},  // loads its network
-    {"MP_calcPixelAIGlamour", &AIBlock<38, 0, 1, 2>, 2, 3, false, false, false, 38},  // loads its network
-    {"MP_calcPixelAIDetails", &AIBlock<39, 0, 1, 2>, 2, 3, false, false, false, 39},  // loads its network
+    {"MP_calcPixelAISharpen", &AIBlock<36, 0, 1, 2>, 2, 3, false, false, false, 36},       // loads its network
+    {"MP_calcPixelAIDenoise", &AIBlock<37, 0, 1, 2>, 2, 3, false, false, false, 37},       // loads its network
+    {"MP_calcPixelAIGlamour", &AIBlock<38, 0, 1, 2>, 2, 3, false, false, false, 38},       // loads its network
+    {"MP_calcPixelAIDetails", &AIBlock<39, 0, 1, 2>, 2, 3, false, false, false, 39},       // loads its network
     {"MP_calcPixelAIColorBalance", &AIBlock<40, 0, 1, 2>, 2, 3, false, false, false, 40},  // loads its network
-    {"MP_calcPixelAIColorAge", &AIBlock<41, 0, 1, 2>, 2, 3, false, false, false, 41},  // loads its network
+    {"MP_calcPixelAIColorAge", &AIBlock<41, 0, 1, 2>, 2, 3, false, false, false, 41},      // loads its network
     // Micro-detail sharpening and the HDR weights below: the network reports
     // over half the operator's share of progress.
     {"MP_calcPixelAIMDSharpen", &AIBlock<50, 1, 2, 3>, 3, 4, false, false, true, 50},  // loads its network
@@ -919,11 +908,11 @@ const Profile kProfiles[] = {
     {"MP_calcPixelDeNoiseAIQ2", &AIBlock<1, 0, 1, 2, 20>, 2, 3, false, false, false, 1},  // loads its network
     {"MP_calcPixelDeNoiseAIQ3", &AIBlock<2, 0, 1, 2, 20>, 2, 3, false, false, false, 2},  // loads its network
     {"MP_calcPixelDeNoiseAIQ4", &AIBlock<3, 0, 1, 2, 20>, 2, 3, false, false, false, 3},  // loads its network
-    {"MP_calcPixelAIBlueShadow", &AIBlock<42, 0, 1, 2>, 2, 3, false, false, false, 42},  // loads its network
+    {"MP_calcPixelAIBlueShadow", &AIBlock<42, 0, 1, 2>, 2, 3, false, false, false, 42},   // loads its network
     // Dehaze runs its black and white point step, the looks their classic
     // steps, with or without the network.
     {"MP_calcPixelAIDeHaze", &AIBlock<43, 0, 1, 2>, 2, 3, false, false, false, 43, false},  // loads its network
-    {"MP_calcPixelAIHDRContrast", &AIBlock<44, 0, 1, 2>, 2, 3, false, false, false, 44},  // loads its network
+    {"MP_calcPixelAIHDRContrast", &AIBlock<44, 0, 1, 2>, 2, 3, false, false, false, 44},    // loads its network
     // loads its network:
     {"MP_calcPixelAILandscapeAutumn", &AIBlock<90, 0, 4, 5>, 5, 6, false, false, false, 90, false},
     // loads its network:
@@ -934,15 +923,20 @@ const Profile kProfiles[] = {
     {"MP_calcPixelAILandscapeSunset", &AIBlock<93, 0, 4, 5>, 5, 6, false, false, false, 93, false},
     // loads its network:
     {"MP_calcPixelAILandscapeWinter", &AIBlock<94, 0, 4, 5>, 5, 6, false, false, false, 94, false},
-    {"MP_calcPixelAIArtwork2", &AIBlock<150, 0, -1, 5>, 5, 6, false, false, false, 150, false},  // loads its network
-    {"MP_calcPixelAIArtwork5", &AIBlock<151, 0, -1, 5>, 5, 6, false, false, false, 151, false},  // loads its network
-    {"MP_calcPixelAIArtwork6", &AIBlock<152, 0, -1, 5>, 5, 6, false, false, false, 152, false},  // loads its network
-    {"MP_calcPixelAIArtwork9", &AIBlock<153, 0, -1, 5>, 5, 6, false, false, false, 153, false},  // loads its network
-    {"MP_calcPixelAIFairytale", &AIBlock<154, 0, -1, 4>, 4, 5, false, false, false, 154, false},  // loads its network
-    {"MP_calcPixelTMiterAI01", &TMiterAIBlock<60>, 6, 7, true, false, false, 60},  // loads its network
-    {"MP_calcPixelTMiterAI02", &TMiterAIBlock<61>, 6, 7, true, false, false, 61},  // loads its network
-    {"MP_calcPixelTMiterAI03", &TMiterAIBlock<62>, 6, 7, true, false, false, 62},  // loads its network
-    {"MP_calcPixelTMiterAI04", &TMiterAIBlock<63>, 6, 7, true, false, false, 63},  // loads its network
+    {"MP_calcPixelAIArtwork2", &AIBlock<150, 0, -1, 5>, 5, 6, false, false, false, 150,
+     false},  // loads its network
+    {"MP_calcPixelAIArtwork5", &AIBlock<151, 0, -1, 5>, 5, 6, false, false, false, 151,
+     false},  // loads its network
+    {"MP_calcPixelAIArtwork6", &AIBlock<152, 0, -1, 5>, 5, 6, false, false, false, 152,
+     false},  // loads its network
+    {"MP_calcPixelAIArtwork9", &AIBlock<153, 0, -1, 5>, 5, 6, false, false, false, 153,
+     false},  // loads its network
+    {"MP_calcPixelAIFairytale", &AIBlock<154, 0, -1, 4>, 4, 5, false, false, false, 154,
+     false},                                                                        // loads its network
+    {"MP_calcPixelTMiterAI01", &TMiterAIBlock<60>, 6, 7, true, false, false, 60},   // loads its network
+    {"MP_calcPixelTMiterAI02", &TMiterAIBlock<61>, 6, 7, true, false, false, 61},   // loads its network
+    {"MP_calcPixelTMiterAI03", &TMiterAIBlock<62>, 6, 7, true, false, false, 62},   // loads its network
+    {"MP_calcPixelTMiterAI04", &TMiterAIBlock<63>, 6, 7, true, false, false, 63},   // loads its network
     {"MP_calcPixelTMiterAIU01", &TMiterAIBlock<70>, 6, 7, true, false, false, 70},  // loads its network
     {"MP_calcPixelTMiterAIU02", &TMiterAIBlock<71>, 6, 7, true, false, false, 71},  // loads its network
     {"MP_calcPixelTMiterAIU03", &TMiterAIBlock<72>, 6, 7, true, false, false, 72},  // loads its network
@@ -1038,7 +1032,7 @@ bool WritesGreyPlane(const std::string& name) {
 
 const char* KnownReason(const std::string& name, const char* invariant) {
   if (WritesGreyPlane(name) && (std::strcmp(invariant, "InPlaceEqualsSeparateBuffers") == 0 ||
-                                 std::strcmp(invariant, "PreSmoothingKeepsThreadAndBufferInvariance") == 0))
+                                std::strcmp(invariant, "PreSmoothingKeepsThreadAndBufferInvariance") == 0))
     return "writes a grey weight plane, not an RGB image: the destination cannot be the source";
   for (const KnownException& e : kKnownExceptions)
     if (name == e.name && std::strcmp(invariant, e.invariant) == 0) return e.reason;
@@ -1134,8 +1128,7 @@ class OperatorInvariants : public ::testing::TestWithParam<Case> {
     const char* test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::string invariant = test;
     invariant = invariant.substr(0, invariant.find('/'));
-    if (const char* reason = KnownReason(c.name, invariant.c_str()))
-      GTEST_SKIP() << "known exception: " << reason;
+    if (const char* reason = KnownReason(c.name, invariant.c_str())) GTEST_SKIP() << "known exception: " << reason;
   }
 };
 
@@ -1147,7 +1140,10 @@ constexpr int W = 41, H = 37;
 // 2k + 3 put slider k alone at its upper or its lower end.
 bool IsSlider(const MP_Arg& a) {
   switch (a.kind) {
-    case MP_ArgKind::Level: case MP_ArgKind::Percent: case MP_ArgKind::Angle: case MP_ArgKind::Switch:
+    case MP_ArgKind::Level:
+    case MP_ArgKind::Percent:
+    case MP_ArgKind::Angle:
+    case MP_ArgKind::Switch:
     case MP_ArgKind::Count: return true;
     case MP_ArgKind::Choice: return a.name != "Ebenenmodus";
     default: return false;
@@ -1184,7 +1180,8 @@ int TableVariant(const Case& c, MP_ArgTable table) {
   MP_UI_SetPrecalcSmooth(0);
   int pick = 0;
   for (int v = 0; v < variants; ++v) {
-    const Image out = RunSep(c.driver, src, W, H, [table, v] { return TableBlock(table, v); }, 2);
+    const Image out = RunSep(
+        c.driver, src, W, H, [table, v] { return TableBlock(table, v); }, 2);
     if (c.profile.effect ? c.profile.effect(src, out) : MeanAbsDiff(out, src) > 1.0) {
       pick = v;
       break;
@@ -1200,19 +1197,16 @@ BlockMaker Maker(const Case& c) {
     if (!c.profile.fill && c.registered && MP_HasOperatorArgs(c.name.c_str()))
       return TableBlock(table, TableVariant(c, table));
     auto p = Block();
-    if (c.profile.fill)
-      c.profile.fill(p.get());
-    else
-      GenericBlock(p.get(), c.profile.layerRow);
+    if (c.profile.fill) c.profile.fill(p.get());
+    else GenericBlock(p.get(), c.profile.layerRow);
     return p;
   };
 }
 
 // The source value an operator writes back for a pixel it leaves alone.
 uint16_t Untouched(const Case& c, uint16_t v) {
-  return c.profile.shiftedSource
-             ? uint16_t(int((float(v) * MP_U16_TO_FLOAT * 0.999f + 0.001f) * 65535.0f))
-             : RoundTrip(v);
+  return c.profile.shiftedSource ? uint16_t(int((float(v) * MP_U16_TO_FLOAT * 0.999f + 0.001f) * 65535.0f))
+                                 : RoundTrip(v);
 }
 
 TEST_P(OperatorInvariants, ChangesTheImageAndIgnoresTheThreadCount) {
@@ -1267,7 +1261,7 @@ TEST_P(OperatorInvariants, LayerOpacityZeroReturnsTheSource) {
   };
   const Image out = RunSep(c.driver, src, W, H, mk, 4);
   ASSERT_EQ(out.size(), src.size()) << c.name;
-    ASSERT_FALSE(src.empty());
+  ASSERT_FALSE(src.empty());
   for (size_t i = 0; i < src.size(); ++i)
     ASSERT_NEAR(int(out[i]), int(Untouched(c, src[i])), 1) << c.name << " at " << i;
 }
@@ -1400,8 +1394,7 @@ TEST_P(OperatorInvariants, RunsByNameAndReportsWithinItsShareOfProgress) {
   auto p = Maker(c)();
   g_reports.clear();
   MP_SetProgressSink(&Collect);
-  const int rc = MP_calcPixelByName(c.name.c_str(), W, H, s.data(), d.data(), 6, 6, p.get(), 3,
-                                    0.25f, 0.5f);
+  const int rc = MP_calcPixelByName(c.name.c_str(), W, H, s.data(), d.data(), 6, 6, p.get(), 3, 0.25f, 0.5f);
   MP_SetProgressSink(nullptr);
   ASSERT_EQ(rc, MP_SUCCESS);
   EXPECT_EQ(d, direct);
@@ -1427,8 +1420,7 @@ TEST_P(OperatorInvariants, IsRegisteredUnderItsName) {
   EXPECT_TRUE(d != nullptr || pd != nullptr);
   // The name's driver gives what the listed driver gives.
   const Image src = Textured(W, H, 61);
-  EXPECT_EQ(RunSep(c.driver, src, W, H, Maker(c), 2),
-            RunSep(d ? Driver(d) : c.driver, src, W, H, Maker(c), 2));
+  EXPECT_EQ(RunSep(c.driver, src, W, H, Maker(c), 2), RunSep(d ? Driver(d) : c.driver, src, W, H, Maker(c), 2));
 }
 
 INSTANTIATE_TEST_SUITE_P(All, OperatorInvariants, ::testing::ValuesIn(AllCases()),

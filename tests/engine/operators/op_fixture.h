@@ -86,7 +86,7 @@ using BlockMaker = std::function<std::unique_ptr<MP_Params>()>;
 
 // Runs the driver into a separate destination with `threads` engine threads.
 inline Image RunSep(Driver d, const Image& src, int w, int h, const BlockMaker& mk, int threads = 4,
-                 int* rc = nullptr) {
+                    int* rc = nullptr) {
   MP_SetEngineThreadCount(threads);
   Image s = src, dst(src.size(), 0);
   auto p = mk();
@@ -95,8 +95,7 @@ inline Image RunSep(Driver d, const Image& src, int w, int h, const BlockMaker& 
   return dst;
 }
 
-inline Image RunInPlace(Driver d, const Image& src, int w, int h, const BlockMaker& mk,
-                        int threads = 4) {
+inline Image RunInPlace(Driver d, const Image& src, int w, int h, const BlockMaker& mk, int threads = 4) {
   MP_SetEngineThreadCount(threads);
   Image s = src;
   auto p = mk();

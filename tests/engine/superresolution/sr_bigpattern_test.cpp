@@ -124,8 +124,8 @@ TEST_F(SRBigPatternTest, WeightSumsNeverWrap) {
   g_SR.SRbps = 1 | 2 | 4;  // r = 1, 2, 3: c = 3
   g_SR.SRbpgs = 1;
   g_SR.SRbpvh = 511;
-  g_SR.SRbpbm = 0;         // every laid pixel weighs r
-  g_SR.SRbpbw = 21840;     // 3 x 21840 = 65520: 15 below the limit
+  g_SR.SRbpbm = 0;      // every laid pixel weighs r
+  g_SR.SRbpbw = 21840;  // 3 x 21840 = 65520: 15 below the limit
   MP_SR_ApplyBigPatterns();
   const Image out = Take(W, H);
   // Dominated by the result's own weight: close to the result everywhere.
@@ -160,7 +160,7 @@ TEST_F(SRBigPatternTest, SplitViewsPaintSourceAndDividers) {
   out = Take(W, H);
   EXPECT_EQ(at(out, 999, 0), 749);  // the middle half moved right
   EXPECT_EQ(at(out, 501, 0), 251);
-  EXPECT_EQ(at(out, 0, 0), 100 * 25);  // source column 25 at x = 250
+  EXPECT_EQ(at(out, 0, 0), 100 * 25);              // source column 25 at x = 250
   EXPECT_EQ(at(out, 500, 0), (250 >> 1) + 32767);  // the divider on the moved column
 
   // The inset: source rows at the bottom, top row and right column brightened.

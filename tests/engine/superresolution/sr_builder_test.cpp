@@ -215,7 +215,8 @@ TEST_F(SRBuilderTest, ThreadShareCapsSlotsAndSRavgComesBack) {
   // A picture of period 4 repeats its blocks and fills its slots quickly.
   for (int y = 0; y < kH; ++y)
     for (int x = 0; x < kW; ++x)
-      for (int c = 0; c < 3; ++c) image[(size_t(y) * kW + x) * 3 + c] = uint16_t(((x % 4) * 4 + y % 4) * 4000 + c * 300);
+      for (int c = 0; c < 3; ++c)
+        image[(size_t(y) * kW + x) * 3 + c] = uint16_t(((x % 4) * 4 + y % 4) * 4000 + c * 300);
   struct Case {
     int threads, avg, perThread, merged;
   };
@@ -343,15 +344,18 @@ TEST_F(SRBuilderTest, SourcesAreRestoredAlsoWhenACancelArrivesMidBuild) {
     // First count the reports of an uncancelled build, then cancel after each of them.
     g_cancelAfter = -1;
     g_reports = 0;
-    if (threaded) Threaded(1); else Plain(1);
+    if (threaded) Threaded(1);
+    else Plain(1);
     const int reports = g_reports;
     ASSERT_GT(reports, 4);
     for (int n = 0; n <= reports; ++n) {
       MP_UI_SetCancelRequest(n == 0 ? 1 : 0);  // n = 0: cancelled before the build starts
       g_cancelAfter = n;
       g_reports = 0;
-      if (threaded) Threaded(1); else Plain(1);
-      const std::string what = std::string(threaded ? "threaded" : "plain") + ", cancel at report " + std::to_string(n);
+      if (threaded) Threaded(1);
+      else Plain(1);
+      const std::string what =
+          std::string(threaded ? "threaded" : "plain") + ", cancel at report " + std::to_string(n);
       ASSERT_EQ(source, sourceBefore) << what;
       ASSERT_EQ(image, imageBefore) << what;
       ASSERT_EQ(snapshot(0, false), t0) << what;

@@ -38,11 +38,20 @@ std::vector<T> Reference(const std::vector<T>& in, int w, int h, int op) {
     for (int x = 0; x < w; ++x) {
       int nx = x, ny = y;
       switch (op) {
-        case 0: nx = w - 1 - x; break;                        // mirror
-        case 1: ny = h - 1 - y; break;                        // flip
-        case 2: nx = w - 1 - x; ny = h - 1 - y; break;        // half turn
-        case 3: nx = y; ny = w - 1 - x; break;                // left
-        case 4: nx = h - 1 - y; ny = x; break;                // right
+        case 0: nx = w - 1 - x; break;  // mirror
+        case 1: ny = h - 1 - y; break;  // flip
+        case 2:
+          nx = w - 1 - x;
+          ny = h - 1 - y;
+          break;  // half turn
+        case 3:
+          nx = y;
+          ny = w - 1 - x;
+          break;  // left
+        case 4:
+          nx = h - 1 - y;
+          ny = x;
+          break;  // right
       }
       for (int c = 0; c < 3; ++c) out[(size_t(ny) * ow + nx) * 3 + c] = in[(size_t(y) * w + x) * 3 + c];
     }
@@ -72,7 +81,8 @@ void Apply(std::vector<uint32_t>& v, int w, int h, int op) {
 struct Size {
   int w, h;
 };
-constexpr Size kSizes[] = {{1, 1}, {3, 2}, {1, 7}, {7, 1}, {2, 2}, {16, 100}, {100, 20}, {17, 32}, {37, 53}, {64, 48}};
+constexpr Size kSizes[] = {{1, 1},    {3, 2},    {1, 7},   {7, 1},   {2, 2},
+                           {16, 100}, {100, 20}, {17, 32}, {37, 53}, {64, 48}};
 
 template <class T>
 void CheckAllOperations() {
@@ -116,7 +126,7 @@ TEST(SRGeometry, QuarterTurnsOfThreeByTwo) {
   for (int i = 0; i < 6; ++i) v[i * 3] = uint16_t(i + 1);
   std::vector<uint16_t> left = v, right = v;
   ASSERT_EQ(MP_SR_MT_RotateLeftImage(left.data(), 3, 2), 1);
-  EXPECT_EQ(left[0], 3);       // old top-right becomes the new top-left
+  EXPECT_EQ(left[0], 3);  // old top-right becomes the new top-left
   ASSERT_EQ(MP_SR_MT_RotateRightImage(right.data(), 3, 2), 1);
   EXPECT_EQ(right[1 * 3], 1);  // old top-left becomes the new top-right (2 wide)
 }

@@ -205,9 +205,16 @@ TEST_F(SRGrainTest, TexturePositionsWrapAsRepeatedSubtractionDid) {
     int64_t first, end;  // rows first .. end - 1
   };
   const Case cases[] = {
-      {512, 0, 4096}, {32, 0, 4096}, {7, 0, 4096}, {2, 0, 4096}, {1, 0, 4096}, {3, 1000000, 1000300},
+      {512, 0, 4096},
+      {32, 0, 4096},
+      {7, 0, 4096},
+      {2, 0, 4096},
+      {1, 0, 4096},
+      {3, 1000000, 1000300},
       // Tall pictures, where subtracting took y / side steps per row.
-      {1, 2000000, 2000001}, {2, 9000000, 9000001}, {7, 14000000, 14000001},
+      {1, 2000000, 2000001},
+      {2, 9000000, 9000001},
+      {7, 14000000, 14000001},
   };
   for (const Case& c : cases)
     for (int64_t y = c.first; y < c.end; ++y)

@@ -101,8 +101,7 @@ class SRMatchingTest : public ::testing::Test {
   }
 
   // Runs `task` over the whole source in `bands` column bands.
-  Image Run(MP_TaskFunc task, const Image& src, int w, int h, int shift, int m, int bands = 1,
-            Image dst = {}) {
+  Image Run(MP_TaskFunc task, const Image& src, int w, int h, int shift, int m, int bands = 1, Image dst = {}) {
     if (dst.empty()) dst.assign(size_t(4) * w * h * 3, 0);
     SRMatchJob job{};
     job.W = 2 * w;
@@ -230,8 +229,8 @@ TEST_F(SRMatchingTest, ArrangementSetsFindTurnedAndPermutedRecords) {
 }
 
 TEST_F(SRMatchingTest, DeepModeAveragesAcceptedCandidatesUpToTheLimit) {
-  Install({At(kQ, 0, 1000, 1000, 1000, 1000), At(kQ, 1, 2000, 2000, 2000, 2000),
-           At(kQ, 2, 6000, 6000, 6000, 6000)});
+  Install(
+      {At(kQ, 0, 1000, 1000, 1000, 1000), At(kQ, 1, 2000, 2000, 2000, 2000), At(kQ, 2, 6000, 6000, 6000, 6000)});
   g_SR.SRmse = 1024;
   const Image src = Block(kP[0], kP[1], kP[2], kP[3]);
   g_SR.SRpds = 2;
@@ -361,9 +360,10 @@ TEST_F(SRMatchingTest, SharedCacheGivesTheSingleThreadResult) {
   // concurrent tasks.
   std::vector<Rec> recs;
   for (int i = 0; i < 2000; ++i)
-    recs.push_back({(i * 37) % SR_CLASS_COUNT,
-                    {uint16_t(i & 255), uint16_t((i * 7) & 255), uint16_t((i * 13) & 255), uint16_t((i * 3) & 255)},
-                    {uint16_t(i * 11), uint16_t(i * 5), uint16_t(i * 17), uint16_t(i * 23)}});
+    recs.push_back(
+        {(i * 37) % SR_CLASS_COUNT,
+         {uint16_t(i & 255), uint16_t((i * 7) & 255), uint16_t((i * 13) & 255), uint16_t((i * 3) & 255)},
+         {uint16_t(i * 11), uint16_t(i * 5), uint16_t(i * 17), uint16_t(i * 23)}});
   Install(recs);
   const int w = 64, h = 48;
   g_SR.SRpcbit = 5;
@@ -414,9 +414,9 @@ TEST_F(SRMatchingTest, GammaLoopAdaptiveLevelsAndFlatExit) {
   for (int g = 0; g < 16; ++g) MP_SR_CalcGammaTable(g < 4 ? 1.0f : 2.0f, g, 0);
   first = 0;
   last = 15;
-  g_SR.SReq = 2000;                         // F = 3700
+  g_SR.SReq = 2000;  // F = 3700
   const int F = (2000 * 185) / 100;
-  const int d = F * 13 / 10;                // sigma about 1.3 F: levels 1 and 2 hold, 3 does not
+  const int d = F * 13 / 10;  // sigma about 1.3 F: levels 1 and 2 hold, 3 does not
   const Image src = Block(30000 - d, 30000 + d, 30000 - d, 30000 + d);
   g_SR.gammaadaptive = 256;
   g_SR.SRbc = 1;  // no neighbour classes and no records: the interpolation
@@ -548,8 +548,7 @@ TEST_F(SRMatchingTest, RunSearchEqualsTheSearchPerClass) {
           MP_SR_SetMatchSweepOnce(path.once);
           ASSERT_EQ(perClass.size(), 40u);
           for (size_t i = 0; i < blocks.size(); ++i)
-            EXPECT_EQ(perClass[i], Run(&MP_SR_MatchBlocks, blocks[i], 2, 2, 0, 1))
-                << "block " << i << path.name;
+            EXPECT_EQ(perClass[i], Run(&MP_SR_MatchBlocks, blocks[i], 2, 2, 0, 1)) << "block " << i << path.name;
         }
         MP_CPU_ResetCap();
         MP_SR_SetMatchSweepOnce(true);

@@ -73,8 +73,8 @@ double FixedPart() { return 1248.0 * 1048576.0 + 4.0 * double((g_patchList.entri
 // counts no doubling instead of converting an out-of-range float.
 TEST_F(SRMemoryTest, EstimateTakesFactorsWithoutATargetSize) {
   const double plain = MP_SR_EstimateMemory(1.0f, 1000, 1000, 0xF800, 0, 0.0f, 0, 0, 0, 0, 0, 1, 0, 0);
-  for (float zoom : {std::nanf(""), std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
-                     3.0e9f, 1.0e30f}) {
+  for (float zoom : {std::nanf(""), std::numeric_limits<float>::infinity(),
+                     -std::numeric_limits<float>::infinity(), 3.0e9f, 1.0e30f}) {
     const double e = MP_SR_EstimateMemory(zoom, 1000, 1000, 0xF800, 0, 0.0f, 0, 0, 0, 0, 0, 1, 0, 0);
     EXPECT_TRUE(std::isfinite(e)) << zoom;
     EXPECT_EQ(e, plain) << zoom;
@@ -336,7 +336,9 @@ TEST_F(SRMemoryTest, RendersOnKeptMemoryMatchRendersOnFreshMemory) {
     MP_SR_FreePatchCache();
     const std::vector<uint16_t> fresh = Render(argsA);
     ASSERT_FALSE(fresh.empty());
-    if (preset == srtest::Preset::Heavy) { EXPECT_GT(MP_SR_StackBytes(), 0u); }
+    if (preset == srtest::Preset::Heavy) {
+      EXPECT_GT(MP_SR_StackBytes(), 0u);
+    }
     EXPECT_GT(g_patchList.capacitySlots, 0);  // kept after the render
     ASSERT_FALSE(Render(argsB).empty());
     MP_SR_FreePatchCache();  // the cache is not what this compares
@@ -437,9 +439,9 @@ TEST_F(SRMemoryTest, RenderSucceedsUnderALimitJustAboveItsPeak) {
   run.store(false);
   sampler.join();
   const double need = peak.load() - before;
-  const double estimate = MP_SR_EstimateMemory(2.0f, pic.w, pic.h, a.SRpr, a.subpixel, a.sharpen, a.sharpenodrv,
-                                                a.mode, a.SRpmal, a.denoisealias, a.qualityalias, a.gammaalias,
-                                                a.symalias, a.multiexp);
+  const double estimate =
+      MP_SR_EstimateMemory(2.0f, pic.w, pic.h, a.SRpr, a.subpixel, a.sharpen, a.sharpenodrv, a.mode, a.SRpmal,
+                           a.denoisealias, a.qualityalias, a.gammaalias, a.symalias, a.multiexp);
   RecordProperty("peak_MiB", std::to_string(need));
   RecordProperty("estimate_MiB", std::to_string(estimate));
   ASSERT_GT(need, 100.0);  // the patch lists alone take more

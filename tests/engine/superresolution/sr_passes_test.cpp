@@ -195,9 +195,8 @@ TEST_F(SRPassesTest, GammaPatchStepDecidesWhichPassesBuildTheList) {
     g_SR.gammaalias = c.G;
     g_SR.gammaaliasps = c.step;
     Result(w, h);
-    const std::string log = Logged([&] {
-      CalcSuperResolution_doGammaPasses(0, 1, 1, im.data(), w, h, 0, 0, 0, -1, 0.0f, 1.0f);
-    });
+    const std::string log =
+        Logged([&] { CalcSuperResolution_doGammaPasses(0, 1, 1, im.data(), w, h, 0, 0, 0, -1, 0.0f, 1.0f); });
     EXPECT_EQ(Count(log, "Create Patchlist (1/1 Image)"), c.builds) << c.G << " " << c.step;
     EXPECT_EQ(Count(log, "SuperResolution (Thr: 4, Packs: 1, 16/12, PpT:"), c.gammaPasses);
     EXPECT_EQ(Count(log, "SuperResolution (Thr: 4, Packs: 1) "), c.G == 1 || c.step != 99 ? c.G : 0);
@@ -249,9 +248,8 @@ TEST_F(SRPassesTest, AliasPassesVaryTheirSettingsAndRestoreThem) {
   g_SR.SRpstp = 0.5f;
   MP_SR_CalcRenderTables();
   Result(w, h);
-  const std::string log = Logged([&] {
-    CalcSuperResolution_doCalc(0, 1, 1, nullptr, im.data(), w, h, 0, 38, 0, -1, 0.0f, 1.0f);
-  });
+  const std::string log =
+      Logged([&] { CalcSuperResolution_doCalc(0, 1, 1, nullptr, im.data(), w, h, 0, 38, 0, -1, 0.0f, 1.0f); });
   for (const char* line : {"Denoise Alias: 00 -> SRpdn: 0.000000", "Denoise Alias: 01 -> SRpdn: 0.100000",
                            "Denoise Alias: 02 -> SRpdn: 0.200000", "Denoise Alias: 03 -> SRpdn: 0.300000",
                            "Quality Alias: 00 -> SRpm: 01 - SRpmt: 01 - SRpstp: 0.445000 - patchtype: 33",

@@ -129,8 +129,8 @@ TEST_F(SRPatchBodiesTest, CandidateExtraction) {
   const Block blue{{0, 0, 0, 0}, {60000, 60000, 60000, 60000}, {0, 40000, 20000, 60000}};
   std::vector<uint32_t> lo;
   ASSERT_EQ(Extract(blue, 1, &lo), 3);
-  EXPECT_EQ(lo[0 * 4 + 1], 40000u);               // B
-  EXPECT_EQ(lo[1 * 4 + 1], (0u + 40000u) / 2);    // R-B blend, the mean
+  EXPECT_EQ(lo[0 * 4 + 1], 40000u);                 // B
+  EXPECT_EQ(lo[1 * 4 + 1], (0u + 40000u) / 2);      // R-B blend, the mean
   EXPECT_EQ(lo[2 * 4 + 1], (60000u + 40000u) / 2);  // G-B blend
   // All flat: nothing.
   const Block flat{{100, 100, 100, 100}, {9000, 9000, 9000, 9000}, {500, 500, 500, 500}};
@@ -147,7 +147,8 @@ TEST_F(SRPatchBodiesTest, CandidateExtraction) {
 TEST_F(SRPatchBodiesTest, InsertionKeyValuesAndCap) {
   TestList list;
   // One candidate (R): low values 0x1000.. differ enough; high block constant per position.
-  const Block blk{{0x1000, 0x9000, 0x3000, 0xF000}, {0x1000, 0x9000, 0x3000, 0xF000}, {0x1000, 0x9000, 0x3000, 0xF000}};
+  const Block blk{
+      {0x1000, 0x9000, 0x3000, 0xF000}, {0x1000, 0x9000, 0x3000, 0xF000}, {0x1000, 0x9000, 0x3000, 0xF000}};
   const std::vector<uint16_t> low = LowPicture(blk);
   std::vector<uint16_t> high(4 * 4 * 3, 0);
   const uint16_t answer[4] = {0xFF00, 0x1000, 0x2000, 0x8000};
@@ -177,7 +178,8 @@ TEST_F(SRPatchBodiesTest, InsertionKeyValuesAndCap) {
 
 TEST_F(SRPatchBodiesTest, SumsOfAFullSlotDoNotOverflow) {
   TestList list;
-  const Block blk{{0x0000, 0xF800, 0x0000, 0xF800}, {0x0000, 0xF800, 0x0000, 0xF800}, {0x0000, 0xF800, 0x0000, 0xF800}};
+  const Block blk{
+      {0x0000, 0xF800, 0x0000, 0xF800}, {0x0000, 0xF800, 0x0000, 0xF800}, {0x0000, 0xF800, 0x0000, 0xF800}};
   const std::vector<uint16_t> low = LowPicture(blk);
   const std::vector<uint16_t> high(4 * 4 * 3, 0xFFFF);
   g_SR.SRavg = 255;
@@ -192,7 +194,8 @@ TEST_F(SRPatchBodiesTest, SymmetricQueryLandsInOneSlotUnderEveryRow) {
   // Quantised values all equal, raw values not flat before quantisation? They
   // must not be flat, so spread them inside one quantisation step.
   g_SR.SReq = 10;
-  const Block blk{{0x4000, 0x4700, 0x4100, 0x4600}, {0x4000, 0x4700, 0x4100, 0x4600}, {0x4000, 0x4700, 0x4100, 0x4600}};
+  const Block blk{
+      {0x4000, 0x4700, 0x4100, 0x4600}, {0x4000, 0x4700, 0x4100, 0x4600}, {0x4000, 0x4700, 0x4100, 0x4600}};
   const std::vector<uint16_t> low = LowPicture(blk);
   const std::vector<uint16_t> high(4 * 4 * 3, 0x8000);
   RunBody(false, list, low, high, 6);

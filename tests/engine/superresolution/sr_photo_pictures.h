@@ -212,8 +212,7 @@ inline Picture AreaShrink(const Picture& p, int k) {
 // and an enlargement by k give back.
 inline Picture Crop(const Picture& p, int w, int h) {
   Picture q{w, h, std::vector<uint16_t>(size_t(w) * h * 3)};
-  for (int y = 0; y < h; ++y)
-    std::copy(p.at(0, y), p.at(0, y) + size_t(w) * 3, q.at(0, y));
+  for (int y = 0; y < h; ++y) std::copy(p.at(0, y), p.at(0, y) + size_t(w) * 3, q.at(0, y));
   return q;
 }
 
@@ -258,9 +257,7 @@ inline std::vector<double> LocalDeviation(const Picture& p, int r) {
 struct Plane {
   int w = 0, h = 0;
   std::vector<double> v;
-  double at(int x, int y) const {
-    return v[size_t(std::clamp(y, 0, h - 1)) * w + std::clamp(x, 0, w - 1)];
-  }
+  double at(int x, int y) const { return v[size_t(std::clamp(y, 0, h - 1)) * w + std::clamp(x, 0, w - 1)]; }
 };
 
 // value(pixel) of every pixel, low-passed.

@@ -111,8 +111,9 @@ TEST_F(SRRenderTest, TargetSizesAndDoublingCounts) {
     int tw, th, n;
   };
   const Case cases[] = {
-      {1.0f, 100, 100, 3, 100, 100, 1},   {1.5f, 101, 33, 0, 152, 50, 1},   {1.5f, 101, 33, 2, 152, 50, 3},
-      {3.3f, 1000, 1500, 0, 3300, 4950, 2}, {2.0001f, 100, 100, 1, 200, 200, 2}, {0.37f, 3000, 2000, 4, 1110, 740, 1},
+      {1.0f, 100, 100, 3, 100, 100, 1},    {1.5f, 101, 33, 0, 152, 50, 1},
+      {1.5f, 101, 33, 2, 152, 50, 3},      {3.3f, 1000, 1500, 0, 3300, 4950, 2},
+      {2.0001f, 100, 100, 1, 200, 200, 2}, {0.37f, 3000, 2000, 4, 1110, 740, 1},
       {200.0f, 10, 10, 0, 2000, 2000, 8},
   };
   for (const Case& c : cases) {
@@ -143,8 +144,13 @@ TEST_F(SRRenderTest, RefusesMissingPicturesAndEmptySizes) {
     int w, h;
   };
   const Case refused[] = {
-      {std::numeric_limits<float>::quiet_NaN(), 8, 8}, {inf, 8, 8}, {-inf, 8, 8}, {-2.0f, 8, 8}, {1e30f, 8, 8},
-      {std::nextafter(SR_MAX_ZOOM, inf), 1, 1}, {SR_MAX_ZOOM, 40000, 8},  // 40000 x 65536 is no int
+      {std::numeric_limits<float>::quiet_NaN(), 8, 8},
+      {inf, 8, 8},
+      {-inf, 8, 8},
+      {-2.0f, 8, 8},
+      {1e30f, 8, 8},
+      {std::nextafter(SR_MAX_ZOOM, inf), 1, 1},
+      {SR_MAX_ZOOM, 40000, 8},  // 40000 x 65536 is no int
   };
   for (const Case& c : refused) {
     a = srtest::ZoomArgs(src.data(), c.w, c.h, c.zoom);
@@ -160,7 +166,7 @@ TEST_F(SRRenderTest, PicturesOnePixelThinAreEnlargedByResampling) {
     float zoom;
   };
   const Case cases[] = {
-      {1, 1, 2.0f}, {1, 1, 5.0f}, {1, 2, 2.0f},   {2, 1, 3.0f},   {1, 7, 1.5f},
+      {1, 1, 2.0f}, {1, 1, 5.0f},  {1, 2, 2.0f},  {2, 1, 3.0f},  {1, 7, 1.5f},
       {1, 7, 4.0f}, {64, 1, 2.0f}, {64, 1, 3.3f}, {64, 1, 0.5f},  // a reduction takes the same route
   };
   for (const Case& c : cases) {
@@ -177,8 +183,8 @@ TEST_F(SRRenderTest, PicturesOnePixelThinAreEnlargedByResampling) {
     ASSERT_EQ(W, tw);
     ASSERT_EQ(H, th);
     Image plain(size_t(tw) * th * 3);
-    MP_SR_MT_zoomDownscaledPicture(float(tw), float(th), float(tw), float(c.w), float(c.h), 0.0f, 0.0f,
-                                   float(c.w), float(c.h), copy.data(), plain.data());
+    MP_SR_MT_zoomDownscaledPicture(float(tw), float(th), float(tw), float(c.w), float(c.h), 0.0f, 0.0f, float(c.w),
+                                   float(c.h), copy.data(), plain.data());
     EXPECT_EQ(res, plain);
     EXPECT_GT(*std::min_element(res.begin(), res.end()), 0);  // nothing black
     EXPECT_EQ(src, copy);
@@ -253,7 +259,7 @@ TEST_F(SRRenderTest, ExtremeStrengthsEndInADefinedPicture) {
   const float inf = std::numeric_limits<float>::infinity();
   struct Case {
     float contrast, maskedgrain, grain;
-  } cases[] = {{-inf, 0.0f, 0.0f}, {inf, 0.0f, 0.0f}, {0.0f, inf, 0.0f}, {0.0f, -inf, 0.0f},
+  } cases[] = {{-inf, 0.0f, 0.0f},    {inf, 0.0f, 0.0f},        {0.0f, inf, 0.0f}, {0.0f, -inf, 0.0f},
                {1e30f, 1e30f, 1e30f}, {-1e30f, -1e30f, -1e30f}, {0.0f, 0.0f, inf}};
   const int w = 24, h = 16;
   for (const Case& c : cases) {
@@ -354,7 +360,8 @@ TEST_F(SRRenderTest, SharpenedEnlargementsStayInPlace) {
       const double hi = sorted[sorted.size() * 3 / 4];
       auto textured = [&](int x, int y) { return dev[size_t(y) * W + x] >= hi; };
       const srtest::Plane t = srtest::SmoothLuma(truth);
-      const srtest::Shift s = srtest::FineShift(srtest::SmoothLuma(srtest::Picture{W, H, res.px}), t, 4 * k, textured);
+      const srtest::Shift s =
+          srtest::FineShift(srtest::SmoothLuma(srtest::Picture{W, H, res.px}), t, 4 * k, textured);
       const srtest::Shift b = srtest::FineShift(srtest::SmoothLuma(cubic), t, 4 * k, textured);
       EXPECT_NEAR(s.dx, b.dx, 0.05);
       EXPECT_NEAR(s.dy, b.dy, 0.05);

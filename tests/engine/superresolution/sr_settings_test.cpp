@@ -169,7 +169,7 @@ TEST_F(SRSettingsTest, FactorIsCheckedBeforeItBecomesASize) {
     float zoom;
     int w, h;
     bool inRange;
-    int tw, th;     // MP_SR_ScaledSide of the factor as given; -1: no int
+    int tw, th;  // MP_SR_ScaledSide of the factor as given; -1: no int
     float corrected;
   };
   const Case cases[] = {
@@ -206,15 +206,16 @@ TEST_F(SRSettingsTest, DumpPrintsEverySettingInOrder) {
   a.contrast = 0.25f;
   MP_SR_TakeSettings(a);
   const std::vector<std::string> lines = Lines(MP_SR_FormatSettingsDump());
-  const char* names[] = {"zoom", "tone", "saturation", "artifacts", "sharpen", "sharpenlocal", "sharpenodrv",
-                         "contrast", "grain", "grainspace", "maskedgrain", "maskedgraintx", "mode", "patchtype",
-                         "searchtype", "denoisealias", "qualityalias", "gammaalias", "gammaadaptive",
-                         "gammaaliasps", "symalias", "multiexp", "subpixel", "colornorm", "SRpdn", "SRpdnv",
-                         "SRpclen", "SRpcbit", "SRpcmp", "SRpmthd", "SRpmthm", "SRpmal", "SRpds", "SRpfcd",
-                         "SRpfcf", "SRmse", "SRmset", "SReq", "SRbc", "SRpr", "SRavg", "SRrefl", "SRrskp",
-                         "SRpapr", "SRpgpd", "SRpm", "SRpmt", "SRmet1", "SRmet2", "SRpstm", "SRpstp", "SRbps",
-                         "SRibpgs", "SRbppw", "SRbpbw", "SRbpvh", "SRbpvl", "SRbpbm", "SRbpty", "sequenceMem",
-                         "recalcTable"};
+  const char* names[] = {
+      "zoom",       "tone",         "saturation",   "artifacts",   "sharpen",       "sharpenlocal", "sharpenodrv",
+      "contrast",   "grain",        "grainspace",   "maskedgrain", "maskedgraintx", "mode",         "patchtype",
+      "searchtype", "denoisealias", "qualityalias", "gammaalias",  "gammaadaptive", "gammaaliasps", "symalias",
+      "multiexp",   "subpixel",     "colornorm",    "SRpdn",       "SRpdnv",        "SRpclen",      "SRpcbit",
+      "SRpcmp",     "SRpmthd",      "SRpmthm",      "SRpmal",      "SRpds",         "SRpfcd",       "SRpfcf",
+      "SRmse",      "SRmset",       "SReq",         "SRbc",        "SRpr",          "SRavg",        "SRrefl",
+      "SRrskp",     "SRpapr",       "SRpgpd",       "SRpm",        "SRpmt",         "SRmet1",       "SRmet2",
+      "SRpstm",     "SRpstp",       "SRbps",        "SRibpgs",     "SRbppw",        "SRbpbw",       "SRbpvh",
+      "SRbpvl",     "SRbpbm",       "SRbpty",       "sequenceMem", "recalcTable"};
   ASSERT_EQ(lines.size(), std::size(names));
   for (size_t i = 0; i < lines.size(); ++i) {
     std::string padded = names[i];

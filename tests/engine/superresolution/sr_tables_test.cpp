@@ -48,7 +48,8 @@ TEST(SRTables, SplineThroughALineIsTheLine) {
     MP_SR_MT_CalcSplineTable(0, SR_CURVE_SIZE, table.data(), 0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f, -0.01f, 0.2f,
                              0.4f, 0.6f, 0.8f, 1.01f);
     ASSERT_GT(SR_CURVE_SIZE, 1);
-    for (int i = 0; i < SR_CURVE_SIZE; ++i) ASSERT_NEAR(table[i], i, 1) << "entry " << i << ", threads " << threads;
+    for (int i = 0; i < SR_CURVE_SIZE; ++i)
+      ASSERT_NEAR(table[i], i, 1) << "entry " << i << ", threads " << threads;
   }
 }
 

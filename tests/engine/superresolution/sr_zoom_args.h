@@ -46,9 +46,9 @@ inline SRZoomArgs ZoomArgs(uint16_t* image, int w, int h, float zoom, Preset pre
   a.grain = 0.0f;
   a.grainspace = 0;
   a.mode = 0;
-  a.SRpclen = 0;     // patch cache "aktiv"
+  a.SRpclen = 0;  // patch cache "aktiv"
   a.SRpcbit = 6;
-  a.SRpcmp = 180;    // precision "2.00"
+  a.SRpcmp = 180;  // precision "2.00"
   a.deepSearch = 0;
   a.patchtype = 22;  // quality level 5
   a.SRpfcd = 512;
@@ -62,7 +62,7 @@ inline SRZoomArgs ZoomArgs(uint16_t* image, int w, int h, float zoom, Preset pre
   a.symalias = 0;
   a.multiexp = 0;
   a.subpixel = 0;
-  a.SRmse = 17152;   // advanced preset "scharfe Kanten"
+  a.SRmse = 17152;  // advanced preset "scharfe Kanten"
   a.SReq = 1126;
   a.SRbc = 20;
   a.SRpr = 0xF800;

@@ -22,14 +22,12 @@ TEST(CropView, GreysOutsideTheFrameAndAnswersQueries) {
   std::vector<uint16_t> white(200 * 100 * 3, 65535);
   std::vector<uint32_t> out(400 * 100, 0);
   float l = 0, t = 0, r = 0, b = 0;
-  ASSERT_EQ(MP_MT_RenderCropView(400, 100, out.data(), 200, 100, white.data(), 0, 0, 1, 1, &l, &t,
-                                 &r, &b),
-            1);
+  ASSERT_EQ(MP_MT_RenderCropView(400, 100, out.data(), 200, 100, white.data(), 0, 0, 1, 1, &l, &t, &r, &b), 1);
   EXPECT_EQ(out[150], 0u);  // a query draws nothing
   EXPECT_FLOAT_EQ(l, 0.25f);
   EXPECT_FLOAT_EQ(r, 0.75f);
-  ASSERT_EQ(MP_MT_RenderCropView(400, 100, out.data(), 200, 100, white.data(), 0, 0, 1, 1, nullptr,
-                                 nullptr, nullptr, nullptr),
+  ASSERT_EQ(MP_MT_RenderCropView(400, 100, out.data(), 200, 100, white.data(), 0, 0, 1, 1, nullptr, nullptr,
+                                 nullptr, nullptr),
             1);
   const uint32_t grey = Grey((((255 * 4) >> 2) + 32) >> 1);  // 143
   auto at = [&](int x, int y) { return out[size_t(y) * 400 + size_t(x)]; };
@@ -42,15 +40,14 @@ TEST(CropView, GreysOutsideTheFrameAndAnswersQueries) {
   // A frame of left = right = 0.5 on a 201-pixel-wide image shows one column.
   std::vector<uint16_t> wide(201 * 100 * 3, 65535);
   std::vector<uint32_t> view(201 * 100, 0);
-  MP_MT_RenderCropView(201, 100, view.data(), 201, 100, wide.data(), 0.5f, 0, 0.5f, 1, nullptr,
-                       nullptr, nullptr, nullptr);
+  MP_MT_RenderCropView(201, 100, view.data(), 201, 100, wide.data(), 0.5f, 0, 0.5f, 1, nullptr, nullptr, nullptr,
+                       nullptr);
   EXPECT_EQ(view[size_t(50) * 201 + 100], Grey(255));
   EXPECT_EQ(view[size_t(50) * 201 + 99], grey);
   EXPECT_EQ(view[size_t(50) * 201 + 101], grey);
   l = 5;
-  EXPECT_EQ(MP_MT_RenderCropView(400, 100, out.data(), 200, 100, nullptr, 0, 0, 1, 1, &l, nullptr,
-                                 nullptr, nullptr),
-            0);
+  EXPECT_EQ(
+      MP_MT_RenderCropView(400, 100, out.data(), 200, 100, nullptr, 0, 0, 1, 1, &l, nullptr, nullptr, nullptr), 0);
   EXPECT_EQ(l, -1.0f);
 }
 
@@ -73,7 +70,7 @@ TEST(GeometryView, OverlayRectangleIsTheFittedImageInclusive) {
   struct SCase {
     int vw, vh, iw, ih, l, t, r, b;
   };
-  const SCase cases[] = {{400, 300, 4000, 3000, 0, 0, 399, 299},   // same shape: the whole view
+  const SCase cases[] = {{400, 300, 4000, 3000, 0, 0, 399, 299},    // same shape: the whole view
                          {400, 400, 4000, 2000, 0, 100, 399, 299},  // letterboxed
                          {400, 400, 2000, 4000, 100, 0, 299, 399}};
   for (const SCase& c : cases) {
@@ -97,8 +94,10 @@ TEST(TextureSlotView, DrawsByKind) {
     uint8_t r, g, b;
     uint32_t shown;
   };
-  const Case cases[] = {{2, 3, 0, 0, 0, Grey(63)},     {4, 3, 10, 20, 30, 0xFF0A141Eu},
-                        {3, 3, 100, 50, 0, Grey(75)},  {1, 3, 255, 1, 255, 0xFFFF01FFu},
+  const Case cases[] = {{2, 3, 0, 0, 0, Grey(63)},
+                        {4, 3, 10, 20, 30, 0xFF0A141Eu},
+                        {3, 3, 100, 50, 0, Grey(75)},
+                        {1, 3, 255, 1, 255, 0xFFFF01FFu},
                         {0, 3, 0, 200, 0, Grey(200)}};
   for (const Case& c : cases) {
     ASSERT_EQ(MP_UI_AllocTexture(slot, 4, 4, c.bytes, c.kind), MP_SUCCESS);
@@ -137,8 +136,8 @@ TEST(SRCompareView, SplitsAndPlacesSideBySide) {
       b[(size_t(y) * 200 + size_t(x)) * 3 + 2] = 0xFF00;
     }
   std::vector<uint32_t> out(100 * 10, 0);
-  MP_SRCompareRequest q{a.data(), 100, 10, b.data(), 200, 20, out.data(), 100, 10, 50,
-                        0.0f,     0.25f, 1.0f,     0.75f, 2, 0};
+  MP_SRCompareRequest q{a.data(), 100, 10,   b.data(), 200,  20,    out.data(), 100,
+                        10,       50,  0.0f, 0.25f,    1.0f, 0.75f, 2,          0};
   ASSERT_EQ(MP_MT_RenderSRCompare(&q), MP_SUCCESS);
   // Left half: image 2 from fx 0.25; right half: image 1 from fx 0.25 again.
   EXPECT_EQ(out[0], 0xFF000000u | (25u << 16) | 0xFFu);

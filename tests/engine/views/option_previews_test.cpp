@@ -33,14 +33,16 @@ TEST(QualityPreview, SuperellipseWithCentreLines) {
     ASSERT_EQ(MP_UI_RenderQualityPreview(p.px.data(), w, 6, w, 0.0f), 0);
     for (int y = 0; y < 6; ++y) {
       for (int x = 0; x < 2 * (w / 2); ++x) EXPECT_EQ(p.at(x, y), kWhite) << w << " " << x << "," << y;
-      if (w % 2) { EXPECT_EQ(p.at(w - 1, y), kBack) << y; }
+      if (w % 2) {
+        EXPECT_EQ(p.at(w - 1, y), kBack) << y;
+      }
     }
   }
   // q = 2 is a diamond: row 5 of 20 has t = 0.5 and a half width of 5.
   Picture d(20, 20);
   MP_UI_RenderQualityPreview(d.px.data(), 20, 20, 20, 2.0f);
   for (int x = 0; x < 20; ++x) EXPECT_EQ(d.at(x, 5), (x >= 5 && x < 15) ? kWhite : kBack) << x;
-  EXPECT_EQ(d.at(10, 0), kWhite);   // the vertical line
+  EXPECT_EQ(d.at(10, 0), kWhite);  // the vertical line
   EXPECT_EQ(d.at(0, 0), kBack);
   EXPECT_EQ(d.at(0, 10), kWhite);   // the horizontal line ...
   EXPECT_EQ(d.at(19, 10), kWhite);  // ... and the row's own span
@@ -76,7 +78,7 @@ TEST(ColorWheelImages, WheelColoursAndWeightedGrey) {
       EXPECT_EQ(colour[i], Rgb(int(255 * r), int(255 * g), int(255 * b))) << x << "," << y;
       EXPECT_EQ(grey[i], Grey(int(255 * (r * 0.25f + g * 0.5f + b * 0.25f)))) << x << "," << y;
     }
-  EXPECT_EQ(colour[0], Rgb(0, 0, 0));  // outside the wheel
+  EXPECT_EQ(colour[0], Rgb(0, 0, 0));    // outside the wheel
   EXPECT_EQ(colour[size_t(n) * 1], 0u);  // the padding column stays
   EXPECT_EQ(MP_UI_RenderColorWheelImage(nullptr, n, n, n), MP_ZEROPOINTER);
   EXPECT_EQ(MP_UI_RenderColorWheelImage2(nullptr, n, n, n, 1, 0, 0), MP_ZEROPOINTER);
@@ -122,7 +124,9 @@ TEST(ColorField, HueCircleMarkerAndSearch) {
   EXPECT_EQ(p.at(33, 12), Grey(25));   // ... on its ring 0.1
   // u = 3.4 (cyan towards blue) half way down: a 0.6 / 0.4 mix, half grey 0.4.
   const float f = 34.0f / 60.0f * 6.0f - 3.0f;
-  auto mix = [&](int a, int b) { return int(255 * ((float(b) * f + float(a) * (1 - f)) / 256.0f * 0.5f + 0.4f * 0.5f)); };
+  auto mix = [&](int a, int b) {
+    return int(255 * ((float(b) * f + float(a) * (1 - f)) / 256.0f * 0.5f + 0.4f * 0.5f));
+  };
   EXPECT_EQ(p.at(34, 10), Rgb(mix(54, 54), mix(100, 54), mix(100, 100)));
   EXPECT_EQ(p.at(0, 19), Rgb(int(255 * (100.0f / 256 * 0.05f + 0.38f)), int(255 * (54.0f / 256 * 0.05f + 0.38f)),
                              int(255 * (54.0f / 256 * 0.05f + 0.38f))));  // towards grey 0.4

@@ -22,8 +22,8 @@ struct Picker {
   float points[12] = {0.5f, 0.5f, 0.5f, 0.5f, 0.2f, 0.8f, 0.6f, 0.6f, 0.8f, 0.8f, 1.0f, 1.0f};
   // One mode flag set (0 position .. 4 colour, -1 none); background 11776.
   int run(int mode, int type = 0, int channel = 0, int diagonal = 0) {
-    return MP_UI_RenderPositionPicker(0, 0, nullptr, width, height, out.data(), points, 11776, 11776, 11776, 1,
-                                      0, mode == 0, mode == 1, mode == 2, mode == 3, mode == 4, type, channel,
+    return MP_UI_RenderPositionPicker(0, 0, nullptr, width, height, out.data(), points, 11776, 11776, 11776, 1, 0,
+                                      mode == 0, mode == 1, mode == 2, mode == 3, mode == 4, type, channel,
                                       diagonal);
   }
   uint32_t at(int x, int y) const { return out[size_t(y) * size_t(width) + size_t(x)]; }
@@ -45,8 +45,8 @@ TEST(PositionPicker, OutputBackgroundAndGridLevels) {
   std::vector<uint16_t> buffer = {65535, 32768, 0};
   std::vector<uint32_t> one(1);
   const float points[12] = {};
-  ASSERT_EQ(MP_UI_RenderPositionPicker(1, 1, buffer.data(), 1, 1, one.data(), points, 0, 0, 0, 0, 1, 0, 0, 0, 0,
-                                       0, 0, 0, 0),
+  ASSERT_EQ(MP_UI_RenderPositionPicker(1, 1, buffer.data(), 1, 1, one.data(), points, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0,
+                                       0, 0, 0),
             MP_SUCCESS);
   EXPECT_EQ(one[0], 0xFFFF8000u);
   // Grid of 4 x 4 cells on 101 x 101: lines at 0, 25, 50, 75, 100, dots on
@@ -57,9 +57,9 @@ TEST(PositionPicker, OutputBackgroundAndGridLevels) {
   struct Case {
     int x, y, value;
   };
-  for (const Case c : {Case{0, 40, 49151}, Case{100, 40, 49151}, Case{40, 100, 49151}, Case{40, 0, 49151},
-                       Case{25, 40, 30463}, Case{40, 50, 30463}, Case{25, 41, 11776}, Case{41, 75, 11776},
-                       Case{50, 50, 39807}})
+  for (const Case c :
+       {Case{0, 40, 49151}, Case{100, 40, 49151}, Case{40, 100, 49151}, Case{40, 0, 49151}, Case{25, 40, 30463},
+        Case{40, 50, 30463}, Case{25, 41, 11776}, Case{41, 75, 11776}, Case{50, 50, 39807}})
     EXPECT_EQ(g(c.x, c.y), c.value) << c.x << "," << c.y;
 }
 
@@ -70,9 +70,9 @@ TEST(PositionPicker, MarkersAreHeldInsideAndSkipTheirCorners) {
   ASSERT_EQ(p.run(0), MP_SUCCESS);
   // The point (0, 0) marks pixel (1, 1).
   EXPECT_EQ(p.at(1, 1), Grey(255));
-  EXPECT_EQ(p.at(5, 2), Grey(63));   // outline 16383
+  EXPECT_EQ(p.at(5, 2), Grey(63));  // outline 16383
   EXPECT_EQ(p.at(2, 5), Grey(63));
-  EXPECT_EQ(p.at(5, 5), Grey(46));   // corner left out
+  EXPECT_EQ(p.at(5, 5), Grey(46));  // corner left out
   EXPECT_EQ(p.at(6, 3), Grey(46));
   // Blended: (old (256 - a) + value a) >> 8 with a = 128.
   std::vector<uint16_t> b(size_t(20) * 20 * 3, 1000);
@@ -96,8 +96,9 @@ TEST(PositionPicker, LinesWalkHalfPixelSteps) {
   EXPECT_EQ(px(5, 2), uint16_t(100.0f * 0.75f + 1100.0f * 0.25f));
   EXPECT_EQ(MP_DrawPickerLine(nullptr, 8, 4, 0, 0, 1, 1, 0, 0, 0), MP_ZEROPOINTER);
   EXPECT_EQ(MP_DrawPickerThickLine(nullptr, 8, 4, 0, 0, 1, 1, 0, 0, 0), MP_ZEROPOINTER);
-  EXPECT_EQ(MP_DrawPickerCurve(nullptr, 8, 4, 8, b.empty() ? nullptr : reinterpret_cast<const float*>(b.data()), 0),
-            MP_ZEROPOINTER);
+  EXPECT_EQ(
+      MP_DrawPickerCurve(nullptr, 8, 4, 8, b.empty() ? nullptr : reinterpret_cast<const float*>(b.data()), 0),
+      MP_ZEROPOINTER);
 }
 
 TEST(PositionPicker, LineModeWithEqualPointsDrawsOnlyTheMarkers) {
@@ -108,7 +109,7 @@ TEST(PositionPicker, LineModeWithEqualPointsDrawsOnlyTheMarkers) {
   ASSERT_EQ(p.run(1), MP_SUCCESS);
   EXPECT_EQ(p.at(50, 50), Grey(255));
   EXPECT_EQ(p.at(49, 30), Grey(46));  // no line through the point
-  p.points[2] = 0.9f;  // a horizontal line through both points, beyond the edges
+  p.points[2] = 0.9f;                 // a horizontal line through both points, beyond the edges
   ASSERT_EQ(p.run(1), MP_SUCCESS);
   EXPECT_EQ(p.at(3, 50), Grey(52000 >> 8));
   EXPECT_EQ(p.at(99, 51), Grey(52000 >> 8));
@@ -139,10 +140,12 @@ TEST(PositionPicker, CurveModeBarTicksAndOutOfRangeCurve) {
           tick ? Grey(int(((77823 - v) >> 1) >> 8))
                : Rgb(int(((v * uint32_t(c.r)) >> 8) >> 8), int(((v * uint32_t(c.g)) >> 8) >> 8),
                      int(((v * uint32_t(c.b)) >> 8) >> 8));
-      EXPECT_EQ(p.at(x, 99), expected) << x;  // row 100 carries the grid's dots
+      EXPECT_EQ(p.at(x, 99), expected) << x;                            // row 100 carries the grid's dots
       EXPECT_EQ(p.at(x, 89), Grey(int(((77823 - v) >> 1) >> 8))) << x;  // the separator row
     }
-    if (c.ticks) { EXPECT_EQ(p.at(10, 99), Grey(int(((77823 - uint32_t(int(10.0f / 110.0f * 65535.0f))) >> 1) >> 8))); }
+    if (c.ticks) {
+      EXPECT_EQ(p.at(10, 99), Grey(int(((77823 - uint32_t(int(10.0f / 110.0f * 65535.0f))) >> 1) >> 8)));
+    }
   }
   // A curve above 1 runs along the top row in orange, below 0 along the
   // bottom in blue (all six y equal: the spline is that value, unclamped).
@@ -171,7 +174,7 @@ TEST(PositionPicker, ColourModeFillsTheCornerDiamonds) {
     EXPECT_EQ(p.at(x, y), picked) << x << "," << y;
   EXPECT_NE(p.at(16, 15), picked);
   std::vector<uint32_t> none;
-  EXPECT_EQ(MP_UI_RenderPositionPicker(0, 0, nullptr, 4, 4, nullptr, p.points, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0,
-                                       0),
-            MP_ZEROPOINTER);
+  EXPECT_EQ(
+      MP_UI_RenderPositionPicker(0, 0, nullptr, 4, 4, nullptr, p.points, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0),
+      MP_ZEROPOINTER);
 }

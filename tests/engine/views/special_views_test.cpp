@@ -71,7 +71,7 @@ void ExpectFollowsReference(float yaw, float pitch, float f, int W, int H, const
       int dc = std::abs(col - (int(std::floor(sx)) % kSW + kSW) % kSW);
       dc = std::min(dc, kSW - dc);
       int dr = std::abs(row - std::min(int(sy), kSH - 1));
-      dr = std::min(dr, kSH - dr);  // a pole wraps
+      dr = std::min(dr, kSH - dr);           // a pole wraps
       if (sy < 1 || sy > kSH - 1) continue;  // at the pole every column is the same place
       const int allowed = x % 16 == 0 && y % 16 == 0 ? 1 : stray;
       if ((dc > allowed || dr > allowed) && ++bad < 5)
@@ -148,15 +148,16 @@ TEST(SequenceFrame, BlendsFramesAndShowsWeights) {
   const Case cases[] = {{0.3f, 0, 0}, {0.3f, 0, 1}, {0.7f, 0, 0}, {0.3f, 1, 1}, {0.5f, 0.6f, 1}};
   for (const Case& c : cases) {
     uint32_t out = 0;
-    ASSERT_EQ(MP_MT_RenderSequenceFrame(1, 1, A, &wA, &adjA, B, &wB, &adjB, 1, 1, &out, c.blend, c.display, 1,
-                                        c.smooth),
-              MP_SUCCESS);
+    ASSERT_EQ(
+        MP_MT_RenderSequenceFrame(1, 1, A, &wA, &adjA, B, &wB, &adjB, 1, 1, &out, c.blend, c.display, 1, c.smooth),
+        MP_SUCCESS);
     const int a = c.smooth ? int(c.blend * 256) : (c.blend < 0.5f ? 0 : 256), g = int(c.display * 255);
     const int m = ((256 - a) * weight(wA, adjA) + a * weight(wB, adjB)) >> 16;
     uint32_t expected = 0xFF000000u;
     for (int ch = 0; ch < 3; ++ch) {
       const int P = ((256 - a) * A[ch] + a * B[ch]) >> 8;
-      expected |= uint32_t(std::min(255, (((P * ((3 * m) >> 1)) >> 8) * g + (256 - g) * P) >> 16)) << (16 - 8 * ch);
+      expected |= uint32_t(std::min(255, (((P * ((3 * m) >> 1)) >> 8) * g + (256 - g) * P) >> 16))
+                  << (16 - 8 * ch);
     }
     EXPECT_EQ(out, expected) << c.blend << " " << c.display << " " << c.smooth;
   }
@@ -185,7 +186,8 @@ TEST(SequenceFrame, ScalesBySourceRowsAndColumns) {
             MP_SUCCESS);
   for (int y = 0; y < 4; ++y)
     for (int x = 0; x < 8; ++x)
-      EXPECT_EQ(out[size_t(y) * 8 + size_t(x)] >> 16 & 0xFF, uint32_t(((y / 2) * 4 + x / 2) * 20 + 10)) << x << "," << y;
+      EXPECT_EQ(out[size_t(y) * 8 + size_t(x)] >> 16 & 0xFF, uint32_t(((y / 2) * 4 + x / 2) * 20 + 10))
+          << x << "," << y;
 }
 
 TEST(TextShadow, DarkensByTheShareOfTextAround) {
@@ -195,9 +197,10 @@ TEST(TextShadow, DarkensByTheShareOfTextAround) {
   auto text = [&](int x, int y) { layer[(size_t(y) * LW + size_t(x)) * 3] = 1; };
   for (int y = 10; y <= 14; ++y)
     for (int x = 15; x <= 20; ++x) text(x, y);  // 30 text pixels
-  text(0, 24);                                   // one at the layer's corner
+  text(0, 24);                                  // one at the layer's corner
   std::vector<uint16_t> alias = image;
-  MP_MT_PaintTextShadow(image.data(), layer.data(), IW, LW, LH, ax, ax + LW, ay, ay + LH, ax, ax + LW, ay, ay + LH);
+  MP_MT_PaintTextShadow(image.data(), layer.data(), IW, LW, LH, ax, ax + LW, ay, ay + LH, ax, ax + LW, ay,
+                        ay + LH);
   auto at = [&](int lx, int ly) { return image[(size_t(ly + ay) * IW + size_t(lx + ax)) * 3]; };
   EXPECT_EQ(at(17, 15), (40000 * 192) >> 8);  // 121 pixels, 30 text: f = 192
   EXPECT_EQ(at(17, 12), 40000);               // under text
@@ -206,8 +209,8 @@ TEST(TextShadow, DarkensByTheShareOfTextAround) {
   EXPECT_EQ(at(0, 23), (40000 * 249) >> 8);
   EXPECT_EQ(image[0], 40000);  // outside the area
   // The result writer's name gives the same picture.
-  EXPECT_EQ(MP_MT_RenderResultPreview(alias.data(), layer.data(), IW, LW, LH, ax, ax + LW, ay, ay + LH, ax, ax + LW,
-                                      ay, ay + LH),
+  EXPECT_EQ(MP_MT_RenderResultPreview(alias.data(), layer.data(), IW, LW, LH, ax, ax + LW, ay, ay + LH, ax,
+                                      ax + LW, ay, ay + LH),
             MP_SUCCESS);
   EXPECT_EQ(alias, image);
   EXPECT_EQ(MP_MT_RenderResultPreview(nullptr, layer.data(), IW, LW, LH, 0, 1, 0, 1, 0, 1, 0, 1), MP_ZEROPOINTER);

@@ -31,8 +31,11 @@ TEST(ExposurePreview, ShowLimitsFalseColoursWinOverTheCurve) {
     uint16_t v;
     uint32_t shown;
   };
-  const Case cases[] = {{65535, Rgb(255, 0, 0)}, {57344, Rgb(255, 255, 0)}, {8192, Rgb(32, 32, 32)},
-                        {8191, Rgb(255, 0, 255)}, {0, Rgb(0, 0, 255)}};
+  const Case cases[] = {{65535, Rgb(255, 0, 0)},
+                        {57344, Rgb(255, 255, 0)},
+                        {8192, Rgb(32, 32, 32)},
+                        {8191, Rgb(255, 0, 255)},
+                        {0, Rgb(0, 0, 255)}};
   MP_SharedIntLUT[100] = 4242;
   for (const Case& c : cases) {
     const uint16_t px[3] = {c.v, c.v, c.v};
@@ -94,18 +97,16 @@ TEST(CompareView, SplitsAndMarks) {
   std::vector<uint16_t> a(IW * IH * 3, 0x4000), b(IW * IH * 3, 0xC000);
   std::vector<uint32_t> out(40 * 40, 0);
   // Vertical split at x0 + trunc((iw - 1) * 0.5) = 19.
-  ASSERT_EQ(MP_MT_RenderCompareView(40, 40, out.data(), IW, IH, a.data(), b.data(), 0, 0, 0.5f, 0,
-                                    0.5f, 1, 0, 0, 1, 0, 1),
+  ASSERT_EQ(MP_MT_RenderCompareView(40, 40, out.data(), IW, IH, a.data(), b.data(), 0, 0, 0.5f, 0, 0.5f, 1, 0, 0,
+                                    1, 0, 1),
             1);
   EXPECT_EQ(out[18], Rgb(0x40, 0x40, 0x40));
   EXPECT_EQ(out[19], Rgb(0xC0, 0xC0, 0xC0));
   // With swap the other way round.
-  MP_MT_RenderCompareView(40, 40, out.data(), IW, IH, a.data(), b.data(), 0, 0, 0.5f, 0, 0.5f, 1, 1,
-                          0, 1, 0, 1);
+  MP_MT_RenderCompareView(40, 40, out.data(), IW, IH, a.data(), b.data(), 0, 0, 0.5f, 0, 0.5f, 1, 1, 0, 1, 0, 1);
   EXPECT_EQ(out[18], Rgb(0xC0, 0xC0, 0xC0));
   // Horizontal at 0.3: rows above 11 show image 1 but their last column.
-  MP_MT_RenderCompareView(40, 40, out.data(), IW, IH, a.data(), b.data(), 0, 0, 0, 0.3f, 1, 0.3f, 0,
-                          0, 1, 0, 1);
+  MP_MT_RenderCompareView(40, 40, out.data(), IW, IH, a.data(), b.data(), 0, 0, 0, 0.3f, 1, 0.3f, 0, 0, 1, 0, 1);
   EXPECT_EQ(out[size_t(10) * 40 + 5], Rgb(0x40, 0x40, 0x40));
   EXPECT_EQ(out[size_t(10) * 40 + 39], Rgb(0xC0, 0xC0, 0xC0));
   EXPECT_EQ(out[size_t(11) * 40 + 5], Rgb(0xC0, 0xC0, 0xC0));
@@ -116,8 +117,8 @@ TEST(CompareView, SplitsAndMarks) {
   EXPECT_EQ(MP_SharedIntLUT2[64223], 0);
   EXPECT_EQ(MP_SharedIntLUT2[64224], 1);
   std::vector<uint16_t> black(IW * IH * 3, 0);
-  MP_MT_RenderCompareView(40, 40, out.data(), IW, IH, black.data(), black.data(), 0, 0, 0.5f, 0,
-                          0.5f, 1, 0, 0.02f, 0.98f, 3, 1);
+  MP_MT_RenderCompareView(40, 40, out.data(), IW, IH, black.data(), black.data(), 0, 0, 0.5f, 0, 0.5f, 1, 0, 0.02f,
+                          0.98f, 3, 1);
   EXPECT_EQ(out[0], Rgb(255, 255, 255));  // (0, 0) on the hatch
   EXPECT_EQ(out[1], Rgb(0, 0, 0));
   // Colour flag 0: grey (R + G + B) / 3.
@@ -127,12 +128,11 @@ TEST(CompareView, SplitsAndMarks) {
     colour[i + 1] = 0x6000;
     colour[i + 2] = 0xF000;
   }
-  MP_MT_RenderCompareView(40, 40, out.data(), IW, IH, colour.data(), colour.data(), 0, 0, 0.5f, 0,
-                          0.5f, 1, 0, 0, 1, 0, 0);
+  MP_MT_RenderCompareView(40, 40, out.data(), IW, IH, colour.data(), colour.data(), 0, 0, 0.5f, 0, 0.5f, 1, 0, 0,
+                          1, 0, 0);
   EXPECT_EQ(out[7], Rgb(0x80, 0x80, 0x80));  // (0x30 + 0x60 + 0xF0) / 3
-  EXPECT_EQ(MP_MT_RenderCompareView(40, 40, out.data(), IW, IH, nullptr, b.data(), 0, 0, 0, 0, 1, 1,
-                                    0, 0, 1, 0, 1),
-            0);
+  EXPECT_EQ(
+      MP_MT_RenderCompareView(40, 40, out.data(), IW, IH, nullptr, b.data(), 0, 0, 0, 0, 1, 1, 0, 0, 1, 0, 1), 0);
 }
 
 TEST(LuminanceView, RampTicksAndMarks) {
@@ -141,7 +141,9 @@ TEST(LuminanceView, RampTicksAndMarks) {
   EXPECT_EQ(out[10], Rgb(65, 65, 65));  // v = 9, mode 0: (9 >> 2) + 63
   EXPECT_EQ(out[23], Rgb(140, 140, 140));
   for (int tick : {46, 69, 93, 116, 139, 162, 186, 209, 232})
-    EXPECT_EQ(out[size_t(tick)], Rgb((303 - tick * 255 / 256) >> 1, (303 - tick * 255 / 256) >> 1, (303 - tick * 255 / 256) >> 1)) << tick;
+    EXPECT_EQ(out[size_t(tick)],
+              Rgb((303 - tick * 255 / 256) >> 1, (303 - tick * 255 / 256) >> 1, (303 - tick * 255 / 256) >> 1))
+        << tick;
   MP_CalcMarkFlags(3, 0.2f, 0.8f, 1);
   EXPECT_EQ(MP_SharedIntLUT2[50], 1);
   EXPECT_EQ(MP_SharedIntLUT2[51], 0);
@@ -153,8 +155,7 @@ TEST(LuminanceView, RampTicksAndMarks) {
 TEST(Histogram, FramesCountsAndScales) {
   // A null source gives the framed background and MP_ZEROPOINTER.
   std::vector<uint32_t> out(256 * 100, 0);
-  EXPECT_EQ(MP_UI_RenderHistogram(nullptr, out.data(), 256, 0, 0, 256, 100, 1, 1, 1, 1, 0, 0),
-            MP_ZEROPOINTER);
+  EXPECT_EQ(MP_UI_RenderHistogram(nullptr, out.data(), 256, 0, 0, 256, 100, 1, 1, 1, 1, 0, 0), MP_ZEROPOINTER);
   EXPECT_EQ(out[size_t(99) * 256 + 2], 0xFF606060u);  // the bottom row
   EXPECT_EQ(out[size_t(79) * 256 + 2], 0xFF202020u);  // no full grid
   EXPECT_EQ(out[size_t(1) * 256 + 1], 0xFF202020u);
@@ -167,8 +168,7 @@ TEST(Histogram, FramesCountsAndScales) {
   // A flat mid-grey image: one luminance spike filling its column up to the top.
   std::vector<uint16_t> grey(64 * 64 * 3, 32768);
   MP_UI_SetLuminanceWeights(0.25f, 0.5f, 0.25f);
-  ASSERT_EQ(MP_UI_RenderHistogram(grey.data(), out.data(), 40, 64, 64, 40, 30, 1, 0, 0, 0, 0, 0),
-            MP_SUCCESS);
+  ASSERT_EQ(MP_UI_RenderHistogram(grey.data(), out.data(), 40, 64, 64, 40, 30, 1, 0, 0, 0, 0, 0), MP_SUCCESS);
   const int spike = (32768 * 40) >> 16;  // 20
   const uint32_t v = uint32_t(float(spike) / 40.0f * 255.0f);
   // The bar of the spike's bin in its ramp grey, under the white outline

@@ -42,18 +42,29 @@ TEST(ControlTable, RowsOrderTextsAndMembers) {
   std::array<QPushButton*, 5> buttons{};
   const std::vector<SControlSpec> table = {
       GUI::RowSpec(),
-      {.eKind = EControl::eLabel, .pszObjectName = "caption", .pszText = "caption", .iWidth = 40,
+      {.eKind = EControl::eLabel,
+       .pszObjectName = "caption",
+       .pszText = "caption",
+       .iWidth = 40,
        .target = &label},
-      {.eKind = EControl::eCheckBox, .pszText = "check", .pszTip = "check tip", .uFlags = GUI::eCONTROL_CHECKED,
+      {.eKind = EControl::eCheckBox,
+       .pszText = "check",
+       .pszTip = "check tip",
+       .uFlags = GUI::eCONTROL_CHECKED,
        .target = &check},
       GUI::EndRowSpec(),
       GUI::SpacingSpec(7),
       {.eKind = EControl::eComboBox, .vItems = {{"one", 1}, {}, {"two", 2}}, .iCurrent = 2, .target = &combo},
-      {.eKind = EControl::eButton, .pszText = "as written", .uFlags = GUI::eCONTROL_LITERAL | GUI::eCONTROL_HIDDEN,
+      {.eKind = EControl::eButton,
+       .pszText = "as written",
+       .uFlags = GUI::eCONTROL_LITERAL | GUI::eCONTROL_HIDDEN,
        .target = &literal},
       GUI::RowSpec(),
-      {.eKind = EControl::eButtonRow, .pszTip = "row tip", .uFlags = GUI::eCONTROL_CHECKABLE,
-       .vItems = {{"a", {}, true}, {"b", {}, false, "own tip"}, {"c"}}, .iSecondRow = 2,
+      {.eKind = EControl::eButtonRow,
+       .pszTip = "row tip",
+       .uFlags = GUI::eCONTROL_CHECKABLE,
+       .vItems = {{"a", {}, true}, {"b", {}, false, "own tip"}, {"c"}},
+       .iSecondRow = 2,
        .target = GUI::CControlTarget(&buttons, 1)},
   };
   QHBoxLayout* open = GUI::BuildControls(&parent, column, table, UpperCaseLook());
@@ -110,12 +121,27 @@ TEST(ControlTable, NumberBoxesSlidersAndTheLooksMakers) {
   HDRSlider* slider = nullptr;
   QLabel* custom = nullptr;
   const std::vector<SControlSpec> table = {
-      {.eKind = EControl::eDoubleSpinBox, .pszUnit = " px", .dMin = 0.5, .dMax = 9.5, .dStep = 0.25,
-       .iDecimals = 2, .uFlags = GUI::eCONTROL_LITERAL, .target = &box},
+      {.eKind = EControl::eDoubleSpinBox,
+       .pszUnit = " px",
+       .dMin = 0.5,
+       .dMax = 9.5,
+       .dStep = 0.25,
+       .iDecimals = 2,
+       .uFlags = GUI::eCONTROL_LITERAL,
+       .target = &box},
       {.eKind = EControl::eSpinBox, .dMin = 3, .dMax = 30, .uFlags = GUI::eCONTROL_READ_ONLY, .target = &whole},
-      {.eKind = EControl::eSlider, .pszText = "level", .pszLeft = "low", .pszRight = "high", .pszUnit = "%",
-       .dMin = 0, .dMax = 50, .dDefault = 20, .target = &slider},
-      {.eKind = EControl::eCustom, .iHeight = 11, .target = &custom,
+      {.eKind = EControl::eSlider,
+       .pszText = "level",
+       .pszLeft = "low",
+       .pszRight = "high",
+       .pszUnit = "%",
+       .dMin = 0,
+       .dMax = 50,
+       .dDefault = 20,
+       .target = &slider},
+      {.eKind = EControl::eCustom,
+       .iHeight = 11,
+       .target = &custom,
        .fMake = [](QWidget* p) { return new QLabel(QStringLiteral("made"), p); }},
   };
   GUI::SControlLook look = UpperCaseLook();
@@ -159,7 +185,9 @@ TEST(ControlTable, HooksRunAfterTheMemberIsFilledAndConnectKeepsTheSender) {
   QPushButton* button = nullptr;
   bool filledBeforeHook = false;
   GUI::BuildControls(&parent, column,
-                     {{.eKind = EControl::eButton, .pszText = "go", .target = &button,
+                     {{.eKind = EControl::eButton,
+                       .pszText = "go",
+                       .target = &button,
                        .vHooks = {[&](QWidget* w) { filledBeforeHook = button == w; },
                                   GUI::Connect(&QPushButton::clicked, &receiver, &CReceiver::clicked)}}},
                      GUI::SControlLook{});

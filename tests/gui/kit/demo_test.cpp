@@ -41,8 +41,8 @@ class DemoDock : public HDRDockWidget {
                                       QStringLiteral("groß"), QStringLiteral("px"), 1, 50, true);
     radius->setSliderValue(12);
     tone->addWidget(radius, true, true);
-    GUI::CSlider* detail = new GUI::CSlider(tone, QStringLiteral("Details"), QString(), QString(),
-                                            QStringLiteral("%"), 0, 200, 30);
+    GUI::CSlider* detail =
+        new GUI::CSlider(tone, QStringLiteral("Details"), QString(), QString(), QStringLiteral("%"), 0, 200, 30);
     detail->SetValue(120, true);
     detail->SetMarkVisible(true);
     detail->SetRelativeMarkValue(0.5f);

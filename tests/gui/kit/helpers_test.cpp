@@ -59,8 +59,8 @@ TEST(NumberHelpers, InterpolationIsRoundedAndLimited) {
 TEST(NumberHelpers, WrapIntoRangeIsHalfOpen) {
   struct Case {
     float in, out;
-  } cases[] = {{370, 10}, {-90, 270}, {360, 0}, {720, 0}, {1080, 0}, {-360, 0}, {-720, 0},
-               {730, 10}, {0, 0},     {359.5f, 359.5f}, {-1e-6f, 0}};
+  } cases[] = {{370, 10}, {-90, 270}, {360, 0}, {720, 0},         {1080, 0},  {-360, 0},
+               {-720, 0}, {730, 10},  {0, 0},   {359.5f, 359.5f}, {-1e-6f, 0}};
   for (const Case& c : cases) {
     const float r = WrapIntoRange(c.in);
     EXPECT_FLOAT_EQ(r, c.out) << c.in;
@@ -301,7 +301,8 @@ TEST(StringHelpers, JoinSplitTextTranslatesEachWord) {
 
 TEST(StringHelpers, SleepAndProcessEvents) {
   bool ran = false;
-  QMetaObject::invokeMethod(qApp, [&ran] { ran = true; }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      qApp, [&ran] { ran = true; }, Qt::QueuedConnection);
   SleepAndProcessEvents(1, false);
   EXPECT_FALSE(ran);
   SleepAndProcessEvents(1, true);
@@ -350,10 +351,10 @@ TEST(ImageHelpers, Checkerboard) {
   QImage small(200, 100, QImage::Format_ARGB32);
   small.fill(Qt::white);
   ASSERT_TRUE(DrawCheckerboard(small, 24, QColor(1, 2, 3, 0), QColor(200, 200, 200)));
-  EXPECT_EQ(qAlpha(small.pixel(15, 0)), 0);  // pixels are replaced, alpha included
-  EXPECT_EQ(small.pixel(16, 0), qRgb(200, 200, 200));  // 16-pixel minimum
+  EXPECT_EQ(qAlpha(small.pixel(15, 0)), 0);              // pixels are replaced, alpha included
+  EXPECT_EQ(small.pixel(16, 0), qRgb(200, 200, 200));    // 16-pixel minimum
   EXPECT_EQ(small.pixel(190, 99), qRgb(200, 200, 200));  // cell (11, 6), the last row
-  EXPECT_EQ(qAlpha(small.pixel(199, 99)), 0);  // cell (12, 6)
+  EXPECT_EQ(qAlpha(small.pixel(199, 99)), 0);            // cell (12, 6)
 
   QImage one(10, 10, QImage::Format_ARGB32);
   ASSERT_TRUE(DrawCheckerboard(one, 1, Qt::red, Qt::blue));
@@ -374,8 +375,8 @@ TEST(ImageHelpers, ColorWheelPutsRedAboveTheCentre) {
   EXPECT_NEAR(right.hsvHue(), 90, 3);
   EXPECT_NEAR(bottom.hsvHue(), 180, 3);
   EXPECT_GT(top.hsvSaturation(), 200);
-  EXPECT_LT(QColor::fromRgba(image.pixel(50, 50)).hsvSaturation(), 10);  // grey centre
-  EXPECT_EQ(image.pixel(1, 1), qRgba(0, 0, 0, 255));                     // opaque fill outside
+  EXPECT_LT(QColor::fromRgba(image.pixel(50, 50)).hsvSaturation(), 10);      // grey centre
+  EXPECT_EQ(image.pixel(1, 1), qRgba(0, 0, 0, 255));                         // opaque fill outside
   EXPECT_FALSE(DrawColorWheel(image, 60, 0, 1.0f, 0.0f, 1.0f, true, true));  // R = -10
   QImage ring(100, 100, QImage::Format_ARGB32);
   ASSERT_TRUE(DrawColorWheel(ring, 6, 30, 1.0f, 0.1f, 1.0f, true, false));

@@ -192,8 +192,8 @@ TEST(ColorElement, HueSaturationLightnessRoundTrip) {
   GUI::CColorElement element(1, false, nullptr);
   EXPECT_EQ(element.Field(), nullptr);
   EXPECT_EQ(element.Box(0)->maximum(), 359);
-  const QColor colours[] = {QColor(200, 100, 50), QColor(10, 200, 30), QColor(40, 40, 220), QColor(128, 128, 128),
-                            QColor(255, 255, 255), QColor(0, 0, 0), QColor(250, 240, 10)};
+  const QColor colours[] = {QColor(200, 100, 50),  QColor(10, 200, 30), QColor(40, 40, 220), QColor(128, 128, 128),
+                            QColor(255, 255, 255), QColor(0, 0, 0),     QColor(250, 240, 10)};
   for (const QColor& c : colours) {
     element.SetColor(c);
     EXPECT_EQ(element.Box(0)->GetValue(), std::max(c.hue(), 0));
@@ -201,8 +201,8 @@ TEST(ColorElement, HueSaturationLightnessRoundTrip) {
     EXPECT_EQ(element.Box(2)->GetValue(), c.lightness());
     element.OnComponentChanged();
     const QColor back = element.Color();
-    EXPECT_LE(std::abs(back.red() - c.red()) + std::abs(back.green() - c.green()) + std::abs(back.blue() - c.blue()),
-              6)
+    EXPECT_LE(
+        std::abs(back.red() - c.red()) + std::abs(back.green() - c.green()) + std::abs(back.blue() - c.blue()), 6)
         << c.name().toStdString() << " came back as " << back.name().toStdString();
   }
   element.SetColor(QColor(200, 100, 50));
@@ -241,7 +241,8 @@ TEST(ComboBox, HeightWheelAndArrowKeys) {
   QPushButton* other = new QPushButton(QStringLiteral("other"), &window);
   l->addWidget(combo);
   l->addWidget(other);
-  combo->addItems({QStringLiteral("alpha"), QStringLiteral("beta"), QStringLiteral("gamma"), QStringLiteral("delta")});
+  combo->addItems(
+      {QStringLiteral("alpha"), QStringLiteral("beta"), QStringLiteral("gamma"), QStringLiteral("delta")});
   EXPECT_EQ(combo->height(), 24);
   Activate(&window);
   other->setFocus();
@@ -280,8 +281,8 @@ TEST(ComboBox, ListClosedContextMenuAndRightClick) {
   // A right-button release on the list is swallowed: the list stays open.
   QWidget* viewport = combo.view()->viewport();
   const QPoint row2 = combo.view()->visualRect(combo.model()->index(2, 0)).center();
-  QMouseEvent release(QEvent::MouseButtonRelease, row2, viewport->mapToGlobal(row2), Qt::RightButton,
-                      Qt::NoButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, row2, viewport->mapToGlobal(row2), Qt::RightButton, Qt::NoButton,
+                      Qt::NoModifier);
   EXPECT_TRUE(QApplication::sendEvent(viewport, &release));
   EXPECT_TRUE(combo.view()->isVisible());
   EXPECT_EQ(combo.currentIndex(), 0);

@@ -149,8 +149,7 @@ TEST(MessageBox, MissingOptionsWindowShowsEveryQueryAndNotice) {
 TEST(MessageBox, EnterEscAndCloseAnswerNo) {
   using Close = void (*)(QDialog*);
   const Close closes[] = {[](QDialog* d) { QTest::keyClick(d, Qt::Key_Return); },
-                          [](QDialog* d) { QTest::keyClick(d, Qt::Key_Escape); },
-                          [](QDialog* d) { d->close(); },
+                          [](QDialog* d) { QTest::keyClick(d, Qt::Key_Escape); }, [](QDialog* d) { d->close(); },
                           [](QDialog* d) { ButtonWithText(d, QStringLiteral("Nein"))->click(); }};
   for (Close close : closes) {
     std::unique_ptr<QDialog> box = CDialogPrompt::createDialog(Query());
@@ -354,7 +353,8 @@ TEST(Prompt, SaveDialogsCompleteTheEndingAndRefuseUnknownOnes) {
     EXPECT_EQ(known, c.known) << c.typed;
   }
   bool known = false;
-  EXPECT_EQ(GUI::SaveNameWithEnding(QStringLiteral("/p/a.b"), QStringLiteral("Alle (*.*)"), QStringLiteral("Alle (*.*)"), &known),
+  EXPECT_EQ(GUI::SaveNameWithEnding(QStringLiteral("/p/a.b"), QStringLiteral("Alle (*.*)"),
+                                    QStringLiteral("Alle (*.*)"), &known),
             QStringLiteral("/p/a.b"));
   EXPECT_TRUE(known);
 

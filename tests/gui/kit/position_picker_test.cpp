@@ -38,7 +38,7 @@ TEST(PositionPicker, PointConstraintsByMode) {
   EXPECT_FLOAT_EQ(Points(line)[0], 0.5f);
 
   HDRPositionPicker curve(HDRPositionPicker::eCURVE, QStringLiteral("Kurve"), nullptr, 0);
-  curve.setCurvePreset(0, 1);  // linear
+  curve.setCurvePreset(0, 1);                    // linear
   curve.setPositionConstrained(0.57f, 0.9f, 2);  // too close to point 3's x: keeps x, takes y
   EXPECT_FLOAT_EQ(Points(curve)[4], 0.4f);
   EXPECT_FLOAT_EQ(Points(curve)[5], 0.9f);

@@ -21,9 +21,9 @@ TEST(Screen, ClassesUseEitherDimension) {
     int w, h;
     GUI::EScreenClass expected;
     float step;
-  } cases[] = {{3264, 1000, GUI::eSCREEN_LARGE, 20.0f}, {1000, 1836, GUI::eSCREEN_LARGE, 20.0f},
+  } cases[] = {{3264, 1000, GUI::eSCREEN_LARGE, 20.0f},  {1000, 1836, GUI::eSCREEN_LARGE, 20.0f},
                {2176, 1000, GUI::eSCREEN_MEDIUM, 15.0f}, {1000, 1224, GUI::eSCREEN_MEDIUM, 15.0f},
-               {2175, 1223, GUI::eSCREEN_SMALL, 10.0f}, {3840, 2160, GUI::eSCREEN_LARGE, 20.0f}};
+               {2175, 1223, GUI::eSCREEN_SMALL, 10.0f},  {3840, 2160, GUI::eSCREEN_LARGE, 20.0f}};
   for (const Case& c : cases) {
     ScopedEngine screen(c.w, c.h);
     EXPECT_EQ(GUI::ScreenClass(), c.expected) << c.w << "x" << c.h;
@@ -37,8 +37,8 @@ TEST(Screen, ScaleToScreenRoundsHalfAwayFromZero) {
     int w, h, size;
     float factor;
     int expected;
-  } cases[] = {{3840, 2160, 24, 1.25f, 32}, {2560, 1440, 24, 1.25f, 27}, {1920, 1080, 24, 1.25f, 24},
-               {3840, 2160, -10, 1.0f, -13}, {3840, 2160, 0, 3.0f, 0},   {2560, 1440, 0, 3.0f, 0},
+  } cases[] = {{3840, 2160, 24, 1.25f, 32},  {2560, 1440, 24, 1.25f, 27}, {1920, 1080, 24, 1.25f, 24},
+               {3840, 2160, -10, 1.0f, -13}, {3840, 2160, 0, 3.0f, 0},    {2560, 1440, 0, 3.0f, 0},
                {3840, 2160, 40, 1.0f, 50},   {2560, 1440, 24, 1.0f, 26}};
   for (const Case& c : cases) {
     ScopedEngine screen(c.w, c.h);
@@ -91,7 +91,8 @@ TEST(Painting, RectOutlineLiesInsideTheRectangle) {
   EXPECT_EQ(p.pen().width(), 5);  // state restored
   p.end();
   const QRgb red = qRgb(255, 0, 0);
-  for (QPoint corner : {QPoint(2, 3), QPoint(7, 3), QPoint(2, 6), QPoint(7, 6)}) EXPECT_EQ(image.pixel(corner), red);
+  for (QPoint corner : {QPoint(2, 3), QPoint(7, 3), QPoint(2, 6), QPoint(7, 6)})
+    EXPECT_EQ(image.pixel(corner), red);
   EXPECT_NE(image.pixel(8, 3), red);
   EXPECT_NE(image.pixel(2, 7), red);
   EXPECT_NE(image.pixel(4, 4), red);

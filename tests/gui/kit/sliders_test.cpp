@@ -128,8 +128,9 @@ TEST(OpacitySlider, MarkColoursTheHandleAwayFromTheMarkValue) {
   slider.SetMarkValue(50);
   slider.SetMarkVisible(true);
   slider.SetValue(70, false);
-  const QString expected = QStringLiteral("QSlider::handle:horizontal { background: #ff0000; }"
-                                          "QSlider::handle:horizontal:hover { background: %1; }")
+  const QString expected = QStringLiteral(
+                               "QSlider::handle:horizontal { background: #ff0000; }"
+                               "QSlider::handle:horizontal:hover { background: %1; }")
                                .arg(QColor(Qt::red).lighter(130).name());
   EXPECT_EQ(slider.styleSheet(), expected);
   slider.SetValue(50, false);
@@ -303,8 +304,8 @@ TEST(Slider, OpacityOnlyWithoutNumberBox) {
 TEST(HDRSliderTest, AutomaticSingleStep) {
   struct Case {
     int min, max, step, expected;
-  } cases[] = {{0, 100, 5, 5}, {-180, 180, 10, 10}, {1000, 14500, 5, 500}, {0, 30, 5, 1},
-               {0, 60, 5, 5},  {0, 200000, 5, 8000}};
+  } cases[] = {{0, 100, 5, 5}, {-180, 180, 10, 10}, {1000, 14500, 5, 500},
+               {0, 30, 5, 1},  {0, 60, 5, 5},       {0, 200000, 5, 8000}};
   for (const Case& c : cases) {
     HDRSlider s(nullptr, "n", "lo", "hi", "u", c.min, c.max, c.step, 1, false, QString(), false, 1);
     EXPECT_EQ(s.singleStep(), c.expected) << c.min << ".." << c.max;
@@ -407,8 +408,8 @@ TEST(HDRSliderTest, DisabledNumberBoxShowsNoDigits) {
   s.show();
   s.setSliderEnabled(false);
   const QColor bg = s.m_pSpinBox->palette().color(s.m_pSpinBox->backgroundRole());
-  EXPECT_TRUE(s.m_pSpinBox->styleSheet().endsWith(
-      QString::asprintf(" QSpinBox { color : rgba( %i, %i, %i, %i ); }", bg.red(), bg.green(), bg.blue(), bg.alpha())));
+  EXPECT_TRUE(s.m_pSpinBox->styleSheet().endsWith(QString::asprintf(
+      " QSpinBox { color : rgba( %i, %i, %i, %i ); }", bg.red(), bg.green(), bg.blue(), bg.alpha())));
   EXPECT_FALSE(s.isEnabled());
   s.grab();
   s.setSliderEnabled(true);
@@ -509,12 +510,15 @@ TEST(HDRSliderTest, KernelScaledRangeFollowsTheMultiplier) {
 }
 
 TEST(HDRSliderTest, GrooveSheets) {
-  HDRSlider s(nullptr, "n", "lo", "hi", "u", 0, 100, 5, 1, false, QStringLiteral("stop:0 red, stop:1 blue"), false, 1);
-  EXPECT_EQ(s.m_pSlider->styleSheet(), QStringLiteral("QSlider::groove:horizontal { background: qlineargradient(x1:0, "
-                                                      "y1:0, x2:1, y2:0, stop:0 red, stop:1 blue); }"));
+  HDRSlider s(nullptr, "n", "lo", "hi", "u", 0, 100, 5, 1, false, QStringLiteral("stop:0 red, stop:1 blue"), false,
+              1);
+  EXPECT_EQ(s.m_pSlider->styleSheet(),
+            QStringLiteral("QSlider::groove:horizontal { background: qlineargradient(x1:0, "
+                           "y1:0, x2:1, y2:0, stop:0 red, stop:1 blue); }"));
   s.setGrooveStyle(QStringLiteral("stop:0 red, stop:1 blue"), QStringLiteral("height: 4px; "));
-  EXPECT_EQ(s.m_pSlider->styleSheet(), QStringLiteral("QSlider::groove:horizontal { background: qlineargradient(x1:0, "
-                                                      "y1:0, x2:1, y2:0, stop:0 red, stop:1 blue); height: 4px; }"));
+  EXPECT_EQ(s.m_pSlider->styleSheet(),
+            QStringLiteral("QSlider::groove:horizontal { background: qlineargradient(x1:0, "
+                           "y1:0, x2:1, y2:0, stop:0 red, stop:1 blue); height: 4px; }"));
   s.setGrooveGradient(QStringLiteral("x"));  // too short: unchanged
   EXPECT_TRUE(s.m_pSlider->styleSheet().contains(QLatin1String("height: 4px;")));
   s.show();
@@ -527,12 +531,14 @@ TEST(HDRSliderTest, GrooveSheets) {
 TEST(HDRSliderToolTip, AHeadingWithoutBodyGetsTheSlidersOwn) {
   HDRSlider named(nullptr, QStringLiteral("Radius"), QStringLiteral("small"), QStringLiteral("large"), false);
   named.setToolTip(QStringLiteral("<H4><p>Blur radius</p></H4><p></p>"));
-  EXPECT_EQ(named.toolTip().toStdString(),
-            "<H4><p>Blur radius</p></H4><p>Ziehen oder scrollen: stellt „Radius“ zwischen „small“ und „large“ ein. "
-            "Ein Doppelklick stellt den Startwert wieder her.</p>");
+  EXPECT_EQ(
+      named.toolTip().toStdString(),
+      "<H4><p>Blur radius</p></H4><p>Ziehen oder scrollen: stellt „Radius“ zwischen „small“ und „large“ ein. "
+      "Ein Doppelklick stellt den Startwert wieder her.</p>");
   named.setToolTip(QStringLiteral("<H4><p>Blur radius</p></H4><p>Its own body</p>"));
   EXPECT_EQ(named.toolTip(), QStringLiteral("<H4><p>Blur radius</p></H4><p>Its own body</p>"));
   HDRSlider bare(nullptr, QStringLiteral("<"), QStringLiteral(">"));
   bare.setToolTip(QStringLiteral("<H4><p>Mix</p></H4><p></p>"));
-  EXPECT_TRUE(bare.toolTip().contains(QStringLiteral("wählt zwischen „&lt;“ und „&gt;“"))) << bare.toolTip().toStdString();
+  EXPECT_TRUE(bare.toolTip().contains(QStringLiteral("wählt zwischen „&lt;“ und „&gt;“")))
+      << bare.toolTip().toStdString();
 }

@@ -239,9 +239,11 @@ TEST(StyleSheets, ButtonAndMenuSheetsParseAndIgnoreNullButtons) {
   EXPECT_TRUE(green->styleSheet().contains(QLatin1String("stop:0 #6f8f6f, stop:1 #5f7f5f")));
   EXPECT_TRUE(red->styleSheet().contains(QLatin1String("stop:0 #8f6f6f, stop:1 #7f5f5f")));
   EXPECT_FALSE(green->styleSheet().contains(QLatin1String("#8f6f6f")));
-  EXPECT_TRUE(colour->styleSheet().contains(QLatin1String("QPushButton:checked { background-color: rgb(111, 143, 111);")));
+  EXPECT_TRUE(
+      colour->styleSheet().contains(QLatin1String("QPushButton:checked { background-color: rgb(111, 143, 111);")));
   EXPECT_TRUE(colour->styleSheet().contains(QLatin1String("QPushButton:hover { background-color: rgb(1, 2, 3);")));
-  EXPECT_TRUE(colour->styleSheet().contains(QLatin1String("QPushButton:hover:checked { background-color: rgb(4, 5, 6);")));
+  EXPECT_TRUE(
+      colour->styleSheet().contains(QLatin1String("QPushButton:hover:checked { background-color: rgb(4, 5, 6);")));
   EXPECT_TRUE(colour->styleSheet().contains(QLatin1String("QPushButton { background-color: rgb(7, 8, 9);")));
   EXPECT_FALSE(green->styleSheet().contains(QLatin1String("STYLE_")));
 
@@ -261,7 +263,8 @@ TEST(StyleSheets, TintedSheetMixesThemeColourOneWithGreen) {
   QPushButton button;
   StyleManager().setTintedButtonStyleSheet(&button);
   EXPECT_TRUE(button.styleSheet().contains(QLatin1String("QPushButton { background-color: rgb(60, 72, 60);")));
-  EXPECT_TRUE(button.styleSheet().contains(QLatin1String("QPushButton:hover { background-color: rgb(95, 121, 95);")));
+  EXPECT_TRUE(
+      button.styleSheet().contains(QLatin1String("QPushButton:hover { background-color: rgb(95, 121, 95);")));
   EXPECT_TRUE(button.styleSheet().contains(QLatin1String("background-color: rgb(122, 157, 122);")));
   EXPECT_TRUE(button.styleSheet().contains(QLatin1String("background-color: rgb(111, 143, 111);")));
 }

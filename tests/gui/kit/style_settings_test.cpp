@@ -83,8 +83,8 @@ TEST_F(StyleSettings, BadValuesFallBackToTheDefaults) {
 }
 
 TEST_F(StyleSettings, AFontFamilyCannotInjectStyleRules) {
-  const char* bad[] = {"Arial\"; } QWidget { color: red; } x { font-family: \"", "Sans;color:red",
-                       "A{", "B}", "C\\\\22", "D/*x*/"};
+  const char* bad[] = {
+      "Arial\"; } QWidget { color: red; } x { font-family: \"", "Sans;color:red", "A{", "B}", "C\\\\22", "D/*x*/"};
   for (const char* family : bad) {
     EXPECT_FALSE(CStyleManager::IsSafeFontFamily(QString::fromUtf8(family))) << family;
     StyleManager().saveStyleSettings(2, 0x676767, false, 2, QString::fromUtf8(family));

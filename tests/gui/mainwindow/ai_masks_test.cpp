@@ -44,7 +44,9 @@ struct AIMasks : ::testing::Test {
       t.failure = code;
       t.progress << QStringLiteral("message");
     }
-    void openProgress(const char* title) override { t.progress << QStringLiteral("open ") + QString::fromUtf8(title); }
+    void openProgress(const char* title) override {
+      t.progress << QStringLiteral("open ") + QString::fromUtf8(title);
+    }
     void progressValue(float v) override { t.progress << QString::number(double(v)); }
     void closeProgress() override { t.progress << QStringLiteral("close"); }
     QString programFolder() const override { return t.dir.filePath(QStringLiteral("program")); }

@@ -35,7 +35,8 @@ TEST_F(DockSlots, EachSlotDoesWhatItsControlAsks) {
   dock->m_pCombinedSelectivePainterInfoButton = &selective;
   dock->m_pCombinedStencilPainterInfoButton = &stencil;
   for (QPushButton* b : {&raw, &selective, &stencil, &other})
-    QObject::connect(b, &QPushButton::clicked, dock, &HDRPostProcessingDockWidget::combinedRAWSelectiveStencilInfoButtonClicked);
+    QObject::connect(b, &QPushButton::clicked, dock,
+                     &HDRPostProcessingDockWidget::combinedRAWSelectiveStencilInfoButtonClicked);
 
   struct Case {
     const char* what;
@@ -57,7 +58,12 @@ TEST_F(DockSlots, EachSlotDoesWhatItsControlAsks) {
       {"stencil painter info", [&] { stencil.click(); }, true, GUI::EPromptKind::eInformation, infoTitle,
        tr("combinedRAWSelectiveStencil Info StencilPainter Message Text")},
       {"any other sender shows nothing", [&] { other.click(); }, false, {}, {}, {}},
-      {"a direct call shows nothing", [&] { dock->combinedRAWSelectiveStencilInfoButtonClicked(); }, false, {}, {}, {}},
+      {"a direct call shows nothing",
+       [&] { dock->combinedRAWSelectiveStencilInfoButtonClicked(); },
+       false,
+       {},
+       {},
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -83,26 +83,30 @@ TEST_F(ImageStacking, ACancelAtAnyQuestionReturnsNothingAndLeavesTheEngineAsItWa
   const SCase cases[] = {
       {"reuse question", true, [&] { click(QStringLiteral("Abbrechen")); }, {"sigmaclip"}},
       {"frame type", false, [&] { click(QStringLiteral("Abbrechen")); }, {}},
-      {"new settings, then frame type", true,
+      {"new settings, then frame type",
+       true,
        [&] {
          click(QStringLiteral("Neue Einstellungen"));
          click(QStringLiteral("Abbrechen"));
        },
        {}},
-      {"file dialog", false,
+      {"file dialog",
+       false,
        [&] {
          click(QStringLiteral("Lightframes"));
          prompt.queueNo();
        },
        {"darkflatlightmode"}},
-      {"sharpness question closed", false,
+      {"sharpness question closed",
+       false,
        [&] {
          click(QStringLiteral("Lightframes"));
          choose(files);
          click(QString());
        },
        {"darkflatlightmode"}},
-      {"sharpness limit", false,
+      {"sharpness limit",
+       false,
        [&] {
          click(QStringLiteral("Lightframes"));
          choose(files);
@@ -121,7 +125,8 @@ TEST_F(ImageStacking, ACancelAtAnyQuestionReturnsNothingAndLeavesTheEngineAsItWa
     EXPECT_TRUE(w.stackImages().isEmpty()) << c.name;
     EXPECT_EQ(prompt.pending(), 0u) << c.name;
     const SEngineState after = SEngineState::Now();
-    EXPECT_TRUE(after == before) << c.name << " " << after.weights[0] << " " << after.logging << " " << after.minEquality;
+    EXPECT_TRUE(after == before) << c.name << " " << after.weights[0] << " " << after.logging << " "
+                                 << after.minEquality;
     QStringList keys = storedKeys();
     keys.sort();
     EXPECT_EQ(keys, c.keysAfter) << c.name;
@@ -155,7 +160,8 @@ TEST_F(ImageStacking, ADarkMasterIsNamedAfterItsFirstFrameAndTheTif32ComesBackAs
   EXPECT_EQ(saves[0].strSelectedFilter, QStringLiteral("TIFF 16-Bit (*.tiff)"));
   EXPECT_EQ(saves[1].strSelectedFilter, QStringLiteral("PNG 16-Bit (*.png)"));
   EXPECT_EQ(saves[0].strTitle, QStringLiteral("gestapeltes Bild speichern"));
-  EXPECT_EQ(QSettings(formatFile(), QSettings::IniFormat).value(QStringLiteral("lastSavedStackFormat")).toInt(), 5);
+  EXPECT_EQ(QSettings(formatFile(), QSettings::IniFormat).value(QStringLiteral("lastSavedStackFormat")).toInt(),
+            5);
   EXPECT_EQ(QSettings(optionsFile(), QSettings::IniFormat).value(QStringLiteral("darkflatlightmode")).toInt(), 2);
   // Both files exist, and the calibration loader reads the returned master.
   EXPECT_TRUE(QFileInfo::exists(png));
@@ -180,7 +186,8 @@ TEST_F(ImageStacking, OnlyAWrittenFileIsReturned) {
   EXPECT_TRUE(w.stackImages().isEmpty());
   EXPECT_EQ(prompt.pending(), 0u);
   int questions = 0;
-  for (const GUI::SPrompt& p : prompt.asked()) questions += p.strTitle == QStringLiteral("Erneut speichern?") ? 1 : 0;
+  for (const GUI::SPrompt& p : prompt.asked())
+    questions += p.strTitle == QStringLiteral("Erneut speichern?") ? 1 : 0;
   EXPECT_EQ(questions, 2);
   EXPECT_FALSE(QFileInfo::exists(workPath(QStringLiteral("missing/flat.tiff"))));
 }

@@ -35,7 +35,8 @@ bool IsBlank(const QAbstractButton& b) {
     return false;
   const auto* tool = qobject_cast<const QToolButton*>(&b);
   if (tool && tool->arrowType() != Qt::NoArrow) return false;
-  const bool textShown = !b.text().trimmed().isEmpty() && !(tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly);
+  const bool textShown =
+      !b.text().trimmed().isEmpty() && !(tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly);
   if (textShown) return false;
   const QIcon icon = b.icon();
   if (icon.isNull()) return true;
@@ -57,7 +58,8 @@ QString Describe(const QAbstractButton& b) {
   // An unnamed button is told apart by its tool tip.
   QString tip = b.toolTip();
   tip.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
-  if (!tip.isEmpty() && b.objectName().isEmpty()) path += QStringLiteral(" \"") + tip.left(60) + QStringLiteral("\"");
+  if (!tip.isEmpty() && b.objectName().isEmpty())
+    path += QStringLiteral(" \"") + tip.left(60) + QStringLiteral("\"");
   return path;
 }
 
@@ -111,10 +113,12 @@ TEST_F(ProductionMainWindowTest, EveryVisibleButtonOfTheWindowItsDocksAndPagesHa
   };
   for (QStackedWidget* stack : w.findChildren<QStackedWidget*>())
     for (int i = 0; i < stack->count(); ++i)
-      steps.push_back({stack->objectName() + QStringLiteral(" page %1").arg(i), [stack, i] { stack->setCurrentIndex(i); }});
+      steps.push_back(
+          {stack->objectName() + QStringLiteral(" page %1").arg(i), [stack, i] { stack->setCurrentIndex(i); }});
   for (QTabWidget* tabs : w.findChildren<QTabWidget*>())
     for (int i = 0; i < tabs->count(); ++i)
-      steps.push_back({tabs->objectName() + QStringLiteral(" tab %1").arg(i), [tabs, i] { tabs->setCurrentIndex(i); }});
+      steps.push_back(
+          {tabs->objectName() + QStringLiteral(" tab %1").arg(i), [tabs, i] { tabs->setCurrentIndex(i); }});
 
   std::map<QString, QString> blank;  // button -> first step that showed it
   for (const SStep& step : steps) {

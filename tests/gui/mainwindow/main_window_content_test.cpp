@@ -23,24 +23,28 @@ class MainWindowContent : public MainWindowTest {
   // Answers the next question box by clicking the button `text` (empty: it
   // is closed without a button) and records what it showed.
   void Answer(const QString& text) {
-    prompt.queueWindow([this, text](QDialog& d) {
-      auto* box = qobject_cast<QMessageBox*>(&d);
-      ASSERT_NE(box, nullptr);
-      SBox seen;
-      seen.text = box->text();
-      seen.style = box->styleSheet();
-      QAbstractButton* hit = nullptr;
-      for (QAbstractButton* b : box->buttons()) {
-        if (box->buttonRole(b) == QMessageBox::ActionRole) seen.choices << b->text();
-        if (box->buttonRole(b) == QMessageBox::RejectRole) seen.cancel += b->text();
-        if (b->text() == text) hit = b;
-      }
-      boxes.push_back(seen);
-      if (hit) hit->click();
-    }, QDialog::Rejected);
+    prompt.queueWindow(
+        [this, text](QDialog& d) {
+          auto* box = qobject_cast<QMessageBox*>(&d);
+          ASSERT_NE(box, nullptr);
+          SBox seen;
+          seen.text = box->text();
+          seen.style = box->styleSheet();
+          QAbstractButton* hit = nullptr;
+          for (QAbstractButton* b : box->buttons()) {
+            if (box->buttonRole(b) == QMessageBox::ActionRole) seen.choices << b->text();
+            if (box->buttonRole(b) == QMessageBox::RejectRole) seen.cancel += b->text();
+            if (b->text() == text) hit = b;
+          }
+          boxes.push_back(seen);
+          if (hit) hit->click();
+        },
+        QDialog::Rejected);
   }
 
-  QString UserFile(int slot) { return QDir::homePath() + QStringLiteral("/Vexo/textures/") + CUserTextures::fileName(slot); }
+  QString UserFile(int slot) {
+    return QDir::homePath() + QStringLiteral("/Vexo/textures/") + CUserTextures::fileName(slot);
+  }
 
   void WriteOldTexture(int slot) {
     QDir().mkpath(QFileInfo(UserFile(slot)).path());

@@ -19,7 +19,6 @@
 #include <QSettings>
 #include <QtEndian>
 
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -151,7 +150,8 @@ TEST_F(MainWindowExport, PrintsLandscapeWithFivePercentMarginsAndRestoresThePrev
   // The image's placement: the page's matrix (the first "cm") and the two
   // before the image's "Do" (window to viewport, image square to window).
   const QString content = QString::fromLatin1(PdfContent(bytes));
-  const QRegularExpression cm(QStringLiteral("([-0-9.]+) ([-0-9.]+) ([-0-9.]+) ([-0-9.]+) ([-0-9.]+) ([-0-9.]+) cm"));
+  const QRegularExpression cm(
+      QStringLiteral("([-0-9.]+) ([-0-9.]+) ([-0-9.]+) ([-0-9.]+) ([-0-9.]+) ([-0-9.]+) cm"));
   const qsizetype draw = content.indexOf(QRegularExpression(QStringLiteral("/Im[0-9]+ +Do")));
   ASSERT_GT(draw, 0);
   QList<QTransform> matrices;
@@ -404,7 +404,7 @@ TEST_F(MainWindowExport, VideoImportLoadsAFrameAndASecondImportRunsThrough) {
 TEST_F(MainWindowExport, BatchStartsShowTheInformationOnceAndSetTheWindowMode) {
   HDRMainWindow& w = build();
   ASSERT_TRUE(w.loadImage(photo(64, 48)));
-  prompt.queueYes();                           // the information box, first start only
+  prompt.queueYes();                                       // the information box, first start only
   prompt.queueWindow([](QDialog&) {}, QDialog::Rejected);  // the batch window
   w.batchProcessing();
   ASSERT_EQ(prompt.asked().size(), 2u);
@@ -468,7 +468,9 @@ TEST_F(MainWindowExport, SignificanceCheckOfASingleWeightedImageFindsNothingToRe
   ASSERT_EQ(prompt.asked().size(), 2u);
   EXPECT_EQ(prompt.asked()[1].strTitle, QStringLiteral("Keine ungenutzten Bilder gefunden"));
   // The only image is the result's reference: its weight map is full.
-  EXPECT_TRUE(log.filter(QRegularExpression(QStringLiteral("^Nr: 001 - 65535.00 \\| 65535.00 - 65535.00/  655.35 - "))).size() == 1)
+  EXPECT_TRUE(
+      log.filter(QRegularExpression(QStringLiteral("^Nr: 001 - 65535.00 \\| 65535.00 - 65535.00/  655.35 - ")))
+          .size() == 1)
       << log.join('\n').toStdString();
   EXPECT_EQ(w.series()->exposureCount(), 1);
   // Cancelling the method question measures nothing.

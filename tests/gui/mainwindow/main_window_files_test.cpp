@@ -60,7 +60,8 @@ std::vector<uint16_t> ReadTiff16(const QString& path, int* w, int* h) {
 std::vector<uint16_t> ExpectedEnlargement(int* w, int* h, bool mono = false) {
   int sw = 0, sh = 0;
   CPostProcessing::GetImageBufferSize(&sw, &sh);
-  std::vector<uint16_t> source(CPostProcessing::GetImageBuffer(), CPostProcessing::GetImageBuffer() + size_t(sw) * sh * 3);
+  std::vector<uint16_t> source(CPostProcessing::GetImageBuffer(),
+                               CPostProcessing::GetImageBuffer() + size_t(sw) * sh * 3);
   SRZoomArgs args = DefaultSRZoomArgs(source.data(), sw, sh, 2.0f);
   if (mono) args.mode = 1;
   EXPECT_EQ(MP_SR_ZoomWith(args), 0);
@@ -176,8 +177,10 @@ TEST_F(MainWindowFiles, CompareWindowAndDialogDecideWhatIsWritten) {
   w.saveResultImage();
   ASSERT_EQ(prompt.asked().size(), 1u);
   EXPECT_EQ(prompt.asked()[0].eKind, GUI::EPromptKind::eModalWindow);
-  EXPECT_TRUE(prompt.asked()[0].strTitle.contains(QStringLiteral(": 200%"))) << prompt.asked()[0].strTitle.toStdString();
-  EXPECT_TRUE(prompt.asked()[0].strTitle.contains(QStringLiteral("128 x 96"))) << prompt.asked()[0].strTitle.toStdString();
+  EXPECT_TRUE(prompt.asked()[0].strTitle.contains(QStringLiteral(": 200%")))
+      << prompt.asked()[0].strTitle.toStdString();
+  EXPECT_TRUE(prompt.asked()[0].strTitle.contains(QStringLiteral("128 x 96")))
+      << prompt.asked()[0].strTitle.toStdString();
   EXPECT_TRUE(lastSavedFormat().isEmpty());
   // Accepted, then the dialog cancelled: nothing written.
   prompt.queueWindow([](QDialog&) {}, QDialog::Accepted);
@@ -225,7 +228,8 @@ TEST_F(MainWindowFiles, ResultsFolderOfTheOptionsReplacesTheRememberedFolder) {
     w.saveResultImage();
     EXPECT_TRUE(QFile::exists(chosen)) << useResults;
     EXPECT_EQ(prompt.asked().back().eKind, GUI::EPromptKind::eSaveFile);
-    EXPECT_TRUE(prompt.asked().back().strValue.startsWith((useResults ? results : remembered) + QStringLiteral("/")))
+    EXPECT_TRUE(
+        prompt.asked().back().strValue.startsWith((useResults ? results : remembered) + QStringLiteral("/")))
         << prompt.asked().back().strValue.toStdString();
     EXPECT_EQ(QDir(w.loadLastDialogPath(QStringLiteral("lastDialogPath"))), QDir(remembered)) << useResults;
   }

@@ -89,7 +89,7 @@ TEST_F(MainWindowOpen, FilesThatAreNoImagesAreReportedAndChangeNothing) {
     QStringList paths;
   };
   const SCase cases[] = {
-      {{text(QStringLiteral("junk.xyz"))}},                                         // no image by content or name
+      {{text(QStringLiteral("junk.xyz"))}},                                          // no image by content or name
       {{text(QStringLiteral("fake.png"), "\x89PNG broken"), workPath("gone.png")}},  // probe passes, decode fails
   };
   for (const SCase& c : cases) {
@@ -247,7 +247,7 @@ TEST_F(MainWindowOpen, ReplacingScalesTheFileToTheSeriesAndWarnsUntilAccepted) {
   EXPECT_GE(px[0], 65280);
   EXPECT_EQ(px[1], 0);
   EXPECT_GE(w.series()->rgb48()[0], 65280);  // the result follows
-  EXPECT_GE(w.undo().undoLevel(), 0);              // an undo level came first
+  EXPECT_GE(w.undo().undoLevel(), 0);        // an undo level came first
 
   // Accepted once: no warning again; a file that does not decode changes nothing.
   const size_t asked = prompt.asked().size();

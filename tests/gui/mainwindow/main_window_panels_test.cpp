@@ -102,7 +102,9 @@ TEST_F(MainWindowPanels, BatchRenderOnAnotherThreadUsesTheSnapshotAtTheZoomFacto
   ASSERT_NE(image, nullptr);
   std::vector<uint16_t> source(image, image + size_t(width) * height * 3);
   SRZoomArgs args{};
-  std::thread([&] { args = w.superResolutionOptions().renderArgumentsAtZoom(source.data(), width, height); }).join();
+  std::thread([&] {
+    args = w.superResolutionOptions().renderArgumentsAtZoom(source.data(), width, height);
+  }).join();
   EXPECT_NEAR(args.zoom, 2.0f, 0.01f);
   EXPECT_EQ(args.qualityalias, 1);
   // On the GUI thread the panel is read as it stands.
@@ -129,4 +131,3 @@ TEST_F(MainWindowPanels, PreviewZoomAndPanelZoomFollowEachOther) {
   w.parts().m_pImagePreview->actualSizeClicked();
   EXPECT_NEAR(panel.GetSRZoom(), 1.0f, 0.02f);
 }
-

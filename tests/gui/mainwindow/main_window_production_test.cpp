@@ -76,7 +76,8 @@ TEST_F(ProductionMainWindowTest, TheResultStepsReachTheLoadWindowsLog) {
     if (seen.titled(Tr("ProgressWindowTitle", "Bildvorbereitung"))) logText = seen.strLog;
   // The log is hidden unless an error shows it, but it holds every text.
   for (const char* text : {"Berechne HDR-Bild", "Fusioniere Belichtungsreihe", "HDR-Berechnung abgeschlossen"})
-    EXPECT_TRUE(logText.contains(Tr("CExposureSeries", text))) << text << " missing in:\n" << logText.toStdString();
+    EXPECT_TRUE(logText.contains(Tr("CExposureSeries", text))) << text << " missing in:\n"
+                                                               << logText.toStdString();
   EXPECT_TRUE(logText.contains(QStringLiteral("photo.png"))) << logText.toStdString();
 }
 

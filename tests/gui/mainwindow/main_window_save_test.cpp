@@ -27,11 +27,14 @@ class MainWindowSave : public MainWindowTest {
   HDRMainWindow& loaded() {
     HDRMainWindow& w = build();
     EXPECT_TRUE(w.loadImage(photo(64, 48)));
-    CSRPanel& panel = *dynamic_cast<HDRPostProcessingDockWidget&>(*w.parts().m_pPostProcessingDockWidget).m_pSRPanel;
+    CSRPanel& panel =
+        *dynamic_cast<HDRPostProcessingDockWidget&>(*w.parts().m_pPostProcessingDockWidget).m_pSRPanel;
     panel.m_pSRDestWidthSpinBox->setValue(2 * panel.m_pSRSourceWidthSpinBox->value());
     return w;
   }
-  CSRCompareWindow& compare(HDRMainWindow& w) { return *dynamic_cast<CSRCompareWindow*>(w.parts().m_pSRCompareWindow); }
+  CSRCompareWindow& compare(HDRMainWindow& w) {
+    return *dynamic_cast<CSRCompareWindow*>(w.parts().m_pSRCompareWindow);
+  }
   static QByteArray Bytes(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -49,19 +52,22 @@ TEST_F(MainWindowSave, CompareWindowShowsTheSourceBesideItsEnlargement) {
   CSRCompareWindow& window = compare(w);
   EXPECT_EQ(window.objectName(), QStringLiteral("super_resolution_compare_window"));
   bool checked = false;
-  prompt.queueWindow([&](QDialog& shown) {
-    EXPECT_EQ(&shown, static_cast<QDialog*>(&window));
-    const MP_SRCompareRequest& q = window.Request().request;
-    EXPECT_EQ(q.iWidth1, 64);
-    EXPECT_EQ(q.iHeight1, 48);
-    EXPECT_EQ(q.iWidth2, 128);
-    EXPECT_EQ(q.iHeight2, 96);
-    EXPECT_TRUE(window.windowTitle().contains(QStringLiteral("128 x 96"))) << window.windowTitle().toStdString();
-    EXPECT_FALSE(window.m_pImage->m_MainImage.isNull());
-    EXPECT_GT(window.m_pImage->m_iMainRenders, 0);
-    checked = true;
-    window.m_pPageControls->m_pAcceptButton->click();
-  }, QDialog::Rejected);
+  prompt.queueWindow(
+      [&](QDialog& shown) {
+        EXPECT_EQ(&shown, static_cast<QDialog*>(&window));
+        const MP_SRCompareRequest& q = window.Request().request;
+        EXPECT_EQ(q.iWidth1, 64);
+        EXPECT_EQ(q.iHeight1, 48);
+        EXPECT_EQ(q.iWidth2, 128);
+        EXPECT_EQ(q.iHeight2, 96);
+        EXPECT_TRUE(window.windowTitle().contains(QStringLiteral("128 x 96")))
+            << window.windowTitle().toStdString();
+        EXPECT_FALSE(window.m_pImage->m_MainImage.isNull());
+        EXPECT_GT(window.m_pImage->m_iMainRenders, 0);
+        checked = true;
+        window.m_pPageControls->m_pAcceptButton->click();
+      },
+      QDialog::Rejected);
   const QString path = workPath(QStringLiteral("accepted.tiff"));
   prompt.queueText(path);
   w.saveResultImage();
@@ -77,12 +83,14 @@ TEST_F(MainWindowSave, CompareWindowShowsTheSourceBesideItsEnlargement) {
 TEST_F(MainWindowSave, PreviewUpdateRunsRightAfterADiscardedSave) {
   HDRMainWindow& w = loaded();
   for (const char* how : {"discard", "escape", "close"}) {
-    prompt.queueWindow([&](QDialog&) {
-      CSRCompareWindow& window = compare(w);
-      if (QLatin1String(how) == QLatin1String("discard")) window.m_pPageControls->m_pDiscardButton->click();
-      else if (QLatin1String(how) == QLatin1String("escape")) QTest::keyClick(&window, Qt::Key_Escape);
-      else window.close();
-    }, QDialog::Accepted);
+    prompt.queueWindow(
+        [&](QDialog&) {
+          CSRCompareWindow& window = compare(w);
+          if (QLatin1String(how) == QLatin1String("discard")) window.m_pPageControls->m_pDiscardButton->click();
+          else if (QLatin1String(how) == QLatin1String("escape")) QTest::keyClick(&window, Qt::Key_Escape);
+          else window.close();
+        },
+        QDialog::Accepted);
     const size_t before = prompt.asked().size();
     w.saveResultImage();
     // No save dialog follows a discarded compare.

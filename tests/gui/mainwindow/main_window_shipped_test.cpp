@@ -76,10 +76,14 @@ TEST_F(MainWindowShipped, EveryTableActionHasItsShippedShortcutAndThePageListsIt
     const char* keys;
   };
   // The usual desktop keys where one fits.
-  const SKey usual[] = {{w.parts().openProjectAct, "Ctrl+O"},      {w.parts().saveProjectAct, "Ctrl+S"},
-                        {w.parts().saveProjectAsAct, "Ctrl+Shift+S"}, {w.parts().saveResultImageAct, "Ctrl+E"},
-                        {w.parts().printResultImageAct, "Ctrl+P"},  {w.parts().getUndoAct, "Ctrl+Z"},
-                        {w.parts().setUndoAct, "Ctrl+Alt+Z"},       {w.parts().showFullscreenAct, "F11"},
+  const SKey usual[] = {{w.parts().openProjectAct, "Ctrl+O"},
+                        {w.parts().saveProjectAct, "Ctrl+S"},
+                        {w.parts().saveProjectAsAct, "Ctrl+Shift+S"},
+                        {w.parts().saveResultImageAct, "Ctrl+E"},
+                        {w.parts().printResultImageAct, "Ctrl+P"},
+                        {w.parts().getUndoAct, "Ctrl+Z"},
+                        {w.parts().setUndoAct, "Ctrl+Alt+Z"},
+                        {w.parts().showFullscreenAct, "F11"},
                         {w.parts().exitAct, "Ctrl+Q"}};
   for (const SKey& k : usual)
     EXPECT_EQ(k.action->shortcut(), QKeySequence(QLatin1String(k.keys))) << k.action->objectName().toStdString();
@@ -157,7 +161,8 @@ TEST_F(MainWindowShipped, WindowsNotBuiltYetKeepTheirActionsDisabledWithAReason)
   EXPECT_NE(w.parts().m_pHDROperatorDock->toggleViewAction()->toolTip(), HDRMainWindow::notAvailableToolTip());
   EXPECT_NE(w.parts().panoramaViewAct->toolTip(), HDRMainWindow::notAvailableToolTip());
   // The built docks' view toggles are in the window's right-click menu.
-  for (QDockWidget* d : {static_cast<QDockWidget*>(w.parts().m_pExifDock), static_cast<QDockWidget*>(w.parts().m_pCompareDock)}) {
+  for (QDockWidget* d :
+       {static_cast<QDockWidget*>(w.parts().m_pExifDock), static_cast<QDockWidget*>(w.parts().m_pCompareDock)}) {
     EXPECT_TRUE(d->toggleViewAction()->isEnabled()) << d->objectName().toStdString();
     const std::unique_ptr<QMenu> menu(w.createPopupMenu());
     ASSERT_NE(menu, nullptr);
@@ -187,16 +192,18 @@ TEST_F(MainWindowShipped, WindowsNotBuiltYetKeepTheirActionsDisabledWithAReason)
 TEST_F(MainWindowShipped, OnlyTheWindowsStillToBeBuiltAreStandIns) {
   HDRMainWindow& w = buildProduction();
   const std::type_index interfaces[] = {
-      typeid(IChildWindow),   typeid(IHDROperatorDock), typeid(IExifDock),          typeid(IPresetsDock),
-      typeid(ICompareDock),   typeid(ITimelineDock),    typeid(IRawDevelopmentWindow), typeid(IBatchWindow),
-      typeid(ICropWindow),    typeid(IGeometryPainter), typeid(IRawModule),         typeid(IHistoryView),
-      typeid(IWelcomeWindow), typeid(IOptionsWindow),   typeid(ISRCompareWindow)};
+      typeid(IChildWindow),          typeid(IHDROperatorDock), typeid(IExifDock),
+      typeid(IPresetsDock),          typeid(ICompareDock),     typeid(ITimelineDock),
+      typeid(IRawDevelopmentWindow), typeid(IBatchWindow),     typeid(ICropWindow),
+      typeid(IGeometryPainter),      typeid(IRawModule),       typeid(IHistoryView),
+      typeid(IWelcomeWindow),        typeid(IOptionsWindow),   typeid(ISRCompareWindow)};
   QStringList standIns;
   for (QObject* child : w.findChildren<QObject*>()) {
     const std::type_index type = typeid(*child);
     for (const std::type_index& i : interfaces)
-      if (type == i) standIns << (child->objectName().isEmpty() ? QLatin1String(child->metaObject()->className())
-                                                                 : child->objectName());
+      if (type == i)
+        standIns << (child->objectName().isEmpty() ? QLatin1String(child->metaObject()->className())
+                                                   : child->objectName());
   }
   standIns.sort();
   QStringList expected;
@@ -287,7 +294,8 @@ TEST_F(MainWindowShipped, StartseiteShowsTheStartPageAgain) {
   w.parts().newProjectAct->trigger();
   EXPECT_EQ(w.series(), nullptr);
   EXPECT_FALSE(w.parts().m_pInfoDockWidgetStart->isHidden());
-  const QString colour = QStringLiteral("#%1").arg(uint(MP_UI_GetThemeColor1()) & 0xFFFFFFu, 6, 16, QLatin1Char('0'));
+  const QString colour =
+      QStringLiteral("#%1").arg(uint(MP_UI_GetThemeColor1()) & 0xFFFFFFu, 6, 16, QLatin1Char('0'));
   EXPECT_TRUE(w.parts().m_pInfoDockWidgetStart->m_strInfoText.contains(colour));
   EXPECT_TRUE(w.parts().m_pInfoDockWidgetStart->m_strInfoText.contains(QStringLiteral("vexobackpro.png")));
 }

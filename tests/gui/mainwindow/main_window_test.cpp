@@ -34,18 +34,49 @@ QStringList TimedSteps(const QStringList& log) {
 
 TEST_F(MainWindowTest, ConstructionLogsEveryTimedStepInOrder) {
   build();
-  const QStringList expected = {
-      "LoadAllProductSeriesIniInformation", "LoadAllLinkIniInformation", "AddonLoadAllInformation",
-      "Create m_pHDRStatistic", "setStyleSheetFromCSS", "createOptionsWindow", "createToolBars",
-      "createExposureDock", "createHDROperatorDock", "createExifDock", "createHistogramDock",
-      "createPostProcessingDock", "createPresetDock", "createStartScreen", "createInfoDock", "createInfoDockStart",
-      "createRAWDevelopmentWindow", "createAboutWindow", "createShortcutWindow", "createRawformatWindow",
-      "createTMStyleWindow", "createGrainDefaulWindow", "createGradientWindow", "createStyleSelectWindow",
-      "createPanoramaWindow", "createHistoryWindow", "createAlgorithmBrowserWindow", "createGeometyPainterWindow",
-      "createStencilPainterWindow", "createSequencePlayerWindow", "createCompareDock", "createTimelineDock",
-      "createRAWModule", "createColorModule", "createTextureSelector", "createStatisticWindow",
-      "createBenchmarkWindow", "createCropWindow", "createBatchWindow", "createPresetCombineWindow",
-      "createImagePreview", "createShortCuts", "MainWindow Init"};
+  const QStringList expected = {"LoadAllProductSeriesIniInformation",
+                                "LoadAllLinkIniInformation",
+                                "AddonLoadAllInformation",
+                                "Create m_pHDRStatistic",
+                                "setStyleSheetFromCSS",
+                                "createOptionsWindow",
+                                "createToolBars",
+                                "createExposureDock",
+                                "createHDROperatorDock",
+                                "createExifDock",
+                                "createHistogramDock",
+                                "createPostProcessingDock",
+                                "createPresetDock",
+                                "createStartScreen",
+                                "createInfoDock",
+                                "createInfoDockStart",
+                                "createRAWDevelopmentWindow",
+                                "createAboutWindow",
+                                "createShortcutWindow",
+                                "createRawformatWindow",
+                                "createTMStyleWindow",
+                                "createGrainDefaulWindow",
+                                "createGradientWindow",
+                                "createStyleSelectWindow",
+                                "createPanoramaWindow",
+                                "createHistoryWindow",
+                                "createAlgorithmBrowserWindow",
+                                "createGeometyPainterWindow",
+                                "createStencilPainterWindow",
+                                "createSequencePlayerWindow",
+                                "createCompareDock",
+                                "createTimelineDock",
+                                "createRAWModule",
+                                "createColorModule",
+                                "createTextureSelector",
+                                "createStatisticWindow",
+                                "createBenchmarkWindow",
+                                "createCropWindow",
+                                "createBatchWindow",
+                                "createPresetCombineWindow",
+                                "createImagePreview",
+                                "createShortCuts",
+                                "MainWindow Init"};
   EXPECT_EQ(TimedSteps(log), expected);
   // The three start-time lines come after the statistics line, and the
   // constructor's own reset is not counted.
@@ -99,10 +130,10 @@ TEST_F(MainWindowTest, WindowIniWritesAndReadsBack) {
   const QString ini = w.userFolderPath() + QStringLiteral("window.ini");
   {
     QSettings s(ini, QSettings::IniFormat);
-    for (const char* key : {"window/geometry", "window/state", "presetsdock/width", "presetsdock/height",
-                            "infoact/checked", "infodock/width", "infodock/height", "exifact/checked",
-                            "histogramact/checked", "framecoloract/checked", "imagepreview/additional/checked",
-                            "comparewindowact/checked", "timelinewindowact/checked"})
+    for (const char* key :
+         {"window/geometry", "window/state", "presetsdock/width", "presetsdock/height", "infoact/checked",
+          "infodock/width", "infodock/height", "exifact/checked", "histogramact/checked", "framecoloract/checked",
+          "imagepreview/additional/checked", "comparewindowact/checked", "timelinewindowact/checked"})
       EXPECT_TRUE(s.contains(QLatin1String(key))) << key;
   }
   window.reset();
@@ -195,8 +226,10 @@ TEST_F(MainWindowTest, DockGroupModes) {
     EXPECT_EQ(w.parts().m_pPresetsDockWidget->isVisible(), c.presets) << c.mode;
     EXPECT_EQ(w.parts().m_pPostProcessingDockWidget->isVisible(), c.presets) << c.mode;
     EXPECT_EQ(w.parts().postProcessingAct->isChecked(), c.checked) << c.mode;
-    EXPECT_EQ(w.parts().m_pPresetsDockWidget->windowTitle().startsWith(QStringLiteral(">> ")), c.mode == 3) << c.mode;
-    EXPECT_EQ(w.parts().m_pPostProcessingDockWidget->windowTitle().startsWith(QStringLiteral(">> ")), c.mode == 4) << c.mode;
+    EXPECT_EQ(w.parts().m_pPresetsDockWidget->windowTitle().startsWith(QStringLiteral(">> ")), c.mode == 3)
+        << c.mode;
+    EXPECT_EQ(w.parts().m_pPostProcessingDockWidget->windowTitle().startsWith(QStringLiteral(">> ")), c.mode == 4)
+        << c.mode;
   }
 }
 
@@ -302,13 +335,26 @@ TEST_F(MainWindowTest, ResetWritesItsTimedLinesInOrder) {
     const auto m = line.match(l);
     if (m.hasMatch()) steps << m.captured(1);
   }
-  const QStringList expected = {"CloseControlled()", "endPaintMode()", "SetDeGhostValuesFromRAWDevelopment()",
-                                "Reset Areas", "FreeAllTextures()", "ClearAllSelectedExposureDockStates()",
-                                "SAFE_DELETE(m_pExposureSeries)", "editExposureLatitude()", "hideAllSubWindows()",
-                                "MP_ClearBuffer()", "MP_ClearAutoAdaptBuffer()", "MP_free_TMcalcColmap()",
-                                "g_Options.init()", "ResetAllPresets()", "ClearAllPreviews()",
-                                "ResetRadar, POI, SelectivePainter", "m_pHDROperatorDock->ResetPreset()",
-                                "Reset DepthMap", "Reset SubWindows", "updateDockWidgets(eNONE)"};
+  const QStringList expected = {"CloseControlled()",
+                                "endPaintMode()",
+                                "SetDeGhostValuesFromRAWDevelopment()",
+                                "Reset Areas",
+                                "FreeAllTextures()",
+                                "ClearAllSelectedExposureDockStates()",
+                                "SAFE_DELETE(m_pExposureSeries)",
+                                "editExposureLatitude()",
+                                "hideAllSubWindows()",
+                                "MP_ClearBuffer()",
+                                "MP_ClearAutoAdaptBuffer()",
+                                "MP_free_TMcalcColmap()",
+                                "g_Options.init()",
+                                "ResetAllPresets()",
+                                "ClearAllPreviews()",
+                                "ResetRadar, POI, SelectivePainter",
+                                "m_pHDROperatorDock->ResetPreset()",
+                                "Reset DepthMap",
+                                "Reset SubWindows",
+                                "updateDockWidgets(eNONE)"};
   EXPECT_EQ(steps, expected);
   EXPECT_EQ(log.front(), QStringLiteral("--------------------------------------------------"));
   EXPECT_EQ(w.series(), nullptr);
@@ -351,7 +397,8 @@ TEST_F(MainWindowTest, AnEmptyShortcutFileGivesNoShortcuts) {
   QFile(QStringLiteral("settings/shortcuts.ini")).open(QIODevice::WriteOnly);
   HDRMainWindow& w = build();
   ASSERT_GT(w.findChildren<QAction*>().size(), 20);
-  for (QAction* a : w.findChildren<QAction*>()) EXPECT_TRUE(a->shortcut().isEmpty()) << a->objectName().toStdString();
+  for (QAction* a : w.findChildren<QAction*>())
+    EXPECT_TRUE(a->shortcut().isEmpty()) << a->objectName().toStdString();
   for (QShortcut* s : w.parts().m_pZoomShortcuts) EXPECT_EQ(s, nullptr);
 }
 
@@ -399,7 +446,8 @@ TEST_F(MainWindowTest, ASecondStartsPathsAreLoaded) {
   w.receiveMessages({photo(), photo(8, 8, QStringLiteral("b.png"))});
   ASSERT_NE(w.series(), nullptr);
   EXPECT_EQ(w.series()->width(), 64);
-  EXPECT_EQ(prompt.asked().back().strText, QStringLiteral("Die maximale Anzahl ladbarer Bilddateien ist erreicht."));
+  EXPECT_EQ(prompt.asked().back().strText,
+            QStringLiteral("Die maximale Anzahl ladbarer Bilddateien ist erreicht."));
 }
 
 TEST_F(MainWindowTest, StartArgumentsAreLoadedAndTheEmergencyProjectIsOffered) {
@@ -540,8 +588,7 @@ TEST_F(MainWindowTest, DialogMemory) {
 TEST_F(MainWindowTest, DownloadedVersionFileOffersAnUpdateOncePerDay) {
   HDRMainWindow& w = build();
   w.startPage().markInitDone();
-  const QByteArray file =
-      "[General]\nVexo Pro_major=3\nVexo Pro_minor=31\nVexo Pro_build=4133\n";
+  const QByteArray file = "[General]\nVexo Pro_major=3\nVexo Pro_minor=31\nVexo Pro_build=4133\n";
   prompt.queueNo();
   w.getDownloadedVersionText(file);
   ASSERT_EQ(prompt.asked().size(), 1u);

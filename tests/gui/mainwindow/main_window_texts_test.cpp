@@ -177,7 +177,7 @@ QString Where(const QWidget& w) {
 class CTextWalk {
  public:
   explicit CTextWalk(const CForeignTexts* foreign) : m_pForeign(foreign) {}
-  std::multimap<QString, QString> keys;  // where -> the key shown
+  std::multimap<QString, QString> keys;     // where -> the key shown
   std::multimap<QString, QString> foreign;  // where -> the German or identifier-like text
   std::set<QString> emptyTips, emptyBodies;
 
@@ -198,10 +198,8 @@ class CTextWalk {
       const QString at = Where(widget) + QStringLiteral(" (") + where + QStringLiteral(")");
       if (where.contains(QLatin1String("tool tip")) && !text.isEmpty() && Plain(text).isEmpty())
         emptyTips.insert(Where(widget));
-      else if (LooksLikeKey(text))
-        keys.emplace(at, Plain(text));
-      else
-        check(at, text);
+      else if (LooksLikeKey(text)) keys.emplace(at, Plain(text));
+      else check(at, text);
       if (where.contains(QLatin1String("tool tip")) && ToolTipBodyEmpty(text)) emptyBodies.insert(at);
     });
   }
@@ -305,11 +303,13 @@ TEST(ShortcutPageTexts, EveryKeyHasWordingAndKeyWordsAreTranslatedOnce) {
     QStringList untranslated;
     for (const QString& key : HDRShortcutWindow::PageKeys())
       if (shipped.translate("HDRShortcutWindow", key.toUtf8().constData()).isEmpty()) untranslated << key;
-    EXPECT_TRUE(untranslated.isEmpty()) << c.language << ": " << untranslated.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(untranslated.isEmpty())
+        << c.language << ": " << untranslated.join(QStringLiteral(", ")).toStdString();
     QCoreApplication::installTranslator(&shipped);
     EXPECT_EQ(HDRShortcutWindow::KeyText(QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Left)).toStdString(),
               c.altShiftLeft);
-    EXPECT_EQ(HDRShortcutWindow::KeyText(QKeySequence(Qt::CTRL | Qt::Key_Backspace)).toStdString(), c.ctrlBackspace);
+    EXPECT_EQ(HDRShortcutWindow::KeyText(QKeySequence(Qt::CTRL | Qt::Key_Backspace)).toStdString(),
+              c.ctrlBackspace);
     QCoreApplication::removeTranslator(&shipped);
   }
 }
@@ -383,7 +383,8 @@ TEST_P(TranslatedTexts, EveryWindowDockAndPageShowsWordingAndNoKey) {
         for (QWidget* top : QApplication::topLevelWidgets())
           if (top != &w && top->parentWidget() == &w && !qobject_cast<QDockWidget*>(top) &&
               !qobject_cast<QMenu*>(top) &&
-              (top->windowType() == Qt::Window || top->windowType() == Qt::Dialog || top->windowType() == Qt::Tool))
+              (top->windowType() == Qt::Window || top->windowType() == Qt::Dialog ||
+               top->windowType() == Qt::Tool))
             top->show();
       },
       // The benchmark starts a timed run when shown: walked once, then closed.
@@ -432,7 +433,8 @@ TEST_P(TranslatedTexts, EveryWindowDockAndPageShowsWordingAndNoKey) {
     for (QWidget* child : top->findChildren<QWidget*>())
       if (!child->isVisible()) hidden.walk(*child);
   }
-  for (const auto& [where, text] : hidden.foreign) findings.foreign.emplace(where + QStringLiteral(" [hidden]"), text);
+  for (const auto& [where, text] : hidden.foreign)
+    findings.foreign.emplace(where + QStringLiteral(" [hidden]"), text);
 
   // What the messages and the progress windows' logs said.
   for (const GUI::SPrompt& p : prompt.asked()) {
@@ -459,18 +461,20 @@ TEST_P(TranslatedTexts, EveryWindowDockAndPageShowsWordingAndNoKey) {
   // Tool tips whose heading has no body: the count only falls.
   EXPECT_LE(int(findings.emptyBodies.size()), kMostToolTipsWithoutBody)
       << language.toStdString() << ": tool tips with a heading and no body";
-  std::cout << language.toStdString() << ": " << findings.emptyBodies.size() << " tool tips with a heading and no body"
-            << std::endl;
-  for (const auto& [where, text] : findings.keys) shownKeys << where + QStringLiteral(": \"") + text + QLatin1Char('"');
+  std::cout << language.toStdString() << ": " << findings.emptyBodies.size()
+            << " tool tips with a heading and no body" << std::endl;
+  for (const auto& [where, text] : findings.keys)
+    shownKeys << where + QStringLiteral(": \"") + text + QLatin1Char('"');
   for (const auto& [context, text] : unanswered.seen())
     unansweredList << context + QStringLiteral(": \"") + text + QLatin1Char('"');
   EXPECT_TRUE(shownKeys.isEmpty()) << language.toStdString() << ": " << shownKeys.size() << " keys shown:\n"
                                    << shownKeys.join(QLatin1Char('\n')).toStdString();
-  EXPECT_TRUE(findings.emptyTips.empty()) << language.toStdString() << ": tool tips without text:\n"
-                                 << QStringList(findings.emptyTips.begin(), findings.emptyTips.end()).join(QLatin1Char('\n')).toStdString();
-  EXPECT_TRUE(unansweredList.isEmpty()) << language.toStdString() << ": " << unansweredList.size()
-                                        << " texts the translation lacks:\n"
-                                        << unansweredList.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(findings.emptyTips.empty())
+      << language.toStdString() << ": tool tips without text:\n"
+      << QStringList(findings.emptyTips.begin(), findings.emptyTips.end()).join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(unansweredList.isEmpty())
+      << language.toStdString() << ": " << unansweredList.size() << " texts the translation lacks:\n"
+      << unansweredList.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedTexts, ::testing::Values("de_DE", "en_GB", "fr_FR"),

@@ -227,7 +227,8 @@ TEST_F(MainWindowUndo, TheLimitKeepsTheNewestLevels) {
 TEST_F(MainWindowUndo, ClearDeletesOnlyTheUndoFolders) {
   HDRMainWindow& w = buildUndo();
   const QString user = w.userFolderPath();
-  for (const char* name : {"temp0", "temp12", "Templates", "temp", "tempX1"}) QDir().mkpath(user + QLatin1String(name));
+  for (const char* name : {"temp0", "temp12", "Templates", "temp", "tempX1"})
+    QDir().mkpath(user + QLatin1String(name));
   w.clearUndo();
   EXPECT_FALSE(QFileInfo::exists(user + QStringLiteral("temp0")));
   EXPECT_FALSE(QFileInfo::exists(user + QStringLiteral("temp12")));

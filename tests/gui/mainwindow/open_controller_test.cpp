@@ -62,7 +62,9 @@ TEST_F(OpenControllerTest, UnreadableFilesAreReportedAndChangeNothing) {
       {"missing file", {workPath(QStringLiteral("missing.png"))}, true},
       {"no picture", {workPath(QStringLiteral("notes.png"))}, true},
       {"a folder", {workPath(QStringLiteral("settings"))}, true},
-      {"endings that are never pictures", {workPath(QStringLiteral("a.txt")), workPath(QStringLiteral("b.XMP"))}, false},
+      {"endings that are never pictures",
+       {workPath(QStringLiteral("a.txt")), workPath(QStringLiteral("b.XMP"))},
+       false},
   };
   ISeriesLink* before = shell.series.get();
   for (const auto& c : cases) {

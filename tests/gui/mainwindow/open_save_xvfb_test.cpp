@@ -82,9 +82,10 @@ class CUser : public QObject {
         if (QWidget* list = QApplication::activePopupWidget()) QTest::keyClick(list, Qt::Key_Escape);
         QTest::keyClick(edit, Qt::Key_Return);
       }
-      EXPECT_FALSE(dialog->isVisible()) << "the file dialog did not take " << path.toStdString() << ": name field \""
-                                        << edit->text().toStdString() << "\", chosen \""
-                                        << dialog->selectedFiles().join(QStringLiteral(", ")).toStdString() << "\"";
+      EXPECT_FALSE(dialog->isVisible())
+          << "the file dialog did not take " << path.toStdString() << ": name field \""
+          << edit->text().toStdString() << "\", chosen \""
+          << dialog->selectedFiles().join(QStringLiteral(", ")).toStdString() << "\"";
       if (dialog->isVisible()) dialog->reject();
     };
   }
@@ -218,7 +219,8 @@ TEST_F(MainWindowTest, XvfbOpenAPhotoApplyAPresetSaveTheEnlargementAndReopenTheP
   ASSERT_TRUE(QFileInfo(project).isFile());
   EXPECT_EQ(w.projectPath(), project);
   EXPECT_FALSE(w.parts().saveProjectAct->isEnabled());
-  const QString preset = w.processing().currentChain() ? w.processing().currentChain()->m_strDisplayName : QString();
+  const QString preset =
+      w.processing().currentChain() ? w.processing().currentChain()->m_strDisplayName : QString();
   ASSERT_TRUE(w.close());
   window.reset();
 

@@ -70,7 +70,8 @@ TEST_F(MainWindowTest, XvfbDockAddsAnOperatorAndASliderChangesThePreview) {
   const QPoint at = catalogue->visualItemRect(item).center();
   QTest::mouseClick(catalogue->viewport(), Qt::LeftButton, {}, at);
   QTest::mouseDClick(catalogue->viewport(), Qt::LeftButton, {}, at);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return w.processing().currentChain()->m_vOperators.size() >= before + 1; }, 5000));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return w.processing().currentChain()->m_vOperators.size() >= before + 1; }, 5000));
   ASSERT_EQ(w.processing().currentChain()->m_vOperators.size(), before + 1);
   EXPECT_EQ(w.processing().currentChain()->m_vOperators.back().uiKernelHash, hash);
   QTest::qWait(300);
@@ -87,7 +88,8 @@ TEST_F(MainWindowTest, XvfbDockAddsAnOperatorAndASliderChangesThePreview) {
   QWidget* handle = slider->m_pSlider;
   QTest::mouseClick(handle, Qt::LeftButton, {}, QPoint(handle->width() - 3, handle->height() / 2));
   ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return w.processing().currentChain()->m_vOperators.back().vParameters[0].pfValues[0] != value; }, 5000));
+      [&] { return w.processing().currentChain()->m_vOperators.back().vParameters[0].pfValues[0] != value; },
+      5000));
   // The screen shows the new preview.
   ASSERT_TRUE(QTest::qWaitFor([&] { return Grab(label) != added; }, 10000));
   EXPECT_NE(Grab(label), start);

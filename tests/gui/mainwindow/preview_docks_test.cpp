@@ -46,11 +46,10 @@ TEST(ImagePreview, ZoomStepsAndWheel) {
     double to;
   };
   PreviewFixture f;
-  for (const SCase c : {SCase{100, &HDRImagePreview::zoomInClicked, 125},
-                        SCase{100, &HDRImagePreview::zoomOutClicked, 75},
-                        SCase{110, &HDRImagePreview::zoomOutClicked, 100},
-                        SCase{20, &HDRImagePreview::zoomOutClicked, 1},
-                        SCase{20000, &HDRImagePreview::zoomInClicked, 20000}}) {
+  for (const SCase c :
+       {SCase{100, &HDRImagePreview::zoomInClicked, 125}, SCase{100, &HDRImagePreview::zoomOutClicked, 75},
+        SCase{110, &HDRImagePreview::zoomOutClicked, 100}, SCase{20, &HDRImagePreview::zoomOutClicked, 1},
+        SCase{20000, &HDRImagePreview::zoomInClicked, 20000}}) {
     f.preview.setZoomValue(f.percent(c.from));
     (f.preview.*c.step)();
     EXPECT_DOUBLE_EQ(f.zoomPercent(), c.to) << c.from;
@@ -164,9 +163,9 @@ TEST(PreviewLoupe, SevenBySevenCellsAroundTheClampedCentre) {
   ASSERT_EQ(loupe.size(), QSize(105, 105));
   for (int c = 0; c < 7; ++c)
     for (int r = 0; r < 7; ++r) EXPECT_EQ(loupe.pixel(15 * c + 7, 15 * r + 7), qRgb(c * 10, (2 + r) * 20, 7));
-  EXPECT_EQ(loupe.pixel(0, 50), 0xFFFFFFFFu);           // outer border
-  EXPECT_EQ(loupe.pixel(15, 7), qRgb(46, 46, 46));      // a cell's grid line
-  EXPECT_EQ(loupe.pixel(45, 50), 0xFFFFFFFFu);          // the centre cell's grid
+  EXPECT_EQ(loupe.pixel(0, 50), 0xFFFFFFFFu);       // outer border
+  EXPECT_EQ(loupe.pixel(15, 7), qRgb(46, 46, 46));  // a cell's grid line
+  EXPECT_EQ(loupe.pixel(45, 50), 0xFFFFFFFFu);      // the centre cell's grid
   EXPECT_TRUE(PreviewLoupe::Render(picture.copy(0, 0, 6, 10), QPoint(2, 2)).isNull());
 }
 

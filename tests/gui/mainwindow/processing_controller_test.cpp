@@ -55,11 +55,26 @@ class ProcessingControllerTest : public MainWindowTest {
     p.m_pCropWindow = new ICropWindow(w);
     p.toolBarImage = new QToolBar(w);
     p.m_pImagePreview = new HDRImagePreview(w, &owner, p.toolBarImage, nullptr);
-    for (QAction** a : {&p.rawModuleAct, &p.saveResultImageAct, &p.printResultImageAct, &p.clipboardResultImageAct,
-                        &p.sendResultImageToLumoraAct, &p.sendResultImageToAct, &p.postProcessingAct,
-                        &p.editExposureLatitudeAct, &p.showExifAct, &p.showHistogramAct, &p.showHistogramMenuAct,
-                        &p.showFullscreenAct, &p.saveProjectAct, &p.saveProjectAsAct, &p.setUndoAct, &p.getUndoAct,
-                        &p.timelineWindowAct, &p.frameColorAct, &p.infoAct, &p.compareWindowAct}) {
+    for (QAction** a : {&p.rawModuleAct,
+                        &p.saveResultImageAct,
+                        &p.printResultImageAct,
+                        &p.clipboardResultImageAct,
+                        &p.sendResultImageToLumoraAct,
+                        &p.sendResultImageToAct,
+                        &p.postProcessingAct,
+                        &p.editExposureLatitudeAct,
+                        &p.showExifAct,
+                        &p.showHistogramAct,
+                        &p.showHistogramMenuAct,
+                        &p.showFullscreenAct,
+                        &p.saveProjectAct,
+                        &p.saveProjectAsAct,
+                        &p.setUndoAct,
+                        &p.getUndoAct,
+                        &p.timelineWindowAct,
+                        &p.frameColorAct,
+                        &p.infoAct,
+                        &p.compareWindowAct}) {
       *a = new QAction(w);
       (*a)->setCheckable(true);
     }
@@ -115,7 +130,9 @@ TEST_F(ProcessingControllerTest, SeriesActionsRecalculateAndSetTheActiveExposure
   } cases[] = {
       {"every second", [](CProcessingController& c) { c.skipImages(2); }, {true, false, true, false, true}},
       {"every third", [](CProcessingController& c) { c.skipImages(3); }, {true, false, false, true, false}},
-      {"a step below one keeps all", [](CProcessingController& c) { c.skipImages(0); }, {true, true, true, true, true}},
+      {"a step below one keeps all",
+       [](CProcessingController& c) { c.skipImages(0); },
+       {true, true, true, true, true}},
       {"all again",
        [](CProcessingController& c) {
          c.skipImages(5);

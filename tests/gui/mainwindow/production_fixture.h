@@ -32,8 +32,8 @@ struct SProgressWindowSeen {
   std::vector<int> values;  // every value its bar took, in order
   bool bShown = false;      // it was on the screen
   bool bDestroyed = false;
-  QString strErrorLog;      // its log when it asked for "Continue" (empty: it did not)
-  QString strLog;           // every text its log received (shown or not)
+  QString strErrorLog;  // its log when it asked for "Continue" (empty: it did not)
+  QString strLog;       // every text its log received (shown or not)
   int maxValue() const {
     int m = 0;
     for (int v : values) m = std::max(m, v);
@@ -98,7 +98,8 @@ class CProgressWatcher : public QObject {
     windows.emplace_back();
     windows.back().titles << window->windowTitle();
     m_live.emplace_back(window);
-    connect(window, &QWidget::windowTitleChanged, this, [this, index](const QString& t) { windows[index].titles << t; });
+    connect(window, &QWidget::windowTitleChanged, this,
+            [this, index](const QString& t) { windows[index].titles << t; });
     connect(window->progressBar(), &QProgressBar::valueChanged, this,
             [this, index](int v) { windows[index].values.push_back(v); });
     connect(window->log(), &QTextEdit::textChanged, this,
@@ -147,7 +148,8 @@ class ProductionMainWindowTest : public MainWindowTest {
 
   // The main window with the program's own children.
   HDRMainWindow& buildProduction(const QStringList& paths = {}) {
-    window = std::make_unique<HDRMainWindow>(0, paths, QStringLiteral("test"), std::make_unique<CMainWindowChildren>());
+    window =
+        std::make_unique<HDRMainWindow>(0, paths, QStringLiteral("test"), std::make_unique<CMainWindowChildren>());
     return *window;
   }
 

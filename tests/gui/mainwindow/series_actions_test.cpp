@@ -83,7 +83,8 @@ TEST_F(MainWindowTest, AnalysisReportsAndDeactivatesTheDarkImage) {
     auto& box = static_cast<QMessageBox&>(dialog);
     report = box.informativeText();
     for (QAbstractButton* b : box.buttons()) buttons << b->text();
-    QPushButton* deactivate = ButtonOf(dialog, QStringLiteral("Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren"));
+    QPushButton* deactivate =
+        ButtonOf(dialog, QStringLiteral("Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren"));
     ASSERT_NE(deactivate, nullptr);
     deactivate->click();
   });

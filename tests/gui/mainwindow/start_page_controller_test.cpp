@@ -98,7 +98,7 @@ TEST_F(StartPageController, TheLinkTableFillsTheStartTexts) {
 TEST_F(StartPageController, TheWelcomeWindowIsDueOncePerRun) {
   EXPECT_FALSE(c.welcomeDue());  // not built yet
   c.createStartScreen();
-  EXPECT_TRUE(c.welcomeDue());   // the base window's switch is on
+  EXPECT_TRUE(c.welcomeDue());  // the base window's switch is on
   c.showWelcomeWindow();
   EXPECT_TRUE(host.welcome->isVisible());
   EXPECT_FALSE(host.welcome->isModal());
@@ -178,9 +178,9 @@ TEST(StartPageMenuEntries, TheTokensBecomeTheMenuPathsOfTheActions) {
   QAction* editor = sub->addAction(QStringLiteral("Editor <1>"));
   editor->setObjectName(QStringLiteral("editorAct"));
   const QString page = CStartPageController::WithMenuEntries(
-      QStringLiteral("<p>“CODE_MENU(openProjectAct)”, “CODE_MENU(editorAct)”, “CODE_MENU(noSuchAct)”.</p>"), window);
-  EXPECT_EQ(page.toStdString(),
-            "<p>“File › Open project...”, “File › Send to › Editor &lt;1&gt;”, “”.</p>");
+      QStringLiteral("<p>“CODE_MENU(openProjectAct)”, “CODE_MENU(editorAct)”, “CODE_MENU(noSuchAct)”.</p>"),
+      window);
+  EXPECT_EQ(page.toStdString(), "<p>“File › Open project...”, “File › Send to › Editor &lt;1&gt;”, “”.</p>");
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST_F(UndoController, TheLimitsAreEnforcedAfterAskingWhenTheUserWantsQuestions)
   using SLimits = FakeTimelineDock::SLimits;
   struct SCase {
     const char* name;
-    int toRemove;        // what the timeline counts
+    int toRemove;  // what the timeline counts
     bool ask, queries, answer;
     bool asked, enforced;
   } const cases[] = {
@@ -73,8 +73,8 @@ TEST_F(UndoController, TheUndoActionShowsTheNewestLevel) {
     int level;
     bool enabled;
     const char* icon;
-  } const cases[] = {{-5, false, "UndoLaden"}, {-1, false, "UndoLaden"}, {0, true, "UndoLaden01"},
-                     {8, true, "UndoLaden09"}, {9, true, "UndoLaden10"},  {10, true, "UndoLaden10p"},
+  } const cases[] = {{-5, false, "UndoLaden"},   {-1, false, "UndoLaden"}, {0, true, "UndoLaden01"},
+                     {8, true, "UndoLaden09"},   {9, true, "UndoLaden10"}, {10, true, "UndoLaden10p"},
                      {250, true, "UndoLaden10p"}};
   for (const SCase& c : cases) {
     SCOPED_TRACE(c.level);
@@ -141,7 +141,8 @@ TEST_F(UndoController, AProjectsLevelsAreCopiedBackIntoTheUserFolder) {
   for (const SCase& c : cases) {
     SCOPED_TRACE(c.name);
     host.timelineDock.added.clear();
-    QSettings(data + QStringLiteral("/timeline.ini"), QSettings::IniFormat).setValue(QStringLiteral("undolevel"), c.stored);
+    QSettings(data + QStringLiteral("/timeline.ini"), QSettings::IniFormat)
+        .setValue(QStringLiteral("undolevel"), c.stored);
     undo.recoverUndoLevels(data);
     EXPECT_EQ(undo.undoLevel(), c.level);
     EXPECT_EQ(int(host.timelineDock.added.size()), c.level + 1);

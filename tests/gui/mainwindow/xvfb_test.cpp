@@ -28,7 +28,8 @@ TEST_F(MainWindowTest, XvfbScreenshotShowsThePreviewBuffer) {
   // The pixmap is the photo itself (its ramp), not an empty frame.
   const QImage picture = label->pixmap().toImage();
   ASSERT_EQ(picture.size(), QSize(300, 200));
-  EXPECT_EQ(picture.pixel(150, 100) & 0xFFFFFFu, uint32_t(qRgb(150 * 255 / 300, 100 * 255 / 200, 128)) & 0xFFFFFFu);
+  EXPECT_EQ(picture.pixel(150, 100) & 0xFFFFFFu,
+            uint32_t(qRgb(150 * 255 / 300, 100 * 255 / 200, 128)) & 0xFFFFFFu);
   EXPECT_FALSE(w.parts().m_pHistogramDock->m_pHistogramLabel->pixmap().isNull());
   const QImage shown = label->pixmap()
                            .scaled(label->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)

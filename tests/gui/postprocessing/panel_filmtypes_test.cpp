@@ -27,7 +27,7 @@ QString Entry(const QString& name, const QString& extra = QString()) {
 struct SFileCase {
   const char* what;
   QByteArray xml;
-  QStringList combo;      // entry names, "-" for a separator
+  QStringList combo;  // entry names, "-" for a separator
   QString log;
   bool parseError;
 };
@@ -40,15 +40,26 @@ TEST(FilmTypeFile, EntriesNumbersAndLogLine) {
        {"Alpha", "-", "Delta"},
        "filmtypes: Alpha, My Separator, Delta, ",
        false},
-      {"a lower-case separator word makes a film type", Doc(Entry("a separator line")), {"a separator line"},
-       "filmtypes: a separator line, ", false},
-      {"a missing visible attribute does not count", Doc("<operator name=\"X\"/>" + Entry("Y", "version=\"abc\"")),
-       {"Y"}, "filmtypes: Y, ", false},
+      {"a lower-case separator word makes a film type",
+       Doc(Entry("a separator line")),
+       {"a separator line"},
+       "filmtypes: a separator line, ",
+       false},
+      {"a missing visible attribute does not count",
+       Doc("<operator name=\"X\"/>" + Entry("Y", "version=\"abc\"")),
+       {"Y"},
+       "filmtypes: Y, ",
+       false},
       {"entries nested deeper count, the document element does not",
        "<operator visible=\"1\" name=\"Root\"><group>" + Entry("Inner").toUtf8() + "</group></operator>",
-       {"Inner"}, "filmtypes: Inner, ", false},
-      {"a parse error keeps what was read before it", Doc(Entry("First") + "<operator visible=\"1\" name=\"Broken\""),
-       {"First"}, "filmtypes: First, ", true},
+       {"Inner"},
+       "filmtypes: Inner, ",
+       false},
+      {"a parse error keeps what was read before it",
+       Doc(Entry("First") + "<operator visible=\"1\" name=\"Broken\""),
+       {"First"},
+       "filmtypes: First, ",
+       true},
       {"an empty file gives nothing", QByteArray(), {}, "filmtypes: ", true},
   };
   for (const SFileCase& c : cases) {
@@ -70,7 +81,8 @@ TEST(FilmTypeFile, EntriesNumbersAndLogLine) {
 
 TEST(FilmTypeFile, ValuesInAttributeOrderMissingOnesZero) {
   QString attrs;
-  for (int i = 0; i < PP_FILMTYPE_VALUES; ++i) attrs += QStringLiteral("%1=\"%2\" ").arg(kFilmTypAttributes[i]).arg(i + 1);
+  for (int i = 0; i < PP_FILMTYPE_VALUES; ++i)
+    attrs += QStringLiteral("%1=\"%2\" ").arg(kFilmTypAttributes[i]).arg(i + 1);
   const SFilmTypFile f = ReadFilmTypes(Doc(Entry("Full", attrs) + Entry("Empty", "grainstrength=\"x\"")));
   ASSERT_EQ(f.values.size(), 2);
   for (int i = 0; i < PP_FILMTYPE_VALUES; ++i) {
@@ -139,7 +151,8 @@ TEST_F(FilmTypePanelTest, WithoutASettingsFolderTheDockOffersTheShippedFilmTypes
 }
 
 TEST_F(FilmTypePanelTest, ChoosingAFilmTypeSetsTheControlsAndEveryTile) {
-  MakeDockWith(Doc(Entry("Neutral", "grainstrength=\"0.1\"") + Entry("Separator") + Entry("Grainy", "grainstrength=\"0.7\"")));
+  MakeDockWith(Doc(Entry("Neutral", "grainstrength=\"0.1\"") + Entry("Separator") +
+                   Entry("Grainy", "grainstrength=\"0.7\"")));
   EXPECT_TRUE(log.contains(QLatin1String("filmtypes: Neutral, Separator, Grainy, ")));
   EXPECT_FALSE(panel->m_pFilmTypResetButton->isEnabled());
   EXPECT_FLOAT_EQ(panel->m_pFilmTypGrainingSlider->relativeValue(), 0.2f);

@@ -13,7 +13,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-
 #include <array>
 #include <cmath>
 
@@ -116,7 +115,7 @@ TEST_F(LUTCreateTest, APhotosLUTStepsThroughItsFolderKeepingTheAdjustments) {
   WritePicture(photos + QStringLiteral("B.png"), qRgb(90, 90, 90));
   QFile(photos + QStringLiteral("notes.txt")).open(QIODevice::WriteOnly);
   EXPECT_EQ(LUTImageIndex(photos), (QStringList{QStringLiteral("B.png"), QStringLiteral("a.png"),
-                                                 QStringLiteral("b.PNG"), QStringLiteral("c.png")}));
+                                                QStringLiteral("b.PNG"), QStringLiteral("c.png")}));
   QFile::remove(photos + QStringLiteral("B.png"));
 
   prompt.queueText(photos + QStringLiteral("b.PNG"));
@@ -211,7 +210,8 @@ TEST_F(LUTDifferenceTest, TheLUTTakesOverTheLookAndTheCorrectionsAreSwitchedOff)
   EXPECT_FALSE(dock->IsVirtualDetailActive());
   EXPECT_EQ(dock->GetVirtualDetailCategories(), 0u);
   EXPECT_EQ(dock->GetVirtualDetailMaskMode(), 0);
-  EXPECT_EQ(dock->GetVirtualDetailValues(), (std::array<float, 8>{0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}));
+  EXPECT_EQ(dock->GetVirtualDetailValues(),
+            (std::array<float, 8>{0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}));
   ASSERT_EQ(dock->GetLUTSize(), 64);
   EXPECT_EQ(dock->m_sLUTTitle, Tr("Dateiname LUT from Difference"));
   const float* grey = dock->GetLUTData() + 3 * (32 + 64 * 32 + 64 * 64 * 32);
@@ -227,7 +227,7 @@ TEST_F(LUTDifferenceTest, TheLUTTakesOverTheLookAndTheCorrectionsAreSwitchedOff)
 TEST_F(LUTDifferenceTest, WithoutItsMemoryNothingChangesAndTheUserIsTold) {
   Quiet([&] { panel->lutCreateNewButtonClicked(); });  // a LUT that must survive
   CLUTPanel::s_bDifferenceInfoPending = false;
-  prompt.queueYes();  // the notice that no LUT was made
+  prompt.queueYes();                  // the notice that no LUT was made
   MP_LUTDifferenceSetMemoryLimit(1);  // no memory for the difference's tables
   testing::internal::CaptureStdout();
   panel->lutCreateFromImageDifferenceButtonClicked();
@@ -350,7 +350,8 @@ TEST_F(LUTCreateTest, TheBrowsersShowEveryEntryAndApplyThePickedOne) {
   for (const char* name : {"Alpha", "Beta"}) {
     QFile f(Db() + QLatin1String(name) + QStringLiteral(".cube"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("TITLE \"" + QByteArray(name) + "\"\nLUT_3D_SIZE 2\n0 0 0\n1 0 0\n0 1 0\n1 1 0\n0 0 1\n1 0 1\n0 1 1\n1 1 1\n");
+    f.write("TITLE \"" + QByteArray(name) +
+            "\"\nLUT_3D_SIZE 2\n0 0 0\n1 0 0\n0 1 0\n1 1 0\n0 0 1\n1 0 1\n0 1 1\n1 1 1\n");
   }
   panel->FillLUTComboBox();
   lutServices.browserResult = 1;
@@ -385,7 +386,8 @@ TEST_F(LUTCreateTest, AChosenFolderCanGoBackToTheDefaultFolder) {
   QueueBoxButton(QCoreApplication::translate("CExposureSeries", "Standardordner"));
   prompt.queueYes();  // the notice of the folder set
   panel->lutSetDatabaseFolderButtonClicked();
-  EXPECT_EQ(HDRPostProcessingDockWidget::GetLUTDatabasePath(), HDRPostProcessingDockWidget::GetDefaultLUTDatabasePath());
+  EXPECT_EQ(HDRPostProcessingDockWidget::GetLUTDatabasePath(),
+            HDRPostProcessingDockWidget::GetDefaultLUTDatabasePath());
   EXPECT_EQ(prompt.asked().back().strTitle, Tr("Pfad gesetzt"));
   // Now it is the default: straight to the folder dialog.
   prompt.queueNo();

@@ -109,12 +109,14 @@ TEST_F(LUTDockTest, EverySliderReachesItsGetterAndItsAdjustment) {
       {S::BalanceGreen, &D::GetLUTBalanceGreen, [](const SLUTAdjustments& a) { return a.balanceGreen; }},
       {S::BalanceBlue, &D::GetLUTBalanceBlue, [](const SLUTAdjustments& a) { return a.balanceBlue; }},
       {S::BalanceShadowRed, &D::GetLUTBalanceShadowRed, [](const SLUTAdjustments& a) { return a.shadowRed; }},
-      {S::BalanceShadowGreen, &D::GetLUTBalanceShadowGreen, [](const SLUTAdjustments& a) { return a.shadowGreen; }},
+      {S::BalanceShadowGreen, &D::GetLUTBalanceShadowGreen,
+       [](const SLUTAdjustments& a) { return a.shadowGreen; }},
       {S::BalanceShadowBlue, &D::GetLUTBalanceShadowBlue, [](const SLUTAdjustments& a) { return a.shadowBlue; }},
       {S::BalanceLightRed, &D::GetLUTBalanceLightRed, [](const SLUTAdjustments& a) { return a.lightRed; }},
       {S::BalanceLightGreen, &D::GetLUTBalanceLightGreen, [](const SLUTAdjustments& a) { return a.lightGreen; }},
       {S::BalanceLightBlue, &D::GetLUTBalanceLightBlue, [](const SLUTAdjustments& a) { return a.lightBlue; }},
-      {S::BalanceColortemp, &D::GetLUTBalanceColortemp, [](const SLUTAdjustments& a) { return a.balanceColortemp; }},
+      {S::BalanceColortemp, &D::GetLUTBalanceColortemp,
+       [](const SLUTAdjustments& a) { return a.balanceColortemp; }},
       {S::BalanceShadowColortemp, &D::GetLUTBalanceShadowColortemp,
        [](const SLUTAdjustments& a) { return a.shadowColortemp; }},
       {S::BalanceLightColortemp, &D::GetLUTBalanceLightColortemp,
@@ -123,8 +125,10 @@ TEST_F(LUTDockTest, EverySliderReachesItsGetterAndItsAdjustment) {
       {S::BalanceShadowHue, &D::GetLUTBalanceShadowHue, [](const SLUTAdjustments& a) { return a.shadowHue; }},
       {S::BalanceLightHue, &D::GetLUTBalanceLightHue, [](const SLUTAdjustments& a) { return a.lightHue; }},
       {S::BalanceRybHue, &D::GetLUTBalanceRybHue, [](const SLUTAdjustments& a) { return a.balanceRybHue; }},
-      {S::BalanceShadowRybHue, &D::GetLUTBalanceShadowRybHue, [](const SLUTAdjustments& a) { return a.shadowRybHue; }},
-      {S::BalanceLightRybHue, &D::GetLUTBalanceLightRybHue, [](const SLUTAdjustments& a) { return a.lightRybHue; }},
+      {S::BalanceShadowRybHue, &D::GetLUTBalanceShadowRybHue,
+       [](const SLUTAdjustments& a) { return a.shadowRybHue; }},
+      {S::BalanceLightRybHue, &D::GetLUTBalanceLightRybHue,
+       [](const SLUTAdjustments& a) { return a.lightRybHue; }},
       {S::ColortoneRed, &D::GetLUTColortoneRed, [](const SLUTAdjustments& a) { return a.colortone[0]; }},
       {S::ColortoneRedC, &D::GetLUTColortoneRedC, [](const SLUTAdjustments& a) { return a.colortone[3]; }},
       {S::ColortoneYellowS, &D::GetLUTColortoneYellowS, [](const SLUTAdjustments& a) { return a.colortone[5]; }},
@@ -135,7 +139,8 @@ TEST_F(LUTDockTest, EverySliderReachesItsGetterAndItsAdjustment) {
       {S::ProtectLights, &D::GetLUTProtectLights, [](const SLUTAdjustments& a) { return a.protectLights; }},
       {S::ProtectMidtones, &D::GetLUTProtectMidtones, [](const SLUTAdjustments& a) { return a.protectMidtones; }},
       {S::ProtectShadows, &D::GetLUTProtectShadows, [](const SLUTAdjustments& a) { return a.protectShadows; }},
-      {S::ProtectSaturation, &D::GetLUTProtectSaturation, [](const SLUTAdjustments& a) { return a.protectSaturation; }},
+      {S::ProtectSaturation, &D::GetLUTProtectSaturation,
+       [](const SLUTAdjustments& a) { return a.protectSaturation; }},
       {S::ProtectSkin, &D::GetLUTProtectSkin, [](const SLUTAdjustments& a) { return a.protectSkin; }},
       {S::ProtectSky, &D::GetLUTProtectSky, [](const SLUTAdjustments& a) { return a.protectSky; }},
       {S::ProtectOrganic, &D::GetLUTProtectOrganic, [](const SLUTAdjustments& a) { return a.protectOrganic; }},
@@ -177,7 +182,8 @@ TEST_F(LUTDockTest, SwitchSizesLayerModeAndColourSpace) {
   struct {
     bool s17, s25, s32, s64;
     int size;
-  } const sizes[] = {{false, false, false, false, 17}, {false, true, false, true, 64}, {true, true, false, false, 25}};
+  } const sizes[] = {
+      {false, false, false, false, 17}, {false, true, false, true, 64}, {true, true, false, false, 25}};
   for (const auto& c : sizes) {
     lut->m_pLUTSize17Button->setChecked(c.s17);
     lut->m_pLUTSize25Button->setChecked(c.s25);

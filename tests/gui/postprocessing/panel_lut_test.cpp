@@ -30,8 +30,7 @@ void Write(const QString& path, const QByteArray& text) {
 }
 
 // A 2-point LUT that swaps red and blue.
-const QByteArray kSwap =
-    "TITLE \"Swap\"\nLUT_3D_SIZE 2\n0 0 0\n0 0 1\n0 1 0\n0 1 1\n1 0 0\n1 0 1\n1 1 0\n1 1 1\n";
+const QByteArray kSwap = "TITLE \"Swap\"\nLUT_3D_SIZE 2\n0 0 0\n0 0 1\n0 1 0\n0 1 1\n1 0 0\n1 0 1\n1 1 0\n1 1 1\n";
 
 class LUTPanelTest : public PanelTest {
  protected:
@@ -74,8 +73,10 @@ TEST(LUTDatabase, NamesThatCannotNameAFileOfTheFolderAreRefused) {
   struct {
     const char* entered;
     const char* name;
-  } const cases[] = {{"Warm", "Warm"}, {"  Film look ", "Film look"}, {"", ""},       {"   ", ""},
-                     {"..", ""},       {".", ""},                     {"a/b", ""},    {"../up", ""},
+  } const cases[] = {{"Warm", "Warm"}, {"  Film look ", "Film look"},
+                     {"", ""},         {"   ", ""},
+                     {"..", ""},       {".", ""},
+                     {"a/b", ""},      {"../up", ""},
                      {"a\\b", ""},     {"v1.2", "v1.2"}};
   for (const auto& c : cases)
     EXPECT_EQ(CheckedLUTDatabaseName(QString::fromUtf8(c.entered)), QString::fromUtf8(c.name)) << c.entered;
@@ -137,8 +138,8 @@ TEST_F(LUTPanelTest, StoringUnderANameChecksTheNameAndKeepsTheAdjustedLUT) {
   // The stored file holds the adjusted table: at intensity 0 the identity.
   float table[2 * 2 * 2 * 3] = {};
   int size = 0;
-  ASSERT_TRUE(MP_ReadCubeLUTFile((Folder() + QStringLiteral("Neutral.cube")).toLocal8Bit().constData(), table, &size,
-                                 nullptr, 0));
+  ASSERT_TRUE(MP_ReadCubeLUTFile((Folder() + QStringLiteral("Neutral.cube")).toLocal8Bit().constData(), table,
+                                 &size, nullptr, 0));
   EXPECT_EQ(size, 2);
   EXPECT_NEAR(table[3 * 1 + 0], 1.0f, 1e-5);
   EXPECT_NEAR(table[3 * 1 + 2], 0.0f, 1e-5);

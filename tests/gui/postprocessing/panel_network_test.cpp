@@ -35,8 +35,8 @@ QString Tr(const char* text) { return QCoreApplication::translate("HDRPostProces
 
 // A network of 5 x 5 colour inputs, one colour output, precision step 28
 // and hidden-layer rule 0; the other options as given.
-void Configure(int step = 28, int extended = 0, int dx = 1, uint64_t conv = 0, int convChannels = 1, int averages = 0,
-               int grid = 0, int fourier = 0, int position = 0) {
+void Configure(int step = 28, int extended = 0, int dx = 1, uint64_t conv = 0, int convChannels = 1,
+               int averages = 0, int grid = 0, int fourier = 0, int position = 0) {
   MP_NN_Configure(5, 5, dx, dx, step, 1, 3, 3, 1, 1, position, fourier, extended, 0, 0, grid, averages, conv,
                   convChannels, -1, -1, -1, -1, -1, 1);
 }
@@ -56,13 +56,12 @@ TEST(NNNames, TheBuiltNameFollowsTheNetworksOptions) {
       {452, 3, 1, 0, 1, 0, 0, 0, 0, none + QStringLiteral("_5x5CC_320") + Tr("NN _E3")},
       {14140, 0, 1, 0, 1, 0, 0, 0, 0, none + QStringLiteral("_5x5CC_9998") + Tr("NN _L")},
       {20, 0, 1, 0, 1, 0, 0, 0, 0, none + QStringLiteral("_5x5CC_14") + Tr("NN _L")},
-      {28, 0, 2, 0, 1, 0, 4, 2, 1,
-       none + QStringLiteral("_5x5CC_20_G4_F2_Pos") + Tr("NN _L") + Tr("NN _A")},
-      {28, 0, 3, 0, 1, 1 | 8 | 64, 0, 0, 0, none + QStringLiteral("_5x5CC_20") + Tr("NN _L") + QStringLiteral("_LBC") +
-                                                Tr("NN _A+")},
+      {28, 0, 2, 0, 1, 0, 4, 2, 1, none + QStringLiteral("_5x5CC_20_G4_F2_Pos") + Tr("NN _L") + Tr("NN _A")},
+      {28, 0, 3, 0, 1, 1 | 8 | 64, 0, 0, 0,
+       none + QStringLiteral("_5x5CC_20") + Tr("NN _L") + QStringLiteral("_LBC") + Tr("NN _A+")},
       // Bits 0 and 2 of the blur group give 13, bit 1 alone 2, all nine 123456789.
-      {28, 0, 1, 0b101, 3, 0, 0, 0, 0, none + QStringLiteral("_5x5CC_20") + Tr("NN _L") + Tr("NN _C%1").arg(13) +
-                                           QStringLiteral("c")},
+      {28, 0, 1, 0b101, 3, 0, 0, 0, 0,
+       none + QStringLiteral("_5x5CC_20") + Tr("NN _L") + Tr("NN _C%1").arg(13) + QStringLiteral("c")},
       {28, 0, 1, (uint64_t(1) << 13) | (uint64_t(1) << 41), 1, 0, 0, 0, 0,
        none + QStringLiteral("_5x5CC_20") + Tr("NN _L") + Tr("NN _T%1").arg(2) + Tr("NN _PS%1").arg(2)},
       {28, 0, 1, 0x1FF | (uint64_t(0xF) << 20) | (uint64_t(1) << 32), 1, 0, 0, 0, 0,
@@ -80,8 +79,10 @@ TEST(NNNames, EnteredNamesSequenceAndExportPathsAreMadeSafe) {
   struct {
     const char* entered;
     const char* name;
-  } const names[] = {{"Sky", "Sky"}, {"  Portrait v2 ", "Portrait v2"}, {"", ""},       {"  ", ""},
-                     {".", ""},      {"..", ""},                         {"../up", ""}, {"a/b", ""},
+  } const names[] = {{"Sky", "Sky"}, {"  Portrait v2 ", "Portrait v2"},
+                     {"", ""},       {"  ", ""},
+                     {".", ""},      {"..", ""},
+                     {"../up", ""},  {"a/b", ""},
                      {"a\\b", ""},   {"v1.2", "v1.2"}};
   for (const auto& c : names)
     EXPECT_EQ(CheckedNNDatabaseName(QString::fromUtf8(c.entered)), QString::fromUtf8(c.name)) << c.entered;
@@ -99,7 +100,9 @@ TEST(NNNames, EnteredNamesSequenceAndExportPathsAreMadeSafe) {
   struct {
     const char* chosen;
     const char* path;
-  } const exports[] = {{"/n/Sky.xai", "/n/Sky.xai"}, {"/n/Sky.ai", "/n/Sky.ai"}, {"/n/Sky", "/n/Sky.xai"},
+  } const exports[] = {{"/n/Sky.xai", "/n/Sky.xai"},
+                       {"/n/Sky.ai", "/n/Sky.ai"},
+                       {"/n/Sky", "/n/Sky.xai"},
                        {"/n/Sky.dat", "/n/Sky.dat.xai"}};
   for (const auto& c : exports) EXPECT_EQ(NNExportPath(QString::fromUtf8(c.chosen)), QString::fromUtf8(c.path));
 }
@@ -171,9 +174,9 @@ TEST_F(NNPanelTest, TheRefreshShowsTheListAndTheNetworksControlsOnly) {
   EXPECT_FALSE(panel->m_pNNResetButton->isEnabled());
   EXPECT_FALSE(panel->m_pNNActiveButton->isEnabled());
   EXPECT_FALSE(panel->m_pNNIntensitySlider->isVisibleTo(box));
-  for (QWidget* hidden : std::initializer_list<QWidget*>{panel->m_pNNTrainButton, panel->m_pNNImportButton,
-                                                         panel->m_pNNExportButton, panel->m_pNNIterSpinBox,
-                                                         panel->button("m_pNNSize5Button")})
+  for (QWidget* hidden :
+       std::initializer_list<QWidget*>{panel->m_pNNTrainButton, panel->m_pNNImportButton, panel->m_pNNExportButton,
+                                       panel->m_pNNIterSpinBox, panel->button("m_pNNSize5Button")})
     EXPECT_FALSE(hidden->isVisibleTo(box));
   // Every button says what it is: a text or an icon.
   const QList<QPushButton*> buttons = box->findChildren<QPushButton*>();
@@ -299,16 +302,17 @@ TEST(NNStopRules, ImprovementAndOverfittingThresholds) {
     float a0, a1;
     int subdivide;
     bool stops;
-  } const gains[] = {{0.5f, 0.5f, 1, true},        {0.5f, 0.5000015f, 1, true}, {0.5f, 0.50001f, 1, false},
-                     {0.5f, 0.49f, 1, true},       {0.5f, 0.5000015f, 4, false}, {-31621.0f, 0.2f, 1, false}};
-  for (const auto& c : gains) EXPECT_EQ(NNImprovementStops(c.a0, c.a1, c.subdivide), c.stops) << c.a1 << " " << c.subdivide;
+  } const gains[] = {{0.5f, 0.5f, 1, true},  {0.5f, 0.5000015f, 1, true},  {0.5f, 0.50001f, 1, false},
+                     {0.5f, 0.49f, 1, true}, {0.5f, 0.5000015f, 4, false}, {-31621.0f, 0.2f, 1, false}};
+  for (const auto& c : gains)
+    EXPECT_EQ(NNImprovementStops(c.a0, c.a1, c.subdivide), c.stops) << c.a1 << " " << c.subdivide;
   // The overfitting stop: training above the check, which fell twice by more than 2e-5 / iter^0.25.
   struct {
     float a1, ao, ao1, ao2;
     int iter;
     bool stops;
-  } const checks[] = {{0.9f, 0.8f, 0.81f, 0.82f, 1, true},     {0.7f, 0.8f, 0.81f, 0.82f, 1, false},
-                      {0.9f, 0.8f, 0.81f, 0.80f, 1, false},    {0.9f, 0.8f, 0.800001f, 0.800002f, 1, false},
+  } const checks[] = {{0.9f, 0.8f, 0.81f, 0.82f, 1, true},          {0.7f, 0.8f, 0.81f, 0.82f, 1, false},
+                      {0.9f, 0.8f, 0.81f, 0.80f, 1, false},         {0.9f, 0.8f, 0.800001f, 0.800002f, 1, false},
                       {0.9f, 0.8f, 0.800005f, 0.80001f, 16, false}, {0.9f, 0.8f, 0.80002f, 0.80004f, 16, true}};
   for (const auto& c : checks)
     EXPECT_EQ(NNOverfittingStops(c.a1, c.ao, c.ao1, c.ao2, c.iter), c.stops) << c.ao1 << " " << c.iter;
@@ -352,9 +356,8 @@ TEST_F(NNPanelTest, TheBrowserShowsNonePlusEveryNetworkAndLoadsTheChosenOne) {
   QTest::mouseClick(panel->m_pNNDatabaseBrowserButton, Qt::LeftButton);
   testing::internal::GetCapturedStdout();
   EXPECT_EQ(services.browserPreviews, 4);
-  EXPECT_EQ(services.browserNames,
-            (QStringList{Tr("NN none selected"), QStringLiteral("Portrait"), QStringLiteral("Sky"),
-                         QStringLiteral("Street")}));
+  EXPECT_EQ(services.browserNames, (QStringList{Tr("NN none selected"), QStringLiteral("Portrait"),
+                                                QStringLiteral("Sky"), QStringLiteral("Street")}));
   EXPECT_EQ(panel->m_pNNComboBox->currentText(), QStringLiteral("Sky"));
   EXPECT_EQ(MP_NN_GetSx(), 5);
   // Choosing "none" keeps the loaded network.

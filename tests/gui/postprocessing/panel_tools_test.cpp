@@ -22,8 +22,8 @@ struct SFlags {
             MP_UI_GetToolWindowOpen(), MP_UI_GetToolWindowModal()};
   }
   bool operator==(const SFlags& o) const {
-    return stencil == o.stencil && colorModule == o.colorModule && colorWindow == o.colorWindow && open == o.open &&
-           modal == o.modal;
+    return stencil == o.stencil && colorModule == o.colorModule && colorWindow == o.colorWindow &&
+           open == o.open && modal == o.modal;
   }
 };
 

@@ -65,7 +65,8 @@ TEST_F(VirtualDetailTest, StartsInactiveWithTheDetailWidgetsHidden) {
   EXPECT_TRUE(p->m_pVirtualDetailProtectLabel->isHidden());
   EXPECT_TRUE(p->m_pVirtualDetailProtectComboBox->isHidden());
   for (HDRSlider* s : p->m_pVirtualDetailHueSliders) EXPECT_TRUE(s->isHidden());
-  EXPECT_EQ(dock->GetVirtualDetailValues(), (std::array<float, 8>{0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}));
+  EXPECT_EQ(dock->GetVirtualDetailValues(),
+            (std::array<float, 8>{0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}));
   EXPECT_EQ(dock->GetVirtualDetailMaskMode(), 0);
 }
 

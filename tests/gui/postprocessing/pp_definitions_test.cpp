@@ -42,15 +42,16 @@ TEST(PPDefinitions, OnlyWrittenAttributesCountNotTheDeclaredDefaults) {
 }
 
 TEST(PPDefinitions, TypeNumbersAndSliderPositions) {
-  const char* types[] = {"tonemapping", "enhance", "geometry", "exposure", "color", "smooth", "artwork", "mask", "ai"};
+  const char* types[] = {"tonemapping", "enhance", "geometry", "exposure", "color",
+                         "smooth",      "artwork", "mask",     "ai"};
   for (int i = 0; i < 9; ++i) EXPECT_EQ(PPOperatorTypeNumber(QLatin1String(types[i])), i);
   EXPECT_EQ(PPOperatorTypeNumber(QStringLiteral("Color")), PP_UNKNOWN_TYPE);
   struct {
     int min, max;
     double d;
     int initial, reset;
-  } cases[] = {{0, 100, 0.35, 35, 35}, {-180, 180, 0.5, 0, 0}, {1, 500, 0.5, 251, 250}, {0, 100, 1.0, 100, 100},
-               {0, 100, 0.999, 100, 99}, {100, 200, 0.0, 100, 100}};
+  } cases[] = {{0, 100, 0.35, 35, 35},  {-180, 180, 0.5, 0, 0},   {1, 500, 0.5, 251, 250},
+               {0, 100, 1.0, 100, 100}, {0, 100, 0.999, 100, 99}, {100, 200, 0.0, 100, 100}};
   for (const auto& c : cases) {
     EXPECT_EQ(PPSliderInitialPosition(c.min, c.max, c.d), c.initial) << c.min << " " << c.max << " " << c.d;
     EXPECT_EQ(PPSliderResetPosition(c.min, c.max, c.d), c.reset) << c.min << " " << c.max << " " << c.d;

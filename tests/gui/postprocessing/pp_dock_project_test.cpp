@@ -191,9 +191,10 @@ TEST_F(DockProjectTest, AProjectWithoutTheSectionLoadsTheDocumentedDefaults) {
   // Loading twice gives the same state: the filters are set, not toggled.
   for (int pass = 0; pass < 2; ++pass) {
     Load();
-    for (QPushButton* b : {dock->m_pFilterEnhanceButton, dock->m_pFilterGeometryButton, dock->m_pFilterExposureButton,
-                           dock->m_pFilterColorizeButton, dock->m_pFilterSmoothButton, dock->m_pFilterArtisticButton,
-                           dock->m_pFilterPanoramaButton})
+    for (QPushButton* b :
+         {dock->m_pFilterEnhanceButton, dock->m_pFilterGeometryButton, dock->m_pFilterExposureButton,
+          dock->m_pFilterColorizeButton, dock->m_pFilterSmoothButton, dock->m_pFilterArtisticButton,
+          dock->m_pFilterPanoramaButton})
       EXPECT_FALSE(b->isChecked()) << pass;
     EXPECT_TRUE(dock->m_pFilterMaskButton->isChecked()) << pass;
     EXPECT_TRUE(dock->m_pFilterAIButton->isChecked()) << pass;
@@ -298,10 +299,7 @@ TEST_F(DockProjectTest, TheLUTFileHasItsFixedFormAndRejectedFilesChangeNothing) 
     const char* text;
     int size;  // the state after the load; 2 is the LUT loaded before
   } const cases[] = {
-      {"LUT_3D_SIZE 1\n0 0 0\n", 2},
-      {"LUT_3D_SIZE 65\n0 0 0\n", 2},
-      {"lut_3d_size 4\n", 2},
-      {"", 2},
+      {"LUT_3D_SIZE 1\n0 0 0\n", 2},         {"LUT_3D_SIZE 65\n0 0 0\n", 2}, {"lut_3d_size 4\n", 2}, {"", 2},
       {"TITLE \"T\"\nLUT_3D_SIZE 64\n", 64},
   };
   for (const auto& c : cases) {
@@ -374,8 +372,8 @@ TEST_F(DockProjectTest, TheNetworkPanelsKeysAndItsNetworkComeBack) {
   EXPECT_EQ(nn.m_pNNProtectComboBox->currentIndex(), 3);
   EXPECT_EQ(dock->GetNetworkMaskMode(), nn.m_pNNProtectComboBox->itemData(3).toInt());
   for (const char* on : {"m_pNNSize7Button", "m_pNNSize2Button", "m_pNNGrid4Button", "m_pNNGrid6Button",
-                         "m_pNNExtendedLayer5Button", "m_pNNExtendedLayer1Button", "m_pNNConvolutionGradient2Button",
-                         "m_pNNAveragesRBButton"})
+                         "m_pNNExtendedLayer5Button", "m_pNNExtendedLayer1Button",
+                         "m_pNNConvolutionGradient2Button", "m_pNNAveragesRBButton"})
     EXPECT_TRUE(nn.button(on)->isChecked()) << on;
   EXPECT_EQ(nn.m_pNNIterSpinBox->value(), 25.0);
   EXPECT_EQ(nn.m_pNNTrainImageGridSizeWidthSpinBox->value(), 2.0);

@@ -65,8 +65,7 @@ class DockTest : public ::testing::Test {
     auto dock = std::make_unique<HDRPostProcessingDockWidget>(QStringLiteral("Expertenmodus"), nullptr,
                                                               Qt::WindowFlags(), &host);
     testing::internal::GetCapturedStdout();
-    QObject::connect(dock.get(), &IPostProcessingDockWidget::updateCurrentPostProcessing,
-                     [this] { ++updates; });
+    QObject::connect(dock.get(), &IPostProcessingDockWidget::updateCurrentPostProcessing, [this] { ++updates; });
     return dock;
   }
 
@@ -110,11 +109,17 @@ TEST_F(DockTest, LoadsTheShippedOperatorsInFileOrderWithTheTimingLines) {
   }
   EXPECT_EQ(dock->m_slOperatorKernels, loaded);
   EXPECT_EQ(loaded.size(), 330);
-  EXPECT_EQ(perType, (std::map<QString, int>{{"tonemapping", 22}, {"mask", 18}, {"enhance", 41}, {"geometry", 16},
-                                               {"exposure", 35}, {"color", 51}, {"smooth", 21},
-                                               {"artwork", 96}, {"ai", 30}}));
-  EXPECT_EQ(dock->m_slOperatorTypes,
-            (QStringList{"tonemapping", "mask", "enhance", "geometry", "exposure", "color", "smooth", "artwork", "ai"}));
+  EXPECT_EQ(perType, (std::map<QString, int>{{"tonemapping", 22},
+                                             {"mask", 18},
+                                             {"enhance", 41},
+                                             {"geometry", 16},
+                                             {"exposure", 35},
+                                             {"color", 51},
+                                             {"smooth", 21},
+                                             {"artwork", 96},
+                                             {"ai", 30}}));
+  EXPECT_EQ(dock->m_slOperatorTypes, (QStringList{"tonemapping", "mask", "enhance", "geometry", "exposure",
+                                                  "color", "smooth", "artwork", "ai"}));
   // The four per-definition containers stay index-parallel.
   EXPECT_EQ(dock->m_aOperatorItems.size(), 330);
   EXPECT_EQ(dock->m_vOperatorDefinitions.size(), 330);
@@ -130,16 +135,33 @@ TEST_F(DockTest, LoadsTheShippedOperatorsInFileOrderWithTheTimingLines) {
   QStringList steps;
   for (const QString& line : dock->startupLog())
     if (line.contains(QLatin1String(" ms - "))) steps << line.section(QStringLiteral(" ms - "), 1);
-  EXPECT_EQ(steps, (QStringList{"Clear Data", "InitializeEditingMode", "InitializeToolbarArea",
-                                "InitializeExportArea", "InitializeVideoSplitArea", "InitializeExpertInfoArea",
+  EXPECT_EQ(steps, (QStringList{"Clear Data",
+                                "InitializeEditingMode",
+                                "InitializeToolbarArea",
+                                "InitializeExportArea",
+                                "InitializeVideoSplitArea",
+                                "InitializeExpertInfoArea",
                                 "InitializeTonemappingPostprocessList",
-                                "InitializeGreyConversion", "InitializeFilmtypes", "InitializeMultipleTonemapping",
-                                "InitializeStructureDetection", "InitializeOptimizerArea", "InitializeColorTones",
-                                "InitializeVirtualDetailArea", "InitializeColorModule", "InitializeStencilPainter",
-                                "InitializeWebAnimArea", "InitializeLUTArea", "InitializeNNArea", "InitializeFilterStack",
+                                "InitializeGreyConversion",
+                                "InitializeFilmtypes",
+                                "InitializeMultipleTonemapping",
+                                "InitializeStructureDetection",
+                                "InitializeOptimizerArea",
+                                "InitializeColorTones",
+                                "InitializeVirtualDetailArea",
+                                "InitializeColorModule",
+                                "InitializeStencilPainter",
+                                "InitializeWebAnimArea",
+                                "InitializeLUTArea",
+                                "InitializeNNArea",
+                                "InitializeFilterStack",
                                 "AddEffectsToStackedWidget",
-                                "Addons AddEffectsToStackedWidget", "AddEffectsToListWidgets", "RecalcExpertInfoArea",
-                                "updateListHeader", "SetDynamicStyleSheets", "ResetAllFilterButtons",
+                                "Addons AddEffectsToStackedWidget",
+                                "AddEffectsToListWidgets",
+                                "RecalcExpertInfoArea",
+                                "updateListHeader",
+                                "SetDynamicStyleSheets",
+                                "ResetAllFilterButtons",
                                 "SetupDockWidgetByMode"}));
   EXPECT_TRUE(dock->startupLog().contains(QStringLiteral(" base    %1 ms (330)").arg(0)) ||
               std::any_of(dock->startupLog().begin(), dock->startupLog().end(),
@@ -155,11 +177,16 @@ TEST_F(DockTest, RowsFollowTheControlKindsAndHiddenControlsKeepTheirRows) {
     const QVector<SPPParameter> rows = dock->defaultRows(k);
     QVector<int> expected;
     for (int kind : {ePP_SLIDER, ePP_POSITION, ePP_LINE, ePP_SPLINE, ePP_COLOR, ePP_LAYER, ePP_GEO}) {
-      const EPPControl control[] = {EPPControl::eSlider, EPPControl::ePosition, EPPControl::eLine,
-                                    EPPControl::eSpline, EPPControl::eColor,    EPPControl::eCombo,
+      const EPPControl control[] = {EPPControl::eSlider,  EPPControl::ePosition, EPPControl::eLine,
+                                    EPPControl::eSpline,  EPPControl::eColor,    EPPControl::eCombo,
                                     EPPControl::eGeometry};
-      const int index = kind == ePP_SLIDER ? 0 : kind == ePP_POSITION ? 1 : kind == ePP_LINE ? 2
-                        : kind == ePP_SPLINE ? 3 : kind == ePP_COLOR ? 4 : kind == ePP_LAYER ? 5 : 6;
+      const int index = kind == ePP_SLIDER     ? 0
+                        : kind == ePP_POSITION ? 1
+                        : kind == ePP_LINE     ? 2
+                        : kind == ePP_SPLINE   ? 3
+                        : kind == ePP_COLOR    ? 4
+                        : kind == ePP_LAYER    ? 5
+                                               : 6;
       for (int i = 0; i < def.count(control[index]); ++i) expected << kind;
     }
     QVector<int> got;
@@ -190,16 +217,19 @@ TEST_F(DockTest, AddonFilesWithDuplicatesParseErrorsAndUnknownTypesKeepTheContai
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
   };
-  write("dup.xml",
-        "<operators><operator visible=\"1\" version=\"0\" name=\"Doppelt\" kernel=\"MP_calcPixelretinex\" "
-        "type=\"enhance\"><slider visible=\"1\"/></operator>"
-        "<operator visible=\"1\" version=\"0\" name=\"Neu\" kernel=\"MP_calcPixelVignette\" type=\"artwork\">"
-        "<slider visible=\"1\" min=\"0\" max=\"10\" default=\"0.5\"/><combo visible=\"1\"/><geometry visible=\"1\"/>"
-        "</operator></operators>");
+  write(
+      "dup.xml",
+      "<operators><operator visible=\"1\" version=\"0\" name=\"Doppelt\" kernel=\"MP_calcPixelretinex\" "
+      "type=\"enhance\"><slider visible=\"1\"/></operator>"
+      "<operator visible=\"1\" version=\"0\" name=\"Neu\" kernel=\"MP_calcPixelVignette\" type=\"artwork\">"
+      "<slider visible=\"1\" min=\"0\" max=\"10\" default=\"0.5\"/><combo visible=\"1\"/><geometry visible=\"1\"/>"
+      "</operator></operators>");
   write("broken.xml",
         "<operators><operator visible=\"1\" version=\"0\" name=\"Vorher\" kernel=\"MP_calcPixelBokehBlur\" "
         "type=\"glitter\"><slider visible=\"1\"/></operator><operator visible=\"1\" kernel=\"x\" <<<");
-  host.addons = {{0, QStringLiteral("dup.xml")}, {3, QStringLiteral("broken.xml")}, {5, QStringLiteral("missing.xml")},
+  host.addons = {{0, QStringLiteral("dup.xml")},
+                 {3, QStringLiteral("broken.xml")},
+                 {5, QStringLiteral("missing.xml")},
                  {7, QStringLiteral("../dup.xml")}};
   auto dock = MakeDock(folder.path() + QStringLiteral("/"));
   EXPECT_EQ(dock->m_slOperatorKernels.size(), 332);
@@ -213,9 +243,11 @@ TEST_F(DockTest, AddonFilesWithDuplicatesParseErrorsAndUnknownTypesKeepTheContai
   EXPECT_EQ(dock->m_slOperatorTypes.last(), QStringLiteral("glitter"));
   EXPECT_EQ(dock->m_pPostProcessListWidget->count(), 310);
   const QStringList& log = dock->startupLog();
-  EXPECT_TRUE(log.contains(QStringLiteral("Addon XML ") + folder.path() + QStringLiteral("/Addons/xml/dup.xml successful")));
+  EXPECT_TRUE(log.contains(QStringLiteral("Addon XML ") + folder.path() +
+                           QStringLiteral("/Addons/xml/dup.xml successful")));
   EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const QString& l) {
-    return l.startsWith(QStringLiteral("ERROR in ") + folder.path() + QStringLiteral("/Addons/xml/broken.xml: ")) &&
+    return l.startsWith(QStringLiteral("ERROR in ") + folder.path() +
+                        QStringLiteral("/Addons/xml/broken.xml: ")) &&
            l.contains(QLatin1String(" at line 1 column "));
   }));
   // A stack row of every definition selects its own page.
@@ -299,7 +331,8 @@ TEST_F(DockTest, ThePreviewIsTheRunOfTheStacksRecords) {
   same.m_vOperators = pp.m_vOperators;
   ASSERT_TRUE(CPostProcessing::AllocImageBuffer(picture.data(), W, H, W, H, false));
   same.Process(W, H, false);
-  const std::vector<uint16_t> expected(CPostProcessing::GetImageBuffer(), CPostProcessing::GetImageBuffer() + W * H * 3);
+  const std::vector<uint16_t> expected(CPostProcessing::GetImageBuffer(),
+                                       CPostProcessing::GetImageBuffer() + W * H * 3);
   EXPECT_EQ(shown, expected);
   CPostProcessing::FreeImageBuffers();
 }
@@ -496,7 +529,8 @@ TEST_F(DockTest, FirstStartWritesTheToolbarFileAndTheModesShowTheirButtons) {
   QSettings ini(path, QSettings::IniFormat);
   for (const SPPToolbarButton& b : kPPToolbarButtons)
     EXPECT_EQ(ini.value(QLatin1String(b.member)).toBool(),
-              std::string(b.member) == "m_pToolbarChoosenEffectsButton") << b.member;
+              std::string(b.member) == "m_pToolbarChoosenEffectsButton")
+        << b.member;
 }
 
 TEST_F(DockTest, AMissingToolbarKeyTakesItsDefault) {
@@ -511,8 +545,9 @@ TEST_F(DockTest, AMissingToolbarKeyTakesItsDefault) {
   ASSERT_GT(PP_TOOLBAR_BUTTONS, 2);
   for (int i = 0; i < PP_TOOLBAR_BUTTONS; ++i) {
     const std::string m = kPPToolbarButtons[i].member;
-    const bool expected = m == "m_pToolbarSRButton" ? false : m == "m_pToolbarRadarButton" ? true
-                                                                                           : kPPToolbarButtons[i].bDefault;
+    const bool expected = m == "m_pToolbarSRButton"      ? false
+                          : m == "m_pToolbarRadarButton" ? true
+                                                         : kPPToolbarButtons[i].bDefault;
     EXPECT_EQ(states.checked[size_t(i)], expected) << m;
   }
 }
@@ -523,9 +558,10 @@ TEST_F(DockTest, RealTimePlaybackRestoresTheEngineAfterEscape) {
   {
     QFile f(folder.path() + QStringLiteral("/Addons/xml/tex.xml"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("<operators><operator visible=\"1\" version=\"0\" name=\"Textur\" kernel=\"MP_calcPixelVignette\" "
-            "type=\"artwork\"><slider visible=\"1\" min=\"900\" max=\"917\" default=\"0.25\" hastexture=\"1\"/>"
-            "<combo visible=\"1\"/><geometry visible=\"1\"/></operator></operators>");
+    f.write(
+        "<operators><operator visible=\"1\" version=\"0\" name=\"Textur\" kernel=\"MP_calcPixelVignette\" "
+        "type=\"artwork\"><slider visible=\"1\" min=\"900\" max=\"917\" default=\"0.25\" hastexture=\"1\"/>"
+        "<combo visible=\"1\"/><geometry visible=\"1\"/></operator></operators>");
   }
   host.addons = {{0, QStringLiteral("tex.xml")}};
   host.m_bPreviewMode = true;
@@ -778,8 +814,9 @@ TEST_F(DockTest, TheGrainAndDaytimeDefinitionsMatchTheirKernelsRows) {
                {"MP_calcPixelDaytime", {{"Uhrzeit", 0, 24, 0.65}}, 1, 10}};
   for (const SCase& c : cases) {
     SCOPED_TRACE(c.kernel);
-    const auto it = std::find_if(file.operators.begin(), file.operators.end(),
-                                 [&](const SPPOperatorDefinition& d) { return d.strKernel == QLatin1String(c.kernel); });
+    const auto it =
+        std::find_if(file.operators.begin(), file.operators.end(),
+                     [&](const SPPOperatorDefinition& d) { return d.strKernel == QLatin1String(c.kernel); });
     ASSERT_NE(it, file.operators.end());
     EXPECT_TRUE(it->bLoadable);
     ASSERT_EQ(it->count(EPPControl::eSlider), int(c.sliders.size()));

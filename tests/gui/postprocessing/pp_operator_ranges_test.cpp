@@ -40,9 +40,15 @@ void FillRow(const SPPControlDefinition& c, bool high, float* v) {
   switch (c.eKind) {
     case EPPControl::eSlider: v[0] = f; break;
     case EPPControl::ePosition: v[0] = v[1] = f; break;
-    case EPPControl::eLine: for (int i = 0; i < 4; ++i) v[i] = f; break;
-    case EPPControl::eSpline: for (int i = 0; i < 12; ++i) v[i] = f; break;
-    case EPPControl::eColor: for (int i = 0; i < 5; ++i) v[i] = f; break;
+    case EPPControl::eLine:
+      for (int i = 0; i < 4; ++i) v[i] = f;
+      break;
+    case EPPControl::eSpline:
+      for (int i = 0; i < 12; ++i) v[i] = f;
+      break;
+    case EPPControl::eColor:
+      for (int i = 0; i < 5; ++i) v[i] = f;
+      break;
     case EPPControl::eCombo: {
       int last = 0;
       for (int mode : MP_BLEND_MODE_DOCK_ORDER) last = std::max(last, mode);
@@ -115,7 +121,6 @@ const MP_Arg* ArgAt(MP_ArgTable table, int row, int column) {
   return nullptr;
 }
 
-
 }  // namespace
 
 // Where the definition file defines an operator, its controls and the
@@ -135,7 +140,8 @@ TEST_F(OperatorRangesTest, EveryDefinitionAgreesWithItsArgumentTable) {
     ASSERT_TRUE(MP_HasOperatorArgs(kernel.c_str()));
     const MP_ArgTable table = MP_GetOperatorArgs(kernel.c_str());
     const std::vector<const SPPControlDefinition*> rows = RowsOf(def);
-    for (const MP_Arg& a : table) EXPECT_LT(size_t(a.row), rows.size()) << "a row the definition lacks: " << a.name;
+    for (const MP_Arg& a : table)
+      EXPECT_LT(size_t(a.row), rows.size()) << "a row the definition lacks: " << a.name;
     for (size_t r = 0; r < rows.size(); ++r) {
       const SPPControlDefinition& c = *rows[r];
       const int row = int(r);
@@ -188,9 +194,7 @@ TEST_F(OperatorRangesTest, EveryDefinitionAgreesWithItsArgumentTable) {
           expect(0, MP_ArgKind::Choice, 0.0f);
           expect(1, MP_ArgKind::Percent, 100.0f);
           break;
-        case EPPControl::eGeometry:
-          expect(0, MP_ArgKind::Areas, 0.0f);
-          break;
+        case EPPControl::eGeometry: expect(0, MP_ArgKind::Areas, 0.0f); break;
       }
     }
   }
@@ -282,8 +286,9 @@ QByteArray DefinitionFromTable(const char* kernel, MP_ArgTable table) {
 // the kernel runner take from the geometry-row table, directly after the
 // layer combo.
 TEST_F(OperatorRangesTest, TheSixOperatorsWhoseRowsDisagreedCanBeDefined) {
-  for (const char* kernel : {"MP_calcPixelSoftAstroDetail", "MP_calcPixelStructureStone", "MP_calcPixelBokehBlur",
-                             "MP_calcPixelBokehLight", "MP_calcPixelSubSharpen", "MP_calcPixelSubDeNoiseAverage"}) {
+  for (const char* kernel :
+       {"MP_calcPixelSoftAstroDetail", "MP_calcPixelStructureStone", "MP_calcPixelBokehBlur",
+        "MP_calcPixelBokehLight", "MP_calcPixelSubSharpen", "MP_calcPixelSubDeNoiseAverage"}) {
     SCOPED_TRACE(kernel);
     const MP_ArgTable table = MP_GetOperatorArgs(kernel);
     ASSERT_FALSE(table.empty());
@@ -322,23 +327,82 @@ TEST_F(OperatorRangesTest, TheSixOperatorsWhoseRowsDisagreedCanBeDefined) {
 TEST_F(OperatorRangesTest, APresetWithAnOperatorOfEachFurtherFamilyLoadsAndRuns) {
   const char* const kKernels[] = {
       // tone mapping, sharpening, denoising, enhance
-      "TMiterAI01", "GradientSharpen", "LocalKernelSharpen", "GradientHDSharpen", "DeNoiseHD", "MaskDeNoiseLumHD",
-      "DeNoiseColor", "DeNoiseFlatten", "Enhance",
+      "TMiterAI01",
+      "GradientSharpen",
+      "LocalKernelSharpen",
+      "GradientHDSharpen",
+      "DeNoiseHD",
+      "MaskDeNoiseLumHD",
+      "DeNoiseColor",
+      "DeNoiseFlatten",
+      "Enhance",
       // smoothing and local contrast
-      "ImageSmooth", "GaussAura", "ImageBloom", "BalanceChroma", "ColorSmooth", "LocalContour", "MaskLocalContrast",
+      "ImageSmooth",
+      "GaussAura",
+      "ImageBloom",
+      "BalanceChroma",
+      "ColorSmooth",
+      "LocalContour",
+      "MaskLocalContrast",
       // colour and exposure
-      "OriginalBlend", "BWcorrection", "BleachBypass", "ColorHarmonic", "ColorLightShadow", "LocalWhitebalance",
-      "DirBlur", "LightTuner", "WeighedRGB", "Sepia", "HalfWeighedBW",
+      "OriginalBlend",
+      "BWcorrection",
+      "BleachBypass",
+      "ColorHarmonic",
+      "ColorLightShadow",
+      "LocalWhitebalance",
+      "DirBlur",
+      "LightTuner",
+      "WeighedRGB",
+      "Sepia",
+      "HalfWeighedBW",
       // tools and tonal
-      "SoftContour", "DitherFS", "HighlightProtect", "HSL", "HueShift", "Doppler", "percentbwpoint", "CenterLight",
+      "SoftContour",
+      "DitherFS",
+      "HighlightProtect",
+      "HSL",
+      "HueShift",
+      "Doppler",
+      "percentbwpoint",
+      "CenterLight",
       "TiltShift",
       // looks, artistic and geometry
-      "StyleHolga", "Aging", "Border", "Bubble", "C64", "Cubify", "Flags", "Halftone", "ThemeMosaik", "Polygonize",
-      "Popart", "Posterize", "UnderWater", "Warp", "ChromaticMove", "Twirl", "AddFrame", "Trapez", "Perspective",
+      "StyleHolga",
+      "Aging",
+      "Border",
+      "Bubble",
+      "C64",
+      "Cubify",
+      "Flags",
+      "Halftone",
+      "ThemeMosaik",
+      "Polygonize",
+      "Popart",
+      "Posterize",
+      "UnderWater",
+      "Warp",
+      "ChromaticMove",
+      "Twirl",
+      "AddFrame",
+      "Trapez",
+      "Perspective",
       "Horizon",
       // light, nature, paint and structures
-      "Yeartime", "Fire", "Flash", "LensFlare", "Moon", "Rain", "Regenbogen", "SoftKirlian", "Painting",
-      "StructureCloth", "StructureDouble", "StructureFilmframe", "LightBorder", "LightWindow", "StructureMetal",
+      "Yeartime",
+      "Fire",
+      "Flash",
+      "LensFlare",
+      "Moon",
+      "Rain",
+      "Regenbogen",
+      "SoftKirlian",
+      "Painting",
+      "StructureCloth",
+      "StructureDouble",
+      "StructureFilmframe",
+      "LightBorder",
+      "LightWindow",
+      "StructureMetal",
       "StructureVignette",
       // masks
       "MaskExpVignette",

@@ -69,21 +69,16 @@ TEST_F(OperatorRowsTest, EveryDefinitionGivesTheRowsItsOperatorReads) {
           EXPECT_TRUE(InUnit(c.dDefault)) << c.dDefault;
           EXPECT_GE(c.iGrating, 0);
           break;
-        case EPPControl::ePosition:
-          EXPECT_TRUE(InUnit(c.fX) && InUnit(c.fY));
-          break;
+        case EPPControl::ePosition: EXPECT_TRUE(InUnit(c.fX) && InUnit(c.fY)); break;
         case EPPControl::eLine:
           EXPECT_TRUE(InUnit(c.fX1) && InUnit(c.fY1) && InUnit(c.fX2) && InUnit(c.fY2));
           break;
-        case EPPControl::eColor:
-          EXPECT_TRUE(InUnit(c.fR) && InUnit(c.fG) && InUnit(c.fB));
-          break;
+        case EPPControl::eColor: EXPECT_TRUE(InUnit(c.fR) && InUnit(c.fG) && InUnit(c.fB)); break;
         case EPPControl::eSpline:
           EXPECT_GE(c.iColorMode, 0);
           EXPECT_LE(c.iColorMode, 3);
           break;
-        default:
-          break;
+        default: break;
       }
     }
 
@@ -118,9 +113,9 @@ TEST_F(OperatorRowsTest, APresetWithAnOperatorOfEachFamilyLoadsAndRuns) {
   // One per family: tone mapping, sharpening, denoising, colour, lens,
   // painting, texture structures, network operators.
   const QStringList kernels = {
-      QStringLiteral("MP_calcPixelTMmeandiff"), QStringLiteral("MP_calcPixelUHDLumSharpen"),
-      QStringLiteral("MP_calcPixelDeNoiseMedian"), QStringLiteral("MP_calcPixelPastell"),
-      QStringLiteral("MP_calcPixelFocus"), QStringLiteral("MP_calcPixelComicPaint"),
+      QStringLiteral("MP_calcPixelTMmeandiff"),     QStringLiteral("MP_calcPixelUHDLumSharpen"),
+      QStringLiteral("MP_calcPixelDeNoiseMedian"),  QStringLiteral("MP_calcPixelPastell"),
+      QStringLiteral("MP_calcPixelFocus"),          QStringLiteral("MP_calcPixelComicPaint"),
       QStringLiteral("MP_calcPixelStructureLight"), QStringLiteral("MP_calcPixelDeNoiseAIQ1"),
   };
 
@@ -169,8 +164,8 @@ TEST_F(OperatorRowsTest, EveryCatalogueOperatorIsDefinedOrListedWithoutADefiniti
   const int end = text.indexOf(QStringLiteral("-->"), start);
   ASSERT_GT(end, start);
   QSet<QString> listed;
-  for (const QString& word : text.mid(start, end - start).split(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")),
-                                                               Qt::SkipEmptyParts))
+  for (const QString& word :
+       text.mid(start, end - start).split(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), Qt::SkipEmptyParts))
     listed.insert(word);
   for (const MP_CatalogueEntry& e : MP_OperatorCatalogue) {
     const QString kernel = QString::fromLatin1(e.name.data(), qsizetype(e.name.size()));

@@ -165,7 +165,8 @@ TEST(SRPanelMath, EffortFigureFactors) {
       {"zoom 2.001: class 2", [](SEffortInput& e) { e.fZoom = 2.001f; }, std::pow(4.0, 0.65)},
       {"zoom 8.001: class 4", [](SEffortInput& e) { e.fZoom = 8.001f; }, std::pow(4.0, 3 * 0.65)},
       {"zoom 600: class 10", [](SEffortInput& e) { e.fZoom = 600.0f; }, std::pow(4.0, 9 * 0.65)},
-      {"zoom 1.0: no enlargement factors", [](SEffortInput& e) { e.fZoom = 1.0f; }, 1.0 / (std::pow(P, -0.05) * std::pow(4.0, 0.65) * 0.8)},
+      {"zoom 1.0: no enlargement factors", [](SEffortInput& e) { e.fZoom = 1.0f; },
+       1.0 / (std::pow(P, -0.05) * std::pow(4.0, 0.65) * 0.8)},
       {"sub-pixel 2", [](SEffortInput& e) { e.iSubPixel = 2; }, 1.8 * 1.8},
       {"sub-pixel -1 counts as 0", [](SEffortInput& e) { e.iSubPixel = -1; }, 1.0},
       {"alias 3", [](SEffortInput& e) { e.iAlias = 3; }, 1.4 * 1.4 * 1.4},
@@ -189,7 +190,8 @@ TEST(SRPanelMath, EffortFigureFactors) {
       {"Gauss pyramid 3: no factor", [](SEffortInput& e) { e.iGaussPyramid = 3; }, 1.0},
       {"gamma 3, step 1", [](SEffortInput& e) { e.iGammaAlias = 3; }, 2.0},
       {"gamma 3, step 2", [](SEffortInput& e) { e.iGammaAlias = 3, e.iGammaAliasPatchStep = 2; }, 1.5},
-      {"gamma 3, step 99", [](SEffortInput& e) { e.iGammaAlias = 3, e.iGammaAliasPatchStep = 99; }, 1.0 + 0.5 * std::pow(2.0, 0.75)},
+      {"gamma 3, step 99", [](SEffortInput& e) { e.iGammaAlias = 3, e.iGammaAliasPatchStep = 99; },
+       1.0 + 0.5 * std::pow(2.0, 0.75)},
       {"gamma 3, step 5: no factor", [](SEffortInput& e) { e.iGammaAlias = 3, e.iGammaAliasPatchStep = 5; }, 1.0},
       {"quality alias 1", [](SEffortInput& e) { e.iQualityAlias = 1; }, 1.58},
       {"quality alias 5", [](SEffortInput& e) { e.iQualityAlias = 5; }, 25.32},
@@ -199,15 +201,23 @@ TEST(SRPanelMath, EffortFigureFactors) {
       {"denoise alias 7: no factor", [](SEffortInput& e) { e.iDenoiseAlias = 7; }, 1.0},
       {"method-metric alias 3", [](SEffortInput& e) { e.iMethodMetricAlias = 3; }, 6.36},
       {"method-metric alias 4: no factor", [](SEffortInput& e) { e.iMethodMetricAlias = 4; }, 1.0},
-      {"cache 5 bits, precision 240", [](SEffortInput& e) { e.bPatchCache = true, e.iPatchCacheBits = 5, e.iPatchCachePrecision = 240; }, 0.85 * 0.9},
-      {"cache 7 bits, precision 120", [](SEffortInput& e) { e.bPatchCache = true, e.iPatchCacheBits = 7, e.iPatchCachePrecision = 120; }, 0.95 * 0.5},
-      {"cache 8 bits, precision 105", [](SEffortInput& e) { e.bPatchCache = true, e.iPatchCacheBits = 8, e.iPatchCachePrecision = 105; }, 0.45},
-      {"cache 6 bits, precision 104", [](SEffortInput& e) { e.bPatchCache = true, e.iPatchCacheBits = 6, e.iPatchCachePrecision = 104; }, 0.9 * 0.42},
+      {"cache 5 bits, precision 240",
+       [](SEffortInput& e) { e.bPatchCache = true, e.iPatchCacheBits = 5, e.iPatchCachePrecision = 240; },
+       0.85 * 0.9},
+      {"cache 7 bits, precision 120",
+       [](SEffortInput& e) { e.bPatchCache = true, e.iPatchCacheBits = 7, e.iPatchCachePrecision = 120; },
+       0.95 * 0.5},
+      {"cache 8 bits, precision 105",
+       [](SEffortInput& e) { e.bPatchCache = true, e.iPatchCacheBits = 8, e.iPatchCachePrecision = 105; }, 0.45},
+      {"cache 6 bits, precision 104",
+       [](SEffortInput& e) { e.bPatchCache = true, e.iPatchCacheBits = 6, e.iPatchCachePrecision = 104; },
+       0.9 * 0.42},
       // Mono: deep search always, gamma 1 taken as 2, stepping s as s^0.333.
       {"mono", [](SEffortInput& e) { e.iMode = 1; }, 1.13 * 1.5},
       {"mono, gamma 3 stays", [](SEffortInput& e) { e.iMode = 1, e.iGammaAlias = 3; }, 1.13 * 2.0},
       {"mono, gamma 4 taken as 8", [](SEffortInput& e) { e.iMode = 1, e.iGammaAlias = 4; }, 1.13 * 4.5},
-      {"mono, stepping 8", [](SEffortInput& e) { e.iMode = 1, e.fPatchStepping = 8.0f; }, 1.13 * 1.5 * (0.75 + 0.25 * std::pow(8.0, 0.333))},
+      {"mono, stepping 8", [](SEffortInput& e) { e.iMode = 1, e.fPatchStepping = 8.0f; },
+       1.13 * 1.5 * (0.75 + 0.25 * std::pow(8.0, 0.333))},
       // The size and thread factor: P / 2,500,000 / trunc(log2(n) + 1).
       {"twice the pixels", [](SEffortInput& e) { e.iWidth = 2560; }, 2.0 * std::pow(2.0, -0.05)},
       {"3 threads", [](SEffortInput& e) { e.iThreads = 3; }, 0.5},
@@ -232,9 +242,9 @@ TEST(SRPanelMath, LightThresholds) {
   const struct {
     double estimate, available;
     ELight light;
-  } ram[] = {{600.0, 1000.0, eGREEN},   // the available memory counts as 1024
-             {0.6 * 4096, 4096, eGREEN}, {4096, 4096, eYELLOW}, {4097, 4096, eRED}, {1024, 10, eYELLOW},
-             {1025, 10, eRED}};
+  } ram[] = {{600.0, 1000.0, eGREEN},  // the available memory counts as 1024
+             {0.6 * 4096, 4096, eGREEN}, {4096, 4096, eYELLOW}, {4097, 4096, eRED},
+             {1024, 10, eYELLOW},        {1025, 10, eRED}};
   for (const auto& r : ram) EXPECT_EQ(MemoryLight(r.estimate, r.available), r.light) << r.estimate;
 }
 
@@ -279,6 +289,7 @@ TEST(SRPanelMath, PatchCacheFile) {
   EXPECT_EQ(at(3), 22);
   for (size_t k = 4; k < 8; ++k) EXPECT_EQ(at(k), 0);
   EXPECT_EQ(at(8), uint16_t(8 * 7 + 1));
-  EXPECT_FALSE(WritePatchCacheFile(dir.filePath(QStringLiteral("no/such/dir/x.stm")), records.data(), keys.data(), n));
+  EXPECT_FALSE(
+      WritePatchCacheFile(dir.filePath(QStringLiteral("no/such/dir/x.stm")), records.data(), keys.data(), n));
   EXPECT_FALSE(WritePatchCacheFile(path, nullptr, keys.data(), n));
 }

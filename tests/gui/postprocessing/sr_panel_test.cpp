@@ -299,17 +299,18 @@ TEST_F(SRPanelTest, ResolutionWithoutSeriesOrWithoutFileResolution) {
 
 TEST_F(SRPanelTest, AssistantEstimateAndGuide) {
   const double estimate = panel->GetSRMemoryEstimate();
-  EXPECT_EQ(estimate, MP_SR_EstimateMemory(panel->GetSRZoom(), 4000, 3000, panel->GetSRPatchMask(),
-                                           panel->GetSRSubPixel(), panel->m_pSRSharpenSlider->relativeValue(),
-                                           panel->GetSRSharpenOverdrive(), panel->GetSRMode(),
-                                           panel->GetSRPatchMethodMetricAlias(), panel->GetSRDenoiseAlias(),
-                                           panel->GetSRQualityAlias(), panel->GetSRGammaAlias(), panel->GetSRAlias(),
-                                           panel->GetSRMultiExponent()));
+  EXPECT_EQ(estimate,
+            MP_SR_EstimateMemory(panel->GetSRZoom(), 4000, 3000, panel->GetSRPatchMask(), panel->GetSRSubPixel(),
+                                 panel->m_pSRSharpenSlider->relativeValue(), panel->GetSRSharpenOverdrive(),
+                                 panel->GetSRMode(), panel->GetSRPatchMethodMetricAlias(),
+                                 panel->GetSRDenoiseAlias(), panel->GetSRQualityAlias(), panel->GetSRGammaAlias(),
+                                 panel->GetSRAlias(), panel->GetSRMultiExponent()));
   EXPECT_EQ(panel->memoryEstimateMB(4000, 3000), estimate);
   EXPECT_EQ(panel->m_pSRAssistFotoBrowser->toPlainText(), QStringLiteral("SR Assist Foto Text SelectZoom"));
   SetZoomPercent(50);
   // A reduction skips the quality step.
-  EXPECT_EQ(panel->m_pSRAssistFotoBrowser->toPlainText(), QStringLiteral("SR Assist Foto Text FotographicSettings"));
+  EXPECT_EQ(panel->m_pSRAssistFotoBrowser->toPlainText(),
+            QStringLiteral("SR Assist Foto Text FotographicSettings"));
   panel->m_pSRAssistRamButton->click();
   EXPECT_TRUE(panel->m_pSRAssistRamBrowser->isVisibleTo(panel.get()));
   panel->m_pSRAssistRamButton->click();
@@ -400,7 +401,7 @@ TEST_F(SRPanelTest, PatchCacheIsSavedAtTheSizeOfItsBitCount) {
   MP_SR_AllocPatchCacheMemory(1);
   ASSERT_NE(MP_SR_GetPatchCacheValues(), nullptr);
   MP_SR_GetPatchCacheValues()[0] = 77;  // an empty record: written as zeros
-  prompt.queueNo();  // cancelled: nothing written
+  prompt.queueNo();                     // cancelled: nothing written
   panel->m_pSRPatchCacheMemorySaveButton->click();
   EXPECT_FALSE(QFile::exists(path));
   prompt.queueText(path);

@@ -217,7 +217,9 @@ int ReadStyle(const QString&) {
   return family == QStringLiteral("v1") + Padding(1) ? 1 : family == QStringLiteral("v2") + Padding(2) ? 2 : 0;
 }
 
-QString DatabaseFolder(int version) { return QStringLiteral("/v%1/").arg(version) + Padding(version) + QLatin1Char('/'); }
+QString DatabaseFolder(int version) {
+  return QStringLiteral("/v%1/").arg(version) + Padding(version) + QLatin1Char('/');
+}
 
 bool WriteLUTDatabase(const QString&, int version) {
   QString path = DatabaseFolder(version);
@@ -332,8 +334,8 @@ TEST_P(FileCommitWriters, EveryFailedStepLeavesTheOldOrTheNewFileAndIsReported) 
       }
       ASSERT_TRUE(plan.reached) << w.name << " step " << k;
       const int opened = w.read(dir->path());
-      const std::string where = std::string(w.name) + " step " + std::to_string(k) + " fault " +
-                                std::to_string(int(fault));
+      const std::string where =
+          std::string(w.name) + " step " + std::to_string(k) + " fault " + std::to_string(int(fault));
       // Reported as written only with the new file in place.
       if (written) EXPECT_EQ(opened, 2) << where;
       else EXPECT_NE(opened, 0) << where;

@@ -50,12 +50,24 @@ enum Key {
   kKeyCount
 };
 
-constexpr const char* kKeyNames[kKeyCount] = {
-    "platform_result",   "platform_count", "crash",           "fail_create_buffer_at",
-    "fail_build",        "fail_create_kernel", "fail_launch_at", "fail_read_at",
-    "fail_write_at",     "device_version_10", "refuse_out_of_order", "events_created",
-    "events_released",   "launches",       "zero_launches",   "create_buffer_calls",
-    "read_calls",        "write_calls"};
+constexpr const char* kKeyNames[kKeyCount] = {"platform_result",
+                                              "platform_count",
+                                              "crash",
+                                              "fail_create_buffer_at",
+                                              "fail_build",
+                                              "fail_create_kernel",
+                                              "fail_launch_at",
+                                              "fail_read_at",
+                                              "fail_write_at",
+                                              "device_version_10",
+                                              "refuse_out_of_order",
+                                              "events_created",
+                                              "events_released",
+                                              "launches",
+                                              "zero_launches",
+                                              "create_buffer_calls",
+                                              "read_calls",
+                                              "write_calls"};
 
 std::atomic<long> g_values[kKeyCount];
 
@@ -120,8 +132,7 @@ __attribute__((visibility("default"))) void fakecl_reset() {
 }
 
 #ifndef FAKECL_NO_PLATFORM_IDS
-CL_API_ENTRY cl_int CL_API_CALL clGetPlatformIDs(cl_uint n, cl_platform_id* platforms,
-                                                 cl_uint* count) {
+CL_API_ENTRY cl_int CL_API_CALL clGetPlatformIDs(cl_uint n, cl_platform_id* platforms, cl_uint* count) {
   if (Get(kCrash)) std::raise(SIGSEGV);
   if (const long r = Get(kPlatformResult)) {
     if (count) *count = 0;
@@ -134,18 +145,17 @@ CL_API_ENTRY cl_int CL_API_CALL clGetPlatformIDs(cl_uint n, cl_platform_id* plat
 }
 #endif
 
-CL_API_ENTRY cl_int CL_API_CALL clGetPlatformInfo(cl_platform_id p, cl_platform_info i, size_t s,
-                                                  void* v, size_t* r) {
+CL_API_ENTRY cl_int CL_API_CALL clGetPlatformInfo(cl_platform_id p, cl_platform_info i, size_t s, void* v,
+                                                  size_t* r) {
   return REAL(clGetPlatformInfo)(p, i, s, v, r);
 }
 
-CL_API_ENTRY cl_int CL_API_CALL clGetDeviceIDs(cl_platform_id p, cl_device_type t, cl_uint n,
-                                               cl_device_id* d, cl_uint* c) {
+CL_API_ENTRY cl_int CL_API_CALL clGetDeviceIDs(cl_platform_id p, cl_device_type t, cl_uint n, cl_device_id* d,
+                                               cl_uint* c) {
   return REAL(clGetDeviceIDs)(p, t, n, d, c);
 }
 
-CL_API_ENTRY cl_int CL_API_CALL clGetDeviceInfo(cl_device_id d, cl_device_info i, size_t s, void* v,
-                                                size_t* r) {
+CL_API_ENTRY cl_int CL_API_CALL clGetDeviceInfo(cl_device_id d, cl_device_info i, size_t s, void* v, size_t* r) {
   if (i == CL_DEVICE_VERSION && Get(kDeviceVersion10)) {
     static const char text[] = "OpenCL 1.0 fake";
     if (v && s >= sizeof(text)) std::memcpy(v, text, sizeof(text));
@@ -157,30 +167,26 @@ CL_API_ENTRY cl_int CL_API_CALL clGetDeviceInfo(cl_device_id d, cl_device_info i
 
 CL_API_ENTRY cl_context CL_API_CALL clCreateContext(const cl_context_properties* p, cl_uint n,
                                                     const cl_device_id* d,
-                                                    void(CL_CALLBACK* f)(const char*, const void*,
-                                                                         size_t, void*),
+                                                    void(CL_CALLBACK* f)(const char*, const void*, size_t, void*),
                                                     void* u, cl_int* e) {
   return REAL(clCreateContext)(p, n, d, f, u, e);
 }
 
 CL_API_ENTRY cl_int CL_API_CALL clReleaseContext(cl_context c) { return REAL(clReleaseContext)(c); }
 
-CL_API_ENTRY cl_program CL_API_CALL clCreateProgramWithSource(cl_context c, cl_uint n,
-                                                              const char** s, const size_t* l,
-                                                              cl_int* e) {
+CL_API_ENTRY cl_program CL_API_CALL clCreateProgramWithSource(cl_context c, cl_uint n, const char** s,
+                                                              const size_t* l, cl_int* e) {
   return REAL(clCreateProgramWithSource)(c, n, s, l, e);
 }
 
-CL_API_ENTRY cl_int CL_API_CALL clBuildProgram(cl_program p, cl_uint n, const cl_device_id* d,
-                                               const char* o,
+CL_API_ENTRY cl_int CL_API_CALL clBuildProgram(cl_program p, cl_uint n, const cl_device_id* d, const char* o,
                                                void(CL_CALLBACK* f)(cl_program, void*), void* u) {
   if (Get(kFailBuild)) return CL_BUILD_PROGRAM_FAILURE;
   return REAL(clBuildProgram)(p, n, d, o, f, u);
 }
 
-CL_API_ENTRY cl_int CL_API_CALL clGetProgramBuildInfo(cl_program p, cl_device_id d,
-                                                      cl_program_build_info i, size_t s, void* v,
-                                                      size_t* r) {
+CL_API_ENTRY cl_int CL_API_CALL clGetProgramBuildInfo(cl_program p, cl_device_id d, cl_program_build_info i,
+                                                      size_t s, void* v, size_t* r) {
   if (i == CL_PROGRAM_BUILD_LOG && Get(kFailBuild)) {
     if (r) *r = sizeof(kFakeBuildLog);
     if (v && s >= sizeof(kFakeBuildLog)) std::memcpy(v, kFakeBuildLog, sizeof(kFakeBuildLog));
@@ -192,8 +198,7 @@ CL_API_ENTRY cl_int CL_API_CALL clGetProgramBuildInfo(cl_program p, cl_device_id
 CL_API_ENTRY cl_int CL_API_CALL clReleaseProgram(cl_program p) { return REAL(clReleaseProgram)(p); }
 
 CL_API_ENTRY cl_command_queue CL_API_CALL clCreateCommandQueue(cl_context c, cl_device_id d,
-                                                               cl_command_queue_properties p,
-                                                               cl_int* e) {
+                                                               cl_command_queue_properties p, cl_int* e) {
   if (p != 0 && Get(kRefuseOutOfOrder)) {
     if (e) *e = CL_INVALID_QUEUE_PROPERTIES;
     return nullptr;
@@ -205,9 +210,9 @@ CL_API_ENTRY cl_int CL_API_CALL clReleaseCommandQueue(cl_command_queue q) {
   return REAL(clReleaseCommandQueue)(q);
 }
 
-CL_API_ENTRY cl_int CL_API_CALL clEnqueueWriteBuffer(cl_command_queue q, cl_mem b, cl_bool blocking,
-                                                     size_t o, size_t s, const void* p, cl_uint n,
-                                                     const cl_event* w, cl_event* e) {
+CL_API_ENTRY cl_int CL_API_CALL clEnqueueWriteBuffer(cl_command_queue q, cl_mem b, cl_bool blocking, size_t o,
+                                                     size_t s, const void* p, cl_uint n, const cl_event* w,
+                                                     cl_event* e) {
   const long call = Bump(kWriteCalls);
   if (Get(kFailWriteAt) == call) return CL_OUT_OF_RESOURCES;
   const cl_int r = REAL(clEnqueueWriteBuffer)(q, b, blocking, o, s, p, n, w, e);
@@ -215,9 +220,8 @@ CL_API_ENTRY cl_int CL_API_CALL clEnqueueWriteBuffer(cl_command_queue q, cl_mem 
   return r;
 }
 
-CL_API_ENTRY cl_int CL_API_CALL clEnqueueReadBuffer(cl_command_queue q, cl_mem b, cl_bool blocking,
-                                                    size_t o, size_t s, void* p, cl_uint n,
-                                                    const cl_event* w, cl_event* e) {
+CL_API_ENTRY cl_int CL_API_CALL clEnqueueReadBuffer(cl_command_queue q, cl_mem b, cl_bool blocking, size_t o,
+                                                    size_t s, void* p, cl_uint n, const cl_event* w, cl_event* e) {
   const long call = Bump(kReadCalls);
   if (Get(kFailReadAt) == call) return CL_OUT_OF_RESOURCES;
   const cl_int r = REAL(clEnqueueReadBuffer)(q, b, blocking, o, s, p, n, w, e);
@@ -225,8 +229,7 @@ CL_API_ENTRY cl_int CL_API_CALL clEnqueueReadBuffer(cl_command_queue q, cl_mem b
   return r;
 }
 
-CL_API_ENTRY cl_mem CL_API_CALL clCreateBuffer(cl_context c, cl_mem_flags f, size_t s, void* h,
-                                               cl_int* e) {
+CL_API_ENTRY cl_mem CL_API_CALL clCreateBuffer(cl_context c, cl_mem_flags f, size_t s, void* h, cl_int* e) {
   const long call = Bump(kCreateBufferCalls);
   if (Get(kFailCreateBufferAt) == call) {
     if (e) *e = CL_MEM_OBJECT_ALLOCATION_FAILURE;
@@ -249,9 +252,8 @@ CL_API_ENTRY cl_int CL_API_CALL clSetKernelArg(cl_kernel k, cl_uint i, size_t s,
   return REAL(clSetKernelArg)(k, i, s, v);
 }
 
-CL_API_ENTRY cl_int CL_API_CALL clEnqueueNDRangeKernel(cl_command_queue q, cl_kernel k, cl_uint d,
-                                                       const size_t* o, const size_t* g,
-                                                       const size_t* l, cl_uint n,
+CL_API_ENTRY cl_int CL_API_CALL clEnqueueNDRangeKernel(cl_command_queue q, cl_kernel k, cl_uint d, const size_t* o,
+                                                       const size_t* g, const size_t* l, cl_uint n,
                                                        const cl_event* w, cl_event* e) {
   const long call = Bump(kLaunches);
   if (d >= 2 && g && g[1] == 0) {

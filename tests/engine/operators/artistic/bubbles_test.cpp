@@ -72,7 +72,8 @@ TEST(BubbleImages, RefuseImagesOfDifferingSizesAndSkipMissingOnes) {
     EXPECT_EQ(d, Image(src.size(), 4242)) << b.name;
   }
   MP_UI_ReleaseTexture(MP_BUBBLE_TEXTURE_FIRST_SLOT + 3);
-  for (const auto& b : kBubbleImages) EXPECT_EQ(RunSep(b.driver, src, W, H, BubbleImageRows(0.05f)), src) << b.name;
+  for (const auto& b : kBubbleImages)
+    EXPECT_EQ(RunSep(b.driver, src, W, H, BubbleImageRows(0.05f)), src) << b.name;
 }
 
 TEST(AirBubbles, DarkTexelsAddNothing) {

@@ -29,9 +29,10 @@ struct Overlay {
   Driver driver;
   int first, count;
 };
-const Overlay kOverlays[] = {{"Flags", &MP_calcPixelFlags, MP_FLAG_TEXTURE_FIRST_SLOT, MP_FLAG_TEXTURES},
-                             {"Motiv", &MP_calcPixelMotiv, MP_MOTIV_TEXTURE_FIRST_SLOT, MP_MOTIV_TEXTURES},
-                             {"HWMotiv", &MP_calcPixelHWMotiv, MP_HWMOTIV_TEXTURE_FIRST_SLOT, MP_HWMOTIV_TEXTURES}};
+const Overlay kOverlays[] = {
+    {"Flags", &MP_calcPixelFlags, MP_FLAG_TEXTURE_FIRST_SLOT, MP_FLAG_TEXTURES},
+    {"Motiv", &MP_calcPixelMotiv, MP_MOTIV_TEXTURE_FIRST_SLOT, MP_MOTIV_TEXTURES},
+    {"HWMotiv", &MP_calcPixelHWMotiv, MP_HWMOTIV_TEXTURE_FIRST_SLOT, MP_HWMOTIV_TEXTURES}};
 
 TEST(FlagsMotiv, TheChoiceRowPicksTheSlotAndAnEmptySlotIsRefused) {
   const Image src = Flat(W, H, 40000, 40000, 40000);
@@ -42,8 +43,8 @@ TEST(FlagsMotiv, TheChoiceRowPicksTheSlotAndAnEmptySlotIsRefused) {
     for (auto [choice, index] : {std::pair{0.0f, 0}, {1.0f, o.count - 1}, {0.5f, int(half)}}) {
       const Image out = RunSep(o.driver, src, W, H, OverlayRows(choice, 1.0f));
       const float t = float((10 + 7 * index) * 256) / 65535.0f;
-      const int expect = o.first == MP_FLAG_TEXTURE_FIRST_SLOT ? int(t * 65535.0f)
-                                                                : int(t * (40000.0f / 65535.0f) * 65535.0f);
+      const int expect =
+          o.first == MP_FLAG_TEXTURE_FIRST_SLOT ? int(t * 65535.0f) : int(t * (40000.0f / 65535.0f) * 65535.0f);
       EXPECT_NEAR(out[0], expect, 1) << o.name << " " << choice;
     }
     ReleaseSlots(o.first, o.count);

@@ -54,8 +54,7 @@ TEST(Posterize, KeepsChannelRatiosAndBlack) {
   for (size_t i = 3; i < src.size(); i += 3) {
     const int idx = (src[i] * wr + src[i + 1] * wg + src[i + 2] * wb) >> 14;
     const float f = MP_SharedFloatTable[idx];
-    for (int c = 0; c < 3; ++c)
-      ASSERT_EQ(out[i + c], uint16_t(std::min(65535.0f, float(src[i + c]) * f))) << i;
+    for (int c = 0; c < 3; ++c) ASSERT_EQ(out[i + c], uint16_t(std::min(65535.0f, float(src[i + c]) * f))) << i;
   }
 }
 

@@ -149,8 +149,7 @@ TEST(Mandelbrot, ZeroRowsAndSupersampledViewsMatchTheReference) {
     void (*fill)(MP_Params&);
   };
   const Case cases[] = {
-      {40, 30, kMandelbrotZeroRows, std::size(kMandelbrotZeroRows),
-       [](MP_Params& p) { p.p[8][1] = 100.0f; }},
+      {40, 30, kMandelbrotZeroRows, std::size(kMandelbrotZeroRows), [](MP_Params& p) { p.p[8][1] = 100.0f; }},
       {48, 32, kMandelbrotSupersampled, std::size(kMandelbrotSupersampled),
        [](MP_Params& p) {
          p.p[0][0] = 0.05f;
@@ -210,24 +209,39 @@ TEST(ArtisticDrivers, ResultsDoNotDependOnTheThreadCount) {
     MP_Params p = Block();
     if (mandelbrot) {
       OverviewRows(p);
-      p.p[8][0] = 9.0f;   // screen
+      p.p[8][0] = 9.0f;  // screen
       p.p[8][1] = 70.0f;
       float* a = p.p[9];  // one soft positive area
-      a[0] = 1; a[1] = 0.4f; a[2] = 0.3f; a[3] = 0.2f; a[4] = 0.5f; a[5] = 0.9f; a[6] = 0.5f; a[7] = 0.5f;
+      a[0] = 1;
+      a[1] = 0.4f;
+      a[2] = 0.3f;
+      a[3] = 0.2f;
+      a[4] = 0.5f;
+      a[5] = 0.9f;
+      a[6] = 0.5f;
+      a[7] = 0.5f;
       MP_calcPixelMandelbrot(w, h, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, &p);
     } else {
       p.p[0][0] = 0.3f;
       p.p[1][0] = 13.0f;
       p.p[1][1] = 80.0f;
       float* a = p.p[2];
-      a[0] = 2; a[1] = 0.2f; a[2] = 0.2f; a[3] = 0.5f; a[4] = 0.9f; a[5] = 1.0f; a[6] = 0.3f; a[7] = 0.6f;
+      a[0] = 2;
+      a[1] = 0.2f;
+      a[2] = 0.2f;
+      a[3] = 0.5f;
+      a[4] = 0.9f;
+      a[5] = 1.0f;
+      a[6] = 0.3f;
+      a[7] = 0.6f;
       MP_calcPixelUnderWater(w, h, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, &p);
     }
     return dst;
   };
   for (bool mandelbrot : {false, true}) {
     const Image one = run(1, mandelbrot);
-    for (int t : {3, 8, 64}) EXPECT_EQ(run(t, mandelbrot), one) << t << (mandelbrot ? " mandelbrot" : " underwater");
+    for (int t : {3, 8, 64})
+      EXPECT_EQ(run(t, mandelbrot), one) << t << (mandelbrot ? " mandelbrot" : " underwater");
   }
 }
 
@@ -288,8 +302,7 @@ TEST(ArtisticDrivers, RegisteredDriversRunByNameWithTheirProgressStep) {
     p.p[8][1] = q.p[8][1] = 100.0f;
     Image byName = src, direct = src;
     g_lastStep = -100;
-    EXPECT_EQ(MP_calcPixelByName(name, w, h, byName.data(), byName.data(), 6, 6, &p, 7, 0.0f, 1.0f),
-              MP_SUCCESS);
+    EXPECT_EQ(MP_calcPixelByName(name, w, h, byName.data(), byName.data(), 6, 6, &p, 7, 0.0f, 1.0f), MP_SUCCESS);
     EXPECT_EQ(g_lastStep, 7) << name;
     MP_GetOperatorDriver(name)(w, h, direct.data(), direct.data(), 6, 6, &q);
     EXPECT_EQ(byName, direct) << name;

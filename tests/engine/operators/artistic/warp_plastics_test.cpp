@@ -156,7 +156,8 @@ TEST(Plastics, APixelIsItsLitSlopeRecomputed) {
     if (ddx > 0) ldx = ldx * 10.0f / ddx;
     if (ddy > 0) ldy = ldy * 10.0f / ddy;
     const float lx = 0.9f - 0.5f, ly = 0.3f - 0.5f, lz = 0.1f;
-    const float angle = (ldx * lx + ldy * ly + lz) / std::sqrt((ldx * ldx + ldy * ldy + 1.0f) * (lx * lx + ly * ly + lz * lz));
+    const float angle =
+        (ldx * lx + ldy * ly + lz) / std::sqrt((ldx * ldx + ldy * ldy + 1.0f) * (lx * lx + ly * ly + lz * lz));
     const float g = 0.2f * 2.0f + 0.001f;
     const float hl = std::pow(float(std::abs(int(angle * 65535.0f))) * MP_U16_TO_FLOAT, g) * (g * 0.5f + 1.0f);
     for (int c = 0; c < 3; ++c) {
@@ -190,14 +191,17 @@ TEST(Plastics, RadiiBeyondTheTablesAreHeldToThem) {
   constexpr int W = 30, H = 20;
   const Image src = Textured(W, H, 2);
   int rc = -1;
-  const Image out = RunSep(&MP_calcPixelPlastics, src, W, H, [] {
-    auto p = Block();
-    PlasticsRows(p.get(), 0.5f, 0.3f, 0.7f, 0.3f);
-    p->unit_kernel_multiplier = 1000.0f;  // radius 25000
-    MP_CalcKernelGeometry(400, p.get());
-    p->lx_max = 2000;
-    return p;
-  }, 4, &rc);
+  const Image out = RunSep(
+      &MP_calcPixelPlastics, src, W, H,
+      [] {
+        auto p = Block();
+        PlasticsRows(p.get(), 0.5f, 0.3f, 0.7f, 0.3f);
+        p->unit_kernel_multiplier = 1000.0f;  // radius 25000
+        MP_CalcKernelGeometry(400, p.get());
+        p->lx_max = 2000;
+        return p;
+      },
+      4, &rc);
   EXPECT_EQ(rc, MP_SUCCESS);
   EXPECT_NE(out, src);
 }

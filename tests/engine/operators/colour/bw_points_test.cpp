@@ -38,8 +38,8 @@ TEST(BwPoint, EmptySpanIsTheIdentityAndTheFullSpanLowersTruncatedValues) {
 TEST(BwPoint, ManualSlidersStretchAndStayInTheBlock) {
   MP_SetEngineThreadCount(4);
   MP_Params p = ColourParams();
-  p.p[0][0] = 0.5f;  // lo = 0.2495
-  p.p[1][0] = 0.5f;  // hi = 0.7505
+  p.p[0][0] = 0.5f;    // lo = 0.2495
+  p.p[1][0] = 0.5f;    // hi = 0.7505
   p.p[2][1] = 100.0f;  // layer row: normal, opacity 100
   Pixels px = {uint16_t(0.2495f * 65535), uint16_t(0.7505f * 65535 + 1), 32767};
   EXPECT_EQ(MP_calcPixelmanualbwpoint(1, 1, px.data(), px.data(), 6, 6, &p), MP_SUCCESS);

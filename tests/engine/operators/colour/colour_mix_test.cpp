@@ -19,17 +19,17 @@ TEST(Greyscale, HueWeightsActInProportionToSaturation) {
   };
   const Case cases[] = {
       {0.5f, {30000, 20000, 10000}, {19998, 19998, 19998}},  // int(mean * 0.3333 * 3)
-      {0.0f, {65535, 0, 0}, {0, 0, 0}},                       // pure red through a weight of 0
-      {0.0f, {65535, 65535, 0}, {43685, 43685, 43685}},       // yellow keeps its mean
-      {0.0f, {65535, 32767, 0}, {16381, 16381, 16381}},       // orange (~30 deg): half its mean
-      {0.0f, {20000, 20000, 20000}, {19998, 19998, 19998}},   // grey keeps its mean
+      {0.0f, {65535, 0, 0}, {0, 0, 0}},                      // pure red through a weight of 0
+      {0.0f, {65535, 65535, 0}, {43685, 43685, 43685}},      // yellow keeps its mean
+      {0.0f, {65535, 32767, 0}, {16381, 16381, 16381}},      // orange (~30 deg): half its mean
+      {0.0f, {20000, 20000, 20000}, {19998, 19998, 19998}},  // grey keeps its mean
   };
   for (const Case& c : cases) {
     const Image out = RunSep(&MP_calcPixelGreyscale, c.px, 1, 1, With([&c](MP_Params* p) {
-                               for (int r = 0; r < 6; ++r) p->p[r][0] = 0.5f;
-                               p->p[0][0] = c.red;
-                               Layer(p, 6, 0, 100);
-                             }));
+      for (int r = 0; r < 6; ++r) p->p[r][0] = 0.5f;
+      p->p[0][0] = c.red;
+      Layer(p, 6, 0, 100);
+    }));
     for (int k = 0; k < 3; ++k) EXPECT_NEAR(int(out[k]), int(c.want[k]), 2) << c.px[0] << "," << c.px[1];
   }
 }
@@ -38,22 +38,22 @@ TEST(ColorFilter, EqualWeightsGiveTheMeanAndRedWrapsAround) {
   const Image px = {40000, 20000, 6000};
   // a = 0, s = 0: the plain mean grey.
   const Image grey = RunSep(&MP_calcPixelColorFilter, px, 1, 1, With([](MP_Params* p) {
-                              p->p[0][0] = 0.5f, p->p[1][0] = 0.0f, p->p[2][0] = 1.0f;
-                              Layer(p, 3, 0, 100);
-                            }));
+    p->p[0][0] = 0.5f, p->p[1][0] = 0.0f, p->p[2][0] = 1.0f;
+    Layer(p, 3, 0, 100);
+  }));
   for (int k = 0; k < 3; ++k) EXPECT_NEAR(int(grey[k]), 22000, 2);
   // Hue 1 is red again.
   auto filter = [&](float hue) {
     return RunSep(&MP_calcPixelColorFilter, px, 1, 1, With([hue](MP_Params* p) {
-                    p->p[0][0] = hue, p->p[1][0] = 0.25f, p->p[2][0] = 0.3f;
-                    Layer(p, 3, 0, 100);
-                  }));
+      p->p[0][0] = hue, p->p[1][0] = 0.25f, p->p[2][0] = 0.3f;
+      Layer(p, 3, 0, 100);
+    }));
   };
   EXPECT_EQ(filter(0.0f), filter(1.0f));
   const Image black = RunSep(&MP_calcPixelColorFilter, Image{0, 0, 0}, 1, 1, With([](MP_Params* p) {
-                               p->p[0][0] = 0.2f, p->p[1][0] = 0.9f;
-                               Layer(p, 3, 0, 100);
-                             }));
+    p->p[0][0] = 0.2f, p->p[1][0] = 0.9f;
+    Layer(p, 3, 0, 100);
+  }));
   EXPECT_EQ(black, (Image{0, 0, 0}));
 }
 
@@ -103,12 +103,13 @@ TEST(ColorTemperature, ExponentsAndGreysAtBothEnds) {
     float e[3];
     MP_ColorTemperatureExponents(c.t, e);
     for (int k = 0; k < 3; ++k) EXPECT_NEAR(e[k], c.e[k], 1e-5f) << c.t;
-    const Image out = RunSep(&MP_calcPixelColorTemperature, Image{32768, 32768, 32768, 0, 0, 0, 65535, 65535, 65535},
-                             3, 1, With([&c](MP_Params* p) {
-                               p->p[0][0] = c.t;
-                               FlatCurve(p, 1, 1.0f);
-                               Layer(p, 2, 0, 100);
-                             }));
+    const Image out =
+        RunSep(&MP_calcPixelColorTemperature, Image{32768, 32768, 32768, 0, 0, 0, 65535, 65535, 65535}, 3, 1,
+               With([&c](MP_Params* p) {
+                 p->p[0][0] = c.t;
+                 FlatCurve(p, 1, 1.0f);
+                 Layer(p, 2, 0, 100);
+               }));
     for (int k = 0; k < 3; ++k) {
       EXPECT_NEAR(out[k] / 65535.0, c.grey[k], 0.002) << c.t;
       EXPECT_EQ(out[3 + k], 0);
@@ -141,10 +142,12 @@ TEST(RedEyes, StrongRedIsPulledTowardsGreenAndBlue) {
     });
   };
   // t = 5: only red above five times the green-blue mean changes.
-  EXPECT_EQ(RunSep(&MP_calcPixelRedEyes, Image{40000, 10000, 10000}, 1, 1, eyes(0.0f)), (Image{40000, 10000, 10000}));
+  EXPECT_EQ(RunSep(&MP_calcPixelRedEyes, Image{40000, 10000, 10000}, 1, 1, eyes(0.0f)),
+            (Image{40000, 10000, 10000}));
   EXPECT_EQ(RunSep(&MP_calcPixelRedEyes, Image{60000, 0, 0}, 1, 1, eyes(0.0f)), (Image{0, 0, 0}));
   // t = 0: k = min(0.75 * R / a, 1) = 1 for R = 2a.
-  EXPECT_EQ(RunSep(&MP_calcPixelRedEyes, Image{20000, 8000, 12000}, 1, 1, eyes(1.0f)), (Image{10000, 8000, 12000}));
+  EXPECT_EQ(RunSep(&MP_calcPixelRedEyes, Image{20000, 8000, 12000}, 1, 1, eyes(1.0f)),
+            (Image{10000, 8000, 12000}));
   EXPECT_EQ(RunSep(&MP_calcPixelRedEyes, Image{0, 8000, 12000}, 1, 1, eyes(1.0f)), (Image{0, 8000, 12000}));
 }
 

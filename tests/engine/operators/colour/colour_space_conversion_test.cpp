@@ -30,10 +30,8 @@ TEST(ColorSpaceConversion, RoundTripClampAndClearedBlock) {
   MP_SetEngineThreadCount(2);
   const Pixels src = AllValues();
   MP_Params p = ColourParams();
-  const float toXYZ[9] = {0.4124f, 0.3576f, 0.1805f, 0.2126f, 0.7152f,
-                          0.0722f, 0.0193f, 0.1192f, 0.9505f};
-  const float fromXYZ[9] = {3.2406f, -1.5372f, -0.4986f, -0.9689f, 1.8758f,
-                            0.0415f, 0.0557f, -0.2040f, 1.0570f};
+  const float toXYZ[9] = {0.4124f, 0.3576f, 0.1805f, 0.2126f, 0.7152f, 0.0722f, 0.0193f, 0.1192f, 0.9505f};
+  const float fromXYZ[9] = {3.2406f, -1.5372f, -0.4986f, -0.9689f, 1.8758f, 0.0415f, 0.0557f, -0.2040f, 1.0570f};
   SetMatrices(p, toXYZ, fromXYZ);
   const Pixels round = RunBoth(&MP_calcPixelColorSpaceConversion, src, 256, 256, p);
   int worst = 0;

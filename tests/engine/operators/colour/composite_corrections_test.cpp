@@ -147,7 +147,8 @@ TEST(CompositeCorrections, NeutralSettingsReturnTheSource) {
       c.fill(p.get());
       return p;
     });
-    for (size_t i = 0; i < src.size(); ++i) ASSERT_NEAR(int(out[i]), int(src[i]), c.tolerance) << c.name << " at " << i;
+    for (size_t i = 0; i < src.size(); ++i)
+      ASSERT_NEAR(int(out[i]), int(src[i]), c.tolerance) << c.name << " at " << i;
   }
 }
 

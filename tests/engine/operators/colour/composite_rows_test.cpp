@@ -75,7 +75,8 @@ TEST(OpacityBlendWorker, OpacityOneAndZeroCopyExactlyAndOneHalfMixesInIntegers) 
   }
   j.frame.opacity = 0.5f;
   RunRows(&MP_MT_OpacityBlendWorker, j, nullptr);
-  for (size_t i = 0; i < out.size(); ++i) ASSERT_EQ(out[i], (uint32_t(src[i]) * 8192 + uint32_t(proc[i]) * 8192) >> 14);
+  for (size_t i = 0; i < out.size(); ++i)
+    ASSERT_EQ(out[i], (uint32_t(src[i]) * 8192 + uint32_t(proc[i]) * 8192) >> 14);
 }
 
 TEST(BandHistogramWorker, EachBandCountsItsOwnRowsIntoAClearedHistogram) {
@@ -152,7 +153,8 @@ TEST(FlatnessPlaneWorker, WeightsByTheMeanDeviationOfTheClippedWindow) {
 
 TEST(LuminanceMatchTable, PeaksAtTheTargetAndFallsToZeroAtItsWidth) {
   MP_CalcLuminanceMatchTable(0.5f, 0.8f, 1.0f);  // width 0.25
-  EXPECT_EQ(MP_LuminanceMatchTable[32767], uint32_t(16383 * 0.8f * std::sqrt(1.0f - (0.5f - 32767 * MP_U16_TO_FLOAT) / 0.25f)));
+  EXPECT_EQ(MP_LuminanceMatchTable[32767],
+            uint32_t(16383 * 0.8f * std::sqrt(1.0f - (0.5f - 32767 * MP_U16_TO_FLOAT) / 0.25f)));
   EXPECT_EQ(MP_LuminanceMatchTable[16000], 0u);
   EXPECT_GT(MP_LuminanceMatchTable[30000], MP_LuminanceMatchTable[26000]);
   MP_CalcLuminanceMatchTable(0.5f, 3.0f, 1.0f);  // a row beyond 1 stays within the weights' range

@@ -40,7 +40,7 @@ TEST(SinCity, TargetColourKeepsColourOthersTurnGreyAndGreysStayGrey) {
   };
   const Image px = {50000, 5000, 5000, 5000, 5000, 50000, 20000, 20000, 20000};
   const Image out = RunSep(&MP_calcPixelSinCity, px, 3, 1, look(1.0f, 0.1f, 0.1f));
-  EXPECT_GT(out[0], out[1] + 20000);  // red stays red
+  EXPECT_GT(out[0], out[1] + 20000);            // red stays red
   EXPECT_NEAR(int(out[3]), int(out[5]), 3000);  // blue is nearly grey
   EXPECT_NEAR(int(out[6]), int(out[7]), 1);
   EXPECT_NEAR(int(out[7]), int(out[8]), 1);
@@ -51,14 +51,13 @@ TEST(SinCity, TargetColourKeepsColourOthersTurnGreyAndGreysStayGrey) {
 
 TEST(BalanceShadowLight, ZeroStrengthIsTheIdentityAndDefaultsStretch) {
   const Image src = Textured(20, 16, 3, 9000);
-  const Image same = RunSep(&MP_calcPixelBalanceShadowLight, src, 20, 16, With([](MP_Params* p) {
-                              Layer(p, 2, 0, 100);
-                            }));
+  const Image same =
+      RunSep(&MP_calcPixelBalanceShadowLight, src, 20, 16, With([](MP_Params* p) { Layer(p, 2, 0, 100); }));
   EXPECT_EQ(same, RoundTrip(src));
   const Image out = RunSep(&MP_calcPixelBalanceShadowLight, src, 20, 16, With([](MP_Params* p) {
-                             p->p[0][0] = 0.5f, p->p[1][0] = 0.5f;
-                             Layer(p, 2, 0, 100);
-                           }));
+    p->p[0][0] = 0.5f, p->p[1][0] = 0.5f;
+    Layer(p, 2, 0, 100);
+  }));
   uint16_t lo = 65535, hi = 0, slo = 65535, shi = 0;
   for (size_t i = 0; i < src.size(); ++i) {
     lo = std::min(lo, out[i]), hi = std::max(hi, out[i]);
@@ -67,8 +66,9 @@ TEST(BalanceShadowLight, ZeroStrengthIsTheIdentityAndDefaultsStretch) {
   EXPECT_LE(lo, slo);
   EXPECT_GE(hi, shi);
   // Per channel with zero strengths: the identity too.
-  EXPECT_EQ(RunSep(&MP_calcPixelBalanceRGBShadowLight, src, 20, 16, With([](MP_Params* p) { Layer(p, 6, 0, 100); })),
-            RoundTrip(src));
+  EXPECT_EQ(
+      RunSep(&MP_calcPixelBalanceRGBShadowLight, src, 20, 16, With([](MP_Params* p) { Layer(p, 6, 0, 100); })),
+      RoundTrip(src));
 }
 
 }  // namespace

@@ -21,10 +21,10 @@ TEST(LightShadow, DefaultsLiftBlackAndMidGreyByTheShadowTable) {
   const Image px = {0, 0, 0, 32768, 32768, 32768, 65535, 65535, 65535};
   for (float opacity : {100.0f, 99.999f}) {  // the plain and the blend worker
     const Image out = RunSep(&MP_calcPixelLightShadow, px, 3, 1, With([opacity](MP_Params* p) {
-                               EngineWeights(p);
-                               p->p[0][0] = 1.0f, p->p[1][0] = 0.0f, p->p[2][0] = 0.5f, p->p[3][0] = 0.5f;
-                               Layer(p, 4, 0, opacity);
-                             }));
+      EngineWeights(p);
+      p->p[0][0] = 1.0f, p->p[1][0] = 0.0f, p->p[2][0] = 0.5f, p->p[3][0] = 0.5f;
+      Layer(p, 4, 0, opacity);
+    }));
     EXPECT_EQ(out, (Image{32, 32, 32, 32776, 32776, 32776, 65535, 65535, 65535})) << opacity;
   }
   // The iterative entry refuses to run without its buffers and writes nothing.
@@ -41,10 +41,10 @@ TEST(LightShadow, DefaultsLiftBlackAndMidGreyByTheShadowTable) {
 TEST(ColorLightShadow, WorkedPixelGreysAndBlack) {
   const Image px = {65535, 39321, 26214, 20000, 20000, 20000, 0, 0, 0};
   const Image out = RunSep(&MP_calcPixelColorLightShadow, px, 3, 1, With([](MP_Params* p) {
-                             EngineWeights(p);
-                             p->p[0][0] = 1.0f, p->p[1][0] = 0.5f;
-                             Layer(p, 2, 0, 100);
-                           }));
+    EngineWeights(p);
+    p->p[0][0] = 1.0f, p->p[1][0] = 0.5f;
+    Layer(p, 2, 0, 100);
+  }));
   EXPECT_EQ(out[0], 65535);
   EXPECT_NEAR(int(out[1]), 29725, 1);
   EXPECT_NEAR(int(out[2]), 17914, 1);
@@ -81,9 +81,9 @@ TEST(ExposureValue, NeutralPositiveAndNegativeExposure) {
 TEST(AdjustLuminance, IdentityKnotsKeepTheImage) {
   const Image src = Textured(9, 7);
   const Image out = RunSep(&MP_calcPixelAdjustLuminance, src, 9, 7, With([](MP_Params* p) {
-                             for (int k = 0; k < 8; ++k) p->p[k][0] = float(k + 1) / 9.0f;
-                             Layer(p, 8, 0, 100);
-                           }));
+    for (int k = 0; k < 8; ++k) p->p[k][0] = float(k + 1) / 9.0f;
+    Layer(p, 8, 0, 100);
+  }));
   ASSERT_EQ(out.size(), size_t(9) * 7 * 3);
   for (size_t i = 0; i < src.size(); ++i) ASSERT_NEAR(int(out[i]), int(src[i]), 2) << i;
 }
@@ -93,24 +93,24 @@ TEST(ColorGradation, ThreeEqualCurvesEqualTheLuminanceGradation) {
   const Image src = Textured(13, 11);
   for (float opacity : {100.0f, 99.999f}) {
     const Image lagrange = RunSep(&MP_calcPixelGradationLagrange, src, 13, 11, With([&](MP_Params* p) {
-                                    for (int k = 0; k < 6; ++k) p->p[0][2 * k] = 0.2f * k, p->p[0][2 * k + 1] = ys[k];
-                                    Layer(p, 1, 0, opacity);
-                                  }));
+      for (int k = 0; k < 6; ++k) p->p[0][2 * k] = 0.2f * k, p->p[0][2 * k + 1] = ys[k];
+      Layer(p, 1, 0, opacity);
+    }));
     const Image colour = RunSep(&MP_calcPixelColorGradation, src, 13, 11, With([&](MP_Params* p) {
-                                  for (int r = 0; r < 3; ++r)
-                                    for (int k = 0; k < 6; ++k) p->p[r][2 * k] = 0.2f * k, p->p[r][2 * k + 1] = ys[k];
-                                  Layer(p, 3, 0, opacity);
-                                }));
+      for (int r = 0; r < 3; ++r)
+        for (int k = 0; k < 6; ++k) p->p[r][2 * k] = 0.2f * k, p->p[r][2 * k + 1] = ys[k];
+      Layer(p, 3, 0, opacity);
+    }));
     for (size_t i = 0; i < src.size(); ++i) ASSERT_NEAR(int(colour[i]), int(lagrange[i]), 1) << i;
   }
   // Only the red curve raised: greys turn reddish, black stays black.
-  const Image out = RunSep(&MP_calcPixelColorGradation, Image{20000, 20000, 20000, 0, 0, 0}, 2, 1,
-                           With([](MP_Params* p) {
-                             for (int r = 0; r < 3; ++r)
-                               for (int k = 0; k < 6; ++k)
-                                 p->p[r][2 * k] = 0.2f * k, p->p[r][2 * k + 1] = 0.2f * k + (r == 0 && k > 0 && k < 5 ? 0.1f : 0.0f);
-                             Layer(p, 3, 0, 100);
-                           }));
+  const Image out =
+      RunSep(&MP_calcPixelColorGradation, Image{20000, 20000, 20000, 0, 0, 0}, 2, 1, With([](MP_Params* p) {
+        for (int r = 0; r < 3; ++r)
+          for (int k = 0; k < 6; ++k)
+            p->p[r][2 * k] = 0.2f * k, p->p[r][2 * k + 1] = 0.2f * k + (r == 0 && k > 0 && k < 5 ? 0.1f : 0.0f);
+        Layer(p, 3, 0, 100);
+      }));
   EXPECT_GT(out[0], out[1] + 1000);
   EXPECT_NEAR(int(out[1]), int(out[2]), 1);
   EXPECT_EQ(out[3] + out[4] + out[5], 0);
@@ -124,7 +124,8 @@ class Harmonics : public ::testing::Test {
     MP_UI_ReleaseTexture(kSlot);
     ASSERT_EQ(MP_UI_AllocTexture(kSlot, 8, 6, 6, 0), 0);
     auto* t = static_cast<uint16_t*>(MP_UI_GetTexturePixels(kSlot));
-    for (int i = 0; i < 48; ++i) t[3 * i] = uint16_t(r + 50 * i), t[3 * i + 1] = g, t[3 * i + 2] = uint16_t(b + 80 * i);
+    for (int i = 0; i < 48; ++i)
+      t[3 * i] = uint16_t(r + 50 * i), t[3 * i + 1] = g, t[3 * i + 2] = uint16_t(b + 80 * i);
   }
   static BlockMaker Rows(float intensity) {
     return With([intensity](MP_Params* p) {

@@ -22,8 +22,8 @@ std::vector<float> Identity(int n) { return optest::IdentityLut(n); }
 
 // The 62 controls by name, neutral by default.
 struct Controls {
-  float intensity = 1, brightness = 0.5f, contrast = 0.5f, saturation = 0.5f, compression = 0,
-        white = 1, black = 0, shadowsBalance = 0.5f, lightsBalance = 0.5f;
+  float intensity = 1, brightness = 0.5f, contrast = 0.5f, saturation = 0.5f, compression = 0, white = 1,
+        black = 0, shadowsBalance = 0.5f, lightsBalance = 0.5f;
   float whole[6] = {0.5f, 0.5f, 0.5f, 0.35385185f, 0.5f, 0.5f};
   float shadows[6] = {0.5f, 0.5f, 0.5f, 0.35385185f, 0.5f, 0.5f};
   float lights[6] = {0.5f, 0.5f, 0.5f, 0.35385185f, 0.5f, 0.5f};
@@ -39,13 +39,11 @@ void Adjust(int n, const float* src, float* dst, const Controls& c) {
   const float* l = c.lights;
   const float* t = c.tone;
   const float* p = c.protect;
-  MP_calcLUTtoLUTCalc(n, src, dst, c.intensity, c.brightness, c.contrast, c.saturation,
-                      c.compression, c.white, c.black, c.shadowsBalance, c.lightsBalance, w[0],
-                      w[1], w[2], w[3], w[4], w[5], s[0], s[1], s[2], s[3], s[4], s[5], l[0], l[1],
-                      l[2], l[3], l[4], l[5], c.model, t[0], t[1], t[2], t[3], t[4], t[5], t[6],
-                      t[7], t[8], t[9], t[10], t[11], t[12], t[13], t[14], t[15], t[16], t[17],
-                      t[18], t[19], t[20], t[21], t[22], t[23], p[0], p[1], p[2], p[3], p[4], p[5],
-                      p[6]);
+  MP_calcLUTtoLUTCalc(n, src, dst, c.intensity, c.brightness, c.contrast, c.saturation, c.compression, c.white,
+                      c.black, c.shadowsBalance, c.lightsBalance, w[0], w[1], w[2], w[3], w[4], w[5], s[0], s[1],
+                      s[2], s[3], s[4], s[5], l[0], l[1], l[2], l[3], l[4], l[5], c.model, t[0], t[1], t[2], t[3],
+                      t[4], t[5], t[6], t[7], t[8], t[9], t[10], t[11], t[12], t[13], t[14], t[15], t[16], t[17],
+                      t[18], t[19], t[20], t[21], t[22], t[23], p[0], p[1], p[2], p[3], p[4], p[5], p[6]);
 }
 
 // Every control away from neutral.
@@ -76,7 +74,7 @@ TEST(LutAdjust, IntensityZeroGivesTheIdentityWhateverTheControls) {
   Adjust(n, src.data(), dst.data(), c);
   const std::vector<float> id = Identity(n);
   ASSERT_EQ(dst.size(), size_t(n) * n * n * 3);
-    ASSERT_EQ(id.size(), dst.size());
+  ASSERT_EQ(id.size(), dst.size());
   for (size_t i = 0; i < dst.size(); ++i) ASSERT_FLOAT_EQ(dst[i], id[i]) << i;
 }
 
@@ -85,8 +83,7 @@ TEST(LutAdjust, NeutralControlsClampTheSourceAndNearNeutralOnesChangeNothing) {
   const std::vector<float> src = Scrambled(n);
   std::vector<float> a(src.size()), b(src.size());
   Adjust(n, src.data(), a.data(), Controls{});
-  for (size_t i = 0; i < a.size(); ++i)
-    ASSERT_NEAR(a[i], std::fmin(std::fmax(src[i], 0.0f), 1.0f), 1e-6f) << i;
+  for (size_t i = 0; i < a.size(); ++i) ASSERT_NEAR(a[i], std::fmin(std::fmax(src[i], 0.0f), 1.0f), 1e-6f) << i;
   Controls near;
   near.brightness = 0.5009f, near.whole[3] = 0.35385185f + 0.0009f, near.protect[4] = 0.0009f;
   Adjust(n, src.data(), b.data(), near);
@@ -134,8 +131,7 @@ TEST(LutAdjust, LatticeWeightedStepsFollowTheInputColour) {
   const Case cases[] = {
       {"brighter: black not lifted, white stays", [](Controls& c) { c.brightness = 1.0f; }, 0.0f, 1.0f},
       {"darker: white not darkened", [](Controls& c) { c.brightness = 0.0f; }, 0.0f, 1.0f},
-      {"protect lights restores white", [](Controls& c) { c.protect[0] = 1.0f, c.saturation = 0.0f; },
-       0.0f, 1.0f},
+      {"protect lights restores white", [](Controls& c) { c.protect[0] = 1.0f, c.saturation = 0.0f; }, 0.0f, 1.0f},
   };
   for (const Case& k : cases) {
     Controls c;
@@ -168,7 +164,7 @@ TEST(LutColorTone, SectorsAndTheirEdges) {
   // is 0; (0, 1, 0) -> 120 (green, not cyan); (0, 1, 1) -> 180 (cyan and
   // blue, not green: 170 is its upper edge); (0.5, 0, 0.5) -> 300 (purple,
   // not blue).
-  const Case cases[] = {{1, 0.5f, 0, 0, 1}, {1, 0.75f, 0, 1, 0}, {1, 1, 0, 1, 2}, {0, 1, 0, 2, 3},
+  const Case cases[] = {{1, 0.5f, 0, 0, 1}, {1, 0.75f, 0, 1, 0}, {1, 1, 0, 1, 2},      {0, 1, 0, 2, 3},
                         {0, 1, 1, 3, 2},    {0, 1, 1, 4, 5},     {0.5f, 0, 0.5f, 5, 4}};
   for (int model : {0, 1}) {
     for (const Case& k : cases) {
@@ -182,8 +178,7 @@ TEST(LutColorTone, SectorsAndTheirEdges) {
         const float d = std::fabs(c[0] - k.r) + std::fabs(c[1] - k.g) + std::fabs(c[2] - k.b);
         if (s == k.sector)
           EXPECT_GT(d, 0.01f) << "model " << model << " sector " << s << " on " << k.r << k.g << k.b;
-        else
-          EXPECT_LT(d, 1e-5f) << "model " << model << " sector " << s << " on " << k.r << k.g << k.b;
+        else EXPECT_LT(d, 1e-5f) << "model " << model << " sector " << s << " on " << k.r << k.g << k.b;
       }
     }
     // A grey has no saturation: k = 0, unchanged; neutral values change nothing.
@@ -252,19 +247,19 @@ TEST(CubeReader, SizesOutsideTwoToSixtyFourAreRefusedWithTheTableUntouched) {
 TEST(CubeReader, LinesAreReadAsTheFormatSubsetSays) {
   const Read r = ReadText(
       "# comment\r\nTITLE \"My look\"\r\nLUT_3D_SIZE \"2\"\r\nDOMAIN_MIN 0.0 0.0 0.0\r\n"
-      "0.1 0.2 0.3\r\n"       // entry 0
-      " 0.9 0.9 0.9\r\n"      // leading blank: not a data line
-      "1.5 -0.25 10.5 # c\r\n"  // entry 1, unclamped, comment after a blank
-      "0.4  0.5\r\n"          // two blanks: (0.4, 0, 0.5)
-      "0.1\t0.2\t0.3\r\n"     // tabs: (0, 0, 0)
+      "0.1 0.2 0.3\r\n"                    // entry 0
+      " 0.9 0.9 0.9\r\n"                   // leading blank: not a data line
+      "1.5 -0.25 10.5 # c\r\n"             // entry 1, unclamped, comment after a blank
+      "0.4  0.5\r\n"                       // two blanks: (0.4, 0, 0.5)
+      "0.1\t0.2\t0.3\r\n"                  // tabs: (0, 0, 0)
       "2.0 0 0\r\n+0.5 0 0\r\n.5 0 0\r\n"  // ignored
-      "-1.5 1e999 0.5x\r\n"   // entry 4: out-of-range and malformed values read as 0
+      "-1.5 1e999 0.5x\r\n"                // entry 4: out-of-range and malformed values read as 0
       "\r\n");
   ASSERT_TRUE(r.ok);
   EXPECT_EQ(r.size, 2);
   EXPECT_EQ(r.title, "My look");
   const float want[] = {0.1f, 0.2f, 0.3f, 1.5f, -0.25f, 10.5f, 0.4f, 0.0f,
-                        0.5f, 0.0f, 0.0f, 0.0f, -1.5f, 0.0f, 0.0f};
+                        0.5f, 0.0f, 0.0f, 0.0f, -1.5f,  0.0f,  0.0f};
   for (int i = 0; i < 15; ++i) EXPECT_FLOAT_EQ(r.lut[i], want[i]) << i;
   EXPECT_EQ(r.lut[15], 9.0f);  // entries not given keep their values
   // A long title is cut to the caller's capacity.
@@ -310,18 +305,18 @@ TEST(CubeAgainstFfmpeg, TrilinearLookUpAgreesWithinTwoLevels) {
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
       for (int c = 0; c < 3; ++c)
-        chart[(size_t(y) * w + x) * 3 + c] =
-            uint16_t((uint32_t(x) * 1031u * (c + 1) + uint32_t(y) * 1399u * (3 - c) + (x == y ? 65535u : 0u)) % 65536u);
+        chart[(size_t(y) * w + x) * 3 + c] = uint16_t(
+            (uint32_t(x) * 1031u * (c + 1) + uint32_t(y) * 1399u * (3 - c) + (x == y ? 65535u : 0u)) % 65536u);
   const QString in = dir.path() + "/in.raw", out = dir.path() + "/out.raw";
   {
     std::ofstream f(in.toStdString(), std::ios::binary);
     f.write(reinterpret_cast<const char*>(chart.data()), std::streamsize(chart.size() * 2));
   }
   QProcess p;
-  p.start(ffmpeg, {"-v", "error", "-y", "-f", "rawvideo", "-pix_fmt", "rgb48le", "-s",
-                   QString("%1x%2").arg(w).arg(h), "-i", in, "-vf",
-                   "lut3d=file=" + QString::fromStdString(cube) + ":interp=trilinear", "-f",
-                   "rawvideo", "-pix_fmt", "rgb48le", out});
+  p.start(ffmpeg,
+          {"-v", "error", "-y", "-f", "rawvideo", "-pix_fmt", "rgb48le", "-s", QString("%1x%2").arg(w).arg(h),
+           "-i", in, "-vf", "lut3d=file=" + QString::fromStdString(cube) + ":interp=trilinear", "-f", "rawvideo",
+           "-pix_fmt", "rgb48le", out});
   ASSERT_TRUE(p.waitForFinished(60000));
   ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
   std::vector<uint16_t> theirs(chart.size());

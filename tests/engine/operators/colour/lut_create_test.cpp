@@ -209,15 +209,38 @@ std::vector<int> MagickHald8Ramp() {
 // The colour chart and what ImageMagick's `-hald-clut` made of it with the
 // level-8 Hald image of CurvedLook (a 17-point LUT) that the Hald export
 // writes: `convert chart.ppm hald.ppm -hald-clut -depth 16 rgb:-`.
-const uint16_t kChart[32][3] = {
-    {1234, 4321, 999},     {11207, 28078, 40192}, {21180, 51835, 13849}, {31153, 10056, 53042},
-    {41126, 33813, 26699}, {51099, 57570, 356},   {61072, 15791, 39549}, {5509, 39548, 13206},
-    {15482, 63305, 52399}, {25455, 21526, 26056}, {35428, 45283, 65249}, {45401, 3504, 38906},
-    {55374, 27261, 12563}, {65347, 51018, 51756}, {9784, 9239, 25413},   {19757, 32996, 64606},
-    {29730, 56753, 38263}, {39703, 14974, 11920}, {49676, 38731, 51113}, {59649, 62488, 24770},
-    {4086, 20709, 63963},  {14059, 44466, 37620}, {24032, 2687, 11277},  {34005, 26444, 50470},
-    {0, 0, 0},             {65535, 65535, 65535}, {32768, 32768, 32768}, {65535, 0, 0},
-    {0, 65535, 0},         {0, 0, 65535},         {12000, 40000, 52000}, {60000, 30000, 5000}};
+const uint16_t kChart[32][3] = {{1234, 4321, 999},
+                                {11207, 28078, 40192},
+                                {21180, 51835, 13849},
+                                {31153, 10056, 53042},
+                                {41126, 33813, 26699},
+                                {51099, 57570, 356},
+                                {61072, 15791, 39549},
+                                {5509, 39548, 13206},
+                                {15482, 63305, 52399},
+                                {25455, 21526, 26056},
+                                {35428, 45283, 65249},
+                                {45401, 3504, 38906},
+                                {55374, 27261, 12563},
+                                {65347, 51018, 51756},
+                                {9784, 9239, 25413},
+                                {19757, 32996, 64606},
+                                {29730, 56753, 38263},
+                                {39703, 14974, 11920},
+                                {49676, 38731, 51113},
+                                {59649, 62488, 24770},
+                                {4086, 20709, 63963},
+                                {14059, 44466, 37620},
+                                {24032, 2687, 11277},
+                                {34005, 26444, 50470},
+                                {0, 0, 0},
+                                {65535, 65535, 65535},
+                                {32768, 32768, 32768},
+                                {65535, 0, 0},
+                                {0, 65535, 0},
+                                {0, 0, 65535},
+                                {12000, 40000, 52000},
+                                {60000, 30000, 5000}};
 const uint16_t kMagickHaldClut[32][3] = {
     {2032, 5106, 3844},    {18345, 26297, 45261}, {25268, 47488, 31815}, {37827, 12973, 48672},
     {43294, 34164, 38511}, {48365, 55354, 9774},  {59698, 20839, 43083}, {9379, 35477, 29421},
@@ -262,7 +285,8 @@ std::vector<uint16_t> Convert(const QStringList& args) {
   if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
   const QByteArray raw = p.readAllStandardOutput();
   std::vector<uint16_t> v(size_t(raw.size()) / 2);
-  for (size_t i = 0; i < v.size(); ++i) v[i] = uint16_t(uint8_t(raw[int(2 * i)]) | uint8_t(raw[int(2 * i + 1)]) << 8);
+  for (size_t i = 0; i < v.size(); ++i)
+    v[i] = uint16_t(uint8_t(raw[int(2 * i)]) | uint8_t(raw[int(2 * i + 1)]) << 8);
   return v;
 }
 
@@ -296,7 +320,8 @@ TEST(LUTCreateMagick, AHaldOfAKnownLUTActsAsHaldClutDoes) {
     for (int c = 0; c < 3; ++c)
       EXPECT_LE(std::abs(int(ours[size_t(3 * i + c)]) - int(kMagickHaldClut[i][c])), 257) << i << " " << c;
   QTemporaryDir dir;
-  const QString chartPath = dir.filePath(QStringLiteral("chart.ppm")), haldPath = dir.filePath(QStringLiteral("hald.ppm"));
+  const QString chartPath = dir.filePath(QStringLiteral("chart.ppm")),
+                haldPath = dir.filePath(QStringLiteral("hald.ppm"));
   QFile chart(chartPath), haldFile(haldPath);
   ASSERT_TRUE(chart.open(QIODevice::WriteOnly) && haldFile.open(QIODevice::WriteOnly));
   chart.write(Ppm(&kChart[0][0], 32, 1));

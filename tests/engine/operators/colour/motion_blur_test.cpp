@@ -25,10 +25,11 @@ BlockMaker Motion(float p0, float x1, float y1, float x2, float y2, float curve)
 
 TEST(MotionBlur, EqualPointsOrAZeroCurveLeaveTheImage) {
   const Image src = Textured(17, 13);
-  for (MP_OperatorDriver d : {&MP_calcPixelDirBlur, &MP_calcPixelHorBlur, &MP_calcPixelVerBlur,
-                              &MP_calcPixelDirSharpen}) {
+  for (MP_OperatorDriver d :
+       {&MP_calcPixelDirBlur, &MP_calcPixelHorBlur, &MP_calcPixelVerBlur, &MP_calcPixelDirSharpen}) {
     // Up to the unit that the float round trip and a curve just below 1 lose.
-    for (const BlockMaker& mk : {Motion(0.0f, 0.4f, 0.4f, 0.4f, 0.4f, 1.0f), Motion(0.5f, 0.1f, 0.2f, 0.9f, 0.8f, 0.0f)}) {
+    for (const BlockMaker& mk :
+         {Motion(0.0f, 0.4f, 0.4f, 0.4f, 0.4f, 1.0f), Motion(0.5f, 0.1f, 0.2f, 0.9f, 0.8f, 0.0f)}) {
       const Image out = RunSep(d, src, 17, 13, mk);
       ASSERT_EQ(out.size(), size_t(17) * 13 * 3);
       for (size_t i = 0; i < src.size(); ++i) ASSERT_NEAR(int(out[i]), int(src[i]), 1) << i;

@@ -24,8 +24,9 @@ BlockMaker Levels(std::function<void(MP_Params*)> f) {
 TEST(RGBTransform, DefaultsPassTheImageAndTheRowsMapAsStated) {
   const Image src = Textured(9, 7);
   for (float opacity : {100.0f, 99.999f})
-    EXPECT_EQ(RunSep(&MP_calcPixelRGBTransform, src, 9, 7, Levels([opacity](MP_Params* p) { p->p[9][1] = opacity; })),
-              RoundTrip(src))
+    EXPECT_EQ(
+        RunSep(&MP_calcPixelRGBTransform, src, 9, 7, Levels([opacity](MP_Params* p) { p->p[9][1] = opacity; })),
+        RoundTrip(src))
         << opacity;
   float black[3], white[3], gamma[3];
   auto p = Levels([](MP_Params* q) {
@@ -36,9 +37,8 @@ TEST(RGBTransform, DefaultsPassTheImageAndTheRowsMapAsStated) {
   EXPECT_FLOAT_EQ(black[0], white[0] - 0.001f);
   EXPECT_NEAR(gamma[1], 1.99f, 1e-6f);
   EXPECT_NEAR(gamma[2], 0.01f, 1e-6f);
-  const Image out = RunSep(&MP_calcPixelRGBTransform, Image{20000, 20000, 200}, 1, 1, Levels([](MP_Params* q) {
-                             q->p[4][0] = 0.0f, q->p[7][0] = 1.0f;
-                           }));
+  const Image out = RunSep(&MP_calcPixelRGBTransform, Image{20000, 20000, 200}, 1, 1,
+                           Levels([](MP_Params* q) { q->p[4][0] = 0.0f, q->p[7][0] = 1.0f; }));
   EXPECT_LT(out[1], 20000 / 2);
   EXPECT_GT(out[2], 60000);
 }

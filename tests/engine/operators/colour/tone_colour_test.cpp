@@ -54,9 +54,9 @@ TEST(GammaColor, NeutralRowsKeepTheImageAndEndsBendIt) {
 TEST(SigmoidColor, SCurveKeepsBlackAndWhite) {
   const Image px = {0, 32768, 65535, 20000, 32768, 45000};
   const Image out = RunSep(&MP_calcPixelSigmoidColor, px, 2, 1, With([](MP_Params* p) {
-                             for (int c = 0; c < 3; ++c) p->p[2 * c][0] = 0.5f, p->p[2 * c + 1][0] = 1.0f;
-                             Layer(p, 6, 0, 100);
-                           }));
+    for (int c = 0; c < 3; ++c) p->p[2 * c][0] = 0.5f, p->p[2 * c + 1][0] = 1.0f;
+    Layer(p, 6, 0, 100);
+  }));
   EXPECT_EQ(out[0], 0);
   EXPECT_NEAR(int(out[2]), 65535, 1);
   EXPECT_LT(out[3], 20000);
@@ -74,9 +74,9 @@ TEST(ColorBalance, ExponentsAndTheirCorrections) {
   MP_ColorBalanceExponents(all, e);
   EXPECT_EQ(e[2], 0.0f);
   const Image out = RunSep(&MP_calcPixelColorBalance, Image{0, 100, 65535}, 1, 1, With([](MP_Params* p) {
-                             p->p[0][0] = p->p[1][0] = p->p[2][0] = 1.0f;
-                             Layer(p, 3, 0, 100);
-                           }));
+    p->p[0][0] = p->p[1][0] = p->p[2][0] = 1.0f;
+    Layer(p, 3, 0, 100);
+  }));
   EXPECT_EQ(out, (Image{65535, 65535, 65535}));
 }
 

@@ -21,7 +21,9 @@ TEST(WeighedBW, OneValueImagesAndTheOpacityMix) {
     ASSERT_EQ(MP_calcPixelWeighedBW(6, 5, s.data(), d.data(), 6, 6, p.get()), 0);
     EXPECT_FLOAT_EQ(p->lummin, c.lo);
     EXPECT_FLOAT_EQ(p->lummax, c.hi);
-    if (c.v == 0) { EXPECT_EQ(d, s); }
+    if (c.v == 0) {
+      EXPECT_EQ(d, s);
+    }
   }
   // Opacity 50 %, no areas: the integer mix with weight 8192.
   const Image src = Textured(11, 9, 5, 6000);

@@ -48,8 +48,9 @@ TEST(DeNoiseBanding, SmoothsStepsKeepsTextureFlatAreasAndAZeroMask) {
   const Image tex = Textured(w, h, 3, 20000);
   const Image kept = RunSep(&MP_calcPixelDeNoiseBanding, tex, w, h, [] { return Banding(0.004f, 0.5f); });
   EXPECT_LT(MeanAbsDiff(kept, tex), 0.3 * MeanAbsDiff(RunSep(&MP_calcPixelDeNoiseBanding, steps, w, h,
-                                                                [] { return Banding(0.004f, 0.5f); }),
-                                                         steps) + 2000.0);
+                                                             [] { return Banding(0.004f, 0.5f); }),
+                                                      steps) +
+                                        2000.0);
   const Image flat = Flat(w, h, 100, 30000, 65535);
   const Image f = RunSep(&MP_calcPixelDeNoiseBanding, flat, w, h, [] { return Banding(0.01f, 1.0f); });
   for (size_t i = 0; i < f.size(); ++i) ASSERT_NEAR(int(f[i]), int(flat[i]), 1);

@@ -13,10 +13,8 @@ using Visit = std::array<int, 3>;
 std::vector<Visit> Visits(bool runs, const MP_BilateralWalk& k, int x, int y) {
   std::vector<Visit> v;
   auto record = [&](int col, int ky, int kx) { v.push_back({col, ky, kx}); };
-  if (runs)
-    MP_WalkBilateral(k, x, y, record);
-  else
-    MP_WalkKernel(k, x, y, record);
+  if (runs) MP_WalkBilateral(k, x, y, record);
+  else MP_WalkKernel(k, x, y, record);
   return v;
 }
 
@@ -43,8 +41,8 @@ TEST(BilateralWalk, ColumnRunsVisitWhatThePixelRuleVisits) {
     for (int y = 0; y < c.height; ++y)
       for (int x = 0; x < c.width; ++x)
         ASSERT_EQ(Visits(true, k, x, y), Visits(false, k, x, y))
-            << "w " << c.width << " r " << c.radius << " step " << c.step << " panorama " << c.panorama
-            << " at " << x << "," << y;
+            << "w " << c.width << " r " << c.radius << " step " << c.step << " panorama " << c.panorama << " at "
+            << x << "," << y;
   }
 }
 

@@ -34,8 +34,7 @@ BlockMaker Lum(float s, float q, float curve, int curveRow = 2, int layerRow = 3
 
 // The masked forms' block: strength, quality, mask amount, smoothing,
 // luminance addition (0.5: none), inversion, overlay; curve row 7, layer row 8.
-BlockMaker Masked(float s, float d, float r, float invert, float overlay = 0.0f,
-                  float addLum = 0.5f) {
+BlockMaker Masked(float s, float d, float r, float invert, float overlay = 0.0f, float addLum = 0.5f) {
   return [=] {
     auto p = Block();
     p->p[0][0] = s;
@@ -58,8 +57,7 @@ BlockMaker Masked(float s, float d, float r, float invert, float overlay = 0.0f,
 struct Reference {
   int w, h, K, L;
   std::vector<float> R, G, B, Y;
-  Reference(const Image& src, int w_, int h_, int K_, int L_, const MP_Params& p)
-      : w(w_), h(h_), K(K_), L(L_) {
+  Reference(const Image& src, int w_, int h_, int K_, int L_, const MP_Params& p) : w(w_), h(h_), K(K_), L(L_) {
     for (size_t i = 0; i < size_t(w) * h; ++i) {
       const float r = float(src[3 * i]) * MP_U16_TO_FLOAT, g = float(src[3 * i + 1]) * MP_U16_TO_FLOAT,
                   b = float(src[3 * i + 2]) * MP_U16_TO_FLOAT;
@@ -115,12 +113,12 @@ TEST(NLMLum, RadiiAndPassMultiplierByForm) {
     int K, L, M;
   };
   const Row rows[] = {
-      {MP_NLMLumKind::HD, 0.0f, 1, 1, 1},      {MP_NLMLumKind::HD, 0.223f, 2, 3, 1},
-      {MP_NLMLumKind::HD, 1.0f, 2, 10, 1},     {MP_NLMLumKind::HD, 7.0f, 2, 10, 1},
-      {MP_NLMLumKind::HD, -2.0f, 1, 1, 1},     {MP_NLMLumKind::IterHD, 1.0f, 1, 10, 1},
-      {MP_NLMLumKind::UHD, 0.0f, 2, 11, 1},    {MP_NLMLumKind::UHD, 0.6f, 2, 16, 2},
-      {MP_NLMLumKind::UHD, 9.0f, 2, 20, 2},    {MP_NLMLumKind::U2HD, 1.0f, 2, 50, 6},
-      {MP_NLMLumKind::U2HD, 0.0f, 2, 1, 1},    {MP_NLMLumKind::U2HD, 40.0f, 2, 50, 6},
+      {MP_NLMLumKind::HD, 0.0f, 1, 1, 1},   {MP_NLMLumKind::HD, 0.223f, 2, 3, 1},
+      {MP_NLMLumKind::HD, 1.0f, 2, 10, 1},  {MP_NLMLumKind::HD, 7.0f, 2, 10, 1},
+      {MP_NLMLumKind::HD, -2.0f, 1, 1, 1},  {MP_NLMLumKind::IterHD, 1.0f, 1, 10, 1},
+      {MP_NLMLumKind::UHD, 0.0f, 2, 11, 1}, {MP_NLMLumKind::UHD, 0.6f, 2, 16, 2},
+      {MP_NLMLumKind::UHD, 9.0f, 2, 20, 2}, {MP_NLMLumKind::U2HD, 1.0f, 2, 50, 6},
+      {MP_NLMLumKind::U2HD, 0.0f, 2, 1, 1}, {MP_NLMLumKind::U2HD, 40.0f, 2, 50, 6},
   };
   for (const Row& r : rows) {
     int K, L, M;
@@ -133,8 +131,7 @@ TEST(NLMLum, RadiiAndPassMultiplierByForm) {
 
 TEST(NLMLum, QualityOutsideItsRangeIsHeldAndSizesTakeSixtyFourBits) {
   const Image src = Textured(23, 17, 2, 3000);
-  for (MP_OperatorDriver d : {&MP_calcPixelDeNoiseLumHD, &MP_calcPixelHDLumSharpen,
-                              &MP_calcPixelDeNoiseLumUHD}) {
+  for (MP_OperatorDriver d : {&MP_calcPixelDeNoiseLumHD, &MP_calcPixelHDLumSharpen, &MP_calcPixelDeNoiseLumUHD}) {
     EXPECT_EQ(RunSep(d, src, 23, 17, Lum(0.5f, 5.0f, 1.0f)), RunSep(d, src, 23, 17, Lum(0.5f, 1.0f, 1.0f)));
     EXPECT_EQ(RunSep(d, src, 23, 17, Lum(0.5f, -3.0f, 1.0f)), RunSep(d, src, 23, 17, Lum(0.5f, 0.0f, 1.0f)));
   }
@@ -219,17 +216,17 @@ TEST(NLMLum, EqualLuminanceColoursBleedAcrossTheirBorder) {
   };
   const Image lum = RunSep(&MP_calcPixelDeNoiseLumHD, im, w, h, mk(0.0f));
   const size_t left = (size_t(3) * w + 7) * 3, right = (size_t(3) * w + 8) * 3;
-  EXPECT_GT(lum[left + 1], 10000 + 5000);   // green flows in from the right
-  EXPECT_LT(lum[right + 1], 50000 - 5000);  // and out to the left
+  EXPECT_GT(lum[left + 1], 10000 + 5000);                                   // green flows in from the right
+  EXPECT_LT(lum[right + 1], 50000 - 5000);                                  // and out to the left
   EXPECT_EQ(lum[(size_t(3) * w + 0) * 3 + 1], RoundTrip(uint16_t(10000)));  // beyond the radius
   const Image rgb = RunSep(&MP_calcPixelDeNoiseHD, im, w, h, mk(0.0f));
   EXPECT_EQ(rgb[left + 1], RoundTrip(uint16_t(10000)));
 }
 
 TEST(NLMLum, OnePixelFlatAndCurveZeroComeBackAfterTheRoundTrip) {
-  const MP_OperatorDriver drivers[] = {&MP_calcPixelDeNoiseLumHD, &MP_calcPixelDeNoiseLumUHD,
+  const MP_OperatorDriver drivers[] = {&MP_calcPixelDeNoiseLumHD,   &MP_calcPixelDeNoiseLumUHD,
                                        &MP_calcPixelDeNoiseLumU2HD, &MP_calcPixelHDLumSharpen,
-                                       &MP_calcPixelUHDLumSharpen, &MP_calcPixelU2HDLumSharpen};
+                                       &MP_calcPixelUHDLumSharpen,  &MP_calcPixelU2HDLumSharpen};
   const Image px = Flat(1, 1, 257, 1000, 65535);
   const Image tex = Textured(21, 13);
   for (MP_OperatorDriver d : drivers) {
@@ -270,8 +267,8 @@ TEST(NLMLum, NoiseOnAFlatAreaIsReduced) {
   std::mt19937 rng(5);
   std::normal_distribution<float> n(0.0f, 1500.0f);
   for (auto& v : noisy) v = uint16_t(std::clamp(float(v) + n(rng), 0.0f, 65535.0f));
-  for (MP_OperatorDriver d : {&MP_calcPixelDeNoiseLumHD, &MP_calcPixelDeNoiseLumUHD,
-                              &MP_calcPixelDeNoiseLumU2HD}) {
+  for (MP_OperatorDriver d :
+       {&MP_calcPixelDeNoiseLumHD, &MP_calcPixelDeNoiseLumUHD, &MP_calcPixelDeNoiseLumU2HD}) {
     const Image out = RunSep(d, noisy, w, h, Lum(0.6f, 0.5f, 1.0f));
     EXPECT_LT(MeanAbsDiff(out, clean), 0.6 * MeanAbsDiff(noisy, clean));
   }
@@ -348,11 +345,11 @@ TEST(NLMLum, MaskStrengthBlendAppliesTheDifferenceByMaskTimesStrength) {
     uint16_t src, inter, want;
   };
   const Case cases[] = {
-      {0, 1.75f, 1000, 60000, 1000},           // w = 0: the source exactly
+      {0, 1.75f, 1000, 60000, 1000},  // w = 0: the source exactly
       {65535, 1.0f, 1000, 33000, 1000 + ((32000 * 16383) >> 14)},
       {65535, 1.75f, 10000, 20000, 10000 + ((10000 * 28671) >> 14)},  // 1.75 times
-      {65535, 1.75f, 20000, 60000, 65535},     // clamped above
-      {65535, 1.75f, 30000, 2000, 0},          // and below
+      {65535, 1.75f, 20000, 60000, 65535},                            // clamped above
+      {65535, 1.75f, 30000, 2000, 0},                                 // and below
   };
   for (const Case& k : cases) {
     const uint16_t src[3] = {k.src, k.src, k.src}, inter[3] = {k.inter, k.inter, k.inter};
@@ -376,8 +373,8 @@ TEST(NLMLum, OverlayAtFullStrengthShowsTheMaskAsGrey) {
   // Overlay 1: O = 16384, every channel becomes (trunc(V[l] * 16383) * m) >> 14
   // with the curve at 1 and the full mask of the dark texture.
   const int w = 12, h = 10;
-  const Image out = RunSep(&MP_calcPixelMaskHDLumSharpen, DarkTexture(w, h), w, h,
-                           Masked(0.5f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f));
+  const Image out =
+      RunSep(&MP_calcPixelMaskHDLumSharpen, DarkTexture(w, h), w, h, Masked(0.5f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f));
   const uint16_t grey = uint16_t((16383 * 65535) >> 14);
   ASSERT_EQ(out.size(), size_t(w) * h * 3);
   for (uint16_t v : out) ASSERT_EQ(v, grey);

@@ -23,8 +23,8 @@ void ExpectWithinOne(const Image& got, const Image& want) {
   for (size_t i = 0; i < got.size(); ++i) ASSERT_NEAR(int(got[i]), int(want[i]), 1) << i;
 }
 
-MP_OperatorDriver const kNLMDrivers[] = {&MP_calcPixelDeNoiseHD, &MP_calcPixelDeNoiseUHD,
-                                        &MP_calcPixelDeNoiseU2HD, &MP_calcPixelHDSharpen};
+MP_OperatorDriver const kNLMDrivers[] = {&MP_calcPixelDeNoiseHD, &MP_calcPixelDeNoiseUHD, &MP_calcPixelDeNoiseU2HD,
+                                         &MP_calcPixelHDSharpen};
 
 BlockMaker NLM(float s, float q, float curve) {
   return [=] {
@@ -42,8 +42,8 @@ TEST(NLM, QualitySelectsTheRadii) {
     float p;
     int q, K, L;
   };
-  const Row rows[] = {{0.0f, 0, 1, 1}, {0.001f, 0, 1, 1}, {0.112f, 1, 1, 2},
-                      {0.223f, 2, 2, 3}, {1.0f, 9, 2, 10}, {1.5f, 9, 2, 10}, {-0.3f, 0, 1, 1}};
+  const Row rows[] = {{0.0f, 0, 1, 1},  {0.001f, 0, 1, 1}, {0.112f, 1, 1, 2}, {0.223f, 2, 2, 3},
+                      {1.0f, 9, 2, 10}, {1.5f, 9, 2, 10},  {-0.3f, 0, 1, 1}};
   for (const Row& r : rows) {
     const int q = MP_NLMQuality(r.p);
     EXPECT_EQ(q, r.q) << r.p;
@@ -67,8 +67,7 @@ TEST(NLM, ZeroStrengthWeighsOnlyTheFirstQuantisationStep) {
   EXPECT_EQ(MP_NLMWeightTable[1], 0.0f);
   // A flat image stays as it is, after the float round trip.
   const Image flat = Flat(12, 10, 257, 30000, 65535);
-  ExpectWithinOne(RunSep(&MP_calcPixelDeNoiseHD, flat, 12, 10, NLM(0.0f, 0.223f, 1.0f)),
-                  RoundTrip(flat));
+  ExpectWithinOne(RunSep(&MP_calcPixelDeNoiseHD, flat, 12, 10, NLM(0.0f, 0.223f, 1.0f)), RoundTrip(flat));
 }
 
 TEST(NLM, OnePixelImageComesBackAfterTheFloatRoundTrip) {
@@ -81,8 +80,7 @@ TEST(NLM, OnePixelImageComesBackAfterTheFloatRoundTrip) {
 
 TEST(NLM, CurveAtZeroKeepsEveryPixel) {
   const Image src = Textured(23, 17);
-  for (MP_OperatorDriver d : kNLMDrivers)
-    EXPECT_EQ(RunSep(d, src, 23, 17, NLM(0.8f, 0.6f, 0.0f)), RoundTrip(src));
+  for (MP_OperatorDriver d : kNLMDrivers) EXPECT_EQ(RunSep(d, src, 23, 17, NLM(0.8f, 0.6f, 0.0f)), RoundTrip(src));
 }
 
 TEST(NLM, RowSweepEqualsThePerPixelEstimate) {
@@ -96,10 +94,10 @@ TEST(NLM, RowSweepEqualsThePerPixelEstimate) {
     int K, L;
   };
   const Case cases[] = {
-      {&MP_calcPixelDeNoiseHD, 29, 23, 0.0f, 1, 1},   {&MP_calcPixelDeNoiseHD, 29, 23, 0.223f, 2, 3},
-      {&MP_calcPixelDeNoiseHD, 29, 23, 0.6f, 2, 6},   {&MP_calcPixelDeNoiseUHD, 31, 27, 0.0f, 2, 11},
+      {&MP_calcPixelDeNoiseHD, 29, 23, 0.0f, 1, 1},    {&MP_calcPixelDeNoiseHD, 29, 23, 0.223f, 2, 3},
+      {&MP_calcPixelDeNoiseHD, 29, 23, 0.6f, 2, 6},    {&MP_calcPixelDeNoiseUHD, 31, 27, 0.0f, 2, 11},
       {&MP_calcPixelDeNoiseU2HD, 40, 33, 0.3f, 2, 15}, {&MP_calcPixelDeNoiseU2HD, 1, 19, 0.2f, 2, 10},
-      {&MP_calcPixelDeNoiseU2HD, 3, 2, 0.2f, 2, 10},  {&MP_calcPixelDeNoiseHD, 4, 17, 0.223f, 2, 3},
+      {&MP_calcPixelDeNoiseU2HD, 3, 2, 0.2f, 2, 10},   {&MP_calcPixelDeNoiseHD, 4, 17, 0.223f, 2, 3},
   };
   for (const Case& k : cases) {
     const Image src = Textured(k.w, k.h, 9, 4000);
@@ -144,8 +142,7 @@ TEST(NLM, NoiseOnAFlatAreaIsReduced) {
 
 TEST(HDSharpen, FlatAreasStayAndEdgesGainContrast) {
   const Image flat = Flat(16, 12, 5000, 32768, 60000);
-  ExpectWithinOne(RunSep(&MP_calcPixelHDSharpen, flat, 16, 12, NLM(1.0f, 0.223f, 1.0f)),
-                  RoundTrip(flat));
+  ExpectWithinOne(RunSep(&MP_calcPixelHDSharpen, flat, 16, 12, NLM(1.0f, 0.223f, 1.0f)), RoundTrip(flat));
   // A soft vertical edge: the bright side rises, the dark side falls.
   const int w = 24, h = 10;
   Image edge(size_t(w) * h * 3);

@@ -62,9 +62,15 @@ struct PatternOp {
 // Marks which worker ran: the plain one writes 1, 2, 3; the effect is the source.
 struct MarkerOp {
   int Row(int) const { return 0; }
-  void Plain(int, int, const uint16_t*, uint16_t* d) const { d[0] = 1; d[1] = 2; d[2] = 3; }
+  void Plain(int, int, const uint16_t*, uint16_t* d) const {
+    d[0] = 1;
+    d[1] = 2;
+    d[2] = 3;
+  }
   void Effect(int, int, const uint16_t*, const float* s, float* e) const {
-    e[0] = s[0]; e[1] = s[1]; e[2] = s[2];
+    e[0] = s[0];
+    e[1] = s[1];
+    e[2] = s[2];
   }
 };
 
@@ -113,11 +119,13 @@ void RecordProgress(int id, float v) { g_reports.emplace_back(id, v); }
 TEST(DriverFrame, BandsCoverEveryRowOnceForEveryPolicyAndThreadCount) {
   EngineGuard guard;
   const MP_FramePolicy policies[] = {
-      MP_FRAME_ARTISTIC, MP_FRAME_EFFECT, MP_FRAME_SINGLE_PASS,
+      MP_FRAME_ARTISTIC,
+      MP_FRAME_EFFECT,
+      MP_FRAME_SINGLE_PASS,
       {MP_PassRule::Fixed, 8, MP_BandEndRule::SinglePrecision, MP_ProgressCadence::EveryPass},
       {MP_PassRule::RowsPerThread, 16, MP_BandEndRule::Exact, MP_ProgressCadence::Every4th},
-      {MP_PassRule::Fixed, 1, MP_BandEndRule::SinglePrecision, MP_ProgressCadence::Never,
-       MP_FrameOutput::Direct, MP_WorkerChoice::Auto, MP_BandSplit::Rows, 2}};
+      {MP_PassRule::Fixed, 1, MP_BandEndRule::SinglePrecision, MP_ProgressCadence::Never, MP_FrameOutput::Direct,
+       MP_WorkerChoice::Auto, MP_BandSplit::Rows, 2}};
   for (const MP_FramePolicy& policy : policies) {
     for (int height : {1, 5, 63, 64, 65, 385, 1000, 3074, 4099}) {
       for (int threads : {1, 3, 8, 64}) {
@@ -139,8 +147,8 @@ TEST(DriverFrame, BandsCoverEveryRowOnceForEveryPolicyAndThreadCount) {
 TEST(DriverFrame, ThreeHundredEightyFiveRowsOnOneThread) {
   EngineGuard guard;
   const auto bands = Bands(MP_FRAME_ARTISTIC, 385, 1);
-  const std::vector<std::pair<uint32_t, uint32_t>> expected = {
-      {0, 64}, {64, 128}, {128, 192}, {192, 256}, {256, 320}, {320, 385}};
+  const std::vector<std::pair<uint32_t, uint32_t>> expected = {{0, 64},    {64, 128},  {128, 192},
+                                                               {192, 256}, {256, 320}, {320, 385}};
   EXPECT_EQ(bands, expected);
   const float raw = 1.0f * 385.0f / (1.0f * 6.0f) + (5.0f / 6.0f) * 385.0f;
   EXPECT_LT(uint32_t(raw), 385u);
@@ -216,7 +224,14 @@ TEST(DriverFrame, ResultsDoNotDependOnTheThreadCount) {
       p.p[0][0] = 14.0f;  // dodge
       p.p[0][1] = 60.0f;
       float* a = p.p[1];
-      a[0] = 1; a[1] = 0.3f; a[2] = 0.2f; a[3] = 0.3f; a[4] = 0.5f; a[5] = 0.8f; a[6] = 0.4f; a[7] = 0.5f;
+      a[0] = 1;
+      a[1] = 0.3f;
+      a[2] = 0.2f;
+      a[3] = 0.3f;
+      a[4] = 0.5f;
+      a[5] = 0.8f;
+      a[6] = 0.4f;
+      a[7] = 0.5f;
       Image dst(src.size(), 0);
       ASSERT_EQ(MP_RunFrame(policy, {w, h, src.data(), dst.data(), 6, 6, &p, 0, 1}, PatternOp{}), MP_SUCCESS);
       if (first.empty()) first = dst;
@@ -265,7 +280,14 @@ TEST(DriverFrame, GeometryOpacityZeroGivesTheSourceThroughFloat) {
   Image src(size_t(w) * h * 3, 257), dst(src.size(), 0);
   MP_Params p = Block();
   float* a = p.p[1];  // a small positive area far outside the picture
-  a[0] = 1; a[1] = 0.01f; a[2] = 0.01f; a[3] = 1; a[4] = 0.5f; a[5] = 1; a[6] = 5.0f; a[7] = 5.0f;
+  a[0] = 1;
+  a[1] = 0.01f;
+  a[2] = 0.01f;
+  a[3] = 1;
+  a[4] = 0.5f;
+  a[5] = 1;
+  a[6] = 5.0f;
+  a[7] = 5.0f;
   ASSERT_EQ(MP_RunFrame(MP_FRAME_ARTISTIC, {w, h, src.data(), dst.data(), 6, 6, &p, 0, 1}, PatternOp{}),
             MP_SUCCESS);
   EXPECT_EQ(p.geometry_needed, 1);
@@ -336,15 +358,19 @@ TEST(DriverFrame, WorkBufferAndDirectOutputAgreeAlsoInPlace) {
 TEST(DriverFrame, EmptyImagesAndMissingBuffers) {
   MP_Params p = Block();
   Image img(3, 5);
-  EXPECT_EQ(MP_RunFrame(MP_FRAME_EFFECT, {0, 10, img.data(), img.data(), 6, 6, &p, 0, 1}, PatternOp{}), MP_SUCCESS);
-  EXPECT_EQ(MP_RunFrame(MP_FRAME_ARTISTIC, {10, 0, img.data(), img.data(), 6, 6, &p, 0, 1}, PatternOp{}), MP_SUCCESS);
+  EXPECT_EQ(MP_RunFrame(MP_FRAME_EFFECT, {0, 10, img.data(), img.data(), 6, 6, &p, 0, 1}, PatternOp{}),
+            MP_SUCCESS);
+  EXPECT_EQ(MP_RunFrame(MP_FRAME_ARTISTIC, {10, 0, img.data(), img.data(), 6, 6, &p, 0, 1}, PatternOp{}),
+            MP_SUCCESS);
   EXPECT_EQ(img[0], 5);
-  EXPECT_EQ(MP_RunFrame(MP_FRAME_ARTISTIC, {1, 1, nullptr, img.data(), 6, 6, &p, 0, 1}, PatternOp{}), MP_ZEROPOINTER);
+  EXPECT_EQ(MP_RunFrame(MP_FRAME_ARTISTIC, {1, 1, nullptr, img.data(), 6, 6, &p, 0, 1}, PatternOp{}),
+            MP_ZEROPOINTER);
   EXPECT_EQ(MP_RunFrame(MP_FRAME_ARTISTIC, {1, 1, img.data(), img.data(), 6, 6, nullptr, 0, 1}, PatternOp{}),
             MP_ZEROPOINTER);
   // Layer and geometry rows outside the block mean "none".
   Image src(3, 1000), dst(3, 0);
-  EXPECT_EQ(MP_RunFrame(MP_FRAME_ARTISTIC, {1, 1, src.data(), dst.data(), 6, 6, &p, 11, -3}, MarkerOp{}), MP_SUCCESS);
+  EXPECT_EQ(MP_RunFrame(MP_FRAME_ARTISTIC, {1, 1, src.data(), dst.data(), 6, 6, &p, 11, -3}, MarkerOp{}),
+            MP_SUCCESS);
   EXPECT_EQ(dst[0], 1);
 }
 
@@ -356,8 +382,9 @@ TEST(DriverFrame, BlendResultCopiesOrBlendsAFinishedImage) {
   {  // neutral rows: the result is copied as it is
     MP_Params p = Block();
     Image dst(src.size(), 0);
-    EXPECT_EQ(MP_FrameBlendResult(MP_FRAME_ARTISTIC, {w, h, src.data(), dst.data(), 6, 6, &p, 0, 1}, result.data()),
-              MP_SUCCESS);
+    EXPECT_EQ(
+        MP_FrameBlendResult(MP_FRAME_ARTISTIC, {w, h, src.data(), dst.data(), 6, 6, &p, 0, 1}, result.data()),
+        MP_SUCCESS);
     EXPECT_EQ(dst, result);
   }
   {  // half opacity, written over the result image itself

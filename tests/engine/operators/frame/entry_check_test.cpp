@@ -46,9 +46,14 @@ TEST(EntryCheck, OneAnswerPerCaseInOneOrder) {
       {"no rows", 1, 0, pixel, pixel, &block, MP_ENTRY_DRIVER, {false, MP_SUCCESS}},
       {"negative width", -4, 3, pixel, pixel, &block, MP_ENTRY_DRIVER, {false, MP_SUCCESS}},
       {"pointers before sizes", 0, 0, nullptr, pixel, &block, MP_ENTRY_DRIVER, {false, MP_ZEROPOINTER}},
-      {"no rows, resolution answer", 1, 0, pixel, pixel, nullptr, MP_ENTRY_NORESOLUTION,
-       {false, MP_NORESOLUTION}},
-      {"pointers before the resolution answer", 0, 0, nullptr, pixel, nullptr, MP_ENTRY_NORESOLUTION,
+      {"no rows, resolution answer", 1, 0, pixel, pixel, nullptr, MP_ENTRY_NORESOLUTION, {false, MP_NORESOLUTION}},
+      {"pointers before the resolution answer",
+       0,
+       0,
+       nullptr,
+       pixel,
+       nullptr,
+       MP_ENTRY_NORESOLUTION,
        {false, MP_ZEROPOINTER}},
   };
   for (const Row& r : rows) {
@@ -89,8 +94,7 @@ struct Operator {
   MP_OperatorDriver driver;
   MP_PassCountDriver passCountDriver;
   int Run(int w, int h, uint16_t* s, uint16_t* d, MP_Params* p) const {
-    return driver ? driver(w, h, s, d, 6, 6, p)
-                  : passCountDriver(MP_DISPATCH_BLUR_PASSES, w, h, s, d, 6, 6, p);
+    return driver ? driver(w, h, s, d, 6, 6, p) : passCountDriver(MP_DISPATCH_BLUR_PASSES, w, h, s, d, 6, 6, p);
   }
 };
 
@@ -148,8 +152,8 @@ TEST_P(OperatorEntry, RefusesWhatItCannotRunOn) {
   for (const Bad& c : cases) {
     Image src = Textured(W, H), dst(src.size(), kMark);
     auto block = Block();
-    const int rc = op.Run(c.width, c.height, c.source ? src.data() : nullptr,
-                          c.destination ? dst.data() : nullptr, c.block ? block.get() : nullptr);
+    const int rc = op.Run(c.width, c.height, c.source ? src.data() : nullptr, c.destination ? dst.data() : nullptr,
+                          c.block ? block.get() : nullptr);
     EXPECT_EQ(rc, c.expected) << c.what;
     EXPECT_EQ(dst, Image(src.size(), kMark)) << c.what << ": the destination was written";
     EXPECT_EQ(src, Textured(W, H)) << c.what << ": the source was written";
@@ -169,7 +173,8 @@ TEST_P(OperatorEntry, AnEmptyTextureSlotIsOneAnswer) {
   for (int r = 0; r < 8; ++r) block->p[r][0] = 0.6f, block->p[r][1] = 100.0f;
   const int rc = op.Run(W, H, s.data(), dst.data(), block.get());
   // One of the answers, whatever the operator reads.
-  EXPECT_TRUE(rc == MP_SUCCESS || rc == MP_OUTOFMEMORY || (ReadsMaskPlanes(op.name) && rc == MP_ZEROPOINTER)) << rc;
+  EXPECT_TRUE(rc == MP_SUCCESS || rc == MP_OUTOFMEMORY || (ReadsMaskPlanes(op.name) && rc == MP_ZEROPOINTER))
+      << rc;
   if (SlotOptional(op.name)) {
     EXPECT_EQ(rc, MP_SUCCESS);
     EXPECT_EQ(dst, Image(src.size(), kMark));

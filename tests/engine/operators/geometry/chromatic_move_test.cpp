@@ -83,10 +83,12 @@ TEST(ChromaticMove, LayerMethodOneAtTheLooksStrengthBlends) {
   constexpr int W = 24, H = 20;
   const Image src = Textured(W, H, 8);
   const Image plain = RunSep(&MP_calcPixelChromaticMove, src, W, H, Rows(1.0f, 1.0f, 0.0f, 0.0f, 0.4f, 0.6f));
-  const Image blended = RunSep(&MP_calcPixelChromaticMove, src, W, H, Rows(1.0f, 1.0f, 0.0f, 0.0f, 0.4f, 0.6f, 1.0f, 60.0f));
+  const Image blended =
+      RunSep(&MP_calcPixelChromaticMove, src, W, H, Rows(1.0f, 1.0f, 0.0f, 0.0f, 0.4f, 0.6f, 1.0f, 60.0f));
   EXPECT_NE(plain, blended);
-  EXPECT_EQ(RunInPlace(&MP_calcPixelChromaticMove, src, W, H, Rows(1.0f, 1.0f, 0.0f, 0.0f, 0.4f, 0.6f, 1.0f, 60.0f)),
-            blended);
+  EXPECT_EQ(
+      RunInPlace(&MP_calcPixelChromaticMove, src, W, H, Rows(1.0f, 1.0f, 0.0f, 0.0f, 0.4f, 0.6f, 1.0f, 60.0f)),
+      blended);
 }
 
 }  // namespace

@@ -142,7 +142,8 @@ TEST(GlasStruct, NeedsItsTextureAndShadesThroughTheBlendWorker) {
   auto p = DistortRows(rows)();
   EXPECT_EQ(MP_calcPixelGlasStruct(W, H, s.data(), d.data(), 6, 6, p.get()), MP_OUTOFMEMORY);
   EXPECT_EQ(d, Image(src.size(), 4242));
-  InstallRGB48(MP_GLASS_TEXTURE_SLOT, 9, 7, [](int x, int y, int c) { return 15000 + ((x * 5 + y * 3 + c) % 7) * 6000; });
+  InstallRGB48(MP_GLASS_TEXTURE_SLOT, 9, 7,
+               [](int x, int y, int c) { return 15000 + ((x * 5 + y * 3 + c) % 7) * 6000; });
   ExpectBlendWorkerAgrees(&MP_calcPixelGlasStruct, rows, "GlasStruct");
   // Strength 0: neither displacement nor shading.
   EXPECT_EQ(RunSep(&MP_calcPixelGlasStruct, src, W, H, DistortRows({{0.3f, 0}, {0, 0}, {0.8f, 0.3f}})),

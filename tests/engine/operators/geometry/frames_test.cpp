@@ -59,14 +59,19 @@ TEST(MotivFrame, TilesTheBorderBandAndShrinksTheCentre) {
   // The band (x < 10, x > 30, y < 7, y > 23) holds T at (4x mod W, 4y mod H): with no shift
   // T is the source through HSL and back, within a level of it.
   for (auto [x, y] : {std::pair{3, 15}, {35, 2}, {20, 25}, {9, 6}})
-    for (int c = 0; c < 3; ++c) EXPECT_NEAR(At(out, x, y, c), At(src, (4 * x) % W, (4 * y) % H, c), 2) << x << "," << y;
+    for (int c = 0; c < 3; ++c)
+      EXPECT_NEAR(At(out, x, y, c), At(src, (4 * x) % W, (4 * y) % H, c), 2) << x << "," << y;
   for (int c = 0; c < 3; ++c) EXPECT_EQ(At(out, 20, 15, c), At(src, 20, 15, c));
   // A hue shift of half a turn at either end wraps to the same picture (up to the rounding
   // of hue - 0.5 + 1 against hue + 0.5 - 1), unlike no shift.
-  const Image back = RunSep(&MP_calcPixelMotivFrame, src, W, H, MotivFrameRows(0.0f, 0.0f, 0.5f, 0.5f, 0.3f, 0.5f));
-  const Image forth = RunSep(&MP_calcPixelMotivFrame, src, W, H, MotivFrameRows(0.0f, 1.0f, 0.5f, 0.5f, 0.3f, 0.5f));
+  const Image back =
+      RunSep(&MP_calcPixelMotivFrame, src, W, H, MotivFrameRows(0.0f, 0.0f, 0.5f, 0.5f, 0.3f, 0.5f));
+  const Image forth =
+      RunSep(&MP_calcPixelMotivFrame, src, W, H, MotivFrameRows(0.0f, 1.0f, 0.5f, 0.5f, 0.3f, 0.5f));
   for (size_t i = 0; i < src.size(); ++i) ASSERT_NEAR(back[i], forth[i], 1) << i;
-  EXPECT_GT(MeanAbsDiff(back, RunSep(&MP_calcPixelMotivFrame, src, W, H, MotivFrameRows(0.0f, 0.5f, 0.5f, 0.5f, 0.3f, 0.5f))), 100.0);
+  EXPECT_GT(MeanAbsDiff(back, RunSep(&MP_calcPixelMotivFrame, src, W, H,
+                                     MotivFrameRows(0.0f, 0.5f, 0.5f, 0.5f, 0.3f, 0.5f))),
+            100.0);
 }
 
 }  // namespace

@@ -40,8 +40,16 @@ TEST(RemapSampleRun, EqualsTheClampedSamplerAtEveryPoint) {
     const Image src = Noise(w, h, unsigned(w * 31 + h));
     const float W = float(w), H = float(h);
     const auto edges = [nan](float size, int i) {
-      const float e[] = {0.0f, 0.25f, size - 1.0f, size - 0.5f, std::nextafter(size, 0.0f), size,
-                         -std::numeric_limits<float>::denorm_min(), -0.5f, 1e30f, nan};
+      const float e[] = {0.0f,
+                         0.25f,
+                         size - 1.0f,
+                         size - 0.5f,
+                         std::nextafter(size, 0.0f),
+                         size,
+                         -std::numeric_limits<float>::denorm_min(),
+                         -0.5f,
+                         1e30f,
+                         nan};
       return e[i];
     };
     std::mt19937 rng(unsigned(w + h));
@@ -65,7 +73,8 @@ TEST(RemapSampleRun, EqualsTheClampedSamplerAtEveryPoint) {
             ASSERT_EQ(out[size_t(k) * 3 + c], want[c])
                 << w << "x" << h << " n " << n << " point " << sx[k] << "," << sy[k] << " channel " << c;
         }
-        for (size_t i = size_t(n) * 3; i < out.size(); ++i) ASSERT_EQ(out[i], 0xABCD) << "written past the row, n " << n;
+        for (size_t i = size_t(n) * 3; i < out.size(); ++i)
+          ASSERT_EQ(out[i], 0xABCD) << "written past the row, n " << n;
       }
     }
   }
@@ -171,7 +180,9 @@ PointFn LensFormula(int w, int h, const std::vector<std::pair<float, float>>& r)
 }
 
 // The sine table's step of an angle: 65536 steps per turn.
-float TableSin(float t) { return MP_SharedFloatTable[uint32_t(MP_detail::SaturatingTrunc(t * 10430.378f)) & 0xFFFFu]; }
+float TableSin(float t) {
+  return MP_SharedFloatTable[uint32_t(MP_detail::SaturatingTrunc(t * 10430.378f)) & 0xFFFFu];
+}
 float TableCos(float t) {
   return MP_SharedFloatTable[(uint32_t(MP_detail::SaturatingTrunc(t * 10430.378f)) + 16384u) & 0xFFFFu];
 }
@@ -205,15 +216,23 @@ const RemapCase kRemapCases[] = {
     {"Trapez keystones", &MP_calcPixelTrapez, {{0.3f, 0}, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}}, &TrapezFormula},
     {"Trapez all four", &MP_calcPixelTrapez, {{0.8f, 0}, {0.2f, 0}, {0.1f, 0}, {0.7f, 0}}, &TrapezFormula},
     {"Trapez stretches", &MP_calcPixelTrapez, {{0.5f, 0}, {0.5f, 0}, {0.9f, 0}, {0.2f, 0}}, &TrapezFormula},
-    {"Perspective", &MP_calcPixelPerspective, {{0.3f, 0}, {0.6f, 0}, {0.1f, 0}, {0.5f, 0.5f}}, &PerspectiveFormula},
-    {"Perspective off centre", &MP_calcPixelPerspective, {{0.9f, 0}, {0.0f, 0}, {0.0f, 0}, {0.2f, 0.7f}},
+    {"Perspective",
+     &MP_calcPixelPerspective,
+     {{0.3f, 0}, {0.6f, 0}, {0.1f, 0}, {0.5f, 0.5f}},
+     &PerspectiveFormula},
+    {"Perspective off centre",
+     &MP_calcPixelPerspective,
+     {{0.9f, 0}, {0.0f, 0}, {0.0f, 0}, {0.2f, 0.7f}},
      &PerspectiveFormula},
     {"Lens barrel", &MP_calcPixelLensCorrection, {{0.3f, 0}, {0.5f, 0.5f}}, &LensFormula},
     {"Lens pincushion", &MP_calcPixelLensCorrection, {{0.9f, 0}, {0.2f, 0.8f}}, &LensFormula},
     {"Twirl", &MP_calcPixelTwirl, {{0.8f, 0}, {0.2f, 0}, {0.1f, 0}, {0.5f, 0.5f}}, &TwirlFormula},
     {"Twirl wide, off centre", &MP_calcPixelTwirl, {{1.0f, 0}, {0.9f, 0}, {0.0f, 0}, {0.3f, 0.8f}}, &TwirlFormula},
     {"Twirl without twist", &MP_calcPixelTwirl, {{0.4f, 0}, {0.5f, 0}, {0.6f, 0}, {0.5f, 0.25f}}, &TwirlFormula},
-    {"Rotate with a twist", &MP_calcPixelRotate, {{0.4f, 0}, {0.8f, 0}, {0.2f, 0}, {0.6f, 0.4f}}, &TwistedTurnFormula},
+    {"Rotate with a twist",
+     &MP_calcPixelRotate,
+     {{0.4f, 0}, {0.8f, 0}, {0.2f, 0}, {0.6f, 0.4f}},
+     &TwistedTurnFormula},
 };
 
 // Every case on a picture whose width is no whole number of runs, with more
@@ -223,19 +242,23 @@ void ExpectEveryPixelAtItsFormulasPoint(const char* rows) {
   constexpr int w = 203, h = 71;
   const Image src = Textured(w, h, 11, 9000);
   for (const RemapCase& k : kRemapCases) {
-    const Image out = RunSep(k.driver, src, w, h, [&] {
-      auto p = Block();
-      for (size_t i = 0; i < k.rows.size(); ++i) p->p[i][0] = k.rows[i].first, p->p[i][1] = k.rows[i].second;
-      Layer(p.get(), int(k.rows.size()), 0, 100);
-      return p;
-    }, 3);
+    const Image out = RunSep(
+        k.driver, src, w, h,
+        [&] {
+          auto p = Block();
+          for (size_t i = 0; i < k.rows.size(); ++i) p->p[i][0] = k.rows[i].first, p->p[i][1] = k.rows[i].second;
+          Layer(p.get(), int(k.rows.size()), 0, 100);
+          return p;
+        },
+        3);
     const PointFn point = k.formula(w, h, k.rows);
     int black = 0;
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) {
         float sx, sy;
         uint16_t want[3] = {0, 0, 0};
-        if (point(x, y, &sx, &sy)) MP_SampleRGB48BilinearU16(sx, sy, w, h, src.data(), &want[0], &want[1], &want[2]);
+        if (point(x, y, &sx, &sy))
+          MP_SampleRGB48BilinearU16(sx, sy, w, h, src.data(), &want[0], &want[1], &want[2]);
         else ++black;
         for (int c = 0; c < 3; ++c)
           ASSERT_EQ(out[(size_t(y) * w + x) * 3 + c], want[c])

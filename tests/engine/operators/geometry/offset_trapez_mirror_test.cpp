@@ -71,15 +71,19 @@ TEST(Trapez, ExtremeRowsNeverShowBlack) {
       }
   // It does move pixels: a keystone on a textured picture changes it.
   const Image tex = Textured(W, H);
-  EXPECT_GT(MeanAbsDiff(RunSep(&MP_calcPixelTrapez, tex, W, H, RowsThenLayer({0.2f, 0.5f, 0.5f, 0.5f}, 4)), tex), 100.0);
+  EXPECT_GT(MeanAbsDiff(RunSep(&MP_calcPixelTrapez, tex, W, H, RowsThenLayer({0.2f, 0.5f, 0.5f, 0.5f}, 4)), tex),
+            100.0);
 }
 
 TEST(Mirrors, NoAmountOrAnAxisOnTheBorderKeepsEveryPixel) {
   const Image src = Textured(W, H);
   const Image round = RoundTrip(src);
   // (amount, axis x, axis y)
-  for (auto [m, ax, ay] : {std::tuple{0.5f, 0.5f, 0.5f}, {0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f},
-                           {0.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f}}) {
+  for (auto [m, ax, ay] : {std::tuple{0.5f, 0.5f, 0.5f},
+                           {0.0f, 0.0f, 0.0f},
+                           {1.0f, 0.0f, 0.0f},
+                           {0.0f, 1.0f, 1.0f},
+                           {1.0f, 1.0f, 1.0f}}) {
     EXPECT_EQ(RunSep(&MP_calcPixelHorMirror, src, W, H, MirrorRows(m, ax, ay)), round) << m << " " << ax;
     EXPECT_EQ(RunSep(&MP_calcPixelVerMirror, src, W, H, MirrorRows(m, ax, ay)), round) << m << " " << ay;
   }
@@ -106,7 +110,8 @@ TEST(Dissolve, ThePatternIsTheSameForEveryThreadCount) {
   const auto rows = RowsThenLayer({0.1f, 0.3f, 0.5f}, 3);
   const Image one = RunSep(&MP_calcPixelDissolve, src, W, 70, rows, 1);
   EXPECT_GT(MeanAbsDiff(one, src), 100.0);
-  for (int threads : {4, 8, 64}) EXPECT_EQ(RunSep(&MP_calcPixelDissolve, src, W, 70, rows, threads), one) << threads;
+  for (int threads : {4, 8, 64})
+    EXPECT_EQ(RunSep(&MP_calcPixelDissolve, src, W, 70, rows, threads), one) << threads;
 }
 
 TEST(Dissolve, WithoutSmoothingOnlyNearbySourceColoursAppear) {

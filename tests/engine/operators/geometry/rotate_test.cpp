@@ -97,8 +97,7 @@ TEST(Rotate, AQuarterTurnIsClockwiseAndLeavesBlackCorners) {
   // Turned clockwise by a quarter: the destination (x, y) shows the source
   // (y, 40 - x) about the centre (20, 20).
   for (int y = 5; y < 35; ++y)
-    for (int x = 5; x < 35; ++x)
-      ASSERT_NEAR(At(out, W, x, y, 0), At(src, W, y, 40 - x, 0), 60) << x << "," << y;
+    for (int x = 5; x < 35; ++x) ASSERT_NEAR(At(out, W, x, y, 0), At(src, W, y, 40 - x, 0), 60) << x << "," << y;
   const Image tilt = RunSep(&MP_calcPixelRotate, src, W, H, RotateRows(0.625f, 0.5f, 0.0f));
   for (int c = 0; c < 3; ++c) EXPECT_EQ(At(tilt, W, 0, 0, c), 0);
 }

@@ -33,8 +33,8 @@ class AlignPasses : public ::testing::Test {
   }
 
   // Mean absolute difference of the green channel inside a rectangle.
-  static double Residual(const std::vector<uint16_t>& a, const std::vector<uint16_t>& b, int w,
-                         int x0, int y0, int x1, int y1) {
+  static double Residual(const std::vector<uint16_t>& a, const std::vector<uint16_t>& b, int w, int x0, int y0,
+                         int x1, int y1) {
     double sum = 0.0;
     for (int y = y0; y < y1; ++y)
       for (int x = x0; x < x1; ++x) {
@@ -54,8 +54,8 @@ TEST_F(AlignPasses, ShiftIsFoundAndTheRectangleMoves) {
   std::vector<uint8_t> work(size_t(w) * size_t(h) * 8);
   float c0 = 0, c1 = 0;
   int x0, y0, x1, y1;
-  ASSERT_EQ(AlignScroll(1, work.data(), ref.data(), exp.data(), w, h, 0.0f, 1.0f, &c0, &c1, &x0,
-                        &y0, &x1, &y1, refBits.data()),
+  ASSERT_EQ(AlignScroll(1, work.data(), ref.data(), exp.data(), w, h, 0.0f, 1.0f, &c0, &c1, &x0, &y0, &x1, &y1,
+                        refBits.data()),
             MP_ALIGN_OK);
   EXPECT_GT(c1, c0);
   EXPECT_EQ(x0, -3);
@@ -100,16 +100,11 @@ TEST_F(AlignPasses, RefusalsLeaveTheExposureUnchanged) {
       const uint8_t* b = c.nullBitmap ? nullptr : refBits.data();
       int result = 0;
       if (pass == 0)
-        result = AlignScroll(-1, nullptr, r, exp.data(), w, h, 0, c.radiusFactor, &c0, &c1, &x0,
-                             &y0, &x1, &y1, b);
-      else if (c.radiusFactor == 0.0f)
-        continue;  // the radius is the shift search's own
+        result = AlignScroll(-1, nullptr, r, exp.data(), w, h, 0, c.radiusFactor, &c0, &c1, &x0, &y0, &x1, &y1, b);
+      else if (c.radiusFactor == 0.0f) continue;  // the radius is the shift search's own
       else if (pass == 1)
-        result = AlignRotate(1, -1, nullptr, r, exp.data(), w, h, 1, 0, 0, 0, &c0, &c1, &x0, &y0,
-                             &x1, &y1, b);
-      else
-        result = AlignZoom(1, -1, nullptr, r, exp.data(), w, h, 1, 0, 0, 0, &c0, &c1, &x0, &y0,
-                           &x1, &y1, b);
+        result = AlignRotate(1, -1, nullptr, r, exp.data(), w, h, 1, 0, 0, 0, &c0, &c1, &x0, &y0, &x1, &y1, b);
+      else result = AlignZoom(1, -1, nullptr, r, exp.data(), w, h, 1, 0, 0, 0, &c0, &c1, &x0, &y0, &x1, &y1, b);
       EXPECT_EQ(result, c.expected) << c.name << " pass " << pass;
       EXPECT_EQ(exp, *c.exposure) << c.name << " pass " << pass;
     }
@@ -122,18 +117,21 @@ TEST_F(AlignPasses, RotationIsRecoveredAndTheCropTrimmed) {
   const auto ref = scene.Render(w, h, IdentityMap);
   const float cx = w * 0.5f, cy = h * 0.5f;
   // exposure(rot(p)) = reference(p): the exposure shows the scene turned back.
-  auto exp = scene.Render(w, h, [&](float x, float y, float* sx, float* sy) {
-    const float dx = x - cx, dy = y - cy;
-    *sx = cx + dx * std::cos(angle) + dy * std::sin(angle);
-    *sy = cy - dx * std::sin(angle) + dy * std::cos(angle);
-  }, 0.7f);
+  auto exp = scene.Render(
+      w, h,
+      [&](float x, float y, float* sx, float* sy) {
+        const float dx = x - cx, dy = y - cy;
+        *sx = cx + dx * std::cos(angle) + dy * std::sin(angle);
+        *sy = cy - dx * std::sin(angle) + dy * std::cos(angle);
+      },
+      0.7f);
   const auto refBits = ReferenceBitmap(ref, w, h);
   const auto darkRef = scene.Render(w, h, IdentityMap, 0.7f);
   const double before = Residual(exp, darkRef, w, 40, 40, w - 40, h - 40);
   float c0 = 0, c1 = 0;
   int x0 = 0, y0 = 0, x1 = w, y1 = h;
-  ASSERT_EQ(AlignRotate(1, 2, nullptr, ref.data(), exp.data(), w, h, 1, 0, 0, 0, &c0, &c1, &x0,
-                        &y0, &x1, &y1, refBits.data()),
+  ASSERT_EQ(AlignRotate(1, 2, nullptr, ref.data(), exp.data(), w, h, 1, 0, 0, 0, &c0, &c1, &x0, &y0, &x1, &y1,
+                        refBits.data()),
             MP_ALIGN_OK);
   EXPECT_GT(c1, c0);
   EXPECT_LT(Residual(exp, darkRef, w, 40, 40, w - 40, h - 40), before * 0.25);
@@ -154,17 +152,20 @@ TEST_F(AlignPasses, ZoomIsRecoveredAndTheCropTrimmed) {
   const auto ref = scene.Render(w, h, IdentityMap);
   const float cx = w * 0.5f, cy = h * 0.5f;
   // exposure((p - c) 1.05 + c) = reference(p).
-  auto exp = scene.Render(w, h, [&](float x, float y, float* sx, float* sy) {
-    *sx = (x - cx) / 1.05f + cx;
-    *sy = (y - cy) / 1.05f + cy;
-  }, 1.3f);
+  auto exp = scene.Render(
+      w, h,
+      [&](float x, float y, float* sx, float* sy) {
+        *sx = (x - cx) / 1.05f + cx;
+        *sy = (y - cy) / 1.05f + cy;
+      },
+      1.3f);
   const auto refBits = ReferenceBitmap(ref, w, h);
   const auto brightRef = scene.Render(w, h, IdentityMap, 1.3f);
   const double before = Residual(exp, brightRef, w, 40, 40, w - 40, h - 40);
   float c0 = 0, c1 = 0;
   int x0 = 0, y0 = 0, x1 = w, y1 = h;
-  ASSERT_EQ(AlignZoom(1, 3, nullptr, ref.data(), exp.data(), w, h, 1, 0, 0, 0, &c0, &c1, &x0, &y0,
-                      &x1, &y1, refBits.data()),
+  ASSERT_EQ(AlignZoom(1, 3, nullptr, ref.data(), exp.data(), w, h, 1, 0, 0, 0, &c0, &c1, &x0, &y0, &x1, &y1,
+                      refBits.data()),
             MP_ALIGN_OK);
   EXPECT_LT(Residual(exp, brightRef, w, 40, 40, w - 40, h - 40), before * 0.25);
   // Trimmed by trunc(0.025 x size) on each side, within one zoom step (0.005).
@@ -192,16 +193,21 @@ TEST_F(AlignPasses, TransformsWriteNothingOfTheWorkBufferIntoTheExposure) {
     float dx;
   };
   const Case cases[] = {
-      {"rotate", kRotate, 1.0f, a, 0.0f},      {"zoom in", kZoom, 1.05f, 0.0f, 0.0f},
-      {"zoom out", kZoom, 1.0f / 1.05f, 0.0f, 0.0f}, {"shift", kShift, 1.0f, 0.0f, 5.0f},
+      {"rotate", kRotate, 1.0f, a, 0.0f},
+      {"zoom in", kZoom, 1.05f, 0.0f, 0.0f},
+      {"zoom out", kZoom, 1.0f / 1.05f, 0.0f, 0.0f},
+      {"shift", kShift, 1.0f, 0.0f, 5.0f},
   };
   for (const Case& c : cases)
     for (int interpolate = 0; interpolate <= 1; ++interpolate) {
-      auto exp = scene.Render(w, h, [&](float x, float y, float* sx, float* sy) {
-        const float dx = (x - cx) / c.zoom, dy = (y - cy) / c.zoom;
-        *sx = cx + dx * std::cos(c.angle) + dy * std::sin(c.angle) - c.dx;
-        *sy = cy - dx * std::sin(c.angle) + dy * std::cos(c.angle);
-      }, 0.8f);
+      auto exp = scene.Render(
+          w, h,
+          [&](float x, float y, float* sx, float* sy) {
+            const float dx = (x - cx) / c.zoom, dy = (y - cy) / c.zoom;
+            *sx = cx + dx * std::cos(c.angle) + dy * std::sin(c.angle) - c.dx;
+            *sy = cy - dx * std::sin(c.angle) + dy * std::cos(c.angle);
+          },
+          0.8f);
       const auto before = exp;
       std::vector<uint8_t> work(size_t(w) * size_t(h) * 8, 0xA5);
       float c0 = 0, c1 = 0;
@@ -254,8 +260,8 @@ TEST_F(AlignPasses, MeshLowersTheResidualOfALocalWarp) {
   const auto refBits = ReferenceBitmap(ref, w, h);
   const double before = Residual(exp, darkRef, w, 20, 20, w - 20, h - 20);
   float c0 = 0, c1 = 0;
-  ASSERT_EQ(MP_AlignScrollPass(4, nullptr, ref.data(), exp.data(), w, h, 1, 0.5f, 1.0f, 10, 0.9f,
-                               &c0, &c1, refBits.data()),
+  ASSERT_EQ(MP_AlignScrollPass(4, nullptr, ref.data(), exp.data(), w, h, 1, 0.5f, 1.0f, 10, 0.9f, &c0, &c1,
+                               refBits.data()),
             MP_ALIGN_OK);
   EXPECT_GT(c1, c0);
   EXPECT_LT(Residual(exp, darkRef, w, 20, 20, w - 20, h - 20), before * 0.8);

@@ -41,10 +41,8 @@ TEST_F(DeGhostTest, IdenticalExposuresLeaveTheMapsAtZero) {
     const auto img = Frame(40, 1.0f);
     std::vector<uint8_t> ref(size_t(w * h));
     float m45 = 0, m55 = 0;
-    if (local)
-      MP_CalcDeGhostLocalMTB(img.data(), ref.data(), w, h, &m45, &m55);
-    else
-      MP_CalcDeGhostMTB(img.data(), ref.data(), w, h, &m45, &m55);
+    if (local) MP_CalcDeGhostLocalMTB(img.data(), ref.data(), w, h, &m45, &m55);
+    else MP_CalcDeGhostMTB(img.data(), ref.data(), w, h, &m45, &m55);
     EXPECT_LT(m45, m55);
     std::vector<int16_t> pm(size_t(w * h), 0), fm(size_t(fw * fh), 0);
     EXPECT_EQ(DeGhost(w, h, fw, fh, img.data(), ref.data(), pm.data(), fm.data(), 0.5f, 0.5f, 0.0f, 0), 0);

@@ -23,10 +23,18 @@ template <int M>
 int Pyramid(int w, int h, uint16_t* s, uint16_t* d, int a, int b, MP_Params* p) {
   return MP_CalcFocusStackWeightsPyramid(M, w, h, s, d, a, b, p);
 }
-const DriverFn kFocus[] = {&MP_calcPixelHDRfocusstackpsflum, &MP_calcPixelHDRfocusstackpsfrgb,
-                           &MP_calcPixelHDRfocusstacklin,    &MP_calcPixelHDRfocusstacklum,
-                           &Single<0>, &Single<1>, &Single<2>, &Single<3>,
-                           &Pyramid<0>, &Pyramid<1>, &Pyramid<2>, &Pyramid<3>};
+const DriverFn kFocus[] = {&MP_calcPixelHDRfocusstackpsflum,
+                           &MP_calcPixelHDRfocusstackpsfrgb,
+                           &MP_calcPixelHDRfocusstacklin,
+                           &MP_calcPixelHDRfocusstacklum,
+                           &Single<0>,
+                           &Single<1>,
+                           &Single<2>,
+                           &Single<3>,
+                           &Pyramid<0>,
+                           &Pyramid<1>,
+                           &Pyramid<2>,
+                           &Pyramid<3>};
 
 std::unique_ptr<MP_Params> FBlock(float weight, float strength) {
   auto p = Block();

@@ -21,8 +21,7 @@ struct HdrScene {
     std::uniform_real_distribution<float> u(0.0f, 1.0f);
     const float side = std::fmax(width, height);
     for (int i = 0; i < count; ++i)
-      blobs.push_back({u(rng) * width, u(rng) * height, side * (0.01f + 0.05f * u(rng)),
-                       (u(rng) - 0.4f) * 1.2f});
+      blobs.push_back({u(rng) * width, u(rng) * height, side * (0.01f + 0.05f * u(rng)), (u(rng) - 0.4f) * 1.2f});
   }
 
   // Brightness 0..1 at a scene position.

@@ -24,7 +24,9 @@ TEST(SignedMaps, BoxBlurShiftsBeforeItMultiplies) {
     float radius, passes;
     int16_t expected;
   };
-  const Case cases[] = {{1000, 3, 1, 950}, {-100, 3, 1, -147}, {1000, 0.5f, 1, 1000},
+  const Case cases[] = {{1000, 3, 1, 950},
+                        {-100, 3, 1, -147},
+                        {1000, 0.5f, 1, 1000},
                         {1000, 6, 2, int16_t(((((950 * 7) >> 8) * 9362 >> 8) * 7 >> 8) * 9362 >> 8)}};
   for (const Case& c : cases) {
     std::vector<int16_t> map(20 * 12, c.value);
@@ -38,9 +40,9 @@ TEST(SignedMaps, ZoomAveragesABoxAtEachCellsFirstPixel) {
   for (int y = 0; y < 12; ++y)
     for (int x = 0; x < 16; ++x) src[size_t(y * 16 + x)] = int16_t(x + 100 * y);
   MP_zoomSigned16MapRect(4, 3, 4, 16, 12, 0, 0, 16, 12, src.data(), dst.data());
-  EXPECT_EQ(dst[0], 1 + 100 * 1);       // rows and columns 0 .. 2
-  EXPECT_EQ(dst[1], 4 + 100 * 1);       // columns 2 .. 6
-  EXPECT_EQ(dst[4 + 2], 8 + 100 * 4);   // rows 2 .. 6, columns 6 .. 10
+  EXPECT_EQ(dst[0], 1 + 100 * 1);                                              // rows and columns 0 .. 2
+  EXPECT_EQ(dst[1], 4 + 100 * 1);                                              // columns 2 .. 6
+  EXPECT_EQ(dst[4 + 2], 8 + 100 * 4);                                          // rows 2 .. 6, columns 6 .. 10
   MP_zoomSigned16MapRect(4, 3, 4, 16, 12, 0, 0, 16, 12, nullptr, dst.data());  // no source: nothing
 }
 

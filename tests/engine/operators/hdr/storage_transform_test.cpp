@@ -28,7 +28,9 @@ TEST(StorageTransform, ExactModesRoundTrip) {
     const auto original = Noise(13, 11, unsigned(mode) + 1);
     auto img = original;
     EXPECT_EQ(MP_CompressPrepareRGB16(img.data(), 13, 11, mode), mode);
-    if (mode != 0) { EXPECT_NE(img, original); }
+    if (mode != 0) {
+      EXPECT_NE(img, original);
+    }
     EXPECT_TRUE(MP_CompressRestoreRGB16(img.data(), 13, 11, mode));
     EXPECT_EQ(img, original) << mode;
   }
@@ -110,35 +112,39 @@ TEST(ToneCurves, GammaGainAndTheGainMeasure) {
   EXPECT_EQ(t[5957 * 3], 65527);
   MP_UI_SetLuminanceWeights(0.3333f, 0.3334f, 0.3333f);
   const std::vector<uint16_t> white(30, 65535);
-  EXPECT_FLOAT_EQ(MP_GetAverageLuminanceWithGain(10, 1, white.data(), Curve(0.5f, 0.5f).get()),
-                  4095.0f / 4096.0f);
+  EXPECT_FLOAT_EQ(MP_GetAverageLuminanceWithGain(10, 1, white.data(), Curve(0.5f, 0.5f).get()), 4095.0f / 4096.0f);
 }
 
 TEST(ExposureMatching, GammaMovesTheAverageToTheTarget) {
   MP_UI_SetLuminanceWeights(0.3f, 0.59f, 0.11f);
   const HdrScene scene{96.0f, 64.0f};
   const auto full0 = scene.Render(96, 64, IdentityMap, 0.5f);
-  const auto prev0 = scene.Render(48, 32, [](float x, float y, float* sx, float* sy) {
-    *sx = x * 2.0f;
-    *sy = y * 2.0f;
-  }, 0.5f);
+  const auto prev0 = scene.Render(
+      48, 32,
+      [](float x, float y, float* sx, float* sy) {
+        *sx = x * 2.0f;
+        *sy = y * 2.0f;
+      },
+      0.5f);
   const float current = MP_UI_GetAverageLuminanceExact(48, 32, prev0.data());
   auto full = full0, prev = prev0;
-  ASSERT_EQ(MP_MatchExposureGamma(96, 64, 48, 32, current, current, full.data(), full.data(),
-                                  prev.data(), prev.data()), 0);
+  ASSERT_EQ(
+      MP_MatchExposureGamma(96, 64, 48, 32, current, current, full.data(), full.data(), prev.data(), prev.data()),
+      0);
   EXPECT_EQ(full, full0);
   const float target = current + 0.15f;
-  ASSERT_EQ(MP_MatchExposureGamma(96, 64, 48, 32, current, target, full.data(), full.data(),
-                                  prev.data(), prev.data()), 0);
+  ASSERT_EQ(
+      MP_MatchExposureGamma(96, 64, 48, 32, current, target, full.data(), full.data(), prev.data(), prev.data()),
+      0);
   EXPECT_NEAR(MP_UI_GetAverageLuminanceExact(48, 32, prev.data()), target, 0.02f);
   EXPECT_GT(MP_UI_GetAverageLuminanceExact(96, 64, full.data()), current + 0.1f);
 
   auto levels = full0, lprev = prev0;
-  ASSERT_EQ(MP_MatchExposureLevels(96, 64, 48, 32, current, current + 0.0008f, levels.data(),
-                                   nullptr, lprev.data()), 0);
+  ASSERT_EQ(
+      MP_MatchExposureLevels(96, 64, 48, 32, current, current + 0.0008f, levels.data(), nullptr, lprev.data()), 0);
   EXPECT_EQ(levels, full0);
-  ASSERT_EQ(MP_MatchExposureLevels(96, 64, 48, 32, current, current * 0.5f, levels.data(),
-                                   nullptr, lprev.data()), 0);
+  ASSERT_EQ(MP_MatchExposureLevels(96, 64, 48, 32, current, current * 0.5f, levels.data(), nullptr, lprev.data()),
+            0);
   EXPECT_NEAR(MP_UI_GetAverageLuminanceExact(48, 32, lprev.data()), current * 0.5f, 0.02f);
 }
 

@@ -31,8 +31,7 @@ TEST_F(ThresholdBitmap, ClassesFollowThePercentiles) {
     int size;
     int classAt[5];  // at pixels 0, 20, 55, 90, 99
   };
-  const Case cases[] = {{2, {0, 0, 0, 0, 1}}, {4, {0, 1, 2, 3, 3}}, {6, {0, 1, 3, 5, 5}},
-                        {3, {0, 1, 2, 3, 3}}};
+  const Case cases[] = {{2, {0, 0, 0, 0, 1}}, {4, {0, 1, 2, 3, 3}}, {6, {0, 1, 3, 5, 5}}, {3, {0, 1, 2, 3, 3}}};
   const int at[5] = {0, 20, 55, 90, 99};
   for (const Case& c : cases) {
     MP_UI_SetAlignMTBSize(c.size);

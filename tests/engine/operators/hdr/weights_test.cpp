@@ -22,13 +22,20 @@ struct Named {
   DriverFn fn;
 };
 const Named kWeights[] = {
-    {"average", &MP_calcPixelHDRaverage},           {"entropy", &MP_calcPixelFastHDRentropy},
-    {"maxentropy", &MP_calcPixelFastHDRmaxentropy}, {"absdist", &MP_calcPixelFastHDRabsdist},
-    {"rgbabsdist", &MP_calcPixelFastHDRrgbabsdist}, {"distance", &MP_calcPixelFastHDRdistance},
-    {"rgrbgb", &MP_calcPixelFastHDRrgrbgb},         {"detail", &MP_calcPixelHDRdetail},
-    {"rgbdetail", &MP_calcPixelHDRrgbdetail},       {"linear", &MP_calcPixelHDRlinear},
-    {"lumrgb", &MP_calcPixelHDRlumrgb},             {"loglinear", &MP_calcPixelHDRloglinear},
-    {"quadric", &MP_calcPixelHDRquadriclinear},     {"satlig", &MP_calcPixelHDRsatlig},
+    {"average", &MP_calcPixelHDRaverage},
+    {"entropy", &MP_calcPixelFastHDRentropy},
+    {"maxentropy", &MP_calcPixelFastHDRmaxentropy},
+    {"absdist", &MP_calcPixelFastHDRabsdist},
+    {"rgbabsdist", &MP_calcPixelFastHDRrgbabsdist},
+    {"distance", &MP_calcPixelFastHDRdistance},
+    {"rgrbgb", &MP_calcPixelFastHDRrgrbgb},
+    {"detail", &MP_calcPixelHDRdetail},
+    {"rgbdetail", &MP_calcPixelHDRrgbdetail},
+    {"linear", &MP_calcPixelHDRlinear},
+    {"lumrgb", &MP_calcPixelHDRlumrgb},
+    {"loglinear", &MP_calcPixelHDRloglinear},
+    {"quadric", &MP_calcPixelHDRquadriclinear},
+    {"satlig", &MP_calcPixelHDRsatlig},
     {"lumentropy", &MP_calcPixelHDRlumentropy},
 };
 
@@ -120,8 +127,8 @@ TEST(HDRWeights, PerValueWorkedValues) {
 
 TEST(HDRWeights, FlatImagesGiveTheSmallestWeightExceptTheEntropy) {
   const Image flat = Flat(15, 12, 30000, 30000, 30000);
-  const Named flatOnes[] = {{"detail", &MP_calcPixelHDRdetail},   {"rgbdetail", &MP_calcPixelHDRrgbdetail},
-                            {"linear", &MP_calcPixelHDRlinear},   {"lumrgb", &MP_calcPixelHDRlumrgb},
+  const Named flatOnes[] = {{"detail", &MP_calcPixelHDRdetail},         {"rgbdetail", &MP_calcPixelHDRrgbdetail},
+                            {"linear", &MP_calcPixelHDRlinear},         {"lumrgb", &MP_calcPixelHDRlumrgb},
                             {"quadric", &MP_calcPixelHDRquadriclinear}, {"satlig", &MP_calcPixelHDRsatlig}};
   for (const Named& op : flatOnes)
     for (float radius : {0.0f, 0.1f}) {

@@ -70,8 +70,7 @@ TEST(Yeartime, TheYearEndsWhereItBegins) {
     Layer(p.get(), 1, 0, 50);
     return p;
   });
-  for (size_t i = 0; i < src.size(); ++i)
-    ASSERT_NEAR(int(half[i]), (int(src[i]) + int(summer[i])) / 2, 2) << i;
+  for (size_t i = 0; i < src.size(); ++i) ASSERT_NEAR(int(half[i]), (int(src[i]) + int(summer[i])) / 2, 2) << i;
 }
 
 }  // namespace

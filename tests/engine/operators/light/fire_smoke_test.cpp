@@ -177,10 +177,8 @@ TEST(FireSmoke, WidePicturesGiveTheSameResultForAnyThreadCount) {
       MP_SetEngineThreadCount(threads);
       Image dst(src.size());
       auto p = Block();
-      if (c.smoke)
-        SmokeRows(p.get(), 1.0f, 0.3f);
-      else
-        FireRows(p.get(), 0.0f, 100);
+      if (c.smoke) SmokeRows(p.get(), 1.0f, 0.3f);
+      else FireRows(p.get(), 0.0f, 100);
       EXPECT_EQ(Apply(src, dst, W, H, p.get(), c.driver), MP_SUCCESS);
       return dst;
     };

@@ -37,8 +37,7 @@ TEST(Flash, TheSameParametersGiveTheSameFlash) {
 
 TEST(Flash, NoStreakForNoLengthOrNoIntensity) {
   const Image src = Textured(W, H, 6);
-  const BlockMaker cases[] = {FlashRows(1.0f, 0.4f, 0.4f, 0.4f, 0.4f),
-                              FlashRows(0.0005f, 0.2f, 0.0f, 0.7f, 1.0f)};
+  const BlockMaker cases[] = {FlashRows(1.0f, 0.4f, 0.4f, 0.4f, 0.4f), FlashRows(0.0005f, 0.2f, 0.0f, 0.7f, 1.0f)};
   for (const BlockMaker& mk : cases) {
     int rc = -5;
     const Image out = RunSep(&MP_calcPixelFlash, src, W, H, mk, 4, &rc);
@@ -71,10 +70,8 @@ TEST(Stars, TheFieldIsTheSameOnEveryRunAndOnlyInTheSky) {
     for (int x = 0; x < W; ++x)
       for (int c = 0; c < 3; ++c) {
         const size_t i = (size_t(y) * W + x) * 3 + c;
-        if (y >= H / 2)
-          ASSERT_EQ(a[i], src[i]) << "below the horizon";
-        else
-          sky += std::abs(int(a[i]) - int(src[i]));
+        if (y >= H / 2) ASSERT_EQ(a[i], src[i]) << "below the horizon";
+        else sky += std::abs(int(a[i]) - int(src[i]));
       }
   EXPECT_GT(sky, 1e5);
 }

@@ -63,11 +63,14 @@ TEST(Snow, FlakesBrightenAndLargePreviewScalesStayInTheTable) {
   EXPECT_GT(MeanAbsDiff(a, src), 100.0);
   int rc = -5;
   // Small flakes, so that the full table draws quickly.
-  const Image big = RunSep(&MP_calcPixelSnow, src, W, H, [] {
-    auto p = SnowRows(1.0f, 4.0f, 0.0005f)();
-    p->p[1][0] = 0.0f;
-    return p;
-  }, 4, &rc);
+  const Image big = RunSep(
+      &MP_calcPixelSnow, src, W, H,
+      [] {
+        auto p = SnowRows(1.0f, 4.0f, 0.0005f)();
+        p->p[1][0] = 0.0f;
+        return p;
+      },
+      4, &rc);
   EXPECT_EQ(rc, MP_SUCCESS);
   EXPECT_GT(MeanAbsDiff(big, src), MeanAbsDiff(a, src));
 }

@@ -57,7 +57,7 @@ TEST(Reflection, NoIntensityOrAHorizonAtTheBottomLeavesThePicture) {
       return p;
     });
     ASSERT_EQ(src.size(), size_t(W) * H * 3);
-        ASSERT_EQ(out.size(), src.size());
+    ASSERT_EQ(out.size(), src.size());
     for (size_t i = 0; i < src.size(); ++i) ASSERT_NEAR(int(out[i]), int(src[i]), 1) << c[0] << " " << i;
   }
 }

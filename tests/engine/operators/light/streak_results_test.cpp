@@ -47,21 +47,27 @@ TEST(StreakResults, OperatorsGiveThePinnedPictureForEveryThreadCount) {
   };
   const Case cases[] = {
       // Kirlian re-pinned when its walk took fixed-point positions and steps.
-      {"kirlian straight", &MP_calcPixelKirlian, {0.4f, 0.5f, 0.6f, 0.3f, 1.0f, 0.5f, 0.0f}, 0xe072961733c2e360ull},
+      {"kirlian straight",
+       &MP_calcPixelKirlian,
+       {0.4f, 0.5f, 0.6f, 0.3f, 1.0f, 0.5f, 0.0f},
+       0xe072961733c2e360ull},
       {"kirlian curved", &MP_calcPixelKirlian, {0.4f, 0.5f, 0.6f, 0.3f, 0.2f, 0.8f, 0.3f}, 0x218c0568c8b7cf35ull},
       {"fire", &MP_calcPixelFire, {0.3f, 0.6f, 0.7f, 0.4f, 0.7f, 0.4f}, 0xad9d9b90c1e879c9ull},
       {"smoke", &MP_calcPixelSmoke, {0.2f, 0.0f, 0.8f, 0.3f, 0.5f, 0.6f, 0.3f}, 0x61aebc1987f538efull},
   };
   for (const Case& c : cases) {
     for (int threads : {1, 3, 8}) {
-      const Image out = RunSep(c.driver, src, W, H, [&] {
-        auto p = Block();
-        for (size_t k = 0; k < c.rows.size(); ++k) p->p[k][0] = c.rows[k];
-        p->p[7][2] = 1.0f, p->p[7][3] = 0.7f, p->p[7][4] = 0.3f;
-        Layer(p.get(), 8, 0, 100);
-        Kernel(p.get());
-        return p;
-      }, threads);
+      const Image out = RunSep(
+          c.driver, src, W, H,
+          [&] {
+            auto p = Block();
+            for (size_t k = 0; k < c.rows.size(); ++k) p->p[k][0] = c.rows[k];
+            p->p[7][2] = 1.0f, p->p[7][3] = 0.7f, p->p[7][4] = 0.3f;
+            Layer(p.get(), 8, 0, 100);
+            Kernel(p.get());
+            return p;
+          },
+          threads);
       EXPECT_EQ(Fnv(out), c.want) << c.name << ", " << threads << " threads";
     }
   }
@@ -82,13 +88,20 @@ TEST(StreakResults, FireAndSmokeOnEveryShapeGiveThePinnedPicture) {
   const std::vector<float> fire = {0.3f, 0.6f, 0.7f, 0.4f, 0.5f, 0.4f};
   const std::vector<float> smoke = {0.2f, 0.0f, 0.8f, 0.3f, 0.5f, 0.6f, 0.3f};
   const Case cases[] = {
-      {"fire", &MP_calcPixelFire, 1, 97, 0xb5c1f76db339482aull}, {"fire", &MP_calcPixelFire, 97, 1, 0xe01e49d2b123521dull},
-      {"fire", &MP_calcPixelFire, 2, 131, 0xbf98983f27d673efull}, {"fire", &MP_calcPixelFire, 131, 3, 0xb49e8e9eeb3b3edull},
-      {"fire", &MP_calcPixelFire, 33, 64, 0xb488743feb19e9e0ull}, {"fire", &MP_calcPixelFire, 70, 129, 0x76c8a56fa31d4d5full},
-      {"smoke", &MP_calcPixelSmoke, 1, 97, 0xfa4fd5e624da124dull}, {"smoke", &MP_calcPixelSmoke, 97, 1, 0x57d952c9bffaf0a5ull},
-      {"smoke", &MP_calcPixelSmoke, 2, 131, 0xfd8e807e82c0ef2ull}, {"smoke", &MP_calcPixelSmoke, 4, 300, 0x1e187a2ce7538118ull},
-      {"smoke", &MP_calcPixelSmoke, 9, 157, 0x3bae8606d4756f49ull}, {"smoke", &MP_calcPixelSmoke, 131, 3, 0xa194feeb800bb6e3ull},
-      {"smoke", &MP_calcPixelSmoke, 33, 64, 0xcdfbe4f0b8e6d5f7ull}, {"smoke", &MP_calcPixelSmoke, 70, 129, 0x691a40591bed6b8cull},
+      {"fire", &MP_calcPixelFire, 1, 97, 0xb5c1f76db339482aull},
+      {"fire", &MP_calcPixelFire, 97, 1, 0xe01e49d2b123521dull},
+      {"fire", &MP_calcPixelFire, 2, 131, 0xbf98983f27d673efull},
+      {"fire", &MP_calcPixelFire, 131, 3, 0xb49e8e9eeb3b3edull},
+      {"fire", &MP_calcPixelFire, 33, 64, 0xb488743feb19e9e0ull},
+      {"fire", &MP_calcPixelFire, 70, 129, 0x76c8a56fa31d4d5full},
+      {"smoke", &MP_calcPixelSmoke, 1, 97, 0xfa4fd5e624da124dull},
+      {"smoke", &MP_calcPixelSmoke, 97, 1, 0x57d952c9bffaf0a5ull},
+      {"smoke", &MP_calcPixelSmoke, 2, 131, 0xfd8e807e82c0ef2ull},
+      {"smoke", &MP_calcPixelSmoke, 4, 300, 0x1e187a2ce7538118ull},
+      {"smoke", &MP_calcPixelSmoke, 9, 157, 0x3bae8606d4756f49ull},
+      {"smoke", &MP_calcPixelSmoke, 131, 3, 0xa194feeb800bb6e3ull},
+      {"smoke", &MP_calcPixelSmoke, 33, 64, 0xcdfbe4f0b8e6d5f7ull},
+      {"smoke", &MP_calcPixelSmoke, 70, 129, 0x691a40591bed6b8cull},
   };
   for (const Case& c : cases) {
     const Image src = Textured(c.w, c.h, 3, 6000);

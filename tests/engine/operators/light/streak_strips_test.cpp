@@ -25,7 +25,12 @@ struct ZigzagWalk {
 
   bool Start(uint32_t x, uint32_t y, State& st) const {
     if ((x * 7 + y * 3) % 5 == 1) return false;
-    st = {int(x), int(y), int((x + y) % 5) - 2, int((x * 3 + y) % 27) - 13, 0, 3 + int((x + 2 * y) % 40),
+    st = {int(x),
+          int(y),
+          int((x + y) % 5) - 2,
+          int((x * 3 + y) % 27) - 13,
+          0,
+          3 + int((x + 2 * y) % 40),
           int(y) * width + int(x) + 1};
     return true;
   }

@@ -27,11 +27,16 @@ struct LookCase {
   int layerRow;
 };
 const LookCase kLooks[] = {
-    {"Buttercream", &MP_calcPixelStyleButtercream, 4}, {"Holga", &MP_calcPixelStyleHolga, 4},
-    {"Orton", &MP_calcPixelStyleOrton, 3},             {"Lomo", &MP_calcPixelStyleLomo, 4},
-    {"Dragan", &MP_calcPixelStyleDragan, 4},           {"LithPrint", &MP_calcPixelStyleLithPrint, 4},
-    {"Infrared", &MP_calcPixelStyleInfrared, 3},       {"HighKey", &MP_calcPixelStyleHighKey, 5},
-    {"LowKey", &MP_calcPixelStyleLowKey, 4},           {"Cross", &MP_calcPixelStyleCross, 6},
+    {"Buttercream", &MP_calcPixelStyleButtercream, 4},
+    {"Holga", &MP_calcPixelStyleHolga, 4},
+    {"Orton", &MP_calcPixelStyleOrton, 3},
+    {"Lomo", &MP_calcPixelStyleLomo, 4},
+    {"Dragan", &MP_calcPixelStyleDragan, 4},
+    {"LithPrint", &MP_calcPixelStyleLithPrint, 4},
+    {"Infrared", &MP_calcPixelStyleInfrared, 3},
+    {"HighKey", &MP_calcPixelStyleHighKey, 5},
+    {"LowKey", &MP_calcPixelStyleLowKey, 4},
+    {"Cross", &MP_calcPixelStyleCross, 6},
     {"IndianSummer", &MP_calcPixelStyleIndianSummer, 5},
 };
 
@@ -128,7 +133,7 @@ TEST(IndianSummer, HuePassKeepsBlueGreyAndPixelsOutsideTheWindow) {
     bool kept;
   };
   const Px cases[] = {
-      {{1000, 2000, 60000}, true},   // blue largest
+      {{1000, 2000, 60000}, true},    // blue largest
       {{30000, 20000, 30000}, true},  // blue ties the largest
       {{30000, 31000, 30500}, true},  // near grey
       {{60000, 30000, 0}, true},      // hue 30: outside 50..130 (no V or S shift either)

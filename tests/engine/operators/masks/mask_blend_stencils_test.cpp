@@ -19,7 +19,7 @@ TEST(MaskBlendImages, BlendsByTheMaskInFourteenBits) {
     for (int c = 0; c < 3; ++c) EXPECT_EQ(after[size_t(3 * i + c)], expected) << i;
   }
   EXPECT_EQ(after[0], (50000u * 16383u + 10000u) >> 14);  // a full mask keeps almost all of it
-  EXPECT_EQ(after[3], 10000);                              // an empty mask restores the image
+  EXPECT_EQ(after[3], 10000);                             // an empty mask restores the image
   // Missing planes change nothing.
   std::vector<uint16_t> copy = after;
   MP_MaskBlendImages(w, h, nullptr, after.data(), mask.data());
@@ -48,7 +48,8 @@ TEST(ApplyStencils, CopiesDiscsFromSourceToTargetAndSkipsStencilsOutsideThePictu
   MP_ApplyStencils(1, &tx, &ty, &r, &sx, &sy, w, h, img.data(), img.data());
   EXPECT_EQ(px(img, 10, 10), px(original, 30, 10));
   const uint32_t w2 = uint32_t((1.0f - (4.0f / 25.0f) * (4.0f / 25.0f)) * 4096.0f);
-  EXPECT_EQ(px(img, 12, 10), (uint32_t(px(original, 32, 10)) * w2 + uint32_t(px(original, 12, 10)) * (4096 - w2)) >> 12);
+  EXPECT_EQ(px(img, 12, 10),
+            (uint32_t(px(original, 32, 10)) * w2 + uint32_t(px(original, 12, 10)) * (4096 - w2)) >> 12);
   EXPECT_EQ(px(img, 15, 10), px(original, 15, 10));  // d = R: outside
 
   // Any coordinate outside 0..1 skips the stencil; a count below 1 or a missing list does nothing.

@@ -85,8 +85,8 @@ TEST_F(MaskOperators, DefaultsLeaveTheImageAndWriteStretchedMasks) {
 TEST_F(MaskOperators, UniformImageGivesAConstantMask) {
   const Image src = Flat(W, H, 20000, 30000, 40000);
   Image dst(src.size());
-  for (MP_OperatorDriver d : {&MP_calcPixelMaskDetail, &MP_calcPixelMaskLuminance, &MP_calcPixelMaskColor,
-                              &MP_calcPixelMaskChannelG}) {
+  for (MP_OperatorDriver d :
+       {&MP_calcPixelMaskDetail, &MP_calcPixelMaskLuminance, &MP_calcPixelMaskColor, &MP_calcPixelMaskChannelG}) {
     auto p = Std(0.7f, 0.0f, 0.0f, 0.1f);
     ASSERT_EQ(Run(d, src, dst, p.get()), MP_SUCCESS);
     const Plane g = G2();

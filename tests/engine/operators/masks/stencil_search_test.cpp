@@ -27,8 +27,8 @@ TEST(StencilQuality, LevelsOfTheTableAndOthersUnchanged) {
     int level, samples;
     float outer, density;
   };
-  const Row rows[] = {{0, 3, 1.0f, 0.2f},  {-4, 3, 1.0f, 0.2f}, {100, 3, 1.0f, 0.2f}, {1, 5, 1.0f, 0.25f},
-                      {2, 7, 1.0f, 0.3f},  {3, 9, 1.1f, 0.35f}, {4, 11, 1.2f, 0.4f},  {99, 2, 1.0f, 0.1f}};
+  const Row rows[] = {{0, 3, 1.0f, 0.2f}, {-4, 3, 1.0f, 0.2f}, {100, 3, 1.0f, 0.2f}, {1, 5, 1.0f, 0.25f},
+                      {2, 7, 1.0f, 0.3f}, {3, 9, 1.1f, 0.35f}, {4, 11, 1.2f, 0.4f},  {99, 2, 1.0f, 0.1f}};
   for (const Row& r : rows) {
     MP_SetStencilQuality(r.level);
     EXPECT_EQ(MP_StencilQualitySettings.samples, r.samples) << r.level;
@@ -48,7 +48,8 @@ Image WithDuplicate(int w, int h) {
   for (auto& v : im) v = uint16_t(rng() & 0xFFFF);
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x)
-      for (int c = 0; c < 3; ++c) im[(size_t(8 + y) * w + 60 + x) * 3 + c] = im[(size_t(40 + y) * w + 12 + x) * 3 + c];
+      for (int c = 0; c < 3; ++c)
+        im[(size_t(8 + y) * w + 60 + x) * 3 + c] = im[(size_t(40 + y) * w + 12 + x) * 3 + c];
   return im;
 }
 
@@ -223,9 +224,9 @@ TEST(StencilFindBestMatch, EqualsTheSearchByDefinition) {
     float tx[2], ty[2], r[2];
   } cases[] = {
       {1, 1, 0, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.08f, 0.0f}},
-      {0, 2, 1, {0.3f, 0.05f}, {0.6f, 0.1f}, {0.05f, 0.1f}},    // target at the border: partial rays
-      {3, 2, 0, {0.9f, 0.4f}, {0.2f, 0.5f}, {0.1f, 0.06f}},     // outer samples beyond the radius
-      {4, 0, 0, {1.0f, 0.0f}, {1.0f, 0.0f}, {0.12f, 0.0f}},     // the corner; no exclusion
+      {0, 2, 1, {0.3f, 0.05f}, {0.6f, 0.1f}, {0.05f, 0.1f}},  // target at the border: partial rays
+      {3, 2, 0, {0.9f, 0.4f}, {0.2f, 0.5f}, {0.1f, 0.06f}},   // outer samples beyond the radius
+      {4, 0, 0, {1.0f, 0.0f}, {1.0f, 0.0f}, {0.12f, 0.0f}},   // the corner; no exclusion
       {2, 1, 0, {0.25f, 0.0f}, {0.75f, 0.0f}, {0.15f, 0.0f}},
   };
   for (const Case& c : cases) {
@@ -307,24 +308,27 @@ TEST(StencilFindBestMatch, FastSearchChoosesWhatTheExhaustiveSearchChooses) {
     const char* name;
     Photo p;
   };
-  const Pic pics[] = {{"noise", Generated("noise", 150, 110)},   {"tiles", Generated("tiles", 160, 120)},
-                      {"flat", Generated("flat", 90, 70)},       {"stripes", Generated("stripes", 120, 80)},
-                      {"grace_hopper.jpg", LoadPhoto("grace_hopper.jpg")}, {"camera.png", LoadPhoto("camera.png")}};
+  const Pic pics[] = {{"noise", Generated("noise", 150, 110)},
+                      {"tiles", Generated("tiles", 160, 120)},
+                      {"flat", Generated("flat", 90, 70)},
+                      {"stripes", Generated("stripes", 120, 80)},
+                      {"grace_hopper.jpg", LoadPhoto("grace_hopper.jpg")},
+                      {"camera.png", LoadPhoto("camera.png")}};
   struct Case {
     int level, count, index;
     float scale;
     float tx[3], ty[3], r[3];
   };
   const Case cases[] = {
-      {1, 1, 0, 1.0f, {0.5f}, {0.5f}, {0.05f}},                                  // the painter's settings
+      {1, 1, 0, 1.0f, {0.5f}, {0.5f}, {0.05f}},                                        // the painter's settings
       {1, 3, 2, 1.0f, {0.3f, 0.7f, 0.55f}, {0.3f, 0.6f, 0.4f}, {0.1f, 0.08f, 0.04f}},  // two other discs blocked
-      {0, 1, 0, 1.0f, {0.02f}, {0.97f}, {0.05f}},                                // target at the border
-      {4, 1, 0, 1.0f, {1.0f}, {0.0f}, {0.06f}},                                  // the corner; rays past the radius
-      {3, 0, 0, 1.0f, {0.4f}, {0.6f}, {0.07f}},                                  // no disc blocked: itself
-      {2, 1, 0, 1.0f, {0.6f}, {0.3f}, {0.004f}},                                 // below two pixels
-      {1, 1, 0, 1.0f, {0.5f}, {0.5f}, {0.4f}},                                   // few candidates
+      {0, 1, 0, 1.0f, {0.02f}, {0.97f}, {0.05f}},                                      // target at the border
+      {4, 1, 0, 1.0f, {1.0f}, {0.0f}, {0.06f}},   // the corner; rays past the radius
+      {3, 0, 0, 1.0f, {0.4f}, {0.6f}, {0.07f}},   // no disc blocked: itself
+      {2, 1, 0, 1.0f, {0.6f}, {0.3f}, {0.004f}},  // below two pixels
+      {1, 1, 0, 1.0f, {0.5f}, {0.5f}, {0.4f}},    // few candidates
       {99, 1, 0, 1.0f, {0.45f}, {0.55f}, {0.03f}},
-      {1, 1, 0, 0.5f, {0.5f}, {0.45f}, {0.05f}},                                 // the reduced picture
+      {1, 1, 0, 0.5f, {0.5f}, {0.45f}, {0.05f}},  // the reduced picture
   };
   const MP_CpuLevel levels[] = {MP_CpuLevel::Portable, MP_CpuLevel::Sse2, MP_CpuLevel::Avx2};
   for (const Pic& pic : pics) {

@@ -126,8 +126,10 @@ TEST(Paintbrush, StrokesTakeTheMeanColourUnderTheirMask) {
 TEST(AquaPaintbrush, PaintsOntoWhiteIndependentOfTheBands) {
   InstallBrush(770, 32);
   const Image src = Textured(40, 30, 3, 4000);
-  const Image one = RunSep(&MP_calcPixelAquaPaintbrush, src, 40, 30, [] { return AquaBlock(); }, 1);
-  const Image many = RunSep(&MP_calcPixelAquaPaintbrush, src, 40, 30, [] { return AquaBlock(); }, 5);
+  const Image one = RunSep(
+      &MP_calcPixelAquaPaintbrush, src, 40, 30, [] { return AquaBlock(); }, 1);
+  const Image many = RunSep(
+      &MP_calcPixelAquaPaintbrush, src, 40, 30, [] { return AquaBlock(); }, 5);
   EXPECT_EQ(one, many);
   EXPECT_NE(one, src);
   ReleaseSlots(770, 1);

@@ -61,7 +61,7 @@ TEST(LightPaint, EdgesGlowAndTheGlowSpreads) {
   const Image wide = RunDriver(&MP_calcPixelLightPaint, src, w, h, ten.get());
   const size_t edge = (size_t(4) * w + w / 2) * 3, far = (size_t(4) * w + w / 2 + 8) * 3;
   EXPECT_GT(near[edge], src[edge] - 1000);
-  EXPECT_GT(near[edge + 1], src[edge + 1]);  // light in the channels the edge has
+  EXPECT_GT(near[edge + 1], src[edge + 1]);           // light in the channels the edge has
   EXPECT_EQ(near[far + 1], RoundTrip(src[far + 1]));  // one step: no blur, no light away from the edge
   EXPECT_GT(wide[far + 1], src[far + 1]);
 }

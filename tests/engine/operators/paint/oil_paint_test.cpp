@@ -43,8 +43,8 @@ TEST(OilPaint, TakesTheMeanWhenThreeQuartersLieOnOneSide) {
     int darker;
     bool mean;
   };
-  for (const Case c : {Case{6, true}, Case{7, true}, Case{5, false}, Case{3, false},
-                       Case{2, true}, Case{0, true}}) {
+  for (const Case c :
+       {Case{6, true}, Case{7, true}, Case{5, false}, Case{3, false}, Case{2, true}, Case{0, true}}) {
     Image src = Flat(3, 3, 30000, 30000, 30000);
     int placed = 0;
     for (int i = 0; i < 9; ++i) {

@@ -53,8 +53,7 @@ std::vector<uint32_t> RecursiveLabels(const Image& src, int w, int h, int limit,
     for (int k = 0; k < 4; ++k) {
       int xx = nx[k];
       if (wrap) xx = (xx + w) % w;
-      if (xx < 0 || xx >= w || ny[k] < 0 || ny[k] >= h || label[size_t(ny[k]) * w + xx] != MP_UNLABELLED)
-        continue;
+      if (xx < 0 || xx >= w || ny[k] < 0 || ny[k] >= h || label[size_t(ny[k]) * w + xx] != MP_UNLABELLED) continue;
       visit(xx, ny[k], d + 1, t * 0.998f);
     }
   };
@@ -79,7 +78,8 @@ Image MeanColours(const Image& src, const std::vector<uint32_t>& label) {
   }
   Image out(src.size());
   for (size_t i = 0; i < label.size(); ++i)
-    for (int k = 0; k < 3; ++k) out[i * 3 + k] = uint16_t(sums[label[i] * 3 + k] * (1.0f / float(counts[label[i]])));
+    for (int k = 0; k < 3; ++k)
+      out[i * 3 + k] = uint16_t(sums[label[i] * 3 + k] * (1.0f / float(counts[label[i]])));
   return out;
 }
 

@@ -42,8 +42,7 @@ TEST(TiltFog, FullBandFogsEveryPixelByTheTexture) {
   auto p = FogBlock(1.0f);
   ASSERT_EQ(MP_calcPixelTiltFog(10, 6, s.data(), d.data(), 6, 6, p.get()), MP_SUCCESS);
   const double a = 65280.0 / 65535.0;
-  for (size_t i = 0; i < d.size(); ++i)
-    EXPECT_NEAR(d[i], (1 - a) * src[i] + a * 65535.0, 1.0) << i;
+  for (size_t i = 0; i < d.size(); ++i) EXPECT_NEAR(d[i], (1 - a) * src[i] + a * 65535.0, 1.0) << i;
   ReleaseSlots(520, 8);
 }
 

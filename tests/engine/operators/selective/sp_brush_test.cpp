@@ -166,7 +166,8 @@ TEST(SPBrush, ADabDependsOnlyOnItsOwnSquare) {
   struct SDab {
     int mode, x, y;
     float size, edge, soft;
-  } const dabs[] = {{2, 690, 600, 0.08f, 0.6f, 0.5f}, {1, 690, 600, 0.08f, 0.6f, 0.5f}, {2, 3, 1190, 0.03f, 0.0f, 1.0f}};
+  } const dabs[] = {
+      {2, 690, 600, 0.08f, 0.6f, 0.5f}, {1, 690, 600, 0.08f, 0.6f, 0.5f}, {2, 3, 1190, 0.03f, 0.0f, 1.0f}};
   for (const SDab& d : dabs) {
     MP_MT_PaintSPBrush(d.mode, d.x, d.y, w, h, pic.data(), d.size, 1.0f, d.edge, d.soft);
     const std::vector<uint16_t> afterSmall = BrushCopy();

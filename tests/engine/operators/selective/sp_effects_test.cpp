@@ -164,8 +164,11 @@ TEST(SPEffectSteps, SecondRulesOfTheVariantFlag) {
   MP_SetEngineThreadCount(2);
   const int w = 6, h = 4;
   // Pixels: mid luminance, near black, near white, saturated red, grey.
-  const uint16_t pixels[][3] = {{20000, 32767, 45534}, {1500, 1200, 1000}, {64000, 64500, 65000},
-                                {60000, 2000, 2000},   {30000, 30000, 30000}};
+  const uint16_t pixels[][3] = {{20000, 32767, 45534},
+                                {1500, 1200, 1000},
+                                {64000, 64500, 65000},
+                                {60000, 2000, 2000},
+                                {30000, 30000, 30000}};
   std::vector<uint16_t> lum(size_t(w) * h * 3, 20000);  // luminance plane for the local steps
   auto run = [&](int slot, const uint16_t* px, int variant) {
     return Step(slot, 0.8f, Flat(w, h, px[0], px[1], px[2]), 65535, lum.data(), w, h, variant);

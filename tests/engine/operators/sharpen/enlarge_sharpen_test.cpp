@@ -26,9 +26,9 @@ TEST(EnlargeSharpen, BandCountsShrinkOnSmallImages) {
     int64_t N;
     int channel, detail;
   };
-  const Row rows[] = {{64, 200000, 8, 8},     {64, 280000, 8, 12},   {64, 550000, 12, 16},
-                      {64, 1100000, 16, 32},  {64, 2000000, 32, 64}, {64, 3000000, 64, 64},
-                      {8, 100, 8, 8},         {4, 1000000, 4, 4},    {13, 400000, 12, 12}};
+  const Row rows[] = {{64, 200000, 8, 8},    {64, 280000, 8, 12},   {64, 550000, 12, 16},
+                      {64, 1100000, 16, 32}, {64, 2000000, 32, 64}, {64, 3000000, 64, 64},
+                      {8, 100, 8, 8},        {4, 1000000, 4, 4},    {13, 400000, 12, 12}};
   for (const Row& r : rows) {
     EXPECT_EQ(MP_SR_ChannelBands(r.T, r.N), r.channel) << r.T << " " << r.N;
     EXPECT_EQ(MP_SR_DetailBands(r.T, r.N), r.detail) << r.T << " " << r.N;
@@ -137,7 +137,7 @@ TEST(LocalKernelSharpen, PassCountGrowsWithTheSearchWindow) {
     float R;
     int h, passes;
   };
-  const Row rows[] = {{1.05f, 8191, 1}, {1.05f, 16384, 2}, {2.925f, 8192, 5},
+  const Row rows[] = {{1.05f, 8191, 1},   {1.05f, 16384, 2},  {2.925f, 8192, 5},
                       {1.9875f, 8192, 2}, {16.05f, 8192, 49}, {1.05f, 100, 1}};
   for (const Row& r : rows) EXPECT_EQ(MP_LKS_PassCount(r.R, r.h), r.passes) << r.R << " " << r.h;
 }

@@ -9,8 +9,7 @@ using namespace optest;
 
 namespace {
 
-BlockMaker Gradient(float radius, float amount, float smooth, float protect, float detail,
-                    float hue) {
+BlockMaker Gradient(float radius, float amount, float smooth, float protect, float detail, float hue) {
   return [=] {
     auto p = Block();
     p->p[0][0] = radius;
@@ -32,9 +31,9 @@ TEST(GradientSharpen, ZeroAmountAndFlatImagesComeBackAfterTheRoundTrip) {
   const Image flat = Flat(17, 12, 257, 30000, 65535);
   EXPECT_EQ(RunSep(&MP_calcPixelGradientSharpen, flat, 17, 12, Gradient(0.5f, 1.0f, 0.0f, 0, 1, 0)),
             RoundTrip(flat));
-  EXPECT_EQ(RunSep(&MP_calcPixelGradientSharpen, Flat(1, 1, 100, 200, 300), 1, 1,
-                   Gradient(0.5f, 1.0f, 0.0f, 0, 0, 0)),
-            (Image{100, 200, 300}));
+  EXPECT_EQ(
+      RunSep(&MP_calcPixelGradientSharpen, Flat(1, 1, 100, 200, 300), 1, 1, Gradient(0.5f, 1.0f, 0.0f, 0, 0, 0)),
+      (Image{100, 200, 300}));
 }
 
 TEST(GradientSharpen, AnEdgeGainsContrastAcrossItsGradient) {

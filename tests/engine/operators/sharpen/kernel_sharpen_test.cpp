@@ -20,9 +20,9 @@ TEST(KernelSharpen, RadiusSequence) {
   };
   // Full strength fine (s 0.8), the defaults, coarse (s 0.2), radius 0, and
   // the enlargement's downscale, de-blur and keep-buffers de-blur values.
-  const Row rows[] = {{50.0f, 0.8f, 17, 15},          {25.5f, 0.499f * 0.6f + 0.2f, 5, 5},
-                      {50.0f, 0.2f, 3, 3},            {1.0f, 0.5f, 1, 1},
-                      {0.15f * 49 + 1, 0.5f, 3, 3},  {0.25f * 49 + 1, 0.5f, 4, 4},
+  const Row rows[] = {{50.0f, 0.8f, 17, 15},        {25.5f, 0.499f * 0.6f + 0.2f, 5, 5},
+                      {50.0f, 0.2f, 3, 3},          {1.0f, 0.5f, 1, 1},
+                      {0.15f * 49 + 1, 0.5f, 3, 3}, {0.25f * 49 + 1, 0.5f, 4, 4},
                       {0.18f * 49 + 1, 0.2f, 2, 2}};
   for (const Row& r : rows) {
     const MP_KSSteps st = MP_KS_CountSteps(r.r0, r.s);
@@ -99,12 +99,11 @@ TEST(KernelSharpen, PeakedKernelIsWindowedThresholdedAndBounded) {
   const int R = 4;
   for (int dy = -R; dy <= R; ++dy)
     for (int dx = -R; dx <= R; ++dx) k.at(dy, dx) = 1.0f - 0.05f * float(dx * dx + dy * dy);
-  const int kept = MP_KS_ShapeKernel(k.fk.data(), k.ik.data(), k.l.data(), k.r.data(), R, 1.5f,
-                                     0.2f, false);
+  const int kept = MP_KS_ShapeKernel(k.fk.data(), k.ik.data(), k.l.data(), k.r.data(), R, 1.5f, 0.2f, false);
   const int n = (2 * R + 1) * (2 * R + 1);
   EXPECT_GE(float(kept) / float(n), 0.2f);
-  EXPECT_EQ(k.iat(0, 0), 255);     // the peak becomes 1
-  EXPECT_EQ(k.iat(R, R), 0);       // the radial window reaches 0 in the corners
+  EXPECT_EQ(k.iat(0, 0), 255);  // the peak becomes 1
+  EXPECT_EQ(k.iat(R, R), 0);    // the radial window reaches 0 in the corners
   for (int dy = -R; dy <= R; ++dy) {
     int sum = 0;
     for (int dx = -R; dx <= R; ++dx) sum += k.iat(dy, dx);
@@ -124,9 +123,9 @@ TEST(KernelSharpen, GainOfAFlatNeighbourhood) {
     const float S = float(v) * float(N);
     EXPECT_FLOAT_EQ(MP_KS_Gain(v, S, N, A, 1.0f, 0.0f), 1.0f - (S / (float(v + 1) * float(N)) - 1.0f) * A);
   }
-  EXPECT_FLOAT_EQ(MP_KS_Gain(500, 0.0f, 0, A, 1.0f, 0.5f), 1.0f);  // no weight: unchanged
+  EXPECT_FLOAT_EQ(MP_KS_Gain(500, 0.0f, 0, A, 1.0f, 0.5f), 1.0f);    // no weight: unchanged
   EXPECT_FLOAT_EQ(MP_KS_Gain(500, 123.0f, 1, A, 0.0f, 0.0f), 1.0f);  // table weight 0
-  EXPECT_EQ(MP_KS_Gain(40000, 1e9f, 1, 10.0f, 1.0f, 0.0f), 0.0f);     // raised to 0
+  EXPECT_EQ(MP_KS_Gain(40000, 1e9f, 1, 10.0f, 1.0f, 0.0f), 0.0f);    // raised to 0
 }
 
 BlockMaker Shake(float radius, float strength, float layerOpacity = 100) {

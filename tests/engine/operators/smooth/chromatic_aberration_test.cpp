@@ -51,8 +51,7 @@ TEST(ChromaticAberration, BlendFormAgreesAndPanoramaWrapsColumns) {
   const int w = 21, h = 11;
   const Image src = Fringe(w, h);
   const Image plain = RunSep(&MP_calcPixelChromaticAberration, src, w, h, [] { return CABlock(0.6f); });
-  const Image blend =
-      RunSep(&MP_calcPixelChromaticAberration, src, w, h, [] { return CABlock(0.6f, 99.9999f); });
+  const Image blend = RunSep(&MP_calcPixelChromaticAberration, src, w, h, [] { return CABlock(0.6f, 99.9999f); });
   for (size_t i = 0; i < src.size(); ++i) ASSERT_NEAR(int(plain[i]), int(blend[i]), 2) << i;
   // A fringe in the last column reaches the first column only in panorama mode.
   Image edge = Flat(w, h, 30000, 30000, 30000);

@@ -38,7 +38,8 @@ TEST(ColorSmooth, SmoothsTheTargetColourAndLeavesItsComplement) {
   for (auto op : {&MP_calcPixelColorSmooth, &MP_calcPixelSkySmooth}) {
     const Image sky = Noisy(w, h, 20000, 35000, 60000, 600);
     const Image smoothed = RunSep(op, sky, w, h, [] { return Smooth(1.0f, 0.33f, 0.58f, 1.0f); });
-    EXPECT_LT(Deviation(smoothed, Flat(w, h, 20000, 35000, 60000)), 0.5 * Deviation(sky, Flat(w, h, 20000, 35000, 60000)));
+    EXPECT_LT(Deviation(smoothed, Flat(w, h, 20000, 35000, 60000)),
+              0.5 * Deviation(sky, Flat(w, h, 20000, 35000, 60000)));
     const Image orange = Noisy(w, h, 60000, 35000, 20000, 600);
     const Image kept = RunSep(op, orange, w, h, [] { return Smooth(1.0f, 0.33f, 0.58f, 1.0f); });
     EXPECT_LT(MeanAbsDiff(kept, orange), 0.05 * Deviation(orange, Flat(w, h, 60000, 35000, 20000)) + 1.0);

@@ -28,8 +28,7 @@ TEST(GaussSmooth, ZeroSizeReturnsTheSourceAndHalfOpacityMixesHalfWay) {
   const Image full = RunSep(&MP_calcPixelGaussSmooth, src, 40, 30, [] { return Size(0.6f); });
   EXPECT_GT(MeanAbsDiff(full, src), 500.0);
   const Image half = RunSep(&MP_calcPixelGaussSmooth, src, 40, 30, [] { return Size(0.6f, 50.0f); });
-  for (size_t i = 0; i < src.size(); ++i)
-    ASSERT_NEAR(int(half[i]), (int(src[i]) + int(full[i])) / 2, 2) << i;
+  for (size_t i = 0; i < src.size(); ++i) ASSERT_NEAR(int(half[i]), (int(src[i]) + int(full[i])) / 2, 2) << i;
 }
 
 TEST(GaussSaturationSmooth, GreyStaysAndLightnessIsKept) {
@@ -53,7 +52,9 @@ TEST(ReduceVignette, LiftsDarkCornersKeepsBlackAndTheCentre) {
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const float d = std::hypot(float(x - 20) / 20.0f, float(y - 15) / 15.0f);
-      for (int c = 0; c < 3; ++c) src[(size_t(y) * w + x) * 3 + c] = uint16_t(float(src[(size_t(y) * w + x) * 3 + c]) * (1.0f - 0.25f * d * d));
+      for (int c = 0; c < 3; ++c)
+        src[(size_t(y) * w + x) * 3 + c] =
+            uint16_t(float(src[(size_t(y) * w + x) * 3 + c]) * (1.0f - 0.25f * d * d));
     }
   for (int c = 0; c < 3; ++c) src[(size_t(1) * w + 20) * 3 + c] = 0;  // a black pixel
   const Image four = RunSep(&MP_calcPixelReduceVignette, src, w, h, [] { return Vignette(0.5f, 0.0f); });

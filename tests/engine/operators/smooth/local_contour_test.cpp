@@ -64,7 +64,8 @@ TEST(LocalContour, BrightensAlongEdgesForPositiveStrengthDarkensForNegative) {
 TEST(ColorContrast, ZeroStrengthMixesWithTheLuminanceOnly) {
   const Image flat = Flat(10, 6, 2000, 1000, 3000);
   const Image out = RunSep(&MP_calcPixelColorContrast, flat, 10, 6, [] { return Contour(0.25f); });
-  const int L = (2000 * int(0.299f * 16384.0f) + 1000 * int(0.587f * 16384.0f) + 3000 * int(0.114f * 16384.0f)) >> 14;
+  const int L =
+      (2000 * int(0.299f * 16384.0f) + 1000 * int(0.587f * 16384.0f) + 3000 * int(0.114f * 16384.0f)) >> 14;
   const float l0 = float(L) / 65535.0f;
   const uint16_t src[3] = {2000, 1000, 3000};
   for (int c = 0; c < 3; ++c) {

@@ -54,7 +54,8 @@ TEST(LocalContrast, StrengthZeroScalesByLOverLPlus65536WhereTheMaskLetsItThrough
   const float expect = 30000.0f * ((Lb / (Lb + 65.536f)) * k + (1.0f - k));
   EXPECT_NEAR(float(out[b]), expect, 2.0f);
   // Black stays black.
-  const Image black = RunSep(&MP_calcPixelLocalContrast, Checker(w, h, 0, 30000), w, h, [] { return Contrast(0.25f); });
+  const Image black =
+      RunSep(&MP_calcPixelLocalContrast, Checker(w, h, 0, 30000), w, h, [] { return Contrast(0.25f); });
   EXPECT_EQ(black[d], 0);
 }
 
@@ -66,7 +67,8 @@ TEST(LocalContrast, PositiveStrengthRaisesAndNegativeLowersContrast) {
   auto spread = [&](const Image& im) {
     double s = 0;
     for (int y = 1; y < h; ++y)
-      for (int x = 1; x < w; ++x) s += std::abs(int(im[(size_t(y) * w + x) * 3]) - int(im[(size_t(y) * w + x - 1) * 3]));
+      for (int x = 1; x < w; ++x)
+        s += std::abs(int(im[(size_t(y) * w + x) * 3]) - int(im[(size_t(y) * w + x - 1) * 3]));
     return s;
   };
   EXPECT_GT(spread(more), spread(src));
@@ -91,12 +93,16 @@ TEST(LocalContrast, IterEntryRefusesMissingBuffers) {
   Image src = Textured(8, 8), dst(src.size(), 7), F(src.size());
   std::vector<uint16_t> M(64);
   auto p = Contrast(0.5f);
-  EXPECT_EQ(MP_CalcLocalContrastIter(8, 8, src.data(), dst.data(), 6, 6, p.get(), nullptr, nullptr, F.data()), MP_OUTOFMEMORY);
-  EXPECT_EQ(MP_CalcLocalContrastIter(8, 8, src.data(), dst.data(), 6, 6, p.get(), M.data(), nullptr, nullptr), MP_OUTOFMEMORY);
+  EXPECT_EQ(MP_CalcLocalContrastIter(8, 8, src.data(), dst.data(), 6, 6, p.get(), nullptr, nullptr, F.data()),
+            MP_OUTOFMEMORY);
+  EXPECT_EQ(MP_CalcLocalContrastIter(8, 8, src.data(), dst.data(), 6, 6, p.get(), M.data(), nullptr, nullptr),
+            MP_OUTOFMEMORY);
   EXPECT_EQ(dst, Image(src.size(), 7));
   MP_SetEngineThreadCount(2);
-  EXPECT_EQ(MP_CalcLocalContrastIter(8, 8, src.data(), dst.data(), 6, 6, p.get(), M.data(), nullptr, F.data()), MP_SUCCESS);
-  EXPECT_EQ(dst, RunSep(&MP_calcPixelLocalContrast, src, 8, 8, [] { return Contrast(0.5f); }, 2));
+  EXPECT_EQ(MP_CalcLocalContrastIter(8, 8, src.data(), dst.data(), 6, 6, p.get(), M.data(), nullptr, F.data()),
+            MP_SUCCESS);
+  EXPECT_EQ(dst, RunSep(
+                     &MP_calcPixelLocalContrast, src, 8, 8, [] { return Contrast(0.5f); }, 2));
 }
 
 }  // namespace

@@ -190,10 +190,10 @@ TEST(LightTextureOp, RowFormEqualsThePixelLoop) {
     uint16_t* t = &texels[size_t(x) * 3];
     const uint32_t kind = next() % 6;
     for (int c = 0; c < 3; ++c) t[c] = uint16_t(next() >> 16);
-    if (kind == 0) t[0] = t[1] = t[2] = 0;                     // black
-    if (kind == 1) t[1] = t[2] = t[0];                         // grey
-    if (kind == 2) t[1] = t[0];                                // tied largest channels
-    if (kind == 3) t[0] = 65535, t[1] = 0, t[2] = 65280;       // full scale
+    if (kind == 0) t[0] = t[1] = t[2] = 0;                // black
+    if (kind == 1) t[1] = t[2] = t[0];                    // grey
+    if (kind == 2) t[1] = t[0];                           // tied largest channels
+    if (kind == 3) t[0] = 65535, t[1] = 0, t[2] = 65280;  // full scale
     for (int c = 0; c < 3; ++c) src[size_t(x) * 3 + c] = uint16_t(next() >> 16);
   }
   src[size_t(7) * 3] = 40000;  // meets the infinite entry
@@ -205,9 +205,9 @@ TEST(LightTextureOp, RowFormEqualsThePixelLoop) {
         for (bool finite : {true, false})
           for (float hue : {-170.0f, 0.0f, 95.0f})
             for (float offset : {-0.6f, 0.0f, 0.3f}) {
-              SCOPED_TRACE(::testing::Message() << "form " << int(form) << " curve " << (c != nullptr)
-                                                << " darkening " << (p2 != nullptr) << " finite " << finite
-                                                << " hue " << hue << " offset " << offset);
+              SCOPED_TRACE(::testing::Message()
+                           << "form " << int(form) << " curve " << (c != nullptr) << " darkening "
+                           << (p2 != nullptr) << " finite " << finite << " hue " << hue << " offset " << offset);
               MP_LightTextureOp op;
               op.placement = texels.data();
               op.width = uint32_t(w);
@@ -221,8 +221,7 @@ TEST(LightTextureOp, RowFormEqualsThePixelLoop) {
               op.lumr = 0.3f, op.lumg = 0.59f, op.lumb = 0.11f;
               op.plainTint = form;
               std::vector<uint16_t> pixels(src.size()), row(src.size(), 7), inPlace = src;
-              for (int x = 0; x < w; ++x)
-                op.Plain(op.Row(0), x, &src[size_t(x) * 3], &pixels[size_t(x) * 3]);
+              for (int x = 0; x < w; ++x) op.Plain(op.Row(0), x, &src[size_t(x) * 3], &pixels[size_t(x) * 3]);
               op.PlainRow(0, src.data(), row.data());
               EXPECT_EQ(row, pixels);
               op.PlainRow(0, inPlace.data(), inPlace.data());
@@ -246,8 +245,8 @@ TEST(LightStructureOp, RowFormEqualsThePixelLoop) {
     for (float qy : {-0.4f, 0.5f, 2.0f})
       for (float offset : {-0.5f, 0.4f}) {
         SCOPED_TRACE(::testing::Message() << "qx " << qx << " qy " << qy << " offset " << offset);
-        const MP_LightStructureOp op{texture.data(), tw, th, w, h, qx, qy, 0.8f, 35.0f, offset,
-                                     0.3f, 0.59f, 0.11f, curve};
+        const MP_LightStructureOp op{texture.data(), tw,    th,     w,    h,     qx,    qy,
+                                     0.8f,           35.0f, offset, 0.3f, 0.59f, 0.11f, curve};
         for (int y = 0; y < h; ++y) {
           const uint16_t* s = &src[size_t(y) * w * 3];
           std::vector<uint16_t> pixels(size_t(w) * 3), row(size_t(w) * 3, 9), inPlace(s, s + size_t(w) * 3);
@@ -262,8 +261,8 @@ TEST(LightStructureOp, RowFormEqualsThePixelLoop) {
 
 // Both tint forms agree on coloured texels and differ only for grey ones.
 TEST(TintTexel, BranchFreeFormAgreesWithTheClassicForm) {
-  const float texels[][3] = {{0.9f, 0.2f, 0.1f}, {0.1f, 0.8f, 0.3f}, {0.2f, 0.3f, 0.7f},
-                             {0.5f, 0.5f, 0.1f}, {0.3f, 0.1f, 0.6f}};
+  const float texels[][3] = {
+      {0.9f, 0.2f, 0.1f}, {0.1f, 0.8f, 0.3f}, {0.2f, 0.3f, 0.7f}, {0.5f, 0.5f, 0.1f}, {0.3f, 0.1f, 0.6f}};
   for (const auto& t : texels)
     for (float hue : {-90.0f, 0.0f, 45.0f})
       for (float off : {-0.5f, 0.0f, 0.4f}) {
@@ -332,7 +331,7 @@ TEST(FireworkStructure, BurstOutsideTheImageAddsNothing) {
   const Image src = Textured(30, 26);
   Image dst(src.size());
   auto p = LightBlock(kLightCases[9], 0.0f);
-  p->p[1][0] = 0.0f;                      // 0.01 of the longer side
+  p->p[1][0] = 0.0f;                       // 0.01 of the longer side
   p->p[7][0] = -2.0f, p->p[7][1] = -2.0f;  // far above and left
   ASSERT_EQ(Apply(&MP_calcPixelStructureFirework, src, dst, 30, 26, p.get()), MP_SUCCESS);
   EXPECT_EQ(dst, RoundTrip(src));

@@ -196,8 +196,7 @@ TEST(DisplacementStructures, MidGreyScalesByTheAmount) {
   Layer(p.get(), 4, 0, 100);
   ASSERT_EQ(Apply(&MP_calcPixelStructureCloth, src, dst, 8, 6, p.get()), MP_SUCCESS);
   const float t = float(128 << 8) * MP_U16_TO_FLOAT;
-  for (int k = 0; k < 3; ++k)
-    EXPECT_NEAR(dst[size_t(k)], float(src[size_t(k)]) * (t * 1.8f), 3.0) << k;
+  for (int k = 0; k < 3; ++k) EXPECT_NEAR(dst[size_t(k)], float(src[size_t(k)]) * (t * 1.8f), 3.0) << k;
   ReleaseSlots(4, 7);
 }
 

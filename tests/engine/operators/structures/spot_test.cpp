@@ -41,8 +41,8 @@ TEST(SpotStructure, AddsLightInItsColourAndNothingAtIntensityZero) {
   ASSERT_EQ(Apply(src, on, 40, 40, full.get()), MP_SUCCESS);
   bool lit = false;
   for (size_t i = 0; i < on.size(); i += 3) {
-    EXPECT_GE(on[i], on[i + 1]);         // red light over green
-    EXPECT_EQ(on[i + 2], src[i + 2]);    // no blue in the colour
+    EXPECT_GE(on[i], on[i + 1]);       // red light over green
+    EXPECT_EQ(on[i + 2], src[i + 2]);  // no blue in the colour
     lit = lit || on[i] > src[i];
   }
   EXPECT_TRUE(lit);

@@ -12,9 +12,7 @@ using namespace optest;
 namespace {
 
 void InstallGradient(int slot) {
-  InstallRGB48(slot, 32, 32, [](int x, int y, int c) {
-    return c == 0 ? 2000 * x : (c == 1 ? 2000 * y : 30000);
-  });
+  InstallRGB48(slot, 32, 32, [](int x, int y, int c) { return c == 0 ? 2000 * x : (c == 1 ? 2000 * y : 30000); });
 }
 
 std::unique_ptr<MP_Params> ToneBlock(float amount, float curve) {

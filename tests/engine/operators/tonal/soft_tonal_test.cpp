@@ -74,7 +74,8 @@ TEST(SoftTonal, TwinsMatchTheDriversAndRefuseMissingPlanes) {
     const Image expected = RunInPlace(t.driver, src, w, h, Maker(t.n, 0.8f));
     Image image = src;
     auto p = Maker(t.n, 0.8f)();
-    ASSERT_EQ(t.iter(w, h, nullptr, image.data(), 6, 6, p.get(), plane.data(), work.data(), temp.data()), MP_SUCCESS);
+    ASSERT_EQ(t.iter(w, h, nullptr, image.data(), 6, 6, p.get(), plane.data(), work.data(), temp.data()),
+              MP_SUCCESS);
     EXPECT_EQ(image, expected);
     Image untouched = src;
     EXPECT_EQ(t.iter(w, h, nullptr, untouched.data(), 6, 6, p.get(), plane.data(), nullptr, temp.data()),

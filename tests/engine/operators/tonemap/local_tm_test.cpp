@@ -31,11 +31,16 @@ struct Named {
   DriverFn fn;
 };
 const Named kOperators[] = {
-    {"meandiff", &MP_calcPixelTMmeandiff},   {"meanlog", &MP_calcPixelTMmeanlog},
-    {"meanlin", &MP_calcPixelTMmeanlin},     {"meanexp", &MP_calcPixelTMmeanexp},
-    {"fattal", &MP_calcPixelTMfattal},       {"intense", &MP_calcPixelTMintense},
-    {"gradlum", &MP_calcPixelTMgradlum},     {"constgradlum", &MP_calcPixelTMconstgradlum},
-    {"sigmoid", &MP_calcPixelTMsigmoid},     {"lummeangrad", &MP_calcPixelTMlummeangrad},
+    {"meandiff", &MP_calcPixelTMmeandiff},
+    {"meanlog", &MP_calcPixelTMmeanlog},
+    {"meanlin", &MP_calcPixelTMmeanlin},
+    {"meanexp", &MP_calcPixelTMmeanexp},
+    {"fattal", &MP_calcPixelTMfattal},
+    {"intense", &MP_calcPixelTMintense},
+    {"gradlum", &MP_calcPixelTMgradlum},
+    {"constgradlum", &MP_calcPixelTMconstgradlum},
+    {"sigmoid", &MP_calcPixelTMsigmoid},
+    {"lummeangrad", &MP_calcPixelTMlummeangrad},
     {"base step", &BaseStep},
 };
 
@@ -75,11 +80,16 @@ TEST(LocalToneMapping, FlatRegionsGiveTheWorkedGains) {
   };
   // p[1][0] = 0.5 on flat grey regions (lumsum = l0, lumdist = 0).
   const Case cases[] = {
-      {&MP_calcPixelTMmeanexp, 32768, 1.35632},   {&MP_calcPixelTMfattal, 32768, 1.00095},
-      {&MP_calcPixelTMgradlum, 32768, 1.23341},   {&MP_calcPixelTMconstgradlum, 32768, 1.23576},
-      {&MP_calcPixelTMlummeangrad, 32768, 1.48135}, {&MP_calcPixelTMintense, 32768, 0.4506 / 0.5},
-      {&MP_calcPixelTMintense, 16384, 0.36918 / 0.25}, {&MP_calcPixelTMintense, 65535, 0.67127},
-      {&MP_calcPixelTMmeandiff, 32768, 0.495 + 0.505 * 1.67829}, {&BaseStep, 16384, 1.45896},
+      {&MP_calcPixelTMmeanexp, 32768, 1.35632},
+      {&MP_calcPixelTMfattal, 32768, 1.00095},
+      {&MP_calcPixelTMgradlum, 32768, 1.23341},
+      {&MP_calcPixelTMconstgradlum, 32768, 1.23576},
+      {&MP_calcPixelTMlummeangrad, 32768, 1.48135},
+      {&MP_calcPixelTMintense, 32768, 0.4506 / 0.5},
+      {&MP_calcPixelTMintense, 16384, 0.36918 / 0.25},
+      {&MP_calcPixelTMintense, 65535, 0.67127},
+      {&MP_calcPixelTMmeandiff, 32768, 0.495 + 0.505 * 1.67829},
+      {&BaseStep, 16384, 1.45896},
       {&BaseStep, 65535, 0.76107},
   };
   for (const Case& c : cases) {
@@ -226,7 +236,8 @@ TEST(LocalToneMapping, CancelledMeanDifferenceCopiesNothingBack) {
   MP_SetEngineThreadCount(4);
   const int w = 20, h = 150;
   const Image src = Textured(w, h, 19);
-  RunSep(&MP_calcPixelTMmeandiff, Textured(w, h, 1), w, h, [] { return TMBlock(0.9f); }, 4);
+  RunSep(
+      &MP_calcPixelTMmeandiff, Textured(w, h, 1), w, h, [] { return TMBlock(0.9f); }, 4);
   Image s = src, d(src.size(), 777);
   auto p = TMBlock(0.5f);
   MP_UI_SetCancelRequest(1);

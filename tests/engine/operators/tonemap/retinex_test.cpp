@@ -61,7 +61,8 @@ TEST(RecursiveGaussian, SmoothedLinesMatchTheSampledGaussian) {
   for (float sigma : {2.0f, 9.8125f, 33.25f, 72.3125f, 127.0f}) {
     const int n = int(sigma * 20.0f) + 400, pad = int(sigma * 5.0f);
     std::vector<float> line(static_cast<size_t>(n), 0.0f);
-    for (int i = 0; i < n; ++i) line[size_t(i)] = 1.0f + float((i * 7919) % 97) * 0.1f + (i % 50 < 25 ? 5.0f : 0.0f);
+    for (int i = 0; i < n; ++i)
+      line[size_t(i)] = 1.0f + float((i * 7919) % 97) * 0.1f + (i % 50 < 25 ? 5.0f : 0.0f);
     const std::vector<float> out = Smooth(line, sigma);
     double l1 = 0, norm = 0;
     for (int i = pad; i < n - pad; ++i) {
@@ -116,8 +117,8 @@ TEST(RecursiveGaussian, LineGroupsGiveTheLineFilterBits) {
   t.pJob = &rows;
   MP_MT_GaussRecursiveLinesWorker(t);
   for (int y = 0; y < h; ++y)
-    MP_GaussRecursiveLine(plane.data() + size_t(y) * w, single.data() + size_t(y) * w, w1.data(),
-                          w2.data(), w, &c);
+    MP_GaussRecursiveLine(plane.data() + size_t(y) * w, single.data() + size_t(y) * w, w1.data(), w2.data(), w,
+                          &c);
   for (size_t i = 0; i < plane.size(); ++i)
     ASSERT_EQ(std::bit_cast<uint32_t>(grouped[i]), std::bit_cast<uint32_t>(single[i])) << i;
 }
@@ -156,8 +157,8 @@ TEST(Retinex, FullCurveWritesTheRetinexImage) {
     ASSERT_EQ(lum ? MP_CalcMultiScaleLumRetinex(src.data(), core.data(), w, h, 3, dyn, 5, -1, 0, 1, p.get())
                   : MP_CalcMultiScaleRetinex(src.data(), core.data(), w, h, 3, dyn, 5, -1, 0, 1),
               MP_SUCCESS);
-    const Image out = RunSep(lum ? &MP_calcPixelLumRetinex : &MP_calcPixelRetinex, src, w, h,
-                             RetinexBlock(1.0f, 1.0f, 1.0f));
+    const Image out =
+        RunSep(lum ? &MP_calcPixelLumRetinex : &MP_calcPixelRetinex, src, w, h, RetinexBlock(1.0f, 1.0f, 1.0f));
     EXPECT_EQ(out, core) << lum;
     double darkIn = 0, darkOut = 0;
     for (size_t i = 0; i < src.size() / 4; ++i) darkIn += src[i], darkOut += out[i];

@@ -24,8 +24,7 @@ struct Seen {
 std::vector<Seen> g_local, g_closing;
 const uint16_t* g_source = nullptr;
 
-int FakeLocal(int w, int h, uint16_t* in, uint16_t* out, int, int, MP_Params* p, uint16_t* plane,
-              uint16_t* work) {
+int FakeLocal(int w, int h, uint16_t* in, uint16_t* out, int, int, MP_Params* p, uint16_t* plane, uint16_t* work) {
   g_local.push_back({in, p->p[0][0], p->p[1][0], p->p[5][1], p->p[6][0], p->p[6][1], p->p[7][0]});
   EXPECT_NE(plane, nullptr);
   EXPECT_NE(work, nullptr);
@@ -50,8 +49,7 @@ class TMiter : public ::testing::Test {
   void TearDown() override {
     // The engine's own step back, for the tests that run after these in the process.
     MP_SetTMiterLocalStep(&MP_CalcTMiterLocalStep);
-    for (const char* n : {"MP_calcPixelSoftDetail", "MP_calcPixelSoftContrast",
-                          "MP_calcPixelGradationLagrange"})
+    for (const char* n : {"MP_calcPixelSoftDetail", "MP_calcPixelSoftContrast", "MP_calcPixelGradationLagrange"})
       MP_TryRegisterOperator(n, nullptr);
     g_iProgressStepId = -1;
     g_fProgressBase = 0.0f;
@@ -70,8 +68,8 @@ class TMiter : public ::testing::Test {
     Image s = src, d(src.size(), 0);
     auto p = mk();
     g_source = s.data();
-    EXPECT_EQ(MP_calcPixelByName(name, w, h, s.data(), d.data(), 6, 6, p.get(), g_iProgressStepId,
-                                 g_fProgressBase, g_fProgressScale),
+    EXPECT_EQ(MP_calcPixelByName(name, w, h, s.data(), d.data(), 6, 6, p.get(), g_iProgressStepId, g_fProgressBase,
+                                 g_fProgressScale),
               MP_SUCCESS);
     EXPECT_EQ(s, src) << "the caller's source changed";
     return d;
@@ -121,8 +119,7 @@ TEST_F(TMiter, WithoutStepsOrModelTheResultIsTheSource) {
   // Nothing installed: every step is left out, the working image holds the
   // source, and the AI kernels leave the caller's source as it was.
   const Image src = Textured(13, 11);
-  for (const char* name : {"MP_calcPixelTMitercontrast", "MP_calcPixelTMiterAI01",
-                           "MP_calcPixelTMiterAIU04"})
+  for (const char* name : {"MP_calcPixelTMitercontrast", "MP_calcPixelTMiterAI01", "MP_calcPixelTMiterAIU04"})
     EXPECT_EQ(Run(name, src, 13, 11, Iter(0.7f, 1.0f)), src) << name;
 }
 

@@ -143,7 +143,8 @@ TEST(Sharpen, PanoramaBordersSeeEachOther) {
   // Bright left column, dark elsewhere: with wrap-around the right border has
   // the bright column in its neighbourhood and changes.
   Image im = Flat(5, 3, 10000, 10000, 10000);
-  for (int y = 0; y < 3; ++y) im[size_t(y) * 5 * 3] = im[size_t(y) * 5 * 3 + 1] = im[size_t(y) * 5 * 3 + 2] = 50000;
+  for (int y = 0; y < 3; ++y)
+    im[size_t(y) * 5 * 3] = im[size_t(y) * 5 * 3 + 1] = im[size_t(y) * 5 * 3 + 2] = 50000;
   const Image plain = RunSep(&MP_calcPixelSharpen, im, 5, 3, SharpenBlock(1.0f));
   MP_UI_SetPanoramaMode(1);
   const Image pano = RunSep(&MP_calcPixelSharpen, im, 5, 3, SharpenBlock(1.0f));
@@ -173,7 +174,8 @@ TEST(SubSharpen, GainOfWeightZeroAndOfBlack) {
   const Image im = Flat(3, 3, 600, 600, 600);
   const Image out = RunSep(&MP_calcPixelSubSharpen, im, 3, 3, SubBlock(0.5f, 0.0f));
   auto b = Block();
-  const int Y = int((600 * int(b->lumr * 16384.0f) + 600 * int(b->lumg * 16384.0f) + 600 * int(b->lumb * 16384.0f)) >> 14);
+  const int Y =
+      int((600 * int(b->lumr * 16384.0f) + 600 * int(b->lumg * 16384.0f) + 600 * int(b->lumb * 16384.0f)) >> 14);
   const float L = float(Y) * MP_U16_TO_FLOAT;
   const float gain = 0.5f + (L - L * 0.5f) / (0.5f * (L + 0.001f)) * 0.5f;
   EXPECT_EQ(out[4 * 3], uint16_t(int(600.0f * gain)));

@@ -72,7 +72,8 @@ TEST(DitherFS, ThirtyTwoLevelsAndNeutral) {
   std::set<uint16_t> levels(out.begin(), out.end());
   EXPECT_LE(levels.size(), 33u);  // k / 32 for k = 0 .. 32
   EXPECT_GE(levels.size(), 25u);
-  for (uint16_t v : levels) EXPECT_EQ(v, uint16_t(float(int(float(v) / 65535.0f * 32.0f + 0.5f)) / 32.0f * 65535.0f)) << v;
+  for (uint16_t v : levels)
+    EXPECT_EQ(v, uint16_t(float(int(float(v) / 65535.0f * 32.0f + 0.5f)) / 32.0f * 65535.0f)) << v;
   // The error spreads: the mean stays near the input's mean (shares scale
   // with the receiver's value, so slightly above it).
   double mi = 0, mo = 0;
@@ -89,7 +90,8 @@ TEST(DitherFS, ThirtyTwoLevelsAndNeutral) {
 
 TEST(RemoveArtifacts, FlatImagesAndFullLevelsKeepTheImage) {
   const Image flat = Flat(20, 12, 12345, 23456, 34567);
-  EXPECT_EQ(RunSep(&MP_calcPixelRemoveArtifacts, flat, 20, 12, Curved({0.5f, 0.5f, 0.0f}, -1, 0, 3)), RoundTrip(flat));
+  EXPECT_EQ(RunSep(&MP_calcPixelRemoveArtifacts, flat, 20, 12, Curved({0.5f, 0.5f, 0.0f}, -1, 0, 3)),
+            RoundTrip(flat));
   // Gentle gradient: smoothed, then requantised to 14 levels with error diffusion.
   Image grad(40 * 20 * 3);
   for (int y = 0; y < 20; ++y)

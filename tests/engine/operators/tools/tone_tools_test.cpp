@@ -53,9 +53,8 @@ TEST(HSLShifts, AdjustLeavesDistantHuesAndMovesTheTarget) {
   const Image red = Flat(1, 1, 65535, 0, 0);
   EXPECT_EQ(RunSep(&MP_calcPixelAdjustHSL, red, 1, 1, mk)[0], 65535);
   const Image darker = Flat(1, 1, 40000, 0, 0);
-  EXPECT_GT(RunSep(&MP_calcPixelAdjustHSL, darker, 1, 1, Rows({0.5f, 0.5f, 0.9f, 1.0f}, 5, [](MP_Params* p) {
-              p->p[4][2] = 40000.0f / 65535.0f;
-            }))[0],
+  EXPECT_GT(RunSep(&MP_calcPixelAdjustHSL, darker, 1, 1,
+                   Rows({0.5f, 0.5f, 0.9f, 1.0f}, 5, [](MP_Params* p) { p->p[4][2] = 40000.0f / 65535.0f; }))[0],
             40000);
 }
 
@@ -107,7 +106,8 @@ TEST(CenterLight, NeutralAndWhiteOutside) {
   const auto centre = [](MP_Params* p) { p->p[3][0] = 0.5f, p->p[3][1] = 0.5f; };
   EXPECT_EQ(RunSep(&MP_calcPixelCenterLight, src, 25, 15, Rows({0.5f, 0.5f, 0.0f}, 4, centre)), RoundTrip(src));
   const auto corner = [](MP_Params* p) { p->p[3][0] = 0.0f, p->p[3][1] = 0.0f; };
-  const Image out = RunSep(&MP_calcPixelCenterLight, Flat(25, 15, 0, 100, 9000), 25, 15, Rows({0.5f, 1.0f, 0.0f}, 4, corner));
+  const Image out =
+      RunSep(&MP_calcPixelCenterLight, Flat(25, 15, 0, 100, 9000), 25, 15, Rows({0.5f, 1.0f, 0.0f}, 4, corner));
   EXPECT_EQ(out[(15 * 25 - 1) * 3], 65535);
 }
 
@@ -136,8 +136,10 @@ TEST(WhiteBalance, GainsOfTheDefinition) {
     b->p[1][1] = 99.999f;
     return b;
   };
-  EXPECT_EQ(RunSep(&MP_calcPixelWhitebalance, Flat(1, 1, 30000, 30000, 30000), 1, 1, blendBlock)[0], RoundTrip(30000));
-  const Image out = RunSep(&MP_calcPixelWhitebalance, Flat(1, 1, 30000, 30000, 30000), 1, 1, Rows({}, 1, picked(1.0f, 0.5f, 0.5f)));
+  EXPECT_EQ(RunSep(&MP_calcPixelWhitebalance, Flat(1, 1, 30000, 30000, 30000), 1, 1, blendBlock)[0],
+            RoundTrip(30000));
+  const Image out = RunSep(&MP_calcPixelWhitebalance, Flat(1, 1, 30000, 30000, 30000), 1, 1,
+                           Rows({}, 1, picked(1.0f, 0.5f, 0.5f)));
   EXPECT_NEAR(out[0] / 30000.0, 0.4444, 0.001);
   EXPECT_NEAR(out[1] / 30000.0, 1.3611, 0.001);
 }

@@ -51,8 +51,8 @@ TEST(AboutWindow, CreditsTheComponentsInUseAndShowsNoKey) {
 
   const QString credits = window.m_pCreditsBrowser->toPlainText();
   const QString licences = window.m_pLicenseBrowser->toPlainText();
-  for (const char* name : {"Qt", "FreeImage", "LibRaw", "libjpeg-turbo", "libtiff", "zlib", "OpenCL ICD Loader",
-                           "FFmpeg", "Silk"}) {
+  for (const char* name :
+       {"Qt", "FreeImage", "LibRaw", "libjpeg-turbo", "libtiff", "zlib", "OpenCL ICD Loader", "FFmpeg", "Silk"}) {
     EXPECT_TRUE(credits.contains(QLatin1String(name))) << name;
     EXPECT_TRUE(licences.contains(QLatin1String(name))) << name;
   }

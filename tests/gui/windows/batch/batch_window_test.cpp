@@ -59,12 +59,15 @@ class CRecordingProgressWindow : public QObject, public IProgressWindow {
   }
   void attach(HDRProgressThread* scope) override {
     m_pScope = scope;
-    connect(scope, &HDRProgressThread::sendMessage, this, [this](const SMessage& m, f32) {
-      const std::lock_guard<std::mutex> lock(LinesMutex());
-      if (!m.strText.isEmpty()) Lines().emplace_back(m.strText, m.iLevel);
-      else if (m.uiStepId == 11 && m.fValue >= 0.0f) Values().push_back(m.fValue);
-      m_uiLevel = std::max(m_uiLevel, unsigned(m.iLevel));
-    }, Qt::DirectConnection);
+    connect(
+        scope, &HDRProgressThread::sendMessage, this,
+        [this](const SMessage& m, f32) {
+          const std::lock_guard<std::mutex> lock(LinesMutex());
+          if (!m.strText.isEmpty()) Lines().emplace_back(m.strText, m.iLevel);
+          else if (m.uiStepId == 11 && m.fValue >= 0.0f) Values().push_back(m.fValue);
+          m_uiLevel = std::max(m_uiLevel, unsigned(m.iLevel));
+        },
+        Qt::DirectConnection);
   }
   unsigned maxLevel() const override {
     const std::lock_guard<std::mutex> lock(LinesMutex());
@@ -141,9 +144,10 @@ void WriteJpeg(const QString& path, int seed, int grey = -1, int w = 96, int h =
   QImage image(w, h, QImage::Format_RGB32);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      image.setPixel(x, y, grey >= 0 ? qRgb(grey, grey, grey)
-                                     : qRgb((x * 255 / w + seed * 40) % 256, (y * 255 / h + seed * 70) % 256,
-                                            ((x / 8 + y / 8 + seed) % 2) * 120 + 60));
+      image.setPixel(x, y,
+                     grey >= 0 ? qRgb(grey, grey, grey)
+                               : qRgb((x * 255 / w + seed * 40) % 256, (y * 255 / h + seed * 70) % 256,
+                                      ((x / 8 + y / 8 + seed) % 2) * 120 + 60));
   ASSERT_TRUE(image.save(path, "JPG", 95));
 }
 
@@ -158,9 +162,7 @@ class BatchWindow : public ::testing::Test {
     QDir().mkpath(source);
     QDir().mkpath(target);
   }
-  void TearDown() override {
-    window.reset();
-  }
+  void TearDown() override { window.reset(); }
   HDRBatchWindow& open(bool fusionOnly = false, int mode = 0, const std::function<void(CHost&)>& setUp = {}) {
     auto host = std::make_unique<CHost>(dir.path() + QStringLiteral("/Vexo/"));
     m_pHost = host.get();
@@ -316,7 +318,8 @@ TEST_F(BatchWindow, AFailedWriteIsReportedAsAnErrorOfTheRun) {
   EXPECT_TRUE(outputs().isEmpty());
   EXPECT_EQ(countLines(QStringLiteral("Dateifehler: ") + target + QStringLiteral("/IMG_1.jpg")), 1);
   bool levelTwo = false;
-  for (const auto& [line, level] : CRecordingProgressWindow::Lines()) levelTwo = levelTwo || (line.startsWith("Dateifehler") && level == 2);
+  for (const auto& [line, level] : CRecordingProgressWindow::Lines())
+    levelTwo = levelTwo || (line.startsWith("Dateifehler") && level == 2);
   EXPECT_TRUE(levelTwo);
 }
 
@@ -578,7 +581,8 @@ TEST_F(BatchWindow, HoverPopupShowsAFilledThumbnailEnlargedWhileNoMenuIsOpen) {
   EXPECT_EQ(g_pBatchHoveredLabel, filled);
   EXPECT_EQ(g_pBatchHoverPreview->size(),
             QSize(int(std::lround(picture.width() * 1.3)), int(std::lround(picture.height() * 1.3))));
-  EXPECT_EQ(g_pBatchHoverPreview->pos().y() + g_pBatchHoverPreview->height(), filled->mapToGlobal(QPoint(0, 0)).y() - 10);
+  EXPECT_EQ(g_pBatchHoverPreview->pos().y() + g_pBatchHoverPreview->height(),
+            filled->mapToGlobal(QPoint(0, 0)).y() - 10);
   Q_EMIT filled->left();
   EXPECT_FALSE(g_pBatchHoverPreview->isVisible());
   EXPECT_EQ(g_pBatchHoveredLabel, nullptr);
@@ -614,7 +618,8 @@ TEST_F(BatchWindow, APhotoPreviewFromTheReducedDecodeMatchesTheFullDecode) {
   ASSERT_EQ(w.m_pSeriesWidgets.size(), 2u);
   // The loader threads stay until the next scan, without their reduced pictures.
   ASSERT_EQ(w.m_vLoadThreads.size(), 3u);
-  for (HDRBatchLoadThread* t : w.m_vLoadThreads) EXPECT_EQ(t->m_reduced.rgb48.capacity(), 0u) << t->m_strPath.toStdString();
+  for (HDRBatchLoadThread* t : w.m_vLoadThreads)
+    EXPECT_EQ(t->m_reduced.rgb48.capacity(), 0u) << t->m_strPath.toStdString();
   CExposure* fast = nullptr;
   for (HDRBatchExposureWidget* s : w.m_pSeriesWidgets)
     if (s && s->m_pSeries && s->m_pSeries->GetExposure(0)->GetFileName() == QStringLiteral("big.jpg"))

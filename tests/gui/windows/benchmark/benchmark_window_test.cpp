@@ -129,9 +129,14 @@ TEST(BenchmarkWindow, StepTableFillsTheOperatorsOfEachRange) {
     float target;
   };
   const Case cases[] = {
-      {0.0, nullptr, 0},     {1.0, "MP_calcPixelPlastics", 0},          {5000.0, nullptr, 0},
-      {5001.0, "MP_calcPixelRotate", 768},  {12000.0, "MP_calcPixelLocalContrast", 1536},
-      {15000.0, nullptr, 0}, {17000.0, "MP_calcPixelHueShift", 2304},     {24999.0, "MP_calcPixelPencilPaint", 3072},
+      {0.0, nullptr, 0},
+      {1.0, "MP_calcPixelPlastics", 0},
+      {5000.0, nullptr, 0},
+      {5001.0, "MP_calcPixelRotate", 768},
+      {12000.0, "MP_calcPixelLocalContrast", 1536},
+      {15000.0, nullptr, 0},
+      {17000.0, "MP_calcPixelHueShift", 2304},
+      {24999.0, "MP_calcPixelPencilPaint", 3072},
       {25000.0, nullptr, 0},
   };
   for (const Case& c : cases) {
@@ -180,9 +185,9 @@ TEST_F(BenchmarkWindowRun, TenMillisecondFramesScoreAbout10468WithFourStars) {
   window.runTimer()->stop();  // the test drives the ticks
   // Before the clock starts each step's operator ran once, unmeasured: the
   // one-time costs of a path's first calls stay out of the rates.
-  EXPECT_EQ(m_runner.calls, (std::vector<std::string>{"MP_calcPixelPlastics", "MP_calcPixelRotate",
-                                                      "MP_calcPixelLocalContrast", "MP_calcPixelHueShift",
-                                                      "MP_calcPixelPencilPaint"}));
+  EXPECT_EQ(m_runner.calls,
+            (std::vector<std::string>{"MP_calcPixelPlastics", "MP_calcPixelRotate", "MP_calcPixelLocalContrast",
+                                      "MP_calcPixelHueShift", "MP_calcPixelPencilPaint"}));
   EXPECT_EQ(window.elapsedMs(), 0.0);
   RunUntil(window, 4000.0);
   EXPECT_TRUE(window.reportHtml().contains(QStringLiteral("<font color=\"#4f0f0f\">")));
@@ -199,7 +204,8 @@ TEST_F(BenchmarkWindowRun, TenMillisecondFramesScoreAbout10468WithFourStars) {
   EXPECT_TRUE(report.contains(QStringLiteral("10468"))) << report.toStdString();
   EXPECT_TRUE(report.contains(QStringLiteral(" (4/5)")));
   EXPECT_EQ(window.reportHtml().count(QStringLiteral("<img ")), 5);
-  EXPECT_EQ(m_codes, (QStringList{QStringLiteral("0581_BenchmarkFinished"), QStringLiteral("0592_Benchmark_to12500pts")}));
+  EXPECT_EQ(m_codes,
+            (QStringList{QStringLiteral("0581_BenchmarkFinished"), QStringLiteral("0592_Benchmark_to12500pts")}));
   EXPECT_FALSE(window.reportHtml().contains(QStringLiteral("#4f0f0f")));
 
   // After 25.25 s only the text size rebuilds the report, and the result codes

@@ -157,8 +157,9 @@ TEST_F(ColorModuleWindow, ADestinationHueChangesOnlyTheSelectionAndInversionTheR
     std::vector<uint16_t> out = Result();
     EXPECT_GT(Px(out, 3, 3)[1], 40000);  // red became green
     EXPECT_LT(Px(out, 3, 3)[0], 20000);
-    for (int x : {kW / 2, kW - 1}) EXPECT_EQ(std::vector<uint16_t>(Px(out, x, 3), Px(out, x, 3) + 3),
-                                             std::vector<uint16_t>(Px(image, x, 3), Px(image, x, 3) + 3));
+    for (int x : {kW / 2, kW - 1})
+      EXPECT_EQ(std::vector<uint16_t>(Px(out, x, 3), Px(out, x, 3) + 3),
+                std::vector<uint16_t>(Px(image, x, 3), Px(image, x, 3) + 3));
     List().Layers().front()->m_Data.m_bInverted = true;
     module->OnUpdate(eUF_CALC_RESULT);
     out = Result();
@@ -197,7 +198,8 @@ TEST_F(ColorModuleWindow, UpdatesRecomputeOnlyWhatTheirFlagsName) {
     module->OnUpdate(eUF_CALC_RESULT);
     const std::string log = testing::internal::GetCapturedStdout();
     EXPECT_EQ(module->CalculationCount(), start + 1) << "the second update is skipped";
-    EXPECT_NE(log.find("CColorModule::CalcImage() -> Calculation skipped since data haven't changed."), std::string::npos)
+    EXPECT_NE(log.find("CColorModule::CalcImage() -> Calculation skipped since data haven't changed."),
+              std::string::npos)
         << log;
     module->OnUpdate(eUF_HISTOGRAM | eUF_DISPLAY_IMAGE | eUF_RADAR);
     EXPECT_EQ(module->CalculationCount(), start + 1);
@@ -238,17 +240,19 @@ TEST_F(ColorModuleWindow, AnImageBeyondTheBufferLimitIsRefusedBeforeAnyAllocatio
 }
 
 TEST_F(ColorModuleWindow, EscapeEndsAPickAndOtherwiseClosesTheWindow) {
-  prompt.queueWindow([&](QDialog& dialog) {
-    List().OnAddLayer();
-    CColorLayer* layer = List().Layers().front();
-    layer->OnPickSrcColor(true);
-    module->reject();
-    EXPECT_TRUE(dialog.isVisible()) << "no closing while a colour is picked";
-    Q_EMIT module->AbortShortcut()->activated();
-    EXPECT_FALSE(layer->m_bPickSrcColor);
-    EXPECT_FALSE(module->AbortShortcut()->isEnabled());
-    module->reject();
-  }, QDialog::Accepted);
+  prompt.queueWindow(
+      [&](QDialog& dialog) {
+        List().OnAddLayer();
+        CColorLayer* layer = List().Layers().front();
+        layer->OnPickSrcColor(true);
+        module->reject();
+        EXPECT_TRUE(dialog.isVisible()) << "no closing while a colour is picked";
+        Q_EMIT module->AbortShortcut()->activated();
+        EXPECT_FALSE(layer->m_bPickSrcColor);
+        EXPECT_FALSE(module->AbortShortcut()->isEnabled());
+        module->reject();
+      },
+      QDialog::Accepted);
   EXPECT_TRUE(module->ShowModule());
 }
 
@@ -373,8 +377,9 @@ TEST_F(ColorModuleWindow, EveryVisibleButtonShowsATextOrAnIconOfTheProgram) {
       if (!b->isVisibleTo(module.get()) || qobject_cast<QCheckBox*>(b)) continue;
       if (!b->text().trimmed().isEmpty()) continue;
       const QIcon icon = b->icon();
-      const bool shipped = !icon.isNull() && (icon.name().isEmpty() ||
-                                              QFile::exists(QStringLiteral(":/icons/silk/16x16/") + icon.name() + ".png"));
+      const bool shipped =
+          !icon.isNull() &&
+          (icon.name().isEmpty() || QFile::exists(QStringLiteral(":/icons/silk/16x16/") + icon.name() + ".png"));
       if (!shipped) blank << b->toolTip() + QStringLiteral(" [") + icon.name() + QStringLiteral("]");
     }
     EXPECT_TRUE(blank.isEmpty()) << blank.join(QLatin1Char('\n')).toStdString();

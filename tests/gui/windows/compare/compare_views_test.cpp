@@ -172,9 +172,9 @@ TEST(LuminanceBar, MarkersKeepTheirDistanceAndReturnToTheirDefaults) {
     float value, low, high;
   };
   const SCase cases[] = {
-      {0, 0.95f, 0.95f, 1.0f},  // the low marker pushes the high one to the top
+      {0, 0.95f, 0.95f, 1.0f},   // the low marker pushes the high one to the top
       {1, 0.06f, 0.01f, 0.06f},  // the high marker pushes the low one down
-      {1, -1.0f, 0.0f, 0.0f},   // out of range values are clamped
+      {1, -1.0f, 0.0f, 0.0f},    // out of range values are clamped
       {0, 2.0f, 1.0f, 1.0f},
   };
   for (const SCase& c : cases) {
@@ -190,7 +190,8 @@ TEST(LuminanceBar, MarkersKeepTheirDistanceAndReturnToTheirDefaults) {
 
 // A mouse move straight to the widget, with the buttons held.
 void Move(QWidget* w, QPoint at, Qt::MouseButtons buttons = Qt::NoButton) {
-  QMouseEvent e(QEvent::MouseMove, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::NoButton, buttons, Qt::NoModifier);
+  QMouseEvent e(QEvent::MouseMove, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::NoButton, buttons,
+                Qt::NoModifier);
   QApplication::sendEvent(w, &e);
 }
 

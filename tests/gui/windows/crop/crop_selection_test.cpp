@@ -124,7 +124,8 @@ TEST(CropSelection, MovesKeepTheSizeAndStopAtTheBorder) {
                          {0, 0, QRect(QPoint(0, 220), QPoint(100, 300))}};
   for (const SCase& c : cases) {
     s.MoveBy(c.dx, c.dy);
-    EXPECT_EQ(QRect(QPoint(s.m_selection.Left(), s.m_selection.Top()), QPoint(s.m_selection.Right(), s.m_selection.Bottom())),
+    EXPECT_EQ(QRect(QPoint(s.m_selection.Left(), s.m_selection.Top()),
+                    QPoint(s.m_selection.Right(), s.m_selection.Bottom())),
               c.expected)
         << c.dx << "," << c.dy;
   }

@@ -58,16 +58,18 @@ class CropWindowTest : public ::testing::Test {
 };
 
 TEST_F(CropWindowTest, AFreshWindowCancelledReturnsNoCropAndTheDefaults) {
-  m_prompt.queueWindow([&](QDialog&) {
-    // The whole image in its own proportions: nothing to take over yet.
-    EXPECT_EQ(m_window.m_pTopControls->m_pAspectCombo->count(), 80);
-    EXPECT_EQ(m_window.m_sCropData.aspect.eRatio, 1);
-    EXPECT_FALSE(Accept()->isEnabled());
-    EXPECT_EQ(m_window.m_pStatusLabel->text(), QStringLiteral("4000 x 3000  Pixel  (12 Megapixel)"));
-    // Return and Enter neither accept nor reject.
-    QTest::keyClick(&m_window, Qt::Key_Return);
-    EXPECT_TRUE(m_window.isVisible());
-  }, QDialog::Rejected);
+  m_prompt.queueWindow(
+      [&](QDialog&) {
+        // The whole image in its own proportions: nothing to take over yet.
+        EXPECT_EQ(m_window.m_pTopControls->m_pAspectCombo->count(), 80);
+        EXPECT_EQ(m_window.m_sCropData.aspect.eRatio, 1);
+        EXPECT_FALSE(Accept()->isEnabled());
+        EXPECT_EQ(m_window.m_pStatusLabel->text(), QStringLiteral("4000 x 3000  Pixel  (12 Megapixel)"));
+        // Return and Enter neither accept nor reject.
+        QTest::keyClick(&m_window, Qt::Key_Return);
+        EXPECT_TRUE(m_window.isVisible());
+      },
+      QDialog::Rejected);
   const SCropResult r = m_window.ShowCrop(CCropWindow::eMODE_EXPOSURE_SERIES);
   EXPECT_TRUE(r.bLeftWithoutCrop);
   EXPECT_FALSE(r.crop.bCrop);
@@ -99,10 +101,12 @@ TEST_F(CropWindowTest, SixteenByNineAcceptedGivesASixteenByNineRectangle) {
   EXPECT_TRUE(r.crop.strText.isEmpty());
   EXPECT_EQ(r.crop.aspect.eRatio, 64);
   // The next run shows the last selection.
-  m_prompt.queueWindow([&](QDialog&) {
-    EXPECT_TRUE(m_window.m_pCropLabel->m_pSelection->HasSelection());
-    EXPECT_EQ(m_window.m_pStatusLabel->text(), QStringLiteral("4000 x 2250  Pixel  (9 Megapixel)"));
-  }, QDialog::Rejected);
+  m_prompt.queueWindow(
+      [&](QDialog&) {
+        EXPECT_TRUE(m_window.m_pCropLabel->m_pSelection->HasSelection());
+        EXPECT_EQ(m_window.m_pStatusLabel->text(), QStringLiteral("4000 x 2250  Pixel  (9 Megapixel)"));
+      },
+      QDialog::Rejected);
   m_window.ShowCrop(CCropWindow::eMODE_EXPOSURE_SERIES);
 }
 
@@ -118,34 +122,38 @@ TEST_F(CropWindowTest, ArrowKeysMoveTheSelectionByOneFiveOrTenPixels) {
   m_window.SetShortcuts(&manager);
   // Only the actions with a key get shortcuts, each in three variants.
   EXPECT_EQ(m_window.m_pCropLabel->findChildren<QShortcut*>().size(), 6);
-  m_prompt.queueWindow([&](QDialog&) {
-    m_window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
-    m_window.m_pTopControls->m_pAspectCombo->setCurrentIndex(IndexOf(64));  // 16:9 leaves room above and below
-    const float top = m_window.m_pCropLabel->m_pSelection->GetRelativeRect().Top();
-    QTest::keyClick(&m_window, Qt::Key_Down);
-    const float one = m_window.m_pCropLabel->m_pSelection->GetRelativeRect().Top() - top;
-    ASSERT_GT(one, 0.0f);
-    QTest::keyClick(&m_window, Qt::Key_Down, Qt::ShiftModifier);
-    EXPECT_NEAR(m_window.m_pCropLabel->m_pSelection->GetRelativeRect().Top() - top, 6.0f * one, one * 0.01f);
-    QTest::keyClick(&m_window, Qt::Key_Up, Qt::ControlModifier);
-    EXPECT_NEAR(m_window.m_pCropLabel->m_pSelection->GetRelativeRect().Top() - top, -4.0f * one, one * 0.01f);
-    // No key for the horizontal moves: nothing happens.
-    const float left = m_window.m_pCropLabel->m_pSelection->GetRelativeRect().Left();
-    QTest::keyClick(&m_window, Qt::Key_Left);
-    EXPECT_EQ(m_window.m_pCropLabel->m_pSelection->GetRelativeRect().Left(), left);
-  }, QDialog::Rejected);
+  m_prompt.queueWindow(
+      [&](QDialog&) {
+        m_window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+        m_window.m_pTopControls->m_pAspectCombo->setCurrentIndex(IndexOf(64));  // 16:9 leaves room above and below
+        const float top = m_window.m_pCropLabel->m_pSelection->GetRelativeRect().Top();
+        QTest::keyClick(&m_window, Qt::Key_Down);
+        const float one = m_window.m_pCropLabel->m_pSelection->GetRelativeRect().Top() - top;
+        ASSERT_GT(one, 0.0f);
+        QTest::keyClick(&m_window, Qt::Key_Down, Qt::ShiftModifier);
+        EXPECT_NEAR(m_window.m_pCropLabel->m_pSelection->GetRelativeRect().Top() - top, 6.0f * one, one * 0.01f);
+        QTest::keyClick(&m_window, Qt::Key_Up, Qt::ControlModifier);
+        EXPECT_NEAR(m_window.m_pCropLabel->m_pSelection->GetRelativeRect().Top() - top, -4.0f * one, one * 0.01f);
+        // No key for the horizontal moves: nothing happens.
+        const float left = m_window.m_pCropLabel->m_pSelection->GetRelativeRect().Left();
+        QTest::keyClick(&m_window, Qt::Key_Left);
+        EXPECT_EQ(m_window.m_pCropLabel->m_pSelection->GetRelativeRect().Left(), left);
+      },
+      QDialog::Rejected);
   m_window.ShowCrop(CCropWindow::eMODE_EXPOSURE_SERIES);
 }
 
 TEST_F(CropWindowTest, StatusOfATinyImageAndOwnRatioLimits) {
   Image(3, 2);
-  m_prompt.queueWindow([&](QDialog&) {
-    // Too small for presets: only the free entry, the list off.
-    EXPECT_EQ(m_window.m_pTopControls->m_pAspectCombo->count(), 1);
-    EXPECT_FALSE(m_window.m_pTopControls->m_pAspectCombo->isEnabled());
-    EXPECT_EQ(m_window.m_pStatusLabel->text(), QStringLiteral("3 x 2  Pixel  (0 Megapixel)"));
-  }, QDialog::Rejected);
+  m_prompt.queueWindow(
+      [&](QDialog&) {
+        // Too small for presets: only the free entry, the list off.
+        EXPECT_EQ(m_window.m_pTopControls->m_pAspectCombo->count(), 1);
+        EXPECT_FALSE(m_window.m_pTopControls->m_pAspectCombo->isEnabled());
+        EXPECT_EQ(m_window.m_pStatusLabel->text(), QStringLiteral("3 x 2  Pixel  (0 Megapixel)"));
+      },
+      QDialog::Rejected);
   m_window.ShowCrop(CCropWindow::eMODE_EXPOSURE_SERIES);
 
   m_window.m_sCropData.aspect.eRatio = 2;
@@ -172,8 +180,11 @@ TEST(CropSubtitle, SizesFollowTheRectangleAndOnlyWhiteTextIsDrawn) {
     float point;
     int margin;
   };
-  const SCase cases[] = {{6000, 4000, 1, 4000.0f / 30.0f, 200}, {300, 200, 2, 10.0f, 10}, {300, 200, 0, 5.0f, 10},
-                         {10, 10, 0, 0.25f, 1},                   {100, 30, 1, 1.0f, 1}};
+  const SCase cases[] = {{6000, 4000, 1, 4000.0f / 30.0f, 200},
+                         {300, 200, 2, 10.0f, 10},
+                         {300, 200, 0, 5.0f, 10},
+                         {10, 10, 0, 0.25f, 1},
+                         {100, 30, 1, 1.0f, 1}};
   for (const SCase& c : cases) {
     const SSubtitleMetrics m = SubtitleMetrics(c.w, c.h, c.size);
     EXPECT_NEAR(m.fPointSize, c.point, 1e-3) << c.w << "x" << c.h;
@@ -202,9 +213,9 @@ TEST(CropSubtitle, SizesFollowTheRectangleAndOnlyWhiteTextIsDrawn) {
       bottom = std::max(bottom, y);
     }
   ASSERT_GE(bottom, 0);
-  EXPECT_EQ(other, 0);                                // no box, no grey edge
-  EXPECT_LT(bottom, image.height() - 20);             // the margin of a twentieth
-  EXPECT_GT(top, image.height() / 2);                 // at the bottom
+  EXPECT_EQ(other, 0);                     // no box, no grey edge
+  EXPECT_LT(bottom, image.height() - 20);  // the margin of a twentieth
+  EXPECT_GT(top, image.height() / 2);      // at the bottom
 }
 
 }  // namespace

@@ -78,12 +78,13 @@ TEST_F(ExifDockTest, CameraAndExposureOfAJpegAndADng) {
     EXPECT_TRUE(Text(dock, 1).contains(QLatin1String("VexoTestCam")));
     EXPECT_TRUE(Text(dock, 1).contains(QLatin1String("Model 7")));
     for (const char* shown : {"F2.8", "1/125", "400"})
-      EXPECT_TRUE(Text(dock, 2).contains(QLatin1String(shown))) << shown << " missing in " << Text(dock, 2).toStdString();
+      EXPECT_TRUE(Text(dock, 2).contains(QLatin1String(shown)))
+          << shown << " missing in " << Text(dock, 2).toStdString();
     // No GPS in this file, and the unused section and the comments never show.
     EXPECT_TRUE(dock.m_pSections[2]->isHidden());
     EXPECT_TRUE(dock.m_pSections[6]->isHidden());
-    EXPECT_TRUE(dock.m_pSections[3]->isHidden() || dock.m_pSections[3]->m_pTitleLabel->text().endsWith(
-                                                       QLatin1String(" Makernote")));
+    EXPECT_TRUE(dock.m_pSections[3]->isHidden() ||
+                dock.m_pSections[3]->m_pTitleLabel->text().endsWith(QLatin1String(" Makernote")));
   }
 }
 
@@ -142,11 +143,11 @@ TEST_F(ExifDockTest, MapButtonFollowsTheMastersPositionAndSigns) {
   };
   for (const SCase& c : cases) {
     SCOPED_TRACE(c.address);
-    const QString path = Photo(QStringLiteral("gps_%1%2.jpg").arg(QLatin1String(c.latitudeRef), QLatin1String(c.longitudeRef)),
-                               false,
-                               {QStringLiteral("-GPSLatitude=33 52 7.67"), QStringLiteral("-GPSLongitude=70 30 0"),
-                                QStringLiteral("-GPSLatitudeRef=") + QLatin1String(c.latitudeRef),
-                                QStringLiteral("-GPSLongitudeRef=") + QLatin1String(c.longitudeRef)});
+    const QString path = Photo(
+        QStringLiteral("gps_%1%2.jpg").arg(QLatin1String(c.latitudeRef), QLatin1String(c.longitudeRef)), false,
+        {QStringLiteral("-GPSLatitude=33 52 7.67"), QStringLiteral("-GPSLongitude=70 30 0"),
+         QStringLiteral("-GPSLatitudeRef=") + QLatin1String(c.latitudeRef),
+         QStringLiteral("-GPSLongitudeRef=") + QLatin1String(c.longitudeRef)});
     ASSERT_FALSE(path.isEmpty());
     CExposure* master = Exposure(path);
     HDRExifDockwidget dock(QStringLiteral("Exif"), nullptr);

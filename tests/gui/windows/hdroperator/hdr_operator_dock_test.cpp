@@ -54,9 +54,12 @@ class CCountingHost : public IHDROperatorDockHost {
 };
 
 QByteArray Parameter(int order, const char* visible = "1", const char* type = "slider", const char* def = "0.5") {
-  return QStringLiteral("<parameter visible=\"%1\" order=\"%2\" type=\"%3\" name=\"P\" tooltip=\"t\" low=\"-\" "
-                        "high=\"+\" unit=\"%\" min=\"0\" max=\"100\" default=\"%4\" grating=\"0.0\" style=\" \"/>")
-      .arg(QLatin1String(visible)).arg(order).arg(QLatin1String(type), QLatin1String(def))
+  return QStringLiteral(
+             "<parameter visible=\"%1\" order=\"%2\" type=\"%3\" name=\"P\" tooltip=\"t\" low=\"-\" "
+             "high=\"+\" unit=\"%\" min=\"0\" max=\"100\" default=\"%4\" grating=\"0.0\" style=\" \"/>")
+      .arg(QLatin1String(visible))
+      .arg(order)
+      .arg(QLatin1String(type), QLatin1String(def))
       .toUtf8();
 }
 
@@ -80,9 +83,9 @@ QByteArray TwoOperators() {
 class HDROperatorDock : public ::testing::Test {
  protected:
   HDROperatorDockWidget& make(const QByteArray& definitions = QByteArray()) {
-    dock = definitions.isNull() ? std::make_unique<HDROperatorDockWidget>(QStringLiteral("HDR Algorithmen"), nullptr)
-                                : std::make_unique<HDROperatorDockWidget>(QStringLiteral("HDR Algorithmen"), nullptr,
-                                                                          definitions);
+    dock = definitions.isNull()
+               ? std::make_unique<HDROperatorDockWidget>(QStringLiteral("HDR Algorithmen"), nullptr)
+               : std::make_unique<HDROperatorDockWidget>(QStringLiteral("HDR Algorithmen"), nullptr, definitions);
     updates = forced = 0;
     auto counting = std::make_unique<CCountingHost>();
     host = counting.get();
@@ -152,7 +155,11 @@ TEST_F(HDROperatorDock, EachKindOfDefinitionFileBehavesAsWritten) {
       {"version 301", File(Operator("MP_a", Parameter(0), "1", "301")), 0, {}, 0},
       {"version 300", File(Operator("MP_a", Parameter(0), "1", "300")), 1, {0}, 1},
       {"order out of range", File(Operator("MP_a", Parameter(0) + Parameter(2))), 1, {0}, 1},
-      {"hidden and other types", File(Operator("MP_a", Parameter(0, "0") + Parameter(1, "1", "combo") + Parameter(0))), 1, {2}, 1},
+      {"hidden and other types",
+       File(Operator("MP_a", Parameter(0, "0") + Parameter(1, "1", "combo") + Parameter(0))),
+       1,
+       {2},
+       1},
       {"equal orders in document order", File(Operator("MP_a", Parameter(0) + Parameter(0))), 1, {0, 1}, 1},
       {"12 parameters", File(Operator("MP_a", twelve)), 1, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 1},
       // The fresh dock's preset entry 3 does not match row 1: entry 0 applies
@@ -190,7 +197,8 @@ TEST_F(HDROperatorDock, PresetsAndSmoothingChoices) {
   EXPECT_EQ(d.m_pOperatorList->currentRow(), 1);
   EXPECT_TRUE(d.m_pSmoothingComboBox->isEnabled());
   const float expected[5] = {0.01f, 0.5f, 0.1f, 0.5f, 0.5f};
-  for (int j = 0; j < 5; ++j) EXPECT_NEAR(d.m_pParameterSliders[1][size_t(j)]->relativeValue(), expected[j], 0.011f);
+  for (int j = 0; j < 5; ++j)
+    EXPECT_NEAR(d.m_pParameterSliders[1][size_t(j)]->relativeValue(), expected[j], 0.011f);
   EXPECT_FALSE(d.isPresetModified());
   EXPECT_EQ(d.m_pSmoothingComboBox->currentIndex(), 3);  // "weich"
   // A slider moved by the user leaves the preset: entry 0 is applied.
@@ -231,10 +239,21 @@ TEST_F(HDROperatorDock, ProjectRoundTripWritesExactlyTheSectionsKeys) {
     d.SaveProject(s, dir.path());
   }
   QSettings s(iniPath(), QSettings::IniFormat);
-  QStringList expected = {"Preset", "Operator", "Operator0000/Parameter0002", "Sigmoid", "DepthSmooth",
-                          "DepthErode", "DepthInverted", "m_pDeGhostGroupBox", "m_pDeGhostLocalCheckBox",
-                          "m_pDeGhostLocalComboBox", "m_pDeGhostBlendSlider", "m_pDeGhostSlider",
-                          "m_pDeGhostPanoramaCheckBox", "m_pDeGhostGradientComboBox", "m_pDeGhostGradientSlider",
+  QStringList expected = {"Preset",
+                          "Operator",
+                          "Operator0000/Parameter0002",
+                          "Sigmoid",
+                          "DepthSmooth",
+                          "DepthErode",
+                          "DepthInverted",
+                          "m_pDeGhostGroupBox",
+                          "m_pDeGhostLocalCheckBox",
+                          "m_pDeGhostLocalComboBox",
+                          "m_pDeGhostBlendSlider",
+                          "m_pDeGhostSlider",
+                          "m_pDeGhostPanoramaCheckBox",
+                          "m_pDeGhostGradientComboBox",
+                          "m_pDeGhostGradientSlider",
                           "m_pDeGhostGradientMinimumSlider"};
   for (int i = 1; i <= 8; ++i) expected << QStringLiteral("m_pDeGhostGradientButton%1").arg(i);
   for (QString& k : expected) k.prepend(QStringLiteral("OperatorDock/"));
@@ -315,7 +334,8 @@ TEST_F(HDROperatorDock, GradientRowsSetButtonsAndRedoDeGhostingOnce) {
     if (c.row == 1) d.m_pDeGhostGradientComboBox->setCurrentIndex(0);
     host->deGhosting = 0;
     d.m_pDeGhostGradientComboBox->setCurrentIndex(c.row);
-    for (int b = 1; b <= 8; ++b) EXPECT_EQ(d.m_pDeGhostGradientButtons[size_t(b - 1)]->isChecked(), b == c.button) << b;
+    for (int b = 1; b <= 8; ++b)
+      EXPECT_EQ(d.m_pDeGhostGradientButtons[size_t(b - 1)]->isChecked(), b == c.button) << b;
     EXPECT_NEAR(d.m_pDeGhostGradientSlider->relativeValue(), c.size, 0.011f);
     EXPECT_EQ(d.m_pDeGhostGradientMinimumSlider->relativeValue(), 0.0f);
     EXPECT_EQ(host->deGhosting, 1);
@@ -344,7 +364,8 @@ TEST_F(HDROperatorDock, ResetsRestoreTheDefaults) {
   d.m_pOperatorList->setCurrentRow(0);
   d.resetAllOperators();
   for (int row : {0, 1})
-    for (int j = 0; j < 5; ++j) EXPECT_NEAR(d.m_pParameterSliders[size_t(row)][size_t(j)]->relativeValue(), 0.5f, 0.011f);
+    for (int j = 0; j < 5; ++j)
+      EXPECT_NEAR(d.m_pParameterSliders[size_t(row)][size_t(j)]->relativeValue(), 0.5f, 0.011f);
   EXPECT_EQ(d.m_pOperatorList->currentRow(), 1);
   EXPECT_NEAR(d.m_pSigmoidSlider->relativeValue(), 0.5f, 0.011f);
   // The project reset's preset: entry 3 applied with one recalculation.

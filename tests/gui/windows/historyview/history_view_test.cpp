@@ -83,11 +83,11 @@ TEST_F(HistoryViewTest, FiltersByAgeAndSearchText) {
     QStringList expected;
   };
   const SCase cases[] = {
-      {5, "", {today, old, undated, future}},      // "alle"; no image path never passes
-      {0, "", {today, undated, future}},           // "heute": today, the future and undated entries
-      {1, "", {today, undated, future}},           // one week
-      {2, "", {today, old, undated, future}},      // one month
-      {5, "JPG", {today, undated, future}},        // any letter case, any of the paths
+      {5, "", {today, old, undated, future}},  // "alle"; no image path never passes
+      {0, "", {today, undated, future}},       // "heute": today, the future and undated entries
+      {1, "", {today, undated, future}},       // one week
+      {2, "", {today, old, undated, future}},  // one month
+      {5, "JPG", {today, undated, future}},    // any letter case, any of the paths
       {5, "tif", {old}},
       {5, "nothing", {}},
   };
@@ -223,7 +223,8 @@ TEST(HistoryPreviewCache, ReusesSlotsRoundRobinAndKeepsFailedLoads) {
   EXPECT_TRUE(cache.cachedPreview(late).isNull());
   QImage(4, 4, QImage::Format_RGB32).save(late);
   EXPECT_TRUE(cache.cachedPreview(late).isNull());  // not retried
-  for (int i = 1; i < CHistoryPreviewCache::kSlots; ++i) cache.cachedPreview(QStringLiteral("/none/%1.png").arg(i));
+  for (int i = 1; i < CHistoryPreviewCache::kSlots; ++i)
+    cache.cachedPreview(QStringLiteral("/none/%1.png").arg(i));
   EXPECT_EQ(cache.findCachedPreview(late), 0);
   cache.cachedPreview(QStringLiteral("/none/501.png"));
   EXPECT_EQ(cache.findCachedPreview(late), -1);

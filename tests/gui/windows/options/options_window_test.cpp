@@ -109,8 +109,9 @@ TEST_F(OptionsWindow, StoredOpenCLChoiceSurvivesTheNextStart) {
 }
 
 TEST_F(OptionsWindow, LoadsStoredValuesAndCancelRestoresThemFromTheFile) {
-  writeFile("[external]\nindex=12\neditorname5=Mine\nexportprefix=pre\n[automatics]\n"
-            "m_pAutoSafeBoxCheckBox=false\n[compression]\nundoamountindex=2\n[mask]\nvrmode=1\n");
+  writeFile(
+      "[external]\nindex=12\neditorname5=Mine\nexportprefix=pre\n[automatics]\n"
+      "m_pAutoSafeBoxCheckBox=false\n[compression]\nundoamountindex=2\n[mask]\nvrmode=1\n");
   HDROptionsWindow& w = build();
   EXPECT_EQ(w.m_iExternalEditorIndex, 0);
   EXPECT_TRUE(w.m_pExternalEditorCheckBox[0]->isChecked());
@@ -169,10 +170,10 @@ TEST_F(OptionsWindow, WorkersReadTheLuminanceSnapshotNotTheSliders) {
 TEST_F(OptionsWindow, LinkedLuminanceSliders) {
   HDROptionsWindow& w = build();
   struct SCase {
-    int r, g, b;      // start
-    int moved;        // 0 red, 1 green, 2 blue
+    int r, g, b;  // start
+    int moved;    // 0 red, 1 green, 2 blue
     int to;
-    int er, eg, eb;   // expected
+    int er, eg, eb;  // expected
   } cases[] = {
       {0, 0, 0, 0, 100, 100, 0, 0},
       {30, 30, 30, 1, 40, 30, 40, 30},

@@ -84,8 +84,10 @@ TEST_F(PanoramaView, DraggingSetsSpeedsAndTheInversionsPersist) {
     bool invertVertical, invertHorizontal;
     int yawSign, pitchSign;
   } cases[] = {
-      {QPoint(100, 40), false, false, 0, -1}, {QPoint(100, 40), true, false, 0, 1},
-      {QPoint(160, 100), false, false, -1, 0}, {QPoint(160, 100), false, true, 1, 0},
+      {QPoint(100, 40), false, false, 0, -1},
+      {QPoint(100, 40), true, false, 0, 1},
+      {QPoint(160, 100), false, false, -1, 0},
+      {QPoint(160, 100), false, true, 1, 0},
   };
   for (const SCase& c : cases) {
     auto v = make();

@@ -24,7 +24,8 @@ class Host : public IPresetsHost {
   QString folder;
 };
 
-void Preset(const QString& path, const QString& name, const QString& category, uint stamp, const QStringList& kernels) {
+void Preset(const QString& path, const QString& name, const QString& category, uint stamp,
+            const QStringList& kernels) {
   QSettings s(path, QSettings::IniFormat);
   s.setValue("TimeStamp", stamp);
   s.setValue("DisplayName", name);
@@ -46,7 +47,8 @@ class PresetCombineTest : public ::testing::Test {
     QDir().mkpath("settings");
     host.folder = work.path() + QStringLiteral("/Vexo/");
     QDir().mkpath(host.folder);
-    Preset("settings/vexopp_v3_a.ini", "Klar", "natural", 1, {"MP_calcPixelSharpen", "MP_calcPixelColorIntensity"});
+    Preset("settings/vexopp_v3_a.ini", "Klar", "natural", 1,
+           {"MP_calcPixelSharpen", "MP_calcPixelColorIntensity"});
     Preset("settings/vexopp_v3_b.ini", "Warm", "natural", 2, {"MP_calcPixelColorTemperature"});
     // A user preset with number 5, and after it a name without a number
     // whose preset does not load (it is not offered).
@@ -55,9 +57,12 @@ class PresetCombineTest : public ::testing::Test {
     ASSERT_TRUE(odd.open(QIODevice::WriteOnly));
     odd.write("[General]\nTimeStamp=not a number\n");
     odd.close();
-    prompt.onUnscripted = [](const GUI::SPrompt& p) { ADD_FAILURE() << "unscripted " << p.strTitle.toStdString(); };
+    prompt.onUnscripted = [](const GUI::SPrompt& p) {
+      ADD_FAILURE() << "unscripted " << p.strTitle.toStdString();
+    };
     gui.services.pPrompt = &prompt;
-    dock = std::make_unique<HDRPresetsDockWidget>(QStringLiteral("Voreinstellungen"), nullptr, Qt::WindowFlags(), &host);
+    dock = std::make_unique<HDRPresetsDockWidget>(QStringLiteral("Voreinstellungen"), nullptr, Qt::WindowFlags(),
+                                                  &host);
     window = std::make_unique<HDRPresetCombineWindow>(nullptr, dock.get());
   }
   void TearDown() override {

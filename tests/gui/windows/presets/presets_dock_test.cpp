@@ -109,7 +109,8 @@ class PresetsDockTest : public ::testing::Test {
     return WritePreset(host.m_strUser + QLatin1String(file), QLatin1String(name), QStringLiteral("user"), stamp);
   }
   HDRPresetsDockWidget& build() {
-    dock = std::make_unique<HDRPresetsDockWidget>(QStringLiteral("Voreinstellungen"), nullptr, Qt::WindowFlags(), &host);
+    dock = std::make_unique<HDRPresetsDockWidget>(QStringLiteral("Voreinstellungen"), nullptr, Qt::WindowFlags(),
+                                                  &host);
     return *dock;
   }
   // The standard set: two system presets and two user presets.
@@ -149,7 +150,8 @@ TEST_F(PresetsDockTest, TilesComeInSystemAddonUserOrderEachByFileName) {
   EXPECT_FALSE(dock->m_pPresetGroupBoxes[0]->m_bEditable);
   EXPECT_TRUE(dock->m_pPresetGroupBoxes[3]->m_bUserPreset);
   // A later tile takes the first tile's size.
-  HDRPresetGroupBox* later = dock->addPresetGroupBox(user("vexopp_vu_000009.ini", "A much longer title here", 9), true);
+  HDRPresetGroupBox* later =
+      dock->addPresetGroupBox(user("vexopp_vu_000009.ini", "A much longer title here", 9), true);
   EXPECT_EQ(later->size(), dock->m_pPresetGroupBoxes[0]->size());
 }
 
@@ -162,7 +164,8 @@ TEST(PresetsDockGrid, AFloatingGridHasAtLeastOneColumn) {
 TEST_F(PresetsDockTest, AClickAppliesThePresetAndHighlightsTheTile) {
   buildStandard();
   std::vector<std::pair<CPostProcessing*, HDRPresetGroupBox*>> applied;
-  QObject::connect(dock.get(), qOverload<CPostProcessing*, HDRPresetGroupBox*>(&IPresetsDock::updatePostProcessing),
+  QObject::connect(dock.get(),
+                   qOverload<CPostProcessing*, HDRPresetGroupBox*>(&IPresetsDock::updatePostProcessing),
                    [&](CPostProcessing* p, HDRPresetGroupBox* t) { applied.emplace_back(p, t); });
   dock->m_pPresetGroupBoxes[0]->setSelected(true);
   HDRPresetGroupBox* tile = dock->m_pPresetGroupBoxes[2];
@@ -179,9 +182,9 @@ TEST_F(PresetsDockTest, TheSelectedPreviewComesFirstThenTheFilteredCategory) {
   buildStandard();
   dock->show();
   std::vector<std::pair<HDRPresetGroupBox*, bool>> rendered;
-  QObject::connect(dock.get(),
-                   qOverload<CPostProcessing*, HDRPresetGroupBox*, bool>(&IPresetsDock::updatePostProcessing),
-                   [&](CPostProcessing*, HDRPresetGroupBox* t, bool tileOnly) { rendered.emplace_back(t, tileOnly); });
+  QObject::connect(
+      dock.get(), qOverload<CPostProcessing*, HDRPresetGroupBox*, bool>(&IPresetsDock::updatePostProcessing),
+      [&](CPostProcessing*, HDRPresetGroupBox* t, bool tileOnly) { rendered.emplace_back(t, tileOnly); });
   dock->m_pPresetGroupBoxes[1]->m_bCalculatedState = true;
   dock->updatePreviews(true);
   ASSERT_EQ(rendered.size(), 2u);
@@ -219,7 +222,8 @@ TEST_F(PresetsDockTest, APreviewTakesNoUserInputAndAStopInsideItDoesNotWait) {
   buildStandard();
   dock->show();
   int applied = 0;
-  QObject::connect(dock.get(), qOverload<CPostProcessing*, HDRPresetGroupBox*>(&IPresetsDock::updatePostProcessing),
+  QObject::connect(dock.get(),
+                   qOverload<CPostProcessing*, HDRPresetGroupBox*>(&IPresetsDock::updatePostProcessing),
                    [&] { ++applied; });
   qint64 stopMs = -1;
   host.onPreview = [&] {
@@ -328,8 +332,10 @@ TEST_F(PresetsDockTest, TheProjectKeepsModifiedPresetsAndTheFilter) {
   EXPECT_FALSE(dock->m_pPresetGroupBoxes[0]->isModified());
   QSettings project(projectPath, QSettings::IniFormat);
   dock->LoadProject(project, data.path());
-  EXPECT_FLOAT_EQ(dock->m_pPresetGroupBoxes[0]->m_pPostProcessing->m_vOperators[0].vParameters[0].pfValues[0], 0.25f);
-  EXPECT_FLOAT_EQ(dock->m_pPresetGroupBoxes[3]->m_pPostProcessing->m_vOperators[0].vParameters[0].pfValues[0], 0.75f);
+  EXPECT_FLOAT_EQ(dock->m_pPresetGroupBoxes[0]->m_pPostProcessing->m_vOperators[0].vParameters[0].pfValues[0],
+                  0.25f);
+  EXPECT_FLOAT_EQ(dock->m_pPresetGroupBoxes[3]->m_pPostProcessing->m_vOperators[0].vParameters[0].pfValues[0],
+                  0.75f);
   EXPECT_TRUE(dock->m_pPresetGroupBoxes[0]->isModified());
   EXPECT_FALSE(dock->m_pPresetGroupBoxes[1]->isModified());
   EXPECT_TRUE(dock->m_pPresetGroupBoxes[3]->m_bCalculatedState);
@@ -440,7 +446,8 @@ TEST(PresetsDockExit, WithoutSystemPresetsTheProgramEndsWithMinusOne) {
   const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
   EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(child.exitCode(), 255) << out.toStdString();
-  EXPECT_TRUE(out.contains(QStringLiteral("PROMPT eError Critical error: No post-processing presets found! Please reinstall...")))
+  EXPECT_TRUE(out.contains(
+      QStringLiteral("PROMPT eError Critical error: No post-processing presets found! Please reinstall...")))
       << out.toStdString();
   EXPECT_FALSE(out.contains(QStringLiteral("NOT ENDED")));
 }

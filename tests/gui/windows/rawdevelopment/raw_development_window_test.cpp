@@ -33,7 +33,9 @@ class RawDevelopmentWindowTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(home.isValid());
     QDir().mkpath(home.path() + QStringLiteral("/Vexo"));
-    prompt.onUnscripted = [](const GUI::SPrompt& p) { ADD_FAILURE() << "unscripted prompt: " << p.strTitle.toStdString(); };
+    prompt.onUnscripted = [](const GUI::SPrompt& p) {
+      ADD_FAILURE() << "unscripted prompt: " << p.strTitle.toStdString();
+    };
     gui.services.pPrompt = &prompt;
     HDRRAWDevelopmentWindow::resetProfileHint();
   }
@@ -79,14 +81,22 @@ TEST_F(RawDevelopmentWindowTest, ClosingWithoutAFileWritesEveryKeyWithItsDefault
     const char* key;
     QVariant value;
   };
-  const SKey keys[] = {{"m_pScaleSpinBox", 100.0},          {"m_pScaleWidthSpinBox", 6000},
-                       {"m_pScaleHeightSpinBox", 4000},     {"m_pScaleComboBox", 4},
-                       {"m_pColorspaceComboBox", 1},        {"m_pAlignmentMTBsizeComboBox", 1},
-                       {"m_pShowAgainCheckBox", false},     {"m_pRAWjpgprvlumCheckBox", true},
-                       {"m_pDenoiseQualityButton2", true},  {"m_pAlignmentQualityButton2", true},
-                       {"m_pAlignmentReduceArtifactsComboBox", 1}, {"m_pDeGhostLocalComboBox", 2},
-                       {"m_pDeGhostLocalCheckBox", true},   {"m_pOptimizeUseSensorDataCheckBox", true},
-                       {"Typ9Button", false},               {"m_pDeGhostGradientButton8", false},
+  const SKey keys[] = {{"m_pScaleSpinBox", 100.0},
+                       {"m_pScaleWidthSpinBox", 6000},
+                       {"m_pScaleHeightSpinBox", 4000},
+                       {"m_pScaleComboBox", 4},
+                       {"m_pColorspaceComboBox", 1},
+                       {"m_pAlignmentMTBsizeComboBox", 1},
+                       {"m_pShowAgainCheckBox", false},
+                       {"m_pRAWjpgprvlumCheckBox", true},
+                       {"m_pDenoiseQualityButton2", true},
+                       {"m_pAlignmentQualityButton2", true},
+                       {"m_pAlignmentReduceArtifactsComboBox", 1},
+                       {"m_pDeGhostLocalComboBox", 2},
+                       {"m_pDeGhostLocalCheckBox", true},
+                       {"m_pOptimizeUseSensorDataCheckBox", true},
+                       {"Typ9Button", false},
+                       {"m_pDeGhostGradientButton8", false},
                        {"m_pFramesDarkLineEdit", QString()}};
   for (const SKey& k : keys) {
     ASSERT_TRUE(s.contains(QLatin1String(k.key))) << k.key;
@@ -111,8 +121,8 @@ TEST_F(RawDevelopmentWindowTest, StoredValuesAreAppliedAtStartAndIndexesOutsideT
     int mtbSize;
     QVariant colourSpace;
     int colourIndex;
-  } cases[] = {{2, 6, 3, 3},      {0, 2, 15, 15},   {1, 4, 0, 0},
-               {7, 4, -1, 1},     {-1, 4, 16, 1},   {QStringLiteral("abc"), 4, QStringLiteral("x"), 1}};
+  } cases[] = {{2, 6, 3, 3},  {0, 2, 15, 15}, {1, 4, 0, 0},
+               {7, 4, -1, 1}, {-1, 4, 16, 1}, {QStringLiteral("abc"), 4, QStringLiteral("x"), 1}};
   for (const SCase& c : cases) {
     SCOPED_TRACE(c.mtb.toString().toStdString() + " / " + c.colourSpace.toString().toStdString());
     QFile::remove(iniPath());
@@ -123,8 +133,11 @@ TEST_F(RawDevelopmentWindowTest, StoredValuesAreAppliedAtStartAndIndexesOutsideT
     EXPECT_EQ(w->options().colorspaceIndex, c.colourIndex);
   }
   QFile::remove(iniPath());
-  store({{"m_pScaleWidthSpinBox", 6000.9}, {"m_pDeGhostSlider", 1.5}, {"m_pDeGhostBlendSlider", -1},
-         {"m_pScaleWidthCheckBox", true}, {"m_pDeGhostGroupBox", true}});
+  store({{"m_pScaleWidthSpinBox", 6000.9},
+         {"m_pDeGhostSlider", 1.5},
+         {"m_pDeGhostBlendSlider", -1},
+         {"m_pScaleWidthCheckBox", true},
+         {"m_pDeGhostGroupBox", true}});
   auto w = make();
   EXPECT_EQ(w->m_pScaleWidthSpinBox->value(), 6000);
   EXPECT_EQ(w->m_pDeGhostSlider->value(), w->m_pDeGhostSlider->maximum());
@@ -139,8 +152,10 @@ TEST_F(RawDevelopmentWindowTest, StoredValuesAreAppliedAtStartAndIndexesOutsideT
   // outside the box is held to it.
   w.reset();
   QFile::remove(iniPath());
-  store({{"m_pDenoiseSlider", QStringLiteral("nan")}, {"m_pDeGhostSlider", QStringLiteral("inf")},
-         {"m_pScaleSpinBox", QStringLiteral("nan")}, {"m_pScaleWidthSpinBox", 1e300},
+  store({{"m_pDenoiseSlider", QStringLiteral("nan")},
+         {"m_pDeGhostSlider", QStringLiteral("inf")},
+         {"m_pScaleSpinBox", QStringLiteral("nan")},
+         {"m_pScaleWidthSpinBox", 1e300},
          {"m_pScaleHeightSpinBox", QStringLiteral("-inf")}});
   w = make();
   const SRawDevelopmentOptions defaults;

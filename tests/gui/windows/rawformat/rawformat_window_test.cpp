@@ -47,7 +47,8 @@ TEST(SupportedCameraList, HoldsTheLibrarysModelsOnceEachMakerTogether) {
   const QStringList& list = SupportedCameraList();
   ASSERT_GT(libraw_cameraCount(), 1000);
   EXPECT_EQ(list.size(), library.entries.size());
-  EXPECT_EQ(QSet<QString>(list.begin(), list.end()), QSet<QString>(library.entries.begin(), library.entries.end()));
+  EXPECT_EQ(QSet<QString>(list.begin(), list.end()),
+            QSet<QString>(library.entries.begin(), library.entries.end()));
   EXPECT_EQ(list.first(), library.entries.first());
   QStringList closed;  // makers whose run of entries has ended
   QString current;

@@ -27,11 +27,10 @@ class RawControlsPanel : public ::testing::Test {
     panel->show();
     spy = std::make_unique<QSignalSpy>(panel.get(), &CRawModuleControls::SigUpdate);
     // The dialog's answer to every code with the refresh bit.
-    QObject::connect(panel.get(), &CRawModuleControls::SigUpdate, panel.get(),
-                     [this](quint32 code) {
-                       lastControlUpdate = panel->m_bControlUpdate;
-                       panel->UpdateControls((code & 4) != 0);
-                     });
+    QObject::connect(panel.get(), &CRawModuleControls::SigUpdate, panel.get(), [this](quint32 code) {
+      lastControlUpdate = panel->m_bControlUpdate;
+      panel->UpdateControls((code & 4) != 0);
+    });
     panel->UpdateControls(true);
     spy->clear();
   }
@@ -83,8 +82,8 @@ TEST_F(RawControlsPanel, BuildsTheShippedLayoutAndActivatesByImageSize) {
     int side;
     int item;  // 5: limit 10, 7: 50, 8: 250, 9: 500, 0: none
     bool active;
-  } cases[] = {{-1, 0, true}, {-1, 5, false}, {-1, 8, false}, {300, 5, true}, {300, 7, true},
-               {300, 8, true}, {300, 9, false}, {600, 9, true}};
+  } cases[] = {{-1, 0, true},  {-1, 5, false}, {-1, 8, false},  {300, 5, true},
+               {300, 7, true}, {300, 8, true}, {300, 9, false}, {600, 9, true}};
   for (const SCase& c : cases) {
     side = c.side;
     panel->PrepareContent();
@@ -100,7 +99,8 @@ TEST_F(RawControlsPanel, BuildsTheShippedLayoutAndActivatesByImageSize) {
   // A separator stands for its controls: inactive when all of them are.
   const CRawModuleLayoutControlSeperator* bandingGap = nullptr;
   for (auto* s : panel->m_aSeperators)
-    if (s->m_iGroup == eGRP_DENOISE && s->m_aIds.size() == 3 && s->m_aIds.front() == Slider(9)->m_iId) bandingGap = s;
+    if (s->m_iGroup == eGRP_DENOISE && s->m_aIds.size() == 3 && s->m_aIds.front() == Slider(9)->m_iId)
+      bandingGap = s;
   ASSERT_NE(bandingGap, nullptr);
   EXPECT_TRUE(bandingGap->m_bActive);  // the hot-pixel slider has no limit
 }
@@ -191,7 +191,8 @@ TEST_F(RawControlsPanel, APresetSetsExactlyItsValuesAndAsksOnlyOverTheUsersOwn) 
   // The group's defaults button resets it after asking.
   prompt.queueYes();
   panel->OnGroupDefaults(0);
-  EXPECT_FLOAT_EQ(Value(D::eWHITEBALANCE_TEMPERATURE), *model.Defaults.GetFloatValue(D::eWHITEBALANCE_TEMPERATURE));
+  EXPECT_FLOAT_EQ(Value(D::eWHITEBALANCE_TEMPERATURE),
+                  *model.Defaults.GetFloatValue(D::eWHITEBALANCE_TEMPERATURE));
   EXPECT_EQ(Presets(0)->currentData().toInt(), int(CRawModuleGroupData::eGP_DEFAULTS));
   EXPECT_FALSE(panel->m_aGroupDefaultButtons[0]->isEnabled());
 }
@@ -203,7 +204,8 @@ TEST_F(RawControlsPanel, GroupSelectionShowsOneGroupAndCopiesOnlyTheGroupsValues
   panel->OnGroupSelected(-1);
   for (int g = 0; g < eGRP_COUNT; ++g)
     EXPECT_EQ(panel->m_apGroups[g]->isVisible(),
-              CRawModuleContentManagement::Contains(g_ActiveGroups, uint32_t(g))) << g;
+              CRawModuleContentManagement::Contains(g_ActiveGroups, uint32_t(g)))
+        << g;
 
   // Group 8 takes the auto-fit switch, not the panorama switch (group 11).
   SRawModuleData target = model.Defaults, source = model.Defaults;

@@ -309,10 +309,12 @@ TEST_F(RawModuleWindow, TheStripSelectsTheMasterAndDevelopsWhatIsInView) {
     EXPECT_EQ(last->m_iCalculations, 0);
     // Scrolling brings the last one into view, and it is developed.
     strip->ScrollArea()->verticalScrollBar()->setValue(strip->ScrollArea()->verticalScrollBar()->maximum());
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-      module->OnUpdate(0);
-      return last->HasImage();
-    }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+          module->OnUpdate(0);
+          return last->HasImage();
+        },
+        20000));
     // Choosing an exposure shows it in the large view.
     strip->OnExposureClicked(11);
     ASSERT_TRUE(Idle());
@@ -353,7 +355,8 @@ TEST_F(RawModuleWindow, TheProjectRestoresTheAreasAndTheProtectSettings) {
 
   // A file without soften reads 1.0; another major version reads nothing.
   {
-    QSettings ini(CRawModule::GetSettingsFileName(data.path() + QStringLiteral("/RawModule")), QSettings::IniFormat);
+    QSettings ini(CRawModule::GetSettingsFileName(data.path() + QStringLiteral("/RawModule")),
+                  QSettings::IniFormat);
     ini.remove(QStringLiteral("ProtectAera/SData/fSoften"));
   }
   fresh.LoadProject(unused, data.path());
@@ -361,14 +364,16 @@ TEST_F(RawModuleWindow, TheProjectRestoresTheAreasAndTheProtectSettings) {
   // A softness outside 0..1 or no number at all is held to the relative range.
   for (const auto& [text, soften] : {std::pair{"5", 1.0f}, {"-2", 0.0f}, {"nan", 1.0f}, {"0.25", 0.25f}}) {
     {
-      QSettings ini(CRawModule::GetSettingsFileName(data.path() + QStringLiteral("/RawModule")), QSettings::IniFormat);
+      QSettings ini(CRawModule::GetSettingsFileName(data.path() + QStringLiteral("/RawModule")),
+                    QSettings::IniFormat);
       ini.setValue(QStringLiteral("ProtectAera/SData/fSoften"), QString::fromLatin1(text));
     }
     fresh.LoadProject(unused, data.path());
     EXPECT_FLOAT_EQ(fresh.ProtectAera()->fSoften, soften) << text;
   }
   {
-    QSettings ini(CRawModule::GetSettingsFileName(data.path() + QStringLiteral("/RawModule")), QSettings::IniFormat);
+    QSettings ini(CRawModule::GetSettingsFileName(data.path() + QStringLiteral("/RawModule")),
+                  QSettings::IniFormat);
     ini.setValue(QStringLiteral("VersionMajor"), 2);
   }
   fresh.LoadProject(unused, data.path());

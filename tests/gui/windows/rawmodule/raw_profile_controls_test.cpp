@@ -72,7 +72,8 @@ TEST_F(RawProfileRow, ListsUserProfilesThenTheCamerasAndSelectsNothingByItself) 
   EXPECT_EQ(spy->count(), 0);
   EXPECT_EQ(row->AutomaticProfileIndex(), 3);
   EXPECT_EQ(row->m_strNextUserFile, QStringLiteral("UserProfile2.prf"));
-  EXPECT_TRUE(QFile::exists(RawProfilePaths::GetCameraProfilesPath(home.path()) + QStringLiteral("/Test Cam.prf")));
+  EXPECT_TRUE(
+      QFile::exists(RawProfilePaths::GetCameraProfilesPath(home.path()) + QStringLiteral("/Test Cam.prf")));
 
   // Choosing "Alpha" hands its values over; the buttons follow the values.
   row->ProfileList()->setCurrentIndex(0);
@@ -116,7 +117,8 @@ TEST_F(RawProfileRow, AddingRenamingAndDeletingKeepTheFileAndTheKey) {
   prompt.queueText(QStringLiteral("Zuerst"));
   row->RenameProfile(0);
   EXPECT_EQ(row->ProfileList()->itemText(0), QStringLiteral("Zuerst"));
-  const QString file = RawProfilePaths::GetUserCameraProfilesPath(home.path()) + QStringLiteral("/UserProfile0.prf");
+  const QString file =
+      RawProfilePaths::GetUserCameraProfilesPath(home.path()) + QStringLiteral("/UserProfile0.prf");
   EXPECT_TRUE(QFile::exists(file));
   CRawModuleProfiles reread(home.path());
   reread.LoadProfiles(model.Defaults, QString());
@@ -129,5 +131,6 @@ TEST_F(RawProfileRow, AddingRenamingAndDeletingKeepTheFileAndTheKey) {
   prompt.queueYes();
   row->DeleteProfile(2);
   EXPECT_EQ(Texts(), QStringList{QStringLiteral("Zuerst")});
-  EXPECT_FALSE(QFile::exists(RawProfilePaths::GetCameraProfilesPath(home.path()) + QStringLiteral("/Unknown.prf")));
+  EXPECT_FALSE(
+      QFile::exists(RawProfilePaths::GetCameraProfilesPath(home.path()) + QStringLiteral("/Unknown.prf")));
 }

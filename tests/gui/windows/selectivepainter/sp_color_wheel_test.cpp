@@ -41,7 +41,8 @@ TEST(SpColorWheel, TheWheelFitsTheLabelWhiteInsidePureHuesAtTheRim) {
   EXPECT_GT(qRed(top), 230);
   EXPECT_LT(qGreen(top), 30);
   const double a = (90.0 + 120.0) * M_PI / 180.0;
-  const QRgb third = smooth.pixel(int(std::lround(100 + 83 * std::cos(a))), int(std::lround(100 - 83 * std::sin(a))));
+  const QRgb third =
+      smooth.pixel(int(std::lround(100 + 83 * std::cos(a))), int(std::lround(100 - 83 * std::sin(a))));
   EXPECT_GT(qBlue(third), 200);
   EXPECT_LT(qRed(third), 60);
   // The grating has six rings: the values step.

@@ -38,8 +38,9 @@ QString WriteRamp(const QString& path, int w, int h) {
   QImage image(w, h, QImage::Format_RGBX64);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      image.setPixelColor(x, y, QColor::fromRgba64(quint16(x * 65535 / (w - 1)), quint16(y * 65535 / (h - 1)),
-                                                   quint16((x * 7 + y * 3) * 97 % 65536)));
+      image.setPixelColor(x, y,
+                          QColor::fromRgba64(quint16(x * 65535 / (w - 1)), quint16(y * 65535 / (h - 1)),
+                                             quint16((x * 7 + y * 3) * 97 % 65536)));
   EXPECT_TRUE(image.save(path, "PNG"));
   return path;
 }
@@ -100,8 +101,8 @@ struct SpComposite : ::testing::Test {
   CSePa_MaskParamControls& Page() { return *window.ParamControls(); }
   // A mask of the kind at the slot position, fully painted and active.
   TSePa_MaskBuffer& Painted(uint32_t kind, uint32_t position) {
-    TSePa_MaskBuffer& b =
-        window.Masks().GetMaskBuffer(CSePa_MaskDescription(kind, CSePa_MaskContainer::GetSubTypeId(kind, position)));
+    TSePa_MaskBuffer& b = window.Masks().GetMaskBuffer(
+        CSePa_MaskDescription(kind, CSePa_MaskContainer::GetSubTypeId(kind, position)));
     std::fill(b.data.begin(), b.data.end(), uint16_t(65535));
     b.pState->bHasContent = b.pState->bActive = true;
     b.pState->fIntensity = 1.0f;
@@ -167,7 +168,8 @@ TEST_F(SpComposite, AFileLoadsScaledIntoTheSelectedMasksPictureAndMirrorsBothWay
   Page().COM_OnImageFlipY();
   flipped = Slot(2);
   for (int y : {0, 9, kH - 1})
-    for (int c = 0; c < 3; ++c) ASSERT_EQ(flipped[(size_t(y) * kW + 7) * 3 + c], loaded[(size_t(kH - 1 - y) * kW + 7) * 3 + c]);
+    for (int c = 0; c < 3; ++c)
+      ASSERT_EQ(flipped[(size_t(y) * kW + 7) * 3 + c], loaded[(size_t(kH - 1 - y) * kW + 7) * 3 + c]);
   Page().COM_OnImageFlipY();
   EXPECT_EQ(Slot(2), loaded);
 

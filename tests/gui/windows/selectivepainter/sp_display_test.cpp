@@ -141,7 +141,8 @@ TEST_F(SpDisplay, APictureBecomesTheMaskOnlyWhenItReads) {
     QString file;
     int result;
     bool loaded;
-  } cases[] = {{QString(), 0, false}, {QStringLiteral("/x/mask.png"), -1, false}, {QStringLiteral("/x/mask.png"), 0, true}};
+  } cases[] = {
+      {QString(), 0, false}, {QStringLiteral("/x/mask.png"), -1, false}, {QStringLiteral("/x/mask.png"), 0, true}};
   for (const SCase& c : cases) {
     chosen = c.file;
     loadResult = c.result;
@@ -185,7 +186,8 @@ TEST_F(SpDisplay, AGradientPickedInItsDialogMergesByTheMaximumAndARejectedOneCha
   GUI::CScopedGuiServices gui;
   GUI::CScriptedPrompt prompt;
   gui.services.pPrompt = &prompt;
-  prompt.queueWindow([](QDialog& d) { static_cast<CGradientDialog&>(d).m_pCloseButton->click(); }, QDialog::Rejected);
+  prompt.queueWindow([](QDialog& d) { static_cast<CGradientDialog&>(d).m_pCloseButton->click(); },
+                     QDialog::Rejected);
   window.m_pGradientButton->click();
   EXPECT_EQ(gradientIndex, 0);
   EXPECT_FALSE(window.m_pUndoButton->isEnabled());

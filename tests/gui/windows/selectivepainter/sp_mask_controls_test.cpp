@@ -36,7 +36,8 @@ class SpMaskKinds : public ::testing::Test {
     CSePa_MaskContainer::SetEnabledSubTypes(2, {});
   }
   SSePa_MaskState& State(uint32_t kind, uint32_t position) {
-    return *masks.GetMaskBuffer(CSePa_MaskDescription(kind, CSePa_MaskContainer::GetSubTypeId(kind, position))).pState;
+    return *masks.GetMaskBuffer(CSePa_MaskDescription(kind, CSePa_MaskContainer::GetSubTypeId(kind, position)))
+                .pState;
   }
   CSePa_MaskContainer masks;
 };
@@ -47,8 +48,8 @@ TEST(SpMaskTypes, TheSixTypesWithTheirSubtypeCountsNamesAndMenus) {
     int subtypes, page;
     bool intensity, editable;
     int menu;
-  } const cases[6] = {{"StandardMask", 15, 0, true, false, 1},   {"CompositeMask", 8, 1, true, true, 2},
-                      {"TextureMask", 16, 2, true, true, 2},     {"3DMask", 1, 0, false, false, 0},
+  } const cases[6] = {{"StandardMask", 15, 0, true, false, 1},    {"CompositeMask", 8, 1, true, true, 2},
+                      {"TextureMask", 16, 2, true, true, 2},      {"3DMask", 1, 0, false, false, 0},
                       {"ColorfilterMask", 10, 0, true, false, 1}, {"ColorizeMask", 8, 0, true, true, 2}};
   CSePa_MaskContainer masks;
   CSePa_MaskTypes types(masks);
@@ -231,7 +232,8 @@ TEST_F(SpMaskKinds, TheParameterPagesWriteIntoTheSelectedMasksRecord) {
   for (size_t i = 0; i < 15; ++i) {
     const int value = 90 - int(i);  // off every default
     controls.m_apTexture[i]->SetValue(value, false);
-    EXPECT_NEAR(masks.GetMaskParam(texture).*CSePa_MaskParamControls::TextureFields()[i], value / 100.0, 1e-6) << i;
+    EXPECT_NEAR(masks.GetMaskParam(texture).*CSePa_MaskParamControls::TextureFields()[i], value / 100.0, 1e-6)
+        << i;
   }
   EXPECT_EQ(recalc.count(), 16);
   controls.UpdateFromSelectedMask();
@@ -249,7 +251,8 @@ TEST_F(SpMaskKinds, TheParameterPagesWriteIntoTheSelectedMasksRecord) {
   EXPECT_FALSE(SSePa_MaskParam::Differs(masks.GetMaskParam(texture), SSePa_MaskParam()));
   EXPECT_EQ(masks.GetMaskParam(texture).iTexture, 807);
   ASSERT_EQ(prompt.asked().size(), 2u);
-  EXPECT_EQ(prompt.asked()[0].strTitle, QCoreApplication::translate("CSePa_MaskControls", "Einstellungen zurücksetzen"));
+  EXPECT_EQ(prompt.asked()[0].strTitle,
+            QCoreApplication::translate("CSePa_MaskControls", "Einstellungen zurücksetzen"));
 
   // The composite page: without a picture its sliders stay off; with one the
   // aspect slider follows the auto-aspect box.

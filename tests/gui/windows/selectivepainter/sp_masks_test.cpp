@@ -36,7 +36,8 @@ TEST(SpMaskMapping, KindZeroResolvesItsFixedIdentifiersAndTheOtherKindsNothing) 
     EXPECT_FALSE(CSePa_MaskContainer::Resolves(CSePa_MaskDescription(kind, 0))) << kind;
   }
   const uint32_t capacities[] = {15, 8, 16, 1, 10, 8, 0};
-  for (uint32_t kind = 0; kind < 7; ++kind) EXPECT_EQ(CSePa_MaskContainer::GetSubTypeCapacity(kind), capacities[kind]);
+  for (uint32_t kind = 0; kind < 7; ++kind)
+    EXPECT_EQ(CSePa_MaskContainer::GetSubTypeCapacity(kind), capacities[kind]);
   EXPECT_FALSE(CSePa_MaskDescription::sIsEnabled(0, 3));
 }
 
@@ -67,7 +68,7 @@ TEST_F(SpMasks, SixChangesKeepFourUndoPointsNewestFirstAndUndoRedoRoundTrips) {
 
 TEST_F(SpMasks, WithEveryStorePlaneHeldAnUndoStillAppliesWithoutAWayBack) {
   for (uint16_t v = 1; v <= 5; ++v) Change(uint16_t(v * 1000));  // four undo points
-  ASSERT_TRUE(masks.UndoRedoSelectedMask(0));                     // one redo point
+  ASSERT_TRUE(masks.UndoRedoSelectedMask(0));                    // one redo point
   EXPECT_EQ(masks.UndoCount(), 3);
   EXPECT_EQ(masks.RedoCount(), 1);
   Change(9000);  // the fourth undo point again: all five planes in use

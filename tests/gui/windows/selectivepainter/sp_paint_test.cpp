@@ -216,12 +216,13 @@ TEST_F(SpWindow, TheBrushPreviewShowsOnlyTheLastDab) {
   std::vector<uint32_t> whole(size_t(MP_SP_BRUSH_SIDE) * MP_SP_BRUSH_SIDE, 0xDEADBEEFu);
   const QColor c = CSePa_MaskContainer::GetOverlayColor(1);
   MP_MT_RenderSPMaskOverlay(MP_SP_BRUSH_SIDE, MP_SP_BRUSH_SIDE, 0, 0, MP_SP_BRUSH_SIDE, MP_SP_BRUSH_SIDE,
-                            MP_SP_BRUSH_SIDE, MP_SP_BRUSH_SIDE, MP_GetSPBrushBuffer(), whole.data(), 1, 0.25f, c.red(),
-                            c.green(), c.blue());
+                            MP_SP_BRUSH_SIDE, MP_SP_BRUSH_SIDE, MP_GetSPBrushBuffer(), whole.data(), 1, 0.25f,
+                            c.red(), c.green(), c.blue());
   size_t differing = 0;
   for (int y = 0; y < MP_SP_BRUSH_SIDE; ++y)
     for (int x = 0; x < MP_SP_BRUSH_SIDE; ++x)
-      differing += reinterpret_cast<const uint32_t*>(preview.constScanLine(y))[x] != whole[size_t(y) * MP_SP_BRUSH_SIDE + x];
+      differing += reinterpret_cast<const uint32_t*>(preview.constScanLine(y))[x] !=
+                   whole[size_t(y) * MP_SP_BRUSH_SIDE + x];
   EXPECT_EQ(differing, 0u);
   EXPECT_NE(whole[size_t(MP_SP_BRUSH_CENTRE) * MP_SP_BRUSH_SIDE + MP_SP_BRUSH_CENTRE], 0u);
 }

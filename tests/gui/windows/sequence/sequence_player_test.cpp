@@ -23,10 +23,10 @@ TEST(SequenceState, SpeedRangeFollowsTheFrameCount) {
     float speed;  // before the set-up
     float min, max, def, after;
   } cases[] = {
-      {1, 3.0f, 0.2f, 500.0f, 0.0f, 0.0f},       // idle: defaults
-      {2, 0.0f, 0.2f, 5.0f, 0.8f, 0.8f},         // f = 0.8
-      {10, 0.1f, 0.8f, 20.0f, 4.0f, 4.0f},       // below 0.2: the default
-      {10, 100.0f, 0.8f, 20.0f, 4.0f, 20.0f},    // held to the range
+      {1, 3.0f, 0.2f, 500.0f, 0.0f, 0.0f},     // idle: defaults
+      {2, 0.0f, 0.2f, 5.0f, 0.8f, 0.8f},       // f = 0.8
+      {10, 0.1f, 0.8f, 20.0f, 4.0f, 4.0f},     // below 0.2: the default
+      {10, 100.0f, 0.8f, 20.0f, 4.0f, 20.0f},  // held to the range
       {2000, 0.0f, 1.0f, 500.0f, 500.0f, 500.0f},
   };
   for (const SCase& c : cases) {
@@ -49,8 +49,8 @@ TEST(SequenceState, FramesAndBlendFromThePosition) {
   } cases[] = {
       {2, 0.0f, 0, 1, 0.0f},
       {2, 254.0f / 256.0f, 0, 1, 254.0f / 256.0f},  // v = 254: the largest blend inside
-      {2, 1.0f, 0, 1, 1.0f},                       // the very end
-      {3, 0.5f, 1, 2, 0.0f},                       // v = 255: frame 1 starts
+      {2, 1.0f, 0, 1, 1.0f},                        // the very end
+      {3, 0.5f, 1, 2, 0.0f},                        // v = 255: frame 1 starts
       {3, 0.25f, 0, 1, 127.0f / 256.0f},
       {3, 1.0f, 1, 2, 1.0f},
   };
@@ -74,8 +74,10 @@ TEST(SequenceState, EndsWrapOrTurnAndRendersAreCappedAt50Ms) {
     float position, direction;
     float afterPosition, afterDirection;
   } cases[] = {
-      {eSM_FORWARD, 0.999f, 1.0f, 0.0f, 1.0f},   {eSM_BACKWARD, 0.001f, -1.0f, 1.0f, -1.0f},
-      {eSM_FLIPFLOP, 0.999f, 1.0f, 1.0f, -1.0f}, {eSM_FLIPFLOP, 0.001f, -1.0f, 0.0f, 1.0f},
+      {eSM_FORWARD, 0.999f, 1.0f, 0.0f, 1.0f},
+      {eSM_BACKWARD, 0.001f, -1.0f, 1.0f, -1.0f},
+      {eSM_FLIPFLOP, 0.999f, 1.0f, 1.0f, -1.0f},
+      {eSM_FLIPFLOP, 0.001f, -1.0f, 0.0f, 1.0f},
   };
   for (const SCase& c : cases) {
     SSequenceState s;
@@ -167,9 +169,9 @@ TEST(SequencePlayer, PlaysASeriesOfThreeFrames) {
   QTest::qWait(120);
   const QImage later = player.m_pImageLabel->pixmap().toImage();
   EXPECT_EQ(later.size(), size);
-  EXPECT_NE(later, before) << player.m_iFrameRenders << " renders, blend " << player.m_state.frames.fBlend << " pixel "
-                          << std::hex << later.pixel(later.width() / 2, later.height() / 2) << " was "
-                          << before.pixel(before.width() / 2, before.height() / 2);
+  EXPECT_NE(later, before) << player.m_iFrameRenders << " renders, blend " << player.m_state.frames.fBlend
+                           << " pixel " << std::hex << later.pixel(later.width() / 2, later.height() / 2)
+                           << " was " << before.pixel(before.width() / 2, before.height() / 2);
   player.hide();
   EXPECT_FALSE(player.m_timer.isActive());
   player.show();

@@ -41,7 +41,8 @@ TEST_F(Shortcuts, ValueForms) {
       {"QKeySequence::NoSuchKey", 0, QKeySequence()},
       {"", 0, QKeySequence()},
   };
-  for (const SCase& c : cases) EXPECT_EQ(CShortcutManager::Convert(QLatin1String(c.text), c.mode), c.expected) << c.text;
+  for (const SCase& c : cases)
+    EXPECT_EQ(CShortcutManager::Convert(QLatin1String(c.text), c.mode), c.expected) << c.text;
   // A lower-case prefix is no key name: it is parsed as text.
   EXPECT_NE(CShortcutManager::Convert(QStringLiteral("qt::Key_Left"), 0), QKeySequence(Qt::Key_Left));
 }
@@ -85,8 +86,9 @@ TEST_F(Shortcuts, PageListsRegisteredKeysAndEveryHeading) {
   window.createShortcutPage(&manager);
   const QString& page = window.m_strPage;
   EXPECT_EQ(page.count(QStringLiteral("<u>")), 7);
-  EXPECT_TRUE(page.contains(QStringLiteral("[HistoryViewer]toPrev</font><br><font size=4><b>KEY_Left, "
-                                           "KEY_Shift KEY_Left, KEY_Ctrl KEY_Left</b>")))
+  EXPECT_TRUE(
+      page.contains(QStringLiteral("[HistoryViewer]toPrev</font><br><font size=4><b>KEY_Left, "
+                                   "KEY_Shift KEY_Left, KEY_Ctrl KEY_Left</b>")))
       << page.toStdString();
   EXPECT_FALSE(page.contains(QStringLiteral("CropWindow"))) << "the crop window's keys are not on the page";
   EXPECT_TRUE(page.endsWith(QStringLiteral("<br>")));

@@ -124,7 +124,8 @@ TEST_F(SRCompareWindowTest, DisplayChangesRepaintWithinAKindAndRelayOutAcrossKin
   // The captions follow the order of the images.
   EXPECT_EQ(window.m_pInfoAera->m_pLeftLabel->text(), QStringLiteral("Compare Window Original Image FAMILY_Vexo"));
   QTest::mousePress(top().m_pDisplayButton[2], Qt::LeftButton);
-  EXPECT_EQ(window.m_pInfoAera->m_pLeftLabel->text(), QStringLiteral("Compare Window Processed Image FAMILY_Vexo"));
+  EXPECT_EQ(window.m_pInfoAera->m_pLeftLabel->text(),
+            QStringLiteral("Compare Window Processed Image FAMILY_Vexo"));
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Compare view"));
 }
 
@@ -143,19 +144,21 @@ TEST_F(SRCompareWindowTest, MagnifierIsOffAtEveryOpeningWhileDisplayAndStrengthS
   // Nothing of the images outlives the run.
   EXPECT_TRUE(view().m_MainImage.isNull());
   EXPECT_TRUE(view().m_RadarImage.isNull());
-  prompt.queueWindow([&](QDialog&) {
-    EXPECT_FALSE(top().m_bLoupe);
-    EXPECT_FALSE(top().m_pZoomButton->isChecked());
-    EXPECT_FALSE(top().m_pZoomStrengthBox->isEnabled());
-    EXPECT_EQ(top().m_pZoomStrengthBox->currentData().toInt(), 7);
-    EXPECT_EQ(top().m_eDisplayType, 3);
-    EXPECT_TRUE(top().m_pDisplayButton[3]->isChecked());
-    // A strength chosen while the magnifier is hidden asks for no update.
-    QSignalSpy spy(&top(), &CSuRe_TopControls::SigUpdate);
-    top().m_pZoomStrengthBox->setCurrentIndex(0);
-    EXPECT_EQ(spy.count(), 0);
-    EXPECT_EQ(top().m_iLoupeStrength, 2);
-  }, QDialog::Rejected);
+  prompt.queueWindow(
+      [&](QDialog&) {
+        EXPECT_FALSE(top().m_bLoupe);
+        EXPECT_FALSE(top().m_pZoomButton->isChecked());
+        EXPECT_FALSE(top().m_pZoomStrengthBox->isEnabled());
+        EXPECT_EQ(top().m_pZoomStrengthBox->currentData().toInt(), 7);
+        EXPECT_EQ(top().m_eDisplayType, 3);
+        EXPECT_TRUE(top().m_pDisplayButton[3]->isChecked());
+        // A strength chosen while the magnifier is hidden asks for no update.
+        QSignalSpy spy(&top(), &CSuRe_TopControls::SigUpdate);
+        top().m_pZoomStrengthBox->setCurrentIndex(0);
+        EXPECT_EQ(spy.count(), 0);
+        EXPECT_EQ(top().m_iLoupeStrength, 2);
+      },
+      QDialog::Rejected);
   EXPECT_EQ(window.Show(d), GUI::eREJECTED);
   // Reset returns the defaults.
   window.Reset();
@@ -181,7 +184,8 @@ TEST_F(SRCompareWindowTest, OnlyAcceptAndEnterAccept) {
          QTest::keyClick(w.m_pTopControls->m_pZoomStrengthBox, Qt::Key_Enter);
        },
        GUI::eACCEPTED},
-      {"Discard clicked", [](CSRCompareWindow& w) { w.m_pPageControls->m_pDiscardButton->click(); }, GUI::eREJECTED},
+      {"Discard clicked", [](CSRCompareWindow& w) { w.m_pPageControls->m_pDiscardButton->click(); },
+       GUI::eREJECTED},
       {"Escape", [](CSRCompareWindow& w) { QTest::keyClick(&w, Qt::Key_Escape); }, GUI::eREJECTED},
       {"close box", [](CSRCompareWindow& w) { w.close(); }, GUI::eREJECTED},
   };
@@ -287,7 +291,8 @@ TEST_F(SRCompareWindowTest, BesideModeChangesSideOnlyWhenItsSideRunsOutOfRoom) {
   std::vector<int> xs;
   for (int x = area.left(); x <= area.right(); x += 7) xs.push_back(x);
   for (int x : xs) EXPECT_EQ(sideAt(x), x > flipRight ? -1 : 1) << "right " << x;
-  for (auto it = xs.rbegin(); it != xs.rend(); ++it) EXPECT_EQ(sideAt(*it), *it < flipLeft ? 1 : -1) << "left " << *it;
+  for (auto it = xs.rbegin(); it != xs.rend(); ++it)
+    EXPECT_EQ(sideAt(*it), *it < flipLeft ? 1 : -1) << "left " << *it;
 }
 
 // Side by side, both halves show the same columns before and after a drag.
@@ -304,7 +309,8 @@ TEST_F(SRCompareWindowTest, DragPansBothHalvesTogether) {
     for (int y = 0; y < m.height(); y += 13)
       for (int x = 1; x + split + 1 < m.width() && x < split; x += 5) {
         const QRgb left = m.pixel(x, y);
-        if (left != m.pixel(x + split, y) && left != m.pixel(x + split - 1, y) && left != m.pixel(x + split + 1, y))
+        if (left != m.pixel(x + split, y) && left != m.pixel(x + split - 1, y) &&
+            left != m.pixel(x + split + 1, y))
           return false;
         ++compared;
       }
@@ -335,7 +341,8 @@ TEST_F(SRCompareWindowTest, ShortcutOnlyForAConfiguredKey) {
   const QString with = dir.filePath(QStringLiteral("with.ini"));
   {
     QSettings(without, QSettings::IniFormat).setValue(QStringLiteral("Other/zoomIn"), QStringLiteral("Z"));
-    QSettings(with, QSettings::IniFormat).setValue(QStringLiteral("SRCompareWindow/toggleZoom"), QStringLiteral("Z"));
+    QSettings(with, QSettings::IniFormat)
+        .setValue(QStringLiteral("SRCompareWindow/toggleZoom"), QStringLiteral("Z"));
   }
   window.SetShortcuts(nullptr);
   CShortcutManager none(without);

@@ -48,7 +48,8 @@ struct SPicture {
         const uint16_t v = uint16_t(30000 + ((x * 37 + y * 91) % 23) * 400);
         uint16_t* p = &data[(size_t(y) * w + x) * 3];
         p[0] = p[1] = p[2] = v;
-        if (std::hypot(x - spot.x() * w, y - spot.y() * h) <= spotRadius * std::min(w, h)) p[0] = p[1] = p[2] = 500;
+        if (std::hypot(x - spot.x() * w, y - spot.y() * h) <= spotRadius * std::min(w, h))
+          p[0] = p[1] = p[2] = 500;
       }
   }
   const uint16_t* at(int x, int y) const { return &data[(size_t(y) * w + x) * 3]; }
@@ -154,17 +155,46 @@ TEST_F(StencilFileTest, ImportChecksVersionAndSlotCountAndCompactsGaps) {
     EStencilImport result;
     std::vector<double> dstX;  // the in-use slots afterwards, in order
   } cases[] = {
-      {"version2", [](QSettings& s) { s.setValue("VersionMajor", 2); s.setValue("Stencils/eMAX_STENCILS", 500); g(s, 0, true, 0.1); },
-       EStencilImport::eWrongVersion, {0.9}},
-      {"noversion", [](QSettings& s) { s.setValue("Stencils/eMAX_STENCILS", 500); g(s, 0, true, 0.1); },
-       EStencilImport::eWrongVersion, {0.9}},
-      {"max0", [](QSettings& s) { s.setValue("VersionMajor", 1); s.setValue("Stencils/eMAX_STENCILS", 0); g(s, 0, true, 0.1); },
-       EStencilImport::eNoStencils, {0.9}},
-      {"max501", [](QSettings& s) { s.setValue("VersionMajor", 1); s.setValue("Stencils/eMAX_STENCILS", 501); g(s, 0, true, 0.1); },
-       EStencilImport::eNoStencils, {0.9}},
+      {"version2",
+       [](QSettings& s) {
+         s.setValue("VersionMajor", 2);
+         s.setValue("Stencils/eMAX_STENCILS", 500);
+         g(s, 0, true, 0.1);
+       },
+       EStencilImport::eWrongVersion,
+       {0.9}},
+      {"noversion",
+       [](QSettings& s) {
+         s.setValue("Stencils/eMAX_STENCILS", 500);
+         g(s, 0, true, 0.1);
+       },
+       EStencilImport::eWrongVersion,
+       {0.9}},
+      {"max0",
+       [](QSettings& s) {
+         s.setValue("VersionMajor", 1);
+         s.setValue("Stencils/eMAX_STENCILS", 0);
+         g(s, 0, true, 0.1);
+       },
+       EStencilImport::eNoStencils,
+       {0.9}},
+      {"max501",
+       [](QSettings& s) {
+         s.setValue("VersionMajor", 1);
+         s.setValue("Stencils/eMAX_STENCILS", 501);
+         g(s, 0, true, 0.1);
+       },
+       EStencilImport::eNoStencils,
+       {0.9}},
       // 1 is a validity mark, not a count: every index is examined
-      {"max1", [](QSettings& s) { s.setValue("VersionMajor", 1); s.setValue("Stencils/eMAX_STENCILS", 1); g(s, 7, true, 0.3); },
-       EStencilImport::eLoaded, {0.3}},
+      {"max1",
+       [](QSettings& s) {
+         s.setValue("VersionMajor", 1);
+         s.setValue("Stencils/eMAX_STENCILS", 1);
+         g(s, 7, true, 0.3);
+       },
+       EStencilImport::eLoaded,
+       {0.3}},
       // gaps close and the order stays; a group not in use is skipped
       {"gaps",
        [](QSettings& s) {
@@ -175,7 +205,8 @@ TEST_F(StencilFileTest, ImportChecksVersionAndSlotCountAndCompactsGaps) {
          g(s, 10, true, 0.2);
          g(s, 499, true, 0.1);
        },
-       EStencilImport::eLoaded, {0.7, 0.2, 0.1}},
+       EStencilImport::eLoaded,
+       {0.7, 0.2, 0.1}},
       // unreadable values keep the defaults
       {"garbage",
        [](QSettings& s) {
@@ -186,7 +217,8 @@ TEST_F(StencilFileTest, ImportChecksVersionAndSlotCountAndCompactsGaps) {
          s.setValue("Stencils/Stencil0/fOpacity", "inf");
          s.setValue("Stencils/Stencil0/fPntDstPosRel", "nan");
        },
-       EStencilImport::eLoaded, {0.5}},
+       EStencilImport::eLoaded,
+       {0.5}},
   };
   for (const SCase& c : cases) {
     for (auto& s : table) s->Reset();
@@ -272,7 +304,8 @@ TEST_F(StencilPainterTest, ShowingReturnsTrueForFinishAndCloseAndFalseForAProgra
     int result;
     bool controlled;
     bool expected;
-  } cases[] = {{QDialog::Accepted, false, true}, {QDialog::Rejected, false, true}, {QDialog::Rejected, true, false}};
+  } cases[] = {
+      {QDialog::Accepted, false, true}, {QDialog::Rejected, false, true}, {QDialog::Rejected, true, false}};
   for (const SCase& c : cases) {
     prompt.queueWindow([&](QDialog& d) {
       EXPECT_TRUE(window.GetPixmap(0) != nullptr);
