@@ -75,13 +75,13 @@ bool AskStartDespiteLock(const QString& lockPath) {
   GUI::SPrompt prompt;
   prompt.eKind = GUI::EPromptKind::eQuestion;
   prompt.strTitle = QCoreApplication::translate("HDRApplication", "Sperrdatei kann nicht entfernt werden");
-  prompt.strText = QCoreApplication::translate("HDRApplication",
-                                               "Kein laufendes Vexo gefunden, aber die Sperrdatei %1 kann nicht "
-                                               "entfernt werden (sie gehört einem anderen "
-                                               "Benutzer, ist schreibgeschützt oder ein Ordner). Entfernen Sie "
-                                               "sie, damit ein zweiter Start seine Dateien "
-                                               "wieder an dieses Vexo übergibt. Trotzdem starten?")
-                       .arg(QDir::toNativeSeparators(lockPath));
+  prompt.strText =
+      QCoreApplication::translate(
+          "HDRApplication",
+          "Kein laufendes Vexo gefunden, aber die Sperrdatei %1 kann nicht entfernt werden (sie gehört einem anderen "
+          "Benutzer, ist schreibgeschützt oder ein Ordner). Entfernen Sie sie, damit ein zweiter Start seine Dateien "
+          "wieder an dieses Vexo übergibt. Trotzdem starten?")
+          .arg(QDir::toNativeSeparators(lockPath));
   prompt.strAccept = QCoreApplication::translate("HDRApplication", "Trotzdem starten");
   prompt.strReject = QCoreApplication::translate("HDRApplication", "Beenden");
   prompt.bAcceptDefault = true;

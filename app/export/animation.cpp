@@ -129,8 +129,7 @@ constexpr const char* kPicture[] = {
     " <div id=\"content\">",
     "  <br class=\"clear\"/>",
     "  <div id=\"images-container\">",
-    "    <div id='ImageStart'><img src=\"ImageSequence/0000.jpg\" id=\"Animation\" align=\"left\" valign=\"top\" "
-    "/></div>",
+    "    <div id='ImageStart'><img src=\"ImageSequence/0000.jpg\" id=\"Animation\" align=\"left\" valign=\"top\" /></div>",
     "    <div id='resolution'><img src=\"ImageSequence/0000.jpg\" /></div>",
     "    <br class=\"clear\"/>",
     "  </div>",

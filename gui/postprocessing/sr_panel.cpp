@@ -1004,8 +1004,7 @@ void CSRPanel::BuildAdvancedQuality(QVBoxLayout* layout) {
       this, T("SR Präzision"), T("-"), T("+"), QStringLiteral("%"), 50, 150, 0.5f, "Tooltip SR Precision Slider",
       "stop:0 #7f7f7f, stop:0.11 #7f7f7f, stop:0.111 #6f6f6f, stop:0.22 #6f6f6f, stop:0.221 #8f8f8f, stop:0.33 "
       "#8f8f8f, stop:0.331 #5f5f5f, stop:0.44 #5f5f5f, stop:0.441 #9f9f9f, stop:0.55 #9f9f9f, stop:0.551 #4f4f4f, "
-      "stop:0.66 #4f4f4f, stop:0.661 #afafaf, stop:0.77 #afafaf, stop:0.771 #3f3f3f, stop:0.88 #3f3f3f, "
-      "stop:0.881 "
+      "stop:0.66 #4f4f4f, stop:0.661 #afafaf, stop:0.77 #afafaf, stop:0.771 #3f3f3f, stop:0.88 #3f3f3f, stop:0.881 "
       "#bfbfbf, stop:1.0 #bfbfbf");
   m_pSRSmoothingSlider = PanelSlider(
       this, T("SR Glättung"), T("-"), T("+"), QStringLiteral("%"), 0, 100, 0.5f, "Tooltip SR Denoise Slider",

@@ -828,10 +828,10 @@ void HDROperatorDockWidget::deGhostGroupBoxClicked() {
     const QString title = checked ? Tr("automatische Geisterbildkorrektur aktivieren?")
                                   : Tr("automatische Geisterbildkorrektur deaktivieren?");
     const QString text =
-        checked ? Tr("Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur "
-                     "aktiviert werden?")
-                : Tr("Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert "
-                     "werden?");
+        checked
+            ? Tr("Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur "
+                 "aktiviert werden?")
+            : Tr("Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?");
     if (!GUI::SecurityQuery(this, title, text, Tr("Ja"), Tr("Nein"), true, false)) {
       m_pDeGhostGroupBox->setChecked(!checked);
       updateDeGhostLocalComboBoxEnabled();

@@ -577,12 +577,11 @@ void HDRRAWDevelopmentWindow::buildRightColumn(QLayout* column) {
     m_pDeGhostGradientButtons[size_t(i)] = b;
   }
   deGhost->addLayout(gradients);
-  m_pDeGhostGradientSlider =
-      MakeSlider(m_pDeGhostGroupBox, "Gradientengröße", "klein", "groß", "%", 1, 100,
-                 "stop:0 #7f7f7f, stop:0.17 #afafaf, stop:0.32 #7f7f7f, stop:0.44 #cfcfcf, stop:0.55 #7f7f7f, "
-                 "stop:0.65 #efefef, "
-                 "stop:0.74 #6f6f6f, stop:0.82 #ffffff, stop:0.89 #5f5f5f, stop:0.95 #ffffff, stop:1.00 #3f3f3f",
-                 "RAW DeGhost Gradient Slider");
+  m_pDeGhostGradientSlider = MakeSlider(
+      m_pDeGhostGroupBox, "Gradientengröße", "klein", "groß", "%", 1, 100,
+      "stop:0 #7f7f7f, stop:0.17 #afafaf, stop:0.32 #7f7f7f, stop:0.44 #cfcfcf, stop:0.55 #7f7f7f, stop:0.65 #efefef, "
+      "stop:0.74 #6f6f6f, stop:0.82 #ffffff, stop:0.89 #5f5f5f, stop:0.95 #ffffff, stop:1.00 #3f3f3f",
+      "RAW DeGhost Gradient Slider");
   m_pDeGhostGradientSlider->setRelativeDefaultValue(0.5f);
   m_pDeGhostGradientMinimumSlider =
       MakeSlider(m_pDeGhostGroupBox, "Gradientenuntergrenze", "gering", "hoch", "%", 0, 100,

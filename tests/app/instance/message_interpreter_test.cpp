@@ -288,8 +288,7 @@ TEST_F(HandOver, ElementsAreReadInOnePass) {
   };
   const SCase cases[] = {
       {"<General><ImageCount>3</ImageCount><ImportPath>/i</ImportPath><SourcePath>/s</SourcePath><ImageList>"
-       "<Image0000>a.tif</Image0000><Image0001>b.tif</Image0001><Image0002>c.tif</Image0002><Image0003>d.tif</"
-       "Image0003>"
+       "<Image0000>a.tif</Image0000><Image0001>b.tif</Image0001><Image0002>c.tif</Image0002><Image0003>d.tif</Image0003>"
        "</ImageList></General>",
        {"/i/a.tif", "/i/b.tif", "/i/c.tif"},
        "/s/",

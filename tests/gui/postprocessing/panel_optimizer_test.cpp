@@ -25,12 +25,10 @@ TEST(OptimizerGroove, StopsForTrendAndSlider) {
       {0.5f, 0.5f,
        "stop:0 #5f5f5f, stop:0.499000 #5f5f5f, stop:0.500000 #bfbfbf, stop:0.501000 #5f5f5f, stop:1 #5f5f5f"},
       {0.5f, 0.7f,
-       "stop:0 #5f5f5f, stop:0.499000 #5f5f5f, stop:0.500000 #bfbfbf, stop:0.700000 #bfbfbf, stop:0.701000 "
-       "#5f5f5f, "
+       "stop:0 #5f5f5f, stop:0.499000 #5f5f5f, stop:0.500000 #bfbfbf, stop:0.700000 #bfbfbf, stop:0.701000 #5f5f5f, "
        "stop:1 #5f5f5f"},
       {0.5f, 0.3f,
-       "stop:0 #5f5f5f, stop:0.299000 #5f5f5f, stop:0.300000 #9f9f9f, stop:0.500000 #9f9f9f, stop:0.501000 "
-       "#5f5f5f, "
+       "stop:0 #5f5f5f, stop:0.299000 #5f5f5f, stop:0.300000 #9f9f9f, stop:0.500000 #9f9f9f, stop:0.501000 #5f5f5f, "
        "stop:1 #5f5f5f"},
   };
   for (const auto& c : cases) EXPECT_EQ(BuildOptimizerGrooveStops(c.a, c.b), QLatin1String(c.stops)) << c.a << c.b;
