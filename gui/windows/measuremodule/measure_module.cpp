@@ -274,8 +274,11 @@ void CImage::OnZoom1To1() {
 }
 void CImage::OnDoubleClick(QPointF rel) {
   if (!isVisible() || rel.x() < 0.0 || rel.y() < 0.0 || rel.x() > 1.0 || rel.y() > 1.0) return;
-  if (std::abs(m_fZoom - kScale) < 1.1920929e-6f) SetZoomParamRel(rel, GetZoomForScale(1.0f));
-  else SetZoomParamRel(m_Centre, kScale);
+  if (std::abs(m_fZoom - kScale) < 1.1920929e-6f) {
+    SetZoomParamRel(rel, GetZoomForScale(1.0f));
+  } else {
+    SetZoomParamRel(m_Centre, kScale);
+  }
   emit SigUpdate(0);
 }
 
