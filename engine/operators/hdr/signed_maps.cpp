@@ -184,3 +184,21 @@ void MP_RenderLuminanceMapRows(const SSeriesMapJob* job, int firstRow, int endRo
       std::memcpy(job->outputImage + i, ramp[index], 6);
     }
 }
+
+void MP_ApplySigned16MapRows(const SSeriesMapJob* job, int firstRow, int endRow, bool invert) {
+  if (!job || !job->outputImage || !job->plane || !job->map || !job->outputPlane || job->width <= 0) return;
+  const size_t w = size_t(job->width);
+  // Two row buffers per call: the signed sums and the values they become.
+  std::unique_ptr<int32_t[]> sums(new (std::nothrow) int32_t[w]);
+  std::unique_ptr<int32_t[]> values(new (std::nothrow) int32_t[w]);
+  if (!sums || !values) return;
+  for (int y = firstRow; y < endRow; ++y) {
+    const size_t row = size_t(y) * w;
+    for (size_t x = 0; x < w; ++x) sums[x] = int32_t(job->plane[row + x]) + 2 * int32_t(job->map[row + x]);
+    for (size_t x = 0; x < w; ++x) {
+      const int32_t v = std::clamp<int32_t>(sums[x], 0, 65535);
+      values[x] = invert ? 65535 - v : v;
+    }
+    for (size_t x = 0; x < w; ++x) job->outputPlane[row + x] = uint16_t(values[x]);
+  }
+}

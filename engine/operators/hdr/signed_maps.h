@@ -30,6 +30,7 @@ struct SSeriesMapJob {
   const uint16_t* plane = nullptr;  // weight plane
   const int16_t* map = nullptr;     // weight-adjust map
   uint16_t* outputImage = nullptr;  // RGB16
+  uint16_t* outputPlane = nullptr;  // one value per pixel (the map-to-plane job)
 };
 
 // Weighted merge of the job's image (weight plane + 2 x curve[map]) into its
@@ -37,3 +38,8 @@ struct SSeriesMapJob {
 void MP_CombineWeightedMapRows(const SSeriesMapJob* job, int firstRow, int endRow);
 // False-colour luminance map of the job's image (magenta dark .. red bright).
 void MP_RenderLuminanceMapRows(const SSeriesMapJob* job, int firstRow, int endRow);
+// Map to plane: plane + 2 x map per pixel, held to 0 .. 65535, into the job's
+// output plane (its complement with invert). Runs only for an active job (the
+// output image set) with plane, map and output plane; when a row buffer cannot
+// be had nothing is written.
+void MP_ApplySigned16MapRows(const SSeriesMapJob* job, int firstRow, int endRow, bool invert);

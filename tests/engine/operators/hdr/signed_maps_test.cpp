@@ -90,7 +90,7 @@ TEST(SignedMaps, MapJobs) {
   std::vector<uint16_t> plane = {40000, 40000, 40000}, out(9, 7);
   std::vector<int16_t> map = {0, -100, 100};
   // Without a plane no image takes part: nothing is written.
-  SSeriesMapJob job{w, image.data(), nullptr, map.data(), out.data()};
+  SSeriesMapJob job{w, image.data(), nullptr, map.data(), out.data(), nullptr};
   MP_CombineWeightedMapRows(&job, 0, 1);
   EXPECT_EQ(out, std::vector<uint16_t>(9, 7));
   job.plane = plane.data();
@@ -103,6 +103,30 @@ TEST(SignedMaps, MapJobs) {
   EXPECT_EQ(out[2], 65535);
   EXPECT_GT(out[6], 60000);  // white: nearly red
   EXPECT_LT(out[7], 5000);
+}
+
+TEST(SignedMaps, MapToPlaneAddsTwiceTheMapHeldToSixteenBitsAndInverts) {
+  const int w = 4;
+  std::vector<uint16_t> image(size_t(w) * 2 * 3, 0), out(image.size(), 0);
+  std::vector<uint16_t> plane = {1000, 60000, 100, 30000, 5, 65535, 0, 20000};
+  std::vector<int16_t> map = {250, 32767, -100, 0, -3, 1, -32767, 7};
+  const std::vector<uint16_t> sums = {1500, 65535, 0, 30000, 0, 65535, 0, 20014};
+  std::vector<uint16_t> planeOut(8, 9);
+  SSeriesMapJob job{w, image.data(), plane.data(), map.data(), nullptr, planeOut.data()};
+  // Not an active job (no output image): nothing is written.
+  MP_ApplySigned16MapRows(&job, 0, 2, false);
+  EXPECT_EQ(planeOut, std::vector<uint16_t>(8, 9));
+
+  job.outputImage = out.data();
+  MP_ApplySigned16MapRows(&job, 1, 2, false);  // only the second row
+  EXPECT_EQ(std::vector<uint16_t>(planeOut.begin(), planeOut.begin() + 4), std::vector<uint16_t>(4, 9));
+  EXPECT_EQ(std::vector<uint16_t>(planeOut.begin() + 4, planeOut.end()),
+            std::vector<uint16_t>(sums.begin() + 4, sums.end()));
+  MP_ApplySigned16MapRows(&job, 0, 2, false);
+  EXPECT_EQ(planeOut, sums);
+  MP_ApplySigned16MapRows(&job, 0, 2, true);
+  for (size_t i = 0; i < sums.size(); ++i) EXPECT_EQ(planeOut[i], 65535 - sums[i]) << i;
+  EXPECT_EQ(out, std::vector<uint16_t>(out.size(), 0));  // the output image is only tested for presence
 }
 
 }  // namespace
