@@ -19,12 +19,18 @@ cmake_minimum_required(VERSION 3.25)
 include(${CONFIG})
 
 # The layers' entries are top-level folders and files of their roots.
-foreach(pair IN LISTS LAYER_OWNED)
-  string(FIND "${pair}" "=" at REVERSE)
-  string(SUBSTRING "${pair}" 0 ${at} entry)
-  math(EXPR at "${at} + 1")
-  string(SUBSTRING "${pair}" ${at} -1 "owner_${entry}")
-endforeach()
+# Sets <prefix><key> to <value> for each "key=value" of a list (the last "="
+# splits, so keys may hold one).
+macro(_split_pairs list prefix)
+  foreach(pair IN LISTS ${list})
+    string(FIND "${pair}" "=" at REVERSE)
+    string(SUBSTRING "${pair}" 0 ${at} key)
+    math(EXPR at "${at} + 1")
+    string(SUBSTRING "${pair}" ${at} -1 "${prefix}${key}")
+  endforeach()
+endmacro()
+
+_split_pairs(LAYER_OWNED owner_)
 
 # The module a path lies in ("" for the files directly in the module folder
 # and for everything outside it).
@@ -66,12 +72,7 @@ function(_module_may file from to out)
   set(${out} ${may} PARENT_SCOPE)
 endfunction()
 
-foreach(pair IN LISTS LAYER_FOLDER_ORDER)
-  string(FIND "${pair}" "=" at REVERSE)
-  string(SUBSTRING "${pair}" 0 ${at} folder)
-  math(EXPR at "${at} + 1")
-  string(SUBSTRING "${pair}" ${at} -1 "rank_${folder}")
-endforeach()
+_split_pairs(LAYER_FOLDER_ORDER rank_)
 
 # The ordered folder a path lies in ("" for none).
 function(_ordered_folder_of path out)
