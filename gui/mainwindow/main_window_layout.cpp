@@ -27,6 +27,7 @@
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
 #include "windows/exposure/exposure_dock.h"
+#include "formats/window_files.h"
 #include "mainwindow/main_window_internal.h"
 #include "mainwindow/series_link.h"
 #include "windows/sidedocks/side_docks.h"
@@ -67,31 +68,23 @@ void HDRMainWindow::saveOrRestoreWindowSettings(bool save) {
     });
     return;
   }
-  QSettings ini(path, QSettings::IniFormat);
-  auto has = [&](const char* key) { return ini.contains(QLatin1String(key)); };
-  auto flag = [&](const char* key) { return ini.value(QLatin1String(key)).toBool(); };
-  if (has("window/geometry")) restoreGeometry(ini.value(QStringLiteral("window/geometry")).toByteArray());
-  if (has("window/state")) restoreState(ini.value(QStringLiteral("window/state")).toByteArray(), 0);
-  if (has("presetsdock/width") && has("presetsdock/height"))
-    m_pPresetsDockWidget->resize(int(ini.value(QStringLiteral("presetsdock/width")).toUInt()),
-                                 int(ini.value(QStringLiteral("presetsdock/height")).toUInt()));
-  if (has("infoact/checked")) infoAct->setChecked(flag("infoact/checked"));
-  if (has("infodock/width") && has("infodock/height"))
-    m_pInfoDockWidget->resize(int(ini.value(QStringLiteral("infodock/width")).toUInt()),
-                              int(ini.value(QStringLiteral("infodock/height")).toUInt()));
-  if (has("exifact/checked")) showExifAct->setChecked(flag("exifact/checked"));
-  if (has("histogramact/checked")) {
-    showHistogramAct->setChecked(flag("histogramact/checked"));
-    showHistogramMenuAct->setChecked(flag("histogramact/checked"));
+  const SWindowIni ini = ReadWindowIni(path);
+  if (ini.geometry) restoreGeometry(*ini.geometry);
+  if (ini.state) restoreState(*ini.state, 0);
+  if (ini.presetsDock) m_pPresetsDockWidget->resize(*ini.presetsDock);
+  if (ini.infoShown) infoAct->setChecked(*ini.infoShown);
+  if (ini.infoDock) m_pInfoDockWidget->resize(*ini.infoDock);
+  if (ini.exifShown) showExifAct->setChecked(*ini.exifShown);
+  if (ini.histogramShown) {
+    showHistogramAct->setChecked(*ini.histogramShown);
+    showHistogramMenuAct->setChecked(*ini.histogramShown);
   }
-  if (has("framecoloract/checked") && flag("framecoloract/checked") != frameColorAct->isChecked())
-    frameColorAct->toggle();
-  if (has("imagepreview/additional/checked"))
-    m_pImagePreview->m_pAdditionalButton->setChecked(flag("imagepreview/additional/checked"));
+  if (ini.frameColour && *ini.frameColour != frameColorAct->isChecked()) frameColorAct->toggle();
+  if (ini.additionalPreview) m_pImagePreview->m_pAdditionalButton->setChecked(*ini.additionalPreview);
   m_pInfoDockWidget->setVisible(infoAct->isEnabled() && infoAct->isChecked());
   m_pInfoDockWidgetStart->setVisible(!infoAct->isEnabled());
-  if (has("comparewindowact/checked")) compareWindowAct->setChecked(flag("comparewindowact/checked"));
-  if (has("timelinewindowact/checked")) timelineWindowAct->setChecked(flag("timelinewindowact/checked"));
+  if (ini.compareWindow) compareWindowAct->setChecked(*ini.compareWindow);
+  if (ini.timelineWindow) timelineWindowAct->setChecked(*ini.timelineWindow);
 }
 
 void HDRMainWindow::saveCollapsibleState(const QString& key, bool opened) {
@@ -101,15 +94,11 @@ void HDRMainWindow::saveCollapsibleState(const QString& key, bool opened) {
 }
 
 bool HDRMainWindow::loadCollapsibleState(const QString& key) const {
-  if (key.isEmpty()) return true;
-  QSettings ini(m_sUserFolder + QStringLiteral("collapsibles.ini"), QSettings::IniFormat);
-  return ini.value(key, true).toBool();
+  return ReadCollapsibleOpen(m_sUserFolder + QStringLiteral("collapsibles.ini"), key);
 }
 
 bool HDRMainWindow::hasCollapsibleState(const QString& key) const {
-  if (key.isEmpty()) return false;
-  QSettings ini(m_sUserFolder + QStringLiteral("collapsibles.ini"), QSettings::IniFormat);
-  return ini.contains(key);
+  return HasCollapsibleState(m_sUserFolder + QStringLiteral("collapsibles.ini"), key);
 }
 
 void HDRMainWindow::restoreDefaultWindowState() {
@@ -338,9 +327,7 @@ void HDRMainWindow::saveLastDialogPath(const QString& path, const QString& key, 
 }
 
 QString HDRMainWindow::loadLastDialogPath(const QString& key) const {
-  const QString file = m_sUserFolder + QStringLiteral("lastsaveformat.ini");
-  if (!QFileInfo::exists(file)) return QString();
-  return QSettings(file, QSettings::IniFormat).value(key).toString();
+  return ReadLastDialogPath(m_sUserFolder + QStringLiteral("lastsaveformat.ini"), key);
 }
 
 void HDRMainWindow::saveLastFileFilter(const QString& filter) {

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include "core/settings_file.h"
+#include "formats/window_files.h"
 
 namespace {
 QString Tr(const char* key) { return QCoreApplication::translate("HDRWelcomeWindow", key); }
@@ -55,9 +56,8 @@ HDRWelcomeWindow::~HDRWelcomeWindow() = default;
 QString HDRWelcomeWindow::settingsFile() const { return m_strSettingsFolder + QStringLiteral("welcome.ini"); }
 
 void HDRWelcomeWindow::loadSettings() {
-  const QSettings settings(settingsFile(), QSettings::IniFormat);
-  if (settings.contains(kShowAlways)) {
-    const bool on = settings.value(kShowAlways).toBool();
+  if (const std::optional<bool> stored = ReadWelcomeShowAlways(settingsFile())) {
+    const bool on = *stored;
     std::printf("WelcomeShowAlways %d\n", on ? 1 : 0);
     std::fflush(stdout);
     m_pShowAlwaysCheckBox->setChecked(on);
