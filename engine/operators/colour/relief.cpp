@@ -249,7 +249,8 @@ int MP_calcPixelAddReflector(MP_COLOUR_DRIVER_ARGS) {
       },
       [&](const MP_FrameRun&) {
         ReflectorOp op{MakeRelief(plane, width, height, k, params), light, {}};
-        const float* c = &params->p[1][2];
+        const float c[3] = {args.get<"reflectorColourRed">(), args.get<"reflectorColourGreen">(),
+                            args.get<"reflectorColourBlue">()};
         const float mx = MP_MaxF(c[0], MP_MaxF(c[1], c[2])) + 0.001f;
         for (int i = 0; i < 3; ++i) op.Rn[i] = c[i] / mx;
         return op;
@@ -294,7 +295,8 @@ int MP_calcPixelSoftRelief(MP_COLOUR_DRIVER_ARGS) {
       },
       [&](const MP_FrameRun&) {
         SoftReliefOp op{MakeRelief(plane, width, height, k, params, 40.0f), light, args.get<"tint">(), {}, params};
-        for (int i = 0; i < 3; ++i) op.Q[i] = params->p[5][2 + i];
+        op.Q[0] = args.get<"tintColourRed">(), op.Q[1] = args.get<"tintColourGreen">();
+        op.Q[2] = args.get<"tintColourBlue">();
         return op;
       });
 }
