@@ -16,6 +16,7 @@
 #include "operators/colour/colour_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/frame/wrapping_blur_args.h"
 #include "operators/colour/relief_args.h"
 #include "framework/operator_args_view.h"
 
@@ -282,8 +283,8 @@ int MP_calcPixelSoftRelief(MP_COLOUR_DRIVER_ARGS) {
         if (r >= 1) {
           MP_Params blur;
           std::memset(&blur, 0, sizeof(blur));
-          blur.p[0][0] = float(2 * r);
-          blur.p[1][0] = 2.0f;
+          const MP_ArgBlock<MP_WrappingBlurArgs> block(&blur);
+          block.set<"radius">(float(2 * r)), block.set<"passes">(2.0f);
           auto* h16 = reinterpret_cast<int16_t*>(half);
           MP_BlurShortBuffer(width, height, h16, h16, 2, 2, &blur);
         }
