@@ -22,7 +22,7 @@
 #include "windows/crop/crop_window.h"
 #include "mainwindow/export_controller.h"
 #include "windows/colormodule/color_module.h"
-#include "mainwindow/shortcut_table.h"
+#include "formats/shortcut_table.h"
 #include "postprocessing/panel_tools.h"
 #include "postprocessing/pp_dock.h"
 #include "postprocessing/sr_panel.h"
