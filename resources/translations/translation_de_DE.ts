@@ -6501,24 +6501,54 @@
         <translation>Auf 50 % verkleinern</translation>
     </message>
     <message>
+        <source>Tooltip SR ZoomSize050 Button</source>
+        <comment>body</comment>
+        <translation>Setzt die Zielgröße auf die halbe Breite und Höhe des Bildes.</translation>
+    </message>
+    <message>
         <source>Tooltip SR ZoomSize200 Button</source>
         <translation>Auf 200 % vergrößern</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSize200 Button</source>
+        <comment>body</comment>
+        <translation>Setzt die Zielgröße auf die doppelte Breite und Höhe des Bildes.</translation>
     </message>
     <message>
         <source>Tooltip SR ZoomSize300 Button</source>
         <translation>Auf 300 % vergrößern</translation>
     </message>
     <message>
+        <source>Tooltip SR ZoomSize300 Button</source>
+        <comment>body</comment>
+        <translation>Setzt die Zielgröße auf die dreifache Breite und Höhe des Bildes.</translation>
+    </message>
+    <message>
         <source>Tooltip SR ZoomSize400 Button</source>
         <translation>Auf 400 % vergrößern</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSize400 Button</source>
+        <comment>body</comment>
+        <translation>Setzt die Zielgröße auf die vierfache Breite und Höhe des Bildes.</translation>
     </message>
     <message>
         <source>Tooltip SR ZoomSize600 Button</source>
         <translation>Auf 600 % vergrößern</translation>
     </message>
     <message>
+        <source>Tooltip SR ZoomSize600 Button</source>
+        <comment>body</comment>
+        <translation>Setzt die Zielgröße auf die sechsfache Breite und Höhe des Bildes.</translation>
+    </message>
+    <message>
         <source>Tooltip SR ZoomSize800 Button</source>
         <translation>Auf 800 % vergrößern</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSize800 Button</source>
+        <comment>body</comment>
+        <translation>Setzt die Zielgröße auf die achtfache Breite und Höhe des Bildes.</translation>
     </message>
     <message>
         <source>Tooltip SRPatchCacheMemorySize 5Bit Button</source>
@@ -7293,12 +7323,27 @@
         <translation>Zoom für Fotos vorschlagen</translation>
     </message>
     <message>
+        <source>Tooltip SR Assist Foto Button</source>
+        <comment>body</comment>
+        <translation>Zeigt, solange er gedrückt ist, einen Rat zur Vergrößerung dieses Fotos: wie weit es sich sinnvoll vergrößern lässt.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Assist Ram Button</source>
         <translation>Benötigter Arbeitsspeicher der Vergrößerung</translation>
     </message>
     <message>
+        <source>Tooltip SR Assist Ram Button</source>
+        <comment>body</comment>
+        <translation>Zeigt, solange er gedrückt ist, wie viel Arbeitsspeicher die Vergrößerung mit den gewählten Einstellungen braucht.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Assist Time Button</source>
         <translation>Erwartete Rechenzeit der Vergrößerung</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Assist Time Button</source>
+        <comment>body</comment>
+        <translation>Zeigt, solange er gedrückt ist, wie lange die Vergrößerung mit den gewählten Einstellungen voraussichtlich rechnet.</translation>
     </message>
     <message>
         <source>Tooltip SR Brightness Slider</source>
@@ -7317,8 +7362,18 @@
         <translation>Alle Trainingsbilder entfernen</translation>
     </message>
     <message>
+        <source>Tooltip SR ClearAllTrainImage Button</source>
+        <comment>body</comment>
+        <translation>Entfernt alle geladenen Trainingsbilder; die Vergrößerung lernt dann nur noch aus dem Bild selbst.</translation>
+    </message>
+    <message>
         <source>Tooltip SR ClearTrainImage Button</source>
         <translation>Trainingsbild entfernen</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ClearTrainImage Button</source>
+        <comment>body</comment>
+        <translation>Entfernt dieses Trainingsbild aus der Vergrößerung.</translation>
     </message>
     <message>
         <source>Tooltip SR Color Slider</source>
@@ -7345,8 +7400,18 @@
         <translation>Ausschnitt für die Vergrößerung wählen</translation>
     </message>
     <message>
+        <source>Tooltip SR Crop Button</source>
+        <comment>body</comment>
+        <translation>Öffnet das Zuschneidefenster: vergrößert wird dann nur der Ausschnitt, den Sie dort wählen.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Default Button</source>
         <translation>Qualitätseinstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Default Button</source>
+        <comment>body</comment>
+        <translation>Stellt die Qualitätseinstellungen der Vergrößerung auf ihre Startwerte zurück.</translation>
     </message>
     <message>
         <source>Tooltip SR Denoise Slider</source>
@@ -7361,12 +7426,27 @@
         <translation>Höhe des Ergebnisses</translation>
     </message>
     <message>
+        <source>Tooltip SR DestHeight Label</source>
+        <comment>body</comment>
+        <translation>Höhe des vergrößerten Bildes in Pixeln; eine Eingabe ändert die Breite im gleichen Verhältnis mit.</translation>
+    </message>
+    <message>
         <source>Tooltip SR DestWidth Label</source>
         <translation>Breite des Ergebnisses</translation>
     </message>
     <message>
+        <source>Tooltip SR DestWidth Label</source>
+        <comment>body</comment>
+        <translation>Breite des vergrößerten Bildes in Pixeln; eine Eingabe ändert die Höhe im gleichen Verhältnis mit.</translation>
+    </message>
+    <message>
         <source>Tooltip SR GammAlias Button</source>
         <translation>Stufe des Gamma-Aliasings</translation>
+    </message>
+    <message>
+        <source>Tooltip SR GammAlias Button</source>
+        <comment>body</comment>
+        <translation>Rechnet die Vergrößerung mehrfach mit leicht verschobenen Helligkeiten und mittelt sie; höhere Stufen glätten Treppen an Kanten und rechnen länger.</translation>
     </message>
     <message>
         <source>Tooltip SR Grain Slider</source>
@@ -7389,6 +7469,11 @@
         <translation>Trainingsbild einladen, dessen Details die Vergrößerung übernimmt</translation>
     </message>
     <message>
+        <source>Tooltip SR LoadTrainImage Button</source>
+        <comment>body</comment>
+        <translation>Lädt ein scharfes Foto eines ähnlichen Motivs; die Vergrößerung übernimmt dessen Feindetails.</translation>
+    </message>
+    <message>
         <source>Tooltip SR MM Height Spinbox</source>
         <translation>Höhe des Ergebnisses in Millimetern</translation>
     </message>
@@ -7409,8 +7494,18 @@
         <translation>Maskierte Körnung zurücksetzen</translation>
     </message>
     <message>
+        <source>Tooltip SR MaskedGrain Reset Button</source>
+        <comment>body</comment>
+        <translation>Stellt die maskierte Körnung auf ihre Startwerte zurück.</translation>
+    </message>
+    <message>
         <source>Tooltip SR MaskedGrain Texture Button</source>
         <translation>Textur der maskierten Körnung wählen</translation>
+    </message>
+    <message>
+        <source>Tooltip SR MaskedGrain Texture Button</source>
+        <comment>body</comment>
+        <translation>Gedrückt entsteht die maskierte Körnung aus Kornstrukturen, sonst aus feinem Rauschen.</translation>
     </message>
     <message>
         <source>Tooltip SR Material Button</source>
@@ -7421,20 +7516,45 @@
         <translation>Materialien zurücksetzen</translation>
     </message>
     <message>
+        <source>Tooltip SR MaterialDefault Button</source>
+        <comment>body</comment>
+        <translation>Hebt die Wahl der Materialien auf, deren Details die Vergrößerung hinzufügt.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Mode Plus Button</source>
         <translation>Moduseinstellungen ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Mode Plus Button</source>
+        <comment>body</comment>
+        <translation>Klappt die Einstellungen auf oder zu, mit denen Sie ein Farb- oder Schwarzweißbild vergrößern.</translation>
     </message>
     <message>
         <source>Tooltip SR ModeColor Button</source>
         <translation>Farbbild vergrößern</translation>
     </message>
     <message>
+        <source>Tooltip SR ModeColor Button</source>
+        <comment>body</comment>
+        <translation>Vergrößert das Bild in Farbe.</translation>
+    </message>
+    <message>
         <source>Tooltip SR ModeMono Button</source>
         <translation>Schwarzweißbild vergrößern</translation>
     </message>
     <message>
+        <source>Tooltip SR ModeMono Button</source>
+        <comment>body</comment>
+        <translation>Vergrößert das Bild als Schwarzweißbild; das ist schneller und passt zu Bildern ohne Farbe.</translation>
+    </message>
+    <message>
         <source>Tooltip SR PatchCache Plus Button</source>
         <translation>Einstellungen des Musterspeichers ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchCache Plus Button</source>
+        <comment>body</comment>
+        <translation>Klappt die Einstellungen des Musterspeichers auf oder zu, der gefundene Bildmuster für weitere Bilder aufhebt.</translation>
     </message>
     <message>
         <source>Tooltip SR PatchCache Reset Button</source>
@@ -7445,8 +7565,18 @@
         <translation>Verfahren für Dokumente und Schrift</translation>
     </message>
     <message>
+        <source>Tooltip SR PatchMedthod Dokument Button</source>
+        <comment>body</comment>
+        <translation>Sucht die Bildmuster so, wie es gescannte Dokumente und Schrift mit harten Kanten brauchen.</translation>
+    </message>
+    <message>
         <source>Tooltip SR PatchMedthod Foto Button</source>
         <translation>Verfahren für Fotos</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchMedthod Foto Button</source>
+        <comment>body</comment>
+        <translation>Sucht die Bildmuster so, wie es Fotos mit weichen Übergängen und natürlichen Texturen brauchen.</translation>
     </message>
     <message>
         <source>Tooltip SR PatchSoftness Slider</source>
@@ -7469,8 +7599,18 @@
         <translation>Qualitätsstufe der Vergrößerung</translation>
     </message>
     <message>
+        <source>Tooltip SR Presets Combobox</source>
+        <comment>body</comment>
+        <translation>Wählt, wie gründlich das Programm beim Vergrößern nach passenden Bildmustern sucht: höhere Stufen geben feinere Details und rechnen länger.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Save Button</source>
         <translation>Vergrößertes Bild speichern</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Save Button</source>
+        <comment>body</comment>
+        <translation>Rechnet die Vergrößerung in voller Auflösung und speichert das Ergebnis in einer Datei, die Sie wählen.</translation>
     </message>
     <message>
         <source>Tooltip SR Sharpen LocalKernel Inaktiv</source>
@@ -7493,12 +7633,27 @@
         <translation>Feine Übersteuerung der Schärfung</translation>
     </message>
     <message>
+        <source>Tooltip SR Sharpen Overdrive Fein</source>
+        <comment>body</comment>
+        <translation>Verstärkt die Schärfung feiner Details über den Schärferegler hinaus.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Sharpen Overdrive Hoch</source>
         <translation>Hohe Übersteuerung der Schärfung</translation>
     </message>
     <message>
+        <source>Tooltip SR Sharpen Overdrive Hoch</source>
+        <comment>body</comment>
+        <translation>Verstärkt die Schärfung deutlich über den Schärferegler hinaus, für Bilder, die weich wirken.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Sharpen Overdrive Inaktiv</source>
         <translation>Keine Übersteuerung der Schärfung</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen Overdrive Inaktiv</source>
+        <comment>body</comment>
+        <translation>Die Vergrößerung schärft nur so stark, wie der Schärferegler es sagt.</translation>
     </message>
     <message>
         <source>Tooltip SR Sharpen Slider</source>
@@ -7513,6 +7668,11 @@
         <translation>Auflösung des Super-Samplings</translation>
     </message>
     <message>
+        <source>Tooltip SR SuperSampling Button</source>
+        <comment>body</comment>
+        <translation>Rechnet das Bild intern feiner als die Zielgröße und verkleinert es dann; höhere Stufen geben ruhigere Kanten und rechnen deutlich länger.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Zoll Height Spinbox</source>
         <translation>Höhe des Ergebnisses in Zoll</translation>
     </message>
@@ -7525,8 +7685,18 @@
         <translation>Fotografische Voreinstellung der Vergrößerung</translation>
     </message>
     <message>
+        <source>Tooltip SR Zoom Fotosettings ComboBox</source>
+        <comment>body</comment>
+        <translation>Wählt eine Zusammenstellung von Schärfe, Kontrast, Farbe und Körnung des vergrößerten Bildes für eine Art von Motiv.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Zoom Preset ComboBox</source>
         <translation>Vorgegebene Zielgröße wählen</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Zoom Preset ComboBox</source>
+        <comment>body</comment>
+        <translation>Wählt eine fertige Zielgröße, etwa ein Druckformat oder eine Bildschirmauflösung; Breite und Höhe des Ergebnisses folgen der Wahl.</translation>
     </message>
     <message>
         <source>Tooltip SR Zoom Slider</source>
@@ -7535,6 +7705,11 @@
     <message>
         <source>Tooltip SR ZoomDefault Button</source>
         <translation>Vergrößerung zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomDefault Button</source>
+        <comment>body</comment>
+        <translation>Stellt die Zielgröße wieder auf die Größe des Originals.</translation>
     </message>
     <message>
         <source>Tooltip SRPatchCacheLengthComboBox Bilder Combobox</source>
@@ -7885,16 +8060,36 @@
         <translation>Alle Bereiche ausblenden</translation>
     </message>
     <message>
+        <source>tooltip PPToolbar AllOff</source>
+        <comment>body</comment>
+        <translation>Blendet alle Abschnitte des Docks aus, damit mehr Platz bleibt; das Programm merkt sich die Auswahl für den nächsten Start.</translation>
+    </message>
+    <message>
         <source>tooltip PPToolbar AllOn</source>
         <translation>Alle Bereiche einblenden</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar AllOn</source>
+        <comment>body</comment>
+        <translation>Blendet alle Abschnitte des Docks ein, die dieser Modus hat; das Programm merkt sich die Auswahl für den nächsten Start.</translation>
     </message>
     <message>
         <source>tooltip PPToolbar ChoosenEffects</source>
         <translation>Gewählte Filter ein- oder ausblenden</translation>
     </message>
     <message>
+        <source>tooltip PPToolbar ChoosenEffects</source>
+        <comment>body</comment>
+        <translation>Blendet die Liste der Filter ein oder aus, die auf das Bild wirken, in der Reihenfolge, in der sie gerechnet werden.</translation>
+    </message>
+    <message>
         <source>tooltip PPToolbar ColorModule</source>
         <translation>Farbmodul öffnen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar ColorModule</source>
+        <comment>body</comment>
+        <translation>Blendet den Abschnitt des Farbmoduls ein oder aus, von dem aus Sie gewählte Farben mit Farbebenen verschieben.</translation>
     </message>
     <message>
         <source>tooltip PPToolbar ColorTones</source>
@@ -7915,6 +8110,11 @@
     <message>
         <source>tooltip PPToolbar EffectParams</source>
         <translation>Filterwerte ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar EffectParams</source>
+        <comment>body</comment>
+        <translation>Blendet die Regler des in der Filterliste gewählten Filters ein oder aus.</translation>
     </message>
     <message>
         <source>tooltip PPToolbar Emotion</source>
@@ -7953,6 +8153,11 @@
         <translation>LUT-Bereich ein- oder ausblenden</translation>
     </message>
     <message>
+        <source>tooltip PPToolbar LUT</source>
+        <comment>body</comment>
+        <translation>Blendet den Abschnitt ein oder aus, in dem Sie eine Farbtabelle (.cube) auf das Ergebnis legen oder aus dem Bild erstellen.</translation>
+    </message>
+    <message>
         <source>tooltip PPToolbar MeasureModule</source>
         <translation>Messwerkzeug öffnen</translation>
     </message>
@@ -7963,6 +8168,11 @@
     <message>
         <source>tooltip PPToolbar NeuralNetwork</source>
         <translation>Neuronales Netz ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar NeuralNetwork</source>
+        <comment>body</comment>
+        <translation>Blendet den Abschnitt ein oder aus, in dem Sie ein neuronales Netz wählen, anlernen und auf das Bild anwenden.</translation>
     </message>
     <message>
         <source>tooltip PPToolbar Optimizer</source>
@@ -7993,12 +8203,22 @@
         <translation>Stempelmaler öffnen</translation>
     </message>
     <message>
+        <source>tooltip PPToolbar StencilPainter</source>
+        <comment>body</comment>
+        <translation>Blendet den Abschnitt ein oder aus, von dem aus Sie Kratzer und Sensorflecken mit Schablonen entfernen.</translation>
+    </message>
+    <message>
         <source>tooltip PPToolbar Structure</source>
         <translation>Struktur ein- oder ausblenden</translation>
     </message>
     <message>
         <source>tooltip PPToolbar SuperResolution</source>
         <translation>Super-Resolution ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar SuperResolution</source>
+        <comment>body</comment>
+        <translation>Blendet den Abschnitt ein oder aus, in dem Sie das Bild vergrößern: Zielgröße, Qualität und Methode.</translation>
     </message>
     <message>
         <source>tooltip PPToolbar SuperSampling</source>
@@ -8019,6 +8239,11 @@
     <message>
         <source>tooltip PPToolbar VirtualDetail</source>
         <translation>Virtual Detail ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar VirtualDetail</source>
+        <comment>body</comment>
+        <translation>Blendet den Abschnitt ein oder aus, der dem Bild künstliche Feindetails hinzufügt.</translation>
     </message>
     <message>
         <source>tooltip PPToolbar Watermark</source>
@@ -15169,44 +15394,99 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>90 Grad nach links drehen</translation>
     </message>
     <message>
+        <source>90 Grad nach links drehen COLOR SILVER</source>
+        <comment>body</comment>
+        <translation>Dreht das Bild um 90 Grad gegen den Uhrzeigersinn.</translation>
+    </message>
+    <message>
         <source>90 Grad nach rechts drehen COLOR SILVER</source>
         <translation>90 Grad nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>90 Grad nach rechts drehen COLOR SILVER</source>
+        <comment>body</comment>
+        <translation>Dreht das Bild um 90 Grad im Uhrzeigersinn.</translation>
     </message>
     <message>
         <source>Belichtungsreihe zuschneiden</source>
         <translation>Belichtungsreihe zuschneiden</translation>
     </message>
     <message>
+        <source>Belichtungsreihe zuschneiden</source>
+        <comment>body</comment>
+        <translation>Öffnet das Zuschneidefenster, in dem Sie den Bildausschnitt für alle Bilder der geladenen Reihe festlegen.</translation>
+    </message>
+    <message>
         <source>Grenzpixel anzeigen</source>
         <translation>Grenzpixel anzeigen</translation>
+    </message>
+    <message>
+        <source>Grenzpixel anzeigen</source>
+        <comment>body</comment>
+        <translation>Markiert in der Vorschau die Pixel, die reines Schwarz oder reines Weiß erreichen und deshalb keine Zeichnung mehr haben.</translation>
     </message>
     <message>
         <source>Originalgröße</source>
         <translation>Originalgröße</translation>
     </message>
     <message>
+        <source>Originalgröße</source>
+        <comment>body</comment>
+        <translation>Zeigt das Bild in 100 %: ein Bildpixel auf einem Bildschirmpixel.</translation>
+    </message>
+    <message>
         <source>Tooltip DisplayQuality</source>
         <translation>Darstellungsqualität der Vorschau</translation>
+    </message>
+    <message>
+        <source>Tooltip DisplayQuality</source>
+        <comment>body</comment>
+        <translation>Eingeschaltet wird das Bild beim Vergrößern und Verkleinern in der Vorschau weich skaliert statt Pixel für Pixel gezeigt. Das Ergebnis selbst ändert sich nicht.</translation>
     </message>
     <message>
         <source>Vorschaumodus an/aus</source>
         <translation>Vorschaumodus an/aus</translation>
     </message>
     <message>
+        <source>Vorschaumodus an/aus</source>
+        <comment>body</comment>
+        <translation>Eingeschaltet rechnet das Programm mit einer verkleinerten Arbeitskopie des Bildes, damit jede Änderung schnell sichtbar wird. Ausgeschaltet zeigt die Vorschau das Bild in voller Auflösung.</translation>
+    </message>
+    <message>
         <source>Zusatzfunktionen ein-/ausblenden</source>
         <translation>Zusatzfunktionen ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen ein-/ausblenden</source>
+        <comment>body</comment>
+        <translation>Zeigt oder verbirgt die Bildwerkzeuge in der Werkzeugleiste: Zuschneiden, Spiegeln und Drehen.</translation>
     </message>
     <message>
         <source>horizontal spiegeln COLOR SILVER</source>
         <translation>horizontal spiegeln</translation>
     </message>
     <message>
+        <source>horizontal spiegeln COLOR SILVER</source>
+        <comment>body</comment>
+        <translation>Spiegelt das Bild an der senkrechten Achse, links wird rechts.</translation>
+    </message>
+    <message>
         <source>passende Größe</source>
         <translation>passende Größe</translation>
     </message>
     <message>
+        <source>passende Größe</source>
+        <comment>body</comment>
+        <translation>Passt das ganze Bild in das Vorschaufenster ein; solange der Knopf gedrückt ist, bleibt es auch beim Ändern der Fenstergröße eingepasst.</translation>
+    </message>
+    <message>
         <source>vertikal spiegeln COLOR SILVER</source>
         <translation>vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>vertikal spiegeln COLOR SILVER</source>
+        <comment>body</comment>
+        <translation>Spiegelt das Bild an der waagrechten Achse, oben wird unten.</translation>
     </message>
 </context>
 <context>

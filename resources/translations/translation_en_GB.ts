@@ -6501,24 +6501,54 @@
         <translation>Reduce to 50 %</translation>
     </message>
     <message>
+        <source>Tooltip SR ZoomSize050 Button</source>
+        <comment>body</comment>
+        <translation>Sets the target size to half the picture's width and height.</translation>
+    </message>
+    <message>
         <source>Tooltip SR ZoomSize200 Button</source>
         <translation>Enlarge to 200 %</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSize200 Button</source>
+        <comment>body</comment>
+        <translation>Sets the target size to twice the picture's width and height.</translation>
     </message>
     <message>
         <source>Tooltip SR ZoomSize300 Button</source>
         <translation>Enlarge to 300 %</translation>
     </message>
     <message>
+        <source>Tooltip SR ZoomSize300 Button</source>
+        <comment>body</comment>
+        <translation>Sets the target size to three times the picture's width and height.</translation>
+    </message>
+    <message>
         <source>Tooltip SR ZoomSize400 Button</source>
         <translation>Enlarge to 400 %</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSize400 Button</source>
+        <comment>body</comment>
+        <translation>Sets the target size to four times the picture's width and height.</translation>
     </message>
     <message>
         <source>Tooltip SR ZoomSize600 Button</source>
         <translation>Enlarge to 600 %</translation>
     </message>
     <message>
+        <source>Tooltip SR ZoomSize600 Button</source>
+        <comment>body</comment>
+        <translation>Sets the target size to six times the picture's width and height.</translation>
+    </message>
+    <message>
         <source>Tooltip SR ZoomSize800 Button</source>
         <translation>Enlarge to 800 %</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSize800 Button</source>
+        <comment>body</comment>
+        <translation>Sets the target size to eight times the picture's width and height.</translation>
     </message>
     <message>
         <source>Tooltip SRPatchCacheMemorySize 5Bit Button</source>
@@ -7293,12 +7323,27 @@
         <translation>Suggest a zoom for photos</translation>
     </message>
     <message>
+        <source>Tooltip SR Assist Foto Button</source>
+        <comment>body</comment>
+        <translation>While pressed, shows advice on enlarging this photo: how far it can sensibly be enlarged.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Assist Ram Button</source>
         <translation>Memory the enlargement needs</translation>
     </message>
     <message>
+        <source>Tooltip SR Assist Ram Button</source>
+        <comment>body</comment>
+        <translation>While pressed, shows how much memory the enlargement needs with the chosen settings.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Assist Time Button</source>
         <translation>Expected calculation time of the enlargement</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Assist Time Button</source>
+        <comment>body</comment>
+        <translation>While pressed, shows how long the enlargement is expected to take with the chosen settings.</translation>
     </message>
     <message>
         <source>Tooltip SR Brightness Slider</source>
@@ -7317,8 +7362,18 @@
         <translation>Remove all training images</translation>
     </message>
     <message>
+        <source>Tooltip SR ClearAllTrainImage Button</source>
+        <comment>body</comment>
+        <translation>Removes every loaded training image; the enlargement then learns from the picture itself only.</translation>
+    </message>
+    <message>
         <source>Tooltip SR ClearTrainImage Button</source>
         <translation>Remove the training image</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ClearTrainImage Button</source>
+        <comment>body</comment>
+        <translation>Removes this training image from the enlargement.</translation>
     </message>
     <message>
         <source>Tooltip SR Color Slider</source>
@@ -7345,8 +7400,18 @@
         <translation>Choose the part of the image to enlarge</translation>
     </message>
     <message>
+        <source>Tooltip SR Crop Button</source>
+        <comment>body</comment>
+        <translation>Opens the crop window: only the part you choose there is then enlarged.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Default Button</source>
         <translation>Reset the quality settings</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Default Button</source>
+        <comment>body</comment>
+        <translation>Sets the enlargement's quality settings back to their starting values.</translation>
     </message>
     <message>
         <source>Tooltip SR Denoise Slider</source>
@@ -7361,12 +7426,27 @@
         <translation>Height of the result</translation>
     </message>
     <message>
+        <source>Tooltip SR DestHeight Label</source>
+        <comment>body</comment>
+        <translation>Height of the enlarged picture in pixels; entering a value changes the width in proportion.</translation>
+    </message>
+    <message>
         <source>Tooltip SR DestWidth Label</source>
         <translation>Width of the result</translation>
     </message>
     <message>
+        <source>Tooltip SR DestWidth Label</source>
+        <comment>body</comment>
+        <translation>Width of the enlarged picture in pixels; entering a value changes the height in proportion.</translation>
+    </message>
+    <message>
         <source>Tooltip SR GammAlias Button</source>
         <translation>Gamma aliasing level</translation>
+    </message>
+    <message>
+        <source>Tooltip SR GammAlias Button</source>
+        <comment>body</comment>
+        <translation>Calculates the enlargement several times with slightly shifted brightness and averages the results; higher levels smooth stair steps along edges and take longer.</translation>
     </message>
     <message>
         <source>Tooltip SR Grain Slider</source>
@@ -7389,6 +7469,11 @@
         <translation>Load a training image whose details the enlargement takes over</translation>
     </message>
     <message>
+        <source>Tooltip SR LoadTrainImage Button</source>
+        <comment>body</comment>
+        <translation>Loads a sharp photo of a similar subject; the enlargement takes over its fine detail.</translation>
+    </message>
+    <message>
         <source>Tooltip SR MM Height Spinbox</source>
         <translation>Height of the result in millimetres</translation>
     </message>
@@ -7409,8 +7494,18 @@
         <translation>Reset the masked grain</translation>
     </message>
     <message>
+        <source>Tooltip SR MaskedGrain Reset Button</source>
+        <comment>body</comment>
+        <translation>Sets the masked grain back to its starting values.</translation>
+    </message>
+    <message>
         <source>Tooltip SR MaskedGrain Texture Button</source>
         <translation>Choose the texture of the masked grain</translation>
+    </message>
+    <message>
+        <source>Tooltip SR MaskedGrain Texture Button</source>
+        <comment>body</comment>
+        <translation>When pressed, the masked grain is made from grain textures; otherwise from fine noise.</translation>
     </message>
     <message>
         <source>Tooltip SR Material Button</source>
@@ -7421,20 +7516,45 @@
         <translation>Reset the materials</translation>
     </message>
     <message>
+        <source>Tooltip SR MaterialDefault Button</source>
+        <comment>body</comment>
+        <translation>Clears the choice of materials whose detail the enlargement adds.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Mode Plus Button</source>
         <translation>Show or hide the mode settings</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Mode Plus Button</source>
+        <comment>body</comment>
+        <translation>Opens or closes the settings for enlarging a colour or a black-and-white picture.</translation>
     </message>
     <message>
         <source>Tooltip SR ModeColor Button</source>
         <translation>Enlarge a colour image</translation>
     </message>
     <message>
+        <source>Tooltip SR ModeColor Button</source>
+        <comment>body</comment>
+        <translation>Enlarges the picture in colour.</translation>
+    </message>
+    <message>
         <source>Tooltip SR ModeMono Button</source>
         <translation>Enlarge a black-and-white image</translation>
     </message>
     <message>
+        <source>Tooltip SR ModeMono Button</source>
+        <comment>body</comment>
+        <translation>Enlarges the picture in black and white; this is faster and suits pictures without colour.</translation>
+    </message>
+    <message>
         <source>Tooltip SR PatchCache Plus Button</source>
         <translation>Show or hide the pattern cache settings</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchCache Plus Button</source>
+        <comment>body</comment>
+        <translation>Opens or closes the settings of the pattern cache, which keeps patterns found for further pictures.</translation>
     </message>
     <message>
         <source>Tooltip SR PatchCache Reset Button</source>
@@ -7445,8 +7565,18 @@
         <translation>Method for documents and text</translation>
     </message>
     <message>
+        <source>Tooltip SR PatchMedthod Dokument Button</source>
+        <comment>body</comment>
+        <translation>Searches patterns the way scanned documents and lettering with hard edges need.</translation>
+    </message>
+    <message>
         <source>Tooltip SR PatchMedthod Foto Button</source>
         <translation>Method for photos</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchMedthod Foto Button</source>
+        <comment>body</comment>
+        <translation>Searches patterns the way photos with soft transitions and natural textures need.</translation>
     </message>
     <message>
         <source>Tooltip SR PatchSoftness Slider</source>
@@ -7469,8 +7599,18 @@
         <translation>Quality level of the enlargement</translation>
     </message>
     <message>
+        <source>Tooltip SR Presets Combobox</source>
+        <comment>body</comment>
+        <translation>Picks how thoroughly the program searches for matching patterns while enlarging: higher levels give finer detail and take longer.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Save Button</source>
         <translation>Save the enlarged image</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Save Button</source>
+        <comment>body</comment>
+        <translation>Calculates the enlargement at full resolution and saves the result to a file you choose.</translation>
     </message>
     <message>
         <source>Tooltip SR Sharpen LocalKernel Inaktiv</source>
@@ -7493,12 +7633,27 @@
         <translation>Fine sharpening overdrive</translation>
     </message>
     <message>
+        <source>Tooltip SR Sharpen Overdrive Fein</source>
+        <comment>body</comment>
+        <translation>Strengthens the sharpening of fine detail beyond the sharpening slider.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Sharpen Overdrive Hoch</source>
         <translation>High sharpening overdrive</translation>
     </message>
     <message>
+        <source>Tooltip SR Sharpen Overdrive Hoch</source>
+        <comment>body</comment>
+        <translation>Strengthens the sharpening well beyond the sharpening slider, for pictures that look soft.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Sharpen Overdrive Inaktiv</source>
         <translation>No sharpening overdrive</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen Overdrive Inaktiv</source>
+        <comment>body</comment>
+        <translation>The enlargement sharpens only as much as the sharpening slider says.</translation>
     </message>
     <message>
         <source>Tooltip SR Sharpen Slider</source>
@@ -7513,6 +7668,11 @@
         <translation>Super-sampling resolution</translation>
     </message>
     <message>
+        <source>Tooltip SR SuperSampling Button</source>
+        <comment>body</comment>
+        <translation>Calculates the picture internally finer than the target size and then reduces it; higher levels give calmer edges and take much longer.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Zoll Height Spinbox</source>
         <translation>Height of the result in inches</translation>
     </message>
@@ -7525,8 +7685,18 @@
         <translation>Photographic preset of the enlargement</translation>
     </message>
     <message>
+        <source>Tooltip SR Zoom Fotosettings ComboBox</source>
+        <comment>body</comment>
+        <translation>Picks a set of sharpness, contrast, colour and grain for the enlarged picture, suited to one kind of subject.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Zoom Preset ComboBox</source>
         <translation>Choose a preset target size</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Zoom Preset ComboBox</source>
+        <comment>body</comment>
+        <translation>Picks a ready-made target size, such as a print format or a screen resolution; the result's width and height follow the choice.</translation>
     </message>
     <message>
         <source>Tooltip SR Zoom Slider</source>
@@ -7535,6 +7705,11 @@
     <message>
         <source>Tooltip SR ZoomDefault Button</source>
         <translation>Reset the enlargement</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomDefault Button</source>
+        <comment>body</comment>
+        <translation>Sets the target size back to the size of the original.</translation>
     </message>
     <message>
         <source>Tooltip SRPatchCacheLengthComboBox Bilder Combobox</source>
@@ -7885,16 +8060,36 @@
         <translation>Hide all sections</translation>
     </message>
     <message>
+        <source>tooltip PPToolbar AllOff</source>
+        <comment>body</comment>
+        <translation>Hides every section of the dock to leave more room; the program remembers the choice for the next start.</translation>
+    </message>
+    <message>
         <source>tooltip PPToolbar AllOn</source>
         <translation>Show all sections</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar AllOn</source>
+        <comment>body</comment>
+        <translation>Shows every section of the dock this mode has; the program remembers the choice for the next start.</translation>
     </message>
     <message>
         <source>tooltip PPToolbar ChoosenEffects</source>
         <translation>Show or hide the chosen filters</translation>
     </message>
     <message>
+        <source>tooltip PPToolbar ChoosenEffects</source>
+        <comment>body</comment>
+        <translation>Shows or hides the list of filters acting on the picture, in the order in which they are calculated.</translation>
+    </message>
+    <message>
         <source>tooltip PPToolbar ColorModule</source>
         <translation>Open the colour module</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar ColorModule</source>
+        <comment>body</comment>
+        <translation>Shows or hides the colour module's section, from which you move chosen colours with colour layers.</translation>
     </message>
     <message>
         <source>tooltip PPToolbar ColorTones</source>
@@ -7915,6 +8110,11 @@
     <message>
         <source>tooltip PPToolbar EffectParams</source>
         <translation>Show or hide the filter values</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar EffectParams</source>
+        <comment>body</comment>
+        <translation>Shows or hides the controls of the filter chosen in the filter list.</translation>
     </message>
     <message>
         <source>tooltip PPToolbar Emotion</source>
@@ -7953,6 +8153,11 @@
         <translation>Show or hide the LUT section</translation>
     </message>
     <message>
+        <source>tooltip PPToolbar LUT</source>
+        <comment>body</comment>
+        <translation>Shows or hides the section where you apply a colour look-up table (.cube) to the result or make one from the picture.</translation>
+    </message>
+    <message>
         <source>tooltip PPToolbar MeasureModule</source>
         <translation>Open the measuring tool</translation>
     </message>
@@ -7963,6 +8168,11 @@
     <message>
         <source>tooltip PPToolbar NeuralNetwork</source>
         <translation>Show or hide the neural network</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar NeuralNetwork</source>
+        <comment>body</comment>
+        <translation>Shows or hides the section where you choose a neural network, train it and apply it to the picture.</translation>
     </message>
     <message>
         <source>tooltip PPToolbar Optimizer</source>
@@ -7993,12 +8203,22 @@
         <translation>Open the stencil painter</translation>
     </message>
     <message>
+        <source>tooltip PPToolbar StencilPainter</source>
+        <comment>body</comment>
+        <translation>Shows or hides the section from which you remove scratches and sensor spots with stencils.</translation>
+    </message>
+    <message>
         <source>tooltip PPToolbar Structure</source>
         <translation>Show or hide structure</translation>
     </message>
     <message>
         <source>tooltip PPToolbar SuperResolution</source>
         <translation>Show or hide super-resolution</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar SuperResolution</source>
+        <comment>body</comment>
+        <translation>Shows or hides the section where you enlarge the picture: target size, quality and method.</translation>
     </message>
     <message>
         <source>tooltip PPToolbar SuperSampling</source>
@@ -8019,6 +8239,11 @@
     <message>
         <source>tooltip PPToolbar VirtualDetail</source>
         <translation>Show or hide Virtual Detail</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar VirtualDetail</source>
+        <comment>body</comment>
+        <translation>Shows or hides the section that adds artificial fine detail to the picture.</translation>
     </message>
     <message>
         <source>tooltip PPToolbar Watermark</source>
@@ -15169,44 +15394,99 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Rotate 90 degrees left</translation>
     </message>
     <message>
+        <source>90 Grad nach links drehen COLOR SILVER</source>
+        <comment>body</comment>
+        <translation>Rotates the picture by 90 degrees anticlockwise.</translation>
+    </message>
+    <message>
         <source>90 Grad nach rechts drehen COLOR SILVER</source>
         <translation>Rotate 90 degrees right</translation>
+    </message>
+    <message>
+        <source>90 Grad nach rechts drehen COLOR SILVER</source>
+        <comment>body</comment>
+        <translation>Rotates the picture by 90 degrees clockwise.</translation>
     </message>
     <message>
         <source>Belichtungsreihe zuschneiden</source>
         <translation>Crop the exposure series</translation>
     </message>
     <message>
+        <source>Belichtungsreihe zuschneiden</source>
+        <comment>body</comment>
+        <translation>Opens the crop window, where you set the part of the picture to keep for every image of the loaded series.</translation>
+    </message>
+    <message>
         <source>Grenzpixel anzeigen</source>
         <translation>Show clipped pixels</translation>
+    </message>
+    <message>
+        <source>Grenzpixel anzeigen</source>
+        <comment>body</comment>
+        <translation>Marks the pixels in the preview that reach pure black or pure white and so hold no more detail.</translation>
     </message>
     <message>
         <source>Originalgröße</source>
         <translation>Original size</translation>
     </message>
     <message>
+        <source>Originalgröße</source>
+        <comment>body</comment>
+        <translation>Shows the picture at 100 %: one picture pixel on one screen pixel.</translation>
+    </message>
+    <message>
         <source>Tooltip DisplayQuality</source>
         <translation>Display quality of the preview</translation>
+    </message>
+    <message>
+        <source>Tooltip DisplayQuality</source>
+        <comment>body</comment>
+        <translation>When on, the preview scales the picture smoothly when zoomed instead of showing it pixel by pixel. The result itself does not change.</translation>
     </message>
     <message>
         <source>Vorschaumodus an/aus</source>
         <translation>Preview mode on/off</translation>
     </message>
     <message>
+        <source>Vorschaumodus an/aus</source>
+        <comment>body</comment>
+        <translation>When on, the program works on a reduced copy of the picture so that every change shows quickly. When off, the preview shows the picture at full resolution.</translation>
+    </message>
+    <message>
         <source>Zusatzfunktionen ein-/ausblenden</source>
         <translation>Show/hide extra functions</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen ein-/ausblenden</source>
+        <comment>body</comment>
+        <translation>Shows or hides the image tools on the tool bar: crop, mirror and rotate.</translation>
     </message>
     <message>
         <source>horizontal spiegeln COLOR SILVER</source>
         <translation>Flip horizontally</translation>
     </message>
     <message>
+        <source>horizontal spiegeln COLOR SILVER</source>
+        <comment>body</comment>
+        <translation>Mirrors the picture about its vertical axis: left becomes right.</translation>
+    </message>
+    <message>
         <source>passende Größe</source>
         <translation>Fit to window</translation>
     </message>
     <message>
+        <source>passende Größe</source>
+        <comment>body</comment>
+        <translation>Fits the whole picture into the preview; while the button is pressed the picture stays fitted when the window changes size.</translation>
+    </message>
+    <message>
         <source>vertikal spiegeln COLOR SILVER</source>
         <translation>Flip vertically</translation>
+    </message>
+    <message>
+        <source>vertikal spiegeln COLOR SILVER</source>
+        <comment>body</comment>
+        <translation>Flips the picture about its horizontal axis: top becomes bottom.</translation>
     </message>
 </context>
 <context>

@@ -6501,24 +6501,54 @@
         <translation>Réduire à 50 %</translation>
     </message>
     <message>
+        <source>Tooltip SR ZoomSize050 Button</source>
+        <comment>body</comment>
+        <translation>Règle la taille cible sur la moitié de la largeur et de la hauteur de l'image.</translation>
+    </message>
+    <message>
         <source>Tooltip SR ZoomSize200 Button</source>
         <translation>Agrandir à 200 %</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSize200 Button</source>
+        <comment>body</comment>
+        <translation>Règle la taille cible sur le double de la largeur et de la hauteur de l'image.</translation>
     </message>
     <message>
         <source>Tooltip SR ZoomSize300 Button</source>
         <translation>Agrandir à 300 %</translation>
     </message>
     <message>
+        <source>Tooltip SR ZoomSize300 Button</source>
+        <comment>body</comment>
+        <translation>Règle la taille cible sur le triple de la largeur et de la hauteur de l'image.</translation>
+    </message>
+    <message>
         <source>Tooltip SR ZoomSize400 Button</source>
         <translation>Agrandir à 400 %</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSize400 Button</source>
+        <comment>body</comment>
+        <translation>Règle la taille cible sur quatre fois la largeur et la hauteur de l'image.</translation>
     </message>
     <message>
         <source>Tooltip SR ZoomSize600 Button</source>
         <translation>Agrandir à 600 %</translation>
     </message>
     <message>
+        <source>Tooltip SR ZoomSize600 Button</source>
+        <comment>body</comment>
+        <translation>Règle la taille cible sur six fois la largeur et la hauteur de l'image.</translation>
+    </message>
+    <message>
         <source>Tooltip SR ZoomSize800 Button</source>
         <translation>Agrandir à 800 %</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSize800 Button</source>
+        <comment>body</comment>
+        <translation>Règle la taille cible sur huit fois la largeur et la hauteur de l'image.</translation>
     </message>
     <message>
         <source>Tooltip SRPatchCacheMemorySize 5Bit Button</source>
@@ -7293,12 +7323,27 @@
         <translation>Proposer un zoom pour les photos</translation>
     </message>
     <message>
+        <source>Tooltip SR Assist Foto Button</source>
+        <comment>body</comment>
+        <translation>Tant qu'il est enfoncé, affiche un conseil pour agrandir cette photo : jusqu'où elle peut raisonnablement être agrandie.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Assist Ram Button</source>
         <translation>Mémoire nécessaire à l'agrandissement</translation>
     </message>
     <message>
+        <source>Tooltip SR Assist Ram Button</source>
+        <comment>body</comment>
+        <translation>Tant qu'il est enfoncé, affiche la quantité de mémoire dont l'agrandissement a besoin avec les réglages choisis.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Assist Time Button</source>
         <translation>Temps de calcul prévu de l'agrandissement</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Assist Time Button</source>
+        <comment>body</comment>
+        <translation>Tant qu'il est enfoncé, affiche la durée prévue de l'agrandissement avec les réglages choisis.</translation>
     </message>
     <message>
         <source>Tooltip SR Brightness Slider</source>
@@ -7317,8 +7362,18 @@
         <translation>Retirer toutes les images d'apprentissage</translation>
     </message>
     <message>
+        <source>Tooltip SR ClearAllTrainImage Button</source>
+        <comment>body</comment>
+        <translation>Retire toutes les images d'entraînement chargées ; l'agrandissement n'apprend alors plus que de l'image elle-même.</translation>
+    </message>
+    <message>
         <source>Tooltip SR ClearTrainImage Button</source>
         <translation>Retirer l'image d'apprentissage</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ClearTrainImage Button</source>
+        <comment>body</comment>
+        <translation>Retire cette image d'entraînement de l'agrandissement.</translation>
     </message>
     <message>
         <source>Tooltip SR Color Slider</source>
@@ -7345,8 +7400,18 @@
         <translation>Choisir la partie de l'image à agrandir</translation>
     </message>
     <message>
+        <source>Tooltip SR Crop Button</source>
+        <comment>body</comment>
+        <translation>Ouvre la fenêtre de recadrage : seule la partie que vous y choisissez est ensuite agrandie.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Default Button</source>
         <translation>Réinitialiser les réglages de qualité</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Default Button</source>
+        <comment>body</comment>
+        <translation>Remet les réglages de qualité de l'agrandissement à leurs valeurs de départ.</translation>
     </message>
     <message>
         <source>Tooltip SR Denoise Slider</source>
@@ -7361,12 +7426,27 @@
         <translation>Hauteur du résultat</translation>
     </message>
     <message>
+        <source>Tooltip SR DestHeight Label</source>
+        <comment>body</comment>
+        <translation>Hauteur de l'image agrandie en pixels ; saisir une valeur modifie la largeur dans la même proportion.</translation>
+    </message>
+    <message>
         <source>Tooltip SR DestWidth Label</source>
         <translation>Largeur du résultat</translation>
     </message>
     <message>
+        <source>Tooltip SR DestWidth Label</source>
+        <comment>body</comment>
+        <translation>Largeur de l'image agrandie en pixels ; saisir une valeur modifie la hauteur dans la même proportion.</translation>
+    </message>
+    <message>
         <source>Tooltip SR GammAlias Button</source>
         <translation>Niveau d'aliasing gamma</translation>
+    </message>
+    <message>
+        <source>Tooltip SR GammAlias Button</source>
+        <comment>body</comment>
+        <translation>Calcule l'agrandissement plusieurs fois avec des luminosités légèrement décalées et en fait la moyenne ; les niveaux élevés adoucissent les marches le long des bords et calculent plus longtemps.</translation>
     </message>
     <message>
         <source>Tooltip SR Grain Slider</source>
@@ -7389,6 +7469,11 @@
         <translation>Charger une image d'apprentissage dont l'agrandissement reprend les détails</translation>
     </message>
     <message>
+        <source>Tooltip SR LoadTrainImage Button</source>
+        <comment>body</comment>
+        <translation>Charge une photo nette d'un sujet semblable ; l'agrandissement en reprend les détails fins.</translation>
+    </message>
+    <message>
         <source>Tooltip SR MM Height Spinbox</source>
         <translation>Hauteur du résultat en millimètres</translation>
     </message>
@@ -7409,8 +7494,18 @@
         <translation>Réinitialiser le grain masqué</translation>
     </message>
     <message>
+        <source>Tooltip SR MaskedGrain Reset Button</source>
+        <comment>body</comment>
+        <translation>Remet le grain masqué à ses valeurs de départ.</translation>
+    </message>
+    <message>
         <source>Tooltip SR MaskedGrain Texture Button</source>
         <translation>Choisir la texture du grain masqué</translation>
+    </message>
+    <message>
+        <source>Tooltip SR MaskedGrain Texture Button</source>
+        <comment>body</comment>
+        <translation>Enfoncé, le grain masqué est fait de textures de grain ; sinon, d'un bruit fin.</translation>
     </message>
     <message>
         <source>Tooltip SR Material Button</source>
@@ -7421,20 +7516,45 @@
         <translation>Réinitialiser les matériaux</translation>
     </message>
     <message>
+        <source>Tooltip SR MaterialDefault Button</source>
+        <comment>body</comment>
+        <translation>Annule le choix des matières dont l'agrandissement ajoute les détails.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Mode Plus Button</source>
         <translation>Afficher ou masquer les réglages du mode</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Mode Plus Button</source>
+        <comment>body</comment>
+        <translation>Ouvre ou ferme les réglages pour agrandir une image en couleur ou en noir et blanc.</translation>
     </message>
     <message>
         <source>Tooltip SR ModeColor Button</source>
         <translation>Agrandir une image en couleur</translation>
     </message>
     <message>
+        <source>Tooltip SR ModeColor Button</source>
+        <comment>body</comment>
+        <translation>Agrandit l'image en couleur.</translation>
+    </message>
+    <message>
         <source>Tooltip SR ModeMono Button</source>
         <translation>Agrandir une image en noir et blanc</translation>
     </message>
     <message>
+        <source>Tooltip SR ModeMono Button</source>
+        <comment>body</comment>
+        <translation>Agrandit l'image en noir et blanc ; c'est plus rapide et convient aux images sans couleur.</translation>
+    </message>
+    <message>
         <source>Tooltip SR PatchCache Plus Button</source>
         <translation>Afficher ou masquer les réglages du cache des motifs</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchCache Plus Button</source>
+        <comment>body</comment>
+        <translation>Ouvre ou ferme les réglages du cache de motifs, qui garde les motifs trouvés pour d'autres images.</translation>
     </message>
     <message>
         <source>Tooltip SR PatchCache Reset Button</source>
@@ -7445,8 +7565,18 @@
         <translation>Méthode pour les documents et le texte</translation>
     </message>
     <message>
+        <source>Tooltip SR PatchMedthod Dokument Button</source>
+        <comment>body</comment>
+        <translation>Cherche les motifs comme l'exigent les documents numérisés et le texte aux bords nets.</translation>
+    </message>
+    <message>
         <source>Tooltip SR PatchMedthod Foto Button</source>
         <translation>Méthode pour les photos</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchMedthod Foto Button</source>
+        <comment>body</comment>
+        <translation>Cherche les motifs comme l'exigent les photos aux transitions douces et aux textures naturelles.</translation>
     </message>
     <message>
         <source>Tooltip SR PatchSoftness Slider</source>
@@ -7469,8 +7599,18 @@
         <translation>Niveau de qualité de l'agrandissement</translation>
     </message>
     <message>
+        <source>Tooltip SR Presets Combobox</source>
+        <comment>body</comment>
+        <translation>Choisit avec quel soin le programme cherche des motifs correspondants pendant l'agrandissement : les niveaux élevés donnent des détails plus fins et calculent plus longtemps.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Save Button</source>
         <translation>Enregistrer l'image agrandie</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Save Button</source>
+        <comment>body</comment>
+        <translation>Calcule l'agrandissement en pleine résolution et enregistre le résultat dans un fichier de votre choix.</translation>
     </message>
     <message>
         <source>Tooltip SR Sharpen LocalKernel Inaktiv</source>
@@ -7493,12 +7633,27 @@
         <translation>Surrégime fin de la netteté</translation>
     </message>
     <message>
+        <source>Tooltip SR Sharpen Overdrive Fein</source>
+        <comment>body</comment>
+        <translation>Renforce l'accentuation des détails fins au-delà du curseur de netteté.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Sharpen Overdrive Hoch</source>
         <translation>Surrégime élevé de la netteté</translation>
     </message>
     <message>
+        <source>Tooltip SR Sharpen Overdrive Hoch</source>
+        <comment>body</comment>
+        <translation>Renforce nettement l'accentuation au-delà du curseur de netteté, pour les images qui paraissent douces.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Sharpen Overdrive Inaktiv</source>
         <translation>Pas de surrégime de la netteté</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen Overdrive Inaktiv</source>
+        <comment>body</comment>
+        <translation>L'agrandissement n'accentue que dans la mesure indiquée par le curseur de netteté.</translation>
     </message>
     <message>
         <source>Tooltip SR Sharpen Slider</source>
@@ -7513,6 +7668,11 @@
         <translation>Résolution du suréchantillonnage</translation>
     </message>
     <message>
+        <source>Tooltip SR SuperSampling Button</source>
+        <comment>body</comment>
+        <translation>Calcule l'image en interne plus finement que la taille cible puis la réduit ; les niveaux élevés donnent des bords plus calmes et calculent nettement plus longtemps.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Zoll Height Spinbox</source>
         <translation>Hauteur du résultat en pouces</translation>
     </message>
@@ -7525,8 +7685,18 @@
         <translation>Préréglage photographique de l'agrandissement</translation>
     </message>
     <message>
+        <source>Tooltip SR Zoom Fotosettings ComboBox</source>
+        <comment>body</comment>
+        <translation>Choisit un ensemble de netteté, de contraste, de couleur et de grain pour l'image agrandie, adapté à un type de sujet.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Zoom Preset ComboBox</source>
         <translation>Choisir une taille cible prédéfinie</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Zoom Preset ComboBox</source>
+        <comment>body</comment>
+        <translation>Choisit une taille cible toute prête, par exemple un format d'impression ou une résolution d'écran ; la largeur et la hauteur du résultat suivent ce choix.</translation>
     </message>
     <message>
         <source>Tooltip SR Zoom Slider</source>
@@ -7535,6 +7705,11 @@
     <message>
         <source>Tooltip SR ZoomDefault Button</source>
         <translation>Réinitialiser l'agrandissement</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomDefault Button</source>
+        <comment>body</comment>
+        <translation>Remet la taille cible à la taille de l'original.</translation>
     </message>
     <message>
         <source>Tooltip SRPatchCacheLengthComboBox Bilder Combobox</source>
@@ -7885,16 +8060,36 @@
         <translation>Masquer toutes les sections</translation>
     </message>
     <message>
+        <source>tooltip PPToolbar AllOff</source>
+        <comment>body</comment>
+        <translation>Masque toutes les sections du panneau pour laisser plus de place ; le programme retient ce choix pour le prochain démarrage.</translation>
+    </message>
+    <message>
         <source>tooltip PPToolbar AllOn</source>
         <translation>Afficher toutes les sections</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar AllOn</source>
+        <comment>body</comment>
+        <translation>Affiche toutes les sections du panneau que ce mode possède ; le programme retient ce choix pour le prochain démarrage.</translation>
     </message>
     <message>
         <source>tooltip PPToolbar ChoosenEffects</source>
         <translation>Afficher ou masquer les filtres choisis</translation>
     </message>
     <message>
+        <source>tooltip PPToolbar ChoosenEffects</source>
+        <comment>body</comment>
+        <translation>Affiche ou masque la liste des filtres qui agissent sur l'image, dans l'ordre où ils sont calculés.</translation>
+    </message>
+    <message>
         <source>tooltip PPToolbar ColorModule</source>
         <translation>Ouvrir le module couleur</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar ColorModule</source>
+        <comment>body</comment>
+        <translation>Affiche ou masque la section du module couleur, d'où vous déplacez des couleurs choisies avec des calques de couleur.</translation>
     </message>
     <message>
         <source>tooltip PPToolbar ColorTones</source>
@@ -7915,6 +8110,11 @@
     <message>
         <source>tooltip PPToolbar EffectParams</source>
         <translation>Afficher ou masquer les valeurs des filtres</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar EffectParams</source>
+        <comment>body</comment>
+        <translation>Affiche ou masque les réglages du filtre choisi dans la liste des filtres.</translation>
     </message>
     <message>
         <source>tooltip PPToolbar Emotion</source>
@@ -7953,6 +8153,11 @@
         <translation>Afficher ou masquer la section LUT</translation>
     </message>
     <message>
+        <source>tooltip PPToolbar LUT</source>
+        <comment>body</comment>
+        <translation>Affiche ou masque la section où vous appliquez une table de correspondance des couleurs (.cube) au résultat ou en créez une à partir de l'image.</translation>
+    </message>
+    <message>
         <source>tooltip PPToolbar MeasureModule</source>
         <translation>Ouvrir l'outil de mesure</translation>
     </message>
@@ -7963,6 +8168,11 @@
     <message>
         <source>tooltip PPToolbar NeuralNetwork</source>
         <translation>Afficher ou masquer le réseau neuronal</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar NeuralNetwork</source>
+        <comment>body</comment>
+        <translation>Affiche ou masque la section où vous choisissez un réseau de neurones, l'entraînez et l'appliquez à l'image.</translation>
     </message>
     <message>
         <source>tooltip PPToolbar Optimizer</source>
@@ -7993,12 +8203,22 @@
         <translation>Ouvrir le pinceau tampon</translation>
     </message>
     <message>
+        <source>tooltip PPToolbar StencilPainter</source>
+        <comment>body</comment>
+        <translation>Affiche ou masque la section d'où vous supprimez les rayures et les taches de capteur avec des pochoirs.</translation>
+    </message>
+    <message>
         <source>tooltip PPToolbar Structure</source>
         <translation>Afficher ou masquer la structure</translation>
     </message>
     <message>
         <source>tooltip PPToolbar SuperResolution</source>
         <translation>Afficher ou masquer la super-résolution</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar SuperResolution</source>
+        <comment>body</comment>
+        <translation>Affiche ou masque la section où vous agrandissez l'image : taille cible, qualité et méthode.</translation>
     </message>
     <message>
         <source>tooltip PPToolbar SuperSampling</source>
@@ -8019,6 +8239,11 @@
     <message>
         <source>tooltip PPToolbar VirtualDetail</source>
         <translation>Afficher ou masquer Virtual Detail</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar VirtualDetail</source>
+        <comment>body</comment>
+        <translation>Affiche ou masque la section qui ajoute des détails fins artificiels à l'image.</translation>
     </message>
     <message>
         <source>tooltip PPToolbar Watermark</source>
@@ -15169,44 +15394,99 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Pivoter de 90 degrés à gauche</translation>
     </message>
     <message>
+        <source>90 Grad nach links drehen COLOR SILVER</source>
+        <comment>body</comment>
+        <translation>Fait pivoter l'image de 90 degrés dans le sens inverse des aiguilles d'une montre.</translation>
+    </message>
+    <message>
         <source>90 Grad nach rechts drehen COLOR SILVER</source>
         <translation>Pivoter de 90 degrés à droite</translation>
+    </message>
+    <message>
+        <source>90 Grad nach rechts drehen COLOR SILVER</source>
+        <comment>body</comment>
+        <translation>Fait pivoter l'image de 90 degrés dans le sens des aiguilles d'une montre.</translation>
     </message>
     <message>
         <source>Belichtungsreihe zuschneiden</source>
         <translation>Recadrer la série d'expositions</translation>
     </message>
     <message>
+        <source>Belichtungsreihe zuschneiden</source>
+        <comment>body</comment>
+        <translation>Ouvre la fenêtre de recadrage, où vous choisissez la partie de l'image à garder pour toutes les images de la série chargée.</translation>
+    </message>
+    <message>
         <source>Grenzpixel anzeigen</source>
         <translation>Afficher les pixels écrêtés</translation>
+    </message>
+    <message>
+        <source>Grenzpixel anzeigen</source>
+        <comment>body</comment>
+        <translation>Signale dans l'aperçu les pixels qui atteignent le noir ou le blanc pur et ne contiennent donc plus de détail.</translation>
     </message>
     <message>
         <source>Originalgröße</source>
         <translation>Taille d'origine</translation>
     </message>
     <message>
+        <source>Originalgröße</source>
+        <comment>body</comment>
+        <translation>Affiche l'image à 100 % : un pixel de l'image sur un pixel de l'écran.</translation>
+    </message>
+    <message>
         <source>Tooltip DisplayQuality</source>
         <translation>Qualité d'affichage de l'aperçu</translation>
+    </message>
+    <message>
+        <source>Tooltip DisplayQuality</source>
+        <comment>body</comment>
+        <translation>Activé, l'aperçu met l'image à l'échelle de façon lissée au lieu de la montrer pixel par pixel. Le résultat lui-même ne change pas.</translation>
     </message>
     <message>
         <source>Vorschaumodus an/aus</source>
         <translation>Mode aperçu activé/désactivé</translation>
     </message>
     <message>
+        <source>Vorschaumodus an/aus</source>
+        <comment>body</comment>
+        <translation>Activé, le programme calcule sur une copie réduite de l'image pour que chaque modification s'affiche vite. Désactivé, l'aperçu montre l'image en pleine résolution.</translation>
+    </message>
+    <message>
         <source>Zusatzfunktionen ein-/ausblenden</source>
         <translation>Afficher/masquer les fonctions supplémentaires</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen ein-/ausblenden</source>
+        <comment>body</comment>
+        <translation>Affiche ou masque les outils d'image de la barre d'outils : recadrer, retourner et faire pivoter.</translation>
     </message>
     <message>
         <source>horizontal spiegeln COLOR SILVER</source>
         <translation>Retourner horizontalement</translation>
     </message>
     <message>
+        <source>horizontal spiegeln COLOR SILVER</source>
+        <comment>body</comment>
+        <translation>Retourne l'image autour de son axe vertical : la gauche devient la droite.</translation>
+    </message>
+    <message>
         <source>passende Größe</source>
         <translation>Ajuster à la fenêtre</translation>
     </message>
     <message>
+        <source>passende Größe</source>
+        <comment>body</comment>
+        <translation>Ajuste toute l'image à l'aperçu ; tant que le bouton est enfoncé, l'image reste ajustée quand la fenêtre change de taille.</translation>
+    </message>
+    <message>
         <source>vertikal spiegeln COLOR SILVER</source>
         <translation>Retourner verticalement</translation>
+    </message>
+    <message>
+        <source>vertikal spiegeln COLOR SILVER</source>
+        <comment>body</comment>
+        <translation>Retourne l'image autour de son axe horizontal : le haut devient le bas.</translation>
     </message>
 </context>
 <context>
