@@ -556,8 +556,11 @@ void HDRPostProcessingDockWidget::BuildFilterStackFooter(QVBoxLayout* column) {
   m_pRadiusDisplayButton->hide();
   m_pOperatorPageStack = new QStackedWidget(this);
   m_pContentLayout->addWidget(m_pOperatorPageStack);
-  // The page of a stack row whose operator no definition describes.
+  // The page of a stack row whose operator no definition describes; hidden
+  // until the page stack takes it (unplaced, it would stand over the dock's
+  // title bar).
   m_pUnavailablePage = new QGroupBox(Tr("nicht verfügbar"), this);
+  m_pUnavailablePage->hide();
   auto* layout = new QVBoxLayout(m_pUnavailablePage);
   auto* label =
       new QLabel(Tr("Dieser Filter ist nicht verfügbar; seine Werte bleiben unverändert."), m_pUnavailablePage);

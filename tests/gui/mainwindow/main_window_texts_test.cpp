@@ -23,6 +23,8 @@
 #include <QVBoxLayout>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -548,6 +550,111 @@ TEST_P(TranslatedTexts, EveryWindowDockAndPageShowsWordingAndNoKey) {
       << language.toStdString() << ": " << unansweredList.size() << " texts the translation lacks:\n"
       << unansweredList.join(QLatin1Char('\n')).toStdString();
 }
+
+// Where a title or caption of a dock stands in its dock, and what cuts it:
+// the text wider than its widget, a part outside the widgets around it, or
+// another widget lying over it (a widget that no layout placed).
+QStringList CutTitles(QDockWidget& dock) {
+  QStringList cut;
+  const QList<QWidget*> all = dock.findChildren<QWidget*>();
+  auto shown = [&](const QWidget* w) { return w->isVisibleTo(&dock) && w->width() > 0 && w->height() > 0; };
+  // The part of w the widgets around it leave visible, in dock coordinates.
+  auto visiblePart = [&](const QWidget* w, QRect r) {
+    r.translate(w->mapTo(&dock, QPoint(0, 0)));
+    for (const QWidget* p = w->parentWidget(); p && p != &dock; p = p->parentWidget())
+      r &= QRect(p->mapTo(&dock, QPoint(0, 0)), p->size());
+    return r & dock.rect();
+  };
+  auto related = [](const QWidget* a, const QWidget* b) {
+    return a == b || a->isAncestorOf(b) || b->isAncestorOf(a);
+  };
+  auto check = [&](QWidget* w, const QString& text, const QRect& textRect) {
+    if (Plain(text).isEmpty()) return;
+    const QString name = Where(*w) + QStringLiteral(" \"") + Plain(text) + QLatin1Char('"');
+    if (textRect.right() > w->width() + 1) {
+      cut << name + QStringLiteral(": wider than its widget");
+      return;
+    }
+    const QRect inDock = visiblePart(w, textRect);
+    if (inDock.isEmpty()) return;  // scrolled out of view
+    for (QWidget* other : all)
+      if (other != w && shown(other) && !related(w, other) && other->isWindow() == false &&
+          !other->testAttribute(Qt::WA_TransparentForMouseEvents) &&
+          // Only what is painted over the text: a later sibling of the text
+          // widget or of one of its ancestors.
+          [&] {
+            for (const QWidget* a = w; a && a != &dock; a = a->parentWidget())
+              if (a->parentWidget() && a->parentWidget()->isAncestorOf(other)) {
+                const QObjectList& kids = a->parentWidget()->children();
+                const QObject* top = other;
+                while (top->parent() != a->parentWidget()) top = top->parent();
+                return kids.indexOf(top) > kids.indexOf(a);
+              }
+            return false;
+          }() &&
+          visiblePart(other, other->rect()).intersects(inDock)) {
+        cut << name + QStringLiteral(": under ") + Where(*other);
+        break;
+      }
+  };
+  for (QWidget* w : all) {
+    if (!shown(w)) continue;
+    if (auto* box = qobject_cast<QGroupBox*>(w); box && !box->title().isEmpty()) {
+      QStyleOptionGroupBox option;
+      option.initFrom(box);
+      option.text = box->title();
+      option.lineWidth = 1;
+      option.textAlignment = box->alignment();
+      option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+      if (box->isCheckable()) option.subControls |= QStyle::SC_GroupBoxCheckBox;
+      if (box->isFlat()) option.features |= QStyleOptionFrame::Flat;
+      const QRect label =
+          box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+      check(box, box->title(), label);
+    } else if (auto* l = qobject_cast<QLabel*>(w);
+               l && !l->wordWrap() && l->pixmap().isNull() && !l->text().contains(QLatin1Char('<'))) {
+      const int width = l->fontMetrics().horizontalAdvance(Plain(l->text()));
+      const int x = l->alignment() & Qt::AlignRight     ? l->contentsRect().right() - width
+                    : l->alignment() & Qt::AlignHCenter ? l->contentsRect().center().x() - width / 2
+                                                        : l->contentsRect().left();
+      check(l, l->text(), QRect(x, l->contentsRect().top(), width, l->contentsRect().height()));
+    }
+  }
+  return cut;
+}
+
+class DockTitles : public ProductionMainWindowTest, public ::testing::WithParamInterface<const char*> {};
+
+// At the default size, in each language, each visible dock shows its titles
+// and captions whole: none is cut by its widget's edge or covered by another.
+TEST_P(DockTitles, NoneIsCutAtTheDefaultSize) {
+  QTranslator shipped;
+  ASSERT_TRUE(shipped.load(QStringLiteral("translation_") + QLatin1String(GetParam()),
+                           QStringLiteral(VEXO_TRANSLATIONS_DIR)));
+  QCoreApplication::installTranslator(&shipped);
+  struct SRemove {
+    QTranslator* t;
+    ~SRemove() { QCoreApplication::removeTranslator(t); }
+  } remove{&shipped};
+  HDRMainWindow& w = buildProduction();
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  ASSERT_TRUE(w.loadImage(photo(320, 200)));
+  QApplication::processEvents();
+  QStringList cut;
+  int docks = 0;
+  for (QDockWidget* dock : w.findChildren<QDockWidget*>())
+    if (dock->isVisible()) {
+      ++docks;
+      cut << CutTitles(*dock);
+    }
+  EXPECT_GT(docks, 1);
+  EXPECT_TRUE(cut.isEmpty()) << GetParam() << ": " << cut.size() << " cut titles:\n"
+                             << cut.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DockTitles, ::testing::Values("de_DE", "en_GB", "fr_FR"),
+                         [](const auto& info) { return std::string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedTexts, ::testing::Values("de_DE", "en_GB", "fr_FR"),
                          [](const auto& info) { return std::string(info.param); });
