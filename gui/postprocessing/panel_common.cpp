@@ -17,6 +17,7 @@
 #include "kit/hdrslider.h"
 #include "kit/screen.h"
 #include "kit/style_manager.h"
+#include "kit/tooltip.h"
 #include "postprocessing/post_processing.h"
 #include "postprocessing/pp_dock.h"
 
@@ -178,7 +179,7 @@ QString Tr(const char* text) { return QCoreApplication::translate("HDRPostProces
 
 QString Tip(const QString& text) { return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>"); }
 
-QString TipKey(const char* key) { return Tip(Tr(key)); }
+QString TipKey(const char* key) { return GUI::ToolTip("HDRPostProcessingDockWidget", key); }
 
 int Large() { return GUI::IsLargeScreen() ? 1 : 0; }
 
