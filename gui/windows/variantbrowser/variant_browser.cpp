@@ -147,6 +147,8 @@ HDRAlgorithmBrowser::HDRAlgorithmBrowser(QWidget* parent)
   m_pScrollArea->setCursor(g_CursorOpenHand.cursor());
   m_pScrollArea->setFixedSize(m_iViewWidth, m_iViewHeight);
   m_pScrollArea->setMouseTracking(true);
+  // Moves without a button reach the view through its viewport.
+  m_pScrollArea->viewport()->setMouseTracking(true);
   m_pViewLabel = new algorithmviewQLabel(m_pScrollArea);
   m_pViewLabel->setScaledContents(true);
   m_pViewLabel->setFixedSize(m_iViewWidth, m_iViewHeight);
