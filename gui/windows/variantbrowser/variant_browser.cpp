@@ -352,4 +352,6 @@ void HDRAlgorithmBrowser::done(int result) {
   delete m_pTimer;
   m_pTimer = nullptr;
   QDialog::done(result);
+  // The caller frees the previews now: no later frame may read them.
+  m_pPreviewImage.fill(nullptr);
 }

@@ -304,6 +304,9 @@ TEST_F(VariantBrowserTest, EveryCloseLeavesItsResult) {
     EXPECT_FALSE(b.isVisible()) << c.how;
     EXPECT_EQ(b.m_iResultIndex, c.result) << c.how;
     EXPECT_EQ(b.m_pTimer, nullptr) << c.how;
+    // The caller frees its previews after the run: none is drawn again.
+    EXPECT_FALSE(b.hasImage(0)) << c.how;
+    load(b);
   }
 }
 
