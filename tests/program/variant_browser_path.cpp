@@ -4,7 +4,8 @@
 // zooms with the wheel and the keys, pans by dragging, clicks the red
 // variant as the reference, holds the right button over the blue one to see
 // the reference in its place, and double-clicks the blue one, which the
-// post-processed preview then shows.
+// post-processed preview then shows. On the way it marks the green one with
+// Del, compresses the grid and resets it.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -175,6 +176,24 @@ void UseTheBrowser(QWidget* modal) {
         return HueOf(seen) == EHue::eBlue;
       },
       QStringLiteral("the released button shows the variant again (it shows %1)").arg(Describe(seen)), 5000);
+  // Del marks the green variant, "Komprimieren" takes it out, "Zurücksetzen"
+  // brings it back.
+  const QPoint atGreen = CellCentre(*b, green);
+  QTest::mouseMove(view, atGreen);
+  WaitFor([&] { return b->m_iHoverIndex == green; }, QStringLiteral("the pointer is over the green variant"),
+          5000);
+  QTest::keyClick(b, Qt::Key_Delete);
+  WaitFor([&] { return b->m_pCompressButton->isEnabled(); }, QStringLiteral("Del marks the green variant"), 5000);
+  QTest::mouseClick(b->m_pCompressButton, Qt::LeftButton);
+  WaitFor([&] { return b->shownCount() == 2; }, QStringLiteral("compressing takes the green variant out"), 5000);
+  QTest::qWait(500);
+  Shot(QStringLiteral("browser_compressed"));
+  QTest::mouseClick(b->m_pResetButton, Qt::LeftButton);
+  Check(b->shownCount() == 3, QStringLiteral("the reset does not bring the green variant back"));
+  WaitFor([&] { return b->m_iColumns == 2 && b->m_iRows == 2; }, QStringLiteral("the grid is 2 x 2 again"), 5000);
+  QTest::mouseMove(view, atBlue);
+  WaitFor([&] { return b->m_iHoverIndex == blue; }, QStringLiteral("the pointer is back over the blue variant"),
+          5000);
   // The double click picks the blue variant.
   QTest::mouseDClick(view, Qt::LeftButton, {}, atBlue);
   WaitFor([&] { return !b->isVisible(); }, QStringLiteral("the double click closes the browser"), 5000);
