@@ -29,7 +29,10 @@
 namespace {
 
 QString Tr(const char* key) { return QCoreApplication::translate("HDRAlgorithmBrowser", key); }
-QString Tip(const char* key) { return QStringLiteral("<H4><p>") + Tr(key) + QStringLiteral("</p></H4><p></p>"); }
+// A button's tool tip: its own text as the heading, the tip as the body.
+QString Tip(const QString& heading, const char* key) {
+  return QStringLiteral("<H4><p>") + heading + QStringLiteral("</p></H4><p>") + Tr(key) + QStringLiteral("</p>");
+}
 
 QColor PlaceholderColor(const char* placeholder, const QColor& fallback) {
   QColor colour = fallback;
@@ -170,7 +173,7 @@ HDRAlgorithmBrowser::HDRAlgorithmBrowser(QWidget* parent)
   row->addWidget(hint, 0, Qt::AlignLeft | Qt::AlignBottom);
   auto button = [&](const char* text, const char* tip, Qt::Alignment align) {
     auto* b = new QPushButton(Tr(text), this);
-    b->setToolTip(Tip(tip));
+    b->setToolTip(Tip(b->text(), tip));
     b->setFixedSize(large ? 156 : 106, large ? 42 : 34);
     b->setAutoDefault(false);
     row->addWidget(b, 0, align | Qt::AlignBottom);

@@ -87,7 +87,9 @@ TEST_F(VariantBrowserTest, LayoutTitleButtonsHintAndView) {
   for (const SButton& s : buttons) {
     ASSERT_NE(s.button, nullptr) << s.text;
     EXPECT_EQ(s.button->text(), QString::fromUtf8(s.text));
-    EXPECT_EQ(s.button->toolTip(), QStringLiteral("<H4><p>%1</p></H4><p></p>").arg(QString::fromUtf8(s.tip)));
+    EXPECT_EQ(
+        s.button->toolTip(),
+        QStringLiteral("<H4><p>%1</p></H4><p>%2</p>").arg(QString::fromUtf8(s.text), QString::fromUtf8(s.tip)));
     EXPECT_EQ(s.button->minimumSize(), size);
     EXPECT_EQ(s.button->maximumSize(), size);
   }
