@@ -339,6 +339,10 @@ void HDRMainWindow::createMenus() {
   m_pFileMenu = menuBar()->addMenu(Tr("Datei"));
   m_pFileMenu->setToolTipsVisible(true);
   m_pFileMenu->addAction(newProjectAct);
+  // The example projects, told apart by their numbered icons.
+  m_pFileMenu->addAction(example1Act);
+  m_pFileMenu->addAction(example2Act);
+  m_pFileMenu->addAction(example3Act);
   m_pFileMenu->addSeparator();
   m_pFileMenu->addAction(loadImageAct);
   m_pFileMenu->addAction(imageBrowserAct);
