@@ -77,6 +77,7 @@ class CExportController {
   // The tool bar's box of siblings (borrowed; the window owns it): the last
   // choice is selected again, and a new choice is stored.
   void attachSiblingBox(GUI::CComboBox* box);
+  GUI::CComboBox* siblingBox() const { return m_pSiblingBox; }
   void siblingChosen(int index);
 
   // --- Small saves and the batch render ------------------------------------------------------

@@ -93,7 +93,6 @@ HDRMainWindow::HDRMainWindow(int openCLError, const QStringList& startPaths, con
   MP_UI_SetMainWindowStateB(0);
   const double initTicks = MP_GetTicks();
   m_pProgress = m_pChildren->createProgress();
-  createProcessingController();
   createProjectController();
   createHistoryController();
   createUndoController();
@@ -164,6 +163,7 @@ HDRMainWindow::HDRMainWindow(int openCLError, const QStringList& startPaths, con
     connect(m_pImagePreview, &HDRImagePreview::geometryClicked, this, &HDRMainWindow::geometryClicked);
     connect(frameColorAct, &QAction::toggled, m_pImagePreview, &HDRImagePreview::updateFrameColor);
   });
+  createProcessingController();
   timed("createShortCuts", [this] { createShortCuts(); });
   disableWindowsNotBuilt();
   buildFileFilters();

@@ -10,7 +10,6 @@
 #include <memory>
 
 #include "mainwindow/children.h"
-#include "mainwindow/main_window_parts.h"
 #include "mainwindow/progress_scope.h"
 
 class QWidget;
@@ -114,8 +113,6 @@ class IMainWindowShell {
   virtual void noteVideoLoaded(const QString& video) = 0;
 
   // --- Processing and display -----------------------------------------------------------
-  // The window's actions, docks and tool windows.
-  virtual SWindowParts& windowParts() = 0;
   // The preview-mode and real-time switches.
   virtual SRuntimeSettings& runtime() = 0;
   // The window keeps this series from now on (null: none).

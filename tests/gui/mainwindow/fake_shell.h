@@ -95,7 +95,6 @@ class FakeShell : public IMainWindowShell {
   void keepUndoLevel() override {}
   void seriesPixelsChanged() override {}
   void noteVideoLoaded(const QString& video) override { strVideo = video; }
-  SWindowParts& windowParts() override { return parts; }
   SRuntimeSettings& runtime() override { return runtimeSettings; }
   void setSeries(std::unique_ptr<ISeriesLink> kept) override { series = std::move(kept); }
   bool videoLoaded() const override { return !strVideo.isEmpty(); }
@@ -130,7 +129,6 @@ class FakeShell : public IMainWindowShell {
   bool bCloseRefused = false;
   QString strVideo;
   // The processing controller's view of the window: empty unless a test fills it.
-  SWindowParts parts;
   SRuntimeSettings runtimeSettings;
   QString strStartPage = QStringLiteral("<p>start</p>");
   bool bKeepWork = false;
