@@ -84,6 +84,7 @@ class HDRMainWindow : public QMainWindow,
                       public IPostProcessingMainWindow,
                       public GUI::IMainWindowLink,
                       public IPreviewOwner,
+                      public IControllerHost,
                       public IMainWindowShell {
   Q_OBJECT
 
@@ -265,16 +266,23 @@ class HDRMainWindow : public QMainWindow,
   bool statusSource(SStatus* status) const override;
 
  private:
-  // IMainWindowShell (main_window_shell.cpp): what the controllers reach of the
-  // window, through that interface only.
-  QWidget* shellWidget() override { return this; }
-  ISeriesLink* currentSeries() const override { return series(); }
+  // IControllerHost (main_window_shell.cpp): what every controller asks of the window alike.
+  QWidget* dialogParent() override { return this; }
+  QString userFolder() const override { return m_sUserFolder; }
+  IProgressLink& progress() override { return *m_pProgress; }
   bool filterMode() const override { return isFilterMode(); }
   bool refuseInFilterMode(int kind) override;
+  void inform(const QString& title, const QString& text, const QString& button) override;
+  bool ask(const QString& title, const QString& text, bool acceptDefault) override;
+  void reportError(const QString& title, const QString& text) override { showCriticalError(title, text); }
+  void countUse(const QString& counter, int value) override { addToCounter(counter, value); }
+
+  // IMainWindowShell (main_window_shell.cpp): what the controllers reach of the
+  // window, through that interface only.
+  ISeriesLink* currentSeries() const override { return series(); }
   bool exampleProjectOpen() const override { return m_bExampleProjectLoaded; }
   QString sourcePath() const override { return m_sSourcePath; }
   SHandOverTarget handOverTarget() const override { return {m_sExportPath, m_sExportImage}; }
-  QString userFolder() const override { return m_sUserFolder; }
   QString homeFolder() const override { return m_sHomePath; }
   QString homepage() const override { return getHomepageUrl(); }
   void closeShell() override { close(); }
@@ -289,11 +297,6 @@ class HDRMainWindow : public QMainWindow,
   const ISuperResolutionOptions& renderOptions() const override { return superResolutionOptions(); }
   std::unique_ptr<IResultWriterHost> resultWriter() const override;
   void saveResult(const QString& fileName, bool forSendTo) override { saveResultImage(fileName, forSendTo); }
-  void inform(const QString& title, const QString& text, const QString& button) override;
-  bool ask(const QString& title, const QString& text, bool acceptDefault) override;
-  void reportError(const QString& title, const QString& text) override { showCriticalError(title, text); }
-  IProgressLink& progress() override { return *m_pProgress; }
-  void countUse(const QString& counter, int value) override { addToCounter(counter, value); }
   IOptionsWindow* optionsWindow() const override { return m_pOptionsWindow; }
   QString lastDialogPath(const QString& key) const override { return loadLastDialogPath(key); }
   void rememberDialogPath(const QString& path, const QString& key, bool isFile) override {
@@ -705,7 +708,6 @@ class HDRMainWindow : public QMainWindow,
   void offerEmergencyProject(const QStringList& startPaths);
   void startDownloads();
   void timed(const char* step, const std::function<void()>& work);
-  QWidget* dialogParent() { return this; }
   bool askYesNo(const QString& title, const QString& text, bool acceptDefault);
   void information(const QString& title, const QString& text, const QString& button);
   void openUrl(const QString& text);

@@ -197,8 +197,6 @@ void HDRMainWindow::connectFileActions() {
 class CWindowProjectHost : public IProjectHost {
  public:
   explicit CWindowProjectHost(HDRMainWindow& window) : w(window) {}
-  QWidget* dialogParent() override { return w.dialogParent(); }
-  IProgressLink& progress() override { return *w.m_pProgress; }
   unsigned progressWindowDelay() const override { return w.getProgressWindowDelay(); }
   ISeriesLink* series() const override { return w.m_pExposureSeries.get(); }
   bool closeCurrentWork() override {
@@ -227,8 +225,6 @@ class CWindowProjectHost : public IProjectHost {
     w.saveProjectAct->setEnabled(false);
     w.updateWindowTitle();
   }
-  bool isFilterMode() const override { return w.isFilterMode(); }
-  void showFilterModeMessage(int kind) override { w.showFilterModeMessage(kind); }
   bool isExampleProject() const override { return w.m_bExampleProjectLoaded; }
   bool exposureStageShown() const override { return w.exposureDockVisible(); }
   bool videoLoaded(QString* path) const override {
@@ -240,14 +236,10 @@ class CWindowProjectHost : public IProjectHost {
     w.m_sVideoFilePath = path;
   }
   int undoLevel() const override { return w.m_pUndo->undoLevel(); }
-  QString userFolder() const override { return w.m_sUserFolder; }
   QString projectFileFilter() const override { return w.m_sProjectFileFilter; }
   QString lastDialogPath() const override { return w.loadLastDialogPath(QStringLiteral("lastDialogPath")); }
   void rememberDialogPath(const QString& file) override {
     w.saveLastDialogPath(file, QStringLiteral("lastDialogPath"), true);
-  }
-  void information(const QString& title, const QString& text, const QString& button) override {
-    w.information(title, text, button);
   }
   void addHistoryEntry(bool isProject) override { w.addHistoryEntry(isProject); }
 
@@ -257,7 +249,7 @@ class CWindowProjectHost : public IProjectHost {
 
 void HDRMainWindow::createProjectController() {
   m_pProjectHost = std::make_unique<CWindowProjectHost>(*this);
-  m_pProject = std::make_unique<CProjectController>(AppServices(), GUI::GuiServices(), *m_pProjectHost);
+  m_pProject = std::make_unique<CProjectController>(AppServices(), GUI::GuiServices(), *this, *m_pProjectHost);
 }
 
 const QString& HDRMainWindow::projectPath() const { return m_pProject->projectPath(); }

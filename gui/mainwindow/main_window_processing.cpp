@@ -56,7 +56,7 @@ void HDRMainWindow::createProcessingController() {
   actions.sendResultImageTo = sendResultImageToAct;
   actions.sendResultImageToLumora = sendResultImageToLumoraAct;
   m_pProcessing =
-      std::make_unique<CProcessingController>(*this, views, actions, AppServices(), GUI::GuiServices());
+      std::make_unique<CProcessingController>(*this, *this, views, actions, AppServices(), GUI::GuiServices());
 }
 
 void HDRMainWindow::releasePostProcessingNesting() { m_pProcessing->releaseNesting(); }

@@ -61,17 +61,17 @@ void CProcessingController::releaseNesting() {
   if (m_uNesting == 0 && m_views.presetsDock) m_views.presetsDock->startPreviewTimer(20);
 }
 
-CProcessingController::CProcessingController(IMainWindowShell& shell, const SProcessingViews& views,
-                                             const SProcessingActions& actions, SAppServices& app,
-                                             const GUI::SGuiServices& gui)
-    : m_shell(shell), m_views(views), m_actions(actions), m_app(app), m_gui(gui) {}
+CProcessingController::CProcessingController(IControllerHost& common, IMainWindowShell& shell,
+                                             const SProcessingViews& views, const SProcessingActions& actions,
+                                             SAppServices& app, const GUI::SGuiServices& gui)
+    : m_common(common), m_shell(shell), m_views(views), m_actions(actions), m_app(app), m_gui(gui) {}
 
 CProcessingController::~CProcessingController() = default;
 
 // --- Working image and stage ---------------------------------------------------------------
 
 bool CProcessingController::seriesStageShown() const {
-  return m_views.exposureDock && m_views.exposureDock->isVisibleTo(m_shell.shellWidget());
+  return m_views.exposureDock && m_views.exposureDock->isVisibleTo(m_common.dialogParent());
 }
 
 bool CProcessingController::postProcessingShown() const {
@@ -426,7 +426,7 @@ void CProcessingController::updateCurrentPostProcessing() {
     if (keep) {
       render();
     } else {
-      CProgressLinkScope scope(m_shell.progress(), postProcessingSteps(), progressDelay());
+      CProgressLinkScope scope(m_common.progress(), postProcessingSteps(), progressDelay());
       openPostProcessingScope(scope.progress());
       render();
     }
@@ -506,7 +506,7 @@ void CProcessingController::updatePostProcessing(CPostProcessing* chain, HDRPres
   updateDockWidgets(3);
   m_views.preview->finishChange(false);
   if (!chain) return;
-  CProgressLinkScope scope(m_shell.progress(), postProcessingSteps(), progressDelay());
+  CProgressLinkScope scope(m_common.progress(), postProcessingSteps(), progressDelay());
   openPostProcessingScope(scope.progress());
   if (!runtime().m_bRealTimeMode) chain->m_bRecalcRequested = true;
   updatePostProcessing(chain, tile, false);
@@ -520,7 +520,7 @@ void CProcessingController::operatorUpdated(bool forced) {
       if (runtime().m_bRealTimeMode) {
         bool ok = false;
         {
-          CProgressLinkScope scope(m_shell.progress(), 1, progressDelay());
+          CProgressLinkScope scope(m_common.progress(), 1, progressDelay());
           ok = series()->CalculateHDR(forced, true);
         }
         if (ok) updateExposureDisplay(!m_bSelectedExposureColour, true, true);
@@ -535,7 +535,7 @@ void CProcessingController::operatorUpdated(bool forced) {
 void CProcessingController::recalculateHDR(bool updateDisplay, bool skipPreviewPass) {
   if (!series()) return;
   if (!MP_UI_GetKeepBuffers()) {
-    CProgressLinkScope scope(m_shell.progress(), 1, progressDelay());
+    CProgressLinkScope scope(m_common.progress(), 1, progressDelay());
     series()->CalculateHDR(true, skipPreviewPass);
   } else {
     series()->CalculateHDR(true, skipPreviewPass);
@@ -553,7 +553,7 @@ void CProcessingController::previewModeToggled(bool previewMode) {
   if (!series() || series()->exposureCount() == 0) return;
   const bool pp = m_pCurrentChain && !seriesStageShown();
   {
-    CProgressLinkScope scope(m_shell.progress(), pp ? 1 + postProcessingSteps() : 1, progressDelay());
+    CProgressLinkScope scope(m_common.progress(), pp ? 1 + postProcessingSteps() : 1, progressDelay());
     series()->HasCalculationStateChanged(true);
     series()->CalculateHDR(false, true);
     if (pp) {
@@ -617,7 +617,7 @@ void CProcessingController::showLimitsClicked() {
 void CProcessingController::showHeatmapClicked() {
   if (!series()) return;
   {
-    CProgressLinkScope scope(m_shell.progress(), 1, progressDelay() / 2);
+    CProgressLinkScope scope(m_common.progress(), 1, progressDelay() / 2);
     series()->HasCalculationStateChanged(true);
     series()->CalculateHDR(false, true);
   }
@@ -628,7 +628,7 @@ void CProcessingController::geometryClicked() {
   if (!series()) return;
   m_views.cropWindow->Reset(true, false);
   {
-    CProgressLinkScope scope(m_shell.progress(), 1, progressDelay());
+    CProgressLinkScope scope(m_common.progress(), 1, progressDelay());
     series()->HasCalculationStateChanged(true);
     series()->CalculateHDR(true, false);
   }
@@ -663,7 +663,7 @@ void CProcessingController::postProcessing(bool uncheckedByAction) {
   MP_UI_SetExposureEditMode(0);
   m_views.preview->showBorderPixelButton();
   if (!runtime().m_bRealTimeMode && seriesStageShown()) refreshClicked();
-  CProgressLinkScope scope(m_shell.progress(), postProcessingSteps(), progressDelay());
+  CProgressLinkScope scope(m_common.progress(), postProcessingSteps(), progressDelay());
   openPostProcessingScope(scope.progress());
   m_views.presetsDock->updatePreviews(true);
   m_views.preview->finishChange(false);
@@ -699,7 +699,7 @@ bool CProcessingController::newProject() {
 }
 
 bool CProcessingController::newProjectFromAction() {
-  if (m_shell.refuseInFilterMode(1)) return false;
+  if (m_common.refuseInFilterMode(1)) return false;
   return newProject();
 }
 
@@ -868,9 +868,9 @@ namespace {
 
 class CWindowExposureHost : public IExposureHost {
  public:
-  CWindowExposureHost(IMainWindowShell& shell, const SProcessingViews& views, CProcessingController& processing,
-                      SAppServices& app)
-      : m_shell(shell), m_views(views), m_processing(processing), m_app(app) {
+  CWindowExposureHost(IControllerHost& common, IMainWindowShell& shell, const SProcessingViews& views,
+                      CProcessingController& processing, SAppServices& app)
+      : m_common(common), m_shell(shell), m_views(views), m_processing(processing), m_app(app) {
     m_app.pExposureHost = this;
   }
   ~CWindowExposureHost() override {
@@ -880,7 +880,7 @@ class CWindowExposureHost : public IExposureHost {
     return m_views.rawDevelopment ? m_views.rawDevelopment->options() : SRawDevelopmentOptions();
   }
   bool isVideoLoaded() const override { return m_shell.videoLoaded(); }
-  bool isFilterMode() const override { return m_shell.filterMode(); }
+  bool isFilterMode() const override { return m_common.filterMode(); }
   QString importApplication() const override { return m_shell.importApplication(); }
   // A series the batch thread calculates reads no control and touches no
   // window: off the GUI thread the dock's values are those it last had there.
@@ -909,6 +909,7 @@ class CWindowExposureHost : public IExposureHost {
 
  private:
   static bool OnGuiThread() { return QThread::currentThread() == QCoreApplication::instance()->thread(); }
+  IControllerHost& m_common;
   IMainWindowShell& m_shell;
   const SProcessingViews& m_views;
   CProcessingController& m_processing;
@@ -920,7 +921,8 @@ class CWindowExposureHost : public IExposureHost {
 }  // namespace
 
 void CProcessingController::installExposureHost() {
-  if (!m_pExposureHost) m_pExposureHost = std::make_unique<CWindowExposureHost>(m_shell, m_views, *this, m_app);
+  if (!m_pExposureHost)
+    m_pExposureHost = std::make_unique<CWindowExposureHost>(m_common, m_shell, m_views, *this, m_app);
   SetExposurePreviewMode(runtime().m_bPreviewMode);
   SetExposureRealTimeMode(runtime().m_bRealTimeMode);
 }
@@ -940,7 +942,7 @@ void CProcessingController::recalculateAfterExposureChange(bool showSelected, bo
   if (runtime().m_bRealTimeMode) {
     bool ok = false;
     {
-      CProgressLinkScope scope(m_shell.progress(), 1, progressDelay());
+      CProgressLinkScope scope(m_common.progress(), 1, progressDelay());
       ok = series()->CalculateHDR(false, true);
     }
     if (ok) updateExposureDisplay(showSelected, updatePreview, dockFlag);
@@ -963,7 +965,7 @@ void CProcessingController::syntheticExposure(CExposure* exposure) {
         steps = (align ? 3 : 2) + (o.optimizeGroup ? 1 : 0) + (o.deGhostGroup ? 1 : 0);
         delay = 0;
       }
-      CProgressLinkScope scope(m_shell.progress(), steps, delay);
+      CProgressLinkScope scope(m_common.progress(), steps, delay);
       series.AddSyntheticExposure(exposure, -1.0f, true, true);
       if (fromFile) {
         series.PrepareExposures(exposure);
@@ -980,7 +982,7 @@ void CProcessingController::deleteExposure(CExposure* exposure) {
   if (exposure && series()) {
     if (m_pSelectedExposure == exposure) m_pSelectedExposure = nullptr;
     {
-      CProgressLinkScope scope(m_shell.progress(), 1, progressDelay());
+      CProgressLinkScope scope(m_common.progress(), 1, progressDelay());
       series()->exposureSeries().RemoveExposure(exposure, true, false);
     }
     updateExposureDisplay(false, true, false);
@@ -1011,7 +1013,7 @@ void CProcessingController::synExposureValueChanged(CExposure* exposure, float v
   series.StoreCalculationState();
   bool ok = false;
   {
-    CProgressLinkScope scope(m_shell.progress(), 1, progressDelay());
+    CProgressLinkScope scope(m_common.progress(), 1, progressDelay());
     if (exposure->Synthetic) {
       if (series.m_pMaster) exposure->MakeSynthetic(series.m_pMaster, value);
     } else {
@@ -1063,15 +1065,15 @@ void CProcessingController::activateAllExposures() {
 
 void CProcessingController::transformSeries(bool rotation, int stepId, const char* title, const char* counter,
                                             int (CExposureSeries::*operation)()) {
-  if (rotation && m_shell.refuseInFilterMode(0)) return;
+  if (rotation && m_common.refuseInFilterMode(0)) return;
   if (m_actions.postProcessing->isChecked() && m_views.presetsDock) m_views.presetsDock->stopPreviewTimer();
   {
-    CProgressLinkScope scope(m_shell.progress(), 1, 0);
+    CProgressLinkScope scope(m_common.progress(), 1, 0);
     IProgressLink& p = scope.progress();
     p.addStep(stepId, false);
     p.setTitle(Tr(title));
     p.setValue(stepId, 0.01f);
-    m_shell.countUse(QLatin1String(counter), 1);
+    m_common.countUse(QLatin1String(counter), 1);
     if (series() && series()->exposureCount() > 0) (series()->exposureSeries().*operation)();
     p.setValue(stepId, 1.0f);
   }
@@ -1096,7 +1098,7 @@ void CProcessingController::rotateRight() {
 void CProcessingController::recalculateDeGhosting(bool recalculate) {
   if (!series()) return;
   {
-    CProgressLinkScope scope(m_shell.progress(), 1, 0);
+    CProgressLinkScope scope(m_common.progress(), 1, 0);
     const SRawDevelopmentOptions o = m_app.exposureHost().rawDevelopmentOptions();
     CExposureSeries& series = m_shell.currentSeries()->exposureSeries();
     series.ClearWeightAdjustMaps();
@@ -1119,7 +1121,7 @@ void CProcessingController::rawDevelopExposureSeries(SRawModuleData::ValueBlock 
   if (!series()) return;
   {
     constexpr int kStep = 22;
-    CProgressLinkScope scope(m_shell.progress(), 1, 0);
+    CProgressLinkScope scope(m_common.progress(), 1, 0);
     IProgressLink& p = scope.progress();
     p.addStep(kStep, false);
     p.setTitle(QCoreApplication::translate("ProgressWindowTitle", "RAW-Entwicklung"));
@@ -1174,7 +1176,7 @@ void CProcessingController::cropSeriesFromCropData(const SCropData* crop) {
     if (text.contains(QLatin1String("%1"))) text = text.arg(32);
     GUI::SPrompt p;
     p.eKind = GUI::EPromptKind::eError;  // the warning box
-    p.pParent = m_shell.shellWidget();
+    p.pParent = m_common.dialogParent();
     p.strTitle = Tr("Warnung");
     p.strText = text;
     p.strReject = Tr("Ok");
@@ -1270,7 +1272,7 @@ void CProcessingController::analyseExposureSeries() {
           QString::asprintf("Most detailed rectangle: (%d,%d)-(%d,%d) \r\n", rect.x0, rect.y0, rect.x1, rect.y1));
       SSeriesAnalysis analysis = StartSeriesAnalysis(series);
       {
-        CProgressLinkScope scope(m_shell.progress(), 1, 0);
+        CProgressLinkScope scope(m_common.progress(), 1, 0);
         IProgressLink& p = scope.progress();
         p.addStep(37, false);
         p.setTitle(QCoreApplication::translate("ProgressWindowTitle", "Belichtungsreihe analysieren"));
@@ -1295,7 +1297,7 @@ void CProcessingController::analyseExposureSeries() {
     m_views.preview->m_pPreviewModeButton->toggle();
   } else if (series()) {
     {
-      CProgressLinkScope scope(m_shell.progress(), 1, MP_UI_GetKeepBuffers() ? 0u : progressDelay());
+      CProgressLinkScope scope(m_common.progress(), 1, MP_UI_GetKeepBuffers() ? 0u : progressDelay());
       series()->CalculateHDR(true, false);
     }
     updateExposureDisplay(false, true, false);

@@ -76,8 +76,8 @@ struct SProcessingActions {
 
 class CProcessingController {
  public:
-  CProcessingController(IMainWindowShell& shell, const SProcessingViews& views, const SProcessingActions& actions,
-                        SAppServices& app, const GUI::SGuiServices& gui);
+  CProcessingController(IControllerHost& common, IMainWindowShell& shell, const SProcessingViews& views,
+                        const SProcessingActions& actions, SAppServices& app, const GUI::SGuiServices& gui);
   ~CProcessingController();
   CProcessingController(const CProcessingController&) = delete;
   CProcessingController& operator=(const CProcessingController&) = delete;
@@ -219,6 +219,7 @@ class CProcessingController {
   class CStepLog;
   void showEmptyWindow(CStepLog& step);
 
+  IControllerHost& m_common;
   IMainWindowShell& m_shell;
   const SProcessingViews m_views;
   const SProcessingActions m_actions;

@@ -1,6 +1,6 @@
 #pragma once
 // A main window for the controllers' tests: it answers what a controller
-// asks of IMainWindowShell and records the calls.
+// asks of IControllerHost and IMainWindowShell and records the calls.
 
 #include <QDir>
 #include <QFile>
@@ -26,9 +26,9 @@ class NoSubtitles : public IResultWriterHost {
 };
 
 // A window that records what the controller asks of it.
-class FakeShell : public IMainWindowShell {
+class FakeShell : public IControllerHost, public IMainWindowShell {
  public:
-  QWidget* shellWidget() override { return &widget; }
+  QWidget* dialogParent() override { return &widget; }
   ISeriesLink* currentSeries() const override { return series.get(); }
   bool filterMode() const override { return bFilter; }
   bool refuseInFilterMode(int kind) override {
