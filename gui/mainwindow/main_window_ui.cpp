@@ -337,6 +337,7 @@ void HDRMainWindow::disableWindowsNotBuilt() {
 
 void HDRMainWindow::createMenus() {
   m_pFileMenu = menuBar()->addMenu(Tr("Datei"));
+  m_pFileMenu->setObjectName(QStringLiteral("m_pFileMenu"));
   m_pFileMenu->setToolTipsVisible(true);
   m_pFileMenu->addAction(newProjectAct);
   // The example projects, told apart by their numbered icons.
