@@ -1,3 +1,4 @@
+#include "kit/tooltip.h"
 #include "kit/position_picker.h"
 
 #include <QCoreApplication>
@@ -29,7 +30,6 @@
 namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("HDRPositionPicker", text); }
-QString Tip(const QString& text) { return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>"); }
 
 constexpr const char* kArrowless =
     "QSpinBox::up-button { width: 0px; height: 0px; } QSpinBox::down-button { width: 0px; height: 0px; }";
@@ -210,10 +210,11 @@ HDRPositionPicker::HDRPositionPicker(int mode, const QString& title, QWidget* pa
     if (mode != eCURVE) {
       const int b = large ? 30 : 22;
       m_pPipetteButton = new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("Pipette")), QString(), page0);
-      m_pPipetteButton->setToolTip(Tip(Tr("Pipette")));
+      m_pPipetteButton->setToolTip(GUI::ToolTip("HDRPositionPicker", "Pipette"));
       m_pPositionButton =
           new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("PositionPicker")), QString(), page0);
-      m_pPositionButton->setToolTip(Tip(Tr("tooltip Position Picker Position Pick Button")));
+      m_pPositionButton->setToolTip(
+          GUI::ToolTip("HDRPositionPicker", "tooltip Position Picker Position Pick Button"));
       for (GUI::CPushButton* button : {m_pPipetteButton, m_pPositionButton}) {
         button->setCheckable(true);
         button->setFixedSize(b, b);
@@ -277,7 +278,7 @@ HDRPositionPicker::HDRPositionPicker(int mode, const QString& title, QWidget* pa
         group->setSpacing(2);
         for (int i = 2 * g; i < 2 * g + 2; ++i) {
           auto* button = new GUI::CPushButton(QIcon::fromTheme(QLatin1String(table[i].icon)), QString(), this);
-          button->setToolTip(Tip(Tr(table[i].tip)));
+          button->setToolTip(GUI::ToolTip("HDRPositionPicker", table[i].tip));
           const bool file = g == 3;
           button->setFixedSize(large ? 40 : 30, large ? (file ? 32 : 34) : 24);
           group->addWidget(button);

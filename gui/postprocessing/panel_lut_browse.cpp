@@ -99,10 +99,14 @@ void CLUTPanel::lutBrowserButtonClicked() {
     if (i >= 2) m_dock.LoadLUTFromFile(m_dock.GetLUTFilePath(i), s.m_pLUTData.get(), false);
     m_dock.UpdateLUTArea();
   };
-  const int target = RenderAndBrowse(texts, remembered, [&](int i) {
-    load(i);
-    RequestUpdate();
-  });
+  // Without a database LUT in use the first variant is the reference.
+  const int target = RenderAndBrowse(
+      texts, remembered,
+      [&](int i) {
+        load(i);
+        RequestUpdate();
+      },
+      0);
   if (target == PP_BROWSER_PROJECT_RESET) return;
   m_dock.ResetLUT();
   load(target);

@@ -37,6 +37,7 @@
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
 #include "kit/style_manager.h"
+#include "kit/tooltip.h"
 #include "windows/hdroperator/hdr_operator_dock.h"
 #include "series/exposure_series.h"
 #include "series/raw_profiles.h"
@@ -48,7 +49,7 @@ namespace {
 
 QString Tr(const char* key) { return QCoreApplication::translate("HDRRAWDevelopmentWindow", key); }
 
-QString Tip(const char* key) { return QStringLiteral("<H4><p>") + Tr(key) + QStringLiteral("</p></H4><p></p>"); }
+QString Tip(const char* key) { return GUI::ToolTip("HDRRAWDevelopmentWindow", key); }
 
 bool g_bProfileHintShown = false;
 
