@@ -15,7 +15,6 @@
 #include "windows/presets/preset_tile.h"
 #include "windows/presets/presets_dock.h"
 #include "windows/variantbrowser/variant_browser.h"
-#include "gui/mainwindow/window_lookup.h"
 
 namespace {
 

@@ -25,7 +25,6 @@
 #include "program/user_driver.h"
 #include "gui/mainwindow/window_lookup.h"
 #include "windows/variantbrowser/variant_browser.h"
-#include "gui/mainwindow/window_lookup.h"
 
 namespace {
 
