@@ -88,6 +88,8 @@ class CSlider : public QWidget {
 
   void SetValue(int value, bool silent);
   int GetValue() const { return m_iValue; }
+  int Minimum() const { return m_iMin; }
+  int Maximum() const { return m_iMax; }
   void SetRelativeValue(float f, bool silent);
   float GetRelativeValue() const;
   void SetEnabled(bool enabled);
