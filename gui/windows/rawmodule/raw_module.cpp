@@ -106,9 +106,9 @@ float RawModuleBrightnessPosition(float factor) {
 
 void CRawModuleOptionsAera::UpdateControls() {
   if (!m_pImage) return;
-  m_pZoomSlider->SetRelativeValue(m_pImage->GetRelativeZoom(), true);
+  m_pZoomSlider->SetValueClamped(m_pImage->GetRelativeZoom(), true);
   m_pZoomSlider->SetEnabled(m_pImage->CanZoom());
-  m_pBrightnessSlider->SetRelativeValue(RawModuleBrightnessPosition(m_pImage->m_fBrightness), true);
+  m_pBrightnessSlider->SetValueClamped(RawModuleBrightnessPosition(m_pImage->m_fBrightness), true);
 }
 
 void CRawModuleOptionsAera::OnZoom() {
