@@ -31,6 +31,7 @@
 #include "superresolution/sr_memory.h"
 #include "superresolution/sr_render.h"
 #include "windows/options/options_window.h"
+#include "window_lookup.h"
 
 using namespace mwtest;
 
@@ -86,7 +87,7 @@ class MainWindowFiles : public MainWindowTest {
   }
   // The window's super-resolution panel.
   static CSRPanel& srPanel(HDRMainWindow& w) {
-    return *dynamic_cast<HDRPostProcessingDockWidget&>(*w.parts().m_pPostProcessingDockWidget).m_pSRPanel;
+    return *dynamic_cast<HDRPostProcessingDockWidget&>(*winlookup::PostProcessingDock(w)).m_pSRPanel;
   }
   // Opens a photo and sets the panel to twice its width.
   static bool loadAtTwice(HDRMainWindow& w, const QString& path) {
@@ -214,7 +215,7 @@ TEST_F(MainWindowFiles, CompareWindowAndDialogDecideWhatIsWritten) {
 TEST_F(MainWindowFiles, ResultsFolderOfTheOptionsReplacesTheRememberedFolder) {
   HDRMainWindow& w = buildOwn();
   ASSERT_TRUE(loadAtTwice(w, photo(64, 48)));
-  auto* options = dynamic_cast<HDROptionsWindow*>(w.parts().m_pOptionsWindow);
+  auto* options = dynamic_cast<HDROptionsWindow*>(winlookup::OptionsWindow(w));
   ASSERT_NE(options, nullptr);
   const QString remembered = workPath(QStringLiteral("remembered"));
   const QString results = workPath(QStringLiteral("results"));
@@ -267,7 +268,7 @@ TEST_F(MainWindowFiles, ProjectFileIsWrittenAndForeignProjectsAreRefused) {
     EXPECT_TRUE(s.value(QStringLiteral("PostProcessing")).toBool());
   }
   EXPECT_TRUE(QFileInfo(workPath(QStringLiteral("p.vexodata"))).isDir());
-  EXPECT_FALSE(w.parts().saveProjectAct->isEnabled());
+  EXPECT_FALSE(winlookup::Action(w, "saveProjectAct")->isEnabled());
 
   // A newer version is refused with its message before the current work is
   // reset: the open picture and its project stay.
