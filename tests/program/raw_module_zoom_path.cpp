@@ -18,6 +18,7 @@
 #include "kit/slider.h"
 #include "mainwindow/main_window.h"
 #include "program/user_driver.h"
+#include "gui/mainwindow/window_lookup.h"
 #include "windows/rawmodule/raw_labels.h"
 #include "windows/rawmodule/raw_module.h"
 
@@ -125,7 +126,8 @@ CUser::Step ZoomToOnePixel() {
 
 void Session(HDRMainWindow& w, CUser& user) {
   if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the DNG opens"))) return;
-  if (!Check(w.parts().rawModuleAct->isEnabled(), QStringLiteral("Bearbeiten › Raw Adjust Window is disabled")))
+  if (!Check(winlookup::Action(w, "rawModuleAct")->isEnabled(),
+             QStringLiteral("Bearbeiten › Raw Adjust Window is disabled")))
     return;
   user.expect(QStringLiteral("RAW Adjust Window"), ZoomToOnePixel());
   ClickMenu(w, "rawModuleAct");
