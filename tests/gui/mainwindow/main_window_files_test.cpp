@@ -9,7 +9,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
-#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 
@@ -405,9 +404,7 @@ TEST_F(MainWindowFiles, AProjectWithoutAPictureIsTold) {
 // before it is closed.
 TEST_F(MainWindowFiles, ExampleProjectsOpenFromTheFileMenuAndAreNeverOverwritten) {
   HDRMainWindow& w = buildOwn();
-  QMenu* file = winlookup::Child<QMenu>(w, QStringLiteral("m_pFileMenu"));
-  ASSERT_NE(file, nullptr);
-  const QList<QAction*> menu = file->actions();
+  const QList<QAction*> menu = winlookup::Child<QMenu>(w, QStringLiteral("m_pFileMenu"))->actions();
   ASSERT_GE(menu.size(), 5);
   EXPECT_EQ(menu[0], winlookup::Action(w, "newProjectAct"));
   EXPECT_EQ(menu[1], winlookup::Action(w, "example1Act"));
