@@ -229,8 +229,8 @@ int GaussAuraBody(int passes, int width, int height, uint16_t* src, uint16_t* ds
   MP_FrameRunPasses(run, AuraOp{blurred, width, args.get<"aura">()});
   // The stretch between the result's darkest and brightest luminance, limited
   // to the same areas.
-  std::memset(params->p, 0, sizeof(params->p));
   const MP_ArgBlock<MP_AutomaticbwpointArgs> bw(params);
+  bw.clearAll();
   bw.setLayer(0.0f, 100.0f);
   bw.copyAreas(geometry);
   if (MP_UI_GetCancelRequest() != 0) return MP_SUCCESS;

@@ -21,6 +21,7 @@
 #include "operators/frame/driver_frame.h"
 #include "framework/tonal_tables.h"
 #include "operators/frame/entry_check.h"
+#include "operators/frame/wrapping_blur_args.h"
 #include "operators/tools/tools.h"
 #include "operators/families.h"
 #include "operators/tools/highlights_args.h"
@@ -146,8 +147,8 @@ int MP_calcPixelHighlightRecover(int width, int height, uint16_t* src, uint16_t*
       MP_MT_BlurUnsignedShortBufferKernelSize(rho, 2, width, height, plane, plane, 2, 2);
     } else {
       MP_Params block{};
-      block.p[0][0] = float(rho);
-      block.p[1][0] = 2.0f;
+      const MP_ArgBlock<MP_WrappingBlurArgs> blur(&block);
+      blur.set<"radius">(float(rho)), blur.set<"passes">(2.0f);
       MP_BlurUnsignedShortBuffer(width, height, plane, plane, 2, 2, &block);
     }
     const MP_FramePolicy quiet = {MP_PassRule::RowsPerThread, 64, MP_BandEndRule::SinglePrecision,
