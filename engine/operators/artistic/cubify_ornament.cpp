@@ -214,7 +214,7 @@ int MP_calcPixelCubify(int width, int height, uint16_t* src, uint16_t* dst, int 
   const int rc = MP_FrameBegin(run, MP_FRAME_ARTISTIC, args, bytes);
   if (rc != MP_SUCCESS || run.empty) return rc;
   auto* cubes = reinterpret_cast<uint16_t*>(run.extra);
-  MP_FillSharedCurveTable(params, 3, MP_UI_GetIdealThreadCount());
+  MP_FillSharedCurveTable(params, p.Row<"brightness">(), MP_UI_GetIdealThreadCount());
   std::memset(cubes, 0, size_t(width) * size_t(height) * 6);
   LayCubes(L, sheet, width, height, src, cubes);
   MP_FrameRunPasses(run, CubifyOp{cubes, width});

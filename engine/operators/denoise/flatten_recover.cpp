@@ -190,7 +190,7 @@ int MP_calcPixelDeNoiseRecover(int width, int height, uint16_t* src, uint16_t* d
   const int T = MP_UI_GetIdealThreadCount();
   MP_FillKernelWeights(r, MP_GaussKernelScale(r), T, params);
   MP_LuminancePlaneStage(dst, plane, width, height, params);
-  MP_FillCurveTable(params, 2, T);
+  MP_FillCurveTable(params, args.Row<"masking">(), T);
   const RecoverOp op{src,
                      plane,
                      MP_KernelWalk{width, height, r, 4, params->lx, MP_UI_GetPanoramaMode() != 0},

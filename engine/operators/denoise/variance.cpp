@@ -85,7 +85,7 @@ int MP_calcPixelDeNoiseVariance(int width, int height, uint16_t* src, uint16_t* 
   const int T = MP_UI_GetIdealThreadCount();
   MP_LuminancePlaneStage(src, plane, width, height, params);
   MP_FillKernelWeights(R, MP_GaussKernelScale(R), T, params);
-  MP_FillBilateralTables(params, 2, e, 0.05f, T);
+  MP_FillBilateralTables(params, args.Row<"masking">(), e, 0.05f, T);
   const VarianceOp op{src, plane, MP_KernelWalk{width, height, R, 1, params->lx, MP_UI_GetPanoramaMode() != 0}};
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);

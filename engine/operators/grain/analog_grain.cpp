@@ -132,7 +132,7 @@ int Driver(int width, int height, uint16_t* src, uint16_t* dst, int sb, int db, 
     return rc;
   }
   auto* layers = reinterpret_cast<uint16_t*>(run.extra);
-  MP_FillCurveTables(params, 4, MP_SharedIntLUT, MP_UI_GetIdealThreadCount());
+  MP_FillCurveTables(params, NamedArgs::Row<"masking">(), MP_SharedIntLUT, MP_UI_GetIdealThreadCount());
   for (size_t p = 0; p < size_t(tw) * size_t(th); ++p) plane[p] = tex[p * 3 + 1];
 
   auto job = std::make_unique<LayerJob>();

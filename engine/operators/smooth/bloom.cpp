@@ -131,7 +131,7 @@ int MP_calcPixelImageBloom(int width, int height, uint16_t* src, uint16_t* dst, 
   if (rc != MP_SUCCESS || run.empty) return rc;
   const int T = MP_UI_GetIdealThreadCount();
   MP_FillKernelWeights(rad.r, 65535.0f / (float(rad.r) * float(rad.r)), MP_MinI(16, T), params);
-  MP_FillCurveTable(params, 3, MP_TableJobTasks());
+  MP_FillCurveTable(params, args.Row<"masking">(), MP_TableJobTasks());
   auto* plane = reinterpret_cast<uint16_t*>(run.extra);
   MP_LuminancePlaneStage(src, plane, width, height, params);
   float tr = 0.0f, tg = 0.0f, tb = 0.0f;

@@ -46,7 +46,7 @@ int MP_calcPixelStructureLight(int width, int height, uint16_t* src, uint16_t* d
       run, kPolicy,
       MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, kLayerRow, kGeometryRow});
   if (rc != MP_SUCCESS) return rc;
-  MP_FillCurveTable(params, 5, MP_UI_GetIdealThreadCount());
+  MP_FillCurveTable(params, args.Row<"masking">(), MP_UI_GetIdealThreadCount());
   MP_LightStructureOp op{texture.rgb48(),
                          texture.width,
                          texture.height,
