@@ -217,7 +217,7 @@ int MP_calcPixelDeNoiseMedian(int width, int height, uint16_t* src, uint16_t* ds
   const int rc = MP_FrameBegin(run, kMedianFrame,
                                MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3});
   if (rc != MP_SUCCESS || run.empty) return rc;
-  MP_FillCurveTable(params, 1, TableBands());
+  MP_FillCurveTable(params, args.Row<"masking">(), TableBands());
   bool maskAtOne = true;
   for (float w : MP_CurveTable) maskAtOne = maskAtOne && w >= 1.0f;
   const MedianOp op{src,
@@ -264,7 +264,7 @@ int MP_calcPixelDeNoiseGapfill(int width, int height, uint16_t* src, uint16_t* d
     MP_FreeLarge(B);
     return rc;
   }
-  MP_FillCurveTable(params, 3, MP_UI_GetIdealThreadCount());
+  MP_FillCurveTable(params, args.Row<"masking">(), MP_UI_GetIdealThreadCount());
 
   GapfillPass g{};
   g.width = width;

@@ -93,7 +93,7 @@ int MP_calcPixelLuminanceContrast(int width, int height, uint16_t* src, uint16_t
     const float b = 2.0f * (1.0f - args.get<"brightness">());
     const float gamma = b <= 1.0f ? 0.9f * b + 0.1f : b * b * b;
     MP_FillGammaTable(gamma, MP_UI_GetIdealThreadCount());
-    MP_FillCurveTable(params, 3, MP_UI_GetIdealThreadCount());
+    MP_FillCurveTable(params, args.Row<"masking">(), MP_UI_GetIdealThreadCount());
     // The plane and the pass read the source: the destination's content
     // plays no part, in place or not.
     MP_SoftLuminancePlane(width, height, src, plane, p0 > 0.0f, params);
