@@ -121,7 +121,8 @@ int MP_calcPixelSinePlasma(int width, int height, uint16_t* src, uint16_t* dst, 
   // A picture one pixel wide or high has a half size of 0: use 1.
   op.halfW = float(width / 2 > 1 ? width / 2 : 1);
   op.halfH = float(height / 2 > 1 ? height / 2 : 1);
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 9, 10};
+  const MP_FrameArgs args{width,         height, src,          dst,         srcPixelBytes,
+                          dstPixelBytes, params, p.LayerRow(), p.AreasRow()};
   return MP_RunFrame(MP_FRAME_ARTISTIC, args, op);
 }
 

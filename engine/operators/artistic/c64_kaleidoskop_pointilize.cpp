@@ -161,7 +161,8 @@ int MP_calcPixelKaleidoskop(int width, int height, uint16_t* src, uint16_t* dst,
   contrast.clearAreas();
   MP_calcPixelWeighedBW(width, height, (n & 1) ? B : A, A, srcPixelBytes, dstPixelBytes, block.get());
   ProgressUpdate(g_iProgressStepId, 0.9f * g_fProgressScale + g_fProgressBase);
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 5, 6};
+  const MP_FrameArgs args{width,         height, src,          dst,         srcPixelBytes,
+                          dstPixelBytes, params, p.LayerRow(), p.AreasRow()};
   const int rc = MP_FrameBlendResult(MP_FRAME_ARTISTIC, args, A);
   ProgressUpdate(g_iProgressStepId, g_fProgressScale + g_fProgressBase);
   return rc;
@@ -219,7 +220,8 @@ int MP_calcPixelPointilize(int width, int height, uint16_t* src, uint16_t* dst, 
       ProgressUpdate(g_iProgressStepId, float(i + 1) * 0.9f / float(N) * g_fProgressScale + g_fProgressBase);
   }
   MP_FramePolicy once = MP_FRAME_SINGLE_PASS;
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3};
+  const MP_FrameArgs args{width,         height, src,          dst,         srcPixelBytes,
+                          dstPixelBytes, params, p.LayerRow(), p.AreasRow()};
   const int rc = MP_FrameBlendResult(once, args, (N & 1) ? B : A);
   ProgressUpdate(g_iProgressStepId, g_fProgressScale + g_fProgressBase);
   return rc;

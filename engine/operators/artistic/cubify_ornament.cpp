@@ -204,7 +204,8 @@ int MP_calcPixelCubify(int width, int height, uint16_t* src, uint16_t* dst, int 
   if (!MP_TextureSlotView(MP_CUBE_TEXTURE_SLOT, 6, &sheet) || sheet.width < 2 * L.d ||
       sheet.height < 64 * (L.s - 1) + 2 * L.d)
     return MP_OUTOFMEMORY;
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5};
+  const MP_FrameArgs args{width,         height, src,          dst,         srcPixelBytes,
+                          dstPixelBytes, params, p.LayerRow(), p.AreasRow()};
   MP_FrameRun run;
   uint64_t bytes = 0;
   const uint64_t pixelBytes = uint64_t(dstPixelBytes > 0 ? dstPixelBytes : 6);
@@ -239,7 +240,8 @@ int MP_calcPixelOrnament(int width, int height, uint16_t* src, uint16_t* dst, in
   const float k = p.get<"taper">();
   const int variant = MP_TruncToRange(p.get<"variant">() * 10000.0f, 0, 10000);
 
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 8, 9};
+  const MP_FrameArgs args{width,         height, src,          dst,         srcPixelBytes,
+                          dstPixelBytes, params, p.LayerRow(), p.AreasRow()};
   MP_FrameRun run;
   const uint64_t maskBytes = MP_PlaneBytes(width, height);
   std::unique_ptr<float[]> R(new (std::nothrow) float[kOrnamentSamples]);

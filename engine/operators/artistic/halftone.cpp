@@ -88,7 +88,8 @@ int MP_calcPixelHalftone(int width, int height, uint16_t* src, uint16_t* dst, in
   if (!work) return MP_OUTOFMEMORY;
   std::memcpy(work, src, size_t(width) * size_t(height) * 6);
   DrawDots(sc, width, height, src, work);
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4};
+  const MP_FrameArgs args{width,         height, src,          dst,         srcPixelBytes,
+                          dstPixelBytes, params, p.LayerRow(), p.AreasRow()};
   const int rc = MP_FrameBlendResult(MP_FRAME_ARTISTIC, args, work);
   ProgressUpdate(g_iProgressStepId, g_fProgressScale + g_fProgressBase);
   return rc;

@@ -171,7 +171,8 @@ int MP_calcPixelFotoMosaik(int width, int height, uint16_t* src, uint16_t* dst, 
       }
     }
   const MosaikJob J{src, b.mosaic.get(), &store, width, height, p.get<"colourFit">()};
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4};
+  const MP_FrameArgs args{width,         height, src,          dst,         srcPixelBytes,
+                          dstPixelBytes, params, p.LayerRow(), p.AreasRow()};
   return Finish(J, args);
 }
 
@@ -203,7 +204,8 @@ int MP_calcPixelThemeMosaik(int width, int height, uint16_t* src, uint16_t* dst,
       for (float g : kTones) AppendTone(store, b.work.get(), g, false, false);
     }
   const MosaikJob J{src, b.mosaic.get(), &store, width, height, p.get<"colourFit">()};
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4};
+  const MP_FrameArgs args{width,         height, src,          dst,         srcPixelBytes,
+                          dstPixelBytes, params, p.LayerRow(), p.AreasRow()};
   return Finish(J, args);
 }
 

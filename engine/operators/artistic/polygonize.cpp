@@ -331,7 +331,8 @@ int MP_calcPixelPolygonize(int width, int height, uint16_t* src, uint16_t* dst, 
   }
   Report(0.85f);
 
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 8, 9};
+  const MP_FrameArgs args{width,         height, src,          dst,         srcPixelBytes,
+                          dstPixelBytes, params, p.LayerRow(), p.AreasRow()};
   const int rc = MP_FrameBlendResult(MP_FRAME_ARTISTIC, args, image);
   if (rc != MP_SUCCESS) return rc;
   Report(1.0f);

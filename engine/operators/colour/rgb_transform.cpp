@@ -133,7 +133,9 @@ int MP_calcPixelWeighedRGB(MP_COLOUR_DRIVER_ARGS) {
   ProgressUpdate(g_iProgressStepId, 0.5f * g_fProgressScale + g_fProgressBase);
   // A cancelled stretch left the result unfinished: the destination stays.
   if (MP_UI_GetCancelRequest() == 0)
-    MP_FrameBlendResult(Quiet(), MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4},
+    MP_FrameBlendResult(Quiet(),
+                        MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                     args.LayerRow(), args.AreasRow()},
                         result);
   ReportEnd();
   MP_FreeLarge(result);

@@ -92,7 +92,8 @@ int MP_calcPixelChromaticMove(int width, int height, uint16_t* src, uint16_t* ds
   op.aspectY = fh / m;
   op.halfW = fw * 0.5f;
   op.halfH = fh * 0.5f;
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 5, 6};
+  const MP_FrameArgs args{width,         height, src,          dst,         srcPixelBytes,
+                          dstPixelBytes, params, p.LayerRow(), p.AreasRow()};
   return MP_RunGeometryFrame(
       args, [] {}, op);
 }

@@ -214,7 +214,8 @@ int MP_calcPixelAirbag(int width, int height, uint16_t* src, uint16_t* dst, int 
                     width,
                     height};
   const MP_RemapOp<AirbagMap> op{m, src, width, height};
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4};
+  const MP_FrameArgs args{width,         height, src,          dst,         srcPixelBytes,
+                          dstPixelBytes, params, p.LayerRow(), p.AreasRow()};
   return MP_RunGeometryFrame(
       args,
       [&] {
@@ -251,7 +252,8 @@ int MP_calcPixelGlasStruct(int width, int height, uint16_t* src, uint16_t* dst, 
   op.lx = p.get<"lightDirectionX">() - 0.5f;
   op.ly = p.get<"lightDirectionY">() - 0.5f;
   op.lightNorm = op.lx * op.lx + op.ly * op.ly + 1.0f;
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4};
+  const MP_FrameArgs args{width,         height, src,          dst,         srcPixelBytes,
+                          dstPixelBytes, params, p.LayerRow(), p.AreasRow()};
   return MP_RunGeometryFrame(
       args, [] {}, op, kGeometryEvery4th);
 }
@@ -269,7 +271,8 @@ int MP_calcPixelTwirl(int width, int height, uint16_t* src, uint16_t* dst, int s
   m.width = width;
   m.height = height;
   const MP_RemapOp<TwirlMap> op{m, src, width, height};
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5};
+  const MP_FrameArgs args{width,         height, src,          dst,         srcPixelBytes,
+                          dstPixelBytes, params, p.LayerRow(), p.AreasRow()};
   return MP_RunGeometryFrame(
       args, [] { MP_MT_CalcSineTable(); }, op);
 }
@@ -304,7 +307,8 @@ int MP_calcPixelWaveDistort(int width, int height, uint16_t* src, uint16_t* dst,
   op.lumg = params->lumg;
   op.lumb = params->lumb;
   const float* c = p.cells<"masking">();
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 6, 7};
+  const MP_FrameArgs args{width,         height, src,          dst,         srcPixelBytes,
+                          dstPixelBytes, params, p.LayerRow(), p.AreasRow()};
   return MP_RunGeometryFrame(
       args,
       [&] {

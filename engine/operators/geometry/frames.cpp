@@ -53,7 +53,8 @@ int MP_calcPixelAddFrame(int width, int height, uint16_t* src, uint16_t* dst, in
   const MP_ArgView<MP_AddFrameArgs> p(params);
   const auto op = MakeShrink(width, height, src, p.get<"imageSize">() * 0.5f + 0.5f,
                              float(width) * p.get<"centreX">(), float(height) * p.get<"centreY">());
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3};
+  const MP_FrameArgs args{width,         height, src,          dst,         srcPixelBytes,
+                          dstPixelBytes, params, p.LayerRow(), p.AreasRow()};
   return MP_RunGeometryFrame(
       args, [] {}, op);
 }
@@ -99,7 +100,7 @@ int MP_calcPixelMotivFrame(int width, int height, uint16_t* src, uint16_t* dst, 
       MP_FrameStore(t, c);
     }
   });
-  const MP_FrameArgs args{width, height, O, dst, srcPixelBytes, dstPixelBytes, params, 7, 8};
+  const MP_FrameArgs args{width, height, O, dst, srcPixelBytes, dstPixelBytes, params, p.LayerRow(), p.AreasRow()};
   ProgressUpdate(g_iProgressStepId, 0.5f * g_fProgressScale + g_fProgressBase);
 
   // The centre picture, then the tile band: T reduced by n and repeated.

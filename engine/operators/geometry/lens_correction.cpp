@@ -121,7 +121,8 @@ int MP_calcPixelLensCorrection(int width, int height, uint16_t* src, uint16_t* d
   m.width = width;
   m.height = height;
   const MP_RemapOp<LensMap> op{m, src, width, height};
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3};
+  const MP_FrameArgs args{width,         height, src,          dst,         srcPixelBytes,
+                          dstPixelBytes, params, p.LayerRow(), p.AreasRow()};
   return MP_RunGeometryFrame(
       args, [] {}, op);
 }

@@ -183,7 +183,8 @@ int RunMirror(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelB
   op.axis = Horizontal ? MP_detail::SaturatingTrunc(float(width) * p.get<"axisX">())
                        : MP_detail::SaturatingTrunc(float(height) * p.get<"axisY">());
   op.m = p.get<"mirroring">() * 2.0f - 1.0f;
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3};
+  const MP_FrameArgs args{width,         height, src,          dst,         srcPixelBytes,
+                          dstPixelBytes, params, p.LayerRow(), p.AreasRow()};
   return MP_RunGeometryFrame(
       args, [] {}, op);
 }
@@ -257,7 +258,8 @@ int MP_calcPixelOffset(int width, int height, uint16_t* src, uint16_t* dst, int 
   OffsetOp op{src, width, height, 0.0f, 0.0f};
   op.shiftX = float(width) * (0.5f - p.get<"horizontal">());
   op.shiftY = float(height) * (0.5f - p.get<"vertical">());
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3};
+  const MP_FrameArgs args{width,         height, src,          dst,         srcPixelBytes,
+                          dstPixelBytes, params, p.LayerRow(), p.AreasRow()};
   return MP_RunGeometryFrame(
       args, [] {}, op);
 }
@@ -276,7 +278,8 @@ int MP_calcPixelTrapez(int width, int height, uint16_t* src, uint16_t* dst, int 
   m.width = width;
   m.height = height;
   const MP_RemapOp<TrapezMap> op{m, src, width, height};
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5};
+  const MP_FrameArgs args{width,         height, src,          dst,         srcPixelBytes,
+                          dstPixelBytes, params, p.LayerRow(), p.AreasRow()};
   return MP_RunGeometryFrame(
       args, [] {}, op);
 }
@@ -348,7 +351,8 @@ int MP_calcPixelDissolve(int width, int height, uint16_t* src, uint16_t* dst, in
                      float(i + 1) * 0.9f / float(iterations) * g_fProgressScale + g_fProgressBase);
   }
   const uint16_t* result = (iterations & 1) ? B : A;
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4};
+  const MP_FrameArgs args{width,         height, src,          dst,         srcPixelBytes,
+                          dstPixelBytes, params, p.LayerRow(), p.AreasRow()};
   const int rc = MP_FrameBlendResult(kDissolveBlend, args, result);
   ProgressUpdate(g_iProgressStepId, g_fProgressScale + g_fProgressBase);
   return rc;

@@ -136,7 +136,8 @@ int MP_calcPixelHorizon(int width, int height, uint16_t* src, uint16_t* dst, int
   const float angle = ((1.0f - t) + 0.5f - 0.75f) * 2.0f * kPi;
   const auto op =
       MakeTurn(width, height, src, angle, 0.0f, p.get<"zoom">() + 1.0f, p.get<"centreX">(), p.get<"centreY">());
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4};
+  const MP_FrameArgs args{width,         height, src,          dst,         srcPixelBytes,
+                          dstPixelBytes, params, p.LayerRow(), p.AreasRow()};
   return MP_RunGeometryFrame(
       args, [] { MP_MT_CalcSineTable(); }, op);
 }
@@ -149,7 +150,8 @@ int MP_calcPixelRotate(int width, int height, uint16_t* src, uint16_t* dst, int 
   const float twist = ((1.0f - p.get<"twist">()) - 0.5f) * 0.01f / params->previewscalingfactor;
   const auto op =
       MakeTurn(width, height, src, angle, twist, p.get<"zoom">() + 1.0f, p.get<"centreX">(), p.get<"centreY">());
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5};
+  const MP_FrameArgs args{width,         height, src,          dst,         srcPixelBytes,
+                          dstPixelBytes, params, p.LayerRow(), p.AreasRow()};
   return MP_RunGeometryFrame(
       args, [] { MP_FillSineTable2(); }, op);
 }

@@ -194,7 +194,8 @@ int MP_calcPixelChalkPaint(int width, int height, uint16_t* src, uint16_t* dst, 
   });
   if (MP_UI_GetCancelRequest() != 0) return MP_SUCCESS;
   return MP_FrameBlendResult(kBlendPolicy,
-                             MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 6, 7},
+                             MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                          named.LayerRow(), named.AreasRow()},
                              smoothed.get());
 }
 

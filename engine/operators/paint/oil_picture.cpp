@@ -125,7 +125,8 @@ int MP_calcPixelOelbild(int width, int height, uint16_t* src, uint16_t* dst, int
   std::memcpy(&wax, params, sizeof(MP_Params));
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, MP_REGION_OUTPUT,
-                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5});
+                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                            args.LayerRow(), args.AreasRow()});
   if (rc != MP_SUCCESS) return rc;
 
   uint16_t* g = grey.get();

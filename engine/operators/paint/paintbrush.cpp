@@ -188,9 +188,10 @@ int MP_calcPixelPaintbrush(int width, int height, uint16_t* src, uint16_t* dst, 
     RunStrokePass(job, i, passes);
   }
   if (MP_UI_GetCancelRequest() != 0) return MP_SUCCESS;
-  const int rc = MP_FrameBlendResult(
-      kBlendPolicy, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 7, 8},
-      canvas.get());
+  const int rc = MP_FrameBlendResult(kBlendPolicy,
+                                     MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                                  args.LayerRow(), args.AreasRow()},
+                                     canvas.get());
   if (rc != MP_SUCCESS || !(wax > 0.01f) || MP_UI_GetCancelRequest() != 0) return rc;
   // The wax stage: the brush's light direction and areas, its opacity the wax.
   const MP_ArgView<MP_PaintbrushArgs> brush(&saved);
@@ -246,7 +247,8 @@ int MP_calcPixelAquaPaintbrush(int width, int height, uint16_t* src, uint16_t* d
   }
   if (MP_UI_GetCancelRequest() != 0) return MP_SUCCESS;
   return MP_FrameBlendResult(kBlendPolicy,
-                             MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 7, 8},
+                             MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                          args.LayerRow(), args.AreasRow()},
                              canvas.get());
 }
 

@@ -147,7 +147,8 @@ int MP_calcPixelSoftContour(int width, int height, uint16_t* src, uint16_t* dst,
   if (!plane) return MP_OUTOFMEMORY;
   MP_FrameRun run;
   int rc = MP_FrameBegin(run, MP_FRAME_TONAL,
-                         MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4});
+                         MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                      args.LayerRow(), args.AreasRow()});
   if (rc == MP_SUCCESS) {
     const float s = 6.0f * args.get<"strength">() - 3.0f;
     MP_FillCurveTable(params, args.Row<"masking">(), MP_UI_GetIdealThreadCount());
@@ -167,9 +168,10 @@ int MP_calcPixelSoftRGBContrast(int width, int height, uint16_t* src, uint16_t* 
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const uint64_t n = MP_PlaneBytes(width, height, 1);
   MP_FrameRun run;
-  const int rc =
-      MP_FrameBegin(run, MP_FRAME_TONAL,
-                    MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4}, n * 8);
+  const int rc = MP_FrameBegin(run, MP_FRAME_TONAL,
+                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                            args.LayerRow(), args.AreasRow()},
+                               n * 8);
   if (rc != MP_SUCCESS || run.empty) return rc;
   auto* planes = reinterpret_cast<int16_t*>(run.extra);
   int16_t* temporary = planes + 3 * n;
@@ -195,9 +197,10 @@ int MP_calcPixelSoftBorderlight(int width, int height, uint16_t* src, uint16_t* 
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const uint64_t n = MP_PlaneBytes(width, height, 1);
   MP_FrameRun run;
-  const int rc =
-      MP_FrameBegin(run, MP_FRAME_TONAL,
-                    MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 7, 8}, n * 8);
+  const int rc = MP_FrameBegin(run, MP_FRAME_TONAL,
+                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                            args.LayerRow(), args.AreasRow()},
+                               n * 8);
   if (rc != MP_SUCCESS || run.empty) return rc;
   auto* plane = reinterpret_cast<int16_t*>(run.extra);
   const float s = 8.0f * args.get<"strength">() - 4.0f;

@@ -110,7 +110,7 @@ int Driver(int width, int height, uint16_t* src, uint16_t* dst, int sb, int db, 
     MP_FreeLarge(work);
     return MP_OUTOFMEMORY;
   }
-  const MP_FrameArgs args{width, height, src, dst, sb, db, params, 3, 4};
+  const MP_FrameArgs args{width, height, src, dst, sb, db, params, NamedArgs::LayerRow(), NamedArgs::AreasRow()};
   // The areas are prepared by the final blend (once: preparing rewrites the row).
   int rc = MP_SUCCESS;
   {

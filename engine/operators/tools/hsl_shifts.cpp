@@ -106,7 +106,8 @@ int MP_calcPixelAdjustHSL(int width, int height, uint16_t* src, uint16_t* dst, i
   const MP_ArgView<MP_AdjustHSLArgs> args(params);
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, MP_FRAME_TONAL,
-                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 5, 6});
+                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                            args.LayerRow(), args.AreasRow()});
   if (rc != MP_SUCCESS || run.empty) return rc;
   AdjustHSLOp op{};
   op.sh = ReadShifts<MP_AdjustHSLArgs>(params);
