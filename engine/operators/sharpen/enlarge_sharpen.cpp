@@ -103,13 +103,13 @@ void SharpenDetailWorker(TaskFuncParams t) {
   MP_SR_DetailRows(j.lum, j.detail, j.width, j.height, int(t.iFirstRow), int(t.iEndRow));
 }
 
-void SplitChannelsWorker(TaskFuncParams t) {
+void MP_MT_SplitChannelsWorker(TaskFuncParams t) {
   const MP_SharpenJob& j = SJob(t);
   for (int64_t i = int64_t(t.iFirstRow) * j.width; i < int64_t(t.iEndRow) * j.width; ++i)
     for (int c = 0; c < 3; ++c) j.planes[c][i] = j.source[3 * i + c];
 }
 
-void ChannelDetailsWorker(TaskFuncParams t) {
+void MP_MT_ChannelDetailsWorker(TaskFuncParams t) {
   const MP_SharpenJob& j = SJob(t);
   for (int c = 0; c < 3; ++c)
     MP_SR_DetailRows(j.planes[c], j.planes[c + 3], j.width, j.height, int(t.iFirstRow), int(t.iEndRow));
@@ -310,8 +310,8 @@ int MP_SR_DeBlurLocal(int width, int height, uint16_t* src, uint16_t* dst, int, 
     j.source = dst;
     TaskFuncParams tmpl{};
     tmpl.pJob = &j;
-    MP_DispatchBands(&SplitChannelsWorker, tmpl, uint32_t(height), MP_SR_ChannelBands(T, int64_t(px)));
-    MP_DispatchBands(&ChannelDetailsWorker, tmpl, uint32_t(height), MP_SR_DetailBands(T, int64_t(px)));
+    MP_DispatchBands(&MP_MT_SplitChannelsWorker, tmpl, uint32_t(height), MP_SR_ChannelBands(T, int64_t(px)));
+    MP_DispatchBands(&MP_MT_ChannelDetailsWorker, tmpl, uint32_t(height), MP_SR_DetailBands(T, int64_t(px)));
   });
   return MP_SUCCESS;
 }
