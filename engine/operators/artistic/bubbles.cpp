@@ -243,7 +243,15 @@ int RunBubbles(int width, int height, uint16_t* src, uint16_t* dst, int srcPixel
   std::memcpy(work, src, size_t(bytes));
   MP_SetRandomSeed(Soap ? int(0x86315279u) : 0x12345678);
   if (images == 0) DrawBubbles<Soap>(set, width, height, work, params);
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 5, 6};
+  const MP_FrameArgs args{width,
+                          height,
+                          src,
+                          dst,
+                          srcPixelBytes,
+                          dstPixelBytes,
+                          params,
+                          MP_ArgView<MP_AirBubblesArgs>::LayerRow(),
+                          MP_ArgView<MP_AirBubblesArgs>::AreasRow()};
   MP_FramePolicy policy = MP_FRAME_ARTISTIC;
   policy.progress = MP_ProgressCadence::Never;
   const int rc = MP_FrameBlendResult(policy, args, work);

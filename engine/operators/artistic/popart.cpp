@@ -106,7 +106,15 @@ struct PsychoOp {
 template <bool Ryb>
 int Popart(int width, int height, uint16_t* src, uint16_t* dst, int sb, int db, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const MP_FrameArgs args{width, height, src, dst, sb, db, params, 5, 6};
+  const MP_FrameArgs args{width,
+                          height,
+                          src,
+                          dst,
+                          sb,
+                          db,
+                          params,
+                          MP_ArgView<MP_PopartArgs>::LayerRow(),
+                          MP_ArgView<MP_PopartArgs>::AreasRow()};
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, kPopPolicy, args);
   if (rc != MP_SUCCESS || run.empty) return rc;
@@ -130,7 +138,15 @@ int Popart(int width, int height, uint16_t* src, uint16_t* dst, int sb, int db, 
 template <bool Ryb>
 int Psycho(int width, int height, uint16_t* src, uint16_t* dst, int sb, int db, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const MP_FrameArgs args{width, height, src, dst, sb, db, params, 4, 5};
+  const MP_FrameArgs args{width,
+                          height,
+                          src,
+                          dst,
+                          sb,
+                          db,
+                          params,
+                          MP_ArgView<MP_PsychoArgs>::LayerRow(),
+                          MP_ArgView<MP_PsychoArgs>::AreasRow()};
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, kPopPolicy, args);
   if (rc != MP_SUCCESS || run.empty) return rc;

@@ -83,7 +83,10 @@ int MP_calcPixelRGBTransform(MP_COLOUR_DRIVER_ARGS) {
   MP_FrameRunPasses(run, op);
   if (blend && MP_UI_GetCancelRequest() == 0)
     MP_FrameBlendResult(
-        Quiet(), MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 9, 10}, result);
+        Quiet(),
+        MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                     MP_ArgView<MP_RGBTransformArgs>::LayerRow(), MP_ArgView<MP_RGBTransformArgs>::AreasRow()},
+        result);
   ReportEnd();
   MP_FreeLarge(result);
   return MP_SUCCESS;

@@ -135,11 +135,19 @@ struct MagnetMap {
   }
 };
 
+// The four warps place their layer and areas rows alike.
+using WarpArgs = MP_ArgView<MP_PerspectiveArgs>;
+template <const auto& Table>
+constexpr bool kWarpRows =
+    MP_ArgView<Table>::LayerRow() == WarpArgs::LayerRow() && MP_ArgView<Table>::AreasRow() == WarpArgs::AreasRow();
+static_assert(kWarpRows<MP_ScissorArgs> && kWarpRows<MP_StretchArgs> && kWarpRows<MP_MagnetArgs>);
+
 template <class Map>
 int RunWarp(const Map& map, int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
             int dstPixelBytes, MP_Params* params) {
   const MP_RemapOp<Map> op{map, src, width, height};
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5};
+  const MP_FrameArgs args{
+      width, height, src, dst, srcPixelBytes, dstPixelBytes, params, WarpArgs::LayerRow(), WarpArgs::AreasRow()};
   return MP_RunGeometryFrame(
       args, [] {}, op);
 }
