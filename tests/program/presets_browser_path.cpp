@@ -11,6 +11,7 @@
 #include "mainwindow/main_window.h"
 #include "postprocessing/post_processing.h"
 #include "program/user_driver.h"
+#include "gui/mainwindow/window_lookup.h"
 #include "windows/presets/preset_tile.h"
 #include "windows/presets/presets_dock.h"
 #include "windows/variantbrowser/variant_browser.h"
@@ -29,7 +30,7 @@ QString Describe(const QColor& c) {
 }
 
 HDRPresetsDockWidget* Dock(HDRMainWindow& w) {
-  return dynamic_cast<HDRPresetsDockWidget*>(w.parts().m_pPresetsDockWidget);
+  return dynamic_cast<HDRPresetsDockWidget*>(winlookup::PresetsDock(w));
 }
 
 QPoint CellCentre(const HDRAlgorithmBrowser& b, int slot) {
