@@ -25381,6 +25381,26 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <source>Zufall</source>
         <translation>Zufall</translation>
     </message>
+    <message>
+        <source>Ecken</source>
+        <translation>Ecken</translation>
+    </message>
+    <message>
+        <source>horizontal Amplitude</source>
+        <translation>horizontal Amplitude</translation>
+    </message>
+    <message>
+        <source>horizontal Frequenz</source>
+        <translation>horizontal Frequenz</translation>
+    </message>
+    <message>
+        <source>vertikal Amplitude</source>
+        <translation>vertikal Amplitude</translation>
+    </message>
+    <message>
+        <source>vertikal Frequenz</source>
+        <translation>vertikal Frequenz</translation>
+    </message>
 </context>
 <context>
     <name>_QPreviewLabel</name>

@@ -25381,6 +25381,26 @@ The sharpness of every frame is listed in %9</translation>
         <source>Zufall</source>
         <translation>Randomness</translation>
     </message>
+    <message>
+        <source>Ecken</source>
+        <translation>Corners</translation>
+    </message>
+    <message>
+        <source>horizontal Amplitude</source>
+        <translation>Horizontal amplitude</translation>
+    </message>
+    <message>
+        <source>horizontal Frequenz</source>
+        <translation>Horizontal frequency</translation>
+    </message>
+    <message>
+        <source>vertikal Amplitude</source>
+        <translation>Vertical amplitude</translation>
+    </message>
+    <message>
+        <source>vertikal Frequenz</source>
+        <translation>Vertical frequency</translation>
+    </message>
 </context>
 <context>
     <name>_QPreviewLabel</name>

@@ -25381,6 +25381,26 @@ La netteté de chaque image est listée dans %9</translation>
         <source>Zufall</source>
         <translation>Hasard</translation>
     </message>
+    <message>
+        <source>Ecken</source>
+        <translation>Coins</translation>
+    </message>
+    <message>
+        <source>horizontal Amplitude</source>
+        <translation>Amplitude horizontale</translation>
+    </message>
+    <message>
+        <source>horizontal Frequenz</source>
+        <translation>Fréquence horizontale</translation>
+    </message>
+    <message>
+        <source>vertikal Amplitude</source>
+        <translation>Amplitude verticale</translation>
+    </message>
+    <message>
+        <source>vertikal Frequenz</source>
+        <translation>Fréquence verticale</translation>
+    </message>
 </context>
 <context>
     <name>_QPreviewLabel</name>
