@@ -44,40 +44,90 @@
         <translation>Geteilt: links das Ergebnis, rechts das Original</translation>
     </message>
     <message>
+        <source>tooltip Super Resolution Compare Window Display Mode0</source>
+        <comment>body</comment>
+        <translation>Eine Trennlinie teilt die Ansicht; ziehen Sie sie, um Vergrößerung und Original an derselben Stelle zu vergleichen.</translation>
+    </message>
+    <message>
         <source>tooltip Super Resolution Compare Window Display Mode1</source>
         <translation>Geteilt: links das Original, rechts das Ergebnis</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode1</source>
+        <comment>body</comment>
+        <translation>Eine Trennlinie teilt die Ansicht mit vertauschten Seiten; ziehen Sie sie, um beide an derselben Stelle zu vergleichen.</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode2</source>
         <translation>Nebeneinander: links das Ergebnis, rechts das Original</translation>
     </message>
     <message>
+        <source>tooltip Super Resolution Compare Window Display Mode2</source>
+        <comment>body</comment>
+        <translation>Zeigt zweimal denselben Bildausschnitt nebeneinander, links vergrößert und rechts das Original.</translation>
+    </message>
+    <message>
         <source>tooltip Super Resolution Compare Window Display Mode3</source>
         <translation>Nebeneinander: links das Original, rechts das Ergebnis</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode3</source>
+        <comment>body</comment>
+        <translation>Zeigt zweimal denselben Bildausschnitt nebeneinander, links das Original und rechts vergrößert.</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Quality Mode</source>
         <translation>Glatte (bilineare) Darstellung</translation>
     </message>
     <message>
+        <source>tooltip Super Resolution Compare Window Quality Mode</source>
+        <comment>body</comment>
+        <translation>Glättet die Darstellung beim Zoomen; ausgeschaltet sehen Sie die einzelnen Pixel. Die gespeicherte Vergrößerung ändert sich nicht.</translation>
+    </message>
+    <message>
         <source>tooltip Super Resolution Compare Window Radar</source>
         <translation>Übersicht des ganzen Bildes</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Radar</source>
+        <comment>body</comment>
+        <translation>Blendet eine kleine Übersicht ein, in der ein Rahmen zeigt, welchen Teil des Bildes Sie gerade sehen.</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom</source>
         <translation>Lupe</translation>
     </message>
     <message>
+        <source>tooltip Super Resolution Compare Window Zoom</source>
+        <comment>body</comment>
+        <translation>Zeigt beim Bewegen der Maus eine Lupe, die die Stelle unter dem Zeiger vergrößert.</translation>
+    </message>
+    <message>
         <source>tooltip Super Resolution Compare Window Zoom Strength</source>
         <translation>Vergrößerung der Lupe (Pfeiltasten)</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Strength</source>
+        <comment>body</comment>
+        <translation>Wie stark die Lupe vergrößert; mit den Pfeiltasten ändern Sie es auch während des Betrachtens.</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
         <translation>Lupe um den Mauszeiger</translation>
     </message>
     <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
+        <comment>body</comment>
+        <translation>Die Lupe liegt über dem Zeiger, ihre Mitte auf der vergrößerten Stelle.</translation>
+    </message>
+    <message>
         <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
         <translation>Lupe neben dem Mauszeiger</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
+        <comment>body</comment>
+        <translation>Die Lupe steht neben dem Zeiger, damit sie die Stelle darunter nicht verdeckt.</translation>
     </message>
     <message>
         <source>Zoom Strength 0</source>
@@ -138,12 +188,22 @@
         <translation>Vergrößerung verwerfen, nichts wird gespeichert</translation>
     </message>
     <message>
+        <source>tooltip Compare Window Discard FAMILY_Vexo</source>
+        <comment>body</comment>
+        <translation>Schließt den Vergleich und verwirft die berechnete Vergrößerung; Escape tut dasselbe.</translation>
+    </message>
+    <message>
         <source>Compare Window Accept FAMILY_Vexo</source>
         <translation>Übernehmen</translation>
     </message>
     <message>
         <source>tooltip Compare Window Accept FAMILY_Vexo</source>
         <translation>Vergrößerung übernehmen und speichern (Eingabetaste)</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Accept FAMILY_Vexo</source>
+        <comment>body</comment>
+        <translation>Schließt den Vergleich und lässt das Programm die Vergrößerung speichern; die Eingabetaste tut dasselbe.</translation>
     </message>
 </context>
 <context>
@@ -168,32 +228,72 @@
         <translation>Senkrechte Trennlinie: links vorher, rechts nachher</translation>
     </message>
     <message>
+        <source>tooltip Compare Window Vertikal</source>
+        <comment>body</comment>
+        <translation>Teilt den Vergleich mit einer senkrechten Linie, die Sie mit der Maus verschieben.</translation>
+    </message>
+    <message>
         <source>tooltip Compare Window Horizontal</source>
         <translation>Waagerechte Trennlinie: oben vorher, unten nachher</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Horizontal</source>
+        <comment>body</comment>
+        <translation>Teilt den Vergleich mit einer waagrechten Linie, die Sie mit der Maus verschieben.</translation>
     </message>
     <message>
         <source>tooltip Compare Window Diagonal1</source>
         <translation>Diagonale Trennlinie von rechts oben nach links unten</translation>
     </message>
     <message>
+        <source>tooltip Compare Window Diagonal1</source>
+        <comment>body</comment>
+        <translation>Teilt den Vergleich mit einer schrägen Linie von der Ecke oben rechts zur Ecke unten links, die Sie mit der Maus verschieben.</translation>
+    </message>
+    <message>
         <source>tooltip Compare Window Diagonal2</source>
         <translation>Diagonale Trennlinie von links oben nach rechts unten</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal2</source>
+        <comment>body</comment>
+        <translation>Teilt den Vergleich mit einer schrägen Linie von der Ecke oben links zur Ecke unten rechts, die Sie mit der Maus verschieben.</translation>
     </message>
     <message>
         <source>tooltip Compare Window Buffer Flip</source>
         <translation>Vorher und nachher tauschen die Seiten</translation>
     </message>
     <message>
+        <source>tooltip Compare Window Buffer Flip</source>
+        <comment>body</comment>
+        <translation>Vertauscht, auf welcher Seite der Trennlinie das Bild vorher und nachher steht.</translation>
+    </message>
+    <message>
         <source>tooltip Compare Window Luminance Toggle</source>
         <translation>Helligkeitsmarkierung ein oder aus</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Toggle</source>
+        <comment>body</comment>
+        <translation>Markiert im Vergleich die Stellen nach ihrer Helligkeit, damit Sie sehen, wo sich Tiefen und Lichter ändern.</translation>
     </message>
     <message>
         <source>tooltip Compare Window Luminance Mode</source>
         <translation>Markiert Helligkeiten nahe den Schwellen, zwischen ihnen oder außerhalb</translation>
     </message>
     <message>
+        <source>tooltip Compare Window Luminance Mode</source>
+        <comment>body</comment>
+        <translation>Wählt, welche Stellen markiert werden: nahe den Schwellen, zwischen ihnen oder außerhalb.</translation>
+    </message>
+    <message>
         <source>tooltip Compare Window Luminance Thresholds</source>
         <translation>Untere und obere Helligkeitsschwelle: Marken ziehen, Doppelklick setzt zurück</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Thresholds</source>
+        <comment>body</comment>
+        <translation>Die beiden Marken legen den Helligkeitsbereich fest, nach dem die Markierung fragt.</translation>
     </message>
 </context>
 <context>
@@ -262,12 +362,27 @@
         <translation>Form der gewählten Fläche: von der Raute über die Ellipse zum Rechteck</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Exponent</source>
+        <comment>body</comment>
+        <translation>Formt die gewählte Fläche: nach links wird sie zur Raute, in der Mitte zur Ellipse, nach rechts zum Rechteck.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Sharpness</source>
         <translation>Kante der gewählten Fläche: weich bis scharf</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Sharpness</source>
+        <comment>body</comment>
+        <translation>Bestimmt, wie weich die Wirkung am Rand der gewählten Fläche ausläuft: links allmählich, rechts mit harter Kante.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Intensity</source>
         <translation>Stärke des Effekts in der gewählten Fläche</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Intensity</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt in der gewählten Fläche wirkt, von gar nicht bis voll.</translation>
     </message>
 </context>
 <context>
@@ -285,52 +400,117 @@
         <translation>Alle Flächen dieses Effekts löschen</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Reset</source>
+        <comment>body</comment>
+        <translation>Entfernt alle Flächen dieses Effekts; er wirkt dann wieder auf das ganze Bild.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Add Positive</source>
         <translation>Fläche hinzufügen, in der der Effekt wirkt</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Add Positive</source>
+        <comment>body</comment>
+        <translation>Setzt eine neue Fläche ins Bild, in der der Effekt wirkt; ziehen Sie sie an Ort und Größe.</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Add Negative</source>
         <translation>Fläche hinzufügen, in der der Effekt zurückgenommen wird</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Add Negative</source>
+        <comment>body</comment>
+        <translation>Setzt eine neue Fläche ins Bild, in der der Effekt nicht wirkt; ziehen Sie sie an Ort und Größe.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Invert Selected</source>
         <translation>Gewählte Fläche umkehren (hinzufügend oder abziehend)</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Invert Selected</source>
+        <comment>body</comment>
+        <translation>Macht aus der gewählten Fläche, in der der Effekt wirkt, eine, in der er nicht wirkt, und umgekehrt.</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Duplicate Selected</source>
         <translation>Gewählte Fläche verdoppeln</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Duplicate Selected</source>
+        <comment>body</comment>
+        <translation>Legt eine Kopie der gewählten Fläche mit gleicher Form und Stärke an, die Sie dann verschieben.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Delete Selected</source>
         <translation>Gewählte Fläche löschen</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Delete Selected</source>
+        <comment>body</comment>
+        <translation>Entfernt die gewählte Fläche; der Effekt wirkt dort wieder wie ohne sie.</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Invert All</source>
         <translation>Alle Flächen umkehren</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Invert All</source>
+        <comment>body</comment>
+        <translation>Kehrt jede Fläche dieses Effekts um: wo er wirkte, wirkt er nicht mehr, und umgekehrt.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Display Geometries None</source>
         <translation>Nur die Markierungen zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries None</source>
+        <comment>body</comment>
+        <translation>Blendet die Flächen aus und zeigt nur ihre Anfasser, damit Sie die Wirkung im Bild sehen.</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Display Geometries Single</source>
         <translation>Die gewählte Fläche im Bild zeigen</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Display Geometries Single</source>
+        <comment>body</comment>
+        <translation>Zeichnet nur die gewählte Fläche mit ihrem weichen Rand ins Bild.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Display Geometries All</source>
         <translation>Alle Flächen im Bild zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries All</source>
+        <comment>body</comment>
+        <translation>Zeichnet alle Flächen dieses Effekts mit ihren weichen Rändern ins Bild.</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Select Next Geometry</source>
         <translation>Nächste Fläche wählen</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Select Next Geometry</source>
+        <comment>body</comment>
+        <translation>Wählt die nächste Fläche dieses Effekts, um sie zu bearbeiten.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Select Previous Geometry</source>
         <translation>Vorige Fläche wählen</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Select Previous Geometry</source>
+        <comment>body</comment>
+        <translation>Wählt die vorige Fläche dieses Effekts, um sie zu bearbeiten.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Beenden</source>
         <translation>Editor schließen; die Flächen sind schon übernommen</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Beenden</source>
+        <comment>body</comment>
+        <translation>Schließt das Fenster; die Flächen bleiben so, wie Sie sie gesetzt haben.</translation>
     </message>
 </context>
 <context>
@@ -436,48 +616,108 @@
         <translation>Auswahl auf die Vorgabe des Formats zurücksetzen</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Reset Aspect Ratio</source>
+        <comment>body</comment>
+        <translation>Setzt den Rahmen auf die größte Fläche, die das gewählte Seitenverhältnis im Bild erlaubt.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Aspect Ratio</source>
         <translation>Seitenverhältnis des Ausschnitts</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio</source>
+        <comment>body</comment>
+        <translation>Wählt ein festes Seitenverhältnis wie 3:2 oder 16:9, das der Rahmen beim Ziehen hält, oder ein freies oder eigenes.</translation>
     </message>
     <message>
         <source>tooltip Crop Window Aspect Ratio Value A</source>
         <translation>Eigenes Verhältnis: Breite</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Aspect Ratio Value A</source>
+        <comment>body</comment>
+        <translation>Die Breite Ihres eigenen Seitenverhältnisses, etwa 5 für 5:4.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Aspect Ratio Value B</source>
         <translation>Eigenes Verhältnis: Höhe</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio Value B</source>
+        <comment>body</comment>
+        <translation>Die Höhe Ihres eigenen Seitenverhältnisses, etwa 4 für 5:4.</translation>
     </message>
     <message>
         <source>tooltip Crop Window Center Crop</source>
         <translation>Von der Mitte aus zuschneiden: gegenüberliegende Kanten bewegen sich mit</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Center Crop</source>
+        <comment>body</comment>
+        <translation>Eingeschaltet bleibt die Mitte des Rahmens beim Ziehen an ihrem Platz: Sie ziehen an einer Kante, die gegenüberliegende folgt.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Helplines None</source>
         <translation>Keine Hilfslinien</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines None</source>
+        <comment>body</comment>
+        <translation>Zeigt den Rahmen ohne Hilfslinien.</translation>
     </message>
     <message>
         <source>tooltip Crop Window Helplines GoldenerSchnitt</source>
         <translation>Hilfslinien im Goldenen Schnitt</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Helplines GoldenerSchnitt</source>
+        <comment>body</comment>
+        <translation>Teilt den Rahmen nach dem goldenen Schnitt, etwa 5:3; legen Sie wichtige Linien des Motivs auf die Hilfslinien.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Helplines Drittel</source>
         <translation>Hilfslinien in Dritteln</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines Drittel</source>
+        <comment>body</comment>
+        <translation>Teilt den Rahmen in Drittel; legen Sie Horizont und Hauptmotiv auf die Linien oder ihre Schnittpunkte.</translation>
     </message>
     <message>
         <source>tooltip Crop Window Helplines GoldenSpiral</source>
         <translation>Goldene Spirale</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral</source>
+        <comment>body</comment>
+        <translation>Zeichnet eine goldene Spirale in den Rahmen; das Hauptmotiv wirkt an ihrem inneren Ende ausgewogen.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Center Marking</source>
         <translation>Mitte markieren</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Center Marking</source>
+        <comment>body</comment>
+        <translation>Zeichnet ein Kreuz in die Mitte des Rahmens, an dem Sie das Motiv ausrichten können.</translation>
     </message>
     <message>
         <source>tooltip Crop Window Helplines GoldenSpiral FlipX</source>
         <translation>Spirale waagerecht spiegeln</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral FlipX</source>
+        <comment>body</comment>
+        <translation>Spiegelt die goldene Spirale von links nach rechts, damit ihr Zentrum auf der anderen Seite liegt.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Helplines GoldenSpiral FlipY</source>
         <translation>Spirale senkrecht spiegeln</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral FlipY</source>
+        <comment>body</comment>
+        <translation>Spiegelt die goldene Spirale von oben nach unten, damit ihr Zentrum auf der anderen Seite liegt.</translation>
     </message>
 </context>
 <context>
@@ -497,6 +737,11 @@
     <message>
         <source>tooltip Crop Window Image Crop Size</source>
         <translation>Größe des Ausschnitts in Pixeln</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Image Crop Size</source>
+        <comment>body</comment>
+        <translation>Breite und Höhe des Ausschnitts in Pixeln des Originals.</translation>
     </message>
 </context>
 <context>
@@ -522,20 +767,45 @@
         <translation>Ausschnitt, Format und Hilfslinien zurücksetzen</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Reset</source>
+        <comment>body</comment>
+        <translation>Entfernt den Rahmen und stellt Seitenverhältnis und Hilfslinien auf ihre Startwerte.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Speichern</source>
         <translation>Ausschnitt übernehmen und speichern</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Speichern</source>
+        <comment>body</comment>
+        <translation>Schneidet das Bild auf den gewählten Ausschnitt zu und speichert das Ergebnis.</translation>
     </message>
     <message>
         <source>tooltip Crop Window Exposure Series Übernehmen</source>
         <translation>Alle Bilder der Reihe auf den Ausschnitt zuschneiden</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Exposure Series Übernehmen</source>
+        <comment>body</comment>
+        <translation>Jedes Bild der geladenen Reihe wird auf den Rahmen zugeschnitten; erst mit einem gezogenen Rahmen wählbar.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Abbrechen</source>
         <translation>Ohne Zuschnitt schließen</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Abbrechen</source>
+        <comment>body</comment>
+        <translation>Schließt das Fenster; das Bild bleibt, wie es war.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Exposure Series Abbrechen</source>
         <translation>Reihe unverändert lassen</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Exposure Series Abbrechen</source>
+        <comment>body</comment>
+        <translation>Schließt das Fenster, ohne ein Bild der Reihe zuzuschneiden.</translation>
     </message>
 </context>
 <context>
@@ -549,28 +819,63 @@
         <translation>Untertitel im Bild</translation>
     </message>
     <message>
+        <source>tooltip Crop Window SubTitle</source>
+        <comment>body</comment>
+        <translation>Der Text, den das Programm als Untertitel in den Ausschnitt schreibt; leer bleibt das Bild ohne Text.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Background</source>
         <translation>Abgedunkelter Kasten hinter dem Text</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Background</source>
+        <comment>body</comment>
+        <translation>Legt einen abgedunkelten Kasten hinter den Untertitel, damit er auf hellen Bildstellen lesbar bleibt.</translation>
     </message>
     <message>
         <source>tooltip Crop Window Font Small</source>
         <translation>Kleine Schrift</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Font Small</source>
+        <comment>body</comment>
+        <translation>Schreibt den Untertitel in kleiner Schrift.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Font Normal</source>
         <translation>Mittlere Schrift</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Normal</source>
+        <comment>body</comment>
+        <translation>Schreibt den Untertitel in mittlerer Schrift.</translation>
     </message>
     <message>
         <source>tooltip Crop Window Font Large</source>
         <translation>Große Schrift</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Font Large</source>
+        <comment>body</comment>
+        <translation>Schreibt den Untertitel in großer Schrift.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Position Bottom</source>
         <translation>Text unten</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Position Bottom</source>
+        <comment>body</comment>
+        <translation>Setzt den Untertitel an den unteren Rand des Ausschnitts.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Position Top</source>
         <translation>Text oben</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Position Top</source>
+        <comment>body</comment>
+        <translation>Setzt den Untertitel an den oberen Rand des Ausschnitts.</translation>
     </message>
 </context>
 <context>
@@ -588,8 +893,18 @@
         <translation>Öffnet diese Übersicht im Webbrowser.</translation>
     </message>
     <message>
+        <source>Tooltip im Browser öffnen</source>
+        <comment>body</comment>
+        <translation>Öffnet die Übersicht als Seite im Webbrowser, wo Sie sie durchsuchen oder drucken können.</translation>
+    </message>
+    <message>
         <source>Shortcut Window verlassen</source>
         <translation>Fenster schließen</translation>
+    </message>
+    <message>
+        <source>Shortcut Window verlassen</source>
+        <comment>body</comment>
+        <translation>Schließt die Übersicht der Tastenkürzel.</translation>
     </message>
     <message>
         <source>im Browser öffnen</source>
@@ -1055,12 +1370,22 @@
         <translation>Zeigt dieses Fenster bei jedem Programmstart.</translation>
     </message>
     <message>
+        <source>tooltip Checkbox immer anzeigen</source>
+        <comment>body</comment>
+        <translation>Ausgeschaltet öffnet das Programm ohne dieses Fenster.</translation>
+    </message>
+    <message>
         <source>Schließen</source>
         <translation>Schließen</translation>
     </message>
     <message>
         <source>Welcome verlassen</source>
         <translation>Fenster schließen</translation>
+    </message>
+    <message>
+        <source>Welcome verlassen</source>
+        <comment>body</comment>
+        <translation>Schließt das Begrüßungsfenster; beim nächsten Start erscheint es wieder, solange „Fenster immer anzeigen“ angehakt ist.</translation>
     </message>
 </context>
 <context>
@@ -1120,6 +1445,11 @@
     <message>
         <source>Für diese Ausgabe ist keine Homepage eingestellt.</source>
         <translation>Für diese Ausgabe ist keine Homepage eingestellt.</translation>
+    </message>
+    <message>
+        <source>Für diese Ausgabe ist keine Homepage eingestellt.</source>
+        <comment>body</comment>
+        <translation>Wer das Programm verteilt, kann eine Adresse in den Einstellungen des Programms hinterlegen; dann öffnet dieser Eintrag sie.</translation>
     </message>
     <message>
         <source>Es konnte nicht geprüft werden, ob eine neue Version verfügbar ist.</source>
@@ -2155,6 +2485,11 @@
     <message>
         <source>About verlassen</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>About verlassen</source>
+        <comment>body</comment>
+        <translation>Schließt das Fenster mit Version, Lizenz und den verwendeten Bibliotheken.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3416,6 +3751,11 @@
         <translation>Die Schriftgröße des Berichts.</translation>
     </message>
     <message>
+        <source>tooltip BenchnarkWindow TextSize Combobox</source>
+        <comment>body</comment>
+        <translation>Macht die Schrift des Berichts größer oder kleiner.</translation>
+    </message>
+    <message>
         <source>textgröße: klein</source>
         <translation>Textgröße: klein</translation>
     </message>
@@ -3438,6 +3778,11 @@
     <message>
         <source>tooltip BenchnarkWindow verlassen</source>
         <translation>Beendet den Benchmark und schließt das Fenster.</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow verlassen</source>
+        <comment>body</comment>
+        <translation>Ein laufender Leistungstest wird abgebrochen; sein Ergebnis zählt dann nicht.</translation>
     </message>
 </context>
 <context>
@@ -4618,20 +4963,45 @@
         <translation>Ansicht zurücksetzen</translation>
     </message>
     <message>
+        <source>tooltip Panoramaview reset</source>
+        <comment>body</comment>
+        <translation>Stellt Blickrichtung und Zoom auf den Anfang zurück.</translation>
+    </message>
+    <message>
         <source>tooltip Panoramaview MouseVertikalInvert</source>
         <translation>Senkrechte Mausrichtung umkehren</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseVertikalInvert</source>
+        <comment>body</comment>
+        <translation>Kehrt um, in welche Richtung sich die Ansicht neigt, wenn Sie die Maus nach oben oder unten ziehen.</translation>
     </message>
     <message>
         <source>tooltip Panoramaview MouseHorizontalInvert</source>
         <translation>Waagerechte Mausrichtung umkehren</translation>
     </message>
     <message>
+        <source>tooltip Panoramaview MouseHorizontalInvert</source>
+        <comment>body</comment>
+        <translation>Kehrt um, in welche Richtung sich die Ansicht dreht, wenn Sie die Maus nach links oder rechts ziehen.</translation>
+    </message>
+    <message>
         <source>tooltip Panoramaview automatic</source>
         <translation>Automatischer Rundgang</translation>
     </message>
     <message>
+        <source>tooltip Panoramaview automatic</source>
+        <comment>body</comment>
+        <translation>Die Ansicht dreht sich von selbst langsam um das Panorama, bis Sie die Maus ziehen.</translation>
+    </message>
+    <message>
         <source>tooltip Panoramaview verlassen</source>
         <translation>Panorama Viewer verlassen</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview verlassen</source>
+        <comment>body</comment>
+        <translation>Schließt die Panoramaansicht und kehrt zum Bild zurück.</translation>
     </message>
 </context>
 <context>
@@ -4761,8 +5131,18 @@
         <translation>Vergrößerung der Bildansicht</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window Zoom</source>
+        <comment>body</comment>
+        <translation>Vergrößert die Ansicht, damit Sie kleine Flecken treffen.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window Show Variation</source>
         <translation>Zeigt die Detailkarte, in der Staub und Flecken gut sichtbar sind</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Variation</source>
+        <comment>body</comment>
+        <translation>Zeigt statt des Bildes eine Karte der feinen Helligkeitsänderungen, in der Staub und Flecken deutlich hervortreten.</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Variation Intensity</source>
@@ -4773,52 +5153,117 @@
         <translation>Zeigt das Bild mit oder ohne Korrekturen</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window Stencil Active</source>
+        <comment>body</comment>
+        <translation>Schaltet zwischen dem Bild mit und ohne Korrekturen um, damit Sie vergleichen können.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window Show Sources</source>
         <translation>Zeigt die Quellkreise aller Korrekturen</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Sources</source>
+        <comment>body</comment>
+        <translation>Zeichnet zu jeder Korrektur den Kreis der Stelle, von der sie ihr Bild nimmt.</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Qualities</source>
         <translation>Qualität und Suchbereich der automatischen Quellsuche</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window Qualities</source>
+        <comment>body</comment>
+        <translation>Höhere Stufen suchen weiter und gründlicher nach der passenden Stelle und rechnen länger.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window New Stencil</source>
         <translation>Klicken Sie ins Bild, um eine neue Korrektur zu setzen</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil</source>
+        <comment>body</comment>
+        <translation>Ein Klick auf einen Fleck oder Kratzer setzt dort einen Kreis, den das Programm mit einer passenden Stelle aus der Umgebung abdeckt.</translation>
     </message>
     <message>
         <source>tooltip Stencil Window New Stencil Size</source>
         <translation>Größe neuer Korrekturen</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window New Stencil Size</source>
+        <comment>body</comment>
+        <translation>Der Durchmesser, den neu gesetzte Korrekturen bekommen; wählen Sie ihn etwas größer als die Flecken.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window Recalc All</source>
         <translation>Sucht die Quellen aller Korrekturen neu</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Recalc All</source>
+        <comment>body</comment>
+        <translation>Das Programm sucht für jede Korrektur erneut die Bildstelle, die am besten passt.</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Delete All</source>
         <translation>Löscht alle Korrekturen</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window Delete All</source>
+        <comment>body</comment>
+        <translation>Entfernt alle Korrekturen dieses Bildes.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window Stencil Size</source>
         <translation>Größe der ausgewählten Korrektur</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Size</source>
+        <comment>body</comment>
+        <translation>Ändert den Durchmesser der gewählten Korrektur.</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Best Match</source>
         <translation>Sucht die Quelle der ausgewählten Korrektur neu</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window Best Match</source>
+        <comment>body</comment>
+        <translation>Das Programm sucht für die gewählte Korrektur erneut die Bildstelle, die am besten passt, und deckt den Fleck damit ab.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window Delete</source>
         <translation>Löscht die ausgewählte Korrektur</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete</source>
+        <comment>body</comment>
+        <translation>Entfernt die gewählte Korrektur; der Fleck darunter ist wieder zu sehen.</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Export</source>
         <translation>Speichert die Korrekturen in einer Datei</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window Export</source>
+        <comment>body</comment>
+        <translation>Schreibt die gesetzten Korrekturen in eine Datei, etwa für weitere Bilder mit denselben Sensorflecken.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window Import</source>
         <translation>Lädt Korrekturen aus einer Datei</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window Import</source>
+        <comment>body</comment>
+        <translation>Setzt die Korrekturen einer Datei, die Sie früher gespeichert haben, in dieses Bild.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window Finish</source>
         <translation>Übernimmt die Korrekturen und schließt das Fenster</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Finish</source>
+        <comment>body</comment>
+        <translation>Die Korrekturen wirken ab jetzt im Bild und in jedem Ergebnis, das Sie speichern.</translation>
     </message>
 </context>
 <context>
@@ -5184,12 +5629,27 @@
         <translation>Neue Farbebene anlegen (höchstens 10)</translation>
     </message>
     <message>
+        <source>tooltip Color Adjust Window Add Layer</source>
+        <comment>body</comment>
+        <translation>Legt eine neue Farbebene an, die eine gewählte Farbe im Bild zu einer anderen verschiebt.</translation>
+    </message>
+    <message>
         <source>tooltip Color Adjust Window Save Layer Settings</source>
         <translation>Alle Ebenen in eine Datei speichern</translation>
     </message>
     <message>
+        <source>tooltip Color Adjust Window Save Layer Settings</source>
+        <comment>body</comment>
+        <translation>Schreibt alle Farbebenen mit ihren Einstellungen in eine Datei, um sie auf andere Bilder anzuwenden.</translation>
+    </message>
+    <message>
         <source>tooltip Color Adjust Window Load Layer Settings</source>
         <translation>Ebenen aus einer Datei laden</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Load Layer Settings</source>
+        <comment>body</comment>
+        <translation>Ersetzt die Farbebenen durch die einer Datei, die Sie früher gespeichert haben.</translation>
     </message>
     <message>
         <source>Layer löschen</source>
@@ -5243,8 +5703,18 @@
         <translation>Klicken oder ziehen verschiebt den Bildausschnitt</translation>
     </message>
     <message>
+        <source>tooltip Color Adjust Window Radar Control</source>
+        <comment>body</comment>
+        <translation>Die Übersicht zeigt das ganze Bild; der Rahmen ist der Teil, den die Ansicht zeigt.</translation>
+    </message>
+    <message>
         <source>tooltip Color Adjust Window 1-Zu-1 Zoom</source>
         <translation>Bild in Originalgröße zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window 1-Zu-1 Zoom</source>
+        <comment>body</comment>
+        <translation>Zeigt das Bild in 100 %: ein Bildpixel auf einem Bildschirmpixel.</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -5253,6 +5723,11 @@
     <message>
         <source>tooltip Color Adjust Window Zoom</source>
         <translation>Vergrößerung der Bildansicht</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Zoom</source>
+        <comment>body</comment>
+        <translation>Vergrößert oder verkleinert die Ansicht des Bildes.</translation>
     </message>
 </context>
 <context>
@@ -5266,12 +5741,27 @@
         <translation>Histogramm des Ergebnisses</translation>
     </message>
     <message>
+        <source>tooltip Color Adjust Window Histogramm</source>
+        <comment>body</comment>
+        <translation>Verteilung der Helligkeit und der Farben des Ergebnisses mit allen Farbebenen.</translation>
+    </message>
+    <message>
         <source>tooltip Color Adjust Window Mouse Pos Color RGB</source>
         <translation>Farbe unter dem Mauszeiger (RGB)</translation>
     </message>
     <message>
+        <source>tooltip Color Adjust Window Mouse Pos Color RGB</source>
+        <comment>body</comment>
+        <translation>Rot-, Grün- und Blauwert des Pixels unter dem Mauszeiger.</translation>
+    </message>
+    <message>
         <source>tooltip Color Adjust Window Mouse Pos Color HSL</source>
         <translation>Farbe unter dem Mauszeiger (HSL)</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Mouse Pos Color HSL</source>
+        <comment>body</comment>
+        <translation>Farbton, Sättigung und Helligkeit des Pixels unter dem Mauszeiger.</translation>
     </message>
 </context>
 <context>
@@ -5285,16 +5775,36 @@
         <translation>Einstellungen der Bildansicht</translation>
     </message>
     <message>
+        <source>tooltip Color Adjust Window Display Controls</source>
+        <comment>body</comment>
+        <translation>Wie die Ansicht das Bild zeigt: Echtzeit-Aktualisierung und die Farben der Masken.</translation>
+    </message>
+    <message>
         <source>tooltip Color Adjust Window Realtime Update</source>
         <translation>Ergebnis beim Ziehen im Farbkreis laufend berechnen</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Realtime Update</source>
+        <comment>body</comment>
+        <translation>Eingeschaltet sehen Sie die Wirkung schon beim Ziehen; ausgeschaltet erst beim Loslassen, was bei großen Bildern flüssiger ist.</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Modified Mask Color</source>
         <translation>Farbe der Maske veränderter Bereiche</translation>
     </message>
     <message>
+        <source>tooltip Color Adjust Window Modified Mask Color</source>
+        <comment>body</comment>
+        <translation>Die Farbe, in der die Maske zeigt, wo die Farbebenen das Bild verändern.</translation>
+    </message>
+    <message>
         <source>tooltip Color Adjust Window Pickable Mask Color</source>
         <translation>Nicht auswählbare Bereiche weiß statt schwarz zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pickable Mask Color</source>
+        <comment>body</comment>
+        <translation>Die Maske zeigt die Flächen, deren Farbe sich nicht aufnehmen lässt, weiß statt schwarz; so heben sie sich auf dunklen Bildern ab.</translation>
     </message>
 </context>
 <context>
@@ -5306,6 +5816,11 @@
     <message>
         <source>tooltip Color Adjust Window Close</source>
         <translation>Farbmodul schließen und Ergebnis übernehmen</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Close</source>
+        <comment>body</comment>
+        <translation>Schließt das Farbmodul; seine Farbebenen wirken weiter im Bild und in jedem Ergebnis.</translation>
     </message>
 </context>
 <context>
@@ -15338,6 +15853,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Nur die Kameras dieses Herstellers zeigen.</translation>
     </message>
     <message>
+        <source>Tooltip Hersteller wählen</source>
+        <comment>body</comment>
+        <translation>Zeigt nur die Kameras des gewählten Herstellers, damit Sie Ihr Modell schneller finden.</translation>
+    </message>
+    <message>
         <source>alle Hersteller</source>
         <translation>alle Hersteller</translation>
     </message>
@@ -15350,12 +15870,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Öffnet diese Liste im Webbrowser.</translation>
     </message>
     <message>
+        <source>Tooltip Rawformat im Browser öffnen</source>
+        <comment>body</comment>
+        <translation>Öffnet die Liste als Seite im Webbrowser, wo Sie sie durchsuchen oder drucken können.</translation>
+    </message>
+    <message>
         <source>Schließen</source>
         <translation>Schließen</translation>
     </message>
     <message>
         <source>Rawformat Window verlassen</source>
         <translation>Das Fenster schließen.</translation>
+    </message>
+    <message>
+        <source>Rawformat Window verlassen</source>
+        <comment>body</comment>
+        <translation>Schließt die Liste der Kameras, deren RAW-Dateien das Programm öffnet.</translation>
     </message>
     <message>
         <source>Rawformat Title</source>
@@ -15393,6 +15923,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip LineEdit Clear Button</source>
         <translation>Eingabe löschen</translation>
+    </message>
+    <message>
+        <source>tooltip LineEdit Clear Button</source>
+        <comment>body</comment>
+        <translation>Löscht den Text dieses Feldes.</translation>
     </message>
 </context>
 <context>
@@ -15574,6 +16109,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Fenster schließen</translation>
     </message>
     <message>
+        <source>Fenster schließen</source>
+        <comment>body</comment>
+        <translation>Schließt die Auswahl; der Filter behält seinen bisherigen Verlauf.</translation>
+    </message>
+    <message>
         <source>Schließen</source>
         <translation>Schließen</translation>
     </message>
@@ -15584,6 +16124,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>Tooltip GradientButtonPreset auswählen</source>
         <translation>Diesen Verlauf übernehmen</translation>
+    </message>
+    <message>
+        <source>Tooltip GradientButtonPreset auswählen</source>
+        <comment>body</comment>
+        <translation>Übernimmt diesen Verlauf für den Filter und schließt die Auswahl.</translation>
     </message>
 </context>
 <context>
@@ -15609,8 +16154,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Diese Körnung ist gewählt</translation>
     </message>
     <message>
+        <source>Tooltip GrainDefaultButton aktiv auswählen</source>
+        <comment>body</comment>
+        <translation>Diese Körnung liegt gerade auf dem Bild; wählen Sie eine andere, um sie zu ersetzen.</translation>
+    </message>
+    <message>
         <source>Tooltip GrainDefaultButton inaktiv auswählen</source>
         <translation>Diese Körnung wählen</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton inaktiv auswählen</source>
+        <comment>body</comment>
+        <translation>Übernimmt diese Körnung für das Bild.</translation>
     </message>
 </context>
 <context>
@@ -15664,8 +16219,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Nur Einträge der letzten Tage zeigen</translation>
     </message>
     <message>
+        <source>Tooltip History Daysback</source>
+        <comment>body</comment>
+        <translation>Blendet die Einträge aus, die älter als die gewählte Zahl von Tagen sind.</translation>
+    </message>
+    <message>
         <source>Tooltip Historyview Suchfilter</source>
         <translation>Einträge nach Namen filtern</translation>
+    </message>
+    <message>
+        <source>Tooltip Historyview Suchfilter</source>
+        <comment>body</comment>
+        <translation>Zeigt nur Einträge, deren Name den eingegebenen Text enthält.</translation>
     </message>
     <message>
         <source>Wollen Sie alle History Einträge endgültig löschen?</source>
@@ -15716,12 +16281,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Verlauf selbsttätig führen</translation>
     </message>
     <message>
+        <source>tooltip History automatisch</source>
+        <comment>body</comment>
+        <translation>Eingeschaltet trägt das Programm jedes geöffnete Bild und gespeicherte Projekt von selbst in die Chronik ein.</translation>
+    </message>
+    <message>
         <source>tooltip History löschen</source>
         <translation>Alle Einträge des Verlaufs löschen</translation>
     </message>
     <message>
+        <source>tooltip History löschen</source>
+        <comment>body</comment>
+        <translation>Entfernt alle Einträge der Chronik; Ihre Bilder und Projekte selbst bleiben erhalten.</translation>
+    </message>
+    <message>
         <source>tooltip Historyview verlassen</source>
         <translation>Verlauf schließen</translation>
+    </message>
+    <message>
+        <source>tooltip Historyview verlassen</source>
+        <comment>body</comment>
+        <translation>Schließt das Fenster der Chronik.</translation>
     </message>
     <message>
         <source>tooltip Histoyview ImageButton</source>
@@ -16229,8 +16809,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Kombinieren abbrechen</translation>
     </message>
     <message>
+        <source>Kombinieren abbrechen</source>
+        <comment>body</comment>
+        <translation>Schließt das Fenster, ohne eine neue Voreinstellung anzulegen.</translation>
+    </message>
+    <message>
         <source>Kombinieren ausführen</source>
         <translation>Kombinieren ausführen</translation>
+    </message>
+    <message>
+        <source>Kombinieren ausführen</source>
+        <comment>body</comment>
+        <translation>Legt aus den Filtern beider Voreinstellungen eine neue an, die in der Voreinstellungsliste erscheint.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -16241,8 +16831,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Voreinstellung A</translation>
     </message>
     <message>
+        <source>PostProcessing Preset A</source>
+        <comment>body</comment>
+        <translation>Wählen Sie die erste Voreinstellung, deren Filter in die Kombination eingehen.</translation>
+    </message>
+    <message>
         <source>PostProcessing Preset B</source>
         <translation>Voreinstellung B</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset B</source>
+        <comment>body</comment>
+        <translation>Wählen Sie die zweite Voreinstellung, deren Filter in die Kombination eingehen.</translation>
     </message>
     <message>
         <source>Vergeben sie einen Namen:</source>
@@ -16257,12 +16857,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Erste Voreinstellung der Kombination</translation>
     </message>
     <message>
+        <source>tooltip Preset Groupbox A</source>
+        <comment>body</comment>
+        <translation>Ihr Bild mit der ersten Voreinstellung.</translation>
+    </message>
+    <message>
         <source>tooltip Preset Groupbox B</source>
         <translation>Zweite Voreinstellung der Kombination</translation>
     </message>
     <message>
+        <source>tooltip Preset Groupbox B</source>
+        <comment>body</comment>
+        <translation>Ihr Bild mit der zweiten Voreinstellung.</translation>
+    </message>
+    <message>
         <source>tooltip Preset Groupbox Result</source>
         <translation>Ergebnis der Kombination</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox Result</source>
+        <comment>body</comment>
+        <translation>Ihr Bild mit beiden Voreinstellungen zusammen, so wie die neue Voreinstellung es zeigen wird.</translation>
     </message>
 </context>
 <context>
@@ -16605,6 +17220,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <source>tooltip StatistikWindow verlassen</source>
         <translation>Statistik schließen</translation>
     </message>
+    <message>
+        <source>tooltip StatistikWindow verlassen</source>
+        <comment>body</comment>
+        <translation>Schließt das Fenster mit der Nutzungsstatistik.</translation>
+    </message>
 </context>
 <context>
     <name>HDRStyleSelectWindow</name>
@@ -16621,16 +17241,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbe der Oberfläche</translation>
     </message>
     <message>
+        <source>Tooltip ColorLabel</source>
+        <comment>body</comment>
+        <translation>Der Grundton, in dem Fenster, Docks und Bedienelemente gezeichnet werden.</translation>
+    </message>
+    <message>
         <source>Tooltip ColorSelectLabel</source>
         <translation>Farbe der Oberfläche wählen</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorSelectLabel</source>
+        <comment>body</comment>
+        <translation>Ein Klick öffnet die Farbwahl für den Grundton der Oberfläche.</translation>
     </message>
     <message>
         <source>Tooltip helles Design</source>
         <translation>Helle Oberfläche</translation>
     </message>
     <message>
+        <source>Tooltip helles Design</source>
+        <comment>body</comment>
+        <translation>Zeichnet die Oberfläche hell mit dunkler Schrift statt dunkel mit heller Schrift.</translation>
+    </message>
+    <message>
         <source>Tooltip rundes Design</source>
         <translation>Abgerundete Bedienelemente</translation>
+    </message>
+    <message>
+        <source>Tooltip rundes Design</source>
+        <comment>body</comment>
+        <translation>Zeichnet Knöpfe und Felder mit abgerundeten Ecken.</translation>
     </message>
     <message>
         <source>Verwerfen</source>
@@ -16649,8 +17289,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Änderungen des Stils verwerfen</translation>
     </message>
     <message>
+        <source>tooltip Verwerfen</source>
+        <comment>body</comment>
+        <translation>Schließt das Fenster; die Oberfläche behält ihr bisheriges Aussehen.</translation>
+    </message>
+    <message>
         <source>tooltip Übernehmen</source>
         <translation>Stil übernehmen</translation>
+    </message>
+    <message>
+        <source>tooltip Übernehmen</source>
+        <comment>body</comment>
+        <translation>Übernimmt Farbe und Form für die ganze Oberfläche und merkt sie sich für die nächsten Starts.</translation>
     </message>
     <message>
         <source>Übernehmen</source>
@@ -16686,6 +17336,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>Tooltip TMStyleButtonPreset auswählen</source>
         <translation>Diesen HDR-Stil wählen</translation>
+    </message>
+    <message>
+        <source>Tooltip TMStyleButtonPreset auswählen</source>
+        <comment>body</comment>
+        <translation>Übernimmt diesen HDR-Stil für das Bild und schließt die Auswahl.</translation>
     </message>
     <message>
         <source>Welchen HDR-Stil bevorzugen Sie?</source>

@@ -44,40 +44,90 @@
         <translation>Split: enlargement left, original right</translation>
     </message>
     <message>
+        <source>tooltip Super Resolution Compare Window Display Mode0</source>
+        <comment>body</comment>
+        <translation>A dividing line splits the view; drag it to compare the enlargement and the original at the same place.</translation>
+    </message>
+    <message>
         <source>tooltip Super Resolution Compare Window Display Mode1</source>
         <translation>Split: original left, enlargement right</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode1</source>
+        <comment>body</comment>
+        <translation>A dividing line splits the view with the sides swapped; drag it to compare both at the same place.</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode2</source>
         <translation>Side by side: enlargement left, original right</translation>
     </message>
     <message>
+        <source>tooltip Super Resolution Compare Window Display Mode2</source>
+        <comment>body</comment>
+        <translation>Shows the same part of the picture twice side by side, enlarged on the left and the original on the right.</translation>
+    </message>
+    <message>
         <source>tooltip Super Resolution Compare Window Display Mode3</source>
         <translation>Side by side: original left, enlargement right</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode3</source>
+        <comment>body</comment>
+        <translation>Shows the same part of the picture twice side by side, the original on the left and enlarged on the right.</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Quality Mode</source>
         <translation>Smooth (bilinear) display</translation>
     </message>
     <message>
+        <source>tooltip Super Resolution Compare Window Quality Mode</source>
+        <comment>body</comment>
+        <translation>Smooths the display when zoomed; when off you see the single pixels. The saved enlargement does not change.</translation>
+    </message>
+    <message>
         <source>tooltip Super Resolution Compare Window Radar</source>
         <translation>Overview of the whole image</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Radar</source>
+        <comment>body</comment>
+        <translation>Shows a small overview in which a frame marks the part of the picture you are looking at.</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom</source>
         <translation>Magnifier</translation>
     </message>
     <message>
+        <source>tooltip Super Resolution Compare Window Zoom</source>
+        <comment>body</comment>
+        <translation>Shows a magnifier while you move the mouse, enlarging the place under the pointer.</translation>
+    </message>
+    <message>
         <source>tooltip Super Resolution Compare Window Zoom Strength</source>
         <translation>Magnification (arrow keys)</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Strength</source>
+        <comment>body</comment>
+        <translation>How strongly the magnifier enlarges; the arrow keys change it while you look too.</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
         <translation>Magnifier around the cursor</translation>
     </message>
     <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
+        <comment>body</comment>
+        <translation>The magnifier lies over the pointer, its centre on the enlarged place.</translation>
+    </message>
+    <message>
         <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
         <translation>Magnifier beside the cursor</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
+        <comment>body</comment>
+        <translation>The magnifier stands beside the pointer, so that it does not hide the place beneath.</translation>
     </message>
     <message>
         <source>Zoom Strength 0</source>
@@ -138,12 +188,22 @@
         <translation>Discard the enlargement; nothing is saved</translation>
     </message>
     <message>
+        <source>tooltip Compare Window Discard FAMILY_Vexo</source>
+        <comment>body</comment>
+        <translation>Closes the comparison and throws the calculated enlargement away; Escape does the same.</translation>
+    </message>
+    <message>
         <source>Compare Window Accept FAMILY_Vexo</source>
         <translation>Accept</translation>
     </message>
     <message>
         <source>tooltip Compare Window Accept FAMILY_Vexo</source>
         <translation>Accept the enlargement and save it (Enter)</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Accept FAMILY_Vexo</source>
+        <comment>body</comment>
+        <translation>Closes the comparison and lets the program save the enlargement; the Enter key does the same.</translation>
     </message>
 </context>
 <context>
@@ -168,32 +228,72 @@
         <translation>Vertical split line: before on the left, after on the right</translation>
     </message>
     <message>
+        <source>tooltip Compare Window Vertikal</source>
+        <comment>body</comment>
+        <translation>Splits the comparison with a vertical line that you move with the mouse.</translation>
+    </message>
+    <message>
         <source>tooltip Compare Window Horizontal</source>
         <translation>Horizontal split line: before above, after below</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Horizontal</source>
+        <comment>body</comment>
+        <translation>Splits the comparison with a horizontal line that you move with the mouse.</translation>
     </message>
     <message>
         <source>tooltip Compare Window Diagonal1</source>
         <translation>Diagonal split line from top right to bottom left</translation>
     </message>
     <message>
+        <source>tooltip Compare Window Diagonal1</source>
+        <comment>body</comment>
+        <translation>Splits the comparison with a slanting line from the top right to the bottom left corner, which you move with the mouse.</translation>
+    </message>
+    <message>
         <source>tooltip Compare Window Diagonal2</source>
         <translation>Diagonal split line from top left to bottom right</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal2</source>
+        <comment>body</comment>
+        <translation>Splits the comparison with a slanting line from the top left to the bottom right corner, which you move with the mouse.</translation>
     </message>
     <message>
         <source>tooltip Compare Window Buffer Flip</source>
         <translation>Swap the sides of before and after</translation>
     </message>
     <message>
+        <source>tooltip Compare Window Buffer Flip</source>
+        <comment>body</comment>
+        <translation>Swaps on which side of the dividing line the before and after pictures stand.</translation>
+    </message>
+    <message>
         <source>tooltip Compare Window Luminance Toggle</source>
         <translation>Luminance marking on or off</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Toggle</source>
+        <comment>body</comment>
+        <translation>Marks places in the comparison by their brightness, so that you see where shadows and highlights change.</translation>
     </message>
     <message>
         <source>tooltip Compare Window Luminance Mode</source>
         <translation>Marks luminances near the thresholds, between them or outside them</translation>
     </message>
     <message>
+        <source>tooltip Compare Window Luminance Mode</source>
+        <comment>body</comment>
+        <translation>Chooses which places are marked: near the thresholds, between them or outside them.</translation>
+    </message>
+    <message>
         <source>tooltip Compare Window Luminance Thresholds</source>
         <translation>Lower and upper luminance threshold: drag the markers, double-click resets</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Thresholds</source>
+        <comment>body</comment>
+        <translation>The two markers set the brightness range the marking asks about.</translation>
     </message>
 </context>
 <context>
@@ -262,12 +362,27 @@
         <translation>Shape of the selected area: from diamond through ellipse to rectangle</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Exponent</source>
+        <comment>body</comment>
+        <translation>Shapes the selected area: to the left it becomes a diamond, in the middle an ellipse, to the right a rectangle.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Sharpness</source>
         <translation>Edge of the selected area: soft to sharp</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Sharpness</source>
+        <comment>body</comment>
+        <translation>Sets how softly the effect fades out at the edge of the selected area: gradually to the left, with a hard edge to the right.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Intensity</source>
         <translation>Strength of the effect in the selected area</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Intensity</source>
+        <comment>body</comment>
+        <translation>How strongly the effect acts in the selected area, from not at all to fully.</translation>
     </message>
 </context>
 <context>
@@ -285,52 +400,117 @@
         <translation>Delete all areas of this effect</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Reset</source>
+        <comment>body</comment>
+        <translation>Removes every area of this effect; it then acts on the whole picture again.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Add Positive</source>
         <translation>Add an area in which the effect acts</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Add Positive</source>
+        <comment>body</comment>
+        <translation>Places a new area in the picture in which the effect acts; drag it into place and size.</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Add Negative</source>
         <translation>Add an area in which the effect is taken back</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Add Negative</source>
+        <comment>body</comment>
+        <translation>Places a new area in the picture in which the effect does not act; drag it into place and size.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Invert Selected</source>
         <translation>Invert the selected area (adding or subtracting)</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Invert Selected</source>
+        <comment>body</comment>
+        <translation>Turns the selected area from one in which the effect acts into one in which it does not, and back.</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Duplicate Selected</source>
         <translation>Duplicate the selected area</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Duplicate Selected</source>
+        <comment>body</comment>
+        <translation>Makes a copy of the selected area with the same shape and strength, which you then move.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Delete Selected</source>
         <translation>Delete the selected area</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Delete Selected</source>
+        <comment>body</comment>
+        <translation>Removes the selected area; the effect acts there again as it did without it.</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Invert All</source>
         <translation>Invert all areas</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Invert All</source>
+        <comment>body</comment>
+        <translation>Reverses every area of this effect: where it acted it no longer acts, and the other way round.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Display Geometries None</source>
         <translation>Show the markers only</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries None</source>
+        <comment>body</comment>
+        <translation>Hides the areas and shows only their handles, so that you see the effect in the picture.</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Display Geometries Single</source>
         <translation>Show the selected area in the picture</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Display Geometries Single</source>
+        <comment>body</comment>
+        <translation>Draws only the selected area, with its soft edge, into the picture.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Display Geometries All</source>
         <translation>Show all areas in the picture</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries All</source>
+        <comment>body</comment>
+        <translation>Draws every area of this effect, with their soft edges, into the picture.</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Select Next Geometry</source>
         <translation>Select the next area</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Select Next Geometry</source>
+        <comment>body</comment>
+        <translation>Selects the next area of this effect, to edit it.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Select Previous Geometry</source>
         <translation>Select the previous area</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Select Previous Geometry</source>
+        <comment>body</comment>
+        <translation>Selects the previous area of this effect, to edit it.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Beenden</source>
         <translation>Close the editor; the areas are already applied</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Beenden</source>
+        <comment>body</comment>
+        <translation>Closes the window; the areas stay as you placed them.</translation>
     </message>
 </context>
 <context>
@@ -436,48 +616,108 @@
         <translation>Reset the selection to the format's default</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Reset Aspect Ratio</source>
+        <comment>body</comment>
+        <translation>Sets the frame to the largest area the chosen aspect ratio allows in the picture.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Aspect Ratio</source>
         <translation>Aspect ratio of the crop</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio</source>
+        <comment>body</comment>
+        <translation>Picks a fixed aspect ratio such as 3:2 or 16:9 that the frame keeps while you drag it, or a free or your own one.</translation>
     </message>
     <message>
         <source>tooltip Crop Window Aspect Ratio Value A</source>
         <translation>Own ratio: width</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Aspect Ratio Value A</source>
+        <comment>body</comment>
+        <translation>The width of your own aspect ratio, such as 5 for 5:4.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Aspect Ratio Value B</source>
         <translation>Own ratio: height</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio Value B</source>
+        <comment>body</comment>
+        <translation>The height of your own aspect ratio, such as 4 for 5:4.</translation>
     </message>
     <message>
         <source>tooltip Crop Window Center Crop</source>
         <translation>Crop from the centre: opposite edges move along</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Center Crop</source>
+        <comment>body</comment>
+        <translation>When on, the frame's centre stays in place while you drag: you pull one edge and the opposite one follows.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Helplines None</source>
         <translation>No guides</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines None</source>
+        <comment>body</comment>
+        <translation>Shows the frame without guides.</translation>
     </message>
     <message>
         <source>tooltip Crop Window Helplines GoldenerSchnitt</source>
         <translation>Golden section guides</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Helplines GoldenerSchnitt</source>
+        <comment>body</comment>
+        <translation>Divides the frame by the golden section, about 5:3; place the subject's main lines on the guides.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Helplines Drittel</source>
         <translation>Rule of thirds guides</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines Drittel</source>
+        <comment>body</comment>
+        <translation>Divides the frame into thirds; place the horizon and the main subject on the lines or where they cross.</translation>
     </message>
     <message>
         <source>tooltip Crop Window Helplines GoldenSpiral</source>
         <translation>Golden spiral</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral</source>
+        <comment>body</comment>
+        <translation>Draws a golden spiral into the frame; the main subject looks balanced at its inner end.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Center Marking</source>
         <translation>Mark the centre</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Center Marking</source>
+        <comment>body</comment>
+        <translation>Draws a cross at the centre of the frame, to line the subject up with.</translation>
     </message>
     <message>
         <source>tooltip Crop Window Helplines GoldenSpiral FlipX</source>
         <translation>Mirror the spiral horizontally</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral FlipX</source>
+        <comment>body</comment>
+        <translation>Mirrors the golden spiral from left to right, so that its centre lies on the other side.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Helplines GoldenSpiral FlipY</source>
         <translation>Mirror the spiral vertically</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral FlipY</source>
+        <comment>body</comment>
+        <translation>Mirrors the golden spiral from top to bottom, so that its centre lies on the other side.</translation>
     </message>
 </context>
 <context>
@@ -497,6 +737,11 @@
     <message>
         <source>tooltip Crop Window Image Crop Size</source>
         <translation>Size of the crop in pixels</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Image Crop Size</source>
+        <comment>body</comment>
+        <translation>Width and height of the crop in pixels of the original.</translation>
     </message>
 </context>
 <context>
@@ -522,20 +767,45 @@
         <translation>Reset crop, format and guides</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Reset</source>
+        <comment>body</comment>
+        <translation>Removes the frame and sets the aspect ratio and guides back to their starting values.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Speichern</source>
         <translation>Take the crop and save</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Speichern</source>
+        <comment>body</comment>
+        <translation>Crops the picture to the chosen part and saves the result.</translation>
     </message>
     <message>
         <source>tooltip Crop Window Exposure Series Übernehmen</source>
         <translation>Crop every image of the series to the selection</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Exposure Series Übernehmen</source>
+        <comment>body</comment>
+        <translation>Every picture of the loaded series is cut to the frame; available only once a frame has been drawn.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Abbrechen</source>
         <translation>Close without cropping</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Abbrechen</source>
+        <comment>body</comment>
+        <translation>Closes the window; the picture stays as it was.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Exposure Series Abbrechen</source>
         <translation>Leave the series as it is</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Exposure Series Abbrechen</source>
+        <comment>body</comment>
+        <translation>Closes the window without cropping any picture of the series.</translation>
     </message>
 </context>
 <context>
@@ -549,28 +819,63 @@
         <translation>Subtitle in the picture</translation>
     </message>
     <message>
+        <source>tooltip Crop Window SubTitle</source>
+        <comment>body</comment>
+        <translation>The text the program writes into the crop as a subtitle; when empty the picture stays without text.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Background</source>
         <translation>Darkened box behind the text</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Background</source>
+        <comment>body</comment>
+        <translation>Puts a darkened box behind the subtitle, so that it stays readable on bright parts of the picture.</translation>
     </message>
     <message>
         <source>tooltip Crop Window Font Small</source>
         <translation>Small text</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Font Small</source>
+        <comment>body</comment>
+        <translation>Writes the subtitle in small letters.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Font Normal</source>
         <translation>Medium text</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Normal</source>
+        <comment>body</comment>
+        <translation>Writes the subtitle in medium letters.</translation>
     </message>
     <message>
         <source>tooltip Crop Window Font Large</source>
         <translation>Large text</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Font Large</source>
+        <comment>body</comment>
+        <translation>Writes the subtitle in large letters.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Position Bottom</source>
         <translation>Text at the bottom</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Position Bottom</source>
+        <comment>body</comment>
+        <translation>Puts the subtitle at the bottom edge of the crop.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Position Top</source>
         <translation>Text at the top</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Position Top</source>
+        <comment>body</comment>
+        <translation>Puts the subtitle at the top edge of the crop.</translation>
     </message>
 </context>
 <context>
@@ -588,8 +893,18 @@
         <translation>Opens this overview in the web browser.</translation>
     </message>
     <message>
+        <source>Tooltip im Browser öffnen</source>
+        <comment>body</comment>
+        <translation>Opens the overview as a page in the web browser, where you can search or print it.</translation>
+    </message>
+    <message>
         <source>Shortcut Window verlassen</source>
         <translation>Close the window</translation>
+    </message>
+    <message>
+        <source>Shortcut Window verlassen</source>
+        <comment>body</comment>
+        <translation>Closes the overview of keyboard shortcuts.</translation>
     </message>
     <message>
         <source>im Browser öffnen</source>
@@ -1055,12 +1370,22 @@
         <translation>Shows this window at every start of the program.</translation>
     </message>
     <message>
+        <source>tooltip Checkbox immer anzeigen</source>
+        <comment>body</comment>
+        <translation>When off, the program opens without this window.</translation>
+    </message>
+    <message>
         <source>Schließen</source>
         <translation>Close</translation>
     </message>
     <message>
         <source>Welcome verlassen</source>
         <translation>Close the window</translation>
+    </message>
+    <message>
+        <source>Welcome verlassen</source>
+        <comment>body</comment>
+        <translation>Closes the welcome window; it appears again at the next start while "Always show this window" is ticked.</translation>
     </message>
 </context>
 <context>
@@ -1120,6 +1445,11 @@
     <message>
         <source>Für diese Ausgabe ist keine Homepage eingestellt.</source>
         <translation>No homepage is set for this edition.</translation>
+    </message>
+    <message>
+        <source>Für diese Ausgabe ist keine Homepage eingestellt.</source>
+        <comment>body</comment>
+        <translation>Whoever distributes the program can store an address in its settings; this entry then opens it.</translation>
     </message>
     <message>
         <source>Es konnte nicht geprüft werden, ob eine neue Version verfügbar ist.</source>
@@ -2155,6 +2485,11 @@
     <message>
         <source>About verlassen</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>About verlassen</source>
+        <comment>body</comment>
+        <translation>Closes the window with the version, licence and libraries used.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3416,6 +3751,11 @@
         <translation>The text size of the report.</translation>
     </message>
     <message>
+        <source>tooltip BenchnarkWindow TextSize Combobox</source>
+        <comment>body</comment>
+        <translation>Makes the report's lettering larger or smaller.</translation>
+    </message>
+    <message>
         <source>textgröße: klein</source>
         <translation>Text size: small</translation>
     </message>
@@ -3438,6 +3778,11 @@
     <message>
         <source>tooltip BenchnarkWindow verlassen</source>
         <translation>Ends the benchmark and closes the window.</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow verlassen</source>
+        <comment>body</comment>
+        <translation>A benchmark still running is stopped; its result then does not count.</translation>
     </message>
 </context>
 <context>
@@ -4618,20 +4963,45 @@
         <translation>Reset the view</translation>
     </message>
     <message>
+        <source>tooltip Panoramaview reset</source>
+        <comment>body</comment>
+        <translation>Sets the viewing direction and zoom back to the start.</translation>
+    </message>
+    <message>
         <source>tooltip Panoramaview MouseVertikalInvert</source>
         <translation>Invert the vertical mouse direction</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseVertikalInvert</source>
+        <comment>body</comment>
+        <translation>Reverses the direction in which the view tilts when you drag the mouse up or down.</translation>
     </message>
     <message>
         <source>tooltip Panoramaview MouseHorizontalInvert</source>
         <translation>Invert the horizontal mouse direction</translation>
     </message>
     <message>
+        <source>tooltip Panoramaview MouseHorizontalInvert</source>
+        <comment>body</comment>
+        <translation>Reverses the direction in which the view turns when you drag the mouse left or right.</translation>
+    </message>
+    <message>
         <source>tooltip Panoramaview automatic</source>
         <translation>Automatic tour</translation>
     </message>
     <message>
+        <source>tooltip Panoramaview automatic</source>
+        <comment>body</comment>
+        <translation>The view turns slowly round the panorama by itself until you drag the mouse.</translation>
+    </message>
+    <message>
         <source>tooltip Panoramaview verlassen</source>
         <translation>Close the panorama viewer</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview verlassen</source>
+        <comment>body</comment>
+        <translation>Closes the panorama view and returns to the picture.</translation>
     </message>
 </context>
 <context>
@@ -4761,8 +5131,18 @@
         <translation>Magnification of the image view</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window Zoom</source>
+        <comment>body</comment>
+        <translation>Enlarges the view, so that you can hit small spots.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window Show Variation</source>
         <translation>Shows the detail map, in which dust and blemishes stand out</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Variation</source>
+        <comment>body</comment>
+        <translation>Shows a map of the fine changes in brightness instead of the picture, in which dust and spots stand out clearly.</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Variation Intensity</source>
@@ -4773,52 +5153,117 @@
         <translation>Shows the image with or without the corrections</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window Stencil Active</source>
+        <comment>body</comment>
+        <translation>Switches between the picture with and without the corrections, so that you can compare.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window Show Sources</source>
         <translation>Shows the source circles of all corrections</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Sources</source>
+        <comment>body</comment>
+        <translation>Draws, for every correction, the circle of the place it takes its picture from.</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Qualities</source>
         <translation>Quality and search range of the automatic source search</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window Qualities</source>
+        <comment>body</comment>
+        <translation>Higher levels search farther and more thoroughly for the matching part and take longer.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window New Stencil</source>
         <translation>Click into the image to place a new correction</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil</source>
+        <comment>body</comment>
+        <translation>A click on a spot or scratch places a circle there, which the program covers with a matching part from around it.</translation>
     </message>
     <message>
         <source>tooltip Stencil Window New Stencil Size</source>
         <translation>Size of new corrections</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window New Stencil Size</source>
+        <comment>body</comment>
+        <translation>The diameter newly placed corrections get; choose it slightly larger than the spots.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window Recalc All</source>
         <translation>Searches the sources of all corrections again</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Recalc All</source>
+        <comment>body</comment>
+        <translation>The program searches again for the best-fitting part of the picture for every correction.</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Delete All</source>
         <translation>Deletes all corrections</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window Delete All</source>
+        <comment>body</comment>
+        <translation>Removes every correction of this picture.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window Stencil Size</source>
         <translation>Size of the selected correction</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Size</source>
+        <comment>body</comment>
+        <translation>Changes the diameter of the selected correction.</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Best Match</source>
         <translation>Searches the source of the selected correction again</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window Best Match</source>
+        <comment>body</comment>
+        <translation>The program searches again for the part of the picture that fits the selected correction best, and covers the spot with it.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window Delete</source>
         <translation>Deletes the selected correction</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete</source>
+        <comment>body</comment>
+        <translation>Removes the selected correction; the spot beneath shows again.</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Export</source>
         <translation>Saves the corrections into a file</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window Export</source>
+        <comment>body</comment>
+        <translation>Writes the corrections placed to a file, for instance for further pictures with the same sensor spots.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window Import</source>
         <translation>Loads corrections from a file</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window Import</source>
+        <comment>body</comment>
+        <translation>Places the corrections of a file you saved earlier into this picture.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window Finish</source>
         <translation>Takes over the corrections and closes the window</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Finish</source>
+        <comment>body</comment>
+        <translation>The corrections act from now on in the picture and in every result you save.</translation>
     </message>
 </context>
 <context>
@@ -5184,12 +5629,27 @@
         <translation>Add a colour layer (at most 10)</translation>
     </message>
     <message>
+        <source>tooltip Color Adjust Window Add Layer</source>
+        <comment>body</comment>
+        <translation>Adds a new colour layer, which moves a chosen colour of the picture to another.</translation>
+    </message>
+    <message>
         <source>tooltip Color Adjust Window Save Layer Settings</source>
         <translation>Save every layer to a file</translation>
     </message>
     <message>
+        <source>tooltip Color Adjust Window Save Layer Settings</source>
+        <comment>body</comment>
+        <translation>Writes every colour layer with its settings to a file, to apply them to other pictures.</translation>
+    </message>
+    <message>
         <source>tooltip Color Adjust Window Load Layer Settings</source>
         <translation>Load layers from a file</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Load Layer Settings</source>
+        <comment>body</comment>
+        <translation>Replaces the colour layers with those of a file you saved earlier.</translation>
     </message>
     <message>
         <source>Layer löschen</source>
@@ -5243,8 +5703,18 @@
         <translation>Click or drag to move the visible part</translation>
     </message>
     <message>
+        <source>tooltip Color Adjust Window Radar Control</source>
+        <comment>body</comment>
+        <translation>The overview shows the whole picture; the frame is the part the view shows.</translation>
+    </message>
+    <message>
         <source>tooltip Color Adjust Window 1-Zu-1 Zoom</source>
         <translation>Show the image at actual size</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window 1-Zu-1 Zoom</source>
+        <comment>body</comment>
+        <translation>Shows the picture at 100 %: one picture pixel on one screen pixel.</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -5253,6 +5723,11 @@
     <message>
         <source>tooltip Color Adjust Window Zoom</source>
         <translation>Magnification of the image view</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Zoom</source>
+        <comment>body</comment>
+        <translation>Enlarges or reduces the view of the picture.</translation>
     </message>
 </context>
 <context>
@@ -5266,12 +5741,27 @@
         <translation>Histogram of the result</translation>
     </message>
     <message>
+        <source>tooltip Color Adjust Window Histogramm</source>
+        <comment>body</comment>
+        <translation>How the result's brightness and colours are spread, with every colour layer.</translation>
+    </message>
+    <message>
         <source>tooltip Color Adjust Window Mouse Pos Color RGB</source>
         <translation>Colour under the mouse pointer (RGB)</translation>
     </message>
     <message>
+        <source>tooltip Color Adjust Window Mouse Pos Color RGB</source>
+        <comment>body</comment>
+        <translation>Red, green and blue value of the pixel under the mouse pointer.</translation>
+    </message>
+    <message>
         <source>tooltip Color Adjust Window Mouse Pos Color HSL</source>
         <translation>Colour under the mouse pointer (HSL)</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Mouse Pos Color HSL</source>
+        <comment>body</comment>
+        <translation>Hue, saturation and lightness of the pixel under the mouse pointer.</translation>
     </message>
 </context>
 <context>
@@ -5285,16 +5775,36 @@
         <translation>Settings of the image view</translation>
     </message>
     <message>
+        <source>tooltip Color Adjust Window Display Controls</source>
+        <comment>body</comment>
+        <translation>How the view shows the picture: real-time updating and the colours of the masks.</translation>
+    </message>
+    <message>
         <source>tooltip Color Adjust Window Realtime Update</source>
         <translation>Recompute the result while dragging on the colour ring</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Realtime Update</source>
+        <comment>body</comment>
+        <translation>When on, you see the effect while dragging; when off, only on letting go, which is smoother on large pictures.</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Modified Mask Color</source>
         <translation>Colour of the mask of changed areas</translation>
     </message>
     <message>
+        <source>tooltip Color Adjust Window Modified Mask Color</source>
+        <comment>body</comment>
+        <translation>The colour in which the mask shows where the colour layers change the picture.</translation>
+    </message>
+    <message>
         <source>tooltip Color Adjust Window Pickable Mask Color</source>
         <translation>Show areas that cannot be picked in white instead of black</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pickable Mask Color</source>
+        <comment>body</comment>
+        <translation>The mask shows the areas whose colour cannot be picked in white instead of black, so that they stand out on dark pictures.</translation>
     </message>
 </context>
 <context>
@@ -5306,6 +5816,11 @@
     <message>
         <source>tooltip Color Adjust Window Close</source>
         <translation>Close the colour module and keep the result</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Close</source>
+        <comment>body</comment>
+        <translation>Closes the colour module; its colour layers keep acting in the picture and in every result.</translation>
     </message>
 </context>
 <context>
@@ -15338,6 +15853,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Show only this maker's cameras.</translation>
     </message>
     <message>
+        <source>Tooltip Hersteller wählen</source>
+        <comment>body</comment>
+        <translation>Shows only the cameras of the chosen maker, so that you find your model faster.</translation>
+    </message>
+    <message>
         <source>alle Hersteller</source>
         <translation>all makers</translation>
     </message>
@@ -15350,12 +15870,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Opens this list in the web browser.</translation>
     </message>
     <message>
+        <source>Tooltip Rawformat im Browser öffnen</source>
+        <comment>body</comment>
+        <translation>Opens the list as a page in the web browser, where you can search or print it.</translation>
+    </message>
+    <message>
         <source>Schließen</source>
         <translation>Close</translation>
     </message>
     <message>
         <source>Rawformat Window verlassen</source>
         <translation>Close the window.</translation>
+    </message>
+    <message>
+        <source>Rawformat Window verlassen</source>
+        <comment>body</comment>
+        <translation>Closes the list of cameras whose RAW files the program opens.</translation>
     </message>
     <message>
         <source>Rawformat Title</source>
@@ -15393,6 +15923,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip LineEdit Clear Button</source>
         <translation>Clear the entry</translation>
+    </message>
+    <message>
+        <source>tooltip LineEdit Clear Button</source>
+        <comment>body</comment>
+        <translation>Deletes the text of this field.</translation>
     </message>
 </context>
 <context>
@@ -15574,6 +16109,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Close window</translation>
     </message>
     <message>
+        <source>Fenster schließen</source>
+        <comment>body</comment>
+        <translation>Closes the choice; the filter keeps its previous gradient.</translation>
+    </message>
+    <message>
         <source>Schließen</source>
         <translation>Close</translation>
     </message>
@@ -15584,6 +16124,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>Tooltip GradientButtonPreset auswählen</source>
         <translation>Use this gradient</translation>
+    </message>
+    <message>
+        <source>Tooltip GradientButtonPreset auswählen</source>
+        <comment>body</comment>
+        <translation>Takes this gradient for the filter and closes the choice.</translation>
     </message>
 </context>
 <context>
@@ -15609,8 +16154,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>This grain is chosen</translation>
     </message>
     <message>
+        <source>Tooltip GrainDefaultButton aktiv auswählen</source>
+        <comment>body</comment>
+        <translation>This grain is on the picture now; choose another to replace it.</translation>
+    </message>
+    <message>
         <source>Tooltip GrainDefaultButton inaktiv auswählen</source>
         <translation>Choose this grain</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton inaktiv auswählen</source>
+        <comment>body</comment>
+        <translation>Takes this grain for the picture.</translation>
     </message>
 </context>
 <context>
@@ -15664,8 +16219,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Show only the entries of the last days</translation>
     </message>
     <message>
+        <source>Tooltip History Daysback</source>
+        <comment>body</comment>
+        <translation>Hides the entries older than the chosen number of days.</translation>
+    </message>
+    <message>
         <source>Tooltip Historyview Suchfilter</source>
         <translation>Filter the entries by name</translation>
+    </message>
+    <message>
+        <source>Tooltip Historyview Suchfilter</source>
+        <comment>body</comment>
+        <translation>Shows only entries whose name contains the text you enter.</translation>
     </message>
     <message>
         <source>Wollen Sie alle History Einträge endgültig löschen?</source>
@@ -15716,12 +16281,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Keep the history automatically</translation>
     </message>
     <message>
+        <source>tooltip History automatisch</source>
+        <comment>body</comment>
+        <translation>When on, the program enters every picture opened and project saved into the history by itself.</translation>
+    </message>
+    <message>
         <source>tooltip History löschen</source>
         <translation>Delete all history entries</translation>
     </message>
     <message>
+        <source>tooltip History löschen</source>
+        <comment>body</comment>
+        <translation>Removes every entry of the history; your pictures and projects themselves are kept.</translation>
+    </message>
+    <message>
         <source>tooltip Historyview verlassen</source>
         <translation>Close the history</translation>
+    </message>
+    <message>
+        <source>tooltip Historyview verlassen</source>
+        <comment>body</comment>
+        <translation>Closes the history window.</translation>
     </message>
     <message>
         <source>tooltip Histoyview ImageButton</source>
@@ -16229,8 +16809,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Cancel combining</translation>
     </message>
     <message>
+        <source>Kombinieren abbrechen</source>
+        <comment>body</comment>
+        <translation>Closes the window without making a new preset.</translation>
+    </message>
+    <message>
         <source>Kombinieren ausführen</source>
         <translation>Combine now</translation>
+    </message>
+    <message>
+        <source>Kombinieren ausführen</source>
+        <comment>body</comment>
+        <translation>Makes a new preset from the filters of both presets, which appears in the list of presets.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -16241,8 +16831,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Preset A</translation>
     </message>
     <message>
+        <source>PostProcessing Preset A</source>
+        <comment>body</comment>
+        <translation>Choose the first preset whose filters go into the combination.</translation>
+    </message>
+    <message>
         <source>PostProcessing Preset B</source>
         <translation>Preset B</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset B</source>
+        <comment>body</comment>
+        <translation>Choose the second preset whose filters go into the combination.</translation>
     </message>
     <message>
         <source>Vergeben sie einen Namen:</source>
@@ -16257,12 +16857,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>First preset of the combination</translation>
     </message>
     <message>
+        <source>tooltip Preset Groupbox A</source>
+        <comment>body</comment>
+        <translation>Your picture with the first preset.</translation>
+    </message>
+    <message>
         <source>tooltip Preset Groupbox B</source>
         <translation>Second preset of the combination</translation>
     </message>
     <message>
+        <source>tooltip Preset Groupbox B</source>
+        <comment>body</comment>
+        <translation>Your picture with the second preset.</translation>
+    </message>
+    <message>
         <source>tooltip Preset Groupbox Result</source>
         <translation>Result of the combination</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox Result</source>
+        <comment>body</comment>
+        <translation>Your picture with both presets together, as the new preset will show it.</translation>
     </message>
 </context>
 <context>
@@ -16605,6 +17220,11 @@ The sharpness of every frame is listed in %9</translation>
         <source>tooltip StatistikWindow verlassen</source>
         <translation>Close the statistics</translation>
     </message>
+    <message>
+        <source>tooltip StatistikWindow verlassen</source>
+        <comment>body</comment>
+        <translation>Closes the window with the usage statistics.</translation>
+    </message>
 </context>
 <context>
     <name>HDRStyleSelectWindow</name>
@@ -16621,16 +17241,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour of the interface</translation>
     </message>
     <message>
+        <source>Tooltip ColorLabel</source>
+        <comment>body</comment>
+        <translation>The base tone in which windows, docks and controls are drawn.</translation>
+    </message>
+    <message>
         <source>Tooltip ColorSelectLabel</source>
         <translation>Choose the colour of the interface</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorSelectLabel</source>
+        <comment>body</comment>
+        <translation>A click opens the colour picker for the interface's base tone.</translation>
     </message>
     <message>
         <source>Tooltip helles Design</source>
         <translation>Light interface</translation>
     </message>
     <message>
+        <source>Tooltip helles Design</source>
+        <comment>body</comment>
+        <translation>Draws the interface light with dark lettering instead of dark with light lettering.</translation>
+    </message>
+    <message>
         <source>Tooltip rundes Design</source>
         <translation>Rounded controls</translation>
+    </message>
+    <message>
+        <source>Tooltip rundes Design</source>
+        <comment>body</comment>
+        <translation>Draws buttons and fields with rounded corners.</translation>
     </message>
     <message>
         <source>Verwerfen</source>
@@ -16649,8 +17289,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Discard the style changes</translation>
     </message>
     <message>
+        <source>tooltip Verwerfen</source>
+        <comment>body</comment>
+        <translation>Closes the window; the interface keeps its previous look.</translation>
+    </message>
+    <message>
         <source>tooltip Übernehmen</source>
         <translation>Apply the style</translation>
+    </message>
+    <message>
+        <source>tooltip Übernehmen</source>
+        <comment>body</comment>
+        <translation>Applies the colour and form to the whole interface and keeps them for the next starts.</translation>
     </message>
     <message>
         <source>Übernehmen</source>
@@ -16686,6 +17336,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>Tooltip TMStyleButtonPreset auswählen</source>
         <translation>Choose this HDR style</translation>
+    </message>
+    <message>
+        <source>Tooltip TMStyleButtonPreset auswählen</source>
+        <comment>body</comment>
+        <translation>Takes this HDR style for the picture and closes the choice.</translation>
     </message>
     <message>
         <source>Welchen HDR-Stil bevorzugen Sie?</source>

@@ -44,40 +44,90 @@
         <translation>Partagé : agrandissement à gauche, original à droite</translation>
     </message>
     <message>
+        <source>tooltip Super Resolution Compare Window Display Mode0</source>
+        <comment>body</comment>
+        <translation>Une ligne de séparation partage la vue ; tirez-la pour comparer l'agrandissement et l'original au même endroit.</translation>
+    </message>
+    <message>
         <source>tooltip Super Resolution Compare Window Display Mode1</source>
         <translation>Partagé : original à gauche, agrandissement à droite</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode1</source>
+        <comment>body</comment>
+        <translation>Une ligne de séparation partage la vue, côtés inversés ; tirez-la pour comparer les deux au même endroit.</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode2</source>
         <translation>Côte à côte : agrandissement à gauche, original à droite</translation>
     </message>
     <message>
+        <source>tooltip Super Resolution Compare Window Display Mode2</source>
+        <comment>body</comment>
+        <translation>Montre deux fois la même partie de l'image côte à côte, agrandie à gauche et l'original à droite.</translation>
+    </message>
+    <message>
         <source>tooltip Super Resolution Compare Window Display Mode3</source>
         <translation>Côte à côte : original à gauche, agrandissement à droite</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode3</source>
+        <comment>body</comment>
+        <translation>Montre deux fois la même partie de l'image côte à côte, l'original à gauche et agrandie à droite.</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Quality Mode</source>
         <translation>Affichage lissé (bilinéaire)</translation>
     </message>
     <message>
+        <source>tooltip Super Resolution Compare Window Quality Mode</source>
+        <comment>body</comment>
+        <translation>Lisse l'affichage au zoom ; désactivé, vous voyez les pixels un à un. L'agrandissement enregistré ne change pas.</translation>
+    </message>
+    <message>
         <source>tooltip Super Resolution Compare Window Radar</source>
         <translation>Vue d'ensemble de l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Radar</source>
+        <comment>body</comment>
+        <translation>Affiche un petit aperçu dans lequel un cadre indique la partie de l'image que vous regardez.</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom</source>
         <translation>Loupe</translation>
     </message>
     <message>
+        <source>tooltip Super Resolution Compare Window Zoom</source>
+        <comment>body</comment>
+        <translation>Affiche une loupe quand vous déplacez la souris, qui agrandit l'endroit sous le pointeur.</translation>
+    </message>
+    <message>
         <source>tooltip Super Resolution Compare Window Zoom Strength</source>
         <translation>Grossissement de la loupe (touches fléchées)</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Strength</source>
+        <comment>body</comment>
+        <translation>Le grossissement de la loupe ; les touches fléchées le modifient aussi pendant que vous regardez.</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
         <translation>Loupe autour du curseur</translation>
     </message>
     <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
+        <comment>body</comment>
+        <translation>La loupe est posée sur le pointeur, son centre sur l'endroit agrandi.</translation>
+    </message>
+    <message>
         <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
         <translation>Loupe à côté du curseur</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
+        <comment>body</comment>
+        <translation>La loupe se tient à côté du pointeur, pour ne pas masquer l'endroit dessous.</translation>
     </message>
     <message>
         <source>Zoom Strength 0</source>
@@ -138,12 +188,22 @@
         <translation>Abandonner l'agrandissement ; rien n'est enregistré</translation>
     </message>
     <message>
+        <source>tooltip Compare Window Discard FAMILY_Vexo</source>
+        <comment>body</comment>
+        <translation>Ferme la comparaison et abandonne l'agrandissement calculé ; Échap fait de même.</translation>
+    </message>
+    <message>
         <source>Compare Window Accept FAMILY_Vexo</source>
         <translation>Accepter</translation>
     </message>
     <message>
         <source>tooltip Compare Window Accept FAMILY_Vexo</source>
         <translation>Accepter l'agrandissement et l'enregistrer (Entrée)</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Accept FAMILY_Vexo</source>
+        <comment>body</comment>
+        <translation>Ferme la comparaison et laisse le programme enregistrer l'agrandissement ; la touche Entrée fait de même.</translation>
     </message>
 </context>
 <context>
@@ -168,32 +228,72 @@
         <translation>Ligne de séparation verticale : avant à gauche, après à droite</translation>
     </message>
     <message>
+        <source>tooltip Compare Window Vertikal</source>
+        <comment>body</comment>
+        <translation>Partage la comparaison par une ligne verticale que vous déplacez à la souris.</translation>
+    </message>
+    <message>
         <source>tooltip Compare Window Horizontal</source>
         <translation>Ligne de séparation horizontale : avant en haut, après en bas</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Horizontal</source>
+        <comment>body</comment>
+        <translation>Partage la comparaison par une ligne horizontale que vous déplacez à la souris.</translation>
     </message>
     <message>
         <source>tooltip Compare Window Diagonal1</source>
         <translation>Ligne de séparation diagonale du haut à droite vers le bas à gauche</translation>
     </message>
     <message>
+        <source>tooltip Compare Window Diagonal1</source>
+        <comment>body</comment>
+        <translation>Partage la comparaison par une ligne oblique du coin supérieur droit au coin inférieur gauche, que vous déplacez à la souris.</translation>
+    </message>
+    <message>
         <source>tooltip Compare Window Diagonal2</source>
         <translation>Ligne de séparation diagonale du haut à gauche vers le bas à droite</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal2</source>
+        <comment>body</comment>
+        <translation>Partage la comparaison par une ligne oblique du coin supérieur gauche au coin inférieur droit, que vous déplacez à la souris.</translation>
     </message>
     <message>
         <source>tooltip Compare Window Buffer Flip</source>
         <translation>Échanger les côtés avant et après</translation>
     </message>
     <message>
+        <source>tooltip Compare Window Buffer Flip</source>
+        <comment>body</comment>
+        <translation>Inverse de quel côté de la ligne de séparation se trouvent les images avant et après.</translation>
+    </message>
+    <message>
         <source>tooltip Compare Window Luminance Toggle</source>
         <translation>Marquage de luminance activé ou désactivé</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Toggle</source>
+        <comment>body</comment>
+        <translation>Signale dans la comparaison les endroits selon leur luminosité, pour que vous voyiez où les ombres et les hautes lumières changent.</translation>
     </message>
     <message>
         <source>tooltip Compare Window Luminance Mode</source>
         <translation>Marque les luminances proches des seuils, entre eux ou en dehors</translation>
     </message>
     <message>
+        <source>tooltip Compare Window Luminance Mode</source>
+        <comment>body</comment>
+        <translation>Choisit quels endroits sont signalés : près des seuils, entre eux ou en dehors.</translation>
+    </message>
+    <message>
         <source>tooltip Compare Window Luminance Thresholds</source>
         <translation>Seuils de luminance inférieur et supérieur : faites glisser les repères, double-clic pour réinitialiser</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Thresholds</source>
+        <comment>body</comment>
+        <translation>Les deux repères fixent la plage de luminosité sur laquelle porte le marquage.</translation>
     </message>
 </context>
 <context>
@@ -262,12 +362,27 @@
         <translation>Forme de la zone choisie : du losange au rectangle en passant par l'ellipse</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Exponent</source>
+        <comment>body</comment>
+        <translation>Façonne la zone choisie : à gauche elle devient un losange, au milieu une ellipse, à droite un rectangle.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Sharpness</source>
         <translation>Bord de la zone choisie : doux à net</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Sharpness</source>
+        <comment>body</comment>
+        <translation>Détermine avec quelle douceur l'effet s'estompe au bord de la zone choisie : progressivement à gauche, avec un bord net à droite.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Intensity</source>
         <translation>Intensité de l'effet dans la zone choisie</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Intensity</source>
+        <comment>body</comment>
+        <translation>La force avec laquelle l'effet agit dans la zone choisie, de pas du tout à pleinement.</translation>
     </message>
 </context>
 <context>
@@ -285,52 +400,117 @@
         <translation>Supprimer toutes les zones de cet effet</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Reset</source>
+        <comment>body</comment>
+        <translation>Supprime toutes les zones de cet effet ; il agit alors de nouveau sur toute l'image.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Add Positive</source>
         <translation>Ajouter une zone où l'effet agit</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Add Positive</source>
+        <comment>body</comment>
+        <translation>Place dans l'image une nouvelle zone où l'effet agit ; tirez-la à sa place et à sa taille.</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Add Negative</source>
         <translation>Ajouter une zone où l'effet est retiré</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Add Negative</source>
+        <comment>body</comment>
+        <translation>Place dans l'image une nouvelle zone où l'effet n'agit pas ; tirez-la à sa place et à sa taille.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Invert Selected</source>
         <translation>Inverser la zone choisie (ajout ou retrait)</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Invert Selected</source>
+        <comment>body</comment>
+        <translation>Transforme la zone choisie, où l'effet agit, en une zone où il n'agit pas, et inversement.</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Duplicate Selected</source>
         <translation>Dupliquer la zone choisie</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Duplicate Selected</source>
+        <comment>body</comment>
+        <translation>Crée une copie de la zone choisie, de même forme et de même force, que vous déplacez ensuite.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Delete Selected</source>
         <translation>Supprimer la zone choisie</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Delete Selected</source>
+        <comment>body</comment>
+        <translation>Supprime la zone choisie ; l'effet y agit de nouveau comme sans elle.</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Invert All</source>
         <translation>Inverser toutes les zones</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Invert All</source>
+        <comment>body</comment>
+        <translation>Inverse chaque zone de cet effet : là où il agissait, il n'agit plus, et inversement.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Display Geometries None</source>
         <translation>Afficher seulement les repères</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries None</source>
+        <comment>body</comment>
+        <translation>Masque les zones et n'affiche que leurs poignées, pour que vous voyiez l'effet dans l'image.</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Display Geometries Single</source>
         <translation>Afficher la zone choisie dans l'image</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Display Geometries Single</source>
+        <comment>body</comment>
+        <translation>Trace seulement la zone choisie, avec son bord doux, dans l'image.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Display Geometries All</source>
         <translation>Afficher toutes les zones dans l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries All</source>
+        <comment>body</comment>
+        <translation>Trace toutes les zones de cet effet, avec leurs bords doux, dans l'image.</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Select Next Geometry</source>
         <translation>Choisir la zone suivante</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Select Next Geometry</source>
+        <comment>body</comment>
+        <translation>Sélectionne la zone suivante de cet effet, pour la modifier.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Select Previous Geometry</source>
         <translation>Choisir la zone précédente</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Select Previous Geometry</source>
+        <comment>body</comment>
+        <translation>Sélectionne la zone précédente de cet effet, pour la modifier.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Beenden</source>
         <translation>Fermer l'éditeur ; les zones sont déjà appliquées</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Beenden</source>
+        <comment>body</comment>
+        <translation>Ferme la fenêtre ; les zones restent telles que vous les avez placées.</translation>
     </message>
 </context>
 <context>
@@ -436,48 +616,108 @@
         <translation>Rétablir la sélection par défaut du format</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Reset Aspect Ratio</source>
+        <comment>body</comment>
+        <translation>Règle le cadre sur la plus grande surface que le rapport d'aspect choisi permet dans l'image.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Aspect Ratio</source>
         <translation>Rapport d'aspect du recadrage</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio</source>
+        <comment>body</comment>
+        <translation>Choisit un rapport d'aspect fixe comme 3:2 ou 16:9 que le cadre garde quand vous le tirez, ou un rapport libre ou personnel.</translation>
     </message>
     <message>
         <source>tooltip Crop Window Aspect Ratio Value A</source>
         <translation>Rapport personnel : largeur</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Aspect Ratio Value A</source>
+        <comment>body</comment>
+        <translation>La largeur de votre propre rapport d'aspect, par exemple 5 pour 5:4.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Aspect Ratio Value B</source>
         <translation>Rapport personnel : hauteur</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio Value B</source>
+        <comment>body</comment>
+        <translation>La hauteur de votre propre rapport d'aspect, par exemple 4 pour 5:4.</translation>
     </message>
     <message>
         <source>tooltip Crop Window Center Crop</source>
         <translation>Recadrer depuis le centre : les bords opposés suivent</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Center Crop</source>
+        <comment>body</comment>
+        <translation>Activé, le centre du cadre reste en place quand vous tirez : vous tirez un bord et le bord opposé suit.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Helplines None</source>
         <translation>Aucun guide</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines None</source>
+        <comment>body</comment>
+        <translation>Affiche le cadre sans repères.</translation>
     </message>
     <message>
         <source>tooltip Crop Window Helplines GoldenerSchnitt</source>
         <translation>Guides du nombre d'or</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Helplines GoldenerSchnitt</source>
+        <comment>body</comment>
+        <translation>Divise le cadre selon le nombre d'or, environ 5:3 ; placez les lignes principales du sujet sur les repères.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Helplines Drittel</source>
         <translation>Guides des tiers</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines Drittel</source>
+        <comment>body</comment>
+        <translation>Divise le cadre en tiers ; placez l'horizon et le sujet principal sur les lignes ou à leurs croisements.</translation>
     </message>
     <message>
         <source>tooltip Crop Window Helplines GoldenSpiral</source>
         <translation>Spirale d'or</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral</source>
+        <comment>body</comment>
+        <translation>Trace une spirale d'or dans le cadre ; le sujet principal paraît équilibré à son extrémité intérieure.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Center Marking</source>
         <translation>Marquer le centre</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Center Marking</source>
+        <comment>body</comment>
+        <translation>Trace une croix au centre du cadre, pour y aligner le sujet.</translation>
     </message>
     <message>
         <source>tooltip Crop Window Helplines GoldenSpiral FlipX</source>
         <translation>Inverser la spirale horizontalement</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral FlipX</source>
+        <comment>body</comment>
+        <translation>Retourne la spirale d'or de gauche à droite, pour que son centre soit de l'autre côté.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Helplines GoldenSpiral FlipY</source>
         <translation>Inverser la spirale verticalement</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral FlipY</source>
+        <comment>body</comment>
+        <translation>Retourne la spirale d'or de haut en bas, pour que son centre soit de l'autre côté.</translation>
     </message>
 </context>
 <context>
@@ -497,6 +737,11 @@
     <message>
         <source>tooltip Crop Window Image Crop Size</source>
         <translation>Taille du recadrage en pixels</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Image Crop Size</source>
+        <comment>body</comment>
+        <translation>Largeur et hauteur du recadrage en pixels de l'original.</translation>
     </message>
 </context>
 <context>
@@ -522,20 +767,45 @@
         <translation>Réinitialiser recadrage, format et guides</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Reset</source>
+        <comment>body</comment>
+        <translation>Retire le cadre et remet le rapport d'aspect et les repères à leurs valeurs de départ.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Speichern</source>
         <translation>Prendre le recadrage et enregistrer</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Speichern</source>
+        <comment>body</comment>
+        <translation>Recadre l'image sur la partie choisie et enregistre le résultat.</translation>
     </message>
     <message>
         <source>tooltip Crop Window Exposure Series Übernehmen</source>
         <translation>Recadrer toutes les images de la série</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Exposure Series Übernehmen</source>
+        <comment>body</comment>
+        <translation>Chaque image de la série chargée est coupée au cadre ; disponible seulement une fois un cadre tracé.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Abbrechen</source>
         <translation>Fermer sans recadrer</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Abbrechen</source>
+        <comment>body</comment>
+        <translation>Ferme la fenêtre ; l'image reste telle qu'elle était.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Exposure Series Abbrechen</source>
         <translation>Laisser la série inchangée</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Exposure Series Abbrechen</source>
+        <comment>body</comment>
+        <translation>Ferme la fenêtre sans recadrer aucune image de la série.</translation>
     </message>
 </context>
 <context>
@@ -549,28 +819,63 @@
         <translation>Sous-titre dans l'image</translation>
     </message>
     <message>
+        <source>tooltip Crop Window SubTitle</source>
+        <comment>body</comment>
+        <translation>Le texte que le programme écrit dans le recadrage comme sous-titre ; vide, l'image reste sans texte.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Background</source>
         <translation>Cadre assombri derrière le texte</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Background</source>
+        <comment>body</comment>
+        <translation>Place un cadre assombri derrière le sous-titre, pour qu'il reste lisible sur les parties claires de l'image.</translation>
     </message>
     <message>
         <source>tooltip Crop Window Font Small</source>
         <translation>Petit texte</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Font Small</source>
+        <comment>body</comment>
+        <translation>Écrit le sous-titre en petits caractères.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Font Normal</source>
         <translation>Texte moyen</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Normal</source>
+        <comment>body</comment>
+        <translation>Écrit le sous-titre en caractères moyens.</translation>
     </message>
     <message>
         <source>tooltip Crop Window Font Large</source>
         <translation>Grand texte</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Font Large</source>
+        <comment>body</comment>
+        <translation>Écrit le sous-titre en grands caractères.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Position Bottom</source>
         <translation>Texte en bas</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Position Bottom</source>
+        <comment>body</comment>
+        <translation>Place le sous-titre au bord inférieur du recadrage.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Position Top</source>
         <translation>Texte en haut</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Position Top</source>
+        <comment>body</comment>
+        <translation>Place le sous-titre au bord supérieur du recadrage.</translation>
     </message>
 </context>
 <context>
@@ -588,8 +893,18 @@
         <translation>Ouvre cet aperçu dans le navigateur web.</translation>
     </message>
     <message>
+        <source>Tooltip im Browser öffnen</source>
+        <comment>body</comment>
+        <translation>Ouvre l'aperçu comme page dans le navigateur web, où vous pouvez le parcourir ou l'imprimer.</translation>
+    </message>
+    <message>
         <source>Shortcut Window verlassen</source>
         <translation>Fermer la fenêtre</translation>
+    </message>
+    <message>
+        <source>Shortcut Window verlassen</source>
+        <comment>body</comment>
+        <translation>Ferme l'aperçu des raccourcis clavier.</translation>
     </message>
     <message>
         <source>im Browser öffnen</source>
@@ -1055,12 +1370,22 @@
         <translation>Affiche cette fenêtre à chaque démarrage du programme.</translation>
     </message>
     <message>
+        <source>tooltip Checkbox immer anzeigen</source>
+        <comment>body</comment>
+        <translation>Désactivé, le programme s'ouvre sans cette fenêtre.</translation>
+    </message>
+    <message>
         <source>Schließen</source>
         <translation>Fermer</translation>
     </message>
     <message>
         <source>Welcome verlassen</source>
         <translation>Fermer la fenêtre</translation>
+    </message>
+    <message>
+        <source>Welcome verlassen</source>
+        <comment>body</comment>
+        <translation>Ferme la fenêtre de bienvenue ; elle réapparaît au prochain démarrage tant que « Toujours afficher cette fenêtre » est coché.</translation>
     </message>
 </context>
 <context>
@@ -1120,6 +1445,11 @@
     <message>
         <source>Für diese Ausgabe ist keine Homepage eingestellt.</source>
         <translation>Aucun site web n'est défini pour cette édition.</translation>
+    </message>
+    <message>
+        <source>Für diese Ausgabe ist keine Homepage eingestellt.</source>
+        <comment>body</comment>
+        <translation>Celui qui distribue le programme peut inscrire une adresse dans ses réglages ; cette entrée l'ouvre alors.</translation>
     </message>
     <message>
         <source>Es konnte nicht geprüft werden, ob eine neue Version verfügbar ist.</source>
@@ -2155,6 +2485,11 @@
     <message>
         <source>About verlassen</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>About verlassen</source>
+        <comment>body</comment>
+        <translation>Ferme la fenêtre de version, de licence et des bibliothèques utilisées.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3416,6 +3751,11 @@
         <translation>La taille du texte du rapport.</translation>
     </message>
     <message>
+        <source>tooltip BenchnarkWindow TextSize Combobox</source>
+        <comment>body</comment>
+        <translation>Agrandit ou réduit le texte du rapport.</translation>
+    </message>
+    <message>
         <source>textgröße: klein</source>
         <translation>Taille du texte : petite</translation>
     </message>
@@ -3438,6 +3778,11 @@
     <message>
         <source>tooltip BenchnarkWindow verlassen</source>
         <translation>Termine le banc d’essai et ferme la fenêtre.</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow verlassen</source>
+        <comment>body</comment>
+        <translation>Un test de performance en cours est interrompu ; son résultat ne compte alors pas.</translation>
     </message>
 </context>
 <context>
@@ -4618,20 +4963,45 @@
         <translation>Réinitialiser la vue</translation>
     </message>
     <message>
+        <source>tooltip Panoramaview reset</source>
+        <comment>body</comment>
+        <translation>Remet la direction du regard et le zoom au départ.</translation>
+    </message>
+    <message>
         <source>tooltip Panoramaview MouseVertikalInvert</source>
         <translation>Inverser le sens vertical de la souris</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseVertikalInvert</source>
+        <comment>body</comment>
+        <translation>Inverse le sens dans lequel la vue s'incline quand vous tirez la souris vers le haut ou le bas.</translation>
     </message>
     <message>
         <source>tooltip Panoramaview MouseHorizontalInvert</source>
         <translation>Inverser le sens horizontal de la souris</translation>
     </message>
     <message>
+        <source>tooltip Panoramaview MouseHorizontalInvert</source>
+        <comment>body</comment>
+        <translation>Inverse le sens dans lequel la vue tourne quand vous tirez la souris à gauche ou à droite.</translation>
+    </message>
+    <message>
         <source>tooltip Panoramaview automatic</source>
         <translation>Visite automatique</translation>
     </message>
     <message>
+        <source>tooltip Panoramaview automatic</source>
+        <comment>body</comment>
+        <translation>La vue tourne lentement d'elle-même autour du panorama jusqu'à ce que vous tiriez la souris.</translation>
+    </message>
+    <message>
         <source>tooltip Panoramaview verlassen</source>
         <translation>Fermer la visionneuse de panorama</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview verlassen</source>
+        <comment>body</comment>
+        <translation>Ferme la vue panoramique et revient à l'image.</translation>
     </message>
 </context>
 <context>
@@ -4761,8 +5131,18 @@
         <translation>Agrandissement de la vue</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window Zoom</source>
+        <comment>body</comment>
+        <translation>Agrandit la vue, pour que vous puissiez atteindre les petites taches.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window Show Variation</source>
         <translation>Affiche la carte des détails, où poussières et taches ressortent</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Variation</source>
+        <comment>body</comment>
+        <translation>Affiche à la place de l'image une carte des fines variations de luminosité, où la poussière et les taches ressortent nettement.</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Variation Intensity</source>
@@ -4773,52 +5153,117 @@
         <translation>Affiche l'image avec ou sans les corrections</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window Stencil Active</source>
+        <comment>body</comment>
+        <translation>Bascule entre l'image avec et sans les corrections, pour que vous puissiez comparer.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window Show Sources</source>
         <translation>Affiche les cercles source de toutes les corrections</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Sources</source>
+        <comment>body</comment>
+        <translation>Trace, pour chaque correction, le cercle de l'endroit d'où elle prend son image.</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Qualities</source>
         <translation>Qualité et portée de la recherche automatique de la source</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window Qualities</source>
+        <comment>body</comment>
+        <translation>Les niveaux élevés cherchent plus loin et plus soigneusement la partie qui convient et calculent plus longtemps.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window New Stencil</source>
         <translation>Cliquez dans l'image pour placer une nouvelle correction</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil</source>
+        <comment>body</comment>
+        <translation>Un clic sur une tache ou une rayure y place un cercle, que le programme couvre avec une partie voisine qui convient.</translation>
     </message>
     <message>
         <source>tooltip Stencil Window New Stencil Size</source>
         <translation>Taille des nouvelles corrections</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window New Stencil Size</source>
+        <comment>body</comment>
+        <translation>Le diamètre que prennent les nouvelles corrections ; choisissez-le un peu plus grand que les taches.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window Recalc All</source>
         <translation>Recherche à nouveau les sources de toutes les corrections</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Recalc All</source>
+        <comment>body</comment>
+        <translation>Le programme cherche de nouveau, pour chaque correction, la partie de l'image qui convient le mieux.</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Delete All</source>
         <translation>Supprime toutes les corrections</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window Delete All</source>
+        <comment>body</comment>
+        <translation>Supprime toutes les corrections de cette image.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window Stencil Size</source>
         <translation>Taille de la correction sélectionnée</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Size</source>
+        <comment>body</comment>
+        <translation>Modifie le diamètre de la correction choisie.</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Best Match</source>
         <translation>Recherche à nouveau la source de la correction sélectionnée</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window Best Match</source>
+        <comment>body</comment>
+        <translation>Le programme cherche de nouveau la partie de l'image qui convient le mieux à la correction choisie et en couvre la tache.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window Delete</source>
         <translation>Supprime la correction sélectionnée</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete</source>
+        <comment>body</comment>
+        <translation>Supprime la correction choisie ; la tache dessous réapparaît.</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Export</source>
         <translation>Enregistre les corrections dans un fichier</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window Export</source>
+        <comment>body</comment>
+        <translation>Écrit les corrections placées dans un fichier, par exemple pour d'autres images avec les mêmes taches de capteur.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window Import</source>
         <translation>Charge des corrections depuis un fichier</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window Import</source>
+        <comment>body</comment>
+        <translation>Place dans cette image les corrections d'un fichier enregistré auparavant.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window Finish</source>
         <translation>Reprend les corrections et ferme la fenêtre</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Finish</source>
+        <comment>body</comment>
+        <translation>Les corrections agissent désormais dans l'image et dans chaque résultat que vous enregistrez.</translation>
     </message>
 </context>
 <context>
@@ -5184,12 +5629,27 @@
         <translation>Ajouter un calque de couleur (10 au plus)</translation>
     </message>
     <message>
+        <source>tooltip Color Adjust Window Add Layer</source>
+        <comment>body</comment>
+        <translation>Ajoute un nouveau calque de couleur, qui déplace une couleur choisie de l'image vers une autre.</translation>
+    </message>
+    <message>
         <source>tooltip Color Adjust Window Save Layer Settings</source>
         <translation>Enregistrer tous les calques dans un fichier</translation>
     </message>
     <message>
+        <source>tooltip Color Adjust Window Save Layer Settings</source>
+        <comment>body</comment>
+        <translation>Écrit tous les calques de couleur avec leurs réglages dans un fichier, pour les appliquer à d'autres images.</translation>
+    </message>
+    <message>
         <source>tooltip Color Adjust Window Load Layer Settings</source>
         <translation>Charger des calques depuis un fichier</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Load Layer Settings</source>
+        <comment>body</comment>
+        <translation>Remplace les calques de couleur par ceux d'un fichier enregistré auparavant.</translation>
     </message>
     <message>
         <source>Layer löschen</source>
@@ -5243,8 +5703,18 @@
         <translation>Cliquer ou faire glisser pour déplacer la partie visible</translation>
     </message>
     <message>
+        <source>tooltip Color Adjust Window Radar Control</source>
+        <comment>body</comment>
+        <translation>L'aperçu montre toute l'image ; le cadre est la partie que montre la vue.</translation>
+    </message>
+    <message>
         <source>tooltip Color Adjust Window 1-Zu-1 Zoom</source>
         <translation>Afficher l'image en taille réelle</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window 1-Zu-1 Zoom</source>
+        <comment>body</comment>
+        <translation>Affiche l'image à 100 % : un pixel de l'image sur un pixel de l'écran.</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -5253,6 +5723,11 @@
     <message>
         <source>tooltip Color Adjust Window Zoom</source>
         <translation>Agrandissement de la vue</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Zoom</source>
+        <comment>body</comment>
+        <translation>Agrandit ou réduit la vue de l'image.</translation>
     </message>
 </context>
 <context>
@@ -5266,12 +5741,27 @@
         <translation>Histogramme du résultat</translation>
     </message>
     <message>
+        <source>tooltip Color Adjust Window Histogramm</source>
+        <comment>body</comment>
+        <translation>Répartition de la luminosité et des couleurs du résultat, avec tous les calques de couleur.</translation>
+    </message>
+    <message>
         <source>tooltip Color Adjust Window Mouse Pos Color RGB</source>
         <translation>Couleur sous le pointeur (RVB)</translation>
     </message>
     <message>
+        <source>tooltip Color Adjust Window Mouse Pos Color RGB</source>
+        <comment>body</comment>
+        <translation>Valeurs de rouge, de vert et de bleu du pixel sous le pointeur de la souris.</translation>
+    </message>
+    <message>
         <source>tooltip Color Adjust Window Mouse Pos Color HSL</source>
         <translation>Couleur sous le pointeur (TSL)</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Mouse Pos Color HSL</source>
+        <comment>body</comment>
+        <translation>Teinte, saturation et luminosité du pixel sous le pointeur de la souris.</translation>
     </message>
 </context>
 <context>
@@ -5285,16 +5775,36 @@
         <translation>Réglages de la vue</translation>
     </message>
     <message>
+        <source>tooltip Color Adjust Window Display Controls</source>
+        <comment>body</comment>
+        <translation>Comment la vue montre l'image : mise à jour en temps réel et couleurs des masques.</translation>
+    </message>
+    <message>
         <source>tooltip Color Adjust Window Realtime Update</source>
         <translation>Recalculer le résultat pendant le glissement sur l'anneau</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Realtime Update</source>
+        <comment>body</comment>
+        <translation>Activé, vous voyez l'effet pendant le glissement ; désactivé, seulement au relâchement, ce qui est plus fluide sur les grandes images.</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Modified Mask Color</source>
         <translation>Couleur du masque des zones modifiées</translation>
     </message>
     <message>
+        <source>tooltip Color Adjust Window Modified Mask Color</source>
+        <comment>body</comment>
+        <translation>La couleur dans laquelle le masque montre où les calques de couleur modifient l'image.</translation>
+    </message>
+    <message>
         <source>tooltip Color Adjust Window Pickable Mask Color</source>
         <translation>Afficher en blanc plutôt qu'en noir les zones non prélevables</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pickable Mask Color</source>
+        <comment>body</comment>
+        <translation>Le masque montre en blanc au lieu de noir les zones dont la couleur ne peut pas être prélevée, pour qu'elles ressortent sur les images sombres.</translation>
     </message>
 </context>
 <context>
@@ -5306,6 +5816,11 @@
     <message>
         <source>tooltip Color Adjust Window Close</source>
         <translation>Fermer le module couleur et garder le résultat</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Close</source>
+        <comment>body</comment>
+        <translation>Ferme le module couleur ; ses calques de couleur continuent d'agir dans l'image et dans chaque résultat.</translation>
     </message>
 </context>
 <context>
@@ -15338,6 +15853,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>N'afficher que les appareils de ce fabricant.</translation>
     </message>
     <message>
+        <source>Tooltip Hersteller wählen</source>
+        <comment>body</comment>
+        <translation>N'affiche que les appareils du fabricant choisi, pour que vous trouviez votre modèle plus vite.</translation>
+    </message>
+    <message>
         <source>alle Hersteller</source>
         <translation>tous les fabricants</translation>
     </message>
@@ -15350,12 +15870,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Ouvre cette liste dans le navigateur web.</translation>
     </message>
     <message>
+        <source>Tooltip Rawformat im Browser öffnen</source>
+        <comment>body</comment>
+        <translation>Ouvre la liste comme page dans le navigateur web, où vous pouvez la parcourir ou l'imprimer.</translation>
+    </message>
+    <message>
         <source>Schließen</source>
         <translation>Fermer</translation>
     </message>
     <message>
         <source>Rawformat Window verlassen</source>
         <translation>Fermer la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Rawformat Window verlassen</source>
+        <comment>body</comment>
+        <translation>Ferme la liste des appareils dont le programme ouvre les fichiers RAW.</translation>
     </message>
     <message>
         <source>Rawformat Title</source>
@@ -15393,6 +15923,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip LineEdit Clear Button</source>
         <translation>Effacer la saisie</translation>
+    </message>
+    <message>
+        <source>tooltip LineEdit Clear Button</source>
+        <comment>body</comment>
+        <translation>Efface le texte de ce champ.</translation>
     </message>
 </context>
 <context>
@@ -15574,6 +16109,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Fermer la fenêtre</translation>
     </message>
     <message>
+        <source>Fenster schließen</source>
+        <comment>body</comment>
+        <translation>Ferme le choix ; le filtre garde son dégradé précédent.</translation>
+    </message>
+    <message>
         <source>Schließen</source>
         <translation>Fermer</translation>
     </message>
@@ -15584,6 +16124,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>Tooltip GradientButtonPreset auswählen</source>
         <translation>Utiliser ce dégradé</translation>
+    </message>
+    <message>
+        <source>Tooltip GradientButtonPreset auswählen</source>
+        <comment>body</comment>
+        <translation>Reprend ce dégradé pour le filtre et ferme le choix.</translation>
     </message>
 </context>
 <context>
@@ -15609,8 +16154,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Ce grain est choisi</translation>
     </message>
     <message>
+        <source>Tooltip GrainDefaultButton aktiv auswählen</source>
+        <comment>body</comment>
+        <translation>Ce grain est actuellement sur l'image ; choisissez-en un autre pour le remplacer.</translation>
+    </message>
+    <message>
         <source>Tooltip GrainDefaultButton inaktiv auswählen</source>
         <translation>Choisir ce grain</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton inaktiv auswählen</source>
+        <comment>body</comment>
+        <translation>Reprend ce grain pour l'image.</translation>
     </message>
 </context>
 <context>
@@ -15664,8 +16219,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>N'afficher que les entrées des derniers jours</translation>
     </message>
     <message>
+        <source>Tooltip History Daysback</source>
+        <comment>body</comment>
+        <translation>Masque les entrées plus anciennes que le nombre de jours choisi.</translation>
+    </message>
+    <message>
         <source>Tooltip Historyview Suchfilter</source>
         <translation>Filtrer les entrées par nom</translation>
+    </message>
+    <message>
+        <source>Tooltip Historyview Suchfilter</source>
+        <comment>body</comment>
+        <translation>N'affiche que les entrées dont le nom contient le texte saisi.</translation>
     </message>
     <message>
         <source>Wollen Sie alle History Einträge endgültig löschen?</source>
@@ -15716,12 +16281,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Tenir l'historique automatiquement</translation>
     </message>
     <message>
+        <source>tooltip History automatisch</source>
+        <comment>body</comment>
+        <translation>Activé, le programme inscrit de lui-même dans l'historique chaque image ouverte et chaque projet enregistré.</translation>
+    </message>
+    <message>
         <source>tooltip History löschen</source>
         <translation>Supprimer toutes les entrées de l'historique</translation>
     </message>
     <message>
+        <source>tooltip History löschen</source>
+        <comment>body</comment>
+        <translation>Supprime toutes les entrées de l'historique ; vos images et projets eux-mêmes sont conservés.</translation>
+    </message>
+    <message>
         <source>tooltip Historyview verlassen</source>
         <translation>Fermer l'historique</translation>
+    </message>
+    <message>
+        <source>tooltip Historyview verlassen</source>
+        <comment>body</comment>
+        <translation>Ferme la fenêtre de l'historique.</translation>
     </message>
     <message>
         <source>tooltip Histoyview ImageButton</source>
@@ -16229,8 +16809,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Annuler la combinaison</translation>
     </message>
     <message>
+        <source>Kombinieren abbrechen</source>
+        <comment>body</comment>
+        <translation>Ferme la fenêtre sans créer de nouveau préréglage.</translation>
+    </message>
+    <message>
         <source>Kombinieren ausführen</source>
         <translation>Combiner maintenant</translation>
+    </message>
+    <message>
+        <source>Kombinieren ausführen</source>
+        <comment>body</comment>
+        <translation>Crée à partir des filtres des deux préréglages un nouveau préréglage, qui apparaît dans la liste des préréglages.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -16241,8 +16831,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Préréglage A</translation>
     </message>
     <message>
+        <source>PostProcessing Preset A</source>
+        <comment>body</comment>
+        <translation>Choisissez le premier préréglage dont les filtres entrent dans la combinaison.</translation>
+    </message>
+    <message>
         <source>PostProcessing Preset B</source>
         <translation>Préréglage B</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset B</source>
+        <comment>body</comment>
+        <translation>Choisissez le second préréglage dont les filtres entrent dans la combinaison.</translation>
     </message>
     <message>
         <source>Vergeben sie einen Namen:</source>
@@ -16257,12 +16857,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Premier préréglage de la combinaison</translation>
     </message>
     <message>
+        <source>tooltip Preset Groupbox A</source>
+        <comment>body</comment>
+        <translation>Votre image avec le premier préréglage.</translation>
+    </message>
+    <message>
         <source>tooltip Preset Groupbox B</source>
         <translation>Second préréglage de la combinaison</translation>
     </message>
     <message>
+        <source>tooltip Preset Groupbox B</source>
+        <comment>body</comment>
+        <translation>Votre image avec le second préréglage.</translation>
+    </message>
+    <message>
         <source>tooltip Preset Groupbox Result</source>
         <translation>Résultat de la combinaison</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox Result</source>
+        <comment>body</comment>
+        <translation>Votre image avec les deux préréglages réunis, telle que le nouveau préréglage la montrera.</translation>
     </message>
 </context>
 <context>
@@ -16605,6 +17220,11 @@ La netteté de chaque image est listée dans %9</translation>
         <source>tooltip StatistikWindow verlassen</source>
         <translation>Fermer les statistiques</translation>
     </message>
+    <message>
+        <source>tooltip StatistikWindow verlassen</source>
+        <comment>body</comment>
+        <translation>Ferme la fenêtre des statistiques d'utilisation.</translation>
+    </message>
 </context>
 <context>
     <name>HDRStyleSelectWindow</name>
@@ -16621,16 +17241,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Couleur de l'interface</translation>
     </message>
     <message>
+        <source>Tooltip ColorLabel</source>
+        <comment>body</comment>
+        <translation>Le ton de base dans lequel sont dessinés les fenêtres, les panneaux et les commandes.</translation>
+    </message>
+    <message>
         <source>Tooltip ColorSelectLabel</source>
         <translation>Choisir la couleur de l'interface</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorSelectLabel</source>
+        <comment>body</comment>
+        <translation>Un clic ouvre le sélecteur de couleur pour le ton de base de l'interface.</translation>
     </message>
     <message>
         <source>Tooltip helles Design</source>
         <translation>Interface claire</translation>
     </message>
     <message>
+        <source>Tooltip helles Design</source>
+        <comment>body</comment>
+        <translation>Dessine l'interface claire avec un texte sombre au lieu de sombre avec un texte clair.</translation>
+    </message>
+    <message>
         <source>Tooltip rundes Design</source>
         <translation>Commandes arrondies</translation>
+    </message>
+    <message>
+        <source>Tooltip rundes Design</source>
+        <comment>body</comment>
+        <translation>Dessine les boutons et les champs avec des coins arrondis.</translation>
     </message>
     <message>
         <source>Verwerfen</source>
@@ -16649,8 +17289,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Abandonner les modifications du style</translation>
     </message>
     <message>
+        <source>tooltip Verwerfen</source>
+        <comment>body</comment>
+        <translation>Ferme la fenêtre ; l'interface garde son aspect précédent.</translation>
+    </message>
+    <message>
         <source>tooltip Übernehmen</source>
         <translation>Appliquer le style</translation>
+    </message>
+    <message>
+        <source>tooltip Übernehmen</source>
+        <comment>body</comment>
+        <translation>Applique la couleur et la forme à toute l'interface et les garde pour les prochains démarrages.</translation>
     </message>
     <message>
         <source>Übernehmen</source>
@@ -16686,6 +17336,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>Tooltip TMStyleButtonPreset auswählen</source>
         <translation>Choisir ce style HDR</translation>
+    </message>
+    <message>
+        <source>Tooltip TMStyleButtonPreset auswählen</source>
+        <comment>body</comment>
+        <translation>Reprend ce style HDR pour l'image et ferme le choix.</translation>
     </message>
     <message>
         <source>Welchen HDR-Stil bevorzugen Sie?</source>

@@ -19,11 +19,12 @@
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
 #include "kit/style_manager.h"
+#include "kit/tooltip.h"
 #include "views/option_previews.h"
 
 namespace {
 QString Tr(const char* key) { return QCoreApplication::translate("HDRStyleSelectWindow", key); }
-QString Tip(const char* key) { return QStringLiteral("<H4><p>") + Tr(key) + QStringLiteral("</p></H4><p></p>"); }
+QString Tip(const char* key) { return GUI::ToolTip("HDRStyleSelectWindow", key); }
 int L() { return GUI::IsLargeScreen() ? 1 : 0; }
 constexpr Qt::WindowFlags kFlags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                                    Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint;
