@@ -13,7 +13,7 @@ set(VEXO_DESKTOP_DIR ${PROJECT_SOURCE_DIR}/resources/desktop)
 
 install(TARGETS Vexo devprobe RUNTIME DESTINATION ${VEXO_INSTALL_PROGRAM_DIR})
 install(DIRECTORY ${CMAKE_BINARY_DIR}/app/translations ${CMAKE_BINARY_DIR}/app/settings
-                  ${CMAKE_BINARY_DIR}/app/textures
+                  ${CMAKE_BINARY_DIR}/app/textures ${CMAKE_BINARY_DIR}/app/examples
         DESTINATION ${VEXO_INSTALL_PROGRAM_DIR}
         PATTERN ".generated" EXCLUDE)
 install(CODE "

@@ -17,6 +17,7 @@
 #include <cstring>
 
 #include "core/colorwheel.h"
+#include "formats/curve_points.h"
 #include "kit/combobox.h"
 #include "kit/gui_services.h"
 #include "kit/prompt.h"
@@ -722,29 +723,17 @@ void HDRPositionPicker::verMirrorButtonClicked() {
 }
 
 void HDRPositionPicker::savePointsToFile(const QString& path) const {
-  UpdateSettingsFile(path, [&](QSettings& ini) {
-    for (int k = 1; k <= 6; ++k) {
-      const float x = m_afPoints[size_t(2 * (k - 1))], y = m_afPoints[size_t(2 * (k - 1) + 1)];
-      ini.setValue(QStringLiteral("x%1").arg(k), x);
-      ini.setValue(QStringLiteral("y%1").arg(k), y);
-      std::printf("x%d: %g - y%d: %g\n", k, double(x), k, double(y));
-    }
-  });
-  std::fflush(stdout);
+  WriteCurvePoints(path, std::span<const float, 2 * kCurvePointCount>(m_afPoints.data(), 2 * kCurvePointCount));
 }
 
 bool HDRPositionPicker::loadPointsFromFile(const QString& path) {
-  QSettings ini(path, QSettings::IniFormat);
+  // A value that is no finite number leaves the point as it is, one outside
+  // the range is held to it.
   bool any = false;
-  for (int k = 1; k <= 6; ++k) {
-    const QString xk = QStringLiteral("x%1").arg(k), yk = QStringLiteral("y%1").arg(k);
-    if (!ini.contains(xk) || !ini.contains(yk)) continue;
-    // Positions are relative (0 to 1); a value that is no finite number
-    // leaves the point as it is, one outside the range is held to it.
-    bool okX = false, okY = false;
-    const float x = ini.value(xk).toFloat(&okX), y = ini.value(yk).toFloat(&okY);
-    if (!okX || !okY || !std::isfinite(x) || !std::isfinite(y)) continue;
-    setPosition(std::clamp(x, 0.0f, 1.0f), std::clamp(y, 0.0f, 1.0f), k - 1);
+  const CurvePoints points = ReadCurvePoints(path);
+  for (int k = 0; k < kCurvePointCount; ++k) {
+    if (!points[size_t(k)]) continue;
+    setPosition(float(points[size_t(k)]->x()), float(points[size_t(k)]->y()), k);
     any = true;
   }
   setCombosCustom();

@@ -139,14 +139,15 @@ void CDockPanel::Inform(const QString& title, const QString& text) const {
   GUI::GuiServices().prompt().ask(p);
 }
 
-int CDockPanel::RenderAndBrowse(const QStringList& texts, int current,
-                                const std::function<void(int)>& show) const {
+int CDockPanel::RenderAndBrowse(const QStringList& texts, int current, const std::function<void(int)>& show,
+                                int referenceWithoutMatch) const {
   const int count = int(texts.size());
   MP_UI_SetPreviewGenerationState(1);
   MP_UI_SetPreviewGenerationTime(0.0f);
   const double t0 = MP_GetTicks();
   std::vector<std::unique_ptr<uint8_t[]>> buffers;
   SVariantBrowserRun run;
+  run.iPreselected = referenceWithoutMatch;
   QVector<int> entryOf;
   for (int i = 0; i < count; ++i) {
     MP_UI_SetPreviewGenerationProgress(float(i + 1) / float(count));

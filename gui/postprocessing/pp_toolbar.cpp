@@ -36,16 +36,6 @@ int IndexOf(const char* member) {
 
 }  // namespace
 
-SPPToolbarStates ReadPPToolbarStates(const QString& path) {
-  SPPToolbarStates states;
-  QSettings ini(path, QSettings::IniFormat);
-  for (int i = 0; i < PP_TOOLBAR_BUTTONS; ++i) {
-    const QString key = QLatin1String(kPPToolbarButtons[i].member);
-    states.checked[size_t(i)] = ini.contains(key) ? ini.value(key).toBool() : kPPToolbarButtons[i].bDefault;
-  }
-  return states;
-}
-
 QPushButton* HDRPostProcessingDockWidget::toolbarButton(const char* member) const {
   const int i = IndexOf(member);
   return i >= 0 ? m_apToolbarButtons[size_t(i)] : nullptr;

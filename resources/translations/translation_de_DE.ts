@@ -15933,8 +15933,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
 <context>
     <name>HDRAlgorithmBrowser</name>
     <message>
-        <source>Browser</source>
-        <translation>Browser</translation>
+        <source>Varianten-Browser</source>
+        <translation>Varianten-Browser</translation>
+    </message>
+    <message>
+        <source>Taste [Entf] zum Entfernen einer Variante</source>
+        <translation>Taste [Entf] zum Entfernen einer Variante</translation>
+    </message>
+    <message>
+        <source>Komprimieren</source>
+        <translation>Komprimieren</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Browser schließen</source>
+        <translation>Browser schließen</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser komprimieren</source>
+        <translation>Nimmt die zum Entfernen markierten Varianten aus dem Raster; die übrigen rücken in größeren Feldern zusammen.</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser zurücksetzen</source>
+        <translation>Holt alle entfernten Varianten zurück und zeigt wieder das ganze Raster.</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser schließen</source>
+        <translation>Schließt den Browser ohne Auswahl; die vorherige Einstellung bleibt.</translation>
     </message>
 </context>
 <context>

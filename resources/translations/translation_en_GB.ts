@@ -15933,8 +15933,36 @@ The sharpness of every frame is listed in %9</translation>
 <context>
     <name>HDRAlgorithmBrowser</name>
     <message>
-        <source>Browser</source>
-        <translation>Browser</translation>
+        <source>Varianten-Browser</source>
+        <translation>Variant Browser</translation>
+    </message>
+    <message>
+        <source>Taste [Entf] zum Entfernen einer Variante</source>
+        <translation>Press [Del] to remove a variant</translation>
+    </message>
+    <message>
+        <source>Komprimieren</source>
+        <translation>Compress</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Browser schließen</source>
+        <translation>Close browser</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser komprimieren</source>
+        <translation>Takes the variants marked for removal out of the grid; the others close up in larger cells.</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser zurücksetzen</source>
+        <translation>Brings every removed variant back and shows the whole grid again.</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser schließen</source>
+        <translation>Closes the browser without a choice; the previous setting stays.</translation>
     </message>
 </context>
 <context>

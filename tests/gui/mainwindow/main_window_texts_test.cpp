@@ -45,6 +45,7 @@
 #include "production_fixture.h"
 #include "windows/progress/progress_window.h"
 #include "windows/shortcuts/shortcut_window.h"
+#include "window_lookup.h"
 
 namespace mwtest {
 namespace {
@@ -438,7 +439,7 @@ TEST_P(TranslatedTexts, EveryWindowDockAndPageShowsWordingAndNoKey) {
   QDir().mkpath(out);
   EXPECT_TRUE(w.grab().save(out + QStringLiteral("/main_window_") + language + QStringLiteral(".png")));
 
-  auto& dock = dynamic_cast<HDRPostProcessingDockWidget&>(*w.parts().m_pPostProcessingDockWidget);
+  auto& dock = dynamic_cast<HDRPostProcessingDockWidget&>(*winlookup::PostProcessingDock(w));
   std::vector<std::function<void()>> steps = {
       [] {},
       [&] {
