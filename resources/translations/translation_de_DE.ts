@@ -12726,12 +12726,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stellt „Temperatur“ ein, von „kalt“ bis „warm“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Temperatur</source>
+        <comment>body</comment>
+        <translation>Nach links wird das Bild kühler und blauer, nach rechts wärmer und gelber; gleicht die Farbe des Lichts bei der Aufnahme aus.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Qualität</source>
         <translation>Stellt „Qualität“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Entrauschen</source>
         <translation>Stellt „Entrauschen“ ein, von „niedrig“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Entrauschen</source>
+        <comment>body</comment>
+        <translation>Glättet das Rauschen hoher ISO-Werte; nach rechts wird das Bild ruhiger, feine Details gehen aber verloren.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbe</source>
@@ -12754,12 +12764,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stellt „Hotpixel“ ein, von „scharf“ bis „weich“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Hotpixel</source>
+        <comment>body</comment>
+        <translation>Entfernt einzelne zu helle Pixel des Sensors; nach rechts greift die Korrektur weiter und glättet mehr.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen GapFill</source>
         <translation>Stellt „Luecken fuellen“ ein, von „schwach“ bis „stark“.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Schärfen</source>
         <translation>Stellt „Schärfen“ ein, von „niedrig“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Schärfen</source>
+        <comment>body</comment>
+        <translation>Macht Kanten und Details schärfer; zu viel davon zeigt helle Säume an Kanten.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Adaptiv Schärfen</source>
@@ -12778,12 +12798,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stellt „Cyan/Rot“ ein, von „Cyan“ bis „Rot“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbbalance CyanRot</source>
+        <comment>body</comment>
+        <translation>Verschiebt die Farben des ganzen Bildes zu Cyan oder zu Rot.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbbalance MagentaGrün</source>
         <translation>Stellt „Magenta/Grün“ ein, von „Magenta“ bis „Grün“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbbalance MagentaGrün</source>
+        <comment>body</comment>
+        <translation>Verschiebt die Farben des ganzen Bildes zu Magenta oder zu Grün.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbbalance GelbBlau</source>
         <translation>Stellt „Gelb/Blau“ ein, von „Gelb“ bis „Blau“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance GelbBlau</source>
+        <comment>body</comment>
+        <translation>Verschiebt die Farben des ganzen Bildes zu Gelb oder zu Blau.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbexchange RedGrn</source>
@@ -12802,80 +12837,180 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stellt „Weiß“ ein, von „dunkel“ bis „hell“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß</source>
+        <comment>body</comment>
+        <translation>Macht die hellsten Töne dunkler oder heller; die Regler darunter tönen sie.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbbalance Weiß CyanRot</source>
         <translation>Stellt „Cyan/Rot“ ein, von „-“ bis „+“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß CyanRot</source>
+        <comment>body</comment>
+        <translation>Tönt die hellen Töne zu Cyan (−) oder zu Rot (+).</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Weiß MagentaGrün</source>
         <translation>Stellt „Magenta/Grün“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß MagentaGrün</source>
+        <comment>body</comment>
+        <translation>Tönt die hellen Töne zu Magenta (−) oder zu Grün (+).</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbbalance Weiß GelbBlau</source>
         <translation>Stellt „Gelb/Blau“ ein, von „-“ bis „+“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß GelbBlau</source>
+        <comment>body</comment>
+        <translation>Tönt die hellen Töne zu Gelb (−) oder zu Blau (+).</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Schwarz</source>
         <translation>Stellt „Schwarz“ ein, von „dunkel“ bis „hell“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz</source>
+        <comment>body</comment>
+        <translation>Macht die dunkelsten Töne dunkler oder heller; die Regler darunter tönen sie.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbbalance Schwarz CyanRot</source>
         <translation>Stellt „Cyan/Rot“ ein, von „-“ bis „+“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz CyanRot</source>
+        <comment>body</comment>
+        <translation>Tönt die dunklen Töne zu Cyan (−) oder zu Rot (+).</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Schwarz MagentaGrün</source>
         <translation>Stellt „Magenta/Grün“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz MagentaGrün</source>
+        <comment>body</comment>
+        <translation>Tönt die dunklen Töne zu Magenta (−) oder zu Grün (+).</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbbalance Schwarz GelbBlau</source>
         <translation>Stellt „Gelb/Blau“ ein, von „-“ bis „+“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz GelbBlau</source>
+        <comment>body</comment>
+        <translation>Tönt die dunklen Töne zu Gelb (−) oder zu Blau (+).</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung EV</source>
         <translation>Stellt „EV“ ein, von „-10 EV“ bis „10 EV“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Belichtung EV</source>
+        <comment>body</comment>
+        <translation>Ändert die Belichtung in ganzen Blendenstufen, wie eine längere oder kürzere Belichtungszeit: +1 EV verdoppelt das Licht.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Belichtung EV Feinheit</source>
         <translation>Stellt „EV Feinheit“ ein, von „-1 EV“ bis „1 EV“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung EV Feinheit</source>
+        <comment>body</comment>
+        <translation>Ändert die Belichtung fein in Bruchteilen einer Blendenstufe, zusätzlich zum EV-Regler.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Brillianz</source>
         <translation>Stellt „Brillianz“ ein, von „normal“ bis „brilliant“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Belichtung Brillianz</source>
+        <comment>body</comment>
+        <translation>Gibt dem Bild mehr Leuchten, indem es die Mitteltöne hebt und die Farben kräftigt, ohne Lichter ausfressen zu lassen.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Belichtung Helligkeit</source>
         <translation>Stellt „Helligkeit“ ein, von „dunkel“ bis „hell“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Helligkeit</source>
+        <comment>body</comment>
+        <translation>Macht das ganze Bild gleichmäßig dunkler oder heller.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Dynamische Helligkeit</source>
         <translation>Stellt „Dynamische Helligkeit“ ein, von „dunkel“ bis „hell“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Belichtung Dynamische Helligkeit</source>
+        <comment>body</comment>
+        <translation>Hellt vor allem die dunklen und mittleren Töne auf oder dunkelt sie ab und schont dabei die Lichter.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Belichtung Kontrast</source>
         <translation>Stellt „Kontrast“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Kontrast</source>
+        <comment>body</comment>
+        <translation>Vergrößert oder verringert den Abstand zwischen hellen und dunklen Tönen.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Tiefe Schatten</source>
         <translation>Stellt „Tiefe Schatten“ ein, von „dunkler“ bis „heller“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Belichtung Tiefe Schatten</source>
+        <comment>body</comment>
+        <translation>Wirkt nur auf die tiefsten Schatten: holt Zeichnung aus fast schwarzen Stellen oder vertieft sie.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Belichtung Schatten</source>
         <translation>Stellt „Schatten“ ein, von „dunkler“ bis „heller“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schatten</source>
+        <comment>body</comment>
+        <translation>Hellt die dunklen Bildteile auf oder dunkelt sie ab, ohne die hellen zu ändern.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Schatten Normalisieren</source>
         <translation>Stellt „Schatten normalisieren“ ein, von „aus“ bis „max“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Belichtung Schatten Normalisieren</source>
+        <comment>body</comment>
+        <translation>Streckt die Tiefen, bis das dunkelste Bilddetail fast schwarz ist; nimmt dem Bild einen flauen Grauschleier.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Belichtung Lichter Normalisieren</source>
         <translation>Stellt „Lichter normalisieren“ ein, von „aus“ bis „max“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Lichter Normalisieren</source>
+        <comment>body</comment>
+        <translation>Streckt die Lichter, bis das hellste Bilddetail fast weiß ist; macht flaue Bilder frischer.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Lichter</source>
         <translation>Stellt „Lichter“ ein, von „dunkler“ bis „heller“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Belichtung Lichter</source>
+        <comment>body</comment>
+        <translation>Dunkelt die hellen Bildteile ab oder hellt sie auf, etwa um Zeichnung in einem hellen Himmel zurückzuholen.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Belichtung Spitzlichter</source>
         <translation>Stellt „Spitzlichter“ ein, von „dunkler“ bis „heller“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Spitzlichter</source>
+        <comment>body</comment>
+        <translation>Wirkt nur auf die hellsten Stellen, etwa Reflexe und Lichtquellen: dunkelt sie ab oder hellt sie auf.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Weicher Kontrast</source>
@@ -12890,8 +13025,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stellt „Schwarzpunkt“ ein, von „schwarz“ bis „grau“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Belichtung Schwarzpunkt</source>
+        <comment>body</comment>
+        <translation>Legt fest, welcher Ton reines Schwarz wird: nach rechts werden mehr dunkle Töne schwarz und das Bild kontrastreicher.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Belichtung Weißpunkt</source>
         <translation>Stellt „Weißpunkt“ ein, von „grau“ bis „weiß“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Weißpunkt</source>
+        <comment>body</comment>
+        <translation>Legt fest, welcher Ton reines Weiß wird: nach links werden mehr helle Töne weiß und das Bild strahlender.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Detail Klarheit</source>
@@ -12914,6 +13059,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stellt „Mikrodetails“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails</source>
+        <comment>body</comment>
+        <translation>Hebt feinste Strukturen wie Haut, Stoff oder Blätter hervor, ohne Kanten zu überschärfen.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Detail Mikrodetails Schatten</source>
         <translation>Stellt „Schatten“ ein, von „schwach“ bis „stark“.</translation>
     </message>
@@ -12934,12 +13084,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stellt „Beugung Grün“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Grün</source>
+        <comment>body</comment>
+        <translation>Verschiebt den Grünkanal ein wenig gegen die anderen, um grüne oder magentafarbene Farbsäume an Kanten zu entfernen.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbe Beugung Blau</source>
         <translation>Stellt „Beugung Blau“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Blau</source>
+        <comment>body</comment>
+        <translation>Verschiebt den Blaukanal ein wenig gegen die anderen, um blaue oder gelbe Farbsäume an Kanten zu entfernen.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbe Beugung Rot</source>
         <translation>Stellt „Beugung Rot“ ein, von „-“ bis „+“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Rot</source>
+        <comment>body</comment>
+        <translation>Verschiebt den Rotkanal ein wenig gegen die anderen, um rote oder cyanfarbene Farbsäume an Kanten zu entfernen.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Aberrationskorrektur</source>
@@ -12950,20 +13115,45 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stellt „Farbdynamik“ ein, von „niedrig“ bis „hoch“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Farbdynamik</source>
+        <comment>body</comment>
+        <translation>Kräftigt vor allem die blassen Farben und schont bereits kräftige und Hauttöne.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbe Farbdynamik adaptiv</source>
         <translation>Stellt „Farbdynamik adaptiv“ ein, von „niedrig“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbdynamik adaptiv</source>
+        <comment>body</comment>
+        <translation>Kräftigt die Farben nach dem Bildinhalt: schwach gesättigte Bereiche stärker, gesättigte kaum.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Leuchtkraft</source>
         <translation>Stellt „Leuchtkraft“ ein, von „niedrig“ bis „hoch“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Leuchtkraft</source>
+        <comment>body</comment>
+        <translation>Macht die Farben leuchtender, indem es ihre Sättigung und Helligkeit gemeinsam hebt.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbe Schatten</source>
         <translation>Stellt „Schatten“ ein, von „farblos“ bis „farbig“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Schatten</source>
+        <comment>body</comment>
+        <translation>Macht die Farben in den dunklen Bildteilen blasser oder kräftiger.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbe Lichter</source>
         <translation>Stellt „Lichter“ ein, von „farblos“ bis „farbig“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Lichter</source>
+        <comment>body</comment>
+        <translation>Macht die Farben in den hellen Bildteilen blasser oder kräftiger.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe SchattenNorm</source>
@@ -12978,60 +13168,135 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stellt „Pastell“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Pastell</source>
+        <comment>body</comment>
+        <translation>Mischt den Farben Weiß bei und gibt dem Bild weiche Pastelltöne.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbe Bleichen</source>
         <translation>Stellt „Bleichen“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Bleichen</source>
+        <comment>body</comment>
+        <translation>Nimmt den Farben Sättigung und hebt den Kontrast, wie bei einer gebleichten Filmentwicklung.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Gamma Rot</source>
         <translation>Stellt „Gamma Rot“ ein, von „aus“ bis „max“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Rot</source>
+        <comment>body</comment>
+        <translation>Hellt die Mitteltöne des Rotkanals auf; so lässt sich ein Farbstich in den Mitteltönen ausgleichen.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbe Gamma Grün</source>
         <translation>Stellt „Gamma Grün“ ein, von „aus“ bis „max“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Grün</source>
+        <comment>body</comment>
+        <translation>Hellt die Mitteltöne des Grünkanals auf; so lässt sich ein Farbstich in den Mitteltönen ausgleichen.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Gamma Blau</source>
         <translation>Stellt „Gamma Blau“ ein, von „aus“ bis „max“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Blau</source>
+        <comment>body</comment>
+        <translation>Hellt die Mitteltöne des Blaukanals auf; so lässt sich ein Farbstich in den Mitteltönen ausgleichen.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbe Farbwinkel</source>
         <translation>Stellt „Farbwinkel“ ein, von „-180“ bis „180“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbwinkel</source>
+        <comment>body</comment>
+        <translation>Dreht alle Farbtöne auf dem Farbkreis um den eingestellten Winkel; bei 180 werden Farben zu ihren Gegenfarben.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Farbwinkel RYB</source>
         <translation>Stellt „Farbwinkel (RYB)“ ein, von „-180“ bis „180“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Farbwinkel RYB</source>
+        <comment>body</comment>
+        <translation>Dreht alle Farbtöne auf dem Farbkreis der Maler (Rot, Gelb, Blau) um den eingestellten Winkel.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Palette Rot</source>
         <translation>Stellt „Rot“ ein, von „schwach“ bis „stark“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Rot</source>
+        <comment>body</comment>
+        <translation>Verstärkt die roten Töne des Bildes, ohne die anderen Farben zu ändern.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Orange</source>
         <translation>Stellt „Orange“ ein, von „schwach“ bis „stark“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Palette Orange</source>
+        <comment>body</comment>
+        <translation>Verstärkt die orangen Töne des Bildes, ohne die anderen Farben zu ändern.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Palette Gelb</source>
         <translation>Stellt „Gelb“ ein, von „schwach“ bis „stark“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Gelb</source>
+        <comment>body</comment>
+        <translation>Verstärkt die gelben Töne des Bildes, ohne die anderen Farben zu ändern.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Grün</source>
         <translation>Stellt „Grün“ ein, von „schwach“ bis „stark“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Palette Grün</source>
+        <comment>body</comment>
+        <translation>Verstärkt die grünen Töne des Bildes, ohne die anderen Farben zu ändern.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Palette Himmelblau</source>
         <translation>Stellt „Himmelblau“ ein, von „schwach“ bis „stark“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Himmelblau</source>
+        <comment>body</comment>
+        <translation>Verstärkt die himmelblauen Töne des Bildes, ohne die anderen Farben zu ändern.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Königsblau</source>
         <translation>Stellt „Königsblau“ ein, von „schwach“ bis „stark“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Palette Königsblau</source>
+        <comment>body</comment>
+        <translation>Verstärkt die königsblauen Töne des Bildes, ohne die anderen Farben zu ändern.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Palette Violett</source>
         <translation>Stellt „Violett“ ein, von „schwach“ bis „stark“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Palette Violett</source>
+        <comment>body</comment>
+        <translation>Verstärkt die violetten Töne des Bildes, ohne die anderen Farben zu ändern.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Palette Magenta</source>
         <translation>Stellt „Magenta“ ein, von „schwach“ bis „stark“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Magenta</source>
+        <comment>body</comment>
+        <translation>Verstärkt die magentafarbenen Töne des Bildes, ohne die anderen Farben zu ändern.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Luminanz Farbton</source>
@@ -13046,52 +13311,117 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stellt „Randlicht“ ein, von „dunkel“ bis „hell“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Randlicht</source>
+        <comment>body</comment>
+        <translation>Dunkelt die Bildecken ab oder hellt sie auf, etwa um die Vignettierung des Objektivs auszugleichen.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Verzeichnung Linsenkorrektur</source>
         <translation>Stellt „Linsenkorrektur“ ein, von „Tonne“ bis „Kissen“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Linsenkorrektur</source>
+        <comment>body</comment>
+        <translation>Gleicht die Verzeichnung des Objektivs aus: gerade Linien, die sich nach außen wölben (Tonne) oder nach innen (Kissen), werden wieder gerade.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Drehung</source>
         <translation>Stellt „Drehung“ ein, von „links“ bis „rechts“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung</source>
+        <comment>body</comment>
+        <translation>Dreht das Bild um seine Mitte, etwa um einen schiefen Horizont gerade zu stellen.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Verzeichnung Vertikal</source>
         <translation>Stellt „Vertikal“ ein, von „vorn“ bis „hinten“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Vertikal</source>
+        <comment>body</comment>
+        <translation>Kippt das Bild nach vorn oder hinten, etwa um stürzende Linien eines Gebäudes aufzurichten.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Horizontal</source>
         <translation>Stellt „Horizontal“ ein, von „links“ bis „rechts“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Horizontal</source>
+        <comment>body</comment>
+        <translation>Schwenkt das Bild nach links oder rechts, als wäre es schräg zur Fläche aufgenommen.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Verzeichnung Zoom</source>
         <translation>Stellt „Zoom“ ein, von „kleiner“ bis „größer“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Zoom</source>
+        <comment>body</comment>
+        <translation>Vergrößert oder verkleinert das Bild in seinem Rahmen, etwa um leere Ränder nach einer Korrektur abzuschneiden.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Trapez Vertikal</source>
         <translation>Stellt „Trapez L-R“ ein, von „links“ bis „rechts“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Vertikal</source>
+        <comment>body</comment>
+        <translation>Zieht eine Seite des Bildes höher als die andere, um schräg aufgenommene Flächen auszugleichen.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Verzeichnung Trapez Horizontal</source>
         <translation>Stellt „Trapez O-U“ ein, von „oben“ bis „unten“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Horizontal</source>
+        <comment>body</comment>
+        <translation>Macht die obere oder untere Bildkante breiter als die andere, um stürzende Linien auszugleichen.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Strecken Horizontal</source>
         <translation>Stellt „Strecken L-R“ ein, von „links“ bis „rechts“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Horizontal</source>
+        <comment>body</comment>
+        <translation>Streckt oder staucht das Bild in der Breite.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Verzeichnung Strecken Vertikal</source>
         <translation>Stellt „Strecken O-U“ ein, von „oben“ bis „unten“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Vertikal</source>
+        <comment>body</comment>
+        <translation>Streckt oder staucht das Bild in der Höhe.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Aspekt</source>
         <translation>Stellt „Aspekt“ ein, von „schmal“ bis „breit“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Aspekt</source>
+        <comment>body</comment>
+        <translation>Ändert das Verhältnis von Breite zu Höhe des Bildes, etwa um nach einer Perspektivkorrektur gestauchte Formen auszugleichen.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Verzeichnung Verschiebung L-R</source>
         <translation>Stellt „Verschiebung L-R“ ein, von „links“ bis „rechts “.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung L-R</source>
+        <comment>body</comment>
+        <translation>Verschiebt das Bild in seinem Rahmen nach links oder rechts.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Verzeichnung Verschiebung O-U</source>
         <translation>Stellt „Verschiebung O-U“ ein, von „oben“ bis „unten“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung O-U</source>
+        <comment>body</comment>
+        <translation>Verschiebt das Bild in seinem Rahmen nach oben oder unten.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window FX DunstNebel</source>
@@ -13134,6 +13464,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stellt „Sepia“ ein, von „schwach“ bis „stark“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window FX Sepia</source>
+        <comment>body</comment>
+        <translation>Tönt das Bild braun wie einen alten Abzug.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window FX Filmkorn</source>
         <translation>Stellt „Filmkorn“ ein, von „schwach“ bis „stark“.</translation>
     </message>
@@ -13144,6 +13479,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip Raw Adjust Window FX Alterung</source>
         <translation>Stellt „Alterung“ ein, von „normal“ bis „alt“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Alterung</source>
+        <comment>body</comment>
+        <translation>Lässt das Bild wie ein altes Foto aussehen: blassere, verschobene Farben und weniger Kontrast.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window FX Style LowKey</source>
@@ -13178,48 +13518,108 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stellt „Verlauf oben“ ein, von „dunkel“ bis „hell“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Oben</source>
+        <comment>body</comment>
+        <translation>Dunkelt das Bild von der oberen Kante her ab oder hellt es auf, wie ein Verlaufsfilter, etwa für einen hellen Himmel.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window FX Verlauf Unten</source>
         <translation>Stellt „Verlauf unten“ ein, von „dunkel“ bis „hell“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Unten</source>
+        <comment>body</comment>
+        <translation>Dunkelt das Bild von der unteren Kante her ab oder hellt es auf, wie ein Verlaufsfilter.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window FX Verlauf Links</source>
         <translation>Stellt „Verlauf links“ ein, von „dunkel“ bis „hell“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Links</source>
+        <comment>body</comment>
+        <translation>Dunkelt das Bild von der linken Kante her ab oder hellt es auf, wie ein Verlaufsfilter.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window FX Verlauf Rechts</source>
         <translation>Stellt „Verlauf rechts“ ein, von „dunkel“ bis „hell“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Rechts</source>
+        <comment>body</comment>
+        <translation>Dunkelt das Bild von der rechten Kante her ab oder hellt es auf, wie ein Verlaufsfilter.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbfilter Rot</source>
         <translation>Stellt „Farbfilter Rot“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbfilter Rot</source>
+        <comment>body</comment>
+        <translation>Wirkt wie ein Rotfilter vor dem Objektiv: rote Töne werden heller, blaue und grüne dunkler.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbfilter Orange</source>
         <translation>Stellt „Farbfilter Orange“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Orange</source>
+        <comment>body</comment>
+        <translation>Wirkt wie ein Orangefilter vor dem Objektiv: orange Töne und Haut werden heller, blaue dunkler.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbfilter Gelb</source>
         <translation>Stellt „Farbfilter Gelb“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbfilter Gelb</source>
+        <comment>body</comment>
+        <translation>Wirkt wie ein Gelbfilter vor dem Objektiv: gelbe Töne werden heller, der blaue Himmel dunkler.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbfilter Gelb-Grün</source>
         <translation>Stellt „Farbfilter Gelb-Grün“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Gelb-Grün</source>
+        <comment>body</comment>
+        <translation>Wirkt wie ein Gelbgrünfilter vor dem Objektiv: Laub und Gras werden heller, Rot und Blau dunkler.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbfilter Grün</source>
         <translation>Stellt „Farbfilter Grün“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbfilter Grün</source>
+        <comment>body</comment>
+        <translation>Wirkt wie ein Grünfilter vor dem Objektiv: grüne Töne werden heller, rote dunkler.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbfilter Cyan</source>
         <translation>Stellt „Farbfilter Cyan“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Cyan</source>
+        <comment>body</comment>
+        <translation>Wirkt wie ein Cyanfilter vor dem Objektiv: cyanfarbene Töne werden heller, rote dunkler.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbfilter Blau</source>
         <translation>Stellt „Farbfilter Blau“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbfilter Blau</source>
+        <comment>body</comment>
+        <translation>Wirkt wie ein Blaufilter vor dem Objektiv: blaue Töne werden heller, gelbe und rote dunkler.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbfilter Violett</source>
         <translation>Stellt „Farbfilter Violett“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Violett</source>
+        <comment>body</comment>
+        <translation>Wirkt wie ein Violettfilter vor dem Objektiv: violette Töne werden heller, gelbgrüne dunkler.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window AI JpgArtifacts</source>
@@ -13288,6 +13688,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <source>tooltip Raw Adjust Window Weißabgleich Farbe</source>
         <translation>Ein Farbkanal der Referenzfarbe des Weißabgleichs (0 bis 255).</translation>
     </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe</source>
+        <comment>body</comment>
+        <translation>Zusammen mit den anderen beiden Feldern die Farbe, die im Bild neutral grau oder weiß werden soll.</translation>
+    </message>
 </context>
 <context>
     <name>CRawModuleCheckBoxDescContainer</name>
@@ -13300,12 +13705,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Passt das Bild nach einer Entzerrung so ein, dass keine leeren Ränder entstehen.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window DistortionAutofit</source>
+        <comment>body</comment>
+        <translation>Vergrößert das Bild nach Drehen oder Entzerren gerade so weit, dass die leeren Ecken verschwinden.</translation>
+    </message>
+    <message>
         <source>360-Grad Panorama-Modus</source>
         <translation>360-Grad Panorama-Modus</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window PanoramaMode</source>
         <translation>Behandelt das Bild als 360-Grad-Panorama: die Ränder gehen ineinander über.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window PanoramaMode</source>
+        <comment>body</comment>
+        <translation>Korrekturen an den Rändern setzen sich über die Naht fort, damit sie im Panoramabetrachter nicht sichtbar wird.</translation>
     </message>
 </context>
 <context>
@@ -13315,12 +13730,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Setzt alle Einstellungen dieses Bereichs auf ihre Standardwerte zurück.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Group Defaults</source>
+        <comment>body</comment>
+        <translation>Nur dieser Abschnitt kehrt zu den Startwerten zurück; die anderen behalten ihre Einstellungen.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window No Presets Available</source>
         <translation>Für diesen Bereich gibt es keine Vorgaben.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window List Of Section Presets</source>
         <translation>Vorgaben für diesen Bereich: eine Auswahl setzt die Einstellungen des Bereichs.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window List Of Section Presets</source>
+        <comment>body</comment>
+        <translation>Fertige Zusammenstellungen der Regler dieses Abschnitts, die Sie danach weiter anpassen können.</translation>
     </message>
     <message>
         <source>Bereich Eigene Einstellungen überschreiben</source>
@@ -13358,8 +13783,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Nimmt die Referenzfarbe des Weißabgleichs per Klick aus dem Bild.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
+        <comment>body</comment>
+        <translation>Klicken Sie danach auf eine Stelle, die grau oder weiß sein sollte, etwa eine Wand oder Wolke; ihre Farbe wird neutral.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
         <translation>Setzt die Referenzfarbe zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
+        <comment>body</comment>
+        <translation>Setzt die Bezugsfarbe auf neutrales Weiß; der Weißabgleich wirkt dann nicht mehr über sie.</translation>
     </message>
 </context>
 <context>
@@ -13369,8 +13804,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Ziehen Sie im Bild eine Linie entlang einer Kante, die waagerecht oder senkrecht sein soll.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker</source>
+        <comment>body</comment>
+        <translation>Das Programm dreht das Bild danach so, dass die gezogene Linie genau waagrecht oder senkrecht steht.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
         <translation>Zeigt den Winkelkreis beim Ausrichten.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
+        <comment>body</comment>
+        <translation>Zeichnet beim Ziehen der Linie einen Kreis mit dem Winkel, um den das Bild gedreht wird.</translation>
     </message>
 </context>
 <context>
@@ -13396,12 +13841,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Zeigt ein Gitter über der Vorschau.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Grid</source>
+        <comment>body</comment>
+        <translation>Legt ein Gitter über die Vorschau, an dem Sie Horizont und senkrechte Linien ausrichten.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Grid Size</source>
         <translation>Abstand der Gitterlinien.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Grid Size</source>
+        <comment>body</comment>
+        <translation>Wie eng die Linien des Gitters beieinander liegen.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Grid Visibility</source>
         <translation>Deckkraft der Gitterlinien.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Visibility</source>
+        <comment>body</comment>
+        <translation>Wie deutlich das Gitter über dem Bild zu sehen ist.</translation>
     </message>
 </context>
 <context>
@@ -13415,28 +13875,63 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Fügt ein eigenes Profil mit den Standardwerten hinzu.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Add User Profile</source>
+        <comment>body</comment>
+        <translation>Legt ein neues Profil unter einem Namen an, den Sie wählen, beginnend mit den Startwerten.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Add User Profile Extended</source>
         <translation>Fügt ein eigenes Profil mit den aktuellen Einstellungen hinzu.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Add User Profile Extended</source>
+        <comment>body</comment>
+        <translation>Legt ein neues Profil unter einem Namen an, den Sie wählen, mit allen Reglern, wie sie gerade stehen.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Reset To Defaults</source>
         <translation>Setzt alle Einstellungen auf die Standardwerte zurück.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Reset To Defaults</source>
+        <comment>body</comment>
+        <translation>Alle Regler aller Abschnitte kehren zu den Startwerten zurück.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Reset To Profile</source>
         <translation>Setzt die Einstellungen auf die gespeicherten Werte des Profils zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Reset To Profile</source>
+        <comment>body</comment>
+        <translation>Verwirft die Änderungen seit dem Wählen des Profils.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window List Of Profiles</source>
         <translation>Die Profile: eigene Profile oben, Kameraprofile darunter.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window List Of Profiles</source>
+        <comment>body</comment>
+        <translation>Ein Klick auf ein Profil stellt alle Regler auf seine Werte.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Save Profile</source>
         <translation>Speichert die aktuellen Einstellungen im gewählten Profil.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Save Profile</source>
+        <comment>body</comment>
+        <translation>Überschreibt das gewählte Profil mit den Reglern, wie sie gerade stehen.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Set Auto Profile</source>
         <translation>Wählt das Profil der Kamera dieses Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Set Auto Profile</source>
+        <comment>body</comment>
+        <translation>Wählt das Profil, das zum Kameramodell in den EXIF-Daten dieses Bildes passt.</translation>
     </message>
     <message>
         <source>Profil speichern</source>
@@ -13581,8 +14076,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Vergrößerung der Vorschau.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Zoom</source>
+        <comment>body</comment>
+        <translation>Vergrößert die Vorschau, um Schärfe und Rauschen zu beurteilen.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Brightness</source>
         <translation>Helligkeit der Anzeige (ändert die Entwicklung nicht).</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Brightness</source>
+        <comment>body</comment>
+        <translation>Hellt die Vorschau auf oder dunkelt sie ab, damit Sie Details besser sehen; das entwickelte Bild bleibt gleich.</translation>
     </message>
 </context>
 <context>
@@ -13610,16 +14115,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Setzt den Bereichsschutz zurück.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Protect Effect Reset Settings</source>
+        <comment>body</comment>
+        <translation>Hebt den Schutz auf; die Entwicklung wirkt wieder überall gleich.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Protect Effect</source>
         <translation>Der Bildbereich, in dem die Entwicklung zurückgehalten wird.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Protect Effect</source>
+        <comment>body</comment>
+        <translation>Wählen Sie den Teil des Bildes, den die Entwicklung aussparen oder schwächer treffen soll.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Protect Effect Show</source>
         <translation>Zeigt die Schutzmaske über der Vorschau.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Protect Effect Show</source>
+        <comment>body</comment>
+        <translation>Färbt in der Vorschau die Stellen ein, an denen die Entwicklung zurückgehalten wird.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Protect Effect Soften</source>
         <translation>Weichheit des Maskenrands.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Protect Effect Soften</source>
+        <comment>body</comment>
+        <translation>Nach rechts geht der geschützte Bereich weicher in den übrigen über, ohne sichtbare Kante.</translation>
     </message>
     <message>
         <source>Soften</source>
@@ -13656,6 +14181,15 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <source>tooltip Raw Adjust Window Select All Groups</source>
         <translation>Zeigt alle Bereiche.</translation>
     </message>
+    <message>
+        <source>tooltip Raw Adjust Window Select All Groups</source>
+        <comment>body</comment>
+        <translation>Zeigt die Regler aller Abschnitte untereinander.</translation>
+    </message>
+    <message>
+        <source>Zeigt nur die Regler dieses Abschnitts; ein Rahmen zeigt an, dass Sie darin etwas geändert haben.</source>
+        <translation>Zeigt nur die Regler dieses Abschnitts; ein Rahmen zeigt an, dass Sie darin etwas geändert haben.</translation>
+    </message>
 </context>
 <context>
     <name>CRawModuleLowerControls</name>
@@ -13672,8 +14206,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Entwickelt alle Bilder der Serie mit diesen Einstellungen.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Apply</source>
+        <comment>body</comment>
+        <translation>Schließt das Fenster; jedes Bild der Reihe wird mit diesen Einstellungen entwickelt und neu berechnet.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Close</source>
         <translation>Schließt das Fenster, ohne die Serie zu entwickeln.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Close</source>
+        <comment>body</comment>
+        <translation>Die Änderungen dieses Fensters werden verworfen; die Reihe bleibt, wie sie war.</translation>
     </message>
 </context>
 <context>

@@ -12726,12 +12726,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Sets &quot;Temperature&quot;, from &quot;cold&quot; to &quot;warm&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Temperatur</source>
+        <comment>body</comment>
+        <translation>To the left the picture gets cooler and bluer, to the right warmer and more yellow; it balances the colour of the light the shot was taken in.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Qualität</source>
         <translation>Sets &quot;Quality&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Entrauschen</source>
         <translation>Sets &quot;Denoise&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Entrauschen</source>
+        <comment>body</comment>
+        <translation>Smooths the noise of high ISO values; to the right the picture gets calmer, but fine detail is lost.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbe</source>
@@ -12754,12 +12764,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Sets &quot;Hot pixels&quot;, from &quot;sharp&quot; to &quot;soft&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Hotpixel</source>
+        <comment>body</comment>
+        <translation>Removes single over-bright pixels of the sensor; to the right the correction reaches further and smooths more.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen GapFill</source>
         <translation>Sets &quot;Fill gaps&quot;, from &quot;weak&quot; to &quot;strong&quot;.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Schärfen</source>
         <translation>Sets &quot;Sharpen&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Schärfen</source>
+        <comment>body</comment>
+        <translation>Makes edges and detail crisper; too much of it shows bright halos along edges.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Adaptiv Schärfen</source>
@@ -12778,12 +12798,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Sets &quot;Cyan/Red&quot;, from &quot;Cyan&quot; to &quot;Red&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbbalance CyanRot</source>
+        <comment>body</comment>
+        <translation>Moves the colours of the whole picture towards cyan or towards red.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbbalance MagentaGrün</source>
         <translation>Sets &quot;Magenta/Green&quot;, from &quot;Magenta&quot; to &quot;Green&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbbalance MagentaGrün</source>
+        <comment>body</comment>
+        <translation>Moves the colours of the whole picture towards magenta or towards green.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbbalance GelbBlau</source>
         <translation>Sets &quot;Yellow/Blue&quot;, from &quot;Yellow&quot; to &quot;Blue&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance GelbBlau</source>
+        <comment>body</comment>
+        <translation>Moves the colours of the whole picture towards yellow or towards blue.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbexchange RedGrn</source>
@@ -12802,80 +12837,180 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Sets &quot;White&quot;, from &quot;dark&quot; to &quot;bright&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß</source>
+        <comment>body</comment>
+        <translation>Makes the brightest tones darker or brighter; the sliders below tint them.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbbalance Weiß CyanRot</source>
         <translation>Sets &quot;Cyan/Red&quot;, from &quot;-&quot; to &quot;+&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß CyanRot</source>
+        <comment>body</comment>
+        <translation>Tints the bright tones towards cyan (−) or towards red (+).</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Weiß MagentaGrün</source>
         <translation>Sets &quot;Magenta/Green&quot;, from &quot;-&quot; to &quot;+&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß MagentaGrün</source>
+        <comment>body</comment>
+        <translation>Tints the bright tones towards magenta (−) or towards green (+).</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbbalance Weiß GelbBlau</source>
         <translation>Sets &quot;Yellow/Blue&quot;, from &quot;-&quot; to &quot;+&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß GelbBlau</source>
+        <comment>body</comment>
+        <translation>Tints the bright tones towards yellow (−) or towards blue (+).</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Schwarz</source>
         <translation>Sets &quot;Black&quot;, from &quot;dark&quot; to &quot;bright&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz</source>
+        <comment>body</comment>
+        <translation>Makes the darkest tones darker or brighter; the sliders below tint them.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbbalance Schwarz CyanRot</source>
         <translation>Sets &quot;Cyan/Red&quot;, from &quot;-&quot; to &quot;+&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz CyanRot</source>
+        <comment>body</comment>
+        <translation>Tints the dark tones towards cyan (−) or towards red (+).</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Schwarz MagentaGrün</source>
         <translation>Sets &quot;Magenta/Green&quot;, from &quot;-&quot; to &quot;+&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz MagentaGrün</source>
+        <comment>body</comment>
+        <translation>Tints the dark tones towards magenta (−) or towards green (+).</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbbalance Schwarz GelbBlau</source>
         <translation>Sets &quot;Yellow/Blue&quot;, from &quot;-&quot; to &quot;+&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz GelbBlau</source>
+        <comment>body</comment>
+        <translation>Tints the dark tones towards yellow (−) or towards blue (+).</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung EV</source>
         <translation>Sets &quot;EV&quot;, from &quot;-10 EV&quot; to &quot;10 EV&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Belichtung EV</source>
+        <comment>body</comment>
+        <translation>Changes the exposure in whole stops, like a longer or shorter exposure time: +1 EV doubles the light.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Belichtung EV Feinheit</source>
         <translation>Sets &quot;EV fine&quot;, from &quot;-1 EV&quot; to &quot;1 EV&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung EV Feinheit</source>
+        <comment>body</comment>
+        <translation>Changes the exposure finely in fractions of a stop, on top of the EV slider.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Brillianz</source>
         <translation>Sets &quot;Brilliance&quot;, from &quot;normal&quot; to &quot;brilliant&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Belichtung Brillianz</source>
+        <comment>body</comment>
+        <translation>Gives the picture more glow by lifting the midtones and strengthening the colours, without burning out the highlights.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Belichtung Helligkeit</source>
         <translation>Sets &quot;Brightness&quot;, from &quot;dark&quot; to &quot;bright&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Helligkeit</source>
+        <comment>body</comment>
+        <translation>Makes the whole picture evenly darker or brighter.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Dynamische Helligkeit</source>
         <translation>Sets &quot;Dynamic brightness&quot;, from &quot;dark&quot; to &quot;bright&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Belichtung Dynamische Helligkeit</source>
+        <comment>body</comment>
+        <translation>Brightens or darkens mainly the dark and middle tones while sparing the highlights.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Belichtung Kontrast</source>
         <translation>Sets &quot;Contrast&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Kontrast</source>
+        <comment>body</comment>
+        <translation>Widens or narrows the gap between bright and dark tones.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Tiefe Schatten</source>
         <translation>Sets &quot;Deep shadows&quot;, from &quot;darker&quot; to &quot;brighter&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Belichtung Tiefe Schatten</source>
+        <comment>body</comment>
+        <translation>Acts on the deepest shadows only: brings detail out of nearly black places or deepens them.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Belichtung Schatten</source>
         <translation>Sets &quot;Shadows&quot;, from &quot;darker&quot; to &quot;brighter&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schatten</source>
+        <comment>body</comment>
+        <translation>Brightens or darkens the dark parts of the picture without changing the bright ones.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Schatten Normalisieren</source>
         <translation>Sets &quot;Normalise shadows&quot;, from &quot;off&quot; to &quot;max&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Belichtung Schatten Normalisieren</source>
+        <comment>body</comment>
+        <translation>Stretches the shadows until the darkest detail is nearly black; takes a flat grey veil off the picture.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Belichtung Lichter Normalisieren</source>
         <translation>Sets &quot;Normalise lights&quot;, from &quot;off&quot; to &quot;max&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Lichter Normalisieren</source>
+        <comment>body</comment>
+        <translation>Stretches the highlights until the brightest detail is nearly white; makes flat pictures look fresher.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Lichter</source>
         <translation>Sets &quot;Lights&quot;, from &quot;darker&quot; to &quot;brighter&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Belichtung Lichter</source>
+        <comment>body</comment>
+        <translation>Darkens or brightens the bright parts of the picture, for instance to bring back detail in a bright sky.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Belichtung Spitzlichter</source>
         <translation>Sets &quot;Highlights&quot;, from &quot;darker&quot; to &quot;brighter&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Spitzlichter</source>
+        <comment>body</comment>
+        <translation>Acts on the brightest places only, such as reflections and light sources: darkens or brightens them.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Weicher Kontrast</source>
@@ -12890,8 +13025,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Sets &quot;Black point&quot;, from &quot;black&quot; to &quot;grey&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Belichtung Schwarzpunkt</source>
+        <comment>body</comment>
+        <translation>Sets which tone becomes pure black: to the right more dark tones become black and the picture gains contrast.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Belichtung Weißpunkt</source>
         <translation>Sets &quot;White point&quot;, from &quot;grey&quot; to &quot;white&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Weißpunkt</source>
+        <comment>body</comment>
+        <translation>Sets which tone becomes pure white: to the left more bright tones become white and the picture looks brighter.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Detail Klarheit</source>
@@ -12914,6 +13059,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Sets &quot;Micro details&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails</source>
+        <comment>body</comment>
+        <translation>Brings out the finest structures such as skin, cloth or leaves, without oversharpening edges.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Detail Mikrodetails Schatten</source>
         <translation>Sets &quot;Shadows&quot;, from &quot;weak&quot; to &quot;strong&quot;.</translation>
     </message>
@@ -12934,12 +13084,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Sets &quot;Fringe green&quot;, from &quot;-&quot; to &quot;+&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Grün</source>
+        <comment>body</comment>
+        <translation>Moves the green channel slightly against the others, to remove green or magenta fringes along edges.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbe Beugung Blau</source>
         <translation>Sets &quot;Fringe blue&quot;, from &quot;-&quot; to &quot;+&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Blau</source>
+        <comment>body</comment>
+        <translation>Moves the blue channel slightly against the others, to remove blue or yellow fringes along edges.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbe Beugung Rot</source>
         <translation>Sets &quot;Fringe red&quot;, from &quot;-&quot; to &quot;+&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Rot</source>
+        <comment>body</comment>
+        <translation>Moves the red channel slightly against the others, to remove red or cyan fringes along edges.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Aberrationskorrektur</source>
@@ -12950,20 +13115,45 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Sets &quot;Vibrance&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Farbdynamik</source>
+        <comment>body</comment>
+        <translation>Strengthens mainly the pale colours and spares colours that are strong already and skin tones.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbe Farbdynamik adaptiv</source>
         <translation>Sets &quot;Adaptive vibrance&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbdynamik adaptiv</source>
+        <comment>body</comment>
+        <translation>Strengthens the colours after the picture's content: weakly saturated areas more, saturated ones hardly.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Leuchtkraft</source>
         <translation>Sets &quot;Luminosity&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Leuchtkraft</source>
+        <comment>body</comment>
+        <translation>Makes the colours more luminous by raising their saturation and brightness together.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbe Schatten</source>
         <translation>Sets &quot;Shadows&quot;, from &quot;colourless&quot; to &quot;colourful&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Schatten</source>
+        <comment>body</comment>
+        <translation>Makes the colours in the dark parts of the picture paler or stronger.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbe Lichter</source>
         <translation>Sets &quot;Lights&quot;, from &quot;colourless&quot; to &quot;colourful&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Lichter</source>
+        <comment>body</comment>
+        <translation>Makes the colours in the bright parts of the picture paler or stronger.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe SchattenNorm</source>
@@ -12978,60 +13168,135 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Sets &quot;Pastel&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Pastell</source>
+        <comment>body</comment>
+        <translation>Mixes white into the colours and gives the picture soft pastel tones.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbe Bleichen</source>
         <translation>Sets &quot;Bleach&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Bleichen</source>
+        <comment>body</comment>
+        <translation>Takes saturation out of the colours and raises the contrast, as in a bleach-bypass film development.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Gamma Rot</source>
         <translation>Sets &quot;Gamma red&quot;, from &quot;off&quot; to &quot;max&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Rot</source>
+        <comment>body</comment>
+        <translation>Brightens the midtones of the red channel; this balances a colour cast in the midtones.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbe Gamma Grün</source>
         <translation>Sets &quot;Gamma green&quot;, from &quot;off&quot; to &quot;max&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Grün</source>
+        <comment>body</comment>
+        <translation>Brightens the midtones of the green channel; this balances a colour cast in the midtones.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Gamma Blau</source>
         <translation>Sets &quot;Gamma blue&quot;, from &quot;off&quot; to &quot;max&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Blau</source>
+        <comment>body</comment>
+        <translation>Brightens the midtones of the blue channel; this balances a colour cast in the midtones.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbe Farbwinkel</source>
         <translation>Sets &quot;Hue angle&quot;, from &quot;-180&quot; to &quot;180&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbwinkel</source>
+        <comment>body</comment>
+        <translation>Turns every hue round the colour wheel by the angle set; at 180 colours become their opposites.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Farbwinkel RYB</source>
         <translation>Sets &quot;Hue angle (RYB)&quot;, from &quot;-180&quot; to &quot;180&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Farbwinkel RYB</source>
+        <comment>body</comment>
+        <translation>Turns every hue round the painters' colour wheel (red, yellow, blue) by the angle set.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Palette Rot</source>
         <translation>Sets &quot;Red&quot;, from &quot;weak&quot; to &quot;strong&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Rot</source>
+        <comment>body</comment>
+        <translation>Strengthens the picture's red tones without changing the other colours.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Orange</source>
         <translation>Sets &quot;Orange&quot;, from &quot;weak&quot; to &quot;strong&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Palette Orange</source>
+        <comment>body</comment>
+        <translation>Strengthens the picture's orange tones without changing the other colours.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Palette Gelb</source>
         <translation>Sets &quot;Yellow&quot;, from &quot;weak&quot; to &quot;strong&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Gelb</source>
+        <comment>body</comment>
+        <translation>Strengthens the picture's yellow tones without changing the other colours.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Grün</source>
         <translation>Sets &quot;Green&quot;, from &quot;weak&quot; to &quot;strong&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Palette Grün</source>
+        <comment>body</comment>
+        <translation>Strengthens the picture's green tones without changing the other colours.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Palette Himmelblau</source>
         <translation>Sets &quot;Sky blue&quot;, from &quot;weak&quot; to &quot;strong&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Himmelblau</source>
+        <comment>body</comment>
+        <translation>Strengthens the picture's sky-blue tones without changing the other colours.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Königsblau</source>
         <translation>Sets &quot;Royal blue&quot;, from &quot;weak&quot; to &quot;strong&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Palette Königsblau</source>
+        <comment>body</comment>
+        <translation>Strengthens the picture's royal-blue tones without changing the other colours.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Palette Violett</source>
         <translation>Sets &quot;Violet&quot;, from &quot;weak&quot; to &quot;strong&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Palette Violett</source>
+        <comment>body</comment>
+        <translation>Strengthens the picture's violet tones without changing the other colours.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Palette Magenta</source>
         <translation>Sets &quot;Magenta&quot;, from &quot;weak&quot; to &quot;strong&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Magenta</source>
+        <comment>body</comment>
+        <translation>Strengthens the picture's magenta tones without changing the other colours.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Luminanz Farbton</source>
@@ -13046,52 +13311,117 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Sets &quot;Vignetting&quot;, from &quot;dark&quot; to &quot;bright&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Randlicht</source>
+        <comment>body</comment>
+        <translation>Darkens or brightens the picture's corners, for instance to balance the lens's vignetting.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Verzeichnung Linsenkorrektur</source>
         <translation>Sets &quot;Lens correction&quot;, from &quot;Barrel&quot; to &quot;Pincushion&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Linsenkorrektur</source>
+        <comment>body</comment>
+        <translation>Balances the lens's distortion: straight lines that bulge outwards (barrel) or inwards (pincushion) become straight again.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Drehung</source>
         <translation>Sets &quot;Rotation&quot;, from &quot;left&quot; to &quot;right&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung</source>
+        <comment>body</comment>
+        <translation>Rotates the picture about its centre, for instance to level a tilted horizon.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Verzeichnung Vertikal</source>
         <translation>Sets &quot;Vertical&quot;, from &quot;front&quot; to &quot;back&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Vertikal</source>
+        <comment>body</comment>
+        <translation>Tilts the picture forwards or backwards, for instance to straighten the converging lines of a building.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Horizontal</source>
         <translation>Sets &quot;Horizontal&quot;, from &quot;left&quot; to &quot;right&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Horizontal</source>
+        <comment>body</comment>
+        <translation>Swings the picture to the left or right, as if it had been taken at an angle to the surface.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Verzeichnung Zoom</source>
         <translation>Sets &quot;Zoom&quot;, from &quot;smaller&quot; to &quot;larger&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Zoom</source>
+        <comment>body</comment>
+        <translation>Enlarges or reduces the picture within its frame, for instance to cut off empty borders after a correction.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Trapez Vertikal</source>
         <translation>Sets &quot;Keystone L-R&quot;, from &quot;left&quot; to &quot;right&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Vertikal</source>
+        <comment>body</comment>
+        <translation>Pulls one side of the picture taller than the other, to balance surfaces shot at an angle.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Verzeichnung Trapez Horizontal</source>
         <translation>Sets &quot;Keystone T-B&quot;, from &quot;top&quot; to &quot;bottom&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Horizontal</source>
+        <comment>body</comment>
+        <translation>Makes the top or bottom edge of the picture wider than the other, to balance converging lines.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Strecken Horizontal</source>
         <translation>Sets &quot;Stretch L-R&quot;, from &quot;left&quot; to &quot;right&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Horizontal</source>
+        <comment>body</comment>
+        <translation>Stretches or squeezes the picture in width.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Verzeichnung Strecken Vertikal</source>
         <translation>Sets &quot;Stretch T-B&quot;, from &quot;top&quot; to &quot;bottom&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Vertikal</source>
+        <comment>body</comment>
+        <translation>Stretches or squeezes the picture in height.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Aspekt</source>
         <translation>Sets &quot;Aspect&quot;, from &quot;narrow&quot; to &quot;wide&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Aspekt</source>
+        <comment>body</comment>
+        <translation>Changes the picture's ratio of width to height, for instance to balance shapes squeezed by a perspective correction.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Verzeichnung Verschiebung L-R</source>
         <translation>Sets &quot;Shift L-R&quot;, from &quot;left&quot; to &quot;right&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung L-R</source>
+        <comment>body</comment>
+        <translation>Moves the picture within its frame to the left or right.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Verzeichnung Verschiebung O-U</source>
         <translation>Sets &quot;Shift T-B&quot;, from &quot;top&quot; to &quot;bottom&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung O-U</source>
+        <comment>body</comment>
+        <translation>Moves the picture within its frame up or down.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window FX DunstNebel</source>
@@ -13134,6 +13464,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Sets &quot;Sepia&quot;, from &quot;weak&quot; to &quot;strong&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window FX Sepia</source>
+        <comment>body</comment>
+        <translation>Tones the picture brown like an old print.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window FX Filmkorn</source>
         <translation>Sets &quot;Film grain&quot;, from &quot;weak&quot; to &quot;strong&quot;.</translation>
     </message>
@@ -13144,6 +13479,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip Raw Adjust Window FX Alterung</source>
         <translation>Sets &quot;Ageing&quot;, from &quot;normal&quot; to &quot;old&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Alterung</source>
+        <comment>body</comment>
+        <translation>Makes the picture look like an old photo: paler, shifted colours and less contrast.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window FX Style LowKey</source>
@@ -13178,48 +13518,108 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Sets &quot;Gradient top&quot;, from &quot;dark&quot; to &quot;bright&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Oben</source>
+        <comment>body</comment>
+        <translation>Darkens or brightens the picture from its top edge, like a graduated filter, for instance for a bright sky.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window FX Verlauf Unten</source>
         <translation>Sets &quot;Gradient bottom&quot;, from &quot;dark&quot; to &quot;bright&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Unten</source>
+        <comment>body</comment>
+        <translation>Darkens or brightens the picture from its bottom edge, like a graduated filter.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window FX Verlauf Links</source>
         <translation>Sets &quot;Gradient left&quot;, from &quot;dark&quot; to &quot;bright&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Links</source>
+        <comment>body</comment>
+        <translation>Darkens or brightens the picture from its left edge, like a graduated filter.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window FX Verlauf Rechts</source>
         <translation>Sets &quot;Gradient right&quot;, from &quot;dark&quot; to &quot;bright&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Rechts</source>
+        <comment>body</comment>
+        <translation>Darkens or brightens the picture from its right edge, like a graduated filter.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbfilter Rot</source>
         <translation>Sets &quot;Colour filter red&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbfilter Rot</source>
+        <comment>body</comment>
+        <translation>Acts like a red filter in front of the lens: red tones get brighter, blue and green ones darker.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbfilter Orange</source>
         <translation>Sets &quot;Colour filter orange&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Orange</source>
+        <comment>body</comment>
+        <translation>Acts like an orange filter in front of the lens: orange tones and skin get brighter, blue ones darker.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbfilter Gelb</source>
         <translation>Sets &quot;Colour filter yellow&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbfilter Gelb</source>
+        <comment>body</comment>
+        <translation>Acts like a yellow filter in front of the lens: yellow tones get brighter, a blue sky darker.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbfilter Gelb-Grün</source>
         <translation>Sets &quot;Colour filter yellow-green&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Gelb-Grün</source>
+        <comment>body</comment>
+        <translation>Acts like a yellow-green filter in front of the lens: foliage and grass get brighter, red and blue darker.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbfilter Grün</source>
         <translation>Sets &quot;Colour filter green&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbfilter Grün</source>
+        <comment>body</comment>
+        <translation>Acts like a green filter in front of the lens: green tones get brighter, red ones darker.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbfilter Cyan</source>
         <translation>Sets &quot;Colour filter cyan&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Cyan</source>
+        <comment>body</comment>
+        <translation>Acts like a cyan filter in front of the lens: cyan tones get brighter, red ones darker.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbfilter Blau</source>
         <translation>Sets &quot;Colour filter blue&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbfilter Blau</source>
+        <comment>body</comment>
+        <translation>Acts like a blue filter in front of the lens: blue tones get brighter, yellow and red ones darker.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbfilter Violett</source>
         <translation>Sets &quot;Colour filter violet&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Violett</source>
+        <comment>body</comment>
+        <translation>Acts like a violet filter in front of the lens: violet tones get brighter, yellow-green ones darker.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window AI JpgArtifacts</source>
@@ -13288,6 +13688,11 @@ The sharpness of every frame is listed in %9</translation>
         <source>tooltip Raw Adjust Window Weißabgleich Farbe</source>
         <translation>One channel of the white balance reference colour (0 to 255).</translation>
     </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe</source>
+        <comment>body</comment>
+        <translation>Together with the other two fields, the colour that should become neutral grey or white in the picture.</translation>
+    </message>
 </context>
 <context>
     <name>CRawModuleCheckBoxDescContainer</name>
@@ -13300,12 +13705,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Fits the image after a geometry correction so that no empty borders appear.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window DistortionAutofit</source>
+        <comment>body</comment>
+        <translation>After rotating or correcting the perspective, enlarges the picture just enough for the empty corners to vanish.</translation>
+    </message>
+    <message>
         <source>360-Grad Panorama-Modus</source>
         <translation>360-degree panorama mode</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window PanoramaMode</source>
         <translation>Treats the image as a 360-degree panorama: its left and right edges meet.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window PanoramaMode</source>
+        <comment>body</comment>
+        <translation>Corrections at the edges carry on across the seam, so that it does not show in a panorama viewer.</translation>
     </message>
 </context>
 <context>
@@ -13315,12 +13730,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Resets every setting of this section to its default.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Group Defaults</source>
+        <comment>body</comment>
+        <translation>Only this section returns to its starting values; the others keep their settings.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window No Presets Available</source>
         <translation>There are no presets for this section.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window List Of Section Presets</source>
         <translation>Presets for this section: choosing one sets the section&apos;s settings.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window List Of Section Presets</source>
+        <comment>body</comment>
+        <translation>Ready-made sets of this section's sliders, which you can adjust further afterwards.</translation>
     </message>
     <message>
         <source>Bereich Eigene Einstellungen überschreiben</source>
@@ -13358,8 +13783,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Picks the white balance reference colour from the image with a click.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
+        <comment>body</comment>
+        <translation>Then click a place that should be grey or white, such as a wall or a cloud; its colour becomes neutral.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
         <translation>Resets the reference colour.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
+        <comment>body</comment>
+        <translation>Sets the reference colour back to neutral white; the white balance then no longer acts through it.</translation>
     </message>
 </context>
 <context>
@@ -13369,8 +13804,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Draw a line in the image along an edge that should be level or upright.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker</source>
+        <comment>body</comment>
+        <translation>The program then rotates the picture so that the line you drew stands exactly level or upright.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
         <translation>Shows the angle circle while straightening.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
+        <comment>body</comment>
+        <translation>While you draw the line, draws a circle with the angle by which the picture will be rotated.</translation>
     </message>
 </context>
 <context>
@@ -13396,12 +13841,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Shows a grid over the preview.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Grid</source>
+        <comment>body</comment>
+        <translation>Lays a grid over the preview, to line up the horizon and upright lines with.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Grid Size</source>
         <translation>Spacing of the grid lines.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Grid Size</source>
+        <comment>body</comment>
+        <translation>How close together the grid's lines lie.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Grid Visibility</source>
         <translation>Opacity of the grid lines.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Visibility</source>
+        <comment>body</comment>
+        <translation>How clearly the grid shows over the picture.</translation>
     </message>
 </context>
 <context>
@@ -13415,28 +13875,63 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Adds a profile of your own with the default values.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Add User Profile</source>
+        <comment>body</comment>
+        <translation>Makes a new profile under a name you choose, starting from the starting values.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Add User Profile Extended</source>
         <translation>Adds a profile of your own with the current settings.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Add User Profile Extended</source>
+        <comment>body</comment>
+        <translation>Makes a new profile under a name you choose, with every slider as it stands now.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Reset To Defaults</source>
         <translation>Resets every setting to its default.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Reset To Defaults</source>
+        <comment>body</comment>
+        <translation>Every slider of every section returns to its starting value.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Reset To Profile</source>
         <translation>Returns the settings to the profile&apos;s stored values.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Reset To Profile</source>
+        <comment>body</comment>
+        <translation>Discards the changes made since the profile was chosen.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window List Of Profiles</source>
         <translation>The profiles: your own at the top, camera profiles below.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window List Of Profiles</source>
+        <comment>body</comment>
+        <translation>A click on a profile sets every slider to its values.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Save Profile</source>
         <translation>Saves the current settings in the chosen profile.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Save Profile</source>
+        <comment>body</comment>
+        <translation>Overwrites the chosen profile with the sliders as they stand now.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Set Auto Profile</source>
         <translation>Chooses the profile of the camera of this image.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Set Auto Profile</source>
+        <comment>body</comment>
+        <translation>Chooses the profile that fits the camera model in this picture's EXIF data.</translation>
     </message>
     <message>
         <source>Profil speichern</source>
@@ -13581,8 +14076,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Magnification of the preview.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Zoom</source>
+        <comment>body</comment>
+        <translation>Enlarges the preview, to judge sharpness and noise.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Brightness</source>
         <translation>Brightness of the display (does not change the development).</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Brightness</source>
+        <comment>body</comment>
+        <translation>Brightens or darkens the preview so that you see detail better; the developed picture stays the same.</translation>
     </message>
 </context>
 <context>
@@ -13610,16 +14115,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Resets the area protection.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Protect Effect Reset Settings</source>
+        <comment>body</comment>
+        <translation>Removes the protection; the development acts the same everywhere again.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Protect Effect</source>
         <translation>The image area in which the development is held back.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Protect Effect</source>
+        <comment>body</comment>
+        <translation>Choose the part of the picture the development should leave out or touch less.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Protect Effect Show</source>
         <translation>Shows the protection mask over the preview.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Protect Effect Show</source>
+        <comment>body</comment>
+        <translation>Colours the places in the preview where the development is held back.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Protect Effect Soften</source>
         <translation>Softness of the mask edge.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Protect Effect Soften</source>
+        <comment>body</comment>
+        <translation>To the right the protected area blends more softly into the rest, without a visible edge.</translation>
     </message>
     <message>
         <source>Soften</source>
@@ -13656,6 +14181,15 @@ The sharpness of every frame is listed in %9</translation>
         <source>tooltip Raw Adjust Window Select All Groups</source>
         <translation>Shows every section.</translation>
     </message>
+    <message>
+        <source>tooltip Raw Adjust Window Select All Groups</source>
+        <comment>body</comment>
+        <translation>Shows the controls of every section one below the other.</translation>
+    </message>
+    <message>
+        <source>Zeigt nur die Regler dieses Abschnitts; ein Rahmen zeigt an, dass Sie darin etwas geändert haben.</source>
+        <translation>Shows only this section's controls; a frame tells you that you changed something in it.</translation>
+    </message>
 </context>
 <context>
     <name>CRawModuleLowerControls</name>
@@ -13672,8 +14206,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Develops every image of the series with these settings.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Apply</source>
+        <comment>body</comment>
+        <translation>Closes the window; every picture of the series is developed with these settings and calculated anew.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Close</source>
         <translation>Closes the window without developing the series.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Close</source>
+        <comment>body</comment>
+        <translation>The changes made in this window are discarded; the series stays as it was.</translation>
     </message>
 </context>
 <context>

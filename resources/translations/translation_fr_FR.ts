@@ -12726,12 +12726,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Règle « Température », de « froid » à « chaud ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Temperatur</source>
+        <comment>body</comment>
+        <translation>Vers la gauche l'image devient plus froide et plus bleue, vers la droite plus chaude et plus jaune ; compense la couleur de la lumière de la prise de vue.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Qualität</source>
         <translation>Règle « Qualité », de « faible » à « élevé ».</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Entrauschen</source>
         <translation>Règle « Débruitage », de « bas » à « élevé ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Entrauschen</source>
+        <comment>body</comment>
+        <translation>Lisse le bruit des sensibilités ISO élevées ; vers la droite l'image devient plus calme, mais des détails fins se perdent.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbe</source>
@@ -12754,12 +12764,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Règle « Pixels chauds », de « net » à « doux ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Hotpixel</source>
+        <comment>body</comment>
+        <translation>Supprime les pixels isolés trop clairs du capteur ; vers la droite la correction va plus loin et lisse davantage.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen GapFill</source>
         <translation>Règle « Combler les trous », de « faible » à « fort ».</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Schärfen</source>
         <translation>Règle « Netteté », de « bas » à « élevé ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Schärfen</source>
+        <comment>body</comment>
+        <translation>Rend les bords et les détails plus nets ; trop forte, elle fait apparaître des halos clairs le long des bords.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Adaptiv Schärfen</source>
@@ -12778,12 +12798,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Règle « Cyan/Rouge », de « Cyan » à « Rouge ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbbalance CyanRot</source>
+        <comment>body</comment>
+        <translation>Déplace les couleurs de toute l'image vers le cyan ou vers le rouge.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbbalance MagentaGrün</source>
         <translation>Règle « Magenta/Vert », de « Magenta » à « Vert ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbbalance MagentaGrün</source>
+        <comment>body</comment>
+        <translation>Déplace les couleurs de toute l'image vers le magenta ou vers le vert.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbbalance GelbBlau</source>
         <translation>Règle « Jaune/Bleu », de « Jaune » à « Bleu ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance GelbBlau</source>
+        <comment>body</comment>
+        <translation>Déplace les couleurs de toute l'image vers le jaune ou vers le bleu.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbexchange RedGrn</source>
@@ -12802,80 +12837,180 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Règle « Blanc », de « sombre » à « clair ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß</source>
+        <comment>body</comment>
+        <translation>Rend les tons les plus clairs plus sombres ou plus clairs ; les curseurs dessous les teintent.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbbalance Weiß CyanRot</source>
         <translation>Règle « Cyan/Rouge », de « - » à « + ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß CyanRot</source>
+        <comment>body</comment>
+        <translation>Teinte les tons clairs vers le cyan (−) ou vers le rouge (+).</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Weiß MagentaGrün</source>
         <translation>Règle « Magenta/Vert », de « - » à « + ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß MagentaGrün</source>
+        <comment>body</comment>
+        <translation>Teinte les tons clairs vers le magenta (−) ou vers le vert (+).</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbbalance Weiß GelbBlau</source>
         <translation>Règle « Jaune/Bleu », de « - » à « + ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß GelbBlau</source>
+        <comment>body</comment>
+        <translation>Teinte les tons clairs vers le jaune (−) ou vers le bleu (+).</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Schwarz</source>
         <translation>Règle « Noir », de « sombre » à « clair ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz</source>
+        <comment>body</comment>
+        <translation>Rend les tons les plus sombres plus sombres ou plus clairs ; les curseurs dessous les teintent.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbbalance Schwarz CyanRot</source>
         <translation>Règle « Cyan/Rouge », de « - » à « + ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz CyanRot</source>
+        <comment>body</comment>
+        <translation>Teinte les tons sombres vers le cyan (−) ou vers le rouge (+).</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Schwarz MagentaGrün</source>
         <translation>Règle « Magenta/Vert », de « - » à « + ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz MagentaGrün</source>
+        <comment>body</comment>
+        <translation>Teinte les tons sombres vers le magenta (−) ou vers le vert (+).</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbbalance Schwarz GelbBlau</source>
         <translation>Règle « Jaune/Bleu », de « - » à « + ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz GelbBlau</source>
+        <comment>body</comment>
+        <translation>Teinte les tons sombres vers le jaune (−) ou vers le bleu (+).</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung EV</source>
         <translation>Règle « IL », de « -10 IL » à « 10 IL ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Belichtung EV</source>
+        <comment>body</comment>
+        <translation>Modifie l'exposition par diaphragmes entiers, comme un temps de pose plus long ou plus court : +1 IL double la lumière.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Belichtung EV Feinheit</source>
         <translation>Règle « IL fin », de « -1 IL » à « 1 IL ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung EV Feinheit</source>
+        <comment>body</comment>
+        <translation>Modifie finement l'exposition par fractions de diaphragme, en plus du curseur IL.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Brillianz</source>
         <translation>Règle « Brillance », de « normal » à « brillant ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Belichtung Brillianz</source>
+        <comment>body</comment>
+        <translation>Donne plus d'éclat à l'image en relevant les tons moyens et en renforçant les couleurs, sans brûler les hautes lumières.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Belichtung Helligkeit</source>
         <translation>Règle « Luminosité », de « sombre » à « clair ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Helligkeit</source>
+        <comment>body</comment>
+        <translation>Rend toute l'image uniformément plus sombre ou plus claire.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Dynamische Helligkeit</source>
         <translation>Règle « Luminosité dynamique », de « sombre » à « clair ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Belichtung Dynamische Helligkeit</source>
+        <comment>body</comment>
+        <translation>Éclaircit ou assombrit surtout les tons sombres et moyens en ménageant les hautes lumières.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Belichtung Kontrast</source>
         <translation>Règle « Contraste », de « faible » à « élevé ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Kontrast</source>
+        <comment>body</comment>
+        <translation>Augmente ou réduit l'écart entre les tons clairs et sombres.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Tiefe Schatten</source>
         <translation>Règle « Ombres profondes », de « plus sombre » à « plus clair ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Belichtung Tiefe Schatten</source>
+        <comment>body</comment>
+        <translation>N'agit que sur les ombres les plus profondes : fait ressortir du détail des zones presque noires ou les approfondit.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Belichtung Schatten</source>
         <translation>Règle « Ombres », de « plus sombre » à « plus clair ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schatten</source>
+        <comment>body</comment>
+        <translation>Éclaircit ou assombrit les parties sombres de l'image sans modifier les claires.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Schatten Normalisieren</source>
         <translation>Règle « Normaliser les ombres », de « arrêt » à « max ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Belichtung Schatten Normalisieren</source>
+        <comment>body</comment>
+        <translation>Étire les ombres jusqu'à ce que le détail le plus sombre soit presque noir ; ôte à l'image un voile gris terne.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Belichtung Lichter Normalisieren</source>
         <translation>Règle « Normaliser les hautes lumières », de « arrêt » à « max ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Lichter Normalisieren</source>
+        <comment>body</comment>
+        <translation>Étire les hautes lumières jusqu'à ce que le détail le plus clair soit presque blanc ; rend plus fraîches les images ternes.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Lichter</source>
         <translation>Règle « Hautes lumières », de « plus sombre » à « plus clair ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Belichtung Lichter</source>
+        <comment>body</comment>
+        <translation>Assombrit ou éclaircit les parties claires de l'image, par exemple pour retrouver du détail dans un ciel clair.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Belichtung Spitzlichter</source>
         <translation>Règle « Reflets », de « plus sombre » à « plus clair ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Spitzlichter</source>
+        <comment>body</comment>
+        <translation>N'agit que sur les endroits les plus clairs, comme les reflets et les sources de lumière : les assombrit ou les éclaircit.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Weicher Kontrast</source>
@@ -12890,8 +13025,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Règle « Point noir », de « noir » à « gris ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Belichtung Schwarzpunkt</source>
+        <comment>body</comment>
+        <translation>Détermine quel ton devient noir pur : vers la droite davantage de tons sombres deviennent noirs et l'image gagne en contraste.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Belichtung Weißpunkt</source>
         <translation>Règle « Point blanc », de « gris » à « blanc ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Weißpunkt</source>
+        <comment>body</comment>
+        <translation>Détermine quel ton devient blanc pur : vers la gauche davantage de tons clairs deviennent blancs et l'image paraît plus lumineuse.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Detail Klarheit</source>
@@ -12914,6 +13059,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Règle « Micro-détails », de « faible » à « élevé ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails</source>
+        <comment>body</comment>
+        <translation>Fait ressortir les structures les plus fines comme la peau, le tissu ou les feuilles, sans accentuer trop les bords.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Detail Mikrodetails Schatten</source>
         <translation>Règle « Ombres », de « faible » à « fort ».</translation>
     </message>
@@ -12934,12 +13084,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Règle « Frange verte », de « - » à « + ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Grün</source>
+        <comment>body</comment>
+        <translation>Décale légèrement le canal vert par rapport aux autres, pour supprimer les franges vertes ou magenta le long des bords.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbe Beugung Blau</source>
         <translation>Règle « Frange bleue », de « - » à « + ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Blau</source>
+        <comment>body</comment>
+        <translation>Décale légèrement le canal bleu par rapport aux autres, pour supprimer les franges bleues ou jaunes le long des bords.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbe Beugung Rot</source>
         <translation>Règle « Frange rouge », de « - » à « + ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Rot</source>
+        <comment>body</comment>
+        <translation>Décale légèrement le canal rouge par rapport aux autres, pour supprimer les franges rouges ou cyan le long des bords.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Aberrationskorrektur</source>
@@ -12950,20 +13115,45 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Règle « Vibrance », de « bas » à « élevé ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Farbdynamik</source>
+        <comment>body</comment>
+        <translation>Renforce surtout les couleurs pâles et ménage les couleurs déjà vives et les tons chair.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbe Farbdynamik adaptiv</source>
         <translation>Règle « Vibrance adaptative », de « bas » à « élevé ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbdynamik adaptiv</source>
+        <comment>body</comment>
+        <translation>Renforce les couleurs selon le contenu de l'image : les zones peu saturées davantage, les zones saturées à peine.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Leuchtkraft</source>
         <translation>Règle « Éclat », de « bas » à « élevé ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Leuchtkraft</source>
+        <comment>body</comment>
+        <translation>Rend les couleurs plus lumineuses en augmentant ensemble leur saturation et leur luminosité.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbe Schatten</source>
         <translation>Règle « Ombres », de « incolore » à « coloré ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Schatten</source>
+        <comment>body</comment>
+        <translation>Rend les couleurs des parties sombres de l'image plus pâles ou plus vives.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbe Lichter</source>
         <translation>Règle « Hautes lumières », de « incolore » à « coloré ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Lichter</source>
+        <comment>body</comment>
+        <translation>Rend les couleurs des parties claires de l'image plus pâles ou plus vives.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe SchattenNorm</source>
@@ -12978,60 +13168,135 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Règle « Pastel », de « faible » à « élevé ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Pastell</source>
+        <comment>body</comment>
+        <translation>Mêle du blanc aux couleurs et donne à l'image des tons pastel doux.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbe Bleichen</source>
         <translation>Règle « Blanchiment », de « faible » à « élevé ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Bleichen</source>
+        <comment>body</comment>
+        <translation>Retire de la saturation aux couleurs et augmente le contraste, comme un développement de film sans blanchiment.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Gamma Rot</source>
         <translation>Règle « Gamma rouge », de « arrêt » à « max ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Rot</source>
+        <comment>body</comment>
+        <translation>Éclaircit les tons moyens du canal rouge ; cela compense une dominante dans les tons moyens.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbe Gamma Grün</source>
         <translation>Règle « Gamma vert », de « arrêt » à « max ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Grün</source>
+        <comment>body</comment>
+        <translation>Éclaircit les tons moyens du canal vert ; cela compense une dominante dans les tons moyens.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Gamma Blau</source>
         <translation>Règle « Gamma bleu », de « arrêt » à « max ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Blau</source>
+        <comment>body</comment>
+        <translation>Éclaircit les tons moyens du canal bleu ; cela compense une dominante dans les tons moyens.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbe Farbwinkel</source>
         <translation>Règle « Angle de teinte », de « -180 » à « 180 ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbwinkel</source>
+        <comment>body</comment>
+        <translation>Fait tourner toutes les teintes sur le cercle chromatique de l'angle réglé ; à 180 les couleurs deviennent leurs complémentaires.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Farbwinkel RYB</source>
         <translation>Règle « Angle de teinte (RJB) », de « -180 » à « 180 ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Farbwinkel RYB</source>
+        <comment>body</comment>
+        <translation>Fait tourner toutes les teintes sur le cercle chromatique des peintres (rouge, jaune, bleu) de l'angle réglé.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Palette Rot</source>
         <translation>Règle « Rouge », de « faible » à « fort ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Rot</source>
+        <comment>body</comment>
+        <translation>Renforce les tons rouges de l'image sans modifier les autres couleurs.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Orange</source>
         <translation>Règle « Orange », de « faible » à « fort ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Palette Orange</source>
+        <comment>body</comment>
+        <translation>Renforce les tons orange de l'image sans modifier les autres couleurs.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Palette Gelb</source>
         <translation>Règle « Jaune », de « faible » à « fort ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Gelb</source>
+        <comment>body</comment>
+        <translation>Renforce les tons jaunes de l'image sans modifier les autres couleurs.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Grün</source>
         <translation>Règle « Vert », de « faible » à « fort ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Palette Grün</source>
+        <comment>body</comment>
+        <translation>Renforce les tons verts de l'image sans modifier les autres couleurs.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Palette Himmelblau</source>
         <translation>Règle « Bleu ciel », de « faible » à « fort ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Himmelblau</source>
+        <comment>body</comment>
+        <translation>Renforce les tons bleu ciel de l'image sans modifier les autres couleurs.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Königsblau</source>
         <translation>Règle « Bleu roi », de « faible » à « fort ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Palette Königsblau</source>
+        <comment>body</comment>
+        <translation>Renforce les tons bleu roi de l'image sans modifier les autres couleurs.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Palette Violett</source>
         <translation>Règle « Violet », de « faible » à « fort ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Palette Violett</source>
+        <comment>body</comment>
+        <translation>Renforce les tons violets de l'image sans modifier les autres couleurs.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Palette Magenta</source>
         <translation>Règle « Magenta », de « faible » à « fort ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Magenta</source>
+        <comment>body</comment>
+        <translation>Renforce les tons magenta de l'image sans modifier les autres couleurs.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Luminanz Farbton</source>
@@ -13046,52 +13311,117 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Règle « Vignetage », de « sombre » à « clair ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Randlicht</source>
+        <comment>body</comment>
+        <translation>Assombrit ou éclaircit les coins de l'image, par exemple pour compenser le vignetage de l'objectif.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Verzeichnung Linsenkorrektur</source>
         <translation>Règle « Correction d&apos;objectif », de « Barillet » à « Coussinet ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Linsenkorrektur</source>
+        <comment>body</comment>
+        <translation>Compense la distorsion de l'objectif : les lignes droites bombées vers l'extérieur (barillet) ou vers l'intérieur (coussinet) redeviennent droites.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Drehung</source>
         <translation>Règle « Rotation », de « gauche » à « droite ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung</source>
+        <comment>body</comment>
+        <translation>Fait pivoter l'image autour de son centre, par exemple pour redresser un horizon penché.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Verzeichnung Vertikal</source>
         <translation>Règle « Vertical », de « avant » à « arrière ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Vertikal</source>
+        <comment>body</comment>
+        <translation>Bascule l'image vers l'avant ou l'arrière, par exemple pour redresser les lignes fuyantes d'un bâtiment.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Horizontal</source>
         <translation>Règle « Horizontal », de « gauche » à « droite ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Horizontal</source>
+        <comment>body</comment>
+        <translation>Fait pivoter l'image vers la gauche ou la droite, comme si elle avait été prise de biais par rapport à la surface.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Verzeichnung Zoom</source>
         <translation>Règle « Zoom », de « plus petit » à « plus grand ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Zoom</source>
+        <comment>body</comment>
+        <translation>Agrandit ou réduit l'image dans son cadre, par exemple pour couper les bords vides après une correction.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Trapez Vertikal</source>
         <translation>Règle « Trapèze G-D », de « gauche » à « droite ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Vertikal</source>
+        <comment>body</comment>
+        <translation>Étire un côté de l'image plus haut que l'autre, pour compenser les surfaces prises de biais.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Verzeichnung Trapez Horizontal</source>
         <translation>Règle « Trapèze H-B », de « haut » à « bas ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Horizontal</source>
+        <comment>body</comment>
+        <translation>Élargit le bord supérieur ou inférieur de l'image par rapport à l'autre, pour compenser les lignes fuyantes.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Strecken Horizontal</source>
         <translation>Règle « Étirer G-D », de « gauche » à « droite ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Horizontal</source>
+        <comment>body</comment>
+        <translation>Étire ou comprime l'image en largeur.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Verzeichnung Strecken Vertikal</source>
         <translation>Règle « Étirer H-B », de « haut » à « bas ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Vertikal</source>
+        <comment>body</comment>
+        <translation>Étire ou comprime l'image en hauteur.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Aspekt</source>
         <translation>Règle « Aspect », de « étroit » à « large ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Aspekt</source>
+        <comment>body</comment>
+        <translation>Modifie le rapport largeur sur hauteur de l'image, par exemple pour compenser des formes comprimées par une correction de perspective.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Verzeichnung Verschiebung L-R</source>
         <translation>Règle « Décalage G-D », de « gauche » à « droite ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung L-R</source>
+        <comment>body</comment>
+        <translation>Déplace l'image dans son cadre vers la gauche ou la droite.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Verzeichnung Verschiebung O-U</source>
         <translation>Règle « Décalage H-B », de « haut » à « bas ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung O-U</source>
+        <comment>body</comment>
+        <translation>Déplace l'image dans son cadre vers le haut ou le bas.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window FX DunstNebel</source>
@@ -13134,6 +13464,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Règle « Sépia », de « faible » à « fort ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window FX Sepia</source>
+        <comment>body</comment>
+        <translation>Teinte l'image en brun comme un vieux tirage.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window FX Filmkorn</source>
         <translation>Règle « Grain de film », de « faible » à « fort ».</translation>
     </message>
@@ -13144,6 +13479,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip Raw Adjust Window FX Alterung</source>
         <translation>Règle « Vieillissement », de « normal » à « ancien ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Alterung</source>
+        <comment>body</comment>
+        <translation>Donne à l'image l'aspect d'une vieille photo : couleurs plus pâles et décalées, moins de contraste.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window FX Style LowKey</source>
@@ -13178,48 +13518,108 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Règle « Dégradé haut », de « sombre » à « clair ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Oben</source>
+        <comment>body</comment>
+        <translation>Assombrit ou éclaircit l'image depuis son bord supérieur, comme un filtre dégradé, par exemple pour un ciel clair.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window FX Verlauf Unten</source>
         <translation>Règle « Dégradé bas », de « sombre » à « clair ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Unten</source>
+        <comment>body</comment>
+        <translation>Assombrit ou éclaircit l'image depuis son bord inférieur, comme un filtre dégradé.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window FX Verlauf Links</source>
         <translation>Règle « Dégradé gauche », de « sombre » à « clair ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Links</source>
+        <comment>body</comment>
+        <translation>Assombrit ou éclaircit l'image depuis son bord gauche, comme un filtre dégradé.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window FX Verlauf Rechts</source>
         <translation>Règle « Dégradé droit », de « sombre » à « clair ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Rechts</source>
+        <comment>body</comment>
+        <translation>Assombrit ou éclaircit l'image depuis son bord droit, comme un filtre dégradé.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbfilter Rot</source>
         <translation>Règle « Filtre rouge », de « faible » à « élevé ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbfilter Rot</source>
+        <comment>body</comment>
+        <translation>Agit comme un filtre rouge devant l'objectif : les tons rouges s'éclaircissent, les bleus et les verts s'assombrissent.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbfilter Orange</source>
         <translation>Règle « Filtre orange », de « faible » à « élevé ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Orange</source>
+        <comment>body</comment>
+        <translation>Agit comme un filtre orange devant l'objectif : les tons orange et la peau s'éclaircissent, les bleus s'assombrissent.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbfilter Gelb</source>
         <translation>Règle « Filtre jaune », de « faible » à « élevé ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbfilter Gelb</source>
+        <comment>body</comment>
+        <translation>Agit comme un filtre jaune devant l'objectif : les tons jaunes s'éclaircissent, un ciel bleu s'assombrit.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbfilter Gelb-Grün</source>
         <translation>Règle « Filtre jaune-vert », de « faible » à « élevé ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Gelb-Grün</source>
+        <comment>body</comment>
+        <translation>Agit comme un filtre jaune-vert devant l'objectif : le feuillage et l'herbe s'éclaircissent, le rouge et le bleu s'assombrissent.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbfilter Grün</source>
         <translation>Règle « Filtre vert », de « faible » à « élevé ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbfilter Grün</source>
+        <comment>body</comment>
+        <translation>Agit comme un filtre vert devant l'objectif : les tons verts s'éclaircissent, les rouges s'assombrissent.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbfilter Cyan</source>
         <translation>Règle « Filtre cyan », de « faible » à « élevé ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Cyan</source>
+        <comment>body</comment>
+        <translation>Agit comme un filtre cyan devant l'objectif : les tons cyan s'éclaircissent, les rouges s'assombrissent.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbfilter Blau</source>
         <translation>Règle « Filtre bleu », de « faible » à « élevé ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbfilter Blau</source>
+        <comment>body</comment>
+        <translation>Agit comme un filtre bleu devant l'objectif : les tons bleus s'éclaircissent, les jaunes et les rouges s'assombrissent.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbfilter Violett</source>
         <translation>Règle « Filtre violet », de « faible » à « élevé ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Violett</source>
+        <comment>body</comment>
+        <translation>Agit comme un filtre violet devant l'objectif : les tons violets s'éclaircissent, les jaune-vert s'assombrissent.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window AI JpgArtifacts</source>
@@ -13288,6 +13688,11 @@ La netteté de chaque image est listée dans %9</translation>
         <source>tooltip Raw Adjust Window Weißabgleich Farbe</source>
         <translation>Un canal de la couleur de référence de la balance des blancs (0 à 255).</translation>
     </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe</source>
+        <comment>body</comment>
+        <translation>Avec les deux autres champs, la couleur qui doit devenir gris neutre ou blanc dans l'image.</translation>
+    </message>
 </context>
 <context>
     <name>CRawModuleCheckBoxDescContainer</name>
@@ -13300,12 +13705,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Ajuste l&apos;image après une correction géométrique pour éviter les bords vides.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window DistortionAutofit</source>
+        <comment>body</comment>
+        <translation>Après une rotation ou une correction de perspective, agrandit l'image juste assez pour faire disparaître les coins vides.</translation>
+    </message>
+    <message>
         <source>360-Grad Panorama-Modus</source>
         <translation>Mode panorama 360 degrés</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window PanoramaMode</source>
         <translation>Traite l&apos;image comme un panorama à 360 degrés : ses bords gauche et droit se rejoignent.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window PanoramaMode</source>
+        <comment>body</comment>
+        <translation>Les corrections aux bords se prolongent par-delà la jointure, pour qu'elle ne se voie pas dans une visionneuse panoramique.</translation>
     </message>
 </context>
 <context>
@@ -13315,12 +13730,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Remet tous les réglages de cette section à leur valeur par défaut.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Group Defaults</source>
+        <comment>body</comment>
+        <translation>Seule cette section revient à ses valeurs de départ ; les autres gardent leurs réglages.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window No Presets Available</source>
         <translation>Il n&apos;y a pas de préréglages pour cette section.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window List Of Section Presets</source>
         <translation>Préréglages de cette section : un choix règle les réglages de la section.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window List Of Section Presets</source>
+        <comment>body</comment>
+        <translation>Des ensembles tout prêts des curseurs de cette section, que vous pouvez ensuite ajuster.</translation>
     </message>
     <message>
         <source>Bereich Eigene Einstellungen überschreiben</source>
@@ -13358,8 +13783,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Prélève la couleur de référence de la balance des blancs dans l&apos;image par un clic.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
+        <comment>body</comment>
+        <translation>Cliquez ensuite sur un endroit qui devrait être gris ou blanc, comme un mur ou un nuage ; sa couleur devient neutre.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
         <translation>Réinitialise la couleur de référence.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
+        <comment>body</comment>
+        <translation>Remet la couleur de référence au blanc neutre ; la balance des blancs n'agit alors plus par elle.</translation>
     </message>
 </context>
 <context>
@@ -13369,8 +13804,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Tracez dans l&apos;image une ligne le long d&apos;un bord qui doit être horizontal ou vertical.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker</source>
+        <comment>body</comment>
+        <translation>Le programme fait ensuite pivoter l'image pour que la ligne tracée soit exactement horizontale ou verticale.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
         <translation>Affiche le cercle d&apos;angle pendant le redressement.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
+        <comment>body</comment>
+        <translation>Pendant que vous tracez la ligne, dessine un cercle avec l'angle dont l'image sera tournée.</translation>
     </message>
 </context>
 <context>
@@ -13396,12 +13841,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Affiche une grille sur l&apos;aperçu.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Grid</source>
+        <comment>body</comment>
+        <translation>Pose une grille sur l'aperçu, pour y aligner l'horizon et les lignes verticales.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Grid Size</source>
         <translation>Espacement des lignes de la grille.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Grid Size</source>
+        <comment>body</comment>
+        <translation>L'écart entre les lignes de la grille.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Grid Visibility</source>
         <translation>Opacité des lignes de la grille.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Visibility</source>
+        <comment>body</comment>
+        <translation>La netteté avec laquelle la grille apparaît sur l'image.</translation>
     </message>
 </context>
 <context>
@@ -13415,28 +13875,63 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Ajoute un profil personnel avec les valeurs par défaut.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Add User Profile</source>
+        <comment>body</comment>
+        <translation>Crée un nouveau profil sous un nom de votre choix, en partant des valeurs de départ.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Add User Profile Extended</source>
         <translation>Ajoute un profil personnel avec les réglages actuels.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Add User Profile Extended</source>
+        <comment>body</comment>
+        <translation>Crée un nouveau profil sous un nom de votre choix, avec tous les curseurs tels qu'ils sont.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Reset To Defaults</source>
         <translation>Remet tous les réglages à leur valeur par défaut.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Reset To Defaults</source>
+        <comment>body</comment>
+        <translation>Tous les curseurs de toutes les sections reviennent à leurs valeurs de départ.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Reset To Profile</source>
         <translation>Remet les réglages aux valeurs enregistrées du profil.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Reset To Profile</source>
+        <comment>body</comment>
+        <translation>Abandonne les modifications faites depuis le choix du profil.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window List Of Profiles</source>
         <translation>Les profils : les vôtres en haut, ceux des appareils en dessous.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window List Of Profiles</source>
+        <comment>body</comment>
+        <translation>Un clic sur un profil règle tous les curseurs sur ses valeurs.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Save Profile</source>
         <translation>Enregistre les réglages actuels dans le profil choisi.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Save Profile</source>
+        <comment>body</comment>
+        <translation>Remplace le profil choisi par les curseurs tels qu'ils sont.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Set Auto Profile</source>
         <translation>Choisit le profil de l&apos;appareil de cette image.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Set Auto Profile</source>
+        <comment>body</comment>
+        <translation>Choisit le profil qui correspond au modèle d'appareil des données EXIF de cette image.</translation>
     </message>
     <message>
         <source>Profil speichern</source>
@@ -13581,8 +14076,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Agrandissement de l&apos;aperçu.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Zoom</source>
+        <comment>body</comment>
+        <translation>Agrandit l'aperçu, pour juger la netteté et le bruit.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Brightness</source>
         <translation>Luminosité de l&apos;affichage (ne change pas le développement).</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Brightness</source>
+        <comment>body</comment>
+        <translation>Éclaircit ou assombrit l'aperçu pour que vous voyiez mieux les détails ; l'image développée reste la même.</translation>
     </message>
 </context>
 <context>
@@ -13610,16 +14115,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Réinitialise la protection de zones.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Protect Effect Reset Settings</source>
+        <comment>body</comment>
+        <translation>Supprime la protection ; le développement agit de nouveau partout de la même façon.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Protect Effect</source>
         <translation>La zone de l&apos;image où le développement est retenu.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Protect Effect</source>
+        <comment>body</comment>
+        <translation>Choisissez la partie de l'image que le développement doit épargner ou toucher moins.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Protect Effect Show</source>
         <translation>Affiche le masque de protection sur l&apos;aperçu.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Protect Effect Show</source>
+        <comment>body</comment>
+        <translation>Colore dans l'aperçu les endroits où le développement est retenu.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Protect Effect Soften</source>
         <translation>Douceur du bord du masque.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Protect Effect Soften</source>
+        <comment>body</comment>
+        <translation>Vers la droite la zone protégée se fond plus doucement dans le reste, sans bord visible.</translation>
     </message>
     <message>
         <source>Soften</source>
@@ -13656,6 +14181,15 @@ La netteté de chaque image est listée dans %9</translation>
         <source>tooltip Raw Adjust Window Select All Groups</source>
         <translation>Affiche toutes les sections.</translation>
     </message>
+    <message>
+        <source>tooltip Raw Adjust Window Select All Groups</source>
+        <comment>body</comment>
+        <translation>Affiche les réglages de toutes les sections les uns sous les autres.</translation>
+    </message>
+    <message>
+        <source>Zeigt nur die Regler dieses Abschnitts; ein Rahmen zeigt an, dass Sie darin etwas geändert haben.</source>
+        <translation>N'affiche que les réglages de cette section ; un cadre indique que vous y avez modifié quelque chose.</translation>
+    </message>
 </context>
 <context>
     <name>CRawModuleLowerControls</name>
@@ -13672,8 +14206,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Développe toutes les images de la série avec ces réglages.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Apply</source>
+        <comment>body</comment>
+        <translation>Ferme la fenêtre ; chaque image de la série est développée avec ces réglages et recalculée.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Close</source>
         <translation>Ferme la fenêtre sans développer la série.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Close</source>
+        <comment>body</comment>
+        <translation>Les modifications faites dans cette fenêtre sont abandonnées ; la série reste telle qu'elle était.</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,7 @@
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
 #include "kit/slider.h"
+#include "kit/tooltip.h"
 #include "series/exposure_series.h"
 #include "windows/rawmodule/raw_labels.h"
 #include "windows/rawmodule/raw_profile_controls.h"
@@ -38,7 +39,7 @@ void Log(const QString& line) {
 
 QString Tr(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
 
-QString Tip(const char* context, const char* key) { return RawModuleToolTip(Tr(context, key)); }
+QString Tip(const char* context, const char* key) { return GUI::ToolTip(context, key); }
 
 }  // namespace
 
@@ -294,7 +295,7 @@ CRawModuleSelector::CRawModuleSelector(QWidget* parent, CRawModuleControls* cont
     b->setFixedSize(s, s);
     b->setCheckable(true);
     b->setIcon(QIcon::fromTheme(icon));
-    b->setToolTip(RawModuleToolTip(tip));
+    b->setToolTip(tip);
     b->SetIndex(group);
     b->SetBorderColor(QColor::fromRgb(0x3f, 0xa0, 0xff));
     b->setObjectName(QStringLiteral("raw_select_group_%1").arg(group));
@@ -302,9 +303,14 @@ CRawModuleSelector::CRawModuleSelector(QWidget* parent, CRawModuleControls* cont
     row->addWidget(b);
     m_aButtons.append(b);
   };
-  add(-1, QStringLiteral("Raw_CatAll"), Tr("CRawModuleSelector", "tooltip Raw Adjust Window Select All Groups"));
+  add(-1, QStringLiteral("Raw_CatAll"), Tip("CRawModuleSelector", "tooltip Raw Adjust Window Select All Groups"));
+  // A section's button: its name, and what every one of them does.
+  const QString groupBody =
+      Tr("CRawModuleSelector",
+         "Zeigt nur die Regler dieses Abschnitts; ein Rahmen zeigt an, dass Sie darin etwas geändert haben.");
   for (uint32_t g : g_AvailableGroups)
-    add(int(g), QStringLiteral("Raw_Cat%1").arg(g), CRawModuleGroupData::GetGroupName(int(g)));
+    add(int(g), QStringLiteral("Raw_Cat%1").arg(g),
+        GUI::ToolTipText(CRawModuleGroupData::GetGroupName(int(g)), groupBody));
   row->addStretch(1);
 }
 
