@@ -204,8 +204,7 @@ HDRTMStyleWindow::HDRTMStyleWindow(QWidget* parent) : IChildWindow(parent, QStri
     GUI::CPushButton*& button = m_pTMStyleButton[i - 1];
     button = new GUI::CPushButton(this);
     button->setFixedSize(370, 250);
-    button->setToolTip(QStringLiteral("<H4><p>") + TrTM("Tooltip TMStyleButtonPreset auswählen") +
-                       QStringLiteral("</p></H4><p></p>"));
+    button->setToolTip(GUI::ToolTip("HDRTMStyleWindow", "Tooltip TMStyleButtonPreset auswählen"));
     button->setIcon(QIcon::fromTheme(QStringLiteral("TMStyle%1").arg(i, 2, 10, QLatin1Char('0'))));
     button->setIconSize(QSize(360, 240));
     connect(button, &QPushButton::clicked, this, &HDRTMStyleWindow::tmstyleButtonClicked);
