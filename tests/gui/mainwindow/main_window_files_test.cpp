@@ -9,7 +9,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
-#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 
