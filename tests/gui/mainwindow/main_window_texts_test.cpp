@@ -500,6 +500,10 @@ TEST_P(TranslatedTexts, EveryWindowDockAndPageShowsWordingAndNoKey) {
     for (QWidget* child : top->findChildren<QWidget*>())
       if (!child->isVisible()) hidden.walk(*child);
   }
+  // Controls no step of the walk showed (sections never shown, buttons of
+  // unused modes): counted for information only.
+  std::cout << language.toStdString() << ": " << hidden.emptyBodies.size()
+            << " tool tips with a heading and no body on controls the walk did not show" << std::endl;
   for (const auto& [where, text] : hidden.foreign)
     findings.foreign.emplace(where + QStringLiteral(" [hidden]"), text);
 
