@@ -7270,12 +7270,27 @@
         <translation>Zwischenspeicher der Muster mit 5 Bit je Eintrag</translation>
     </message>
     <message>
+        <source>Tooltip SRPatchCacheMemorySize 5Bit Button</source>
+        <comment>body</comment>
+        <translation>Der kleinste Musterspeicher; er braucht am wenigsten Arbeitsspeicher.</translation>
+    </message>
+    <message>
         <source>Tooltip SRPatchCacheMemorySize 6Bit Button</source>
         <translation>Zwischenspeicher der Muster mit 6 Bit je Eintrag</translation>
     </message>
     <message>
+        <source>Tooltip SRPatchCacheMemorySize 6Bit Button</source>
+        <comment>body</comment>
+        <translation>Ein mittlerer Musterspeicher, zwischen dem kleinsten und dem größten.</translation>
+    </message>
+    <message>
         <source>Tooltip SRPatchCacheMemorySize 7Bit Button</source>
         <translation>Zwischenspeicher der Muster mit 7 Bit je Eintrag</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCacheMemorySize 7Bit Button</source>
+        <comment>body</comment>
+        <translation>Der größte Musterspeicher; er braucht am meisten Arbeitsspeicher.</translation>
     </message>
     <message>
         <source>Tooltip SRPatchCachePrecision 1.00 Button</source>
@@ -8079,8 +8094,18 @@
         <translation>Höhe des Ergebnisses in Zentimetern</translation>
     </message>
     <message>
+        <source>Tooltip SR CM Height Spinbox</source>
+        <comment>body</comment>
+        <translation>Die Höhe, in der das Ergebnis bei der eingestellten Auflösung gedruckt wird; die Pixelgröße folgt.</translation>
+    </message>
+    <message>
         <source>Tooltip SR CM Width Spinbox</source>
         <translation>Breite des Ergebnisses in Zentimetern</translation>
+    </message>
+    <message>
+        <source>Tooltip SR CM Width Spinbox</source>
+        <comment>body</comment>
+        <translation>Die Breite, in der das Ergebnis bei der eingestellten Auflösung gedruckt wird; die Pixelgröße folgt.</translation>
     </message>
     <message>
         <source>Tooltip SR ClearAllTrainImage Button</source>
@@ -8147,6 +8172,11 @@
         <translation>Auflösung des Ergebnisses in dpi</translation>
     </message>
     <message>
+        <source>Tooltip SR DestDpi Label</source>
+        <comment>body</comment>
+        <translation>Mit wie vielen Punkten je Zoll das Ergebnis gedruckt wird; zusammen mit der Druckgröße bestimmt es die Pixelgröße.</translation>
+    </message>
+    <message>
         <source>Tooltip SR DestHeight Label</source>
         <translation>Höhe des Ergebnisses</translation>
     </message>
@@ -8171,7 +8201,7 @@
     <message>
         <source>Tooltip SR GammAlias Button</source>
         <comment>body</comment>
-        <translation>Rechnet die Vergrößerung mehrfach mit leicht verschobenen Helligkeiten und mittelt sie; höhere Stufen glätten Treppen an Kanten und rechnen länger.</translation>
+        <translation>Die Mustersuche läuft für jede Stufe einmal je Tonkurve, von 2 bis 256 Kurven; jede Verdopplung der Kurven verlängert die Rechnung entsprechend.</translation>
     </message>
     <message>
         <source>Tooltip SR Grain Slider</source>
@@ -8203,8 +8233,18 @@
         <translation>Höhe des Ergebnisses in Millimetern</translation>
     </message>
     <message>
+        <source>Tooltip SR MM Height Spinbox</source>
+        <comment>body</comment>
+        <translation>Die Höhe, in der das Ergebnis bei der eingestellten Auflösung gedruckt wird; die Pixelgröße folgt.</translation>
+    </message>
+    <message>
         <source>Tooltip SR MM Width Spinbox</source>
         <translation>Breite des Ergebnisses in Millimetern</translation>
+    </message>
+    <message>
+        <source>Tooltip SR MM Width Spinbox</source>
+        <comment>body</comment>
+        <translation>Die Breite, in der das Ergebnis bei der eingestellten Auflösung gedruckt wird; die Pixelgröße folgt.</translation>
     </message>
     <message>
         <source>Tooltip SR Masked Grain Slider</source>
@@ -8286,6 +8326,11 @@
         <translation>Musterspeicher zurücksetzen</translation>
     </message>
     <message>
+        <source>Tooltip SR PatchCache Reset Button</source>
+        <comment>body</comment>
+        <translation>Stellt Größe und Genauigkeit des Musterspeichers auf ihre Startwerte zurück.</translation>
+    </message>
+    <message>
         <source>Tooltip SR PatchMedthod Dokument Button</source>
         <translation>Verfahren für Dokumente und Schrift</translation>
     </message>
@@ -8312,8 +8357,18 @@
         <translation>Höhe des Ergebnisses in Pica</translation>
     </message>
     <message>
+        <source>Tooltip SR Pica Height Spinbox</source>
+        <comment>body</comment>
+        <translation>Die Höhe, in der das Ergebnis bei der eingestellten Auflösung gedruckt wird; die Pixelgröße folgt.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Pica Width Spinbox</source>
         <translation>Breite des Ergebnisses in Pica</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Pica Width Spinbox</source>
+        <comment>body</comment>
+        <translation>Die Breite, in der das Ergebnis bei der eingestellten Auflösung gedruckt wird; die Pixelgröße folgt.</translation>
     </message>
     <message>
         <source>Tooltip SR Precision Slider</source>
@@ -8389,6 +8444,11 @@
         <translation>Auflösung des Originals in dpi</translation>
     </message>
     <message>
+        <source>Tooltip SR SourceDpi Label</source>
+        <comment>body</comment>
+        <translation>Mit wie vielen Punkten je Zoll das Original gedruckt würde; daraus folgt seine Druckgröße.</translation>
+    </message>
+    <message>
         <source>Tooltip SR SuperSampling Button</source>
         <translation>Auflösung des Super-Samplings</translation>
     </message>
@@ -8402,8 +8462,18 @@
         <translation>Höhe des Ergebnisses in Zoll</translation>
     </message>
     <message>
+        <source>Tooltip SR Zoll Height Spinbox</source>
+        <comment>body</comment>
+        <translation>Die Höhe, in der das Ergebnis bei der eingestellten Auflösung gedruckt wird; die Pixelgröße folgt.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Zoll Width Spinbox</source>
         <translation>Breite des Ergebnisses in Zoll</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Zoll Width Spinbox</source>
+        <comment>body</comment>
+        <translation>Die Breite, in der das Ergebnis bei der eingestellten Auflösung gedruckt wird; die Pixelgröße folgt.</translation>
     </message>
     <message>
         <source>Tooltip SR Zoom Fotosettings ComboBox</source>
@@ -8439,6 +8509,11 @@
     <message>
         <source>Tooltip SRPatchCacheLengthComboBox Bilder Combobox</source>
         <translation>Anzahl der Bilder, deren Muster gespeichert bleiben</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCacheLengthComboBox Bilder Combobox</source>
+        <comment>body</comment>
+        <translation>Schaltet den Musterspeicher ein oder aus; eingeschaltet rechnen weitere Vergrößerungen ähnlicher Bilder schneller.</translation>
     </message>
     <message>
         <source>Tooltip SliderButton Texture Select</source>

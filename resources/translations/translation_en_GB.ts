@@ -7270,12 +7270,27 @@
         <translation>Pattern cache with 5 bits per entry</translation>
     </message>
     <message>
+        <source>Tooltip SRPatchCacheMemorySize 5Bit Button</source>
+        <comment>body</comment>
+        <translation>The smallest pattern cache; it needs the least memory.</translation>
+    </message>
+    <message>
         <source>Tooltip SRPatchCacheMemorySize 6Bit Button</source>
         <translation>Pattern cache with 6 bits per entry</translation>
     </message>
     <message>
+        <source>Tooltip SRPatchCacheMemorySize 6Bit Button</source>
+        <comment>body</comment>
+        <translation>A medium pattern cache, between the smallest and the largest.</translation>
+    </message>
+    <message>
         <source>Tooltip SRPatchCacheMemorySize 7Bit Button</source>
         <translation>Pattern cache with 7 bits per entry</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCacheMemorySize 7Bit Button</source>
+        <comment>body</comment>
+        <translation>The largest pattern cache; it needs the most memory.</translation>
     </message>
     <message>
         <source>Tooltip SRPatchCachePrecision 1.00 Button</source>
@@ -8079,8 +8094,18 @@
         <translation>Height of the result in centimetres</translation>
     </message>
     <message>
+        <source>Tooltip SR CM Height Spinbox</source>
+        <comment>body</comment>
+        <translation>The height the result prints at the resolution set; the pixel size follows.</translation>
+    </message>
+    <message>
         <source>Tooltip SR CM Width Spinbox</source>
         <translation>Width of the result in centimetres</translation>
+    </message>
+    <message>
+        <source>Tooltip SR CM Width Spinbox</source>
+        <comment>body</comment>
+        <translation>The width the result prints at the resolution set; the pixel size follows.</translation>
     </message>
     <message>
         <source>Tooltip SR ClearAllTrainImage Button</source>
@@ -8147,6 +8172,11 @@
         <translation>Resolution of the result in dpi</translation>
     </message>
     <message>
+        <source>Tooltip SR DestDpi Label</source>
+        <comment>body</comment>
+        <translation>How many dots per inch the result prints with; together with the print size it sets the pixel size.</translation>
+    </message>
+    <message>
         <source>Tooltip SR DestHeight Label</source>
         <translation>Height of the result</translation>
     </message>
@@ -8171,7 +8201,7 @@
     <message>
         <source>Tooltip SR GammAlias Button</source>
         <comment>body</comment>
-        <translation>Calculates the enlargement several times with slightly shifted brightness and averages the results; higher levels smooth stair steps along edges and take longer.</translation>
+        <translation>The pattern search runs once per tone curve of the level, from 2 to 256 curves; each doubling of the curves lengthens the calculation accordingly.</translation>
     </message>
     <message>
         <source>Tooltip SR Grain Slider</source>
@@ -8203,8 +8233,18 @@
         <translation>Height of the result in millimetres</translation>
     </message>
     <message>
+        <source>Tooltip SR MM Height Spinbox</source>
+        <comment>body</comment>
+        <translation>The height the result prints at the resolution set; the pixel size follows.</translation>
+    </message>
+    <message>
         <source>Tooltip SR MM Width Spinbox</source>
         <translation>Width of the result in millimetres</translation>
+    </message>
+    <message>
+        <source>Tooltip SR MM Width Spinbox</source>
+        <comment>body</comment>
+        <translation>The width the result prints at the resolution set; the pixel size follows.</translation>
     </message>
     <message>
         <source>Tooltip SR Masked Grain Slider</source>
@@ -8286,6 +8326,11 @@
         <translation>Reset the pattern cache</translation>
     </message>
     <message>
+        <source>Tooltip SR PatchCache Reset Button</source>
+        <comment>body</comment>
+        <translation>Sets the pattern cache's size and precision back to their starting values.</translation>
+    </message>
+    <message>
         <source>Tooltip SR PatchMedthod Dokument Button</source>
         <translation>Method for documents and text</translation>
     </message>
@@ -8312,8 +8357,18 @@
         <translation>Height of the result in picas</translation>
     </message>
     <message>
+        <source>Tooltip SR Pica Height Spinbox</source>
+        <comment>body</comment>
+        <translation>The height the result prints at the resolution set; the pixel size follows.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Pica Width Spinbox</source>
         <translation>Width of the result in picas</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Pica Width Spinbox</source>
+        <comment>body</comment>
+        <translation>The width the result prints at the resolution set; the pixel size follows.</translation>
     </message>
     <message>
         <source>Tooltip SR Precision Slider</source>
@@ -8389,6 +8444,11 @@
         <translation>Resolution of the original in dpi</translation>
     </message>
     <message>
+        <source>Tooltip SR SourceDpi Label</source>
+        <comment>body</comment>
+        <translation>How many dots per inch the original would print with; its print size follows from it.</translation>
+    </message>
+    <message>
         <source>Tooltip SR SuperSampling Button</source>
         <translation>Super-sampling resolution</translation>
     </message>
@@ -8402,8 +8462,18 @@
         <translation>Height of the result in inches</translation>
     </message>
     <message>
+        <source>Tooltip SR Zoll Height Spinbox</source>
+        <comment>body</comment>
+        <translation>The height the result prints at the resolution set; the pixel size follows.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Zoll Width Spinbox</source>
         <translation>Width of the result in inches</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Zoll Width Spinbox</source>
+        <comment>body</comment>
+        <translation>The width the result prints at the resolution set; the pixel size follows.</translation>
     </message>
     <message>
         <source>Tooltip SR Zoom Fotosettings ComboBox</source>
@@ -8439,6 +8509,11 @@
     <message>
         <source>Tooltip SRPatchCacheLengthComboBox Bilder Combobox</source>
         <translation>Number of images whose patterns stay cached</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCacheLengthComboBox Bilder Combobox</source>
+        <comment>body</comment>
+        <translation>Switches the pattern cache on or off; when on, further enlargements of similar pictures calculate faster.</translation>
     </message>
     <message>
         <source>Tooltip SliderButton Texture Select</source>

@@ -7270,12 +7270,27 @@
         <translation>Cache des motifs à 5 bits par entrée</translation>
     </message>
     <message>
+        <source>Tooltip SRPatchCacheMemorySize 5Bit Button</source>
+        <comment>body</comment>
+        <translation>Le plus petit cache de motifs ; il demande le moins de mémoire.</translation>
+    </message>
+    <message>
         <source>Tooltip SRPatchCacheMemorySize 6Bit Button</source>
         <translation>Cache des motifs à 6 bits par entrée</translation>
     </message>
     <message>
+        <source>Tooltip SRPatchCacheMemorySize 6Bit Button</source>
+        <comment>body</comment>
+        <translation>Un cache de motifs moyen, entre le plus petit et le plus grand.</translation>
+    </message>
+    <message>
         <source>Tooltip SRPatchCacheMemorySize 7Bit Button</source>
         <translation>Cache des motifs à 7 bits par entrée</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCacheMemorySize 7Bit Button</source>
+        <comment>body</comment>
+        <translation>Le plus grand cache de motifs ; il demande le plus de mémoire.</translation>
     </message>
     <message>
         <source>Tooltip SRPatchCachePrecision 1.00 Button</source>
@@ -8079,8 +8094,18 @@
         <translation>Hauteur du résultat en centimètres</translation>
     </message>
     <message>
+        <source>Tooltip SR CM Height Spinbox</source>
+        <comment>body</comment>
+        <translation>La hauteur à laquelle le résultat s'imprime à la résolution réglée ; la taille en pixels suit.</translation>
+    </message>
+    <message>
         <source>Tooltip SR CM Width Spinbox</source>
         <translation>Largeur du résultat en centimètres</translation>
+    </message>
+    <message>
+        <source>Tooltip SR CM Width Spinbox</source>
+        <comment>body</comment>
+        <translation>La largeur à laquelle le résultat s'imprime à la résolution réglée ; la taille en pixels suit.</translation>
     </message>
     <message>
         <source>Tooltip SR ClearAllTrainImage Button</source>
@@ -8147,6 +8172,11 @@
         <translation>Résolution du résultat en ppp</translation>
     </message>
     <message>
+        <source>Tooltip SR DestDpi Label</source>
+        <comment>body</comment>
+        <translation>Le nombre de points par pouce avec lequel le résultat s'imprime ; avec la taille d'impression, il fixe la taille en pixels.</translation>
+    </message>
+    <message>
         <source>Tooltip SR DestHeight Label</source>
         <translation>Hauteur du résultat</translation>
     </message>
@@ -8171,7 +8201,7 @@
     <message>
         <source>Tooltip SR GammAlias Button</source>
         <comment>body</comment>
-        <translation>Calcule l'agrandissement plusieurs fois avec des luminosités légèrement décalées et en fait la moyenne ; les niveaux élevés adoucissent les marches le long des bords et calculent plus longtemps.</translation>
+        <translation>La recherche de motifs s'exécute une fois par courbe tonale du niveau, de 2 à 256 courbes ; chaque doublement des courbes allonge le calcul d'autant.</translation>
     </message>
     <message>
         <source>Tooltip SR Grain Slider</source>
@@ -8203,8 +8233,18 @@
         <translation>Hauteur du résultat en millimètres</translation>
     </message>
     <message>
+        <source>Tooltip SR MM Height Spinbox</source>
+        <comment>body</comment>
+        <translation>La hauteur à laquelle le résultat s'imprime à la résolution réglée ; la taille en pixels suit.</translation>
+    </message>
+    <message>
         <source>Tooltip SR MM Width Spinbox</source>
         <translation>Largeur du résultat en millimètres</translation>
+    </message>
+    <message>
+        <source>Tooltip SR MM Width Spinbox</source>
+        <comment>body</comment>
+        <translation>La largeur à laquelle le résultat s'imprime à la résolution réglée ; la taille en pixels suit.</translation>
     </message>
     <message>
         <source>Tooltip SR Masked Grain Slider</source>
@@ -8286,6 +8326,11 @@
         <translation>Réinitialiser le cache des motifs</translation>
     </message>
     <message>
+        <source>Tooltip SR PatchCache Reset Button</source>
+        <comment>body</comment>
+        <translation>Remet la taille et la précision du cache de motifs à leurs valeurs de départ.</translation>
+    </message>
+    <message>
         <source>Tooltip SR PatchMedthod Dokument Button</source>
         <translation>Méthode pour les documents et le texte</translation>
     </message>
@@ -8312,8 +8357,18 @@
         <translation>Hauteur du résultat en pica</translation>
     </message>
     <message>
+        <source>Tooltip SR Pica Height Spinbox</source>
+        <comment>body</comment>
+        <translation>La hauteur à laquelle le résultat s'imprime à la résolution réglée ; la taille en pixels suit.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Pica Width Spinbox</source>
         <translation>Largeur du résultat en pica</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Pica Width Spinbox</source>
+        <comment>body</comment>
+        <translation>La largeur à laquelle le résultat s'imprime à la résolution réglée ; la taille en pixels suit.</translation>
     </message>
     <message>
         <source>Tooltip SR Precision Slider</source>
@@ -8389,6 +8444,11 @@
         <translation>Résolution de l'original en ppp</translation>
     </message>
     <message>
+        <source>Tooltip SR SourceDpi Label</source>
+        <comment>body</comment>
+        <translation>Le nombre de points par pouce avec lequel l'original s'imprimerait ; sa taille d'impression en découle.</translation>
+    </message>
+    <message>
         <source>Tooltip SR SuperSampling Button</source>
         <translation>Résolution du suréchantillonnage</translation>
     </message>
@@ -8402,8 +8462,18 @@
         <translation>Hauteur du résultat en pouces</translation>
     </message>
     <message>
+        <source>Tooltip SR Zoll Height Spinbox</source>
+        <comment>body</comment>
+        <translation>La hauteur à laquelle le résultat s'imprime à la résolution réglée ; la taille en pixels suit.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Zoll Width Spinbox</source>
         <translation>Largeur du résultat en pouces</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Zoll Width Spinbox</source>
+        <comment>body</comment>
+        <translation>La largeur à laquelle le résultat s'imprime à la résolution réglée ; la taille en pixels suit.</translation>
     </message>
     <message>
         <source>Tooltip SR Zoom Fotosettings ComboBox</source>
@@ -8439,6 +8509,11 @@
     <message>
         <source>Tooltip SRPatchCacheLengthComboBox Bilder Combobox</source>
         <translation>Nombre d'images dont les motifs restent en cache</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCacheLengthComboBox Bilder Combobox</source>
+        <comment>body</comment>
+        <translation>Active ou désactive le cache de motifs ; activé, les agrandissements suivants d'images semblables calculent plus vite.</translation>
     </message>
     <message>
         <source>Tooltip SliderButton Texture Select</source>
