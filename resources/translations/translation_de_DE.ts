@@ -14168,8 +14168,32 @@ Die Schärfe jedes Bildes steht in %9</translation>
 <context>
     <name>CRawModuleInformationAera</name>
     <message>
-        <source>Information</source>
-        <translation>Information</translation>
+        <source>Aufnahmedaten</source>
+        <translation>Aufnahmedaten</translation>
+    </message>
+    <message>
+        <source>Resolution: %1x%2 Pixel (%3 MP)</source>
+        <translation>Auflösung: %1x%2 Pixel (%3 MP)</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif FNumber</source>
+        <translation>Blende der Aufnahme.</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif ExposureTime</source>
+        <translation>Belichtungszeit der Aufnahme.</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif FocalLength</source>
+        <translation>Brennweite der Aufnahme.</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif ISOSpeedRatings</source>
+        <translation>ISO-Empfindlichkeit der Aufnahme.</translation>
+    </message>
+    <message>
+        <source>Aus den Aufnahmedaten des Masterbilds; &quot;---&quot;, wenn das Bild keine nennt.</source>
+        <translation>Aus den Aufnahmedaten des Masterbilds; &quot;---&quot;, wenn das Bild keine nennt.</translation>
     </message>
 </context>
 <context>
@@ -14177,6 +14201,26 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>Histogramm</source>
         <translation>Histogramm</translation>
+    </message>
+    <message>
+        <source>RGB:</source>
+        <translation>RGB:</translation>
+    </message>
+    <message>
+        <source>HSL:</source>
+        <translation>HSL:</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Color RGB</source>
+        <translation>Farbe unter dem Mauszeiger (RGB).</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Color HSL</source>
+        <translation>Farbe unter dem Mauszeiger (HSL).</translation>
+    </message>
+    <message>
+        <source>Der Bildpunkt unter dem Mauszeiger in der Vorschau; schwarz außerhalb des Bildes.</source>
+        <translation>Der Bildpunkt unter dem Mauszeiger in der Vorschau; schwarz außerhalb des Bildes.</translation>
     </message>
 </context>
 <context>
@@ -14253,17 +14297,12 @@ Die Schärfe jedes Bildes steht in %9</translation>
 <context>
     <name>CRawModuleSelector</name>
     <message>
-        <source>tooltip Raw Adjust Window Select All Groups</source>
+        <source>tooltip Raw Adjust Window Category Selector All</source>
         <translation>Zeigt alle Bereiche.</translation>
     </message>
     <message>
-        <source>tooltip Raw Adjust Window Select All Groups</source>
-        <comment>body</comment>
-        <translation>Zeigt die Regler aller Abschnitte untereinander.</translation>
-    </message>
-    <message>
-        <source>Zeigt nur die Regler dieses Abschnitts; ein Rahmen zeigt an, dass Sie darin etwas geändert haben.</source>
-        <translation>Zeigt nur die Regler dieses Abschnitts; ein Rahmen zeigt an, dass Sie darin etwas geändert haben.</translation>
+        <source>tooltip Raw Adjust Window Category Selector %1</source>
+        <translation>Zeigt nur den Bereich %1.</translation>
     </message>
 </context>
 <context>
@@ -14277,29 +14316,29 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>tooltip Raw Adjust Window Apply</source>
+        <source>tooltip Raw Adjust Window Anwenden</source>
         <translation>Entwickelt alle Bilder der Serie mit diesen Einstellungen.</translation>
     </message>
     <message>
-        <source>tooltip Raw Adjust Window Apply</source>
+        <source>tooltip Raw Adjust Window Anwenden</source>
         <comment>body</comment>
         <translation>Schließt das Fenster; jedes Bild der Reihe wird mit diesen Einstellungen entwickelt und neu berechnet.</translation>
     </message>
     <message>
-        <source>tooltip Raw Adjust Window Close</source>
+        <source>tooltip Raw Adjust Window Schließen</source>
         <translation>Schließt das Fenster, ohne die Serie zu entwickeln.</translation>
     </message>
     <message>
-        <source>tooltip Raw Adjust Window Close</source>
+        <source>tooltip Raw Adjust Window Schließen</source>
         <comment>body</comment>
         <translation>Die Änderungen dieses Fensters werden verworfen; die Reihe bleibt, wie sie war.</translation>
     </message>
 </context>
 <context>
-    <name>CRawModuleExposureSeries</name>
+    <name>CRawModuleExposure</name>
     <message>
-        <source>Größe</source>
-        <translation>Größe</translation>
+        <source>Masterbild</source>
+        <translation>Masterbild</translation>
     </message>
 </context>
 <context>

@@ -14168,8 +14168,32 @@ The sharpness of every frame is listed in %9</translation>
 <context>
     <name>CRawModuleInformationAera</name>
     <message>
-        <source>Information</source>
-        <translation>Information</translation>
+        <source>Aufnahmedaten</source>
+        <translation>Capture data</translation>
+    </message>
+    <message>
+        <source>Resolution: %1x%2 Pixel (%3 MP)</source>
+        <translation>Resolution: %1x%2 pixels (%3 MP)</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif FNumber</source>
+        <translation>Aperture of the shot.</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif ExposureTime</source>
+        <translation>Exposure time of the shot.</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif FocalLength</source>
+        <translation>Focal length of the shot.</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif ISOSpeedRatings</source>
+        <translation>ISO speed of the shot.</translation>
+    </message>
+    <message>
+        <source>Aus den Aufnahmedaten des Masterbilds; &quot;---&quot;, wenn das Bild keine nennt.</source>
+        <translation>From the master image&apos;s capture data; &quot;---&quot; when the image names none.</translation>
     </message>
 </context>
 <context>
@@ -14177,6 +14201,26 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>Histogramm</source>
         <translation>Histogram</translation>
+    </message>
+    <message>
+        <source>RGB:</source>
+        <translation>RGB:</translation>
+    </message>
+    <message>
+        <source>HSL:</source>
+        <translation>HSL:</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Color RGB</source>
+        <translation>Colour under the mouse pointer (RGB).</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Color HSL</source>
+        <translation>Colour under the mouse pointer (HSL).</translation>
+    </message>
+    <message>
+        <source>Der Bildpunkt unter dem Mauszeiger in der Vorschau; schwarz außerhalb des Bildes.</source>
+        <translation>The pixel under the mouse pointer in the preview; black outside the picture.</translation>
     </message>
 </context>
 <context>
@@ -14253,17 +14297,12 @@ The sharpness of every frame is listed in %9</translation>
 <context>
     <name>CRawModuleSelector</name>
     <message>
-        <source>tooltip Raw Adjust Window Select All Groups</source>
+        <source>tooltip Raw Adjust Window Category Selector All</source>
         <translation>Shows every section.</translation>
     </message>
     <message>
-        <source>tooltip Raw Adjust Window Select All Groups</source>
-        <comment>body</comment>
-        <translation>Shows the controls of every section one below the other.</translation>
-    </message>
-    <message>
-        <source>Zeigt nur die Regler dieses Abschnitts; ein Rahmen zeigt an, dass Sie darin etwas geändert haben.</source>
-        <translation>Shows only this section's controls; a frame tells you that you changed something in it.</translation>
+        <source>tooltip Raw Adjust Window Category Selector %1</source>
+        <translation>Shows only the section %1.</translation>
     </message>
 </context>
 <context>
@@ -14277,29 +14316,29 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Close</translation>
     </message>
     <message>
-        <source>tooltip Raw Adjust Window Apply</source>
+        <source>tooltip Raw Adjust Window Anwenden</source>
         <translation>Develops every image of the series with these settings.</translation>
     </message>
     <message>
-        <source>tooltip Raw Adjust Window Apply</source>
+        <source>tooltip Raw Adjust Window Anwenden</source>
         <comment>body</comment>
         <translation>Closes the window; every picture of the series is developed with these settings and calculated anew.</translation>
     </message>
     <message>
-        <source>tooltip Raw Adjust Window Close</source>
+        <source>tooltip Raw Adjust Window Schließen</source>
         <translation>Closes the window without developing the series.</translation>
     </message>
     <message>
-        <source>tooltip Raw Adjust Window Close</source>
+        <source>tooltip Raw Adjust Window Schließen</source>
         <comment>body</comment>
         <translation>The changes made in this window are discarded; the series stays as it was.</translation>
     </message>
 </context>
 <context>
-    <name>CRawModuleExposureSeries</name>
+    <name>CRawModuleExposure</name>
     <message>
-        <source>Größe</source>
-        <translation>Size</translation>
+        <source>Masterbild</source>
+        <translation>Master image</translation>
     </message>
 </context>
 <context>
