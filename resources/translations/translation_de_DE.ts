@@ -14304,6 +14304,16 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <source>tooltip Raw Adjust Window Category Selector %1</source>
         <translation>Zeigt nur den Bereich %1.</translation>
     </message>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector All</source>
+        <comment>body</comment>
+        <translation>Zeigt die Regler aller Bereiche. Ein Rahmen um die Schaltfläche eines Bereichs zeigt an, dass Sie darin etwas geändert haben.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector %1</source>
+        <comment>body</comment>
+        <translation>Blendet die übrigen Bereiche aus. Ein Rahmen um die Schaltfläche zeigt an, dass Sie in diesem Bereich etwas geändert haben.</translation>
+    </message>
 </context>
 <context>
     <name>CRawModuleLowerControls</name>

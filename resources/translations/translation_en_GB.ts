@@ -14304,6 +14304,16 @@ The sharpness of every frame is listed in %9</translation>
         <source>tooltip Raw Adjust Window Category Selector %1</source>
         <translation>Shows only the section %1.</translation>
     </message>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector All</source>
+        <comment>body</comment>
+        <translation>Shows the controls of every section. A frame around a section&apos;s button shows that you have changed something in it.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector %1</source>
+        <comment>body</comment>
+        <translation>Hides the other sections. A frame around the button shows that you have changed something in this section.</translation>
+    </message>
 </context>
 <context>
     <name>CRawModuleLowerControls</name>

@@ -14304,6 +14304,16 @@ La netteté de chaque image est listée dans %9</translation>
         <source>tooltip Raw Adjust Window Category Selector %1</source>
         <translation>Affiche seulement la section %1.</translation>
     </message>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector All</source>
+        <comment>body</comment>
+        <translation>Affiche les réglages de toutes les sections. Un cadre autour du bouton d&apos;une section indique que vous y avez modifié quelque chose.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector %1</source>
+        <comment>body</comment>
+        <translation>Masque les autres sections. Un cadre autour du bouton indique que vous avez modifié quelque chose dans cette section.</translation>
+    </message>
 </context>
 <context>
     <name>CRawModuleLowerControls</name>

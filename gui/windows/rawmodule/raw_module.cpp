@@ -412,15 +412,16 @@ CRawModuleSelector::CRawModuleSelector(QWidget* parent, CRawModuleControls* cont
   for (size_t i = 0; i < std::size(kSelectorEntries); ++i) {
     const SSelectorEntry& e = kSelectorEntries[i];
     if (e.group >= 0 && !CRawModuleContentManagement::Contains(g_AvailableGroups, uint32_t(e.group))) continue;
-    const QString tip = e.group < 0 ? Tr(ctx, "tooltip Raw Adjust Window Category Selector All")
-                                    : Tr(ctx, "tooltip Raw Adjust Window Category Selector %1")
-                                          .arg(CRawModuleGroupData::GetGroupName(e.group));
+    const char* key = e.group < 0 ? "tooltip Raw Adjust Window Category Selector All"
+                                  : "tooltip Raw Adjust Window Category Selector %1";
+    const QString heading =
+        e.group < 0 ? Tr(ctx, key) : Tr(ctx, key).arg(CRawModuleGroupData::GetGroupName(e.group));
     auto* b = new CRawModuleGroupButton(this, e.group);
     b->setFixedSize(s, s);
     b->setIcon(QIcon::fromTheme(QLatin1String(e.icon)));
     b->setCheckable(true);
     b->SetBorderColor(QColor::fromRgba(QRgb(MP_UI_GetAccentBlendColor())));
-    b->setToolTip(RawModuleToolTip(tip));
+    b->setToolTip(GUI::ToolTipText(heading, GUI::ToolTipBody(ctx, key)));
     b->setObjectName(QStringLiteral("raw_select_group_%1").arg(e.group));
     m_aButtons.append(b);
     m_pButtonGroup->addButton(b, e.group);
