@@ -229,6 +229,6 @@ bool COptionsFile::writeEditors(const SOptionsValues& values) const {
 }
 
 void COptionsFile::loadEditors(SOptionsValues& values) const {
-  QSettings file(m_strPath, QSettings::IniFormat);
+  CReadOnlySettings file(m_strPath);
   LoadRows(file, values, true);
 }

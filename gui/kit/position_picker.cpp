@@ -733,7 +733,7 @@ void HDRPositionPicker::savePointsToFile(const QString& path) const {
 }
 
 bool HDRPositionPicker::loadPointsFromFile(const QString& path) {
-  QSettings ini(path, QSettings::IniFormat);
+  CReadOnlySettings ini(path);
   bool any = false;
   for (int k = 1; k <= 6; ++k) {
     const QString xk = QStringLiteral("x%1").arg(k), yk = QStringLiteral("y%1").arg(k);

@@ -1,4 +1,5 @@
 #include "mainwindow/history_controller.h"
+#include "core/settings_file.h"
 #include "mainwindow/main_window_log.h"
 
 #include <QCoreApplication>
@@ -124,7 +125,7 @@ void CHistoryController::show() {
 
 void CHistoryController::openEntry(const QString& entryFile) {
   MP_UI_SetHistoryEnabled(0);
-  const QSettings entry(entryFile, QSettings::IniFormat);
+  const CReadOnlySettings entry(entryFile);
   if (entry.value(QStringLiteral("IsProject"), false).toBool()) {
     m_project.openProject(CHistoryStore::projectPath(entryFile));
   } else {

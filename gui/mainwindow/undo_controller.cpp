@@ -1,4 +1,5 @@
 #include "mainwindow/undo_controller.h"
+#include "core/settings_file.h"
 #include "mainwindow/main_window_log.h"
 
 #include <QCoreApplication>
@@ -185,9 +186,8 @@ void CUndoController::recoverUndoLevels(const QString& dataFolder) {
   if (!QFileInfo(timeline).isFile()) return;
   m_host.pausePreviews();
   // The file is outside input: at most as many levels as a save keeps.
-  const int last =
-      std::min(QSettings(timeline, QSettings::IniFormat).value(QStringLiteral("undolevel"), -1).toInt(),
-               kMaxStoredUndoLevels - 1);
+  const int last = std::min(CReadOnlySettings(timeline).value(QStringLiteral("undolevel"), -1).toInt(),
+                            kMaxStoredUndoLevels - 1);
   updateUndoMenu(last);
   {
     CProgressLinkScope scope(m_host.progress(), 1, 0);
@@ -216,9 +216,8 @@ void CUndoController::recoverUndoLevels(const QString& dataFolder) {
           thumb[k / 2] =
               uint16_t(uint8_t(bytes[qsizetype(k)]) | (uint16_t(uint8_t(bytes[qsizetype(k + 1)])) << 8));
       }
-      const QString date = QSettings(folder + QStringLiteral("datetime.ini"), QSettings::IniFormat)
-                               .value(QStringLiteral("datetime"))
-                               .toString();
+      const QString date =
+          CReadOnlySettings(folder + QStringLiteral("datetime.ini")).value(QStringLiteral("datetime")).toString();
       m_host.timeline().addEntry(thumb.data(), i, date, i == last);
       progress.setValue(16, float(i + 1) / levels * 0.2f + 0.8f);
     }

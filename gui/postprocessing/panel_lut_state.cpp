@@ -37,7 +37,7 @@ constexpr SLUTSliderRow kSliderRows[PP_LUT_SLIDERS] = {
 QString GetDefaultLUTDatabasePath() { return FamilyFolderPath() + QStringLiteral("Lut/"); }
 
 QString GetLUTDatabasePath() {
-  const QSettings ini(SettingsFile(), QSettings::IniFormat);
+  const CReadOnlySettings ini(SettingsFile());
   return ini.contains(QLatin1String(kKey)) ? ini.value(QLatin1String(kKey)).toString()
                                            : GetDefaultLUTDatabasePath();
 }

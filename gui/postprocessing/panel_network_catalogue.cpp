@@ -50,7 +50,7 @@ bool AnyBit(uint64_t mask, int first, int count) { return ((mask >> first) & ((u
 QString GetDefaultNNDatabasePath() { return FamilyFolderPath() + QStringLiteral("AI/"); }
 
 QString GetNNDatabasePath() {
-  const QSettings ini(SettingsFile(), QSettings::IniFormat);
+  const CReadOnlySettings ini(SettingsFile());
   return ini.contains(QLatin1String(kKey)) ? ini.value(QLatin1String(kKey)).toString()
                                            : GetDefaultNNDatabasePath();
 }

@@ -784,7 +784,7 @@ void HDRRAWDevelopmentWindow::saveSettings(const QString& baseName) {
 void HDRRAWDevelopmentWindow::loadSettings(const QString& baseName) {
   const QString path = settingsPath(baseName);
   if (QFile::exists(path)) {
-    const QSettings s(path, QSettings::IniFormat);
+    const CReadOnlySettings s(path);
     auto check = [&s](const QString& key, QAbstractButton* button) {
       if (s.contains(key)) button->setChecked(s.value(key).toBool());
     };

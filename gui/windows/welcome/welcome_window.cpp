@@ -55,7 +55,7 @@ HDRWelcomeWindow::~HDRWelcomeWindow() = default;
 QString HDRWelcomeWindow::settingsFile() const { return m_strSettingsFolder + QStringLiteral("welcome.ini"); }
 
 void HDRWelcomeWindow::loadSettings() {
-  const QSettings settings(settingsFile(), QSettings::IniFormat);
+  const CReadOnlySettings settings(settingsFile());
   if (settings.contains(kShowAlways)) {
     const bool on = settings.value(kShowAlways).toBool();
     std::printf("WelcomeShowAlways %d\n", on ? 1 : 0);
