@@ -63,6 +63,6 @@ QString LoadSelectedSibling(const QString& userFolder) {
 }
 
 void SaveSelectedSibling(const QString& userFolder, const QString& name) {
-  QSettings(userFolder + QStringLiteral("selectedexternal.ini"), QSettings::IniFormat)
-      .setValue(QStringLiteral("Selected"), name);
+  UpdateSettingsFile(userFolder + QStringLiteral("selectedexternal.ini"),
+                     [&](QSettings& s) { s.setValue(QStringLiteral("Selected"), name); });
 }

@@ -206,7 +206,7 @@ bool COptionsFile::exists() const { return QFileInfo(m_strPath).isFile(); }
 
 SOptionsLoadResult COptionsFile::load(SOptionsValues& values) const {
   SOptionsLoadResult result;
-  QSettings file(m_strPath, QSettings::IniFormat);
+  CReadOnlySettings file(m_strPath);
   LoadRows(file, values, false);
   result.openCLPresent = file.contains(QStringLiteral("OpenCL/activated"));
   result.compressionLevelPresent = file.contains(QStringLiteral("compression/level"));

@@ -44,9 +44,9 @@ bool IsProgramFile(const QFileInfo& file) {
   return file.isExecutable() && !name.contains(QLatin1Char('.'));
 }
 
-QSettings UserSettings(const QString& fileName) {
+CReadOnlySettings UserSettings(const QString& fileName) {
   QDir().mkpath(UserFolderPath());
-  return QSettings(UserFolderPath() + fileName, QSettings::IniFormat);
+  return CReadOnlySettings(UserFolderPath() + fileName);
 }
 
 }  // namespace

@@ -230,7 +230,7 @@ bool UpdateSettingsFile(const QString& path, const std::function<void(QSettings&
       path,
       [&](QSettings& settings) {
         if (QFileInfo(path).isFile()) {
-          const QSettings old(path, QSettings::IniFormat);
+          const CReadOnlySettings old(path);
           for (const QString& key : old.allKeys()) settings.setValue(key, old.value(key));
         }
         change(settings);

@@ -62,7 +62,7 @@ int ScaleTheme(int r, int g, int b, float f) {
 bool OpenStyleFile(std::unique_ptr<QSettings>& settings) {
   const QString path = CStyleManager::StyleSettingsPath();
   if (!QFileInfo::exists(path)) return false;
-  settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+  settings = std::make_unique<CReadOnlySettings>(path);
   return true;
 }
 

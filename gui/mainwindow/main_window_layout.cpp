@@ -67,7 +67,7 @@ void HDRMainWindow::saveOrRestoreWindowSettings(bool save) {
     });
     return;
   }
-  QSettings ini(path, QSettings::IniFormat);
+  const CReadOnlySettings ini(path);
   auto has = [&](const char* key) { return ini.contains(QLatin1String(key)); };
   auto flag = [&](const char* key) { return ini.value(QLatin1String(key)).toBool(); };
   if (has("window/geometry")) restoreGeometry(ini.value(QStringLiteral("window/geometry")).toByteArray());
@@ -102,13 +102,13 @@ void HDRMainWindow::saveCollapsibleState(const QString& key, bool opened) {
 
 bool HDRMainWindow::loadCollapsibleState(const QString& key) const {
   if (key.isEmpty()) return true;
-  QSettings ini(m_sUserFolder + QStringLiteral("collapsibles.ini"), QSettings::IniFormat);
+  CReadOnlySettings ini(m_sUserFolder + QStringLiteral("collapsibles.ini"));
   return ini.value(key, true).toBool();
 }
 
 bool HDRMainWindow::hasCollapsibleState(const QString& key) const {
   if (key.isEmpty()) return false;
-  QSettings ini(m_sUserFolder + QStringLiteral("collapsibles.ini"), QSettings::IniFormat);
+  CReadOnlySettings ini(m_sUserFolder + QStringLiteral("collapsibles.ini"));
   return ini.contains(key);
 }
 
@@ -334,35 +334,36 @@ void HDRMainWindow::saveLastDialogPath(const QString& path, const QString& key, 
   QString p = path;
   p.replace(QLatin1Char('\\'), QLatin1Char('/'));
   if (isFile) p = p.left(p.lastIndexOf(QLatin1Char('/')));
-  QSettings(m_sUserFolder + QStringLiteral("lastsaveformat.ini"), QSettings::IniFormat).setValue(key, p);
+  UpdateSettingsFile(m_sUserFolder + QStringLiteral("lastsaveformat.ini"),
+                     [&](QSettings& s) { s.setValue(key, p); });
 }
 
 QString HDRMainWindow::loadLastDialogPath(const QString& key) const {
   const QString file = m_sUserFolder + QStringLiteral("lastsaveformat.ini");
   if (!QFileInfo::exists(file)) return QString();
-  return QSettings(file, QSettings::IniFormat).value(key).toString();
+  return CReadOnlySettings(file).value(key).toString();
 }
 
 void HDRMainWindow::saveLastFileFilter(const QString& filter) {
-  QSettings(m_sUserFolder + QStringLiteral("lastfilefilter.ini"), QSettings::IniFormat)
-      .setValue(QStringLiteral("FileFilter"), filter);
+  UpdateSettingsFile(m_sUserFolder + QStringLiteral("lastfilefilter.ini"),
+                     [&](QSettings& s) { s.setValue(QStringLiteral("FileFilter"), filter); });
 }
 
 QString HDRMainWindow::loadLastFileFilter() const {
   const QString file = m_sUserFolder + QStringLiteral("lastfilefilter.ini");
   if (!QFileInfo::exists(file)) return QString();
-  return QSettings(file, QSettings::IniFormat).value(QStringLiteral("FileFilter")).toString();
+  return CReadOnlySettings(file).value(QStringLiteral("FileFilter")).toString();
 }
 
 void HDRMainWindow::saveLastVideoFileFilter(const QString& filter) {
-  QSettings(m_sUserFolder + QStringLiteral("lastvideofilefilter.ini"), QSettings::IniFormat)
-      .setValue(QStringLiteral("FileFilter"), filter);
+  UpdateSettingsFile(m_sUserFolder + QStringLiteral("lastvideofilefilter.ini"),
+                     [&](QSettings& s) { s.setValue(QStringLiteral("FileFilter"), filter); });
 }
 
 QString HDRMainWindow::loadLastVideoFileFilter() const {
   const QString file = m_sUserFolder + QStringLiteral("lastvideofilefilter.ini");
   if (!QFileInfo::exists(file)) return QString();
-  return QSettings(file, QSettings::IniFormat).value(QStringLiteral("FileFilter")).toString();
+  return CReadOnlySettings(file).value(QStringLiteral("FileFilter")).toString();
 }
 
 namespace {

@@ -148,8 +148,8 @@ void CUndoController::saveUndoLevel() {
       dat.close();
     }
     m_host.timeline().addEntry(thumb.data(), level, NowText(), true);
-    QSettings stamp(undoFolder(level) + QStringLiteral("datetime.ini"), QSettings::IniFormat);
-    stamp.setValue(QStringLiteral("datetime"), NowText());
+    WriteSettingsFile(undoFolder(level) + QStringLiteral("datetime.ini"),
+                      [](QSettings& stamp) { stamp.setValue(QStringLiteral("datetime"), NowText()); });
   }
   m_app.mainWindow().addToCounter(QStringLiteral("m_iUndoSaved"), 1);
   MP_UI_SetUndoStored(keptStored);

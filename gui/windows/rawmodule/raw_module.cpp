@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "core/settings_file.h"
 #include "kit/combobox.h"
 #include "kit/messagebox.h"
 #include "kit/pushbutton.h"
@@ -663,7 +664,7 @@ void CRawModule::LoadProject(QSettings& settings, const QString& dataFolder) {
     Clear();
     const QString folder = dataFolder + QStringLiteral("/RawModule");
     if (!QDir(folder).exists() || !QFileInfo::exists(GetSettingsFileName(folder))) return;
-    QSettings ini(GetSettingsFileName(folder), QSettings::IniFormat);
+    CReadOnlySettings ini(GetSettingsFileName(folder));
     const int major = ini.value(QStringLiteral("VersionMajor"), -1).toInt();
     const int minor = ini.value(QStringLiteral("VersionMinor"), -1).toInt();
     Log(QStringLiteral("CRawModule::LoadProject() -> Found data version  V%1.%2").arg(major).arg(minor));
