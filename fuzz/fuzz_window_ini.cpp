@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/settings_file.h"
 #include "fuzz_support.h"
 #include "kit/gui_services.h"
 #include "kit/prompt.h"
@@ -67,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!vexo_fuzz::WriteFile(UserFolderPath() + QStringLiteral("lutdatabasepath.ini"), data, size)) return 0;
 
   w.saveOrRestoreWindowSettings(false);
-  QSettings raw(user + QStringLiteral("collapsibles.ini"), QSettings::IniFormat);
+  const CReadOnlySettings raw(user + QStringLiteral("collapsibles.ini"));
   for (const QString& key : raw.allKeys()) {
     (void)w.hasCollapsibleState(key);
     (void)w.loadCollapsibleState(key);
