@@ -9,7 +9,7 @@
 
 #include "core/settings_file.h"
 #include "fuzz_support.h"
-#include "windows/colormodule/cm_layer_data.h"
+#include "formats/cm_layer_data.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "core/settings_file.h"
 #include "fuzz_support.h"
-#include "mainwindow/shortcut_table.h"
+#include "formats/shortcut_table.h"
 
 namespace {
 

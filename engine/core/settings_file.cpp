@@ -128,6 +128,10 @@ qint64 CFileCommit::size() const {
   return m_iFd < 0 || ::fstat(m_iFd, &info) != 0 ? -1 : qint64(info.st_size);
 }
 
+void CFileCommit::startWriteback() {
+  if (!m_bFailed && m_iFd >= 0) ::sync_file_range(m_iFd, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
 bool CFileCommit::commit() {
   if (m_bFailed || m_iFd < 0 || m_bDone) return false;
   if (!step(ECommitStep::eSync)) return false;

@@ -48,6 +48,10 @@ class CFileCommit {
   bool seek(qint64 pos);
   qint64 pos() const;
   qint64 size() const;
+  // Asks the system to start storing the bytes written so far, without
+  // waiting: a large file's commit then has less left to sync. What the
+  // commit guarantees stays the same.
+  void startWriteback();
   // Syncs, closes and renames; true when the new file is in place.
   bool commit();
   // Removes the temporary; the target stays as it was.

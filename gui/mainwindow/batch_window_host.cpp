@@ -12,19 +12,17 @@
 #include "windows/presets/presets_dock.h"
 #include "windows/options/options_window.h"
 
-namespace {
-
 class CWindowBatchHost : public IBatchHost {
  public:
   explicit CWindowBatchHost(HDRMainWindow& window) : m_window(window) {}
 
   QString fusionKernel() const override {
-    return m_window.parts().m_pHDROperatorDock ? m_window.parts().m_pHDROperatorDock->getCurrentOperatorKernel()
-                                               : IBatchHost::fusionKernel();
+    return m_window.m_pHDROperatorDock ? m_window.m_pHDROperatorDock->getCurrentOperatorKernel()
+                                       : IBatchHost::fusionKernel();
   }
   void fusionParameters(float* rows) const override {
     IBatchHost::fusionParameters(rows);
-    if (m_window.parts().m_pHDROperatorDock) m_window.parts().m_pHDROperatorDock->getOperatorParameters(rows);
+    if (m_window.m_pHDROperatorDock) m_window.m_pHDROperatorDock->getOperatorParameters(rows);
   }
   std::vector<std::pair<QString, int>> presetTiles() const override {
     std::vector<std::pair<QString, int>> tiles;
@@ -53,7 +51,7 @@ class CWindowBatchHost : public IBatchHost {
     return m_window.renderAndSaveResult(path, image, 100, false, width, height, masterPath, nullptr);
   }
   void applyLuminanceWeights() override {
-    if (m_window.parts().m_pOptionsWindow) m_window.parts().m_pOptionsWindow->applyLuminanceWeights();
+    if (m_window.m_pOptionsWindow) m_window.m_pOptionsWindow->applyLuminanceWeights();
   }
   void prepareShow() override {
     m_window.ensureSystemTexturesLoaded();
@@ -75,33 +73,31 @@ class CWindowBatchHost : public IBatchHost {
     if (!list) return;
     for (int i = 0; i < list->count(); ++i)
       if (list->item(i)->text() == text) {
-        const QSignalBlocker block(m_window.parts().m_pHDROperatorDock);
+        const QSignalBlocker block(m_window.m_pHDROperatorDock);
         list->setCurrentRow(i);
         return;
       }
   }
   QWidget* rawDevelopmentWindow() const override {
     // The interface's own stand-in is no window to prepare with.
-    IRawDevelopmentWindow* raw = m_window.parts().m_pRAWDevelopmentWindow;
+    IRawDevelopmentWindow* raw = m_window.m_pRAWDevelopmentWindow;
     return raw && typeid(*raw) != typeid(IRawDevelopmentWindow) ? raw : nullptr;
   }
   bool recursiveDefault() const override {
-    auto* options = dynamic_cast<HDROptionsWindow*>(m_window.parts().m_pOptionsWindow);
+    auto* options = dynamic_cast<HDROptionsWindow*>(m_window.m_pOptionsWindow);
     return options && options->m_pBatchRecsursiveCheckBox && options->m_pBatchRecsursiveCheckBox->isChecked();
   }
 
  private:
   QListWidget* operators() const {
-    auto* dock = dynamic_cast<HDROperatorDockWidget*>(m_window.parts().m_pHDROperatorDock);
+    auto* dock = dynamic_cast<HDROperatorDockWidget*>(m_window.m_pHDROperatorDock);
     return dock ? dock->m_pOperatorList : nullptr;
   }
   HDRPresetsDockWidget* presets() const {
-    return dynamic_cast<HDRPresetsDockWidget*>(m_window.parts().m_pPresetsDockWidget);
+    return dynamic_cast<HDRPresetsDockWidget*>(m_window.m_pPresetsDockWidget);
   }
   HDRMainWindow& m_window;
 };
-
-}  // namespace
 
 HDRBatchWindow* CreateProgramBatchWindow(HDRMainWindow& window) {
   return new HDRBatchWindow(&window, std::make_unique<CWindowBatchHost>(window));

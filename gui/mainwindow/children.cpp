@@ -40,7 +40,7 @@
 #include "windows/historyview/history_view.h"
 #include "windows/options/options_window.h"
 #include "windows/panorama/panorama_view.h"
-#include "windows/presets/preset_browser.h"
+#include "windows/variantbrowser/variant_browser.h"
 #include "windows/presetpickers/preset_pickers.h"
 #include "windows/rawformat/rawformat_window.h"
 #include "windows/shortcuts/shortcut_window.h"
@@ -81,23 +81,19 @@ IExifDock* CMainWindowChildren::createExifDock(QWidget* parent, const QString& t
 IPresetsDock* CMainWindowChildren::createPresetsDock(QWidget* parent, const QString& title) {
   return CreateProgramPresetsDock(parent, title, mainWindowOf(parent));
 }
-namespace {
-
 // The dock opens the main window's geometry painter on a geometry parameter;
 // everything else as the dock's own defaults.
 class CGeometryEditHost : public QObject, public IPostProcessingDockHost {
  public:
   explicit CGeometryEditHost(HDRMainWindow* window) : m_pWindow(window) {}
   bool editGeometry(HDRPositionPicker* picker, const QString& name) override {
-    auto* painter = m_pWindow ? dynamic_cast<CGeometryPainter*>(m_pWindow->parts().m_pGeometryPainter) : nullptr;
+    auto* painter = m_pWindow ? dynamic_cast<CGeometryPainter*>(m_pWindow->m_pGeometryPainter) : nullptr;
     return painter && painter->Show(picker, name);
   }
 
  private:
   QPointer<HDRMainWindow> m_pWindow;
 };
-
-}  // namespace
 
 IPostProcessingDockWidget* CMainWindowChildren::createPostProcessingDock(QWidget* parent, const QString& title) {
   auto* window = mainWindowOf(parent);
@@ -114,9 +110,8 @@ ICompareDock* CMainWindowChildren::createCompareDock(QWidget* parent) {
       // While post-processing: the HDR image against the result; before it
       // the master exposure against the HDR image.
       SCompareImages images;
-      const bool postProcessing =
-          window->parts().postProcessingAct && window->parts().postProcessingAct->isChecked();
-      auto* options = dynamic_cast<HDROptionsWindow*>(window->parts().m_pOptionsWindow);
+      const bool postProcessing = window->postProcessingAct && window->postProcessingAct->isChecked();
+      auto* options = dynamic_cast<HDROptionsWindow*>(window->m_pOptionsWindow);
       const bool gamma = options && options->m_pGammaViewCheckBox && options->m_pGammaViewCheckBox->isChecked();
       if (postProcessing) {
         images.pBefore = window->getHDRImageData(&images.iBeforeWidth, &images.iBeforeHeight);
@@ -191,7 +186,7 @@ IChildWindow* CMainWindowChildren::createToolWindow(QWidget* parent, const QStri
   }
   if (objectName == QLatin1String("preset_combine_window")) {
     auto* window = mainWindowOf(parent);
-    auto* dock = window ? dynamic_cast<HDRPresetsDockWidget*>(window->parts().m_pPresetsDockWidget) : nullptr;
+    auto* dock = window ? dynamic_cast<HDRPresetsDockWidget*>(window->m_pPresetsDockWidget) : nullptr;
     return new HDRPresetCombineWindow(parent, dock);
   }
   if (objectName == QLatin1String("sequence_player_window")) {

@@ -70,12 +70,13 @@ struct SBuffer {
 
 }  // namespace
 
-CExportController::CExportController(IMainWindowShell& shell, const GUI::SGuiServices& gui)
-    : m_shell(shell), m_gui(gui) {}
+CExportController::CExportController(IControllerHost& common, IMainWindowShell& shell,
+                                     const GUI::SGuiServices& gui)
+    : m_common(common), m_shell(shell), m_gui(gui) {}
 
 int CExportController::askChoice(const QString& text, const QString& informative, const QStringList& choices,
                                  int minWidth, int leftOfCentre, int greenChoice) {
-  return AskChoice(m_gui.prompt(), m_shell.shellWidget(), text, informative, choices, minWidth, leftOfCentre,
+  return AskChoice(m_gui.prompt(), m_common.dialogParent(), text, informative, choices, minWidth, leftOfCentre,
                    greenChoice);
 }
 
@@ -95,7 +96,7 @@ bool CExportController::startDetached(const QString& program, const QStringList&
 void CExportController::openInExternalEditor(const QStringList& written) {
   const QStringList files = ExistingFiles(written);
   if (files.isEmpty()) {
-    m_shell.inform(Tr("Export"), Tr("Es wurde keine Datei geschrieben."), Tr("Ok"));
+    m_common.inform(Tr("Export"), Tr("Es wurde keine Datei geschrieben."), Tr("Ok"));
     return;
   }
   HDROptionsWindow* options = OptionsOf(m_shell.optionsWindow());
@@ -107,7 +108,7 @@ void CExportController::openInExternalEditor(const QStringList& written) {
     program = options->externalEditorPath();
   }
   if (program.isEmpty()) return;
-  m_shell.countUse(QStringLiteral("m_iExposureSeriesExported"), 1);
+  m_common.countUse(QStringLiteral("m_iExposureSeriesExported"), 1);
   startDetached(QDir::toNativeSeparators(program), files);
 }
 
@@ -160,7 +161,7 @@ QString CExportController::askSeriesPath(const QString& filters) {
   QString base = m_shell.currentSeries()->exposureSeries().BuildResultBaseName(30, false);
   if (base.isEmpty()) base = Tr("MyImage");
   const QString path = AskFile(
-      m_shell.shellWidget(), GUI::EPromptKind::eSaveFile, Tr("Belichtungsreihe exportieren"),
+      m_common.dialogParent(), GUI::EPromptKind::eSaveFile, Tr("Belichtungsreihe exportieren"),
       resultsStartFolder() + QStringLiteral("/") + base, filters, QStringLiteral("TIFF 16-Bit (*.tiff)"), true);
   rememberUnlessResultsFolder(path);
   return path;
@@ -195,11 +196,11 @@ void CExportController::createExposureSeries(const QString& pathIn) {
   ESyntheticResult result = ESyntheticResult::eDone;
   {
     CFullSizeForExport fullSize(m_shell.preview(), m_shell.previewModeOn());
-    CProgressLinkScope scope(m_shell.progress(), 1, 0);
-    m_shell.progress().addStep(18, false);
-    m_shell.progress().setTitle(TrTitle("Belichtungsreihe erzeugen"));
-    m_shell.progress().setText(18, TrSeries("Belichtungsreihe wird erzeugt."), 0);
-    m_shell.progress().setValue(18, 0.0f);
+    CProgressLinkScope scope(m_common.progress(), 1, 0);
+    m_common.progress().addStep(18, false);
+    m_common.progress().setTitle(TrTitle("Belichtungsreihe erzeugen"));
+    m_common.progress().setText(18, TrSeries("Belichtungsreihe wird erzeugt."), 0);
+    m_common.progress().setValue(18, 0.0f);
     SSyntheticJob job;
     const SWorkingImage working = m_shell.workingImage();
     job.width = working.width;
@@ -216,24 +217,24 @@ void CExportController::createExposureSeries(const QString& pathIn) {
     hooks.write = [&writer](const QString& name, const uint16_t* image, int w, int h) {
       writeResultImage(name, image, 100, false, nullptr, w, h, QString(), nullptr, *writer);
     };
-    hooks.progress = [this](float v) { m_shell.progress().setValue(18, v); };
+    hooks.progress = [this](float v) { m_common.progress().setValue(18, v); };
     hooks.log = [](const QString& line) { MainWindowLog(line.trimmed()); };
     result = WriteSyntheticSeries(job, hooks, &written);
-    m_shell.progress().setValue(18, 1.0f);
+    m_common.progress().setValue(18, 1.0f);
   }
   if (result == ESyntheticResult::eNoMemory) {
-    m_shell.reportError(Tr("Fehler"), Tr("Nicht genug Arbeitsspeicher vorhanden."));
+    m_common.reportError(Tr("Fehler"), Tr("Nicht genug Arbeitsspeicher vorhanden."));
     return;
   }
   if (result != ESyntheticResult::eDone) return;
-  if (!m_shell.ask(Tr("Automatisch öffnen"),
-                   Tr("Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?"), false))
+  if (!m_common.ask(Tr("Automatisch öffnen"),
+                    Tr("Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?"), false))
     return;
   openInExternalEditor(written);
 }
 
 void CExportController::exportExposureSeries(const QString& pathIn) {
-  if (m_shell.refuseInFilterMode(5)) return;
+  if (m_common.refuseInFilterMode(5)) return;
   ISeriesLink* series = m_shell.currentSeries();
   if (!series || series->exposureCount() == 0) return;
   const QString path =
@@ -242,11 +243,11 @@ void CExportController::exportExposureSeries(const QString& pathIn) {
   QStringList written;
   {
     CFullSizeForExport fullSize(m_shell.preview(), m_shell.previewModeOn());
-    CProgressLinkScope scope(m_shell.progress(), 1, 0);
-    m_shell.progress().addStep(4, false);
-    m_shell.progress().setText(4, TrSeries("Belichtungsreihe wird exportiert."), 0);
-    m_shell.progress().setTitle(TrTitle("Belichtungsreihe exportieren"));
-    m_shell.progress().setValue(4, 0.0f);
+    CProgressLinkScope scope(m_common.progress(), 1, 0);
+    m_common.progress().addStep(4, false);
+    m_common.progress().setText(4, TrSeries("Belichtungsreihe wird exportiert."), 0);
+    m_common.progress().setTitle(TrTitle("Belichtungsreihe exportieren"));
+    m_common.progress().setValue(4, 0.0f);
     QString base, ending;
     SplitSeriesPath(path, &base, &ending);
     const int n = series->exposureCount();
@@ -261,10 +262,10 @@ void CExportController::exportExposureSeries(const QString& pathIn) {
                              full ? e->m_pWeightAdjust : e->m_pPreviewWeightAdjust, series->width(),
                              series->height(), i != 0, master, *writer);
       MainWindowLog(QStringLiteral("Exportiere ") + name);
-      m_shell.progress().setValue(4, float(i + 1) / float(n));
+      m_common.progress().setValue(4, float(i + 1) / float(n));
       written << QDir::toNativeSeparators(name);
     }
-    m_shell.progress().setValue(4, 1.0f);
+    m_common.progress().setValue(4, 1.0f);
   }
   openInExternalEditor(written);
 }
@@ -308,10 +309,10 @@ void CExportController::printResultImage() {
   if (m_fnChoosePrinter) {
     accepted = m_fnChoosePrinter(printer);
   } else {
-    QPrintDialog dialog(&printer, m_shell.shellWidget());
+    QPrintDialog dialog(&printer, m_common.dialogParent());
     GUI::SPrompt p;
     p.eKind = GUI::EPromptKind::eModalWindow;
-    p.pParent = m_shell.shellWidget();
+    p.pParent = m_common.dialogParent();
     p.strTitle = Tr("Ergebnisbild drucken...");
     p.pDialog = &dialog;
     accepted = m_gui.prompt().ask(p).iResult == QDialog::Accepted;
@@ -319,34 +320,34 @@ void CExportController::printResultImage() {
   if (accepted && (!argb || !result)) {
     GUI::SPrompt p;
     p.eKind = GUI::EPromptKind::eInformation;
-    p.pParent = m_shell.shellWidget();
+    p.pParent = m_common.dialogParent();
     p.strTitle = Tr("Warnung");
     p.strText = Tr("Nicht genug Arbeitsspeicher vorhanden.");
     p.strReject = Tr("Ok");
     m_gui.prompt().ask(p);
   } else if (accepted) {
-    CProgressLinkScope scope(m_shell.progress(), 1, 0);
-    m_shell.progress().addStep(31, false);
-    m_shell.progress().setTitle(TrTitle("Druck wird vorbereitet"));
-    m_shell.progress().setValue(31, 0.0f);
+    CProgressLinkScope scope(m_common.progress(), 1, 0);
+    m_common.progress().addStep(31, false);
+    m_common.progress().setTitle(TrTitle("Druck wird vorbereitet"));
+    m_common.progress().setValue(31, 0.0f);
     MP_MT_ConvertRGB48ToARGB32(int(rw), int(rh), result, argb);
-    m_shell.progress().setValue(31, 0.05f);
+    m_common.progress().setValue(31, 0.05f);
     const QImage image(reinterpret_cast<const uchar*>(argb), int(rw), int(rh), int(rw) * 4, QImage::Format_ARGB32);
     const QPixmap pixmap = QPixmap::fromImage(image);
-    m_shell.progress().setValue(31, 0.1f);
+    m_common.progress().setValue(31, 0.1f);
     QPainter painter;
     if (painter.begin(&printer)) {
       painter.setRenderHint(QPainter::SmoothPixmapTransform);
       painter.setViewport(PrintViewport(painter.viewport(), pixmap.size()));
       painter.setWindow(pixmap.rect());
-      m_shell.progress().setValue(31, 0.15f);
+      m_common.progress().setValue(31, 0.15f);
       painter.drawPixmap(0, 0, pixmap);
-      m_shell.progress().setValue(31, 0.95f);
+      m_common.progress().setValue(31, 0.95f);
       painter.end();
     } else {
-      m_shell.progress().setText(31, Tr("Der Drucker konnte nicht geöffnet werden."), 2);
+      m_common.progress().setText(31, Tr("Der Drucker konnte nicht geöffnet werden."), 2);
     }
-    m_shell.progress().setValue(31, 1.0f);
+    m_common.progress().setValue(31, 1.0f);
   }
   delete[] argb;
   MP_SR_FreeMemory();
@@ -395,17 +396,17 @@ void CExportController::saveWebAnimation(int quality, const QString& author, con
   if (!work.p || !frame.p) return;
   const QString start = resultsStartFolder();
   const QString chosen =
-      AskFile(m_shell.shellWidget(), GUI::EPromptKind::eFolder, Tr("Speicherpfad auswählen"), start);
+      AskFile(m_common.dialogParent(), GUI::EPromptKind::eFolder, Tr("Speicherpfad auswählen"), start);
   if (chosen.isEmpty()) return;
-  m_shell.countUse(QStringLiteral("m_iWebAnimCreated"), 1);
+  m_common.countUse(QStringLiteral("m_iWebAnimCreated"), 1);
   const QDateTime now = QDateTime::currentDateTime();
   const QString folder = chosen + QStringLiteral("/") + ProgramName() + QStringLiteral("_html_") +
                          AnimationStampDate(now.date()) + QStringLiteral("_") + AnimationStampTime(now.time());
   bool pageWritten = false;
   {
-    CProgressLinkScope scope(m_shell.progress(), 1, 0);
-    m_shell.progress().addStep(14, false);
-    m_shell.progress().setTitle(TrTitle("Web-Animation"));
+    CProgressLinkScope scope(m_common.progress(), 1, 0);
+    m_common.progress().addStep(14, false);
+    m_common.progress().setTitle(TrTitle("Web-Animation"));
     const auto writer = m_shell.resultWriter();
     QDir().mkpath(folder + QStringLiteral("/ImageSequence"));
     for (int f = 0; f < kAnimationFrameCount; ++f) {
@@ -414,7 +415,7 @@ void CExportController::saveWebAnimation(int quality, const QString& author, con
                             float(src.height), 0.0f, 0.0f, float(src.width), float(src.height), work.p, frame.p);
       writeResultImage(folder + QString::asprintf("/ImageSequence/%04d.jpg", f), frame.p, quality, false, nullptr,
                        fs.width(), fs.height(), QString(), nullptr, *writer);
-      m_shell.progress().setValue(14, float(f + 1) / 14.0f * 0.995f);
+      m_common.progress().setValue(14, float(f + 1) / 14.0f * 0.995f);
     }
     SWebPageTexts texts;
     texts.programName = ProgramName();
@@ -425,11 +426,11 @@ void CExportController::saveWebAnimation(int quality, const QString& author, con
     texts.when = now;
     pageWritten = WriteWebAnimationHtml(folder + QStringLiteral("/Web.html"), texts);
     if (!pageWritten)
-      m_shell.progress().setText(14,
-                                 Tr("Dateifehler:") + QStringLiteral(" ") + folder + QStringLiteral("/Web.html ") +
-                                     Tr("konnte nicht erstellt werden"),
-                                 2);
-    else m_shell.progress().setValue(14, 1.0f);
+      m_common.progress().setText(14,
+                                  Tr("Dateifehler:") + QStringLiteral(" ") + folder +
+                                      QStringLiteral("/Web.html ") + Tr("konnte nicht erstellt werden"),
+                                  2);
+    else m_common.progress().setValue(14, 1.0f);
   }
   if (!pageWritten) return;
   const QString page = folder + QStringLiteral("/Web.html");
@@ -448,12 +449,12 @@ void CExportController::saveAnimationVideo(int quality, const QString& author, c
   const QString start = resultsStartFolder();
   const QDateTime now = QDateTime::currentDateTime();
   const QString chosen =
-      AskFile(m_shell.shellWidget(), GUI::EPromptKind::eSaveFile, Tr("Video speichern"),
+      AskFile(m_common.dialogParent(), GUI::EPromptKind::eSaveFile, Tr("Video speichern"),
               start + QStringLiteral("/") + ProgramName() + QStringLiteral("_") + AnimationStampDate(now.date()) +
                   QStringLiteral("_") + AnimationStampTime(now.time()),
               QStringLiteral(";;Quicktime (*.mov)"));
   if (chosen.isEmpty()) return;
-  m_shell.countUse(QStringLiteral("m_iVideoCreated"), 1);
+  m_common.countUse(QStringLiteral("m_iVideoCreated"), 1);
   SCropData crop;
   crop.bCrop = true;
   crop.bTextBackground = true;
@@ -462,11 +463,11 @@ void CExportController::saveAnimationVideo(int quality, const QString& author, c
   QStringList frameFiles;
   bool written = false;
   {
-    CProgressLinkScope scope(m_shell.progress(), 1, 0);
-    m_shell.progress().addStep(14, false);
-    m_shell.progress().setTitle(TrTitle("Video"));
+    CProgressLinkScope scope(m_common.progress(), 1, 0);
+    m_common.progress().addStep(14, false);
+    m_common.progress().setTitle(TrTitle("Video"));
     const auto writer = m_shell.resultWriter();
-    QDir().mkpath(m_shell.userFolder());
+    QDir().mkpath(m_common.userFolder());
     for (int f = 0; f < kAnimationFrameCount; ++f) {
       ComposeAnimationFrame(f, src.before, src.after, src.width, src.height, work.p);
       MP_MT_zoomPictureRect(float(picture.width()), float(picture.height()), float(picture.width()),
@@ -476,23 +477,23 @@ void CExportController::saveAnimationVideo(int quality, const QString& author, c
       for (int y = 0; y < picture.height(); ++y)
         std::copy_n(small.p + size_t(y) * size_t(picture.width()) * 3, size_t(picture.width()) * 3,
                     frame.p + (size_t(picture.y() + y) * kMovieWidth + size_t(picture.x())) * 3);
-      const QString file = m_shell.userFolder() + QString::asprintf("%04d.jpg", f);
+      const QString file = m_common.userFolder() + QString::asprintf("%04d.jpg", f);
       writeResultImage(file, frame.p, quality, false, nullptr, kMovieWidth, kMovieHeight, QString(), &crop,
                        *writer);
       frameFiles << file;
-      m_shell.progress().setValue(14, float(f + 1) / 14.0f * 0.995f);
+      m_common.progress().setValue(14, float(f + 1) / 14.0f * 0.995f);
     }
     written = WriteAnimationMovie(movie, frameFiles);
     if (!written)
-      m_shell.progress().setText(14,
-                                 Tr("Dateifehler:") + QStringLiteral(" ") + movie + QStringLiteral(" ") +
-                                     Tr("konnte nicht erstellt werden"),
-                                 2);
+      m_common.progress().setText(14,
+                                  Tr("Dateifehler:") + QStringLiteral(" ") + movie + QStringLiteral(" ") +
+                                      Tr("konnte nicht erstellt werden"),
+                                  2);
     for (const QString& file : frameFiles) {
       if (!QFileInfo::exists(file)) continue;
       MainWindowLog(QStringLiteral("Removed: %1 - ").arg(QFile::remove(file) ? 1 : 0) + file);
     }
-    if (written) m_shell.progress().setValue(14, 1.0f);
+    if (written) m_common.progress().setValue(14, 1.0f);
   }
   if (!written) return;
   openLocalFile(movie);
@@ -508,13 +509,13 @@ void CExportController::saveResultImageAndSendTo(const QString& program, bool im
   if (name.isEmpty()) name = Tr("MyImage");
   QString folder = SendToExportFolder();
   QString extension = extensionIn;
-  const bool filter = m_shell.filterMode();
+  const bool filter = m_common.filterMode();
   if (filter) {
     // The hand-over file names the target: a bare file name in an existing folder.
     const SHandOverTarget handOver = m_shell.handOverTarget();
     if (!HandOverExportTarget(handOver.folder, handOver.image, &folder, &name, &extension)) {
-      m_shell.reportError(Tr("Fehler"),
-                          Tr("Das Exportziel des Plug-ins ist ungültig. Das Bild wurde nicht gespeichert."));
+      m_common.reportError(Tr("Fehler"),
+                           Tr("Das Exportziel des Plug-ins ist ungültig. Das Bild wurde nicht gespeichert."));
       return;
     }
   } else if (!imageFolder) {
@@ -534,7 +535,7 @@ void CExportController::saveResultImageAndSendTo(const QString& program, bool im
   QString target = SendToTarget(folder, name, extension, filter, QDateTime::currentDateTime());
   m_shell.saveResult(target, true);
   target.replace(QLatin1String(".tif32"), QLatin1String(".tif"));
-  m_shell.countUse(QStringLiteral("m_iImagesExported"), 1);
+  m_common.countUse(QStringLiteral("m_iImagesExported"), 1);
   if (filter) {
     MP_UI_SetSaveProjectQuery(0);
     MainWindowLog(QStringLiteral("HDRMainWindow::exit()"));
@@ -548,12 +549,12 @@ void CExportController::saveResultImageAndSendTo(const QString& program, bool im
 
 void CExportController::sendResultImageTo() {
   if (m_shell.exampleProjectOpen()) {
-    m_shell.inform(Tr("Export nicht möglich"), Tr("Beispielprojekte können nicht exportiert werden."), Tr("Ok"));
+    m_common.inform(Tr("Export nicht möglich"), Tr("Beispielprojekte können nicht exportiert werden."), Tr("Ok"));
     return;
   }
   HDROptionsWindow* options = OptionsOf(m_shell.optionsWindow());
   QString program = options ? options->externalEditorPath() : QString();
-  if (!m_shell.filterMode() && program.isEmpty()) {
+  if (!m_common.filterMode() && program.isEmpty()) {
     if (!options) return;
     options->selectExternalClicked();
     options->applyClicked();
@@ -565,12 +566,12 @@ void CExportController::sendResultImageTo() {
 }
 
 void CExportController::sendResultImageToAction() {
-  if (m_shell.refuseInFilterMode(5)) return;
+  if (m_common.refuseInFilterMode(5)) return;
   sendResultImageTo();
 }
 
 void CExportController::sendResultImageToNoAction(int index) {
-  if (m_shell.refuseInFilterMode(5)) return;
+  if (m_common.refuseInFilterMode(5)) return;
   sendResultImageToNo(index);
 }
 
@@ -580,9 +581,9 @@ void CExportController::sendResultImageToNo(int index) {
 }
 
 void CExportController::sendResultImageToLumora() {
-  if (m_shell.refuseInFilterMode(5)) return;
+  if (m_common.refuseInFilterMode(5)) return;
   if (m_shell.exampleProjectOpen()) {
-    m_shell.inform(Tr("Export nicht möglich"), Tr("Beispielprojekte können nicht exportiert werden."), Tr("Ok"));
+    m_common.inform(Tr("Export nicht möglich"), Tr("Beispielprojekte können nicht exportiert werden."), Tr("Ok"));
     return;
   }
   if (!m_pSiblingBox) return;
@@ -612,7 +613,7 @@ void CExportController::findSiblingPrograms() {
 void CExportController::attachSiblingBox(GUI::CComboBox* box) {
   m_pSiblingBox = box;
   if (!m_pSiblingBox) return;
-  const QString selected = LoadSelectedSibling(m_shell.userFolder());
+  const QString selected = LoadSelectedSibling(m_common.userFolder());
   if (selected.isEmpty()) return;
   for (int i = 0; i < m_pSiblingBox->count(); ++i)
     if (m_pSiblingBox->itemText(i) == selected) m_pSiblingBox->setCurrentIndex(i);
@@ -622,7 +623,7 @@ void CExportController::siblingChosen(int) {
   if (!m_pSiblingBox || m_lSiblingNames.isEmpty()) return;
   const int index = m_pSiblingBox->currentIndex();
   if (index >= 0 && index < m_lSiblingNames.size())
-    SaveSelectedSibling(m_shell.userFolder(), m_lSiblingNames[index]);
+    SaveSelectedSibling(m_common.userFolder(), m_lSiblingNames[index]);
 }
 
 // --- Further saves and the batch render -------------------------------------------------------
@@ -643,25 +644,25 @@ void CExportController::saveGreyExport(const QString& caption, const QString& na
                                        const QString& startFolder, int width, int height,
                                        const std::function<uint16_t(size_t)>& value) {
   const QString base = suggestedBaseName();
-  const QString name = AskFile(m_shell.shellWidget(), GUI::EPromptKind::eSaveFile, caption,
+  const QString name = AskFile(m_common.dialogParent(), GUI::EPromptKind::eSaveFile, caption,
                                startFolder + QStringLiteral("/") + base + nameSuffix, kSmallSaveFilter,
                                QStringLiteral("TIFF 16-Bit (*.tiff)"));
   if (name.isEmpty()) return;
   rememberUnlessResultsFolder(name);
-  CProgressLinkScope scope(m_shell.progress(), 1, 0);
-  m_shell.progress().addStep(4, false);
-  m_shell.progress().setText(4, Tr(progressText), 0);
-  m_shell.progress().setTitle(TrTitle(caption.toUtf8().constData()));
-  m_shell.progress().setValue(4, 0.0f);
+  CProgressLinkScope scope(m_common.progress(), 1, 0);
+  m_common.progress().addStep(4, false);
+  m_common.progress().setText(4, Tr(progressText), 0);
+  m_common.progress().setTitle(TrTitle(caption.toUtf8().constData()));
+  m_common.progress().setValue(4, 0.0f);
   const size_t pixels = size_t(std::max(width, 0)) * size_t(std::max(height, 0));
   SBuffer grey(pixels * 3);
   if (!grey.p || pixels == 0) {
-    m_shell.progress().setText(4, Tr("Nicht genug RAM zum Speichern verfügbar."), 2);
+    m_common.progress().setText(4, Tr("Nicht genug RAM zum Speichern verfügbar."), 2);
   } else {
     for (size_t i = 0; i < pixels; ++i) grey.p[i * 3] = grey.p[i * 3 + 1] = grey.p[i * 3 + 2] = value(i);
     writeResultImage(name, grey.p, 100, false, nullptr, width, height, base, nullptr, *m_shell.resultWriter());
   }
-  m_shell.progress().setValue(4, 1.0f);
+  m_common.progress().setValue(4, 1.0f);
 }
 
 void CExportController::saveDepthMap() {
@@ -682,7 +683,7 @@ void CExportController::saveMaskImage(int width, int height, const uint16_t* mas
 int CExportController::saveTextureAsImage(QString& fileName, int texture) {
   if (texture < 800 || texture > 863) return -10;
   if (fileName.isEmpty()) {
-    fileName = AskFile(m_shell.shellWidget(), GUI::EPromptKind::eSaveFile, Tr("Textur als Bilddatei speichern"),
+    fileName = AskFile(m_common.dialogParent(), GUI::EPromptKind::eSaveFile, Tr("Textur als Bilddatei speichern"),
                        resultsStartFolder() + QString::asprintf("/Texture_%03d", texture - 800), kSmallSaveFilter,
                        QStringLiteral("Jpeg 8-Bit (*.jpg)"));
     rememberUnlessResultsFolder(fileName);
@@ -713,7 +714,7 @@ int CExportController::saveComposingImage(QString& fileName, const uint16_t* ima
     GUI::StyleManager().setRedButtonStyleSheet(cancel);
     GUI::SPrompt p;
     p.eKind = GUI::EPromptKind::eModalWindow;
-    p.pParent = m_shell.shellWidget();
+    p.pParent = m_common.dialogParent();
     p.strTitle = box.text();
     p.pDialog = &box;
     m_gui.prompt().ask(p);
@@ -721,7 +722,7 @@ int CExportController::saveComposingImage(QString& fileName, const uint16_t* ima
     if (box.clickedButton() == accept) m_bComposingWarningArmed = false;
   }
   if (fileName.isEmpty()) {
-    fileName = AskFile(m_shell.shellWidget(), GUI::EPromptKind::eSaveFile, Tr("Composingbild speichern"),
+    fileName = AskFile(m_common.dialogParent(), GUI::EPromptKind::eSaveFile, Tr("Composingbild speichern"),
                        resultsStartFolder() + QStringLiteral("/") + Tr("Mein Composingbild"), kSmallSaveFilter,
                        QStringLiteral("Jpeg 8-Bit (*.jpg)"));
     rememberUnlessResultsFolder(fileName);

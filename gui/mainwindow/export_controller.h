@@ -16,6 +16,7 @@
 #include "files/result_writer.h"
 
 class QPrinter;
+class IControllerHost;
 class IMainWindowShell;
 struct SCropData;
 namespace GUI {
@@ -25,7 +26,7 @@ struct SGuiServices;
 
 class CExportController {
  public:
-  CExportController(IMainWindowShell& shell, const GUI::SGuiServices& gui);
+  CExportController(IControllerHost& common, IMainWindowShell& shell, const GUI::SGuiServices& gui);
   CExportController(const CExportController&) = delete;
   CExportController& operator=(const CExportController&) = delete;
 
@@ -77,6 +78,7 @@ class CExportController {
   // The tool bar's box of siblings (borrowed; the window owns it): the last
   // choice is selected again, and a new choice is stored.
   void attachSiblingBox(GUI::CComboBox* box);
+  GUI::CComboBox* siblingBox() const { return m_pSiblingBox; }
   void siblingChosen(int index);
 
   // --- Small saves and the batch render ------------------------------------------------------
@@ -103,6 +105,7 @@ class CExportController {
   int askChoice(const QString& text, const QString& informative, const QStringList& choices, int minWidth,
                 int leftOfCentre, int greenChoice = -1);
 
+  IControllerHost& m_common;
   IMainWindowShell& m_shell;
   const GUI::SGuiServices& m_gui;
   std::function<bool(QPrinter&)> m_fnChoosePrinter;

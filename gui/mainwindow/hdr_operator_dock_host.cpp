@@ -8,8 +8,6 @@
 #include "series/exposure_series.h"
 #include "windows/common/child_window.h"
 
-namespace {
-
 class CWindowHDRDockHost : public IHDROperatorDockHost {
  public:
   explicit CWindowHDRDockHost(HDRMainWindow& window) : w(window) {}
@@ -20,14 +18,13 @@ class CWindowHDRDockHost : public IHDROperatorDockHost {
   void sendResultToHostApplication() override { w.sendResultToHostApplication(); }
   void exitProgram() override { w.exit(); }
   SRawDevelopmentOptions rawDevelopmentOptions() const override {
-    return w.parts().m_pRAWDevelopmentWindow ? w.parts().m_pRAWDevelopmentWindow->options()
-                                             : SRawDevelopmentOptions();
+    return w.m_pRAWDevelopmentWindow ? w.m_pRAWDevelopmentWindow->options() : SRawDevelopmentOptions();
   }
   void syncRawDevelopmentWindow() override {
-    if (w.parts().m_pRAWDevelopmentWindow) w.parts().m_pRAWDevelopmentWindow->syncFromOperatorDock();
+    if (w.m_pRAWDevelopmentWindow) w.m_pRAWDevelopmentWindow->syncFromOperatorDock();
   }
   bool securityQueries() const override {
-    return !w.parts().m_pOptionsWindow || w.parts().m_pOptionsWindow->isSecurityQueryChecked();
+    return !w.m_pOptionsWindow || w.m_pOptionsWindow->isSecurityQueryChecked();
   }
   void addToCounter(const QString& counter) override { w.addToCounter(counter, 1); }
   bool seriesDynamicRange(float* value) const override {
@@ -37,26 +34,24 @@ class CWindowHDRDockHost : public IHDROperatorDockHost {
   }
   bool previewMode() const override { return w.runtimeSettings().m_bPreviewMode; }
   bool previewModeButtonVisible() const override {
-    return w.parts().m_pImagePreview && w.parts().m_pImagePreview->m_pPreviewModeButton &&
-           w.parts().m_pImagePreview->m_pPreviewModeButton->isVisible();
+    return w.m_pImagePreview && w.m_pImagePreview->m_pPreviewModeButton &&
+           w.m_pImagePreview->m_pPreviewModeButton->isVisible();
   }
   void togglePreviewMode() override {
-    if (w.parts().m_pImagePreview && w.parts().m_pImagePreview->m_pPreviewModeButton)
-      w.parts().m_pImagePreview->m_pPreviewModeButton->toggle();
+    if (w.m_pImagePreview && w.m_pImagePreview->m_pPreviewModeButton)
+      w.m_pImagePreview->m_pPreviewModeButton->toggle();
   }
   void saveZoomAndScroll() override {
-    if (w.parts().m_pImagePreview) w.parts().m_pImagePreview->saveZoomAndScroll();
+    if (w.m_pImagePreview) w.m_pImagePreview->saveZoomAndScroll();
   }
   void restoreZoomAndScroll() override {
-    if (w.parts().m_pImagePreview) w.parts().m_pImagePreview->restoreZoomAndScroll();
+    if (w.m_pImagePreview) w.m_pImagePreview->restoreZoomAndScroll();
   }
   const uint16_t* hdrImage(int* width, int* height) override { return w.getHDRImageData(width, height); }
 
  private:
   HDRMainWindow& w;
 };
-
-}  // namespace
 
 std::unique_ptr<IHDROperatorDockHost> CreateWindowHDRDockHost(HDRMainWindow& window) {
   return std::make_unique<CWindowHDRDockHost>(window);

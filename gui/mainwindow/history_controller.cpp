@@ -1,5 +1,6 @@
 #include "mainwindow/history_controller.h"
 #include "core/settings_file.h"
+#include "mainwindow/controller_host.h"
 #include "mainwindow/main_window_log.h"
 
 #include <QCoreApplication>
@@ -30,11 +31,11 @@ std::function<void(const QString&)> LogSink() {
 
 }  // namespace
 
-CHistoryController::CHistoryController(SAppServices& app, const GUI::SGuiServices& gui, IHistoryHost& host,
-                                       CProjectController& project)
-    : m_app(app), m_gui(gui), m_host(host), m_project(project) {}
+CHistoryController::CHistoryController(SAppServices& app, const GUI::SGuiServices& gui, IControllerHost& common,
+                                       IHistoryHost& host, CProjectController& project)
+    : m_app(app), m_gui(gui), m_common(common), m_host(host), m_project(project) {}
 
-QString CHistoryController::historyFolder() const { return m_host.userFolder() + QStringLiteral("History/"); }
+QString CHistoryController::historyFolder() const { return m_common.userFolder() + QStringLiteral("History/"); }
 
 void CHistoryController::addEntry(bool isProject) {
   if (MP_UI_GetBatchMode() != 0 || MP_UI_GetHistoryEnabled() != 1) return;
@@ -96,7 +97,7 @@ void CHistoryController::createLists(QStringList* projectList, QStringList* imag
     store.createLists(projectList, imageList, wantProjectEntries, wantImageEntries, nullptr, LogSink());
     return;
   }
-  CProgressLinkScope scope(m_host.progress(), 1, 125);
+  CProgressLinkScope scope(m_common.progress(), 1, 125);
   IProgressLink& progress = scope.progress();
   progress.addStep(27, false);
   progress.setTitle(QCoreApplication::translate("ProgressWindowTitle", "Verlauf aktualisieren"));
@@ -106,10 +107,7 @@ void CHistoryController::createLists(QStringList* projectList, QStringList* imag
 }
 
 void CHistoryController::show() {
-  if (m_host.isFilterMode()) {
-    m_host.showFilterModeMessage(3);
-    return;
-  }
+  if (m_common.refuseInFilterMode(3)) return;
   m_app.mainWindow().addToCounter(QStringLiteral("m_iHistoryBrowserOpened"), 1);
   m_host.pausePreviews();
   IChildWindow* window = m_host.historyView();

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+class IControllerHost;
 class IChildWindow;
 class IProgressLink;
 class IResultWriterHost;
@@ -23,16 +24,12 @@ struct SGuiServices;
 class IHistoryHost {
  public:
   virtual ~IHistoryHost() = default;
-  virtual IProgressLink& progress() = 0;
-  virtual QString userFolder() const = 0;
   // The open series (null without one) and the picture shown (RGB48, borrowed).
   virtual ISeriesLink* series() const = 0;
   virtual const uint16_t* currentImage(int* width, int* height) const = 0;
   virtual const IResultWriterHost& resultWriterHost() const = 0;
   // The history view (null when it is not built).
   virtual IChildWindow* historyView() const = 0;
-  virtual bool isFilterMode() const = 0;
-  virtual void showFilterModeMessage(int kind) = 0;
   // The tile previews of the post-processing stage.
   virtual void pausePreviews() = 0;
   virtual void resumePreviews() = 0;
@@ -42,7 +39,7 @@ class IHistoryHost {
 
 class CHistoryController {
  public:
-  CHistoryController(SAppServices& app, const GUI::SGuiServices& gui, IHistoryHost& host,
+  CHistoryController(SAppServices& app, const GUI::SGuiServices& gui, IControllerHost& common, IHistoryHost& host,
                      CProjectController& project);
 
   QString historyFolder() const;
@@ -63,6 +60,7 @@ class CHistoryController {
  private:
   SAppServices& m_app;
   const GUI::SGuiServices& m_gui;
+  IControllerHost& m_common;
   IHistoryHost& m_host;
   CProjectController& m_project;
 };

@@ -93,7 +93,6 @@ HDRMainWindow::HDRMainWindow(int openCLError, const QStringList& startPaths, con
   MP_UI_SetMainWindowStateB(0);
   const double initTicks = MP_GetTicks();
   m_pProgress = m_pChildren->createProgress();
-  createProcessingController();
   createProjectController();
   createHistoryController();
   createUndoController();
@@ -108,8 +107,8 @@ HDRMainWindow::HDRMainWindow(int openCLError, const QStringList& startPaths, con
   m_pPreviousMainWindow = AppServices().pMainWindow;
   m_pPreviousSeries = AppServices().pSeries;
   AppServices().pMainWindow = this;
-  m_pExport = std::make_unique<CExportController>(*this, *m_pGuiServices);
-  m_pOpen = std::make_unique<COpenController>(*this, *m_pGuiServices);
+  m_pExport = std::make_unique<CExportController>(*this, *this, *m_pGuiServices);
+  m_pOpen = std::make_unique<COpenController>(*this, *this, *m_pGuiServices);
 
   m_sHomePath = QDir::homePath();
   m_sUserFolder = m_sHomePath + QStringLiteral("/") + QStringLiteral("Vexo") + QStringLiteral("/");
@@ -164,6 +163,7 @@ HDRMainWindow::HDRMainWindow(int openCLError, const QStringList& startPaths, con
     connect(m_pImagePreview, &HDRImagePreview::geometryClicked, this, &HDRMainWindow::geometryClicked);
     connect(frameColorAct, &QAction::toggled, m_pImagePreview, &HDRImagePreview::updateFrameColor);
   });
+  createProcessingController();
   timed("createShortCuts", [this] { createShortCuts(); });
   disableWindowsNotBuilt();
   buildFileFilters();

@@ -67,13 +67,25 @@ class IDownloads;
 class ISuperResolutionOptions;
 struct SAppServices;
 struct SRuntimeSettings;
+class QMenu;
+class QShortcut;
+class QToolBar;
+class HDRExposureDockWidget;
+class HDRHistogramDockWidget;
+class HDRInfoDockWidget;
+class IChildWindow;
+class ISRCompareWindow;
+namespace GUI {
+class CComboBox;
+class CPushButton;
+}  // namespace GUI
 
 class HDRMainWindow : public QMainWindow,
                       public IPostProcessingMainWindow,
                       public GUI::IMainWindowLink,
                       public IPreviewOwner,
-                      public IMainWindowShell,
-                      private SWindowParts {
+                      public IControllerHost,
+                      public IMainWindowShell {
   Q_OBJECT
 
  public:
@@ -84,8 +96,6 @@ class HDRMainWindow : public QMainWindow,
   ~HDRMainWindow() override;
 
   // --- Accessors -------------------------------------------------------------------------
-  // The actions, docks and tool windows (main_window_parts.h).
-  const SWindowParts& parts() const { return *this; }
   // Processing and display (processing_controller.h).
   CProcessingController& processing() { return *m_pProcessing; }
   const CProcessingController& processing() const { return *m_pProcessing; }
@@ -256,16 +266,23 @@ class HDRMainWindow : public QMainWindow,
   bool statusSource(SStatus* status) const override;
 
  private:
-  // IMainWindowShell (main_window_shell.cpp): what the controllers reach of the
-  // window, through that interface only.
-  QWidget* shellWidget() override { return this; }
-  ISeriesLink* currentSeries() const override { return series(); }
+  // IControllerHost (main_window_shell.cpp): what every controller asks of the window alike.
+  QWidget* dialogParent() override { return this; }
+  QString userFolder() const override { return m_sUserFolder; }
+  IProgressLink& progress() override { return *m_pProgress; }
   bool filterMode() const override { return isFilterMode(); }
   bool refuseInFilterMode(int kind) override;
+  void inform(const QString& title, const QString& text, const QString& button) override;
+  bool ask(const QString& title, const QString& text, bool acceptDefault) override;
+  void reportError(const QString& title, const QString& text) override { showCriticalError(title, text); }
+  void countUse(const QString& counter, int value) override { addToCounter(counter, value); }
+
+  // IMainWindowShell (main_window_shell.cpp): what the controllers reach of the
+  // window, through that interface only.
+  ISeriesLink* currentSeries() const override { return series(); }
   bool exampleProjectOpen() const override { return m_bExampleProjectLoaded; }
   QString sourcePath() const override { return m_sSourcePath; }
   SHandOverTarget handOverTarget() const override { return {m_sExportPath, m_sExportImage}; }
-  QString userFolder() const override { return m_sUserFolder; }
   QString homeFolder() const override { return m_sHomePath; }
   QString homepage() const override { return getHomepageUrl(); }
   void closeShell() override { close(); }
@@ -280,11 +297,6 @@ class HDRMainWindow : public QMainWindow,
   const ISuperResolutionOptions& renderOptions() const override { return superResolutionOptions(); }
   std::unique_ptr<IResultWriterHost> resultWriter() const override;
   void saveResult(const QString& fileName, bool forSendTo) override { saveResultImage(fileName, forSendTo); }
-  void inform(const QString& title, const QString& text, const QString& button) override;
-  bool ask(const QString& title, const QString& text, bool acceptDefault) override;
-  void reportError(const QString& title, const QString& text) override { showCriticalError(title, text); }
-  IProgressLink& progress() override { return *m_pProgress; }
-  void countUse(const QString& counter, int value) override { addToCounter(counter, value); }
   IOptionsWindow* optionsWindow() const override { return m_pOptionsWindow; }
   QString lastDialogPath(const QString& key) const override { return loadLastDialogPath(key); }
   void rememberDialogPath(const QString& path, const QString& key, bool isFile) override {
@@ -303,7 +315,6 @@ class HDRMainWindow : public QMainWindow,
   void keepUndoLevel() override;
   void seriesPixelsChanged() override { geometryClicked(); }
   void noteVideoLoaded(const QString& video) override;
-  SWindowParts& windowParts() override { return *this; }
   SRuntimeSettings& runtime() override { return *m_pRuntime; }
   void setSeries(std::unique_ptr<ISeriesLink> series) override;
   bool videoLoaded() const override { return isVideoLoaded(); }
@@ -426,6 +437,13 @@ class HDRMainWindow : public QMainWindow,
  public Q_SLOTS:
   void openProject(const QString& path = QString());
   void openProjectFromAction(const QString& path = QString());
+  // The slot of the three example actions: opens the example the sending
+  // action names (the first for any other sender).
+  void exampleProject();
+  // Opens example project 1, 2 or 3 from the program folder's "examples/vexo";
+  // it stays marked as an example (never overwritten, never exported) until
+  // the next reset.
+  void openExampleProject(int number);
   void saveProject();
   void saveProjectAs();
   void saveProjectUndo();
@@ -644,6 +662,19 @@ class HDRMainWindow : public QMainWindow,
   // The main-window tests' way to states no user path reaches yet (an open
   // example project).
   friend class CMainWindowTestAccess;
+  // The window's own adapters to the host interfaces of its docks and tool
+  // windows, and the factory that wires them.
+  friend class CMainWindowChildren;
+  friend class CMainWindowPresetsHost;
+  friend class CWindowBatchHost;
+  friend class CWindowHDRDockHost;
+  friend class CWindowRawDevelopmentHost;
+  friend class CWindowHistoryViewHost;
+  friend class CWindowColorModuleHost;
+  friend class CWindowRawModuleHost;
+  friend class CWindowPanelServices;
+  friend class CWindowSRPanelHost;
+  friend class CGeometryEditHost;
   friend class CWindowMessageTarget;
   friend class CImageStacking;
   friend class CWindowProjectHost;
@@ -684,7 +715,6 @@ class HDRMainWindow : public QMainWindow,
   void offerEmergencyProject(const QStringList& startPaths);
   void startDownloads();
   void timed(const char* step, const std::function<void()>& work);
-  QWidget* dialogParent() { return this; }
   bool askYesNo(const QString& title, const QString& text, bool acceptDefault);
   void information(const QString& title, const QString& text, const QString& button);
   void openUrl(const QString& text);
@@ -694,6 +724,11 @@ class HDRMainWindow : public QMainWindow,
   // Runs a tool window (counting its use, pausing the tile previews); a
   // filter-mode kind of 0 or more refuses it in filter mode with that box.
   void runToolWindow(IChildWindow* window, const char* counter, bool pause, int filterModeKind = -1);
+  // Runs the batch window in its mode and opens what the user picked there;
+  // an empty pick leaves an empty project.
+  void runBatchWindow(int mode, bool hidePresets);
+  // Both batch starts: a reset first (ending when refused), then the window.
+  void startBatchProcessing(bool hidePresets);
 
   std::unique_ptr<CMainWindowChildren> m_pChildren;
   std::unique_ptr<CExportController> m_pExport;
@@ -710,4 +745,64 @@ class HDRMainWindow : public QMainWindow,
   GUI::SGuiServices m_previousGuiServices;
   IPostProcessingMainWindow* m_pPreviousMainWindow = nullptr;
   IPostProcessingSeries* m_pPreviousSeries = nullptr;
+
+  // --- Actions, menus, tool bars (borrowed; owned through Qt's parent chain) -------------------
+  // The actions' object names are the member names.
+  QAction *newProjectAct = nullptr, *openProjectAct = nullptr, *example1Act = nullptr, *example2Act = nullptr,
+          *example3Act = nullptr, *saveProjectAct = nullptr, *saveProjectAsAct = nullptr, *loadImageAct = nullptr,
+          *imageBrowserAct = nullptr, *historyAct = nullptr, *saveResultImageAct = nullptr,
+          *printResultImageAct = nullptr, *clipboardResultImageAct = nullptr,
+          *sendResultImageToLumoraAct = nullptr, *sendResultImageToAct = nullptr, *setUndoAct = nullptr,
+          *getUndoAct = nullptr, *timelineWindowAct = nullptr, *sequencePlayerAct = nullptr,
+          *panoramaViewAct = nullptr, *compareWindowAct = nullptr, *exitAct = nullptr, *rawModuleAct = nullptr,
+          *postProcessingAct = nullptr, *editExposureLatitudeAct = nullptr, *rawDevelopmentAct = nullptr,
+          *restoreDefaultWindowStateAct = nullptr, *propertiesAct = nullptr, *resetInterfaceAct = nullptr,
+          *resetCalcSettingsAct = nullptr, *batchProcessingAct = nullptr, *homepageAct = nullptr,
+          *youtubeManualAct = nullptr, *videoManualAct = nullptr, *newsletterAct = nullptr,
+          *orderPageAct = nullptr, *statisticAct = nullptr, *benchmarkAct = nullptr, *updateCheckAct = nullptr,
+          *aboutAct = nullptr, *shortcutWindowAct = nullptr, *rawformatWindowAct = nullptr, *infoAct = nullptr,
+          *showExifAct = nullptr, *showHistogramAct = nullptr, *showHistogramMenuAct = nullptr,
+          *showFullscreenAct = nullptr, *importAddonAct = nullptr, *removeAddonAct = nullptr,
+          *infoAddonAct = nullptr, *styleSheetFreeAct = nullptr, *frameColorAct = nullptr;
+  std::array<QAction*, 12> sendResultImageToNoActs{};
+  std::array<QAction*, 12> styleSheetActs{};  // styleSheet1Act .. styleSheet12Act
+  std::array<QAction*, 5> fontSizeActs{};     // fontSize1Act .. fontSize5Act
+  std::array<QAction*, 100> m_pFontFamilyActs{};
+  std::array<QString, 100> m_sFontFamilies{};
+  GUI::CPushButton* m_pLogoButton = nullptr;
+  GUI::CComboBox* m_pLumoraComboBox = nullptr;
+  QMenu* m_pSendToMenu = nullptr;
+  QMenu *m_pFileMenu = nullptr, *m_pEditMenu = nullptr, *m_pViewMenu = nullptr, *m_pExtrasMenu = nullptr,
+        *m_pInformationMenu = nullptr, *m_pStyleMenu = nullptr, *m_pResetMenu = nullptr, *m_pAddonMenu = nullptr,
+        *m_pFontFamilyMenu = nullptr, *m_pFontSizeMenu = nullptr;
+  QToolBar* toolBar = nullptr;
+  QToolBar* toolBarImage = nullptr;
+  std::array<QShortcut*, 4> m_pZoomShortcuts{};  // zoomIn, zoomOut, zoomFitToScreen, zoomActualSize
+
+  // --- Docks and tool windows ------------------------------------------------------------
+  HDRExposureDockWidget* m_pExposureSeriesDock = nullptr;
+  IHDROperatorDock* m_pHDROperatorDock = nullptr;
+  IExifDock* m_pExifDock = nullptr;
+  HDRHistogramDockWidget* m_pHistogramDock = nullptr;
+  IPresetsDock* m_pPresetsDockWidget = nullptr;
+  IPostProcessingDockWidget* m_pPostProcessingDockWidget = nullptr;
+  HDRInfoDockWidget* m_pInfoDockWidget = nullptr;
+  HDRInfoDockWidget* m_pInfoDockWidgetStart = nullptr;
+  IRawDevelopmentWindow* m_pRAWDevelopmentWindow = nullptr;
+  IOptionsWindow* m_pOptionsWindow = nullptr;
+  IBatchWindow* m_pBatchWindow = nullptr;
+  IChildWindow* m_pPresetCombineWindow = nullptr;
+  IChildWindow *m_pAboutWindow = nullptr, *m_pShortcutWindow = nullptr, *m_pRawformatWindow = nullptr,
+               *m_pTMStyleWindow = nullptr, *m_pGrainDefaultWindow = nullptr, *m_pGradientWindow = nullptr,
+               *m_pStyleSelectWindow = nullptr, *m_pPanoramaView = nullptr, *m_pHistoryView = nullptr,
+               *m_pAlgorithmBrowser = nullptr, *m_pStatisticWindow = nullptr, *m_pBenchmarkWindow = nullptr,
+               *m_pStencilPainter = nullptr, *m_pSequencePlayer = nullptr, *m_pTextureSelector = nullptr,
+               *m_pColorModule = nullptr, *m_pSelectivePainter = nullptr, *m_pMeasureModule = nullptr;
+  ISRCompareWindow* m_pSRCompareWindow = nullptr;
+  ICropWindow* m_pCropWindow = nullptr;
+  ICompareDock* m_pCompareDock = nullptr;
+  IGeometryPainter* m_pGeometryPainter = nullptr;
+  ITimelineDock* m_pTimelineDock = nullptr;
+  IRawModule* m_pRawModule = nullptr;
+  HDRImagePreview* m_pImagePreview = nullptr;
 };

@@ -62,36 +62,29 @@ void HDRMainWindow::exportExposureSeries(const QString& path) { m_pExport->expor
 
 // --- Batch-window starts ---------------------------------------------------------------
 
-namespace {
-
-// Runs the batch window in its mode and opens what the user picked there; an
-// empty pick leaves an empty project.
-void RunBatchWindow(HDRMainWindow& w, int mode, bool hidePresets) {
-  if (w.parts().m_pBatchWindow) {
-    w.parts().m_pBatchWindow->setBrowserMode(mode);
-    w.parts().m_pBatchWindow->setPresetSelectorHidden(hidePresets);
-    w.snapshotPanelState();  // the batch thread reads the dock's values, never its controls
-    w.parts().m_pBatchWindow->Show();
+void HDRMainWindow::runBatchWindow(int mode, bool hidePresets) {
+  if (m_pBatchWindow) {
+    m_pBatchWindow->setBrowserMode(mode);
+    m_pBatchWindow->setPresetSelectorHidden(hidePresets);
+    snapshotPanelState();  // the batch thread reads the dock's values, never its controls
+    m_pBatchWindow->Show();
   }
   MP_ClearBuffer();
-  const QStringList paths = w.parts().m_pBatchWindow ? w.parts().m_pBatchWindow->pathsToOpen() : QStringList();
+  const QStringList paths = m_pBatchWindow ? m_pBatchWindow->pathsToOpen() : QStringList();
   if (!paths.isEmpty()) {
-    w.loadExposureLatitude(paths, true);
+    loadExposureLatitude(paths, true);
     return;
   }
-  w.parts().saveProjectAct->setEnabled(false);
-  w.newProject();
+  saveProjectAct->setEnabled(false);
+  newProject();
 }
 
-// Both batch starts: a reset first (ending when refused), then the window.
-void StartBatchProcessing(HDRMainWindow& w, bool hidePresets) {
-  if (w.series() && !w.newProject()) return;
-  w.addToCounter(QStringLiteral("m_iBatchProcessingOpened"), 1);
-  w.ensureSystemTexturesLoaded();  // the batch renders with the texture operators
-  RunBatchWindow(w, 0, hidePresets);
+void HDRMainWindow::startBatchProcessing(bool hidePresets) {
+  if (series() && !newProject()) return;
+  addToCounter(QStringLiteral("m_iBatchProcessingOpened"), 1);
+  ensureSystemTexturesLoaded();  // the batch renders with the texture operators
+  runBatchWindow(0, hidePresets);
 }
-
-}  // namespace
 
 void HDRMainWindow::batchProcessing() {
   if (MP_UI_GetLogging()) MainWindowLog(QStringLiteral("HDRMainWindow::batchProcessing()"));
@@ -104,7 +97,7 @@ void HDRMainWindow::batchProcessing() {
     information(Tr("Stapelverarbeitung Infobox Überschrift"),
                 Tr("Stapelverarbeitung Infobox Text bei erstem Aufruf"), Tr("Weiter"));
   }
-  StartBatchProcessing(*this, false);
+  startBatchProcessing(false);
 }
 
 void HDRMainWindow::batchProcessingHDR32() {
@@ -113,7 +106,7 @@ void HDRMainWindow::batchProcessingHDR32() {
     return;
   }
   if (MP_UI_GetLogging()) MainWindowLog(QStringLiteral("HDRMainWindow::batchProcessingHDR32()"));
-  StartBatchProcessing(*this, true);
+  startBatchProcessing(true);
 }
 
 void HDRMainWindow::exposureSeriesBrowse() {
@@ -128,7 +121,7 @@ void HDRMainWindow::exposureSeriesBrowse() {
     if (!reset) return;
   }
   addToCounter(QStringLiteral("m_iImageBrowserOpened"), 1);
-  RunBatchWindow(*this, 1, false);
+  runBatchWindow(1, false);
 }
 
 // --- Fusion significance check -----------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "mainwindow/main_window_files.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QPainter>
 #include <QFileInfo>
 #include <QSettings>
@@ -139,8 +140,6 @@ const ISuperResolutionOptions& HDRMainWindow::superResolutionOptions() const {
   return defaults;
 }
 
-namespace {
-
 class CWindowSRPanelHost : public ISRPanelHost {
  public:
   explicit CWindowSRPanelHost(HDRMainWindow& window) : m_window(window) {}
@@ -157,27 +156,25 @@ class CWindowSRPanelHost : public ISRPanelHost {
     if (CExposure* master = MasterWithResolution(m_window)) master->SetDestDPIValue(dpi);
   }
   HDRSlider* previewZoomSlider() const override {
-    return m_window.parts().m_pImagePreview ? m_window.parts().m_pImagePreview->m_pZoomSlider : nullptr;
+    return m_window.m_pImagePreview ? m_window.m_pImagePreview->m_pZoomSlider : nullptr;
   }
   void previewZoomUpdated() override {
-    if (m_window.parts().m_pImagePreview) m_window.parts().m_pImagePreview->sliderValueUpdated();
+    if (m_window.m_pImagePreview) m_window.m_pImagePreview->sliderValueUpdated();
   }
   void openCrop() override { m_window.OnImageCrop(); }
   void saveResult() override { m_window.saveResultImage(QString(), false); }
   void batchProcessing() override { m_window.batchProcessing(); }
   QString lastDialogPath() const override { return m_window.loadLastDialogPath(QStringLiteral("lastDialogPath")); }
   QString presetsPath() const override {
-    return m_window.parts().m_pOptionsWindow ? m_window.parts().m_pOptionsWindow->getPresetsPath() : QString();
+    return m_window.m_pOptionsWindow ? m_window.m_pOptionsWindow->getPresetsPath() : QString();
   }
   bool confirmRemovals() const override {
-    return !m_window.parts().m_pOptionsWindow || m_window.parts().m_pOptionsWindow->isSecurityQueryChecked();
+    return !m_window.m_pOptionsWindow || m_window.m_pOptionsWindow->isSecurityQueryChecked();
   }
 
  private:
   HDRMainWindow& m_window;
 };
-
-}  // namespace
 
 std::unique_ptr<ISRPanelHost> CreateWindowSRPanelHost(HDRMainWindow& window) {
   return std::make_unique<CWindowSRPanelHost>(window);
@@ -192,6 +189,8 @@ void HDRMainWindow::connectFileActions() {
   connect(openProjectAct, &QAction::triggered, this, [this] { openProjectFromAction(); });
   connect(saveProjectAct, &QAction::triggered, this, [this] { saveProject(); });
   connect(saveProjectAsAct, &QAction::triggered, this, [this] { saveProjectAs(); });
+  for (QAction* example : {example1Act, example2Act, example3Act})
+    connect(example, &QAction::triggered, this, &HDRMainWindow::exampleProject);
   connect(saveResultImageAct, &QAction::triggered, this, [this] { saveResultImage(); });
   connectUndoActions();
 }
@@ -202,14 +201,12 @@ void HDRMainWindow::connectFileActions() {
 class CWindowProjectHost : public IProjectHost {
  public:
   explicit CWindowProjectHost(HDRMainWindow& window) : w(window) {}
-  QWidget* dialogParent() override { return w.dialogParent(); }
-  IProgressLink& progress() override { return *w.m_pProgress; }
   unsigned progressWindowDelay() const override { return w.getProgressWindowDelay(); }
   ISeriesLink* series() const override { return w.m_pExposureSeries.get(); }
   bool closeCurrentWork() override {
-    w.parts().m_pCompareDock->SetUpdateLocked(true, false);
+    w.m_pCompareDock->SetUpdateLocked(true, false);
     const bool reset = w.resetProject();
-    w.parts().m_pCompareDock->SetUpdateLocked(false, false);
+    w.m_pCompareDock->SetUpdateLocked(false, false);
     return reset;
   }
   ISeriesLink& replaceSeries() override {
@@ -218,22 +215,20 @@ class CWindowProjectHost : public IProjectHost {
   }
   void applyFusionOperator(ISeriesLink& series) override {
     float rows[11 * 256];
-    w.parts().m_pHDROperatorDock->getOperatorParameters(rows);
-    series.SetFusionOperator(w.parts().m_pHDROperatorDock->getCurrentOperatorKernel(), rows);
+    w.m_pHDROperatorDock->getOperatorParameters(rows);
+    series.SetFusionOperator(w.m_pHDROperatorDock->getCurrentOperatorKernel(), rows);
   }
   void closeEmptyProject() override { w.newProject(); }
   void finishProjectLoad(bool postProcessingStage, const QString& dataFolder) override {
     w.m_bStartHandled = true;
     w.updateActionsAfterLoad(true, postProcessingStage);
-    w.parts().saveProjectAct->setEnabled(false);
+    w.saveProjectAct->setEnabled(false);
     w.recoverUndoLevels(dataFolder);
   }
   void projectWritten() override {
-    w.parts().saveProjectAct->setEnabled(false);
+    w.saveProjectAct->setEnabled(false);
     w.updateWindowTitle();
   }
-  bool isFilterMode() const override { return w.isFilterMode(); }
-  void showFilterModeMessage(int kind) override { w.showFilterModeMessage(kind); }
   bool isExampleProject() const override { return w.m_bExampleProjectLoaded; }
   bool exposureStageShown() const override { return w.exposureDockVisible(); }
   bool videoLoaded(QString* path) const override {
@@ -245,14 +240,10 @@ class CWindowProjectHost : public IProjectHost {
     w.m_sVideoFilePath = path;
   }
   int undoLevel() const override { return w.m_pUndo->undoLevel(); }
-  QString userFolder() const override { return w.m_sUserFolder; }
   QString projectFileFilter() const override { return w.m_sProjectFileFilter; }
   QString lastDialogPath() const override { return w.loadLastDialogPath(QStringLiteral("lastDialogPath")); }
   void rememberDialogPath(const QString& file) override {
     w.saveLastDialogPath(file, QStringLiteral("lastDialogPath"), true);
-  }
-  void information(const QString& title, const QString& text, const QString& button) override {
-    w.information(title, text, button);
   }
   void addHistoryEntry(bool isProject) override { w.addHistoryEntry(isProject); }
 
@@ -262,7 +253,7 @@ class CWindowProjectHost : public IProjectHost {
 
 void HDRMainWindow::createProjectController() {
   m_pProjectHost = std::make_unique<CWindowProjectHost>(*this);
-  m_pProject = std::make_unique<CProjectController>(AppServices(), GUI::GuiServices(), *m_pProjectHost);
+  m_pProject = std::make_unique<CProjectController>(AppServices(), GUI::GuiServices(), *this, *m_pProjectHost);
 }
 
 const QString& HDRMainWindow::projectPath() const { return m_pProject->projectPath(); }
@@ -270,6 +261,26 @@ void HDRMainWindow::openProject(const QString& path) { m_pProject->openProject(p
 void HDRMainWindow::openProjectFromAction(const QString& path) { m_pProject->openProjectFromAction(path); }
 void HDRMainWindow::loadProjectFile() { m_pProject->loadProjectFile(); }
 bool HDRMainWindow::saveProjectFile() { return m_pProject->saveProjectFile(); }
+void HDRMainWindow::exampleProject() {
+  const QObject* from = sender();
+  openExampleProject(from == example2Act ? 2 : from == example3Act ? 3 : 1);
+}
+
+void HDRMainWindow::openExampleProject(int number) {
+  if (isFilterMode()) {
+    showFilterModeMessage(1);
+    return;
+  }
+  // The program folder is the working folder the program starts in.
+  const QString path = QDir::currentPath() + QStringLiteral("/examples/") + QStringLiteral("vexo/") +
+                       QString::number(number) + QLatin1String(kProjectExtension);
+  // Marked only once it is open: the reset before the load still asks
+  // about unsaved work (and clears the mark of an example open before); a
+  // refused open leaves the open project and its mark as they were.
+  openProject(path);
+  if (projectPath() == path && m_pExposureSeries) m_bExampleProjectLoaded = true;
+}
+
 void HDRMainWindow::saveProject() { m_pProject->saveProject(); }
 void HDRMainWindow::saveProjectAs() { m_pProject->saveProjectAs(); }
 void HDRMainWindow::saveProjectUndo() { m_pProject->saveProjectUndo(); }

@@ -14,16 +14,12 @@
 class CWindowHistoryHost : public IHistoryHost {
  public:
   explicit CWindowHistoryHost(HDRMainWindow& window) : w(window), m_writer(window) {}
-  IProgressLink& progress() override { return *w.m_pProgress; }
-  QString userFolder() const override { return w.m_sUserFolder; }
   ISeriesLink* series() const override { return w.m_pExposureSeries.get(); }
   const uint16_t* currentImage(int* width, int* height) const override {
     return w.getCurrentImageData(width, height);
   }
   const IResultWriterHost& resultWriterHost() const override { return m_writer; }
   IChildWindow* historyView() const override { return w.m_pHistoryView; }
-  bool isFilterMode() const override { return w.isFilterMode(); }
-  void showFilterModeMessage(int kind) override { w.showFilterModeMessage(kind); }
   void pausePreviews() override {
     m_bPaused = w.postProcessingAct->isChecked() && w.m_pPresetsDockWidget;
     if (m_bPaused) w.m_pPresetsDockWidget->stopPreviewTimer();
@@ -43,7 +39,7 @@ class CWindowHistoryHost : public IHistoryHost {
 void HDRMainWindow::createHistoryController() {
   m_pHistoryHost = std::make_unique<CWindowHistoryHost>(*this);
   m_pHistory =
-      std::make_unique<CHistoryController>(AppServices(), GUI::GuiServices(), *m_pHistoryHost, *m_pProject);
+      std::make_unique<CHistoryController>(AppServices(), GUI::GuiServices(), *this, *m_pHistoryHost, *m_pProject);
 }
 
 namespace {

@@ -24,8 +24,6 @@
 #include "windows/srcompare/sr_compare_window.h"
 #include "windows/stencil/stencil_painter.h"
 
-namespace {
-
 class CWindowPanelServices : public IPPPanelServices {
  public:
   explicit CWindowPanelServices(HDRMainWindow& window) : m_window(window) {}
@@ -46,7 +44,7 @@ class CWindowPanelServices : public IPPPanelServices {
     if (HDRPresetsDockWidget* p = presets()) p->SetPPIntensity(relative);
   }
   bool isPresetsDockVisible() const override {
-    return m_window.parts().m_pPresetsDockWidget && m_window.parts().m_pPresetsDockWidget->isVisible();
+    return m_window.m_pPresetsDockWidget && m_window.m_pPresetsDockWidget->isVisible();
   }
   int runVariantBrowser(const SVariantBrowserRun& run) override {
     std::vector<SBrowserPreview> previews(size_t(run.previews.size()));
@@ -80,10 +78,10 @@ class CWindowPanelServices : public IPPPanelServices {
   QString presetsPath() const override { return options() ? options()->getPresetsPath() : QString(); }
   QString resultsPath() const override { return options() ? options()->getResultsPath() : QString(); }
   void saveZoomAndScroll() override {
-    if (m_window.parts().m_pImagePreview) m_window.parts().m_pImagePreview->saveZoomAndScroll();
+    if (m_window.m_pImagePreview) m_window.m_pImagePreview->saveZoomAndScroll();
   }
   void restoreZoomAndScroll() override {
-    if (m_window.parts().m_pImagePreview) m_window.parts().m_pImagePreview->restoreZoomAndScroll();
+    if (m_window.m_pImagePreview) m_window.m_pImagePreview->restoreZoomAndScroll();
   }
   bool hasStencilPainter() const override { return stencilPainter() != nullptr; }
   bool showStencilPainter(const uint16_t* image, int width, int height) override {
@@ -94,7 +92,7 @@ class CWindowPanelServices : public IPPPanelServices {
     if (CStencilPainter* painter = stencilPainter()) painter->Clear();
   }
   CStencilPainter* stencilPainter() const override {
-    return qobject_cast<CStencilPainter*>(m_window.parts().m_pStencilPainter);
+    return qobject_cast<CStencilPainter*>(m_window.m_pStencilPainter);
   }
   bool isAutoUndoStencilChecked() const override {
     const HDROptionsWindow* o = options();
@@ -123,15 +121,13 @@ class CWindowPanelServices : public IPPPanelServices {
     if (CColorModule* m = colorModule()) m->Clear();
   }
   bool openRawModule() override {
-    if (!m_window.parts().m_pRawModule || !m_window.parts().rawModuleAct ||
-        !m_window.parts().rawModuleAct->isEnabled())
-      return false;
+    if (!m_window.m_pRawModule || !m_window.rawModuleAct || !m_window.rawModuleAct->isEnabled()) return false;
     m_window.rawModule();
     return true;
   }
   void setUndo() override { m_window.setUndo(); }
   bool isPostProcessingActionChecked() const override {
-    return m_window.parts().postProcessingAct && m_window.parts().postProcessingAct->isChecked();
+    return m_window.postProcessingAct && m_window.postProcessingAct->isChecked();
   }
   CExposureSeries* exposureSeries() const override {
     return m_window.series() ? &m_window.series()->exposureSeries() : nullptr;
@@ -145,7 +141,7 @@ class CWindowPanelServices : public IPPPanelServices {
   }
   // The training images side by side in the enlargement's compare window.
   bool showImageCompare(const SImageCompare& c) override {
-    if (!m_window.parts().m_pSRCompareWindow || !c.pLeft || !c.pRight) return false;
+    if (!m_window.m_pSRCompareWindow || !c.pLeft || !c.pRight) return false;
     const std::u16string title = c.strTitle.toStdU16String(), left = c.strLeft.toStdU16String(),
                          right = c.strRight.toStdU16String();
     SSRCompareData data;
@@ -159,7 +155,7 @@ class CWindowPanelServices : public IPPPanelServices {
     data.request.iWidth2 = c.iWidth;
     data.request.iHeight2 = c.iHeight;
     data.fCenterX = data.fCenterY = 0.5f;
-    m_window.parts().m_pSRCompareWindow->Show(data);
+    m_window.m_pSRCompareWindow->Show(data);
     return true;
   }
   bool saveAnimationVideo(int jpegQuality, const QString& author, const QString& title) override {
@@ -169,24 +165,20 @@ class CWindowPanelServices : public IPPPanelServices {
   }
 
  private:
-  CMeasureModule* measureModule() const {
-    return qobject_cast<CMeasureModule*>(m_window.parts().m_pMeasureModule);
-  }
+  CMeasureModule* measureModule() const { return qobject_cast<CMeasureModule*>(m_window.m_pMeasureModule); }
   CSelectivePainter* selectivePainter() const {
-    return qobject_cast<CSelectivePainter*>(m_window.parts().m_pSelectivePainter);
+    return qobject_cast<CSelectivePainter*>(m_window.m_pSelectivePainter);
   }
-  CColorModule* colorModule() const { return dynamic_cast<CColorModule*>(m_window.parts().m_pColorModule); }
+  CColorModule* colorModule() const { return dynamic_cast<CColorModule*>(m_window.m_pColorModule); }
   HDRPresetsDockWidget* presets() const {
-    return dynamic_cast<HDRPresetsDockWidget*>(m_window.parts().m_pPresetsDockWidget);
+    return dynamic_cast<HDRPresetsDockWidget*>(m_window.m_pPresetsDockWidget);
   }
   const HDROptionsWindow* options() const {
-    return dynamic_cast<const HDROptionsWindow*>(m_window.parts().m_pOptionsWindow);
+    return dynamic_cast<const HDROptionsWindow*>(m_window.m_pOptionsWindow);
   }
 
   HDRMainWindow& m_window;
 };
-
-}  // namespace
 
 const SCMCalcParams* HDRMainWindow::createExternalCalcParams() const {
   auto* module = dynamic_cast<CColorModule*>(m_pColorModule);

@@ -8,33 +8,86 @@
 #include "mainwindow/processing_controller.h"
 #include "services/app_services.h"
 
+// Built once the docks, the tool windows and the preview are.
 void HDRMainWindow::createProcessingController() {
-  m_pProcessing = std::make_unique<CProcessingController>(*this, AppServices(), GUI::GuiServices());
+  SProcessingViews views;
+  views.exposureDock = m_pExposureSeriesDock;
+  views.operatorDock = m_pHDROperatorDock;
+  views.histogramDock = m_pHistogramDock;
+  views.postProcessingDock = m_pPostProcessingDockWidget;
+  views.presetsDock = m_pPresetsDockWidget;
+  views.compareDock = m_pCompareDock;
+  views.exifDock = m_pExifDock;
+  views.infoDock = m_pInfoDockWidget;
+  views.startInfoDock = m_pInfoDockWidgetStart;
+  views.timelineDock = m_pTimelineDock;
+  views.preview = m_pImagePreview;
+  views.imageToolBar = toolBarImage;
+  views.options = m_pOptionsWindow;
+  views.rawDevelopment = m_pRAWDevelopmentWindow;
+  views.cropWindow = m_pCropWindow;
+  views.geometryPainter = m_pGeometryPainter;
+  views.dialogs = {m_pAboutWindow,        m_pShortcutWindow, m_pRawformatWindow, m_pTMStyleWindow,
+                   m_pGrainDefaultWindow, m_pGradientWindow, m_pHistoryView};
+  views.controlledWindows = {m_pBenchmarkWindow, m_pOptionsWindow, m_pAlgorithmBrowser};
+  views.modules = {m_pRawModule,  m_pSequencePlayer, m_pSRCompareWindow,
+                   m_pCropWindow, m_pStencilPainter, m_pGeometryPainter};
+  views.seriesViews = {m_pPanoramaView, m_pStencilPainter, m_pSRCompareWindow, m_pSequencePlayer,
+                       m_pColorModule,  m_pRawModule,      m_pSelectivePainter};
+  SProcessingActions actions;
+  actions.postProcessing = postProcessingAct;
+  actions.editExposureLatitude = editExposureLatitudeAct;
+  actions.showExif = showExifAct;
+  actions.showHistogram = showHistogramAct;
+  actions.showHistogramMenu = showHistogramMenuAct;
+  actions.showFullscreen = showFullscreenAct;
+  actions.info = infoAct;
+  actions.compareWindow = compareWindowAct;
+  actions.timelineWindow = timelineWindowAct;
+  actions.frameColor = frameColorAct;
+  actions.rawModule = rawModuleAct;
+  actions.saveProject = saveProjectAct;
+  actions.saveProjectAs = saveProjectAsAct;
+  actions.setUndo = setUndoAct;
+  actions.getUndo = getUndoAct;
+  actions.saveResultImage = saveResultImageAct;
+  actions.printResultImage = printResultImageAct;
+  actions.clipboardResultImage = clipboardResultImageAct;
+  actions.sendResultImageTo = sendResultImageToAct;
+  actions.sendResultImageToLumora = sendResultImageToLumoraAct;
+  m_pProcessing =
+      std::make_unique<CProcessingController>(*this, *this, views, actions, AppServices(), GUI::GuiServices());
 }
 
 void HDRMainWindow::releasePostProcessingNesting() { m_pProcessing->releaseNesting(); }
-bool HDRMainWindow::exposureDockVisible() const { return m_pProcessing->seriesStageShown(); }
-unsigned HDRMainWindow::getProgressWindowDelay() const { return m_pProcessing->progressDelay(); }
+// The docks and windows built before the controller may ask already: no
+// series, no image and no stage yet.
+bool HDRMainWindow::exposureDockVisible() const { return m_pProcessing && m_pProcessing->seriesStageShown(); }
+unsigned HDRMainWindow::getProgressWindowDelay() const {
+  return m_pProcessing ? m_pProcessing->progressDelay() : 0;
+}
 
 // --- Image accessors ----------------------------------------------------------------------
 
 uint16_t* HDRMainWindow::getCurrentImageData(int* width, int* height) const {
-  return m_pProcessing->currentImageData(width, height);
+  return m_pProcessing ? m_pProcessing->currentImageData(width, height) : nullptr;
 }
 uint16_t* HDRMainWindow::getHDRImageData(int* width, int* height) const {
-  return m_pProcessing->resultImageData(width, height);
+  return m_pProcessing ? m_pProcessing->resultImageData(width, height) : nullptr;
 }
 uint16_t* HDRMainWindow::getMasterImageData(int* width, int* height) const {
-  return m_pProcessing->masterImageData(width, height);
+  return m_pProcessing ? m_pProcessing->masterImageData(width, height) : nullptr;
 }
 uint16_t* HDRMainWindow::getPostProcessingImageData(int* width, int* height) const {
-  return m_pProcessing->postProcessingImageData(width, height);
+  return m_pProcessing ? m_pProcessing->postProcessingImageData(width, height) : nullptr;
 }
 void HDRMainWindow::setPixmapFromImageData(QPixmap& pixmap, const uint16_t* buffer, int width, int height) {
   CProcessingController::setPixmapFromImageData(pixmap, buffer, width, height);
 }
-QPixmap HDRMainWindow::getSwapPixmap() { return m_pProcessing->swapPixmap(); }
-QPixmap HDRMainWindow::getDisplayedPixmap() { return m_pProcessing->displayedPixmap(); }
+QPixmap HDRMainWindow::getSwapPixmap() { return m_pProcessing ? m_pProcessing->swapPixmap() : QPixmap(); }
+QPixmap HDRMainWindow::getDisplayedPixmap() {
+  return m_pProcessing ? m_pProcessing->displayedPixmap() : QPixmap();
+}
 
 // --- Histograms and display ----------------------------------------------------------------
 

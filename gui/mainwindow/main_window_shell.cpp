@@ -17,7 +17,9 @@ uint16_t* HDRMainWindow::finishedImageData(int* width, int* height) const {
   return getPostProcessingImageData(width, height);
 }
 
-SWorkingImage HDRMainWindow::workingImage() const { return m_pProcessing->workingImage(); }
+SWorkingImage HDRMainWindow::workingImage() const {
+  return m_pProcessing ? m_pProcessing->workingImage() : SWorkingImage();
+}
 
 bool HDRMainWindow::previewModeOn() const { return m_pRuntime->m_bPreviewMode; }
 

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "mainwindow/children.h"
-#include "mainwindow/main_window_parts.h"
+#include "mainwindow/controller_host.h"
 #include "mainwindow/progress_scope.h"
 
 class QWidget;
@@ -43,18 +43,12 @@ class IMainWindowShell {
   virtual ~IMainWindowShell() = default;
 
   // --- The window and its session ------------------------------------------------------
-  // The parent of dialogs and boxes.
-  virtual QWidget* shellWidget() = 0;
   // The current series, null without one.
   virtual ISeriesLink* currentSeries() const = 0;
-  virtual bool filterMode() const = 0;
-  // In filter mode: shows the refusal box of this kind and answers true.
-  virtual bool refuseInFilterMode(int kind) = 0;
   virtual bool exampleProjectOpen() const = 0;
   // The folder the images came from by hand-over, empty otherwise.
   virtual QString sourcePath() const = 0;
   virtual SHandOverTarget handOverTarget() const = 0;
-  virtual QString userFolder() const = 0;
   virtual QString homeFolder() const = 0;
   virtual QString homepage() const = 0;
   virtual void closeShell() = 0;
@@ -80,11 +74,6 @@ class IMainWindowShell {
   virtual void saveResult(const QString& fileName, bool forSendTo) = 0;
 
   // --- Boxes, progress, settings --------------------------------------------------------
-  virtual void inform(const QString& title, const QString& text, const QString& button) = 0;
-  virtual bool ask(const QString& title, const QString& text, bool acceptDefault) = 0;
-  virtual void reportError(const QString& title, const QString& text) = 0;
-  virtual IProgressLink& progress() = 0;
-  virtual void countUse(const QString& counter, int value) = 0;
   virtual IOptionsWindow* optionsWindow() const = 0;
   virtual QString lastDialogPath(const QString& key) const = 0;
   virtual void rememberDialogPath(const QString& path, const QString& key, bool isFile) = 0;
@@ -114,8 +103,6 @@ class IMainWindowShell {
   virtual void noteVideoLoaded(const QString& video) = 0;
 
   // --- Processing and display -----------------------------------------------------------
-  // The window's actions, docks and tool windows.
-  virtual SWindowParts& windowParts() = 0;
   // The preview-mode and real-time switches.
   virtual SRuntimeSettings& runtime() = 0;
   // The window keeps this series from now on (null: none).

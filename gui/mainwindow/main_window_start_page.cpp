@@ -17,8 +17,6 @@
 class CWindowStartPageHost : public IStartPageHost {
  public:
   explicit CWindowStartPageHost(HDRMainWindow& window) : w(window) {}
-  QWidget* window() override { return &w; }
-  QString userFolder() const override { return w.m_sUserFolder; }
   QString locale() const override { return w.m_pRuntime->m_strLocale; }
   IWelcomeWindow* createWelcomeWindow(const QString& welcomeText) override {
     return w.m_pChildren->createWelcomeWindow(&w, welcomeText, w.m_sUserFolder);
@@ -35,9 +33,6 @@ class CWindowStartPageHost : public IStartPageHost {
   void setLogoIcon(const QString& icon) override {
     if (w.m_pLogoButton) w.m_pLogoButton->setIcon(QIcon::fromTheme(icon));
   }
-  void information(const QString& title, const QString& text, const QString& button) override {
-    w.information(title, text, button);
-  }
   void openUrl(const QString& address) override { w.openUrl(address); }
 
  private:
@@ -46,7 +41,8 @@ class CWindowStartPageHost : public IStartPageHost {
 
 void HDRMainWindow::createStartPageController() {
   m_pStartPageHost = std::make_unique<CWindowStartPageHost>(*this);
-  m_pStartPage = std::make_unique<CStartPageController>(AppServices(), GUI::GuiServices(), *m_pStartPageHost);
+  m_pStartPage =
+      std::make_unique<CStartPageController>(AppServices(), GUI::GuiServices(), *this, *m_pStartPageHost);
 }
 
 const QString& HDRMainWindow::startPageHtml() const { return m_pStartPage->startPageHtml(); }

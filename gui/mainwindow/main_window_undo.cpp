@@ -15,7 +15,6 @@
 class CWindowUndoHost : public IUndoHost {
  public:
   explicit CWindowUndoHost(HDRMainWindow& window) : w(window), m_writer(window) {}
-  IProgressLink& progress() override { return *w.m_pProgress; }
   ITimelineDock& timeline() override { return *w.m_pTimelineDock; }
   bool hasSeries() const override { return w.m_pExposureSeries != nullptr; }
   const uint16_t* currentImage(int* width, int* height) const override {
@@ -25,7 +24,6 @@ class CWindowUndoHost : public IUndoHost {
     HDRMainWindow::getHoverPreviewSize(width, height);
   }
   const IResultWriterHost& resultWriterHost() const override { return m_writer; }
-  QString userFolder() const override { return w.m_sUserFolder; }
   void setUndoAction(bool enabled, const QString& icon) override {
     w.getUndoAct->setEnabled(enabled);
     w.getUndoAct->setIcon(QIcon::fromTheme(icon, QIcon()));
@@ -60,7 +58,6 @@ class CWindowUndoHost : public IUndoHost {
   bool securityQueries() const override {
     return w.m_pOptionsWindow && w.m_pOptionsWindow->isSecurityQueryChecked();
   }
-  bool askYesNo(const QString& title, const QString& text) override { return w.askYesNo(title, text, true); }
 
  private:
   HDRMainWindow& w;
@@ -70,7 +67,7 @@ class CWindowUndoHost : public IUndoHost {
 
 void HDRMainWindow::createUndoController() {
   m_pUndoHost = std::make_unique<CWindowUndoHost>(*this);
-  m_pUndo = std::make_unique<CUndoController>(AppServices(), GUI::GuiServices(), *m_pUndoHost, *m_pProject);
+  m_pUndo = std::make_unique<CUndoController>(AppServices(), GUI::GuiServices(), *this, *m_pUndoHost, *m_pProject);
 }
 
 void HDRMainWindow::connectUndoActions() {

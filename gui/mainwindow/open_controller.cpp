@@ -47,12 +47,12 @@ constexpr int kSingleImagesFolder = 2;
 
 }  // namespace
 
-COpenController::COpenController(IMainWindowShell& shell, const GUI::SGuiServices& gui)
-    : m_shell(shell), m_gui(gui) {}
+COpenController::COpenController(IControllerHost& common, IMainWindowShell& shell, const GUI::SGuiServices& gui)
+    : m_common(common), m_shell(shell), m_gui(gui) {}
 
 int COpenController::askChoice(const QString& text, const QString& informative, const QStringList& choices,
                                int minWidth, int leftOfCentre, int greenChoice) {
-  return AskChoice(m_gui.prompt(), m_shell.shellWidget(), text, informative, choices, minWidth, leftOfCentre,
+  return AskChoice(m_gui.prompt(), m_common.dialogParent(), text, informative, choices, minWidth, leftOfCentre,
                    greenChoice);
 }
 
@@ -75,7 +75,7 @@ QString COpenController::askImageFile(const QString& caption) {
   const QString folder = optionFolder(kSingleImagesFolder);
   GUI::SPrompt p;
   p.eKind = GUI::EPromptKind::eOpenFile;
-  p.pParent = m_shell.shellWidget();
+  p.pParent = m_common.dialogParent();
   p.strTitle = caption;
   p.strValue = startFolder(folder);
   p.strFilters = m_shell.openFilter(false);
@@ -90,14 +90,14 @@ QString COpenController::askImageFile(const QString& caption) {
 // Several files through an open-files dialog run by the prompt.
 QStringList COpenController::askImageFiles(const QString& caption) {
   const QString folder = optionFolder(kSeriesFolder);
-  QFileDialog dialog(m_shell.shellWidget(), caption, startFolder(folder), m_shell.openFilter(false));
+  QFileDialog dialog(m_common.dialogParent(), caption, startFolder(folder), m_shell.openFilter(false));
   dialog.setFileMode(QFileDialog::ExistingFiles);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   const QString lastFilter = m_shell.lastFileFilter(false);
   if (!lastFilter.isEmpty()) dialog.selectNameFilter(lastFilter);
   GUI::SPrompt p;
   p.eKind = GUI::EPromptKind::eModalWindow;
-  p.pParent = m_shell.shellWidget();
+  p.pParent = m_common.dialogParent();
   p.strTitle = caption;
   p.pDialog = &dialog;
   const GUI::SPromptAnswer a = m_gui.prompt().ask(p);
@@ -121,7 +121,7 @@ QStringList DropSkippedOpenPaths(const QStringList& paths) {
 
 bool COpenController::loadImage(const QString& FilePath, bool bForceNewProject) {
   ISeriesLink* series = m_shell.currentSeries();
-  if (m_shell.refuseInFilterMode(1)) return false;
+  if (m_common.refuseInFilterMode(1)) return false;
   QString path = FilePath;
   if (path.isEmpty()) {
     // The user asked to open: the current project closes before the dialog.
@@ -129,17 +129,17 @@ bool COpenController::loadImage(const QString& FilePath, bool bForceNewProject) 
     path = askImageFile(Tr("vexo lumora Einzelbild laden"));
     if (path.isEmpty()) return false;
   }
-  m_shell.countUse(QStringLiteral("m_iSingleImagesLoaded"), 1);
+  m_common.countUse(QStringLiteral("m_iSingleImagesLoaded"), 1);
   return loadExposureLatitude(QStringList{path}, bForceNewProject);
 }
 
 bool COpenController::loadImageFromAction(const QString& FilePath, bool bForceNewProject) {
-  if (m_shell.refuseInFilterMode(1)) return false;
+  if (m_common.refuseInFilterMode(1)) return false;
   return loadImage(FilePath, bForceNewProject);
 }
 
 bool COpenController::loadExposureLatitudeFromAction(const QStringList& FilePaths, bool bForceNewProject) {
-  if (m_shell.refuseInFilterMode(1)) return false;
+  if (m_common.refuseInFilterMode(1)) return false;
   return loadExposureLatitude(FilePaths, bForceNewProject);
 }
 
@@ -149,9 +149,9 @@ bool COpenController::loadExposureLatitude(const QStringList& FilePaths, bool bF
     if (bForceNewProject && m_shell.currentSeries() && !m_shell.closeProject()) return false;
     paths = askImageFiles(Tr("Bildsequenz laden"));
     if (paths.isEmpty()) return false;
-    m_shell.countUse(QStringLiteral("m_iExposureSeriesLoaded"), 1);
-    m_shell.countUse(QStringLiteral("m_iExposureSeriesImagesLoaded"), int(paths.size()));
-    m_shell.countUse(QStringLiteral("m_iSeriesHighestImageAmount"), int(paths.size()));
+    m_common.countUse(QStringLiteral("m_iExposureSeriesLoaded"), 1);
+    m_common.countUse(QStringLiteral("m_iExposureSeriesImagesLoaded"), int(paths.size()));
+    m_common.countUse(QStringLiteral("m_iSeriesHighestImageAmount"), int(paths.size()));
   }
   paths = DropSkippedOpenPaths(paths);
   if (paths.isEmpty()) return false;
@@ -160,7 +160,7 @@ bool COpenController::loadExposureLatitude(const QStringList& FilePaths, bool bF
   // reports the others in the progress log.
   VecSExp files;
   {
-    CProgressLinkScope scope(m_shell.progress(), 1, 1000);
+    CProgressLinkScope scope(m_common.progress(), 1, 1000);
     m_shell.readyExposureHost();
     CImageLoader loader;
     for (const QString& path : paths) loader.AddFile(path, false);
@@ -174,13 +174,13 @@ bool COpenController::loadExposureLatitude(const QStringList& FilePaths, bool bF
   }
   // A failure the progress window's log showed is not reported twice.
   if (files.empty()) {
-    if (m_shell.progress().errorReported()) return false;
+    if (m_common.progress().errorReported()) return false;
     // Each file with its cause: missing, a folder, no read permission, or
     // not a picture the program reads.
     QStringList lines;
     for (const QString& path : paths)
       lines << QDir::toNativeSeparators(path) + QStringLiteral("\n") + ImageOpenProblem(path);
-    m_shell.reportError(Tr("Fehler beim Laden"), lines.join(QStringLiteral("\n\n")));
+    m_common.reportError(Tr("Fehler beim Laden"), lines.join(QStringLiteral("\n\n")));
     return false;
   }
   return loadExposureLatitudeVecSExp(files, bForceNewProject);
@@ -212,30 +212,30 @@ bool COpenController::loadExposureLatitudeVecSExp(VecSExp& vSExp, bool bForceNew
   QString error;
   bool ok = false;
   {
-    CProgressLinkScope scope(m_shell.progress(), steps, 0);
+    CProgressLinkScope scope(m_common.progress(), steps, 0);
     ok = loaded->openExposures(vSExp, &error);
   }
   if (!ok) {
-    if (m_shell.progress().errorReported()) return false;
+    if (m_common.progress().errorReported()) return false;
     QStringList names;
     for (const SExp& f : vSExp) names << QDir::toNativeSeparators(f.strPath);
-    m_shell.reportError(Tr("Fehler beim Laden"), names.join(QLatin1Char('\n')) + QStringLiteral("\n") + error);
+    m_common.reportError(Tr("Fehler beim Laden"), names.join(QLatin1Char('\n')) + QStringLiteral("\n") + error);
     return false;
   }
   if (bForceNewProject && m_shell.currentSeries() && !m_shell.closeProject()) return false;
-  m_shell.countUse(QStringLiteral("m_iRawDevMotiv%1").arg(development->imageType()), 1);
+  m_common.countUse(QStringLiteral("m_iRawDevMotiv%1").arg(development->imageType()), 1);
   m_shell.adoptSeries(std::move(loaded));
   return true;
 }
 
 void COpenController::loadAndStackImages() {
-  if (m_shell.refuseInFilterMode(1)) return;
+  if (m_common.refuseInFilterMode(1)) return;
   if (m_shell.currentSeries() && !m_shell.closeProject()) return;
   const int mtb = MP_UI_GetAlignMTBSize();
   const QString stacked = m_shell.runImageStacking();
   MP_UI_SetAlignMTBSize(mtb);
   if (stacked.isEmpty()) return;
-  HDRMessageBox box(m_shell.shellWidget(), QMessageBox::Question, Tr("Gestapeltes Bild einladen"),
+  HDRMessageBox box(m_common.dialogParent(), QMessageBox::Question, Tr("Gestapeltes Bild einladen"),
                     Tr("Wollen Sie das gestapelte Ergebnisbild einladen?"), Tr("Ja"), Tr("Nein"));
   box.setStyleSheet(MP_UI_GetScreenWidth() < 3264 && MP_UI_GetScreenHeight() < 1836
                         ? QStringLiteral("QPushButton{min-width:80px; min-height: 20px}")
@@ -243,7 +243,7 @@ void COpenController::loadAndStackImages() {
   box.setAcceptDefault();
   GUI::SPrompt p;
   p.eKind = GUI::EPromptKind::eModalWindow;
-  p.pParent = m_shell.shellWidget();
+  p.pParent = m_common.dialogParent();
   p.strTitle = box.windowTitle();
   p.strText = box.text();
   p.pDialog = &box;
@@ -252,9 +252,9 @@ void COpenController::loadAndStackImages() {
 }
 
 void COpenController::loadReplaceImageFromAction() {
-  if (m_shell.refuseInFilterMode(1)) return;
+  if (m_common.refuseInFilterMode(1)) return;
   if (m_bReplaceWarningArmed) {
-    QMessageBox box(m_shell.shellWidget());
+    QMessageBox box(m_common.dialogParent());
     box.setIcon(QMessageBox::Warning);
     box.setText(TrSeries("Aktuelles Bild ersetzen"));
     box.setInformativeText(TrSeries("Aktuelles Bild ersetzen Warnungen"));
@@ -265,7 +265,7 @@ void COpenController::loadReplaceImageFromAction() {
     GUI::StyleManager().setRedButtonStyleSheet(cancel);
     GUI::SPrompt p;
     p.eKind = GUI::EPromptKind::eModalWindow;
-    p.pParent = m_shell.shellWidget();
+    p.pParent = m_common.dialogParent();
     p.strTitle = box.text();
     p.strText = box.informativeText();
     p.pDialog = &box;
@@ -289,9 +289,9 @@ void COpenController::loadReplaceImageFromAction() {
   uint16_t* target = master ? (preview ? master->m_pPreviewRGB48 : master->m_pRGB48) : nullptr;
   bool replaced = false;
   {
-    CProgressLinkScope scope(m_shell.progress(), 1, 0);
-    m_shell.progress().addStep(1, false);
-    m_shell.progress().setValue(1, 0.7f);
+    CProgressLinkScope scope(m_common.progress(), 1, 0);
+    m_common.progress().addStep(1, false);
+    m_common.progress().setValue(1, 0.7f);
     if (FIBITMAP* probe = LoadImageToFiBitmap(path, nullptr)) {
       const bool sized = FreeImage_GetWidth(probe) >= 1 && FreeImage_GetHeight(probe) >= 1;
       FreeImage_Unload(probe);
@@ -310,11 +310,11 @@ void COpenController::loadReplaceImageFromAction() {
 // --- Video to image sequence ------------------------------------------------------------
 
 void COpenController::loadVideoExposureLatitudeFromAction() {
-  if (m_shell.refuseInFilterMode(1)) return;
+  if (m_common.refuseInFilterMode(1)) return;
   const QString decoder = FindVideoDecoder(QDir::currentPath());
   if (decoder.isEmpty()) {
-    m_shell.reportError(Tr("Fehler"),
-                        Tr("Das Programm ffmpeg wurde nicht gefunden. Das Video kann nicht umgewandelt werden."));
+    m_common.reportError(Tr("Fehler"),
+                         Tr("Das Programm ffmpeg wurde nicht gefunden. Das Video kann nicht umgewandelt werden."));
     return;
   }
   if (m_bVideoWarningArmed) {
@@ -329,7 +329,7 @@ void COpenController::loadVideoExposureLatitudeFromAction() {
   if (start.isEmpty()) start = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
   GUI::SPrompt p;
   p.eKind = GUI::EPromptKind::eOpenFile;
-  p.pParent = m_shell.shellWidget();
+  p.pParent = m_common.dialogParent();
   p.strTitle = Tr("Video in Bildsequenz umwandeln");
   p.strValue = start;
   p.strFilters = m_shell.openFilter(true);
@@ -356,27 +356,27 @@ void COpenController::loadVideoExposureLatitudeFromAction() {
   SVideoDecodeResult decoded;
   QStringList frames;
   {
-    CProgressLinkScope scope(m_shell.progress(), 1, 0);
-    m_shell.progress().addStep(1, false);
-    m_shell.progress().setTitle(TrTitle("Video in Bildsequenz umwandeln"));
-    m_shell.progress().setValue(1, 0.0f);
+    CProgressLinkScope scope(m_common.progress(), 1, 0);
+    m_common.progress().addStep(1, false);
+    m_common.progress().setTitle(TrTitle("Video in Bildsequenz umwandeln"));
+    m_common.progress().setValue(1, 0.0f);
     QDir().mkdir(folder);
-    m_shell.progress().setValue(1, 0.02f);
+    m_common.progress().setValue(1, 0.02f);
     MP_UI_SetCancelRequest(0);
     decoded = RunVideoDecoder(decoder, VideoDecoderArguments(video, VideoFramePattern(folder, format)), [] {
       QCoreApplication::processEvents();
       return MP_UI_GetCancelRequest() != 0;
     });
     MP_UI_SetCancelRequest(0);
-    m_shell.progress().setValue(1, 0.9f);
+    m_common.progress().setValue(1, 0.9f);
     frames = ListVideoFrames(folder, format);
-    m_shell.progress().setValue(1, 1.0f);
+    m_common.progress().setValue(1, 1.0f);
   }
   if (decoded.status == EVideoDecode::eCancelled) return;
   if (decoded.status != EVideoDecode::eDone || frames.isEmpty()) {
     QString text = Tr("Das Video konnte nicht in eine Bildsequenz umgewandelt werden.");
     if (!decoded.detail.isEmpty()) text += QStringLiteral("\n") + decoded.detail;
-    m_shell.reportError(Tr("Fehler"), text);
+    m_common.reportError(Tr("Fehler"), text);
     return;
   }
   QStringList steps;

@@ -12,6 +12,7 @@
 
 #include "exposure/image_loader.h"
 
+class IControllerHost;
 class IMainWindowShell;
 namespace GUI {
 struct SGuiServices;
@@ -19,7 +20,7 @@ struct SGuiServices;
 
 class COpenController {
  public:
-  COpenController(IMainWindowShell& shell, const GUI::SGuiServices& gui);
+  COpenController(IControllerHost& common, IMainWindowShell& shell, const GUI::SGuiServices& gui);
   COpenController(const COpenController&) = delete;
   COpenController& operator=(const COpenController&) = delete;
 
@@ -48,6 +49,7 @@ class COpenController {
   int askChoice(const QString& text, const QString& informative, const QStringList& choices, int minWidth,
                 int leftOfCentre, int greenChoice = -1);
 
+  IControllerHost& m_common;
   IMainWindowShell& m_shell;
   const GUI::SGuiServices& m_gui;
   bool m_bReplaceWarningArmed = true;

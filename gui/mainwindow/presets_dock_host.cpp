@@ -10,7 +10,7 @@
 #include "mainwindow/main_window_files.h"
 #include "mainwindow/series_link.h"
 #include "postprocessing/pp_dock.h"
-#include "windows/presets/preset_browser.h"
+#include "windows/variantbrowser/variant_browser.h"
 
 bool CMainWindowPresetsHost::previewSource(SPreviewSource* source) const {
   ISeriesLink* series = m_window.series();
@@ -41,11 +41,11 @@ QString CMainWindowPresetsHost::lastDialogPath() const {
 }
 
 QString CMainWindowPresetsHost::presetsPath() const {
-  return m_window.parts().m_pOptionsWindow ? m_window.parts().m_pOptionsWindow->getPresetsPath() : QString();
+  return m_window.m_pOptionsWindow ? m_window.m_pOptionsWindow->getPresetsPath() : QString();
 }
 
 void CMainWindowPresetsHost::setPostProcessingIntensity(float relative) {
-  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(m_window.parts().m_pPostProcessingDockWidget);
+  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(m_window.m_pPostProcessingDockWidget);
   if (!dock || !dock->m_pPPIntensitySlider) return;
   dock->m_pPPIntensitySlider->setRelativeValue(relative);
   dock->PPIntensityChanged();
@@ -74,16 +74,16 @@ int CMainWindowPresetsHost::cameraIso() const {
 bool CMainWindowPresetsHost::isPreviewMode() const { return m_window.runtimeSettings().m_bPreviewMode; }
 
 void CMainWindowPresetsHost::togglePreviewMode() {
-  if (m_window.parts().m_pImagePreview && m_window.parts().m_pImagePreview->m_pPreviewModeButton)
-    m_window.parts().m_pImagePreview->m_pPreviewModeButton->toggle();
+  if (m_window.m_pImagePreview && m_window.m_pImagePreview->m_pPreviewModeButton)
+    m_window.m_pImagePreview->m_pPreviewModeButton->toggle();
 }
 
 void CMainWindowPresetsHost::saveZoomAndScroll() {
-  if (m_window.parts().m_pImagePreview) m_window.parts().m_pImagePreview->saveZoomAndScroll();
+  if (m_window.m_pImagePreview) m_window.m_pImagePreview->saveZoomAndScroll();
 }
 
 void CMainWindowPresetsHost::restoreZoomAndScroll() {
-  if (m_window.parts().m_pImagePreview) m_window.parts().m_pImagePreview->restoreZoomAndScroll();
+  if (m_window.m_pImagePreview) m_window.m_pImagePreview->restoreZoomAndScroll();
 }
 
 bool CMainWindowPresetsHost::writeImage(const QString& path, const uint16_t* rgb48, int width, int height) {
@@ -93,18 +93,19 @@ bool CMainWindowPresetsHost::writeImage(const QString& path, const uint16_t* rgb
 
 int CMainWindowPresetsHost::runBrowser(const std::vector<SBrowserPreview>& previews, const QStringList& names,
                                        int current) {
-  auto* browser = dynamic_cast<HDRAlgorithmBrowser*>(m_window.parts().m_pAlgorithmBrowser);
+  auto* browser = dynamic_cast<HDRAlgorithmBrowser*>(m_window.m_pAlgorithmBrowser);
   if (!browser) return IPresetsHost::runBrowser(previews, names, current);
   browser->setPreviewAmount(int(previews.size()));
   for (size_t k = 0; k < previews.size(); ++k)
     browser->setPreviewImage(previews[k].pRgb, int(k), previews[k].iWidth, previews[k].iHeight);
   browser->setPreviewNames(names);
-  browser->setCurrentPreview(current);
+  // Without a match the reference of the last run stays.
+  if (current >= 0) browser->m_iSelectedIndex = current;
   GUI::SPrompt prompt;
   prompt.eKind = GUI::EPromptKind::eModalWindow;
   prompt.pDialog = browser;
   GUI::GuiServices().prompt().ask(prompt);
-  return browser->selectedIndex();
+  return browser->m_iResultIndex;
 }
 
 namespace {

@@ -49,7 +49,7 @@ QString Tr(const char* text) { return QCoreApplication::translate("HDRMainWindow
 }  // namespace
 
 CProcessingController::CNestingGuard::CNestingGuard(CProcessingController& controller) : m_controller(controller) {
-  IPresetsDock* presets = m_controller.parts().m_pPresetsDockWidget;
+  IPresetsDock* presets = m_controller.m_views.presetsDock;
   if (m_controller.m_uNesting == 0 && presets) presets->stopPreviewTimer();
   ++m_controller.m_uNesting;
 }
@@ -58,19 +58,20 @@ CProcessingController::CNestingGuard::~CNestingGuard() { m_controller.releaseNes
 
 void CProcessingController::releaseNesting() {
   if (m_uNesting > 0) --m_uNesting;
-  if (m_uNesting == 0 && parts().m_pPresetsDockWidget) parts().m_pPresetsDockWidget->startPreviewTimer(20);
+  if (m_uNesting == 0 && m_views.presetsDock) m_views.presetsDock->startPreviewTimer(20);
 }
 
-CProcessingController::CProcessingController(IMainWindowShell& shell, SAppServices& app,
-                                             const GUI::SGuiServices& gui)
-    : m_shell(shell), m_app(app), m_gui(gui) {}
+CProcessingController::CProcessingController(IControllerHost& common, IMainWindowShell& shell,
+                                             const SProcessingViews& views, const SProcessingActions& actions,
+                                             SAppServices& app, const GUI::SGuiServices& gui)
+    : m_common(common), m_shell(shell), m_views(views), m_actions(actions), m_app(app), m_gui(gui) {}
 
 CProcessingController::~CProcessingController() = default;
 
 // --- Working image and stage ---------------------------------------------------------------
 
 bool CProcessingController::seriesStageShown() const {
-  return parts().m_pExposureSeriesDock && parts().m_pExposureSeriesDock->isVisibleTo(m_shell.shellWidget());
+  return m_views.exposureDock && m_views.exposureDock->isVisibleTo(m_common.dialogParent());
 }
 
 bool CProcessingController::postProcessingShown() const {
@@ -149,19 +150,19 @@ QPixmap CProcessingController::swapPixmap() const {
   if (!series()) return pm;
   int w = 0, h = 0;
   const uint16_t* buffer =
-      parts().postProcessingAct->isChecked() ? resultImageData(&w, &h) : masterImageData(&w, &h);
+      m_actions.postProcessing->isChecked() ? resultImageData(&w, &h) : masterImageData(&w, &h);
   setPixmapFromImageData(pm, buffer, w, h);
   return pm;
 }
 
 QPixmap CProcessingController::displayedPixmap() const {
   QPixmap pm;
-  if (!parts().postProcessingAct->isChecked()) {
+  if (!m_actions.postProcessing->isChecked()) {
     if (m_pSelectedExposure) {
       return QPixmap::fromImage(m_bSelectedExposureColour ? m_pSelectedExposure->GetPixmap(0, 0)
                                                           : m_pSelectedExposure->GetWeightMapPixmap(0, 0));
     }
-    if (series() && parts().m_pExposureSeriesDock) {
+    if (series() && m_views.exposureDock) {
       int w = 0, h = 0;
       const uint16_t* buffer = resultImageData(&w, &h);
       setPixmapFromImageData(pm, buffer, w, h);
@@ -177,10 +178,9 @@ QPixmap CProcessingController::displayedPixmap() const {
 // --- Histograms ---------------------------------------------------------------------------
 
 bool CProcessingController::histogramOption(int index) const {
-  QCheckBox* const boxes[] = {parts().m_pHistogramDock->m_pLuminanceCheckBox,
-                              parts().m_pHistogramDock->m_pRedCheckBox, parts().m_pHistogramDock->m_pGreenCheckBox,
-                              parts().m_pHistogramDock->m_pBlueCheckBox,
-                              parts().m_pHistogramDock->m_pCumulativeCheckBox};
+  QCheckBox* const boxes[] = {m_views.histogramDock->m_pLuminanceCheckBox, m_views.histogramDock->m_pRedCheckBox,
+                              m_views.histogramDock->m_pGreenCheckBox, m_views.histogramDock->m_pBlueCheckBox,
+                              m_views.histogramDock->m_pCumulativeCheckBox};
   return boxes[index]->isChecked();
 }
 
@@ -202,10 +202,10 @@ void CProcessingController::renderHistograms(IExposure* exposure, int width, int
   const QImage large = render(width, height);
   const QImage small = render(32, 28);
   if (!large.isNull()) {
-    if (intoDock) parts().m_pHistogramDock->setHistogramPixmap(QPixmap::fromImage(large));
-    else parts().m_pImagePreview->setPreviewPixmap(QPixmap::fromImage(large));
+    if (intoDock) m_views.histogramDock->setHistogramPixmap(QPixmap::fromImage(large));
+    else m_views.preview->setPreviewPixmap(QPixmap::fromImage(large));
   }
-  if (!small.isNull()) parts().showHistogramAct->setIcon(QIcon(QPixmap::fromImage(small)));
+  if (!small.isNull()) m_actions.showHistogram->setIcon(QIcon(QPixmap::fromImage(small)));
 }
 
 void CProcessingController::refreshHistogram(CExposure* exposure, bool fromPostProcessing, int width, int height,
@@ -221,7 +221,7 @@ void CProcessingController::refreshHistogramOfSeries(int width, int height, bool
 
 void CProcessingController::updateHistogram() {
   if (!series()) return;
-  const QSize size = parts().m_pHistogramDock->m_pHistogramLabel->size();
+  const QSize size = m_views.histogramDock->m_pHistogramLabel->size();
   if (seriesStageShown()) {
     if (m_pSelectedExposure) refreshHistogram(m_pSelectedExposure, false, size.width(), size.height(), true);
     else refreshHistogramOfSeries(size.width(), size.height(), true);
@@ -230,7 +230,7 @@ void CProcessingController::updateHistogram() {
   } else {
     return;
   }
-  if (parts().m_pImagePreview->m_bHistogramShown) showHistogram();
+  if (m_views.preview->m_bHistogramShown) showHistogram();
 }
 
 void CProcessingController::showHistogram() {
@@ -238,10 +238,10 @@ void CProcessingController::showHistogram() {
   if (seriesStageShown()) {
     if (m_pSelectedExposure) refreshHistogram(m_pSelectedExposure, false, 0, 0, false);
     else refreshHistogramOfSeries(0, 0, false);
-    parts().m_pImagePreview->setFitPending(true);
+    m_views.preview->setFitPending(true);
   } else if (m_pCurrentChain) {
     refreshHistogram(nullptr, true, workingWidth(), workingHeight(), false);
-    parts().m_pImagePreview->setFitPending(true);
+    m_views.preview->setFitPending(true);
   }
 }
 
@@ -249,57 +249,57 @@ void CProcessingController::showHistogram() {
 
 void CProcessingController::showResultImage() {
   if (series()) {
-    parts().m_pImagePreview->setPreviewPixmap(QPixmap::fromImage(series()->exposureSeries().GetPixmap(0, 0)));
-    parts().m_pExifDock->showExposure(series()->master());
-    const QSize size = parts().m_pHistogramDock->m_pHistogramLabel->size();
+    m_views.preview->setPreviewPixmap(QPixmap::fromImage(series()->exposureSeries().GetPixmap(0, 0)));
+    m_views.exifDock->showExposure(series()->master());
+    const QSize size = m_views.histogramDock->m_pHistogramLabel->size();
     refreshHistogramOfSeries(size.width(), size.height(), true);
     m_pSelectedExposure = nullptr;
   }
-  parts().m_pExposureSeriesDock->resetLabelHighlights();
-  if (parts().m_pPresetsDockWidget->isVisible()) parts().m_pPresetsDockWidget->resetLabelHighlights();
+  m_views.exposureDock->resetLabelHighlights();
+  if (m_views.presetsDock->isVisible()) m_views.presetsDock->resetLabelHighlights();
 }
 
 void CProcessingController::updateExposureDock() {
-  if (parts().m_pExposureSeriesDock && series()) parts().m_pExposureSeriesDock->resetCurrentIndex(series());
+  if (m_views.exposureDock && series()) m_views.exposureDock->resetCurrentIndex(series());
 }
 
 void CProcessingController::updateExposureDisplay(bool showSelected, bool updatePreview, bool dockFlag) {
   const double t = MP_GetTicks();
-  QAction* const actions[] = {parts().rawModuleAct,
-                              parts().saveResultImageAct,
-                              parts().printResultImageAct,
-                              parts().clipboardResultImageAct,
-                              parts().sendResultImageToLumoraAct,
-                              parts().sendResultImageToAct,
-                              parts().postProcessingAct,
-                              parts().editExposureLatitudeAct,
-                              parts().showExifAct,
-                              parts().showHistogramAct,
-                              parts().showHistogramMenuAct,
-                              parts().showFullscreenAct};
+  QAction* const actions[] = {m_actions.rawModule,
+                              m_actions.saveResultImage,
+                              m_actions.printResultImage,
+                              m_actions.clipboardResultImage,
+                              m_actions.sendResultImageToLumora,
+                              m_actions.sendResultImageTo,
+                              m_actions.postProcessing,
+                              m_actions.editExposureLatitude,
+                              m_actions.showExif,
+                              m_actions.showHistogram,
+                              m_actions.showHistogramMenu,
+                              m_actions.showFullscreen};
   if (!series() || series()->exposureCount() == 0) {
-    parts().m_pImagePreview->clearImage();
-    parts().m_pExposureSeriesDock->setExposureSeries(nullptr, dockFlag);
-    parts().m_pExposureSeriesDock->resetLabelHighlights();
+    m_views.preview->clearImage();
+    m_views.exposureDock->setExposureSeries(nullptr, dockFlag);
+    m_views.exposureDock->resetLabelHighlights();
     for (QAction* a : actions) a->setEnabled(false);
-    parts().showHistogramAct->setIcon(QIcon::fromTheme(QStringLiteral("histogramm")));
+    m_actions.showHistogram->setIcon(QIcon::fromTheme(QStringLiteral("histogramm")));
   } else {
-    const QSize size = parts().m_pHistogramDock->m_pHistogramLabel->size();
+    const QSize size = m_views.histogramDock->m_pHistogramLabel->size();
     if (!showSelected || !m_pSelectedExposure) {
       if (updatePreview) {
-        parts().m_pImagePreview->setPreviewPixmap(QPixmap::fromImage(series()->exposureSeries().GetPixmap(0, 0)));
+        m_views.preview->setPreviewPixmap(QPixmap::fromImage(series()->exposureSeries().GetPixmap(0, 0)));
         refreshHistogramOfSeries(size.width(), size.height(), true);
       }
       m_pSelectedExposure = nullptr;
-      parts().m_pExposureSeriesDock->resetLabelHighlights();
+      m_views.exposureDock->resetLabelHighlights();
     } else if (m_bSelectedExposureColour) {
       if (updatePreview)
-        parts().m_pImagePreview->setPreviewPixmap(QPixmap::fromImage(m_pSelectedExposure->GetPixmap(0, 0)));
+        m_views.preview->setPreviewPixmap(QPixmap::fromImage(m_pSelectedExposure->GetPixmap(0, 0)));
     } else if (updatePreview) {
-      parts().m_pImagePreview->setPreviewPixmap(QPixmap::fromImage(m_pSelectedExposure->GetWeightMapPixmap(0, 0)));
+      m_views.preview->setPreviewPixmap(QPixmap::fromImage(m_pSelectedExposure->GetWeightMapPixmap(0, 0)));
       refreshHistogram(m_pSelectedExposure, false, size.width(), size.height(), true);
     }
-    parts().m_pExposureSeriesDock->setExposureSeries(series(), dockFlag);
+    m_views.exposureDock->setExposureSeries(series(), dockFlag);
     for (QAction* a : actions) a->setEnabled(true);
   }
   MainWindowLog(QStringLiteral("updateExposureDisplay(): ") + QString::number(MP_GetElapsedMs(t)) +
@@ -307,36 +307,35 @@ void CProcessingController::updateExposureDisplay(bool showSelected, bool update
 }
 
 void CProcessingController::updateDockWidgets(unsigned mode) {
-  if (!parts().m_pExposureSeriesDock || !parts().m_pHDROperatorDock || !parts().m_pPresetsDockWidget ||
-      !parts().m_pPostProcessingDockWidget)
+  if (!m_views.exposureDock || !m_views.operatorDock || !m_views.presetsDock || !m_views.postProcessingDock)
     return;
-  QDockWidget* const docks[] = {parts().m_pExposureSeriesDock, parts().m_pHDROperatorDock,
-                                parts().m_pPresetsDockWidget, parts().m_pPostProcessingDockWidget};
+  QDockWidget* const docks[] = {m_views.exposureDock, m_views.operatorDock, m_views.presetsDock,
+                                m_views.postProcessingDock};
   bool blocked[4];
   for (int i = 0; i < 4; ++i) blocked[i] = docks[i]->blockSignals(true);
   const bool exposureStage = mode == 1 || mode == 2;
   const bool ppStage = mode == 3 || mode == 4;
-  parts().m_pExposureSeriesDock->setVisible(exposureStage);
-  parts().m_pHDROperatorDock->setVisible(exposureStage);
-  parts().m_pPresetsDockWidget->setVisible(ppStage);
-  parts().m_pPostProcessingDockWidget->setVisible(ppStage);
-  if (mode == 2) parts().m_pHDROperatorDock->raise();
-  parts().m_pPresetsDockWidget->setActiveTitle(mode == 3);
-  if (mode == 3) parts().m_pPresetsDockWidget->raise();
-  parts().m_pPostProcessingDockWidget->setActiveTitle(mode == 4);
-  if (mode == 4) parts().m_pPostProcessingDockWidget->raise();
-  parts().postProcessingAct->setChecked(ppStage);
-  if (parts().editExposureLatitudeAct) parts().editExposureLatitudeAct->setChecked(exposureStage);
+  m_views.exposureDock->setVisible(exposureStage);
+  m_views.operatorDock->setVisible(exposureStage);
+  m_views.presetsDock->setVisible(ppStage);
+  m_views.postProcessingDock->setVisible(ppStage);
+  if (mode == 2) m_views.operatorDock->raise();
+  m_views.presetsDock->setActiveTitle(mode == 3);
+  if (mode == 3) m_views.presetsDock->raise();
+  m_views.postProcessingDock->setActiveTitle(mode == 4);
+  if (mode == 4) m_views.postProcessingDock->raise();
+  m_actions.postProcessing->setChecked(ppStage);
+  if (m_actions.editExposureLatitude) m_actions.editExposureLatitude->setChecked(exposureStage);
   for (int i = 0; i < 4; ++i) docks[i]->blockSignals(blocked[i]);
-  parts().m_pHDROperatorDock->updateDynamicsLabel();
-  if (parts().m_pImagePreview && parts().m_pImagePreview->m_pStatusBarWidget)
-    parts().m_pImagePreview->m_pStatusBarWidget->setVisible(parts().m_pOptionsWindow->isStatusBarEnabled());
+  m_views.operatorDock->updateDynamicsLabel();
+  if (m_views.preview && m_views.preview->m_pStatusBarWidget)
+    m_views.preview->m_pStatusBarWidget->setVisible(m_views.options->isStatusBarEnabled());
 }
 
 void CProcessingController::refreshCompareDock() {
-  if ((parts().m_pHDROperatorDock->isVisible() || parts().m_pPostProcessingDockWidget->isVisible()) &&
-      parts().m_pCompareDock && parts().m_pCompareDock->UpdateIfVisible())
-    MainWindowLog(QStringLiteral("parts().m_pCompareDock->Refresh()"));
+  if ((m_views.operatorDock->isVisible() || m_views.postProcessingDock->isVisible()) && m_views.compareDock &&
+      m_views.compareDock->UpdateIfVisible())
+    MainWindowLog(QStringLiteral("m_views.compareDock->Refresh()"));
 }
 
 void CProcessingController::displayExposure(CExposure* exposure, bool colour) {
@@ -344,13 +343,13 @@ void CProcessingController::displayExposure(CExposure* exposure, bool colour) {
     if (m_pSelectedExposure == exposure && m_bSelectedExposureColour == colour) {
       showResultImage();
     } else {
-      parts().m_pImagePreview->setPreviewPixmap(
+      m_views.preview->setPreviewPixmap(
           QPixmap::fromImage(colour ? exposure->GetPixmap(0, 0) : exposure->GetWeightMapPixmap(0, 0)));
-      const QSize size = parts().m_pHistogramDock->m_pHistogramLabel->size();
+      const QSize size = m_views.histogramDock->m_pHistogramLabel->size();
       refreshHistogram(exposure, false, size.width(), size.height(), true);
       m_pSelectedExposure = exposure;
       m_bSelectedExposureColour = colour;
-      parts().m_pExifDock->showExposure(exposure);
+      m_views.exifDock->showExposure(exposure);
     }
   }
   updateDockWidgets(1);
@@ -359,8 +358,8 @@ void CProcessingController::displayExposure(CExposure* exposure, bool colour) {
 // --- Post-processing ----------------------------------------------------------------------
 
 void CProcessingController::openPostProcessingScope(IProgressLink& p) {
-  const bool vd = parts().m_pPostProcessingDockWidget->IsVirtualDetailActive();
-  const bool nn = MP_NN_GetNeuronCount() > 0 && parts().m_pPostProcessingDockWidget->IsNNActive();
+  const bool vd = m_views.postProcessingDock->IsVirtualDetailActive();
+  const bool nn = MP_NN_GetNeuronCount() > 0 && m_views.postProcessingDock->IsNNActive();
   p.addStep(5, false);
   if (vd) p.addStep(44, false);
   if (nn) p.addStep(49, false);
@@ -371,20 +370,20 @@ void CProcessingController::openPostProcessingScope(IProgressLink& p) {
 // The progress steps of a chain run: the chain, the virtual detail's second
 // pass and the network.
 int CProcessingController::postProcessingSteps() const {
-  const bool vd = parts().m_pPostProcessingDockWidget->IsVirtualDetailActive();
-  const bool nn = MP_NN_GetNeuronCount() > 0 && parts().m_pPostProcessingDockWidget->IsNNActive();
+  const bool vd = m_views.postProcessingDock->IsVirtualDetailActive();
+  const bool nn = MP_NN_GetNeuronCount() > 0 && m_views.postProcessingDock->IsNNActive();
   return (vd ? 2 : 1) + (nn ? 1 : 0);
 }
 
 void CProcessingController::showPostProcessingResult(bool alternate) {
   const QImage image = CPostProcessing::ImageBufferToPixmap(true, alternate);
-  if (!image.isNull()) parts().m_pImagePreview->setPreviewPixmap(QPixmap::fromImage(image));
+  if (!image.isNull()) m_views.preview->setPreviewPixmap(QPixmap::fromImage(image));
 }
 
 void CProcessingController::updateCurrentPostProcessing() {
   CNestingGuard guard(*this);
   CPostProcessing* chain = m_pCurrentChain;
-  if (!chain || !series() || !workingBuffer() || !parts().m_pImagePreview) return;
+  if (!chain || !series() || !workingBuffer() || !m_views.preview) return;
   // Asked again while a chain runs (events processed by its progress
   // reports): the pipeline would refuse, so the newest request is kept and
   // runs once the running update has finished.
@@ -395,24 +394,24 @@ void CProcessingController::updateCurrentPostProcessing() {
   const bool keep = MP_UI_GetKeepBuffers() != 0;
   if (!keep) updateDockWidgets(4);
   if (!runtime().m_bRealTimeMode) {
-    parts().m_pImagePreview->finishChange(true);
-    if (parts().m_pPresetsDockWidget->selectedTile() && !chain->m_bSliderPressed)
-      parts().m_pPresetsDockWidget->enableTileEditing(parts().m_pPresetsDockWidget->selectedTile());
+    m_views.preview->finishChange(true);
+    if (m_views.presetsDock->selectedTile() && !chain->m_bSliderPressed)
+      m_views.presetsDock->enableTileEditing(m_views.presetsDock->selectedTile());
     return;
   }
   const int fullW = series()->width(), fullH = series()->height();
   const int w = workingWidth(), h = workingHeight();
-  if (MP_UI_GetRealtimePreviewRunning() == 0 && parts().m_pPresetsDockWidget->selectedTile()) {
-    HDRPresetGroupBox* tile = parts().m_pPresetsDockWidget->selectedTile();
+  if (MP_UI_GetRealtimePreviewRunning() == 0 && m_views.presetsDock->selectedTile()) {
+    HDRPresetGroupBox* tile = m_views.presetsDock->selectedTile();
     if ((chain->m_bChanged || chain->m_bRecalcRequested) && !keep) {
       chain->SetExposureSeries(series());
-      const QSize label = parts().m_pPresetsDockWidget->tileLabelSize();
+      const QSize label = m_views.presetsDock->tileLabelSize();
       if (CPostProcessing::AllocImageBuffer(workingBuffer(), w, h, label.width(), label.height(), true)) {
         chain->Process(fullW, fullH, true);
-        parts().m_pPresetsDockWidget->updateTilePreview(tile);
+        m_views.presetsDock->updateTilePreview(tile);
       }
     }
-    if (chain->m_bChanged && !chain->m_bSliderPressed) parts().m_pPresetsDockWidget->enableTileEditing(tile);
+    if (chain->m_bChanged && !chain->m_bSliderPressed) m_views.presetsDock->enableTileEditing(tile);
   }
   if (chain->m_bChanged || chain->m_bRecalcRequested) {
     SPPRunResult result;
@@ -427,14 +426,14 @@ void CProcessingController::updateCurrentPostProcessing() {
     if (keep) {
       render();
     } else {
-      CProgressLinkScope scope(m_shell.progress(), postProcessingSteps(), progressDelay());
+      CProgressLinkScope scope(m_common.progress(), postProcessingSteps(), progressDelay());
       openPostProcessingScope(scope.progress());
       render();
     }
     if (ran && result.eStatus == EPPRunStatus::Busy) m_bUpdatePending = true;
     bool refresh = !keep;
     if (keep) {
-      const double interval = double(parts().m_pOptionsWindow->mainImageRefreshInterval());
+      const double interval = double(m_views.options->mainImageRefreshInterval());
       const double factor = std::max(1.0, double(w) * double(h) / 8294400.0);
       refresh = MP_GetElapsedMs(m_dLastPreviewRefresh) >= interval * factor;
     }
@@ -443,13 +442,13 @@ void CProcessingController::updateCurrentPostProcessing() {
       showPostProcessingResult(false);
     }
     if (!keep) {
-      const QSize size = parts().m_pHistogramDock->m_pHistogramLabel->size();
+      const QSize size = m_views.histogramDock->m_pHistogramLabel->size();
       refreshHistogram(nullptr, true, size.width(), size.height(), true);
     }
   }
   if (!keep) {
     refreshCompareDock();
-    if (parts().m_pGeometryPainter) parts().m_pGeometryPainter->UpdateIfVisible();
+    if (m_views.geometryPainter) m_views.geometryPainter->UpdateIfVisible();
   }
   chain->m_bSliderPressed = false;
   if (m_bUpdatePending && !CPostProcessing::IsProcessing()) {
@@ -471,43 +470,43 @@ void CProcessingController::updatePostProcessing(CPostProcessing* chain, HDRPres
     if (tileOnly || chain->m_bRecalcRequested) {
       if (tile) {
         chain->SetExposureSeries(series());
-        const QSize label = parts().m_pPresetsDockWidget->tileLabelSize();
+        const QSize label = m_views.presetsDock->tileLabelSize();
         if (CPostProcessing::AllocImageBuffer(buffer, w, h, label.width(), label.height(), true)) {
           chain->Process(fullW, fullH, true);
-          parts().m_pPresetsDockWidget->updateTilePreview(tile);
+          m_views.presetsDock->updateTilePreview(tile);
         }
       }
       skipToEnd = tileOnly && !chain->m_bRecalcRequested;
     }
     if (!skipToEnd) {
-      parts().m_pPostProcessingDockWidget->SetPostProcessing(chain);
+      m_views.postProcessingDock->SetPostProcessing(chain);
       if (chain != m_pCurrentChain || chain->m_bRecalcRequested) {
         chain->SetExposureSeries(series());
         if (CPostProcessing::AllocImageBuffer(buffer, w, h, w, h, tileOnly)) {
           chain->Process(fullW, fullH, tileOnly);
           showPostProcessingResult(tileOnly);
-          const QSize size = parts().m_pHistogramDock->m_pHistogramLabel->size();
+          const QSize size = m_views.histogramDock->m_pHistogramLabel->size();
           refreshHistogram(nullptr, true, size.width(), size.height(), true);
         }
       }
-      parts().m_pPresetsDockWidget->resetCalculatedStates();
-      parts().m_pPresetsDockWidget->selectTile(tile);
+      m_views.presetsDock->resetCalculatedStates();
+      m_views.presetsDock->selectTile(tile);
       m_pCurrentChain = chain;
-      parts().m_pPostProcessingDockWidget->ResetSRZoomPreset();
+      m_views.postProcessingDock->ResetSRZoomPreset();
       refreshCompareDock();
-      if (!tileOnly && parts().m_pImagePreview->m_bHistogramShown) showPostProcessingResult(false);
+      if (!tileOnly && m_views.preview->m_bHistogramShown) showPostProcessingResult(false);
       chain->m_bRecalcRequested = false;
     }
   }
-  parts().m_pExposureSeriesDock->resetLabelHighlights();
+  m_views.exposureDock->resetLabelHighlights();
 }
 
 void CProcessingController::updatePostProcessing(CPostProcessing* chain, HDRPresetGroupBox* tile) {
   CNestingGuard guard(*this);
   updateDockWidgets(3);
-  parts().m_pImagePreview->finishChange(false);
+  m_views.preview->finishChange(false);
   if (!chain) return;
-  CProgressLinkScope scope(m_shell.progress(), postProcessingSteps(), progressDelay());
+  CProgressLinkScope scope(m_common.progress(), postProcessingSteps(), progressDelay());
   openPostProcessingScope(scope.progress());
   if (!runtime().m_bRealTimeMode) chain->m_bRecalcRequested = true;
   updatePostProcessing(chain, tile, false);
@@ -521,12 +520,12 @@ void CProcessingController::operatorUpdated(bool forced) {
       if (runtime().m_bRealTimeMode) {
         bool ok = false;
         {
-          CProgressLinkScope scope(m_shell.progress(), 1, progressDelay());
+          CProgressLinkScope scope(m_common.progress(), 1, progressDelay());
           ok = series()->CalculateHDR(forced, true);
         }
         if (ok) updateExposureDisplay(!m_bSelectedExposureColour, true, true);
       } else {
-        parts().m_pImagePreview->finishChange(true);
+        m_views.preview->finishChange(true);
       }
     }
   }
@@ -536,7 +535,7 @@ void CProcessingController::operatorUpdated(bool forced) {
 void CProcessingController::recalculateHDR(bool updateDisplay, bool skipPreviewPass) {
   if (!series()) return;
   if (!MP_UI_GetKeepBuffers()) {
-    CProgressLinkScope scope(m_shell.progress(), 1, progressDelay());
+    CProgressLinkScope scope(m_common.progress(), 1, progressDelay());
     series()->CalculateHDR(true, skipPreviewPass);
   } else {
     series()->CalculateHDR(true, skipPreviewPass);
@@ -554,7 +553,7 @@ void CProcessingController::previewModeToggled(bool previewMode) {
   if (!series() || series()->exposureCount() == 0) return;
   const bool pp = m_pCurrentChain && !seriesStageShown();
   {
-    CProgressLinkScope scope(m_shell.progress(), pp ? 1 + postProcessingSteps() : 1, progressDelay());
+    CProgressLinkScope scope(m_common.progress(), pp ? 1 + postProcessingSteps() : 1, progressDelay());
     series()->HasCalculationStateChanged(true);
     series()->CalculateHDR(false, true);
     if (pp) {
@@ -564,26 +563,26 @@ void CProcessingController::previewModeToggled(bool previewMode) {
                                             workingHeight(), false))
         m_pCurrentChain->Process(series()->width(), series()->height(), false);
       refreshCompareDock();
-      parts().m_pPostProcessingDockWidget->ResetSRZoomPreset();
+      m_views.postProcessingDock->ResetSRZoomPreset();
     }
   }
   if (pp) {
     showPostProcessingResult(false);
-    const QSize size = parts().m_pHistogramDock->m_pHistogramLabel->size();
+    const QSize size = m_views.histogramDock->m_pHistogramLabel->size();
     refreshHistogram(nullptr, true, size.width(), size.height(), true);
   } else {
     updateExposureDisplay(true, true, true);
   }
-  parts().m_pImagePreview->finishChange(false);
-  parts().m_pImagePreview->actualSizeClicked();
-  parts().m_pHDROperatorDock->updateDynamicsLabel();
+  m_views.preview->finishChange(false);
+  m_views.preview->actualSizeClicked();
+  m_views.operatorDock->updateDynamicsLabel();
 }
 
 void CProcessingController::realTimeModeToggled(bool realTime) {
   runtime().m_bRealTimeMode = realTime;
   SetExposureRealTimeMode(realTime);
   if (realTime) refreshClicked();
-  else parts().m_pImagePreview->finishChange(false);
+  else m_views.preview->finishChange(false);
 }
 
 void CProcessingController::refreshClicked() {
@@ -595,8 +594,8 @@ void CProcessingController::refreshClicked() {
     runtime().m_bRealTimeMode = was;
     if (m_pCurrentChain) m_pCurrentChain->m_bRecalcRequested = false;
   }
-  parts().m_pImagePreview->setChangePending(false);
-  parts().m_pImagePreview->finishChange(false);
+  m_views.preview->setChangePending(false);
+  m_views.preview->finishChange(false);
 }
 
 // The shown chain rendered again after a display or geometry change, with
@@ -605,8 +604,8 @@ void CProcessingController::renderShownChainAgain() {
   m_pCurrentChain->m_bRecalcRequested = true;
   updateCurrentPostProcessing();
   if (m_pCurrentChain) m_pCurrentChain->m_bRecalcRequested = false;
-  parts().m_pPresetsDockWidget->updatePreviews(true);
-  parts().m_pImagePreview->finishChange(false);
+  m_views.presetsDock->updatePreviews(true);
+  m_views.preview->finishChange(false);
 }
 
 void CProcessingController::showLimitsClicked() {
@@ -618,18 +617,18 @@ void CProcessingController::showLimitsClicked() {
 void CProcessingController::showHeatmapClicked() {
   if (!series()) return;
   {
-    CProgressLinkScope scope(m_shell.progress(), 1, progressDelay() / 2);
+    CProgressLinkScope scope(m_common.progress(), 1, progressDelay() / 2);
     series()->HasCalculationStateChanged(true);
     series()->CalculateHDR(false, true);
   }
-  updateExposureDisplay(true, seriesStageShown() || parts().showFullscreenAct->isChecked(), true);
+  updateExposureDisplay(true, seriesStageShown() || m_actions.showFullscreen->isChecked(), true);
 }
 
 void CProcessingController::geometryClicked() {
   if (!series()) return;
-  parts().m_pCropWindow->Reset(true, false);
+  m_views.cropWindow->Reset(true, false);
   {
-    CProgressLinkScope scope(m_shell.progress(), 1, progressDelay());
+    CProgressLinkScope scope(m_common.progress(), 1, progressDelay());
     series()->HasCalculationStateChanged(true);
     series()->CalculateHDR(true, false);
   }
@@ -640,42 +639,42 @@ void CProcessingController::geometryClicked() {
 bool CProcessingController::createSeriesIfNeeded() {
   bool result = true;
   if (!series()) {
-    if (MP_UI_GetRawDevelopmentOnLoad() == 1 && parts().m_pRAWDevelopmentWindow->isShowAlwaysChecked()) {
+    if (MP_UI_GetRawDevelopmentOnLoad() == 1 && m_views.rawDevelopment->isShowAlwaysChecked()) {
       m_shell.runRawDevelopment();
-      result = parts().m_pRAWDevelopmentWindow->isConfirmed();
+      result = m_views.rawDevelopment->isConfirmed();
     }
-    parts().m_pHDROperatorDock->syncFromRawDevelopmentWindow();
+    m_views.operatorDock->syncFromRawDevelopmentWindow();
     installExposureHost();
     m_shell.setSeries(CreateSeriesLink());
     m_app.pSeries = series();
   }
   std::vector<float> rows(11 * 256);
-  parts().m_pHDROperatorDock->getOperatorParameters(rows.data());
-  series()->SetFusionOperator(parts().m_pHDROperatorDock->getCurrentOperatorKernel(), rows.data());
+  m_views.operatorDock->getOperatorParameters(rows.data());
+  series()->SetFusionOperator(m_views.operatorDock->getCurrentOperatorKernel(), rows.data());
   return result;
 }
 
 void CProcessingController::postProcessing(bool uncheckedByAction) {
   if (uncheckedByAction) {
     updateDockWidgets(3);
-    parts().postProcessingAct->setChecked(true);
+    m_actions.postProcessing->setChecked(true);
     return;
   }
   MP_UI_SetExposureEditMode(0);
-  parts().m_pImagePreview->showBorderPixelButton();
+  m_views.preview->showBorderPixelButton();
   if (!runtime().m_bRealTimeMode && seriesStageShown()) refreshClicked();
-  CProgressLinkScope scope(m_shell.progress(), postProcessingSteps(), progressDelay());
+  CProgressLinkScope scope(m_common.progress(), postProcessingSteps(), progressDelay());
   openPostProcessingScope(scope.progress());
-  parts().m_pPresetsDockWidget->updatePreviews(true);
-  parts().m_pImagePreview->finishChange(false);
-  if (series()) parts().m_pExifDock->showExposure(series()->master());
+  m_views.presetsDock->updatePreviews(true);
+  m_views.preview->finishChange(false);
+  if (series()) m_views.exifDock->showExposure(series()->master());
   updateDockWidgets(3);
   refreshCompareDock();
 }
 
 void CProcessingController::editExposureLatitude() {
   MP_UI_SetExposureEditMode(1);
-  parts().m_pImagePreview->hideBorderPixelButton();
+  m_views.preview->hideBorderPixelButton();
   updateExposureDisplay(false, true, false);
   if (!seriesStageShown()) showResultImage();
   m_pCurrentChain = nullptr;
@@ -685,7 +684,7 @@ void CProcessingController::editExposureLatitude() {
 
 void CProcessingController::editWeightMaps() {
   MP_UI_SetExposureEditMode(1);
-  parts().m_pImagePreview->hideBorderPixelButton();
+  m_views.preview->hideBorderPixelButton();
   updateExposureDisplay(false, true, false);
   refreshCompareDock();
 }
@@ -693,39 +692,30 @@ void CProcessingController::editWeightMaps() {
 // --- Loading, reset and the state after loading -------------------------------------------
 
 bool CProcessingController::newProject() {
-  parts().m_pCompareDock->SetUpdateLocked(true, false);
+  m_views.compareDock->SetUpdateLocked(true, false);
   const bool result = resetProject();
-  parts().m_pCompareDock->SetUpdateLocked(false, false);
+  m_views.compareDock->SetUpdateLocked(false, false);
   return result;
 }
 
 bool CProcessingController::newProjectFromAction() {
-  if (m_shell.refuseInFilterMode(1)) return false;
+  if (m_common.refuseInFilterMode(1)) return false;
   return newProject();
 }
 
 // The open tool windows closed: the dialogs rejected, the controlled ones
 // closed, the modules and painters closed always.
 void CProcessingController::closeToolWindows() {
-  const SWindowParts& w = parts();
-  for (IChildWindow* c : {w.m_pAboutWindow, w.m_pShortcutWindow, w.m_pRawformatWindow, w.m_pTMStyleWindow,
-                          w.m_pGrainDefaultWindow, w.m_pGradientWindow, w.m_pHistoryView})
+  for (IChildWindow* c : m_views.dialogs)
     if (c && c->isVisible()) c->reject();
-  for (IChildWindow* c : {static_cast<IChildWindow*>(w.m_pBenchmarkWindow),
-                          static_cast<IChildWindow*>(w.m_pOptionsWindow), w.m_pAlgorithmBrowser})
+  for (IChildWindow* c : m_views.controlledWindows)
     if (c && c->isVisible()) c->CloseControlled();
-  for (IChildWindow* c :
-       {static_cast<IChildWindow*>(w.m_pRawModule), w.m_pSequencePlayer,
-        static_cast<IChildWindow*>(w.m_pSRCompareWindow), static_cast<IChildWindow*>(w.m_pCropWindow),
-        w.m_pStencilPainter, static_cast<IChildWindow*>(w.m_pGeometryPainter)})
+  for (IChildWindow* c : m_views.modules)
     if (c) c->CloseControlled();
 }
 
 void CProcessingController::resetToolWindows() {
-  const SWindowParts& w = parts();
-  for (IChildWindow* c :
-       {w.m_pPanoramaView, w.m_pStencilPainter, static_cast<IChildWindow*>(w.m_pSRCompareWindow),
-        w.m_pSequencePlayer, w.m_pColorModule, static_cast<IChildWindow*>(w.m_pRawModule), w.m_pSelectivePainter})
+  for (IChildWindow* c : m_views.seriesViews)
     if (c) c->Reset();
 }
 
@@ -752,42 +742,42 @@ void CProcessingController::showEmptyWindow(CStepLog& step) {
   runtime().init();
   SetExposurePreviewMode(runtime().m_bPreviewMode);
   SetExposureRealTimeMode(runtime().m_bRealTimeMode);
-  parts().m_pImagePreview->resetButtons();
+  m_views.preview->resetButtons();
   step("g_Options.init()");
-  parts().frameColorAct->setEnabled(false);
-  parts().m_pPresetsDockWidget->reloadAllPresets();
+  m_actions.frameColor->setEnabled(false);
+  m_views.presetsDock->reloadAllPresets();
   step("ResetAllPresets()");
-  parts().m_pPresetsDockWidget->clearAllPreviews();
+  m_views.presetsDock->clearAllPreviews();
   step("ClearAllPreviews()");
-  parts().m_pPostProcessingDockWidget->ClickFilterAllButton();
-  parts().m_pPostProcessingDockWidget->ActivateColorModule();
+  m_views.postProcessingDock->ClickFilterAllButton();
+  m_views.postProcessingDock->ActivateColorModule();
   step("ResetRadar, POI, SelectivePainter");
-  parts().m_pHDROperatorDock->setDefaultHdrPreset();
+  m_views.operatorDock->setDefaultHdrPreset();
   step("m_pHDROperatorDock->ResetPreset()");
-  parts().m_pHDROperatorDock->resetDepthMap();
+  m_views.operatorDock->resetDepthMap();
   step("Reset DepthMap");
-  parts().m_pExposureSeriesDock->ResetPresetToIndex(1);
-  parts().m_pExifDock->resetSections();
-  parts().m_pCropWindow->Reset(true, false);
-  parts().m_pCompareDock->Reset();
+  m_views.exposureDock->ResetPresetToIndex(1);
+  m_views.exifDock->resetSections();
+  m_views.cropWindow->Reset(true, false);
+  m_views.compareDock->Reset();
   resetToolWindows();
-  parts().m_pTimelineDock->clear();
+  m_views.timelineDock->clear();
   step("Reset SubWindows");
-  parts().saveProjectAct->setEnabled(false);
-  parts().saveProjectAsAct->setEnabled(false);
+  m_actions.saveProject->setEnabled(false);
+  m_actions.saveProjectAs->setEnabled(false);
   m_shell.forgetProjectFile();
-  parts().setUndoAct->setEnabled(false);
-  parts().getUndoAct->setEnabled(false);
-  parts().timelineWindowAct->setEnabled(false);
+  m_actions.setUndo->setEnabled(false);
+  m_actions.getUndo->setEnabled(false);
+  m_actions.timelineWindow->setEnabled(false);
   m_shell.rebuildToolBar(false);
   updateDockWidgets(0);
   step("updateDockWidgets(eNONE)");
-  parts().m_pInfoDockWidget->setSizeLocked(false);
-  parts().m_pInfoDockWidget->hide();
-  parts().m_pInfoDockWidget->setInfoText(m_shell.startPageHtml());
-  parts().infoAct->setEnabled(false);
-  parts().m_pInfoDockWidgetStart->setInfoText(m_shell.startPageHtml());
-  parts().m_pInfoDockWidgetStart->show();
+  m_views.infoDock->setSizeLocked(false);
+  m_views.infoDock->hide();
+  m_views.infoDock->setInfoText(m_shell.startPageHtml());
+  m_actions.info->setEnabled(false);
+  m_views.startInfoDock->setInfoText(m_shell.startPageHtml());
+  m_views.startInfoDock->show();
 }
 
 bool CProcessingController::resetProject() {
@@ -799,27 +789,25 @@ bool CProcessingController::resetProject() {
     MainWindowLog(QStringLiteral("--------------------------------------------------"));
   }
   closeToolWindows();
-  if (parts().showFullscreenAct->isChecked()) parts().showFullscreenAct->trigger();
+  if (m_actions.showFullscreen->isChecked()) m_actions.showFullscreen->trigger();
   step("CloseControlled()");
   if (!series()) return true;
   m_shell.forgetVideo();
   MP_UI_SetVideoFrameNr(0);
-  parts().m_pOptionsWindow->applyLuminanceWeights();
+  m_views.options->applyLuminanceWeights();
   MP_UI_SetExposureEditMode(0);
   step("endPaintMode()");
-  parts().m_pHDROperatorDock->syncFromRawDevelopmentWindow();
+  m_views.operatorDock->syncFromRawDevelopmentWindow();
   step("SetDeGhostValuesFromRAWDevelopment()");
-  if (MP_UI_GetSaveProjectQuery() && parts().saveProjectAct->isEnabled() && m_shell.keepCurrentWork())
-    return false;
-  if (parts().postProcessingAct->isChecked()) parts().m_pPresetsDockWidget->stopPreviewTimer();
+  if (MP_UI_GetSaveProjectQuery() && m_actions.saveProject->isEnabled() && m_shell.keepCurrentWork()) return false;
+  if (m_actions.postProcessing->isChecked()) m_views.presetsDock->stopPreviewTimer();
   m_shell.forgetHandOver();
-  if (parts().m_pOptionsWindow->isResetVirtualDetailChecked())
-    parts().m_pPostProcessingDockWidget->ResetVirtualDetail();
-  parts().m_pPostProcessingDockWidget->ResetSRChangedFlags();
+  if (m_views.options->isResetVirtualDetailChecked()) m_views.postProcessingDock->ResetVirtualDetail();
+  m_views.postProcessingDock->ResetSRChangedFlags();
   step("Reset Areas");
   m_shell.armPreviewCentring();
   step("FreeAllTextures()");
-  parts().m_pExposureSeriesDock->resetCurrentIndex(series());
+  m_views.exposureDock->resetCurrentIndex(series());
   step("ClearAllSelectedExposureDockStates()");
   m_pSelectedExposure = nullptr;
   m_pCurrentChain = nullptr;
@@ -846,32 +834,32 @@ void CProcessingController::updateActionsAfterLoad(bool fromProject, bool postPr
   const bool E = fromProject && !postProcessingStage;
   MP_UI_SetExposureEditMode(0);
   updateExposureDisplay(false, true, false);
-  parts().m_pExifDock->showExposure(series() ? series()->master() : nullptr);
-  parts().m_pExposureSeriesDock->setVisible(E);
-  parts().m_pHDROperatorDock->setVisible(E);
-  parts().m_pExifDock->setVisible(parts().showExifAct->isChecked());
-  parts().m_pHistogramDock->setVisible(parts().showHistogramAct->isChecked());
-  parts().m_pPresetsDockWidget->setVisible(!E);
-  parts().m_pPostProcessingDockWidget->setVisible(!E);
-  parts().m_pImagePreview->setVisible(true);
-  parts().toolBarImage->setVisible(true);
+  m_views.exifDock->showExposure(series() ? series()->master() : nullptr);
+  m_views.exposureDock->setVisible(E);
+  m_views.operatorDock->setVisible(E);
+  m_views.exifDock->setVisible(m_actions.showExif->isChecked());
+  m_views.histogramDock->setVisible(m_actions.showHistogram->isChecked());
+  m_views.presetsDock->setVisible(!E);
+  m_views.postProcessingDock->setVisible(!E);
+  m_views.preview->setVisible(true);
+  m_views.imageToolBar->setVisible(true);
   m_pCurrentChain = nullptr;
-  parts().m_pImagePreview->hidePreviewModeButton();
-  if (series() && series()->HasCalculationStateChanged(true)) parts().m_pImagePreview->finishChange(false);
-  parts().m_pExposureSeriesDock->scrollToTop();
-  parts().m_pInfoDockWidget->setSizeLocked(true);
-  parts().m_pInfoDockWidget->setVisible(parts().infoAct->isChecked());
-  parts().infoAct->setEnabled(true);
-  parts().m_pInfoDockWidgetStart->hide();
-  parts().saveProjectAsAct->setEnabled(true);
-  parts().frameColorAct->setEnabled(true);
-  parts().setUndoAct->setEnabled(true);
-  parts().timelineWindowAct->setEnabled(true);
+  m_views.preview->hidePreviewModeButton();
+  if (series() && series()->HasCalculationStateChanged(true)) m_views.preview->finishChange(false);
+  m_views.exposureDock->scrollToTop();
+  m_views.infoDock->setSizeLocked(true);
+  m_views.infoDock->setVisible(m_actions.info->isChecked());
+  m_actions.info->setEnabled(true);
+  m_views.startInfoDock->hide();
+  m_actions.saveProjectAs->setEnabled(true);
+  m_actions.frameColor->setEnabled(true);
+  m_actions.setUndo->setEnabled(true);
+  m_actions.timelineWindow->setEnabled(true);
   m_shell.rebuildToolBar(true);
   m_shell.ensureSystemTexturesLoaded();
   if (E) updateDockWidgets(1);
   else postProcessing(false);
-  parts().m_pCompareDock->setVisible(parts().compareWindowAct->isChecked());
+  m_views.compareDock->setVisible(m_actions.compareWindow->isChecked());
 }
 
 // --- The window's side of the series ------------------------------------------------------
@@ -880,29 +868,30 @@ namespace {
 
 class CWindowExposureHost : public IExposureHost {
  public:
-  CWindowExposureHost(IMainWindowShell& shell, CProcessingController& processing, SAppServices& app)
-      : m_shell(shell), m_processing(processing), m_app(app) {
+  CWindowExposureHost(IControllerHost& common, IMainWindowShell& shell, const SProcessingViews& views,
+                      CProcessingController& processing, SAppServices& app)
+      : m_common(common), m_shell(shell), m_views(views), m_processing(processing), m_app(app) {
     m_app.pExposureHost = this;
   }
   ~CWindowExposureHost() override {
     if (m_app.pExposureHost == this) m_app.pExposureHost = nullptr;
   }
   SRawDevelopmentOptions rawDevelopmentOptions() const override {
-    return parts().m_pRAWDevelopmentWindow ? parts().m_pRAWDevelopmentWindow->options() : SRawDevelopmentOptions();
+    return m_views.rawDevelopment ? m_views.rawDevelopment->options() : SRawDevelopmentOptions();
   }
   bool isVideoLoaded() const override { return m_shell.videoLoaded(); }
-  bool isFilterMode() const override { return m_shell.filterMode(); }
+  bool isFilterMode() const override { return m_common.filterMode(); }
   QString importApplication() const override { return m_shell.importApplication(); }
   // A series the batch thread calculates reads no control and touches no
   // window: off the GUI thread the dock's values are those it last had there.
-  bool hasExposureDock() const override { return parts().m_pExposureSeriesDock != nullptr; }
+  bool hasExposureDock() const override { return m_views.exposureDock != nullptr; }
   int weightPresetIndex() const override {
     if (!OnGuiThread()) return m_iLastPresetIndex;
-    return m_iLastPresetIndex = parts().m_pExposureSeriesDock ? parts().m_pExposureSeriesDock->presetIndex() : 0;
+    return m_iLastPresetIndex = m_views.exposureDock ? m_views.exposureDock->presetIndex() : 0;
   }
   int masterMode() const override {
     if (!OnGuiThread()) return m_iLastMasterMode;
-    return m_iLastMasterMode = parts().m_pExposureSeriesDock ? parts().m_pExposureSeriesDock->getMasterMode() : 2;
+    return m_iLastMasterMode = m_views.exposureDock ? m_views.exposureDock->getMasterMode() : 2;
   }
   // After every calculation: the timeline's selection goes from the third
   // calculation on, and the title follows the series.
@@ -915,13 +904,14 @@ class CWindowExposureHost : public IExposureHost {
     if (OnGuiThread()) m_processing.refreshCompareDock();
   }
   float sigmoidRelativeValue() const override {
-    return parts().m_pHDROperatorDock ? parts().m_pHDROperatorDock->sigmoidRelativeValue() : 0.5f;
+    return m_views.operatorDock ? m_views.operatorDock->sigmoidRelativeValue() : 0.5f;
   }
 
  private:
   static bool OnGuiThread() { return QThread::currentThread() == QCoreApplication::instance()->thread(); }
-  const SWindowParts& parts() const { return m_shell.windowParts(); }
+  IControllerHost& m_common;
   IMainWindowShell& m_shell;
+  const SProcessingViews& m_views;
   CProcessingController& m_processing;
   SAppServices& m_app;
   int m_iCalculations = 0;
@@ -931,7 +921,8 @@ class CWindowExposureHost : public IExposureHost {
 }  // namespace
 
 void CProcessingController::installExposureHost() {
-  if (!m_pExposureHost) m_pExposureHost = std::make_unique<CWindowExposureHost>(m_shell, *this, m_app);
+  if (!m_pExposureHost)
+    m_pExposureHost = std::make_unique<CWindowExposureHost>(m_common, m_shell, m_views, *this, m_app);
   SetExposurePreviewMode(runtime().m_bPreviewMode);
   SetExposureRealTimeMode(runtime().m_bRealTimeMode);
 }
@@ -951,12 +942,12 @@ void CProcessingController::recalculateAfterExposureChange(bool showSelected, bo
   if (runtime().m_bRealTimeMode) {
     bool ok = false;
     {
-      CProgressLinkScope scope(m_shell.progress(), 1, progressDelay());
+      CProgressLinkScope scope(m_common.progress(), 1, progressDelay());
       ok = series()->CalculateHDR(false, true);
     }
     if (ok) updateExposureDisplay(showSelected, updatePreview, dockFlag);
   } else {
-    parts().m_pImagePreview->finishChange(true);
+    m_views.preview->finishChange(true);
   }
 }
 
@@ -974,7 +965,7 @@ void CProcessingController::syntheticExposure(CExposure* exposure) {
         steps = (align ? 3 : 2) + (o.optimizeGroup ? 1 : 0) + (o.deGhostGroup ? 1 : 0);
         delay = 0;
       }
-      CProgressLinkScope scope(m_shell.progress(), steps, delay);
+      CProgressLinkScope scope(m_common.progress(), steps, delay);
       series.AddSyntheticExposure(exposure, -1.0f, true, true);
       if (fromFile) {
         series.PrepareExposures(exposure);
@@ -982,7 +973,7 @@ void CProcessingController::syntheticExposure(CExposure* exposure) {
       }
     }
     updateExposureDisplay(series.Count() == count, true, false);
-    if (!runtime().m_bRealTimeMode && series.Count() != count) parts().m_pImagePreview->finishChange(true);
+    if (!runtime().m_bRealTimeMode && series.Count() != count) m_views.preview->finishChange(true);
   }
   updateDockWidgets(1);
 }
@@ -991,12 +982,12 @@ void CProcessingController::deleteExposure(CExposure* exposure) {
   if (exposure && series()) {
     if (m_pSelectedExposure == exposure) m_pSelectedExposure = nullptr;
     {
-      CProgressLinkScope scope(m_shell.progress(), 1, progressDelay());
+      CProgressLinkScope scope(m_common.progress(), 1, progressDelay());
       series()->exposureSeries().RemoveExposure(exposure, true, false);
     }
     updateExposureDisplay(false, true, false);
-    parts().m_pExifDock->showExposure(series()->master());
-    parts().m_pImagePreview->finishChange(false);
+    m_views.exifDock->showExposure(series()->master());
+    m_views.preview->finishChange(false);
   }
   updateDockWidgets(1);
 }
@@ -1005,7 +996,7 @@ void CProcessingController::globalWeightChanged(CExposure* exposure, float weigh
   if (exposure && series()) {
     // A weight set by hand (not by a preset, which marks it with -1) leaves
     // the preset.
-    if (exposure->GlobalWeight != -1.0f) parts().m_pExposureSeriesDock->ResetPresetToIndex(0);
+    if (exposure->GlobalWeight != -1.0f) m_views.exposureDock->ResetPresetToIndex(0);
     series()->StoreCalculationState();
     exposure->GlobalWeight = weight;
     if (series()->HasCalculationStateChanged(false)) recalculateAfterExposureChange(true, true, true);
@@ -1022,7 +1013,7 @@ void CProcessingController::synExposureValueChanged(CExposure* exposure, float v
   series.StoreCalculationState();
   bool ok = false;
   {
-    CProgressLinkScope scope(m_shell.progress(), 1, progressDelay());
+    CProgressLinkScope scope(m_common.progress(), 1, progressDelay());
     if (exposure->Synthetic) {
       if (series.m_pMaster) exposure->MakeSynthetic(series.m_pMaster, value);
     } else {
@@ -1033,7 +1024,7 @@ void CProcessingController::synExposureValueChanged(CExposure* exposure, float v
   }
   if (!runtime().m_bRealTimeMode || ok) updateExposureDisplay(true, true, true);
   if (m_pSelectedExposure) updateHistogram();
-  if (!runtime().m_bRealTimeMode) parts().m_pImagePreview->finishChange(true);
+  if (!runtime().m_bRealTimeMode) m_views.preview->finishChange(true);
   updateDockWidgets(1);
 }
 
@@ -1074,16 +1065,15 @@ void CProcessingController::activateAllExposures() {
 
 void CProcessingController::transformSeries(bool rotation, int stepId, const char* title, const char* counter,
                                             int (CExposureSeries::*operation)()) {
-  if (rotation && m_shell.refuseInFilterMode(0)) return;
-  if (parts().postProcessingAct->isChecked() && parts().m_pPresetsDockWidget)
-    parts().m_pPresetsDockWidget->stopPreviewTimer();
+  if (rotation && m_common.refuseInFilterMode(0)) return;
+  if (m_actions.postProcessing->isChecked() && m_views.presetsDock) m_views.presetsDock->stopPreviewTimer();
   {
-    CProgressLinkScope scope(m_shell.progress(), 1, 0);
+    CProgressLinkScope scope(m_common.progress(), 1, 0);
     IProgressLink& p = scope.progress();
     p.addStep(stepId, false);
     p.setTitle(Tr(title));
     p.setValue(stepId, 0.01f);
-    m_shell.countUse(QLatin1String(counter), 1);
+    m_common.countUse(QLatin1String(counter), 1);
     if (series() && series()->exposureCount() > 0) (series()->exposureSeries().*operation)();
     p.setValue(stepId, 1.0f);
   }
@@ -1108,7 +1098,7 @@ void CProcessingController::rotateRight() {
 void CProcessingController::recalculateDeGhosting(bool recalculate) {
   if (!series()) return;
   {
-    CProgressLinkScope scope(m_shell.progress(), 1, 0);
+    CProgressLinkScope scope(m_common.progress(), 1, 0);
     const SRawDevelopmentOptions o = m_app.exposureHost().rawDevelopmentOptions();
     CExposureSeries& series = m_shell.currentSeries()->exposureSeries();
     series.ClearWeightAdjustMaps();
@@ -1131,7 +1121,7 @@ void CProcessingController::rawDevelopExposureSeries(SRawModuleData::ValueBlock 
   if (!series()) return;
   {
     constexpr int kStep = 22;
-    CProgressLinkScope scope(m_shell.progress(), 1, 0);
+    CProgressLinkScope scope(m_common.progress(), 1, 0);
     IProgressLink& p = scope.progress();
     p.addStep(kStep, false);
     p.setTitle(QCoreApplication::translate("ProgressWindowTitle", "RAW-Entwicklung"));
@@ -1186,7 +1176,7 @@ void CProcessingController::cropSeriesFromCropData(const SCropData* crop) {
     if (text.contains(QLatin1String("%1"))) text = text.arg(32);
     GUI::SPrompt p;
     p.eKind = GUI::EPromptKind::eError;  // the warning box
-    p.pParent = m_shell.shellWidget();
+    p.pParent = m_common.dialogParent();
     p.strTitle = Tr("Warnung");
     p.strText = text;
     p.strReject = Tr("Ok");
@@ -1195,7 +1185,7 @@ void CProcessingController::cropSeriesFromCropData(const SCropData* crop) {
   CExposureSeries& series = m_shell.currentSeries()->exposureSeries();
   if (series.Resize(x0, y0, x1, y1, true) == 0) {
     series.UpdateSyntheticExposures();
-    if (parts().m_pImagePreview) parts().m_pImagePreview->hidePreviewModeButton();
+    if (m_views.preview) m_views.preview->hidePreviewModeButton();
   }
 }
 
@@ -1261,11 +1251,10 @@ EAnalysisAction CProcessingController::askAnalysisAction(const SSeriesAnalysis& 
 
 void CProcessingController::analyseExposureSeries() {
   SAnalysisThresholds t;
-  if (parts().m_pExposureSeriesDock)
-    parts().m_pExposureSeriesDock->GetAnalyseExposureValues(&t.fSharpness, &t.fDark, &t.fBright);
+  if (m_views.exposureDock) m_views.exposureDock->GetAnalyseExposureValues(&t.fSharpness, &t.fDark, &t.fBright);
   // The analysis works on full-size images.
   const bool previewMode = runtime().m_bPreviewMode;
-  if (previewMode) parts().m_pImagePreview->m_pPreviewModeButton->toggle();
+  if (previewMode) m_views.preview->m_pPreviewModeButton->toggle();
   if (series() && series()->exposureCount() > 0) {
     CExposureSeries& series = m_shell.currentSeries()->exposureSeries();
     const int W = series.m_iWidth, H = series.m_iHeight;
@@ -1283,7 +1272,7 @@ void CProcessingController::analyseExposureSeries() {
           QString::asprintf("Most detailed rectangle: (%d,%d)-(%d,%d) \r\n", rect.x0, rect.y0, rect.x1, rect.y1));
       SSeriesAnalysis analysis = StartSeriesAnalysis(series);
       {
-        CProgressLinkScope scope(m_shell.progress(), 1, 0);
+        CProgressLinkScope scope(m_common.progress(), 1, 0);
         IProgressLink& p = scope.progress();
         p.addStep(37, false);
         p.setTitle(QCoreApplication::translate("ProgressWindowTitle", "Belichtungsreihe analysieren"));
@@ -1305,10 +1294,10 @@ void CProcessingController::analyseExposureSeries() {
     }
   }
   if (runtime().m_bPreviewMode != previewMode) {
-    parts().m_pImagePreview->m_pPreviewModeButton->toggle();
+    m_views.preview->m_pPreviewModeButton->toggle();
   } else if (series()) {
     {
-      CProgressLinkScope scope(m_shell.progress(), 1, MP_UI_GetKeepBuffers() ? 0u : progressDelay());
+      CProgressLinkScope scope(m_common.progress(), 1, MP_UI_GetKeepBuffers() ? 0u : progressDelay());
       series()->CalculateHDR(true, false);
     }
     updateExposureDisplay(false, true, false);

@@ -13,12 +13,19 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "mainwindow/main_window_shell.h"
 #include "series/raw_value_block.h"
 
+class QAction;
+class QToolBar;
 class CExposure;
 class CExposureSeries;
+class HDRExposureDockWidget;
+class HDRHistogramDockWidget;
+class HDRInfoDockWidget;
+class IChildWindow;
 class CPostProcessing;
 class HDRPresetGroupBox;
 class IExposure;
@@ -31,9 +38,46 @@ namespace GUI {
 struct SGuiServices;
 }
 
+// The docks, the preview and the tool windows the controller drives
+// (borrowed; the window owns them and builds them before the controller).
+struct SProcessingViews {
+  HDRExposureDockWidget* exposureDock = nullptr;
+  IHDROperatorDock* operatorDock = nullptr;
+  HDRHistogramDockWidget* histogramDock = nullptr;
+  IPostProcessingDockWidget* postProcessingDock = nullptr;
+  IPresetsDock* presetsDock = nullptr;
+  ICompareDock* compareDock = nullptr;
+  IExifDock* exifDock = nullptr;
+  HDRInfoDockWidget* infoDock = nullptr;
+  // The start page's info dock, shown while nothing is open.
+  HDRInfoDockWidget* startInfoDock = nullptr;
+  ITimelineDock* timelineDock = nullptr;
+  HDRImagePreview* preview = nullptr;
+  QToolBar* imageToolBar = nullptr;
+  IOptionsWindow* options = nullptr;
+  IRawDevelopmentWindow* rawDevelopment = nullptr;
+  ICropWindow* cropWindow = nullptr;
+  IGeometryPainter* geometryPainter = nullptr;
+  // What a project reset does to the tool windows: dialogs rejected when
+  // shown, controlled windows closed when shown, modules and painters closed
+  // always; the windows that keep a view of the series forget it.
+  std::vector<IChildWindow*> dialogs, controlledWindows, modules, seriesViews;
+};
+
+// The window's actions the controller enables, checks and reads.
+struct SProcessingActions {
+  QAction *postProcessing = nullptr, *editExposureLatitude = nullptr, *showExif = nullptr,
+          *showHistogram = nullptr, *showHistogramMenu = nullptr, *showFullscreen = nullptr, *info = nullptr,
+          *compareWindow = nullptr, *timelineWindow = nullptr, *frameColor = nullptr, *rawModule = nullptr,
+          *saveProject = nullptr, *saveProjectAs = nullptr, *setUndo = nullptr, *getUndo = nullptr,
+          *saveResultImage = nullptr, *printResultImage = nullptr, *clipboardResultImage = nullptr,
+          *sendResultImageTo = nullptr, *sendResultImageToLumora = nullptr;
+};
+
 class CProcessingController {
  public:
-  CProcessingController(IMainWindowShell& shell, SAppServices& app, const GUI::SGuiServices& gui);
+  CProcessingController(IControllerHost& common, IMainWindowShell& shell, const SProcessingViews& views,
+                        const SProcessingActions& actions, SAppServices& app, const GUI::SGuiServices& gui);
   ~CProcessingController();
   CProcessingController(const CProcessingController&) = delete;
   CProcessingController& operator=(const CProcessingController&) = delete;
@@ -151,7 +195,6 @@ class CProcessingController {
 
  private:
   ISeriesLink* series() const { return m_shell.currentSeries(); }
-  SWindowParts& parts() const { return m_shell.windowParts(); }
   SRuntimeSettings& runtime() const { return m_shell.runtime(); }
   int workingWidth() const;
   int workingHeight() const;
@@ -176,7 +219,10 @@ class CProcessingController {
   class CStepLog;
   void showEmptyWindow(CStepLog& step);
 
+  IControllerHost& m_common;
   IMainWindowShell& m_shell;
+  const SProcessingViews m_views;
+  const SProcessingActions m_actions;
   SAppServices& m_app;
   const GUI::SGuiServices& m_gui;
   std::unique_ptr<IExposureHost> m_pExposureHost;

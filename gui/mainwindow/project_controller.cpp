@@ -1,5 +1,6 @@
 #include "mainwindow/project_controller.h"
 #include "core/settings_file.h"
+#include "mainwindow/controller_host.h"
 #include "mainwindow/main_window_log.h"
 
 #include <QCoreApplication>
@@ -64,21 +65,22 @@ void TellRefusal(const GUI::SGuiServices& gui, QWidget* parent, const QString& t
 
 }  // namespace
 
-CProjectController::CProjectController(SAppServices& app, const GUI::SGuiServices& gui, IProjectHost& host)
-    : m_app(app), m_gui(gui), m_host(host) {}
+CProjectController::CProjectController(SAppServices& app, const GUI::SGuiServices& gui, IControllerHost& common,
+                                       IProjectHost& host)
+    : m_app(app), m_gui(gui), m_common(common), m_host(host) {}
 
 void CProjectController::openProject(const QString& pathIn) {
   // A project that cannot open is refused before the current work is reset.
   if (!pathIn.isEmpty()) {
     if (const QString refusal = ProjectRefusal(pathIn); !refusal.isEmpty()) {
-      TellRefusal(m_gui, m_host.dialogParent(), refusal);
+      TellRefusal(m_gui, m_common.dialogParent(), refusal);
       return;
     }
   }
   if (m_host.series() && !m_host.closeCurrentWork()) return;
   QString path = pathIn;
   if (path.isEmpty()) {
-    path = AskFile(m_host.dialogParent(), GUI::EPromptKind::eOpenFile, Tr("Projekt laden"),
+    path = AskFile(m_common.dialogParent(), GUI::EPromptKind::eOpenFile, Tr("Projekt laden"),
                    m_host.lastDialogPath(), m_host.projectFileFilter());
     if (!path.isEmpty()) m_host.rememberDialogPath(path);
     m_app.mainWindow().addToCounter(QStringLiteral("m_iProjectsLoaded"), 1);
@@ -89,16 +91,13 @@ void CProjectController::openProject(const QString& pathIn) {
 }
 
 void CProjectController::openProjectFromAction(const QString& path) {
-  if (m_host.isFilterMode()) {
-    m_host.showFilterModeMessage(1);
-    return;
-  }
+  if (m_common.refuseInFilterMode(1)) return;
   openProject(path);
 }
 
 void CProjectController::loadProjectFile() {
   auto refuse = [this](const QString& text) {
-    TellRefusal(m_gui, m_host.dialogParent(), text);
+    TellRefusal(m_gui, m_common.dialogParent(), text);
     m_sProjectPath.clear();
   };
   QString dataFolder;
@@ -119,7 +118,7 @@ void CProjectController::loadProjectFile() {
   // not registered and the project opens empty.
   series.exposureSeries();
   m_app.pSeries = &series;
-  IProgressLink& progress = m_host.progress();
+  IProgressLink& progress = m_common.progress();
   {
     CProgressLinkScope scope(progress, 1, 0);
     progress.addStep(10, false);
@@ -148,7 +147,7 @@ void CProjectController::loadProjectFile() {
 
 bool CProjectController::saveProjectFile() {
   m_iSaveMode = 8;
-  IProgressLink& progress = m_host.progress();
+  IProgressLink& progress = m_common.progress();
   CProgressLinkScope scope(progress, 1, 0);
   progress.addStep(9, false);
   progress.setTitle(TrTitle("Projekt speichern"));
@@ -161,7 +160,7 @@ bool CProjectController::saveProjectFile() {
   keys.iVideoFrameNr = MP_UI_GetVideoFrameNr();
   keys.fVideoDuration = MP_UI_GetVideoDuration();
   const int undoLevel = m_host.undoLevel();
-  const QString userFolder = m_host.userFolder();
+  const QString userFolder = m_common.userFolder();
   const SProjectSaveResult result =
       SaveProjectFiles(m_sProjectPath, keys, [&](QSettings& settings, const QString& dataFolder) {
         bool ok = IProject::SaveAllProjects(settings, dataFolder);
@@ -209,8 +208,8 @@ void CProjectController::saveProject() {
     return;
   }
   if (m_host.isExampleProject()) {
-    m_host.information(Tr("Projekt überschreiben nicht nöglich"),
-                       Tr("Beispielprojekte können nicht überschrieben werden."), Tr("Ok"));
+    m_common.inform(Tr("Projekt überschreiben nicht nöglich"),
+                    Tr("Beispielprojekte können nicht überschrieben werden."), Tr("Ok"));
     return;
   }
   if (saveProjectFile()) m_host.addHistoryEntry(true);
@@ -224,7 +223,7 @@ void CProjectController::saveProjectAs() {
     suggested = QFileInfo(series->master()->GetFilePath()).completeBaseName().left(30);
   if (suggested.isEmpty()) suggested = Tr("MyProject");
   const QString chosen =
-      AskFile(m_host.dialogParent(), GUI::EPromptKind::eSaveFile, Tr("Projekt speichern"),
+      AskFile(m_common.dialogParent(), GUI::EPromptKind::eSaveFile, Tr("Projekt speichern"),
               m_host.lastDialogPath() + QStringLiteral("/") + suggested, m_host.projectFileFilter());
   if (chosen.isEmpty()) return;
   m_host.rememberDialogPath(chosen);

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+class IControllerHost;
 class QWidget;
 class IProgressLink;
 class ISeriesLink;
@@ -19,8 +20,6 @@ struct SGuiServices;
 class IProjectHost {
  public:
   virtual ~IProjectHost() = default;
-  virtual QWidget* dialogParent() = 0;
-  virtual IProgressLink& progress() = 0;
   // The delay of the progress window for a recalculation of the open series.
   virtual unsigned progressWindowDelay() const = 0;
 
@@ -41,8 +40,6 @@ class IProjectHost {
   // The project was written: nothing unsaved remains.
   virtual void projectWritten() = 0;
 
-  virtual bool isFilterMode() const = 0;
-  virtual void showFilterModeMessage(int kind) = 0;
   virtual bool isExampleProject() const = 0;
   // True while the exposure stage is shown (false in post-processing).
   virtual bool exposureStageShown() const = 0;
@@ -51,19 +48,17 @@ class IProjectHost {
   virtual void setVideo(bool loaded, const QString& path) = 0;
   // The newest undo level (-1 without one) and the folder the levels lie in.
   virtual int undoLevel() const = 0;
-  virtual QString userFolder() const = 0;
 
   virtual QString projectFileFilter() const = 0;
   virtual QString lastDialogPath() const = 0;
   virtual void rememberDialogPath(const QString& file) = 0;
-  virtual void information(const QString& title, const QString& text, const QString& button) = 0;
   // Records the saved project in the history.
   virtual void addHistoryEntry(bool isProject) = 0;
 };
 
 class CProjectController {
  public:
-  CProjectController(SAppServices& app, const GUI::SGuiServices& gui, IProjectHost& host);
+  CProjectController(SAppServices& app, const GUI::SGuiServices& gui, IControllerHost& common, IProjectHost& host);
 
   // The project file the window works on (empty: none).
   const QString& projectPath() const { return m_sProjectPath; }
@@ -90,6 +85,7 @@ class CProjectController {
  private:
   SAppServices& m_app;
   const GUI::SGuiServices& m_gui;
+  IControllerHost& m_common;
   IProjectHost& m_host;
   QString m_sProjectPath;
   int m_iSaveMode = 3;

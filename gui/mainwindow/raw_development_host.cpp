@@ -4,24 +4,20 @@
 #include "mainwindow/main_window.h"
 #include "windows/hdroperator/hdr_operator_dock.h"
 
-namespace {
-
 class CWindowRawDevelopmentHost : public IRawDevelopmentHost {
  public:
   explicit CWindowRawDevelopmentHost(HDRMainWindow& window) : w(window) {}
   HDROperatorDockWidget* operatorDock() const override {
-    return dynamic_cast<HDROperatorDockWidget*>(w.parts().m_pHDROperatorDock);
+    return dynamic_cast<HDROperatorDockWidget*>(w.m_pHDROperatorDock);
   }
   void syncOperatorDock() override {
-    if (w.parts().m_pHDROperatorDock) w.parts().m_pHDROperatorDock->syncFromRawDevelopmentWindow();
+    if (w.m_pHDROperatorDock) w.m_pHDROperatorDock->syncFromRawDevelopmentWindow();
   }
   QString selectCalibrationFrame(const QString& title) override { return w.selectCalibrationFrameFile(title); }
 
  private:
   HDRMainWindow& w;
 };
-
-}  // namespace
 
 std::unique_ptr<IRawDevelopmentHost> CreateWindowRawDevelopmentHost(HDRMainWindow& window) {
   return std::make_unique<CWindowRawDevelopmentHost>(window);

@@ -1,4 +1,5 @@
 #include "mainwindow/start_page_controller.h"
+#include "mainwindow/controller_host.h"
 #include "mainwindow/main_window_log.h"
 
 #include <QAction>
@@ -64,8 +65,9 @@ QString CStartPageController::WithMenuEntries(QString page, const QWidget& windo
   return out + page.mid(at);
 }
 
-CStartPageController::CStartPageController(SAppServices& app, const GUI::SGuiServices& gui, IStartPageHost& host)
-    : m_app(app), m_gui(gui), m_host(host) {}
+CStartPageController::CStartPageController(SAppServices& app, const GUI::SGuiServices& gui,
+                                           IControllerHost& common, IStartPageHost& host)
+    : m_app(app), m_gui(gui), m_common(common), m_host(host) {}
 
 void CStartPageController::markInitDone() { m_dInitDoneTicks = MP_GetTicks(); }
 
@@ -84,7 +86,7 @@ void CStartPageController::createStartScreen() {
     m_sStartPage.remove(link);
   }
   m_sStartPage.replace(QStringLiteral("CODE_HOMEPAGEURL"), m_strHomepageUrl, Qt::CaseInsensitive);
-  if (QWidget* window = m_host.window()) m_sStartPage = WithMenuEntries(m_sStartPage, *window);
+  if (QWidget* window = m_common.dialogParent()) m_sStartPage = WithMenuEntries(m_sStartPage, *window);
   m_sWelcomeText = m_sStartPage;
   m_pWelcomeWindow = m_host.createWelcomeWindow(m_sWelcomeText);
   m_pWelcomeWindow->setObjectName(QStringLiteral("m_pWelcomeWindow"));
@@ -110,7 +112,7 @@ void CStartPageController::welcomeTextDownloaded(const QByteArray& data) {
   }
   const QString hash = QString::fromLatin1(
       QCryptographicHash::hash(QString::fromUtf8(data).toUtf8(), QCryptographicHash::Md5).toHex());
-  const QString welcome = m_host.userFolder() + QStringLiteral("welcome.ini");
+  const QString welcome = m_common.userFolder() + QStringLiteral("welcome.ini");
   if (!always && CReadOnlySettings(welcome).value(QStringLiteral("Hash")).toString() == hash) {
     MainWindowLog(QStringLiteral("Welcome Window skipped (hash identical)"));
     return;
@@ -131,7 +133,7 @@ void CStartPageController::loadLinkTable() {
   m_strVersionUrl.clear();
   const QString path = QDir::currentPath() + QStringLiteral("/settings/") + QStringLiteral("link_vexo.ini");
   if (QFileInfo(path).isFile()) {
-    const CReadOnlySettings ini(path);
+    CReadOnlySettings ini(path);
     m_strOrderLink = ini.value(QStringLiteral("orderlink%1").arg(3)).toString();
     const QString caption = ini.value(QStringLiteral("captiontext")).toString();
     if (!caption.isEmpty()) m_strCaptionText = QStringLiteral(" - ") + caption;
@@ -165,7 +167,7 @@ void CStartPageController::logoClicked() {
     if (!m_strHomepageUrl.isEmpty()) m_host.openUrl(m_strHomepageUrl);
     return;
   }
-  m_host.information(Tr("Neuigkeiten"), m_strNewsText, Tr("Ok"));
+  m_common.inform(Tr("Neuigkeiten"), m_strNewsText, Tr("Ok"));
 }
 
 void CStartPageController::openOrderPage() {
@@ -180,7 +182,7 @@ void CStartPageController::versionTextDownloaded(const QByteArray& data) {
   if (initDoneLongAgo()) MainWindowLog(QStringLiteral("VersionText skipped (2000ms elapsed)"));
   else storeVersionFile(data);
   readVersionFile();
-  const QString timer = m_host.userFolder() + QStringLiteral("updatetimer.ini");
+  const QString timer = m_common.userFolder() + QStringLiteral("updatetimer.ini");
   const uint32_t stored = CReadOnlySettings(timer).value(QStringLiteral("Time"), 0).toUInt();
   const uint32_t now = uint32_t(QDateTime::currentSecsSinceEpoch());
   if (uint32_t(now - stored) >= 86400u) {
@@ -192,7 +194,7 @@ void CStartPageController::versionTextDownloaded(const QByteArray& data) {
 }
 
 void CStartPageController::storeVersionFile(const QByteArray& data) {
-  const QString file = m_host.userFolder() + QStringLiteral("versiondownload.ini");
+  const QString file = m_common.userFolder() + QStringLiteral("versiondownload.ini");
   if (QFileInfo::exists(file) && MP_UI_GetLogging()) MainWindowLog(QStringLiteral("Removing File: ") + file);
   // Through a temporary: a failed write keeps the previous copy.
   if (MP_UI_GetLogging()) MainWindowLog(QStringLiteral("Writing File: ") + file);
@@ -202,7 +204,7 @@ void CStartPageController::storeVersionFile(const QByteArray& data) {
 void CStartPageController::readVersionFile() {
   const QString prefix = QString(ProductName() + QLatin1Char(' ') + ProductEdition()).remove(QLatin1Char('#'));
   const SVersionFile v =
-      ReadVersionFile(m_host.userFolder() + QStringLiteral("versiondownload.ini"), prefix, m_host.locale());
+      ReadVersionFile(m_common.userFolder() + QStringLiteral("versiondownload.ini"), prefix, m_host.locale());
   m_bVersionKnown = v.bNamesVersion;
   m_strUpdateText.clear();
   m_strNewsText = v.strNews;
@@ -261,7 +263,7 @@ void CStartPageController::showUpdateInformation(bool force) {
                            : QStringLiteral("<center><p>") + kUpdateTextFont +
                                  Tr("Es konnte nicht geprüft werden, ob eine neue Version verfügbar ist.") +
                                  QStringLiteral("</font></center>");
-  m_host.information(Tr("Update-Information"), text, Tr("Ok"));
+  m_common.inform(Tr("Update-Information"), text, Tr("Ok"));
 }
 
 void CStartPageController::updateCheckOnMenu() {
@@ -270,8 +272,8 @@ void CStartPageController::updateCheckOnMenu() {
     return;
   }
   if (m_pUpdateDownloader) return;  // a check is under way
-  m_pUpdateDownloader = new FileDownloader(QUrl(m_strVersionUrl), m_host.window(), 15000);
-  QObject::connect(m_pUpdateDownloader, &FileDownloader::downloaded, m_host.window(), [this] {
+  m_pUpdateDownloader = new FileDownloader(QUrl(m_strVersionUrl), m_common.dialogParent(), 15000);
+  QObject::connect(m_pUpdateDownloader, &FileDownloader::downloaded, m_common.dialogParent(), [this] {
     const QByteArray data = m_pUpdateDownloader->downloadedData();
     m_pUpdateDownloader->deleteLater();
     m_pUpdateDownloader = nullptr;
@@ -287,12 +289,12 @@ void CStartPageController::updateCheckOnMenu() {
 }
 
 void CStartPageController::showForcedNews() {
-  const QString timer = m_host.userFolder() + QStringLiteral("newstimer.ini");
+  const QString timer = m_common.userFolder() + QStringLiteral("newstimer.ini");
   const uint32_t stored = CReadOnlySettings(timer).value(QStringLiteral("Time"), 0).toUInt();
   if (m_strForcedNewsText.isEmpty()) return;
   const uint32_t now = uint32_t(QDateTime::currentSecsSinceEpoch());
   if (m_iForcedNewsHours != 0 && uint32_t(now - stored) < uint32_t(m_iForcedNewsHours) * 3600u) return;
-  m_host.information(Tr("Forced News Title"), m_strForcedNewsText, Tr("Fenster schliessen"));
+  m_common.inform(Tr("Forced News Title"), m_strForcedNewsText, Tr("Fenster schliessen"));
   UpdateSettingsFile(timer, [&](QSettings& s) { s.setValue(QStringLiteral("Time"), now); });
 }
 

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 
+class IControllerHost;
 class QWidget;
 class FileDownloader;
 class IWelcomeWindow;
@@ -21,23 +22,19 @@ class IStartPageHost {
  public:
   enum class ELinkAction { eYoutube, eVideo, eNewsletter };
   virtual ~IStartPageHost() = default;
-  // The window: the parent of the boxes, the welcome window and the update
-  // check's download.
-  virtual QWidget* window() = 0;
-  virtual QString userFolder() const = 0;
   virtual QString locale() const = 0;
   virtual IWelcomeWindow* createWelcomeWindow(const QString& welcomeText) = 0;
   // The homepage entry of the menu, the manual links, the logo button.
   virtual void setHomepageAction(bool enabled, const QString& toolTip) = 0;
   virtual void showLinkAction(ELinkAction action) = 0;
   virtual void setLogoIcon(const QString& icon) = 0;
-  virtual void information(const QString& title, const QString& text, const QString& button) = 0;
   virtual void openUrl(const QString& address) = 0;
 };
 
 class CStartPageController {
  public:
-  CStartPageController(SAppServices& app, const GUI::SGuiServices& gui, IStartPageHost& host);
+  CStartPageController(SAppServices& app, const GUI::SGuiServices& gui, IControllerHost& common,
+                       IStartPageHost& host);
 
   // The page with every "CODE_MENU(actionName)" replaced by the menu path of
   // the window's action of that name (menu titles and the entry's text).
@@ -92,6 +89,7 @@ class CStartPageController {
 
   SAppServices& m_app;
   const GUI::SGuiServices& m_gui;
+  IControllerHost& m_common;
   IStartPageHost& m_host;
   IWelcomeWindow* m_pWelcomeWindow = nullptr;  // the window's child
   bool m_bWelcomeShown = false;

@@ -1,5 +1,6 @@
 #include "mainwindow/undo_controller.h"
 #include "core/settings_file.h"
+#include "mainwindow/controller_host.h"
 #include "mainwindow/main_window_log.h"
 
 #include <QCoreApplication>
@@ -47,9 +48,9 @@ bool IsUndoFolderName(const QString& name) {
 
 }  // namespace
 
-CUndoController::CUndoController(SAppServices& app, const GUI::SGuiServices& gui, IUndoHost& host,
-                                 CProjectController& project)
-    : m_app(app), m_gui(gui), m_host(host), m_project(project) {}
+CUndoController::CUndoController(SAppServices& app, const GUI::SGuiServices& gui, IControllerHost& common,
+                                 IUndoHost& host, CProjectController& project)
+    : m_app(app), m_gui(gui), m_common(common), m_host(host), m_project(project) {}
 
 void CUndoController::forgetLevels() {
   updateUndoMenu(-1);
@@ -57,7 +58,7 @@ void CUndoController::forgetLevels() {
 }
 
 QString CUndoController::undoFolder(int level) const {
-  return m_host.userFolder() + QStringLiteral("temp%1/").arg(level);
+  return m_common.userFolder() + QStringLiteral("temp%1/").arg(level);
 }
 
 void CUndoController::setUndo() {
@@ -190,7 +191,7 @@ void CUndoController::recoverUndoLevels(const QString& dataFolder) {
                             kMaxStoredUndoLevels - 1);
   updateUndoMenu(last);
   {
-    CProgressLinkScope scope(m_host.progress(), 1, 0);
+    CProgressLinkScope scope(m_common.progress(), 1, 0);
     IProgressLink& progress = scope.progress();
     progress.addStep(16, false);
     progress.setTitle(QCoreApplication::translate("ProgressWindowTitle", "Undo recovery"));
@@ -198,7 +199,7 @@ void CUndoController::recoverUndoLevels(const QString& dataFolder) {
     const float levels = float(last + 1);
     for (int i = 0; i <= last; ++i) {
       const QString source = dataFolder + QStringLiteral("/temp%1").arg(i);
-      const QString target = m_host.userFolder() + QStringLiteral("temp%1").arg(i);
+      const QString target = m_common.userFolder() + QStringLiteral("temp%1").arg(i);
       MainWindowLog(QStringLiteral("copyDir: ") + source + QStringLiteral(" -> ") + target);
       removeDir(target);
       copyDir(source, target, true);
@@ -228,11 +229,11 @@ void CUndoController::recoverUndoLevels(const QString& dataFolder) {
 }
 
 void CUndoController::clearUndo() {
-  const QString folder = m_host.userFolder();
+  const QString folder = m_common.userFolder();
   const QDir user(folder);
   const QStringList names = user.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
   {
-    CProgressLinkScope scope(m_host.progress(), 1, 0);
+    CProgressLinkScope scope(m_common.progress(), 1, 0);
     IProgressLink& progress = scope.progress();
     progress.addStep(17, false);
     progress.setTitle(QCoreApplication::translate("ProgressWindowTitle", "Undo-Daten bereinigen"));
@@ -256,17 +257,18 @@ void CUndoController::ensureUndoSpace(bool ask) {
   const int n = timeline.countEntriesToRemove(maxLevels, minFree);
   if (n <= 0) return;
   if (ask && m_host.securityQueries() &&
-      !m_host.askYesNo(Tr("Undo-Speicherplatz"),
-                       Tr("Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die "
-                          "Undo-Punkte automatisch bereinigen lassen?")))
+      !m_common.ask(Tr("Undo-Speicherplatz"),
+                    Tr("Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die "
+                       "Undo-Punkte automatisch bereinigen lassen?"),
+                    true))
     return;
-  CProgressLinkScope scope(m_host.progress(), 1, 0);
+  CProgressLinkScope scope(m_common.progress(), 1, 0);
   scope.progress().addStep(17, false);
   scope.progress().setTitle(QCoreApplication::translate("ProgressWindowTitle", "Undo-Daten bereinigen"));
   timeline.enforceUndoLimits(maxLevels, minFree, n);
 }
 
 // ITimelineHost
-QString CUndoController::timelineUserFolder() const { return m_host.userFolder(); }
+QString CUndoController::timelineUserFolder() const { return m_common.userFolder(); }
 bool CUndoController::timelineSecurityQueries() const { return m_host.securityQueries(); }
-void CUndoController::timelineProgress(int step, float value) { m_host.progress().setValue(step, value); }
+void CUndoController::timelineProgress(int step, float value) { m_common.progress().setValue(step, value); }

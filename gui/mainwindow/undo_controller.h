@@ -12,6 +12,7 @@
 
 #include "windows/timeline/timeline_host.h"
 
+class IControllerHost;
 class IProgressLink;
 class IResultWriterHost;
 class ITimelineDock;
@@ -25,14 +26,12 @@ struct SGuiServices;
 class IUndoHost {
  public:
   virtual ~IUndoHost() = default;
-  virtual IProgressLink& progress() = 0;
   virtual ITimelineDock& timeline() = 0;
   virtual bool hasSeries() const = 0;
   // The picture shown (RGB48, borrowed) and the size of the hover preview.
   virtual const uint16_t* currentImage(int* width, int* height) const = 0;
   virtual void hoverPreviewSize(int* width, int* height) const = 0;
   virtual const IResultWriterHost& resultWriterHost() const = 0;
-  virtual QString userFolder() const = 0;
   // The undo action: on or off, and its icon.
   virtual void setUndoAction(bool enabled, const QString& icon) = 0;
   virtual void enableUndoAction() = 0;
@@ -49,12 +48,12 @@ class IUndoHost {
   virtual int maxUndoLevels() const = 0;
   virtual double minFreeUndoSpaceGB() const = 0;
   virtual bool securityQueries() const = 0;
-  virtual bool askYesNo(const QString& title, const QString& text) = 0;
 };
 
 class CUndoController : public ITimelineHost {
  public:
-  CUndoController(SAppServices& app, const GUI::SGuiServices& gui, IUndoHost& host, CProjectController& project);
+  CUndoController(SAppServices& app, const GUI::SGuiServices& gui, IControllerHost& common, IUndoHost& host,
+                  CProjectController& project);
 
   // The newest level (-1: none) and the change counter.
   int undoLevel() const { return m_iUndoLevel; }
@@ -90,6 +89,7 @@ class CUndoController : public ITimelineHost {
  private:
   SAppServices& m_app;
   const GUI::SGuiServices& m_gui;
+  IControllerHost& m_common;
   IUndoHost& m_host;
   CProjectController& m_project;
   int m_iUndoLevel = -1;

@@ -13,8 +13,6 @@
 #include "windows/rawmodule/raw_module.h"
 #include "windows/selectivepainter/sp_texture_links.h"
 
-namespace {
-
 class CWindowHistoryViewHost : public IHistoryViewHost {
  public:
   explicit CWindowHistoryViewHost(HDRMainWindow& window) : w(window) {}
@@ -23,7 +21,7 @@ class CWindowHistoryViewHost : public IHistoryViewHost {
   }
   void clearHistory() override { w.clearHistory(); }
   bool askBeforeClearing() const override {
-    return w.parts().m_pOptionsWindow && w.parts().m_pOptionsWindow->isSecurityQueryChecked();
+    return w.m_pOptionsWindow && w.m_pOptionsWindow->isSecurityQueryChecked();
   }
 
  private:
@@ -71,7 +69,7 @@ class CWindowColorModuleHost : public ColorModule::IColorModuleHost {
   }
   void saveMask(int width, int height, const uint16_t* mask) override { w.saveMaskImage(width, height, mask); }
   QString dialogFolder() const override {
-    auto* options = dynamic_cast<HDROptionsWindow*>(w.parts().m_pOptionsWindow);
+    auto* options = dynamic_cast<HDROptionsWindow*>(w.m_pOptionsWindow);
     const QString folder = options ? options->getStandardPath(0) : QString();
     return folder.isEmpty() ? w.loadLastDialogPath(QStringLiteral("lastDialogPath")) : folder;
   }
@@ -89,10 +87,10 @@ class CWindowRawModuleHost : public IRawModuleHost {
   CExposureSeries* series() const override { return w.series() ? &w.series()->exposureSeries() : nullptr; }
   void develop(SRawModuleData::ValueBlock values) override { w.rawDevelopExposureSeries(values); }
   void fillProtectMasks(QComboBox* list) override {
-    if (w.parts().m_pPostProcessingDockWidget) HDRPostProcessingDockWidget::FillProtectMaskComboBox(list);
+    if (w.m_pPostProcessingDockWidget) HDRPostProcessingDockWidget::FillProtectMaskComboBox(list);
   }
   bool neverSaveProfile() const override {
-    auto* options = dynamic_cast<HDROptionsWindow*>(w.parts().m_pOptionsWindow);
+    auto* options = dynamic_cast<HDROptionsWindow*>(w.m_pOptionsWindow);
     return options && options->m_pAutoRAWNeverSaveProfileCheckBox &&
            options->m_pAutoRAWNeverSaveProfileCheckBox->isChecked();
   }
@@ -116,8 +114,6 @@ class CWindowTextureDialogs : public ISePa_TextureDialogs {
  private:
   HDRMainWindow& w;
 };
-
-}  // namespace
 
 std::unique_ptr<IHistoryViewHost> CreateWindowHistoryViewHost(HDRMainWindow& window) {
   return std::make_unique<CWindowHistoryViewHost>(window);

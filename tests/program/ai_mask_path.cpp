@@ -29,6 +29,7 @@
 #include "postprocessing/pp_dock.h"
 #include "program/user_driver.h"
 #include "windows/selectivepainter/selective_painter.h"
+#include "gui/mainwindow/window_lookup.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ void Session(HDRMainWindow& w, CUser& user) {
     return;
   QTest::qWait(500);
   const int leftBefore = PreviewAt(w, kLeft), rightBefore = PreviewAt(w, kRight);
-  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.parts().m_pPostProcessingDockWidget);
+  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w));
   QPushButton* button = dock ? dock->toolbarButton("m_pToolbarSelectivePainterButton") : nullptr;
   if (!Check(button != nullptr, QStringLiteral("no selective-painter button in the dock"))) return;
   user.expect(QStringLiteral("selective painter"), UseForegroundMask(user));

@@ -24,6 +24,7 @@
 #include "windows/colormodule/cm_image.h"
 #include "windows/colormodule/cm_layer.h"
 #include "windows/colormodule/color_module.h"
+#include "gui/mainwindow/window_lookup.h"
 
 namespace {
 
@@ -51,14 +52,16 @@ bool PreviewAt(HDRMainWindow& w, QPointF at, QColor* colour) {
 bool IsGreen(const QColor& c) { return c.green() > 2 * c.red() + 20 && c.green() > 2 * c.blue() + 20; }
 bool IsRed(const QColor& c) { return c.red() > 2 * c.green() + 20 && c.red() > 2 * c.blue() + 20; }
 
-CColorModule* Module(HDRMainWindow& w) { return dynamic_cast<CColorModule*>(w.parts().m_pColorModule); }
+CColorModule* Module(HDRMainWindow& w) {
+  return dynamic_cast<CColorModule*>(winlookup::ToolWindow(w, "color_adjust_window"));
+}
 
 // How many pixels of the preview on the screen are clearly red and green.
 std::pair<int, int> ScreenRedGreen(HDRMainWindow& w) {
   QScreen* screen = QGuiApplication::primaryScreen();
-  if (!w.parts().m_pImagePreview || !screen) return {0, 0};
+  if (!winlookup::Preview(w) || !screen) return {0, 0};
   // What the X server shows, not what the widget would paint.
-  const QRect r(w.parts().m_pImagePreview->mapToGlobal(QPoint(0, 0)), w.parts().m_pImagePreview->size());
+  const QRect r(winlookup::Preview(w)->mapToGlobal(QPoint(0, 0)), winlookup::Preview(w)->size());
   const QImage shown = screen->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage();
   int red = 0, green = 0;
   for (int y = 0; y < shown.height(); y += 2)
@@ -145,7 +148,7 @@ void SessionOne(HDRMainWindow& w, CUser& user) {
                QStringLiteral("the post-processed preview shows the red patch"), 30000))
     return;
   PreviewAt(w, kOutside, &outsideBefore);
-  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.parts().m_pPostProcessingDockWidget);
+  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w));
   CToolWindowPanels* tools = dock ? dock->toolWindowPanels() : nullptr;
   if (!Check(tools && tools->m_pColorModuleOpenButton, QStringLiteral("no colour-module button in the dock")))
     return;

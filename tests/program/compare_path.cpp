@@ -12,6 +12,7 @@
 #include "windows/presets/presets_dock.h"
 #include "gui/mainwindow/preset_tile_click.h"
 #include "program/user_driver.h"
+#include "gui/mainwindow/window_lookup.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ QImage Shown(const CCompareDockWidget& dock) { return dock.m_pCompareLabel->pixm
 void Drive(HDRMainWindow& w, CUser&, int) {
   if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return;
   // A preset that turns the photo grey, so before and after differ.
-  auto* presets = dynamic_cast<HDRPresetsDockWidget*>(w.parts().m_pPresetsDockWidget);
+  auto* presets = dynamic_cast<HDRPresetsDockWidget*>(winlookup::PresetsDock(w));
   if (!Check(presets != nullptr, QStringLiteral("no presets dock"))) return;
   if (!presets->isVisible()) ClickToolButton(w, "postProcessingAct");
   if (!WaitFor([&] { return presets->isVisible() && !presets->m_pPresetGroupBoxes.empty(); },

@@ -15,6 +15,7 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/series_link.h"
 #include "program/user_driver.h"
+#include "gui/mainwindow/window_lookup.h"
 
 namespace {
 
@@ -67,11 +68,10 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
   if (!Check(w.series()->width() == 4000 && w.series()->height() == 3000,
              QStringLiteral("the photo is not 4000 x 3000")))
     return;
-  QAbstractButton* crop = w.parts().m_pImagePreview->m_pCropButton;
+  QAbstractButton* crop = winlookup::Preview(w)->m_pCropButton;
   // The crop button is one of the image tool bar's additional functions.
   QTest::qWait(300);
-  if (crop && !crop->isVisible())
-    QTest::mouseClick(w.parts().m_pImagePreview->m_pAdditionalButton, Qt::LeftButton);
+  if (crop && !crop->isVisible()) QTest::mouseClick(winlookup::Preview(w)->m_pAdditionalButton, Qt::LeftButton);
   if (!WaitFor([&] { return crop && crop->isVisible() && crop->isEnabled(); },
                QStringLiteral("the crop button of the image tool bar")))
     return;

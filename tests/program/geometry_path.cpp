@@ -20,6 +20,7 @@
 #include "postprocessing/pp_dock.h"
 #include "postprocessing/pp_list_widgets.h"
 #include "program/user_driver.h"
+#include "gui/mainwindow/window_lookup.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ QRect PictureIn(const QImage& image) {
 
 void Drive(HDRMainWindow& w, CUser& user, int) {
   if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return;
-  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.parts().m_pPostProcessingDockWidget);
+  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w));
   if (!Check(dock != nullptr, QStringLiteral("no post-processing dock"))) return;
   if (!dock->isVisible()) ClickToolButton(w, "postProcessingAct");
   if (!WaitFor([&] { return dock->isVisible() && w.processing().currentChain(); },
@@ -85,7 +86,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
     if (QPushButton* b = dock->toolbarButton(name); b && b->isVisible() && !b->isChecked())
       QTest::mouseClick(b, Qt::LeftButton);
   QTest::qWait(500);
-  QWidget* preview = w.parts().m_pImagePreview->m_pPreviewLabel;
+  QWidget* preview = winlookup::Preview(w)->m_pPreviewLabel;
   const QImage original = Grab(preview);
   const QRect picture = PictureIn(original);
   if (!Check(picture.width() > 100 && picture.height() > 60, QStringLiteral("the preview shows no photo"))) return;

@@ -29,6 +29,7 @@
 #include "series/exposure_series.h"
 #include "util/desktop_utils.h"
 #include "windows/panorama/panorama_view.h"
+#include "gui/mainwindow/window_lookup.h"
 
 namespace {
 
@@ -51,15 +52,15 @@ HDROperatorDockWidget* ShowExposureStage(HDRMainWindow& w) {
   if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return nullptr;
   QTest::qWait(300);
   ClickToolButton(w, "editExposureLatitudeAct");
-  auto* dock = dynamic_cast<HDROperatorDockWidget*>(w.parts().m_pHDROperatorDock);
+  auto* dock = dynamic_cast<HDROperatorDockWidget*>(winlookup::OperatorDock(w));
   if (!Check(dock != nullptr, QStringLiteral("the HDR operator dock is not the program's"))) return nullptr;
-  if (!WaitFor([&] { return dock->isVisible() && w.parts().editExposureLatitudeAct->isChecked(); },
+  if (!WaitFor([&] { return dock->isVisible() && winlookup::Action(w, "editExposureLatitudeAct")->isChecked(); },
                QStringLiteral("the exposure stage shows the HDR dock"), 20000))
     return nullptr;
   Check(dock->windowTitle().contains(QCoreApplication::translate("HDRMainWindow", "HDR Algorithmen")),
         QStringLiteral("the dock's title is ") + dock->windowTitle());
   Check(dock->m_pPresetComboBox->isVisible(), QStringLiteral("the HDR presets are not shown"));
-  Check(!w.parts().m_pPresetsDockWidget->isVisible(), QStringLiteral("the presets dock is still shown"));
+  Check(!winlookup::PresetsDock(w)->isVisible(), QStringLiteral("the presets dock is still shown"));
   Shot(QStringLiteral("exposure_stage"));
   return dock;
 }
@@ -70,7 +71,7 @@ void ChoosePreset(HDRMainWindow& w, HDROperatorDockWidget& dock) {
       QObject::connect(&dock, &IHDROperatorDock::operatorUpdated, [&updates] { ++updates; });
   // The engine's scratch buffer goes with every HDR calculation.
   Check(MP_GetScratchBuffer(64) != nullptr, QStringLiteral("no scratch buffer"));
-  const qint64 before = w.parts().m_pImagePreview->m_pPreviewLabel->pixmap().cacheKey();
+  const qint64 before = winlookup::Preview(w)->m_pPreviewLabel->pixmap().cacheKey();
   GUI::CComboBox* combo = dock.m_pPresetComboBox;
   QTest::mouseClick(combo, Qt::LeftButton);
   if (!WaitFor([combo] { return combo->view()->isVisible(); }, QStringLiteral("the preset list opens"), 10000))
@@ -91,7 +92,7 @@ void ChoosePreset(HDRMainWindow& w, HDROperatorDockWidget& dock) {
         QStringLiteral("the series' fusion kernel is ") + series.m_strName);
   Check(std::abs(series.m_fParams[2][0] - 0.2f) < 0.011f,
         QStringLiteral("the series' noise reduction is %1").arg(series.m_fParams[2][0]));
-  Check(w.parts().m_pImagePreview->m_pPreviewLabel->pixmap().cacheKey() != before,
+  Check(winlookup::Preview(w)->m_pPreviewLabel->pixmap().cacheKey() != before,
         QStringLiteral("the preview was not shown anew"));
   Shot(QStringLiteral("preset_applied"));
 }
@@ -127,7 +128,7 @@ void DragPanorama(HDRMainWindow& w, CUser& user) {
   });
   ClickToolButton(w, "panoramaViewAct");
   user.checkDone(QStringLiteral("Panorama Viewer"));
-  auto* view = qobject_cast<HDRPanoramaView*>(w.parts().m_pPanoramaView);
+  auto* view = qobject_cast<HDRPanoramaView*>(winlookup::ToolWindow(w, "panorama_window"));
   Check(view && !view->isVisible() && !view->m_pTimer,
         QStringLiteral("the viewer is still open or its timer runs"));
 }

@@ -19,6 +19,7 @@
 #include "mainwindow/main_window.h"
 #include "program/user_driver.h"
 #include "windows/options/options_window.h"
+#include "gui/mainwindow/window_lookup.h"
 
 namespace {
 
@@ -37,11 +38,11 @@ void CheckMenus(HDRMainWindow& w, const QStringList& expected, const QString& la
   for (const QString& t : expected)
     Check(titles.contains(t),
           QStringLiteral("%1: no menu \"%2\" in %3").arg(language, t, titles.join(QStringLiteral(", "))));
-  Check(w.parts().exitAct &&
-            w.parts().exitAct->text() ==
+  Check(winlookup::Action(w, "exitAct") &&
+            winlookup::Action(w, "exitAct")->text() ==
                 (language == QLatin1String("en_GB") ? QStringLiteral("Quit") : QStringLiteral("Quitter")),
         QStringLiteral("%1: the quit entry reads \"%2\"")
-            .arg(language, w.parts().exitAct ? w.parts().exitAct->text() : QString()));
+            .arg(language, winlookup::Action(w, "exitAct") ? winlookup::Action(w, "exitAct")->text() : QString()));
 }
 
 void Drive(HDRMainWindow& w, CUser& user, int session) {

@@ -20,6 +20,7 @@
 #include "postprocessing/panel_lut_state.h"
 #include "postprocessing/pp_dock.h"
 #include "program/user_driver.h"
+#include "gui/mainwindow/window_lookup.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ QString Describe(const QColor& c) {
 }
 
 HDRPostProcessingDockWidget* Dock(HDRMainWindow& w) {
-  return dynamic_cast<HDRPostProcessingDockWidget*>(w.parts().m_pPostProcessingDockWidget);
+  return dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w));
 }
 
 void SessionOne(HDRMainWindow& w, CUser& user) {
@@ -92,7 +93,7 @@ void SessionOne(HDRMainWindow& w, CUser& user) {
   WaitFor([&] { return !view->isVisible(); }, QStringLiteral("the database box closes"), 5000);
   // The closed list keeps the keyboard focus: a click on the picture takes
   // it back to the main window.
-  QTest::mouseClick(w.parts().m_pImagePreview, Qt::LeftButton);
+  QTest::mouseClick(winlookup::Preview(w), Qt::LeftButton);
   QTest::qWait(200);
   SaveProjectThroughShortcut(w, user, Project());
 }

@@ -15,6 +15,7 @@
 #include "postprocessing/pp_dock.h"
 #include "program/user_driver.h"
 #include "windows/measuremodule/measure_module.h"
+#include "gui/mainwindow/window_lookup.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ void Session(HDRMainWindow& w, CUser& user) {
   if (!WaitFor([&] { return w.getPostProcessingImageData(&pw, &ph) != nullptr; },
                QStringLiteral("the post-processed preview"), 30000))
     return;
-  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.parts().m_pPostProcessingDockWidget);
+  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w));
   QPushButton* button = dock ? dock->toolbarButton("m_pToolbarMeasureModuleButton") : nullptr;
   if (!Check(button != nullptr, QStringLiteral("no measuring-tool button in the dock"))) return;
   user.expect(QStringLiteral("measuring tool"), Measure());

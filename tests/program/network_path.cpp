@@ -26,6 +26,7 @@
 #include "postprocessing/panel_network.h"
 #include "postprocessing/pp_dock.h"
 #include "program/user_driver.h"
+#include "gui/mainwindow/window_lookup.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ QString Photo() { return Work(QStringLiteral("street.png")); }
 QString Edited() { return Work(QStringLiteral("street_edited.png")); }
 
 HDRPostProcessingDockWidget* Dock(HDRMainWindow& w) {
-  return dynamic_cast<HDRPostProcessingDockWidget*>(w.parts().m_pPostProcessingDockWidget);
+  return dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w));
 }
 
 // The mean of the post-processed preview's channels at a few places.
@@ -134,7 +135,7 @@ void Drive(HDRMainWindow& w, CUser& user) {
   double on = off;
   WaitFor([&] { return PreviewMean(w, &on) && std::fabs(on - trained) < 1.0; },
           QStringLiteral("switched on, the network acts again (mean %1, trained %2)").arg(on).arg(trained), 30000);
-  QTest::mouseClick(w.parts().m_pImagePreview, Qt::LeftButton);
+  QTest::mouseClick(winlookup::Preview(w), Qt::LeftButton);
   QTest::qWait(200);
 }
 

@@ -41,6 +41,7 @@
 #include "postprocessing/sr_panel.h"
 #include "program/user_driver.h"
 #include "support/camera_jpeg.h"
+#include "gui/mainwindow/window_lookup.h"
 
 namespace {
 
@@ -367,14 +368,14 @@ void SecondStart(HDRMainWindow& w, CUser& user, int) {
   if (!WaitFor([&] { return MasterName(w) == QLatin1String("first.jpg"); },
                QStringLiteral("the first photo opens")))
     return;
-  auto* dock = dynamic_cast<HDRPresetsDockWidget*>(w.parts().m_pPresetsDockWidget);
+  auto* dock = dynamic_cast<HDRPresetsDockWidget*>(winlookup::PresetsDock(w));
   if (!Check(dock != nullptr, QStringLiteral("no presets dock"))) return;
   if (!WaitFor([&] { return dock->isVisible() && !dock->m_pPresetGroupBoxes.empty(); },
                QStringLiteral("the presets dock with its tiles")))
     return;
   HDRPresetGroupBox* tile = ClickPresetTile(dock, QStringLiteral("monochrome"));
   if (!Check(tile != nullptr, QStringLiteral("no monochrome tile"))) return;
-  if (!WaitFor([&] { return w.parts().saveProjectAct->isEnabled(); },
+  if (!WaitFor([&] { return winlookup::Action(w, "saveProjectAct")->isEnabled(); },
                QStringLiteral("the change is unsaved work")))
     return;
   Shot(QStringLiteral("unsaved_work"));
@@ -388,7 +389,8 @@ void SecondStart(HDRMainWindow& w, CUser& user, int) {
     return;
   QTest::qWait(1500);
   Check(MasterName(w) == QLatin1String("first.jpg"), QStringLiteral("the work was replaced by ") + MasterName(w));
-  Check(w.parts().saveProjectAct->isEnabled() && w.processing().currentChain() == tile->m_pPostProcessing,
+  Check(winlookup::Action(w, "saveProjectAct")->isEnabled() &&
+            w.processing().currentChain() == tile->m_pPostProcessing,
         QStringLiteral("the unsaved change is gone"));
   Shot(QStringLiteral("work_kept"));
 

@@ -20,6 +20,7 @@
 #include "windows/rawdevelopment/raw_development_window.h"
 #include "windows/sidedocks/side_docks.h"
 #include "program/user_driver.h"
+#include "gui/mainwindow/window_lookup.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ void Drive(HDRMainWindow& w, CUser& user, int session) {
   QTest::qWait(800);
   Shot(QStringLiteral("load_cancelled"));
   Check(w.series() == nullptr, QStringLiteral("the photo was loaded although the window was closed"));
-  Check(w.parts().m_pInfoDockWidgetStart && w.parts().m_pInfoDockWidgetStart->isVisible(),
+  Check(winlookup::StartInfoDock(w) && winlookup::StartInfoDock(w)->isVisible(),
         QStringLiteral("the start page is not shown after the cancelled load"));
 }
 

@@ -26,6 +26,7 @@
 #include "series/raw_profiles.h"
 #include "windows/rawmodule/raw_labels.h"
 #include "windows/rawmodule/raw_profile_controls.h"
+#include "gui/mainwindow/window_lookup.h"
 
 namespace {
 
@@ -136,7 +137,8 @@ CUser::Step DevelopWarm(CUser& user) {
 
 void SessionOne(HDRMainWindow& w, CUser& user) {
   if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return;
-  if (!Check(w.parts().rawModuleAct->isEnabled(), QStringLiteral("Bearbeiten › Raw Adjust Window is disabled")))
+  if (!Check(winlookup::Action(w, "rawModuleAct")->isEnabled(),
+             QStringLiteral("Bearbeiten › Raw Adjust Window is disabled")))
     return;
   const QString plain = Work(QStringLiteral("plain.png")), warm = Work(QStringLiteral("warm.png"));
   SaveResult(w, user, plain);
@@ -158,7 +160,7 @@ void SessionOne(HDRMainWindow& w, CUser& user) {
   CRawModuleProfiles catalogue;
   const QString file = RawProfilePaths::GetCameraProfilesPath(catalogue.Home()) + QStringLiteral("/Unknown.prf");
   Check(QFileInfo(file).isFile(), QStringLiteral("no camera profile at ") + file);
-  auto* module = dynamic_cast<CRawModule*>(w.parts().m_pRawModule);
+  auto* module = dynamic_cast<CRawModule*>(winlookup::RawModule(w));
   if (!Check(module != nullptr, QStringLiteral("the program has no RAW window"))) return;
   catalogue.LoadProfiles(module->Model().Defaults, QStringLiteral("Unknown"));
   const int at = catalogue.FindProfileIndex({QStringLiteral("Unknown"), 0});

@@ -35,6 +35,7 @@
 #include "series/exposure_series.h"
 #include "series/raw_profiles.h"
 #include "series/raw_value_tables.h"
+#include "gui/mainwindow/window_lookup.h"
 
 namespace {
 
@@ -72,9 +73,9 @@ bool WriteWarmProfile() {
 
 // The mean red over the mean blue of the picture the preview shows; 0 without one.
 double ShownRedOverBlue(HDRMainWindow& w) {
-  if (!w.parts().m_pImagePreview || !w.parts().m_pImagePreview->m_pPreviewLabel) return 0.0;
+  if (!winlookup::Preview(w) || !winlookup::Preview(w)->m_pPreviewLabel) return 0.0;
   const QImage shown =
-      w.parts().m_pImagePreview->m_pPreviewLabel->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+      winlookup::Preview(w)->m_pPreviewLabel->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
   if (shown.isNull()) return 0.0;
   double r = 0.0, b = 0.0;
   for (int y = 0; y < shown.height(); ++y) {

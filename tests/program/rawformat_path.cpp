@@ -11,6 +11,7 @@
 #include "mainwindow/main_window.h"
 #include "program/user_driver.h"
 #include "windows/rawformat/rawformat_window.h"
+#include "gui/mainwindow/window_lookup.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
   });
   ClickMenu(w, "rawformatWindowAct");
   user.checkDone(QStringLiteral("Information › Rawformat Window"));
-  Check(w.parts().m_pRawformatWindow && !w.parts().m_pRawformatWindow->isVisible(),
+  Check(winlookup::ToolWindow(w, "Rawformat window") && !winlookup::ToolWindow(w, "Rawformat window")->isVisible(),
         QStringLiteral("the camera window stays open"));
 }
 

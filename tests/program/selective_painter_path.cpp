@@ -17,6 +17,7 @@
 #include "windows/selectivepainter/selective_painter.h"
 #include "windows/selectivepainter/sp_image.h"
 #include "windows/selectivepainter/sp_painter.h"
+#include "gui/mainwindow/window_lookup.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ void Session(HDRMainWindow& w, CUser& user) {
     return;
   QTest::qWait(500);
   const int onBefore = PreviewAt(w, kOnStroke), farBefore = PreviewAt(w, kFar);
-  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.parts().m_pPostProcessingDockWidget);
+  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w));
   QPushButton* button = dock ? dock->toolbarButton("m_pToolbarSelectivePainterButton") : nullptr;
   if (!Check(button != nullptr, QStringLiteral("no selective-painter button in the dock"))) return;
   Check(button->isEnabled(), QStringLiteral("the selective-painter button is disabled"));

@@ -24,6 +24,7 @@
 #include "windows/sequence/sequence_player.h"
 #include "program/user_driver.h"
 #include "series/exposure_series.h"
+#include "gui/mainwindow/window_lookup.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
         QStringLiteral("the series holds %1 exposures, the first %2")
             .arg(series->exposureCount())
             .arg(series->exposureCount() > 0 ? series->exposure(0)->GetFileName() : QString()));
-  Check(!w.parts().sequencePlayerAct->isEnabled(), QStringLiteral("the player's action is enabled"));
+  Check(!winlookup::Action(w, "sequencePlayerAct")->isEnabled(), QStringLiteral("the player's action is enabled"));
 
   user.expect(QStringLiteral("sequence player"), [&](QWidget* modal) {
     auto* player = qobject_cast<CSequencePlayer*>(modal);

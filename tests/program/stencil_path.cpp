@@ -23,6 +23,7 @@
 #include "program/user_driver.h"
 #include "windows/stencil/stencil_painter.h"
 #include "windows/stencil/stencil_view.h"
+#include "gui/mainwindow/window_lookup.h"
 
 namespace {
 
@@ -44,7 +45,9 @@ int ResultAtSpot(HDRMainWindow& w) {
   return image[(size_t(y) * width + x) * 3] >> 8;
 }
 
-CStencilPainter* Painter(HDRMainWindow& w) { return qobject_cast<CStencilPainter*>(w.parts().m_pStencilPainter); }
+CStencilPainter* Painter(HDRMainWindow& w) {
+  return qobject_cast<CStencilPainter*>(winlookup::ToolWindow(w, "stencil_painter_window"));
+}
 
 // The painter opens; the new-stencil button and a click on the spot place a
 // correction whose preview fills the spot; Beenden closes the window.
@@ -93,7 +96,7 @@ CUser::Step PlaceStencil() {
 
 void SessionOne(HDRMainWindow& w, CUser& user) {
   if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return;
-  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.parts().m_pPostProcessingDockWidget);
+  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w));
   if (!Check(dock && dock->toolWindowPanels(), QStringLiteral("no post-processing dock"))) return;
   if (!dock->isVisible()) ClickToolButton(w, "postProcessingAct");
   if (!WaitFor([&] { return dock->isVisible(); }, QStringLiteral("the post-processing dock"))) return;

@@ -26,6 +26,7 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/series_link.h"
 #include "mainwindow/start_page_controller.h"
+#include "gui/mainwindow/window_lookup.h"
 
 int VexoProgramEntry(int argc, char** argv);
 
@@ -289,7 +290,8 @@ bool SaveProjectThroughShortcut(HDRMainWindow& w, CUser& user, const QString& pa
 }
 
 void QuitThroughMenu(HDRMainWindow& w, CUser& user) {
-  if (w.parts().saveProjectAct->isEnabled()) user.expect(QStringLiteral("discard question"), AnswerYes());
+  if (winlookup::Action(w, "saveProjectAct")->isEnabled())
+    user.expect(QStringLiteral("discard question"), AnswerYes());
   ClickMenu(w, "exitAct");
 }
 

@@ -26,6 +26,7 @@
 #include "program/user_driver.h"
 #include "support/camera_jpeg.h"
 #include "windows/historyview/history_view.h"
+#include "gui/mainwindow/window_lookup.h"
 
 namespace {
 
@@ -171,7 +172,7 @@ void SessionOne(HDRMainWindow& w, CUser& user) {
   Check(w.series()->width() == 640, QStringLiteral("the opened photo is not 640 wide"));
 
   // A click on a preset tile.
-  auto* dock = dynamic_cast<HDRPresetsDockWidget*>(w.parts().m_pPresetsDockWidget);
+  auto* dock = dynamic_cast<HDRPresetsDockWidget*>(winlookup::PresetsDock(w));
   if (!Check(dock != nullptr, QStringLiteral("no presets dock"))) return;
   if (!dock->isVisible()) ClickToolButton(w, "postProcessingAct");
   if (!WaitFor([&] { return dock->isVisible() && !dock->m_pPresetGroupBoxes.empty(); },
@@ -302,9 +303,10 @@ void SessionTwo(HDRMainWindow& w, CUser& user) {
 
   // An undo level set, another preset clicked, the level got back.
   PressShortcut(w, "setUndoAct");
-  WaitFor([&] { return w.parts().getUndoAct->isEnabled(); }, QStringLiteral("an undo level to get"), 20000);
+  WaitFor([&] { return winlookup::Action(w, "getUndoAct")->isEnabled(); }, QStringLiteral("an undo level to get"),
+          20000);
   Shot(QStringLiteral("undo_set"));
-  auto* dock = dynamic_cast<HDRPresetsDockWidget*>(w.parts().m_pPresetsDockWidget);
+  auto* dock = dynamic_cast<HDRPresetsDockWidget*>(winlookup::PresetsDock(w));
   if (!Check(dock != nullptr, QStringLiteral("no presets dock"))) return;
   QString other;
   for (HDRPresetGroupBox* t : dock->m_pPresetGroupBoxes)
@@ -340,7 +342,7 @@ VEXO_USER_PATH({QStringLiteral("whole_path"), nullptr,
                     QuitThroughMenu(w, user);
                     return;
                   }
-                  if (w.parts().saveProjectAct->isEnabled())
+                  if (winlookup::Action(w, "saveProjectAct")->isEnabled())
                     user.expect(QStringLiteral("discard question"), AnswerYes());
                   if (!PressShortcut(w, "exitAct")) ClickMenu(w, "exitAct");
                 }});

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "files/result_writer.h"
+#include "mainwindow/controller_host.h"
 #include "mainwindow/project_controller.h"
 #include "mainwindow/series_link.h"
 #include "mainwindow/undo_controller.h"
@@ -15,9 +16,26 @@
 
 namespace mwtest {
 
-class FakeProjectHost : public IProjectHost {
+// What every controller asks of the window: no parent, no box, no refusal,
+// unless a fake answers otherwise.
+class FakeControllerHost : public IControllerHost {
  public:
   QWidget* dialogParent() override { return nullptr; }
+  QString userFolder() const override { return QString(); }
+  IProgressLink& progress() override { return silentProgress; }
+  bool filterMode() const override { return false; }
+  bool refuseInFilterMode(int) override { return false; }
+  void inform(const QString&, const QString&, const QString&) override {}
+  bool ask(const QString&, const QString&, bool) override { return false; }
+  void reportError(const QString&, const QString&) override {}
+  void countUse(const QString&, int) override {}
+
+ private:
+  RecordingProgress silentProgress;
+};
+
+class FakeProjectHost : public IProjectHost, public FakeControllerHost {
+ public:
   IProgressLink& progress() override { return progressLink; }
   unsigned progressWindowDelay() const override { return 0; }
   ISeriesLink* series() const override { return pSeries.get(); }
@@ -41,8 +59,12 @@ class FakeProjectHost : public IProjectHost {
     bLoadedInPostProcessing = postProcessingStage;
   }
   void projectWritten() override { ++iWritten; }
-  bool isFilterMode() const override { return bFilterMode; }
-  void showFilterModeMessage(int kind) override { filterMessages.push_back(kind); }
+  bool filterMode() const override { return bFilterMode; }
+  bool refuseInFilterMode(int kind) override {
+    if (!bFilterMode) return false;
+    filterMessages.push_back(kind);
+    return true;
+  }
   bool isExampleProject() const override { return bExample; }
   bool exposureStageShown() const override { return bExposureStage; }
   bool videoLoaded(QString* path) const override {
@@ -58,7 +80,7 @@ class FakeProjectHost : public IProjectHost {
   QString projectFileFilter() const override { return QStringLiteral("Vexo (*.vexoProject)"); }
   QString lastDialogPath() const override { return strLastDialog; }
   void rememberDialogPath(const QString& file) override { remembered << file; }
-  void information(const QString& title, const QString&, const QString&) override { informed << title; }
+  void inform(const QString& title, const QString&, const QString&) override { informed << title; }
   void addHistoryEntry(bool isProject) override { history.push_back(isProject); }
 
   RecordingProgress progressLink;
@@ -108,7 +130,7 @@ class FakeResultWriterHost : public IResultWriterHost {
   void paintSubtitle(QPainter&, const SCropData&) const override {}
 };
 
-class FakeUndoHost : public IUndoHost {
+class FakeUndoHost : public IUndoHost, public FakeControllerHost {
  public:
   explicit FakeUndoHost(FakeProjectHost& project) : m_project(project) {}
   IProgressLink& progress() override { return m_project.progressLink; }
@@ -141,7 +163,7 @@ class FakeUndoHost : public IUndoHost {
   int maxUndoLevels() const override { return iMaxLevels; }
   double minFreeUndoSpaceGB() const override { return dMinFreeGB; }
   bool securityQueries() const override { return bSecurityQueries; }
-  bool askYesNo(const QString& title, const QString&) override {
+  bool ask(const QString& title, const QString&, bool) override {
     questions << title;
     return bAnswer;
   }

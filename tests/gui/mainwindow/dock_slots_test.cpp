@@ -13,6 +13,7 @@
 #include "postprocessing/panel_tools.h"
 #include "postprocessing/pp_dock.h"
 #include "production_fixture.h"
+#include "window_lookup.h"
 
 namespace mwtest {
 namespace {
@@ -21,7 +22,7 @@ class DockSlots : public ProductionMainWindowTest {};
 
 TEST_F(DockSlots, EachSlotDoesWhatItsControlAsks) {
   HDRMainWindow& w = buildProduction();
-  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.parts().m_pPostProcessingDockWidget);
+  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w));
   ASSERT_NE(dock, nullptr);
   ASSERT_TRUE(w.loadImage(photo(64, 48)));
   CToolWindowPanels* tools = dock->toolWindowPanels();
@@ -82,7 +83,7 @@ TEST_F(DockSlots, EachSlotDoesWhatItsControlAsks) {
 
   // The dock's slider playback hands its text to the image preview.
   dock->host().setPressedSliderName(QStringLiteral("Helligkeit 42%"));
-  EXPECT_EQ(w.parts().m_pImagePreview->m_strPressedSliderButtonName, QStringLiteral("Helligkeit 42%"));
+  EXPECT_EQ(winlookup::Preview(w)->m_strPressedSliderButtonName, QStringLiteral("Helligkeit 42%"));
   // The homepage link the window holds, as a copy.
   w.startPage().setHomepageUrl(QStringLiteral("https://example.org/vexo"));
   QString copy = w.getHomepageUrl();

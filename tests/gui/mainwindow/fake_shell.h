@@ -1,6 +1,6 @@
 #pragma once
 // A main window for the controllers' tests: it answers what a controller
-// asks of IMainWindowShell and records the calls.
+// asks of IControllerHost and IMainWindowShell and records the calls.
 
 #include <QDir>
 #include <QFile>
@@ -26,9 +26,9 @@ class NoSubtitles : public IResultWriterHost {
 };
 
 // A window that records what the controller asks of it.
-class FakeShell : public IMainWindowShell {
+class FakeShell : public IControllerHost, public IMainWindowShell {
  public:
-  QWidget* shellWidget() override { return &widget; }
+  QWidget* dialogParent() override { return &widget; }
   ISeriesLink* currentSeries() const override { return series.get(); }
   bool filterMode() const override { return bFilter; }
   bool refuseInFilterMode(int kind) override {
@@ -95,7 +95,6 @@ class FakeShell : public IMainWindowShell {
   void keepUndoLevel() override {}
   void seriesPixelsChanged() override {}
   void noteVideoLoaded(const QString& video) override { strVideo = video; }
-  SWindowParts& windowParts() override { return parts; }
   SRuntimeSettings& runtime() override { return runtimeSettings; }
   void setSeries(std::unique_ptr<ISeriesLink> kept) override { series = std::move(kept); }
   bool videoLoaded() const override { return !strVideo.isEmpty(); }
@@ -130,7 +129,6 @@ class FakeShell : public IMainWindowShell {
   bool bCloseRefused = false;
   QString strVideo;
   // The processing controller's view of the window: empty unless a test fills it.
-  SWindowParts parts;
   SRuntimeSettings runtimeSettings;
   QString strStartPage = QStringLiteral("<p>start</p>");
   bool bKeepWork = false;

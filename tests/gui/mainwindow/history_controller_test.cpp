@@ -22,7 +22,7 @@ class ChoosingHistoryView : public IHistoryView {
   std::vector<bool> invalidated;
 };
 
-class FakeHistoryHost : public IHistoryHost {
+class FakeHistoryHost : public IHistoryHost, public FakeControllerHost {
  public:
   explicit FakeHistoryHost(FakeProjectHost& project) : m_project(project) {}
   IProgressLink& progress() override { return m_project.progressLink; }
@@ -35,8 +35,12 @@ class FakeHistoryHost : public IHistoryHost {
   }
   const IResultWriterHost& resultWriterHost() const override { return writer; }
   IChildWindow* historyView() const override { return const_cast<ChoosingHistoryView*>(&view); }
-  bool isFilterMode() const override { return bFilterMode; }
-  void showFilterModeMessage(int kind) override { filterMessages.push_back(kind); }
+  bool filterMode() const override { return bFilterMode; }
+  bool refuseInFilterMode(int kind) override {
+    if (!bFilterMode) return false;
+    filterMessages.push_back(kind);
+    return true;
+  }
   void pausePreviews() override { ++iPaused; }
   void resumePreviews() override { ++iResumed; }
   void openImages(const QStringList& paths) override { opened << paths; }
@@ -70,8 +74,8 @@ class HistoryController : public MainWindowTest {
 
   FakeProjectHost projectHost;
   FakeHistoryHost host{projectHost};
-  CProjectController project{m_app.services, m_gui.services, projectHost};
-  CHistoryController history{m_app.services, m_gui.services, host, project};
+  CProjectController project{m_app.services, m_gui.services, projectHost, projectHost};
+  CHistoryController history{m_app.services, m_gui.services, host, host, project};
 };
 
 TEST_F(HistoryController, EntriesAreRecordedWithTheirPreviewAndTheChoiceReopens) {

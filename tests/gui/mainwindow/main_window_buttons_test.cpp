@@ -20,6 +20,7 @@
 #include "kit/collapsible.h"
 #include "postprocessing/pp_dock.h"
 #include "production_fixture.h"
+#include "window_lookup.h"
 
 namespace mwtest {
 namespace {
@@ -75,7 +76,7 @@ TEST_F(ProductionMainWindowTest, EveryVisibleButtonOfTheWindowItsDocksAndPagesHa
   HDRMainWindow& w = buildProduction();
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-  auto& dock = dynamic_cast<HDRPostProcessingDockWidget&>(*w.parts().m_pPostProcessingDockWidget);
+  auto& dock = dynamic_cast<HDRPostProcessingDockWidget&>(*winlookup::PostProcessingDock(w));
 
   // Each step opens one view; the walk after it lists what it shows blank.
   struct SStep {

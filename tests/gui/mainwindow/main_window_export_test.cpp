@@ -32,6 +32,7 @@
 #include "mw_fixture.h"
 #include "stub_editor.h"
 #include "windows/options/options_window.h"
+#include "window_lookup.h"
 
 using namespace mwtest;
 
@@ -253,7 +254,7 @@ TEST_F(MainWindowExport, SiblingProgramsAreFoundAndAnEmptyListSendsNothing) {
     HDRMainWindow& w = build();
     ASSERT_TRUE(w.loadImage(photo(64, 48)));
     EXPECT_TRUE(w.exportController().siblingPrograms().isEmpty());
-    EXPECT_EQ(w.parts().m_pLumoraComboBox->currentIndex(), -1);
+    EXPECT_EQ(w.exportController().siblingBox()->currentIndex(), -1);
     w.sendResultImageToLumora();
     EXPECT_EQ(prompt.asked().size(), 0u);
     EXPECT_FALSE(QDir(SendFolder()).exists() && !QDir(SendFolder()).isEmpty());
@@ -277,7 +278,7 @@ TEST_F(MainWindowExport, SiblingProgramsAreFoundAndAnEmptyListSendsNothing) {
   }
   HDRMainWindow& w = build();
   EXPECT_EQ(w.exportController().siblingPrograms(), QStringList{stub.fileName()});
-  EXPECT_EQ(w.parts().m_pLumoraComboBox->count(), 1);
+  EXPECT_EQ(w.exportController().siblingBox()->count(), 1);
   ASSERT_TRUE(w.loadImage(photo(64, 48)));
   w.sendResultImageToLumora();
   const QList<QStringList> starts = FinishedStarts(m_record);
@@ -409,20 +410,20 @@ TEST_F(MainWindowExport, BatchStartsShowTheInformationOnceAndSetTheWindowMode) {
   w.batchProcessing();
   ASSERT_EQ(prompt.asked().size(), 2u);
   EXPECT_EQ(prompt.asked()[0].strText, QStringLiteral("Stapelverarbeitung Infobox Text bei erstem Aufruf"));
-  EXPECT_EQ(w.parts().m_pBatchWindow->m_iBrowserMode, 0);
-  EXPECT_FALSE(w.parts().m_pBatchWindow->m_bPresetSelectorHidden);
+  EXPECT_EQ(winlookup::BatchWindow(w)->m_iBrowserMode, 0);
+  EXPECT_FALSE(winlookup::BatchWindow(w)->m_bPresetSelectorHidden);
   // Nothing picked: an empty project without the save-project action.
   EXPECT_EQ(w.series(), nullptr);
-  EXPECT_FALSE(w.parts().saveProjectAct->isEnabled());
+  EXPECT_FALSE(winlookup::Action(w, "saveProjectAct")->isEnabled());
   prompt.queueWindow([](QDialog&) {}, QDialog::Rejected);
   w.batchProcessing();
   prompt.queueWindow([](QDialog&) {}, QDialog::Rejected);
   w.batchProcessingHDR32();
-  EXPECT_TRUE(w.parts().m_pBatchWindow->m_bPresetSelectorHidden);
+  EXPECT_TRUE(winlookup::BatchWindow(w)->m_bPresetSelectorHidden);
   prompt.queueWindow([](QDialog&) {}, QDialog::Rejected);
   w.exposureSeriesBrowse();
-  EXPECT_EQ(w.parts().m_pBatchWindow->m_iBrowserMode, 1);
-  EXPECT_FALSE(w.parts().m_pBatchWindow->m_bPresetSelectorHidden);
+  EXPECT_EQ(winlookup::BatchWindow(w)->m_iBrowserMode, 1);
+  EXPECT_FALSE(winlookup::BatchWindow(w)->m_bPresetSelectorHidden);
   EXPECT_EQ(prompt.asked().size(), 5u);
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iBatchProcessingOpened")), 3);
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iImageBrowserOpened")), 1);

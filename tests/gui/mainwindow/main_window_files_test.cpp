@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 
@@ -31,6 +32,7 @@
 #include "superresolution/sr_memory.h"
 #include "superresolution/sr_render.h"
 #include "windows/options/options_window.h"
+#include "window_lookup.h"
 
 using namespace mwtest;
 
@@ -86,7 +88,7 @@ class MainWindowFiles : public MainWindowTest {
   }
   // The window's super-resolution panel.
   static CSRPanel& srPanel(HDRMainWindow& w) {
-    return *dynamic_cast<HDRPostProcessingDockWidget&>(*w.parts().m_pPostProcessingDockWidget).m_pSRPanel;
+    return *dynamic_cast<HDRPostProcessingDockWidget&>(*winlookup::PostProcessingDock(w)).m_pSRPanel;
   }
   // Opens a photo and sets the panel to twice its width.
   static bool loadAtTwice(HDRMainWindow& w, const QString& path) {
@@ -214,7 +216,7 @@ TEST_F(MainWindowFiles, CompareWindowAndDialogDecideWhatIsWritten) {
 TEST_F(MainWindowFiles, ResultsFolderOfTheOptionsReplacesTheRememberedFolder) {
   HDRMainWindow& w = buildOwn();
   ASSERT_TRUE(loadAtTwice(w, photo(64, 48)));
-  auto* options = dynamic_cast<HDROptionsWindow*>(w.parts().m_pOptionsWindow);
+  auto* options = dynamic_cast<HDROptionsWindow*>(winlookup::OptionsWindow(w));
   ASSERT_NE(options, nullptr);
   const QString remembered = workPath(QStringLiteral("remembered"));
   const QString results = workPath(QStringLiteral("results"));
@@ -267,7 +269,7 @@ TEST_F(MainWindowFiles, ProjectFileIsWrittenAndForeignProjectsAreRefused) {
     EXPECT_TRUE(s.value(QStringLiteral("PostProcessing")).toBool());
   }
   EXPECT_TRUE(QFileInfo(workPath(QStringLiteral("p.vexodata"))).isDir());
-  EXPECT_FALSE(w.parts().saveProjectAct->isEnabled());
+  EXPECT_FALSE(winlookup::Action(w, "saveProjectAct")->isEnabled());
 
   // A newer version is refused with its message before the current work is
   // reset: the open picture and its project stay.
@@ -395,4 +397,72 @@ TEST_F(MainWindowFiles, AProjectWithoutAPictureIsTold) {
   // Refused before the reset: the picture open before stays open.
   ASSERT_NE(w.series(), nullptr);
   EXPECT_EQ(w.series()->exposureCount(), 1);
+}
+
+// The three example actions follow the start page in the file menu and open
+// the example of their number from the program folder. Unsaved work is asked
+// about first; an open example is never overwritten and needs no question
+// before it is closed.
+TEST_F(MainWindowFiles, ExampleProjectsOpenFromTheFileMenuAndAreNeverOverwritten) {
+  HDRMainWindow& w = buildOwn();
+  // The file menu: the menu that holds the new-project entry.
+  QList<QAction*> menu;
+  for (QMenu* m : w.findChildren<QMenu*>())
+    if (m->actions().contains(winlookup::Action(w, "newProjectAct"))) menu = m->actions();
+  ASSERT_GE(menu.size(), 5);
+  EXPECT_EQ(menu[0], winlookup::Action(w, "newProjectAct"));
+  EXPECT_EQ(menu[1], winlookup::Action(w, "example1Act"));
+  EXPECT_EQ(menu[2], winlookup::Action(w, "example2Act"));
+  EXPECT_EQ(menu[3], winlookup::Action(w, "example3Act"));
+  EXPECT_EQ(winlookup::Action(w, "example2Act")->text(), QStringLiteral("Beispiel laden"));
+
+  // Example 2 in the program folder (the working folder), written by the window.
+  ASSERT_TRUE(w.loadImage(photo(64, 48, QStringLiteral("example.png"))));
+  ASSERT_TRUE(QDir().mkpath(workPath(QStringLiteral("examples/vexo"))));
+  const QString example = workPath(QStringLiteral("examples/vexo/2.vexoProject"));
+  ASSERT_TRUE(w.saveProjectIfEnabled(example));
+  const QByteArray written = Bytes(example);
+  ASSERT_FALSE(written.isEmpty());
+
+  // Another photo with unsaved changes: "Nein" keeps it.
+  ASSERT_TRUE(w.loadImage(photo(80, 60, QStringLiteral("other.png"))));
+  MP_UI_SetSaveProjectQuery(1);
+  w.enableSaveAction();
+  const size_t asked = prompt.asked().size();
+  prompt.queueNo();
+  winlookup::Action(w, "example2Act")->trigger();
+  ASSERT_EQ(prompt.asked().size(), asked + 1);
+  EXPECT_EQ(prompt.asked().back().strText,
+            QStringLiteral("Wollen Sie Ihre aktuellen Bearbeitungsstand verwerfen?"));
+  EXPECT_FALSE(CMainWindowTestAccess::exampleProjectOpen(w));
+  ASSERT_TRUE(w.series() && w.series()->master());
+  EXPECT_EQ(w.series()->master()->FileName, QStringLiteral("other.png"));
+
+  // "Ja" opens the example, marked as one.
+  prompt.queueYes();
+  winlookup::Action(w, "example2Act")->trigger();
+  EXPECT_EQ(w.projectPath(), example);
+  EXPECT_TRUE(CMainWindowTestAccess::exampleProjectOpen(w));
+  ASSERT_TRUE(w.series() && w.series()->master());
+  EXPECT_EQ(w.series()->master()->FileName, QStringLiteral("example.png"));
+
+  // Saving it is refused and writes nothing.
+  w.enableSaveAction();
+  prompt.queueYes();
+  w.saveProject();
+  EXPECT_EQ(prompt.asked().back().strTitle, QStringLiteral("Projekt überschreiben nicht nöglich"));
+  EXPECT_EQ(prompt.asked().back().strText, QStringLiteral("Beispielprojekte können nicht überschrieben werden."));
+  EXPECT_EQ(Bytes(example), written);
+
+  // Example 1 is missing: no question about the open example, only the
+  // refusal; the open example stays, marked. The mark ends with the reset.
+  const size_t before = prompt.asked().size();
+  prompt.queueYes();
+  winlookup::Action(w, "example1Act")->trigger();
+  ASSERT_EQ(prompt.asked().size(), before + 1);
+  EXPECT_EQ(prompt.asked().back().strText, QStringLiteral("Projektdateien unvollständig."));
+  EXPECT_EQ(w.projectPath(), example);
+  EXPECT_TRUE(CMainWindowTestAccess::exampleProjectOpen(w));
+  EXPECT_TRUE(w.resetProject());
+  EXPECT_FALSE(CMainWindowTestAccess::exampleProjectOpen(w));
 }

@@ -16,6 +16,7 @@
 #include "mw_fixture.h"
 #include "postprocessing/pp_dock.h"
 #include "series/exposure_series.h"
+#include "window_lookup.h"
 
 namespace mwtest {
 namespace {
@@ -68,7 +69,7 @@ TEST_F(MainWindowOpen, AListLoadsItsFirstImageAndSkipsTheTextFiles) {
   ASSERT_EQ(w.series()->exposureCount(), 1);
   EXPECT_EQ(w.series()->master()->FileName, QStringLiteral("a.JPG.png"));
   EXPECT_EQ(w.series()->width(), 64);
-  EXPECT_TRUE(w.parts().saveProjectAsAct->isEnabled());
+  EXPECT_TRUE(winlookup::Action(w, "saveProjectAsAct")->isEnabled());
   // Given paths count no series; the image type "none" is counted.
   EXPECT_EQ(Count(kids, "m_iExposureSeriesLoaded"), 0);
   EXPECT_EQ(Count(kids, "m_iSingleImagesLoaded"), 0);
@@ -152,7 +153,7 @@ TEST_F(MainWindowOpen, ARefusedResetKeepsTheChangedProject) {
   ASSERT_TRUE(w.loadImage(photo(64, 48, QStringLiteral("a.png"))));
   ISeriesLink* before = w.series();
   MP_UI_SetSaveProjectQuery(1);
-  w.parts().saveProjectAct->setEnabled(true);  // unsaved changes
+  winlookup::Action(w, "saveProjectAct")->setEnabled(true);  // unsaved changes
   prompt.queueNo();
   EXPECT_FALSE(w.loadImage(photo(40, 40, QStringLiteral("b.png"))));
   ASSERT_EQ(prompt.asked().size(), 1u);
@@ -173,7 +174,7 @@ TEST_F(MainWindowOpen, ASecondStartAsksBeforeItReplacesUnsavedWork) {
   const QString other = photo(40, 40, QStringLiteral("b.png"));
   ISeriesLink* before = w.series();
   MP_UI_SetSaveProjectQuery(1);
-  w.parts().saveProjectAct->setEnabled(true);  // unsaved changes
+  winlookup::Action(w, "saveProjectAct")->setEnabled(true);  // unsaved changes
   prompt.queueNo();
   w.InterpretReceivedArguments({other}, false);
   ASSERT_EQ(prompt.asked().size(), 1u);
@@ -181,14 +182,14 @@ TEST_F(MainWindowOpen, ASecondStartAsksBeforeItReplacesUnsavedWork) {
   EXPECT_TRUE(prompt.asked()[0].strText.contains(QStringLiteral("verwerfen")));
   EXPECT_EQ(w.series(), before);
   EXPECT_EQ(w.series()->master()->FileName, QStringLiteral("a.png"));
-  EXPECT_TRUE(w.parts().saveProjectAct->isEnabled());
+  EXPECT_TRUE(winlookup::Action(w, "saveProjectAct")->isEnabled());
   EXPECT_EQ(MP_UI_GetSaveProjectQuery(), 1);
   prompt.queueYes();
   w.InterpretReceivedArguments({other}, false);
   EXPECT_EQ(prompt.asked().size(), 2u);  // asked once, not again by the reset
   EXPECT_EQ(w.series()->master()->FileName, QStringLiteral("b.png"));
   // Nothing unsaved: nothing is asked.
-  w.parts().saveProjectAct->setEnabled(false);
+  winlookup::Action(w, "saveProjectAct")->setEnabled(false);
   w.InterpretReceivedArguments({workPath(QStringLiteral("a.png"))}, false);
   EXPECT_EQ(prompt.asked().size(), 2u);
   EXPECT_EQ(w.series()->master()->FileName, QStringLiteral("a.png"));
@@ -262,7 +263,7 @@ TEST_F(MainWindowOpen, ReplacingScalesTheFileToTheSeriesAndWarnsUntilAccepted) {
 TEST_F(MainWindowOpen, TheImportApplicationReachesTheDockAndAResetClearsIt) {
   HDRMainWindow& w = build();
   w.show();
-  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.parts().m_pPostProcessingDockWidget);
+  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w));
   ASSERT_NE(dock, nullptr);
   log.clear();
   w.setImportApplication(QStringLiteral("Lightroom"), QStringLiteral("FILTER"));

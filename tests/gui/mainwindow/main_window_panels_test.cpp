@@ -21,6 +21,7 @@
 #include "postprocessing/pp_dock.h"
 #include "postprocessing/sr_panel.h"
 #include "superresolution/sr_settings.h"
+#include "window_lookup.h"
 
 using namespace mwtest;
 
@@ -42,7 +43,7 @@ float ZoomPosition(float factor) { return (factor - 0.01f) / 199.99f; }
 class MainWindowPanels : public MainWindowTest {
  protected:
   static HDRPostProcessingDockWidget& dock(HDRMainWindow& w) {
-    return dynamic_cast<HDRPostProcessingDockWidget&>(*w.parts().m_pPostProcessingDockWidget);
+    return dynamic_cast<HDRPostProcessingDockWidget&>(*winlookup::PostProcessingDock(w));
   }
   static CSRPanel& srPanel(HDRMainWindow& w) { return *dock(w).m_pSRPanel; }
 };
@@ -59,10 +60,10 @@ TEST_F(MainWindowPanels, PanelsReachTheWindowsImageSeriesAndActions) {
   EXPECT_EQ(sw, 64);
   EXPECT_EQ(sh, 48);
   for (const bool on : {true, false}) {
-    w.parts().postProcessingAct->setChecked(on);
+    winlookup::Action(w, "postProcessingAct")->setChecked(on);
     EXPECT_EQ(s.isPostProcessingActionChecked(), on);
   }
-  EXPECT_EQ(s.isPresetsDockVisible(), w.parts().m_pPresetsDockWidget->isVisible());
+  EXPECT_EQ(s.isPresetsDockVisible(), winlookup::PresetsDock(w)->isVisible());
 }
 
 // Saving renders with the panel's values: its target width sets the factor
@@ -119,15 +120,15 @@ TEST_F(MainWindowPanels, PreviewZoomAndPanelZoomFollowEachOther) {
   HDRMainWindow& w = build();
   ASSERT_TRUE(w.loadImage(photo(64, 48)));
   CSRPanel& panel = srPanel(w);
-  HDRSlider* preview = w.parts().m_pImagePreview->m_pZoomSlider;
+  HDRSlider* preview = winlookup::Preview(w)->m_pZoomSlider;
   preview->setRelativeValue(ZoomPosition(3.0f));
-  w.parts().m_pImagePreview->sliderValueUpdated();
+  winlookup::Preview(w)->sliderValueUpdated();
   EXPECT_NEAR(panel.GetSRZoom(), 3.0f, 0.02f);
   EXPECT_EQ(panel.m_pSRDestWidthSpinBox->value(), 192);
   panel.m_pSRZoomSizeButton[3]->click();  // 400 %
-  EXPECT_NEAR(w.parts().m_pImagePreview->zoomFactor(), 4.0f, 0.02f);
+  EXPECT_NEAR(winlookup::Preview(w)->zoomFactor(), 4.0f, 0.02f);
   EXPECT_NEAR(panel.GetSRZoom(), 4.0f, 0.02f);
   EXPECT_LE(std::fabs(preview->relativeValue() - panel.m_pSRZoomSlider->relativeValue()), 0.000095f);
-  w.parts().m_pImagePreview->actualSizeClicked();
+  winlookup::Preview(w)->actualSizeClicked();
   EXPECT_NEAR(panel.GetSRZoom(), 1.0f, 0.02f);
 }

@@ -18,6 +18,7 @@
 #include "kit/spinbox.h"
 #include "windows/srcompare/sr_compare_view.h"
 #include "windows/srcompare/sr_compare_window.h"
+#include "window_lookup.h"
 
 using namespace mwtest;
 
@@ -27,13 +28,12 @@ class MainWindowSave : public MainWindowTest {
   HDRMainWindow& loaded() {
     HDRMainWindow& w = build();
     EXPECT_TRUE(w.loadImage(photo(64, 48)));
-    CSRPanel& panel =
-        *dynamic_cast<HDRPostProcessingDockWidget&>(*w.parts().m_pPostProcessingDockWidget).m_pSRPanel;
+    CSRPanel& panel = *dynamic_cast<HDRPostProcessingDockWidget&>(*winlookup::PostProcessingDock(w)).m_pSRPanel;
     panel.m_pSRDestWidthSpinBox->setValue(2 * panel.m_pSRSourceWidthSpinBox->value());
     return w;
   }
   CSRCompareWindow& compare(HDRMainWindow& w) {
-    return *dynamic_cast<CSRCompareWindow*>(w.parts().m_pSRCompareWindow);
+    return *dynamic_cast<CSRCompareWindow*>(winlookup::SRCompareWindow(w));
   }
   static QByteArray Bytes(const QString& path) {
     QFile f(path);
@@ -48,7 +48,7 @@ class MainWindowSave : public MainWindowTest {
 
 TEST_F(MainWindowSave, CompareWindowShowsTheSourceBesideItsEnlargement) {
   HDRMainWindow& w = loaded();
-  ASSERT_NE(dynamic_cast<CSRCompareWindow*>(w.parts().m_pSRCompareWindow), nullptr);
+  ASSERT_NE(dynamic_cast<CSRCompareWindow*>(winlookup::SRCompareWindow(w)), nullptr);
   CSRCompareWindow& window = compare(w);
   EXPECT_EQ(window.objectName(), QStringLiteral("super_resolution_compare_window"));
   bool checked = false;

@@ -37,6 +37,7 @@
 
 #include <vector>
 #include "windows/shortcuts/shortcut_window.h"
+#include "window_lookup.h"
 
 namespace mwtest {
 namespace {
@@ -76,15 +77,15 @@ TEST_F(MainWindowShipped, EveryTableActionHasItsShippedShortcutAndThePageListsIt
     const char* keys;
   };
   // The usual desktop keys where one fits.
-  const SKey usual[] = {{w.parts().openProjectAct, "Ctrl+O"},
-                        {w.parts().saveProjectAct, "Ctrl+S"},
-                        {w.parts().saveProjectAsAct, "Ctrl+Shift+S"},
-                        {w.parts().saveResultImageAct, "Ctrl+E"},
-                        {w.parts().printResultImageAct, "Ctrl+P"},
-                        {w.parts().getUndoAct, "Ctrl+Z"},
-                        {w.parts().setUndoAct, "Ctrl+Alt+Z"},
-                        {w.parts().showFullscreenAct, "F11"},
-                        {w.parts().exitAct, "Ctrl+Q"}};
+  const SKey usual[] = {{winlookup::Action(w, "openProjectAct"), "Ctrl+O"},
+                        {winlookup::Action(w, "saveProjectAct"), "Ctrl+S"},
+                        {winlookup::Action(w, "saveProjectAsAct"), "Ctrl+Shift+S"},
+                        {winlookup::Action(w, "saveResultImageAct"), "Ctrl+E"},
+                        {winlookup::Action(w, "printResultImageAct"), "Ctrl+P"},
+                        {winlookup::Action(w, "getUndoAct"), "Ctrl+Z"},
+                        {winlookup::Action(w, "setUndoAct"), "Ctrl+Alt+Z"},
+                        {winlookup::Action(w, "showFullscreenAct"), "F11"},
+                        {winlookup::Action(w, "exitAct"), "Ctrl+Q"}};
   for (const SKey& k : usual)
     EXPECT_EQ(k.action->shortcut(), QKeySequence(QLatin1String(k.keys))) << k.action->objectName().toStdString();
   // Every action of the table has one, no two share one, and nothing else
@@ -103,13 +104,13 @@ TEST_F(MainWindowShipped, EveryTableActionHasItsShippedShortcutAndThePageListsIt
       EXPECT_TRUE(names.contains(key.mid(5))) << key.toStdString();
     }
   }
-  for (QShortcut* zoom : w.parts().m_pZoomShortcuts) {
+  for (QShortcut* zoom : winlookup::ZoomShortcuts(w)) {
     ASSERT_NE(zoom, nullptr);
     EXPECT_FALSE(seen.contains(zoom->key())) << zoom->objectName().toStdString();
   }
 
   // The shortcut page lists the project commands with their keys.
-  auto* page = qobject_cast<HDRShortcutWindow*>(w.parts().m_pShortcutWindow);
+  auto* page = qobject_cast<HDRShortcutWindow*>(winlookup::ToolWindow(w, "shortcut_window"));
   ASSERT_NE(page, nullptr);
   EXPECT_TRUE(page->m_strPage.contains(HDRShortcutWindow::KeyText(QKeySequence(QStringLiteral("Ctrl+Shift+S")))));
   EXPECT_TRUE(page->m_strPage.contains(QStringLiteral("F11")));
@@ -139,7 +140,7 @@ TEST_F(MainWindowShipped, SaveAsAndUndoShortcutsReachTheirCommands) {
 TEST_F(MainWindowShipped, WindowsNotBuiltYetKeepTheirActionsDisabledWithAReason) {
   HDRMainWindow& w = buildProduction();
   const std::vector<QAction*> held;  // every window of the menus is built
-  auto dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.parts().m_pPostProcessingDockWidget);
+  auto dock = dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w));
   ASSERT_NE(dock, nullptr);
   ASSERT_NE(dock->toolWindowPanels(), nullptr);
   // The network panel is built: its tool-bar switch works like the others.
@@ -157,12 +158,12 @@ TEST_F(MainWindowShipped, WindowsNotBuiltYetKeepTheirActionsDisabledWithAReason)
   check("at start");
   EXPECT_FALSE(HDRMainWindow::notAvailableToolTip().isEmpty());
   // The fusion dock and the panorama viewer are built: no stand-in text.
-  EXPECT_EQ(w.parts().m_pHDROperatorDock->findChild<QLabel*>(QStringLiteral("notAvailableLabel")), nullptr);
-  EXPECT_NE(w.parts().m_pHDROperatorDock->toggleViewAction()->toolTip(), HDRMainWindow::notAvailableToolTip());
-  EXPECT_NE(w.parts().panoramaViewAct->toolTip(), HDRMainWindow::notAvailableToolTip());
+  EXPECT_EQ(winlookup::OperatorDock(w)->findChild<QLabel*>(QStringLiteral("notAvailableLabel")), nullptr);
+  EXPECT_NE(winlookup::OperatorDock(w)->toggleViewAction()->toolTip(), HDRMainWindow::notAvailableToolTip());
+  EXPECT_NE(winlookup::Action(w, "panoramaViewAct")->toolTip(), HDRMainWindow::notAvailableToolTip());
   // The built docks' view toggles are in the window's right-click menu.
   for (QDockWidget* d :
-       {static_cast<QDockWidget*>(w.parts().m_pExifDock), static_cast<QDockWidget*>(w.parts().m_pCompareDock)}) {
+       {static_cast<QDockWidget*>(winlookup::ExifDock(w)), static_cast<QDockWidget*>(winlookup::CompareDock(w))}) {
     EXPECT_TRUE(d->toggleViewAction()->isEnabled()) << d->objectName().toStdString();
     const std::unique_ptr<QMenu> menu(w.createPopupMenu());
     ASSERT_NE(menu, nullptr);
@@ -172,15 +173,15 @@ TEST_F(MainWindowShipped, WindowsNotBuiltYetKeepTheirActionsDisabledWithAReason)
   ASSERT_TRUE(w.loadImage(photo(64, 48)));
   check("after loading");
   // The built windows' actions are untouched.
-  EXPECT_TRUE(w.parts().historyAct->isEnabled());
-  EXPECT_TRUE(w.parts().aboutAct->isEnabled());
-  EXPECT_TRUE(w.parts().rawDevelopmentAct->isEnabled());
-  EXPECT_TRUE(w.parts().rawformatWindowAct->isEnabled());
-  EXPECT_TRUE(w.parts().rawModuleAct->isEnabled());
-  EXPECT_TRUE(w.parts().setUndoAct->isEnabled());
-  EXPECT_TRUE(w.parts().showExifAct->isEnabled());
-  EXPECT_TRUE(w.parts().compareWindowAct->isEnabled());
-  EXPECT_NE(w.parts().m_pImagePreview->m_pCropButton->toolTip(), HDRMainWindow::notAvailableToolTip());
+  EXPECT_TRUE(winlookup::Action(w, "historyAct")->isEnabled());
+  EXPECT_TRUE(winlookup::Action(w, "aboutAct")->isEnabled());
+  EXPECT_TRUE(winlookup::Action(w, "rawDevelopmentAct")->isEnabled());
+  EXPECT_TRUE(winlookup::Action(w, "rawformatWindowAct")->isEnabled());
+  EXPECT_TRUE(winlookup::Action(w, "rawModuleAct")->isEnabled());
+  EXPECT_TRUE(winlookup::Action(w, "setUndoAct")->isEnabled());
+  EXPECT_TRUE(winlookup::Action(w, "showExifAct")->isEnabled());
+  EXPECT_TRUE(winlookup::Action(w, "compareWindowAct")->isEnabled());
+  EXPECT_NE(winlookup::Preview(w)->m_pCropButton->toolTip(), HDRMainWindow::notAvailableToolTip());
   ASSERT_NE(dock->m_pSRPanel, nullptr);
   EXPECT_NE(dock->m_pSRPanel->m_pSRCropButton->toolTip(), HDRMainWindow::notAvailableToolTip());
 }
@@ -220,9 +221,9 @@ TEST_F(MainWindowShipped, NoPreviewRunsDuringTheBenchmarkAndThePreviewsGoOnAfter
   ASSERT_TRUE(w.loadImage(photo(300, 200)));
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-  w.parts().postProcessingAct->trigger();
-  ASSERT_TRUE(w.parts().postProcessingAct->isChecked());
-  auto* dock = dynamic_cast<HDRPresetsDockWidget*>(w.parts().m_pPresetsDockWidget);
+  winlookup::Action(w, "postProcessingAct")->trigger();
+  ASSERT_TRUE(winlookup::Action(w, "postProcessingAct")->isChecked());
+  auto* dock = dynamic_cast<HDRPresetsDockWidget*>(winlookup::PresetsDock(w));
   ASSERT_NE(dock, nullptr);
   ASSERT_TRUE(dock->isVisible());
   auto rendered = [dock] {
@@ -233,7 +234,7 @@ TEST_F(MainWindowShipped, NoPreviewRunsDuringTheBenchmarkAndThePreviewsGoOnAfter
   ASSERT_TRUE(dock->isPreviewTimerActive());
   const auto before = rendered();
   ASSERT_LT(size_t(before), dock->m_pPresetGroupBoxes.size());
-  auto* bench = dynamic_cast<HDRBenchmarkWindow*>(w.parts().m_pBenchmarkWindow);
+  auto* bench = dynamic_cast<HDRBenchmarkWindow*>(winlookup::ToolWindow(w, "benchmark_window"));
   ASSERT_NE(bench, nullptr);
 
   int samples = 0;
@@ -251,7 +252,7 @@ TEST_F(MainWindowShipped, NoPreviewRunsDuringTheBenchmarkAndThePreviewsGoOnAfter
     EXPECT_GE(bench->stepFrames(0), 3.0f);
     bench->m_pExitButton->click();
   });
-  w.parts().benchmarkAct->trigger();
+  winlookup::Action(w, "benchmarkAct")->trigger();
   EXPECT_EQ(prompt.pending(), 0u);
   EXPECT_FALSE(bench->isVisible());
   EXPECT_EQ(bench->runTimer(), nullptr);
@@ -288,16 +289,18 @@ TEST_F(MainWindowShipped, TheWelcomeWindowComesWithTheFirstShowOnlyWhenItsSwitch
 TEST_F(MainWindowShipped, StartseiteShowsTheStartPageAgain) {
   HDRMainWindow& w = build();
   ASSERT_TRUE(w.loadImage(photo(64, 48)));
-  EXPECT_TRUE(w.parts().m_pInfoDockWidgetStart->isHidden());
-  ASSERT_TRUE(w.parts().m_pFileMenu->actions().contains(w.parts().newProjectAct));
-  EXPECT_EQ(w.parts().newProjectAct->text(), QStringLiteral("Startseite"));
-  w.parts().newProjectAct->trigger();
+  EXPECT_TRUE(winlookup::StartInfoDock(w)->isHidden());
+  ASSERT_TRUE(winlookup::Child<QMenu>(w, QStringLiteral("m_pFileMenu"))
+                  ->actions()
+                  .contains(winlookup::Action(w, "newProjectAct")));
+  EXPECT_EQ(winlookup::Action(w, "newProjectAct")->text(), QStringLiteral("Startseite"));
+  winlookup::Action(w, "newProjectAct")->trigger();
   EXPECT_EQ(w.series(), nullptr);
-  EXPECT_FALSE(w.parts().m_pInfoDockWidgetStart->isHidden());
+  EXPECT_FALSE(winlookup::StartInfoDock(w)->isHidden());
   const QString colour =
       QStringLiteral("#%1").arg(uint(MP_UI_GetThemeColor1()) & 0xFFFFFFu, 6, 16, QLatin1Char('0'));
-  EXPECT_TRUE(w.parts().m_pInfoDockWidgetStart->m_strInfoText.contains(colour));
-  EXPECT_TRUE(w.parts().m_pInfoDockWidgetStart->m_strInfoText.contains(QStringLiteral("vexobackpro.png")));
+  EXPECT_TRUE(winlookup::StartInfoDock(w)->m_strInfoText.contains(colour));
+  EXPECT_TRUE(winlookup::StartInfoDock(w)->m_strInfoText.contains(QStringLiteral("vexobackpro.png")));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "mw_fixture.h"
 #include "postprocessing/post_processing.h"
 #include "progress/progress.h"
+#include "window_lookup.h"
 
 namespace mwtest {
 namespace {
@@ -84,7 +85,7 @@ TEST_F(MainWindowTest, ConstructionLogsEveryTimedStepInOrder) {
   EXPECT_TRUE(log.indexOf(QRegularExpression(QStringLiteral("^Start at Current Time: .*"))) > statistic);
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iWindowsResetted")), 0);
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iProgramStarted")), 1);
-  EXPECT_TRUE(window->parts().m_pInfoDockWidgetStart->m_strInfoText.contains(QStringLiteral("vexobackpro.png")));
+  EXPECT_TRUE(winlookup::StartInfoDock(*window)->m_strInfoText.contains(QStringLiteral("vexobackpro.png")));
   // The window is both contexts' main window while it lives; the installed
   // contexts hold nothing of it afterwards.
   EXPECT_EQ(GUI::GuiServices().pMainWindow, window.get());
@@ -121,11 +122,11 @@ TEST_F(MainWindowTest, WindowIniWritesAndReadsBack) {
     return *window;
   };
   HDRMainWindow& w = buildWithDocks();
-  w.parts().showExifAct->setChecked(true);
-  w.parts().showHistogramAct->setChecked(true);
-  w.parts().compareWindowAct->setChecked(true);
-  w.parts().timelineWindowAct->setChecked(true);
-  w.parts().m_pImagePreview->m_pAdditionalButton->setChecked(true);
+  winlookup::Action(w, "showExifAct")->setChecked(true);
+  winlookup::Action(w, "showHistogramAct")->setChecked(true);
+  winlookup::Action(w, "compareWindowAct")->setChecked(true);
+  winlookup::Action(w, "timelineWindowAct")->setChecked(true);
+  winlookup::Preview(w)->m_pAdditionalButton->setChecked(true);
   w.saveOrRestoreWindowSettings(true);
   const QString ini = w.userFolderPath() + QStringLiteral("window.ini");
   {
@@ -138,15 +139,15 @@ TEST_F(MainWindowTest, WindowIniWritesAndReadsBack) {
   }
   window.reset();
   HDRMainWindow& again = buildWithDocks();
-  EXPECT_TRUE(again.parts().showExifAct->isChecked());
-  EXPECT_TRUE(again.parts().showHistogramAct->isChecked());
-  EXPECT_TRUE(again.parts().showHistogramMenuAct->isChecked());  // from the one stored value
-  EXPECT_TRUE(again.parts().compareWindowAct->isChecked());
-  EXPECT_TRUE(again.parts().timelineWindowAct->isChecked());
-  EXPECT_TRUE(again.parts().m_pImagePreview->m_pAdditionalButton->isChecked());
+  EXPECT_TRUE(winlookup::Action(again, "showExifAct")->isChecked());
+  EXPECT_TRUE(winlookup::Action(again, "showHistogramAct")->isChecked());
+  EXPECT_TRUE(winlookup::Action(again, "showHistogramMenuAct")->isChecked());  // from the one stored value
+  EXPECT_TRUE(winlookup::Action(again, "compareWindowAct")->isChecked());
+  EXPECT_TRUE(winlookup::Action(again, "timelineWindowAct")->isChecked());
+  EXPECT_TRUE(winlookup::Preview(again)->m_pAdditionalButton->isChecked());
   // No image: the information dock stays hidden, the start dock shows.
-  EXPECT_TRUE(again.parts().m_pInfoDockWidget->isHidden());
-  EXPECT_FALSE(again.parts().m_pInfoDockWidgetStart->isHidden());
+  EXPECT_TRUE(winlookup::InfoDock(again)->isHidden());
+  EXPECT_FALSE(winlookup::StartInfoDock(again)->isHidden());
 }
 
 TEST_F(MainWindowTest, CollapsibleStatesAndTheirEmptyKey) {
@@ -169,8 +170,8 @@ TEST_F(MainWindowTest, DefaultArrangementIsIdempotent) {
   w.restoreDefaultWindowState();
   EXPECT_EQ(w.saveState(), state);
   EXPECT_EQ(w.geometry(), geometry);
-  EXPECT_FALSE(w.parts().frameColorAct->isChecked());
-  EXPECT_FALSE(w.parts().infoAct->isChecked());
+  EXPECT_FALSE(winlookup::Action(w, "frameColorAct")->isChecked());
+  EXPECT_FALSE(winlookup::Action(w, "infoAct")->isChecked());
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iWindowsResetted")), 2);
 }
 
@@ -178,17 +179,17 @@ TEST_F(MainWindowTest, OpenedImageLandsInThePostProcessingStage) {
   HDRMainWindow& w = build();
   w.show();
   ASSERT_TRUE(w.loadImage(photo(64, 48)));
-  EXPECT_TRUE(w.parts().postProcessingAct->isChecked());
-  EXPECT_TRUE(w.parts().m_pPresetsDockWidget->isVisible());
-  EXPECT_TRUE(w.parts().m_pPostProcessingDockWidget->isVisible());
-  EXPECT_FALSE(w.parts().m_pExposureSeriesDock->isVisible());
+  EXPECT_TRUE(winlookup::Action(w, "postProcessingAct")->isChecked());
+  EXPECT_TRUE(winlookup::PresetsDock(w)->isVisible());
+  EXPECT_TRUE(winlookup::PostProcessingDock(w)->isVisible());
+  EXPECT_FALSE(winlookup::ExposureDock(w)->isVisible());
   EXPECT_NE(w.processing().currentChain(), nullptr);
-  EXPECT_EQ(w.parts().m_pImagePreview->m_iImageWidth, 64);
-  EXPECT_EQ(w.parts().m_pImagePreview->m_iImageHeight, 48);
-  EXPECT_TRUE(w.parts().m_pImagePreview->isVisible());
-  EXPECT_FALSE(w.parts().m_pHistogramDock->m_pHistogramLabel->pixmap().isNull());
-  EXPECT_TRUE(w.parts().saveResultImageAct->isEnabled());
-  EXPECT_TRUE(w.parts().saveProjectAsAct->isEnabled());
+  EXPECT_EQ(winlookup::Preview(w)->m_iImageWidth, 64);
+  EXPECT_EQ(winlookup::Preview(w)->m_iImageHeight, 48);
+  EXPECT_TRUE(winlookup::Preview(w)->isVisible());
+  EXPECT_FALSE(winlookup::HistogramDock(w)->m_pHistogramLabel->pixmap().isNull());
+  EXPECT_TRUE(winlookup::Action(w, "saveResultImageAct")->isEnabled());
+  EXPECT_TRUE(winlookup::Action(w, "saveProjectAsAct")->isEnabled());
   int pw = 0, ph = 0;
   EXPECT_NE(w.getPostProcessingImageData(&pw, &ph), nullptr);
   EXPECT_EQ(pw, 64);
@@ -221,14 +222,13 @@ TEST_F(MainWindowTest, DockGroupModes) {
   for (const SCase c : {SCase{0, false, false, false}, SCase{1, true, false, false}, SCase{2, true, false, false},
                         SCase{3, false, true, true}, SCase{4, false, true, true}}) {
     w.updateDockWidgets(c.mode);
-    EXPECT_EQ(w.parts().m_pExposureSeriesDock->isVisible(), c.exposure) << c.mode;
-    EXPECT_EQ(w.parts().m_pHDROperatorDock->isVisible(), c.exposure) << c.mode;
-    EXPECT_EQ(w.parts().m_pPresetsDockWidget->isVisible(), c.presets) << c.mode;
-    EXPECT_EQ(w.parts().m_pPostProcessingDockWidget->isVisible(), c.presets) << c.mode;
-    EXPECT_EQ(w.parts().postProcessingAct->isChecked(), c.checked) << c.mode;
-    EXPECT_EQ(w.parts().m_pPresetsDockWidget->windowTitle().startsWith(QStringLiteral(">> ")), c.mode == 3)
-        << c.mode;
-    EXPECT_EQ(w.parts().m_pPostProcessingDockWidget->windowTitle().startsWith(QStringLiteral(">> ")), c.mode == 4)
+    EXPECT_EQ(winlookup::ExposureDock(w)->isVisible(), c.exposure) << c.mode;
+    EXPECT_EQ(winlookup::OperatorDock(w)->isVisible(), c.exposure) << c.mode;
+    EXPECT_EQ(winlookup::PresetsDock(w)->isVisible(), c.presets) << c.mode;
+    EXPECT_EQ(winlookup::PostProcessingDock(w)->isVisible(), c.presets) << c.mode;
+    EXPECT_EQ(winlookup::Action(w, "postProcessingAct")->isChecked(), c.checked) << c.mode;
+    EXPECT_EQ(winlookup::PresetsDock(w)->windowTitle().startsWith(QStringLiteral(">> ")), c.mode == 3) << c.mode;
+    EXPECT_EQ(winlookup::PostProcessingDock(w)->windowTitle().startsWith(QStringLiteral(">> ")), c.mode == 4)
         << c.mode;
   }
 }
@@ -237,10 +237,10 @@ TEST_F(MainWindowTest, ThePostProcessingActionCannotBeUnchecked) {
   HDRMainWindow& w = build();
   w.show();
   ASSERT_TRUE(w.loadImage(photo()));
-  ASSERT_TRUE(w.parts().postProcessingAct->isChecked());
-  w.parts().postProcessingAct->trigger();  // a click unchecks it
-  EXPECT_TRUE(w.parts().postProcessingAct->isChecked());
-  EXPECT_TRUE(w.parts().m_pPresetsDockWidget->isVisible());
+  ASSERT_TRUE(winlookup::Action(w, "postProcessingAct")->isChecked());
+  winlookup::Action(w, "postProcessingAct")->trigger();  // a click unchecks it
+  EXPECT_TRUE(winlookup::Action(w, "postProcessingAct")->isChecked());
+  EXPECT_TRUE(winlookup::PresetsDock(w)->isVisible());
 }
 
 // A slider moved while the chain runs: the pipeline refuses the nested run,
@@ -288,7 +288,7 @@ TEST_F(MainWindowTest, RealTimeOffOnlyMarksTheChangeAndRefreshRendersOnce) {
   w.processing().currentChain()->m_bChanged = true;
   w.updateCurrentPostProcessing();
   EXPECT_EQ(kids->progress->iOpened, opened);
-  EXPECT_TRUE(w.parts().saveProjectAct->isEnabled());
+  EXPECT_TRUE(winlookup::Action(w, "saveProjectAct")->isEnabled());
   w.refreshClicked();
   EXPECT_EQ(kids->progress->iOpened, opened + 1);
   EXPECT_FALSE(w.runtimeSettings().m_bRealTimeMode);
@@ -304,7 +304,7 @@ TEST_F(MainWindowTest, WindowTitleCases) {
   ASSERT_TRUE(w.loadImage(path));
   EXPECT_EQ(w.windowTitle(), base + QStringLiteral(" - ") + path);
   w.project().setProjectPath(QStringLiteral("/p/a.vexoProject"));
-  w.parts().saveProjectAct->setEnabled(true);
+  winlookup::Action(w, "saveProjectAct")->setEnabled(true);
   w.updateWindowTitle();
   EXPECT_EQ(w.windowTitle(), base + QStringLiteral(" - */p/a.vexoProject"));
   w.setPluginType(QStringLiteral("FILTER"));
@@ -358,8 +358,8 @@ TEST_F(MainWindowTest, ResetWritesItsTimedLinesInOrder) {
   EXPECT_EQ(steps, expected);
   EXPECT_EQ(log.front(), QStringLiteral("--------------------------------------------------"));
   EXPECT_EQ(w.series(), nullptr);
-  EXPECT_FALSE(w.parts().saveProjectAsAct->isEnabled());
-  EXPECT_FALSE(w.parts().infoAct->isEnabled());
+  EXPECT_FALSE(winlookup::Action(w, "saveProjectAsAct")->isEnabled());
+  EXPECT_FALSE(winlookup::Action(w, "infoAct")->isEnabled());
   // Without a series only the windows close.
   log.clear();
   ASSERT_TRUE(w.resetProject());
@@ -369,7 +369,7 @@ TEST_F(MainWindowTest, ResetWritesItsTimedLinesInOrder) {
 TEST_F(MainWindowTest, ResetRefusedWhenTheUserKeepsTheWork) {
   HDRMainWindow& w = build();
   ASSERT_TRUE(w.loadImage(photo()));
-  w.parts().saveProjectAct->setEnabled(true);
+  winlookup::Action(w, "saveProjectAct")->setEnabled(true);
   MP_UI_SetSaveProjectQuery(1);
   prompt.queueNo();
   EXPECT_FALSE(w.newProject());
@@ -385,12 +385,12 @@ TEST_F(MainWindowTest, ShortcutsComeOnlyFromTheirCategories) {
     table.setValue(QStringLiteral("Other/zoomIn"), QStringLiteral("QKeySequence::ZoomIn"));
   }
   HDRMainWindow& w = build();
-  EXPECT_EQ(w.parts().loadImageAct->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
-  EXPECT_EQ(w.parts().exitAct->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
-  EXPECT_TRUE(w.parts().saveResultImageAct->shortcut().isEmpty());
-  ASSERT_NE(w.parts().m_pZoomShortcuts[0], nullptr);
-  EXPECT_EQ(w.parts().m_pZoomShortcuts[0]->key(), QKeySequence(QKeySequence::ZoomIn));
-  EXPECT_EQ(w.parts().m_pZoomShortcuts[1], nullptr);
+  EXPECT_EQ(winlookup::Action(w, "loadImageAct")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+  EXPECT_EQ(winlookup::Action(w, "exitAct")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+  EXPECT_TRUE(winlookup::Action(w, "saveResultImageAct")->shortcut().isEmpty());
+  ASSERT_NE(winlookup::ZoomShortcuts(w)[0], nullptr);
+  EXPECT_EQ(winlookup::ZoomShortcuts(w)[0]->key(), QKeySequence(QKeySequence::ZoomIn));
+  EXPECT_EQ(winlookup::ZoomShortcuts(w)[1], nullptr);
 }
 
 TEST_F(MainWindowTest, AnEmptyShortcutFileGivesNoShortcuts) {
@@ -399,7 +399,7 @@ TEST_F(MainWindowTest, AnEmptyShortcutFileGivesNoShortcuts) {
   ASSERT_GT(w.findChildren<QAction*>().size(), 20);
   for (QAction* a : w.findChildren<QAction*>())
     EXPECT_TRUE(a->shortcut().isEmpty()) << a->objectName().toStdString();
-  for (QShortcut* s : w.parts().m_pZoomShortcuts) EXPECT_EQ(s, nullptr);
+  for (QShortcut* s : winlookup::ZoomShortcuts(w)) EXPECT_EQ(s, nullptr);
 }
 
 void Drop(HDRMainWindow& w, const QList<QUrl>& urls) { w.dropUrls(urls); }
@@ -420,7 +420,7 @@ TEST_F(MainWindowTest, DropTable) {
   // A folder opens the browse window from a short timer.
   prompt.queueWindow([](QDialog&) {}, QDialog::Rejected);
   Drop(w, {QUrl::fromLocalFile(workPath(QStringLiteral("settings")))});
-  EXPECT_EQ(w.parts().m_pBatchWindow->m_strSourcePath, workPath(QStringLiteral("settings")));
+  EXPECT_EQ(winlookup::BatchWindow(w)->m_strSourcePath, workPath(QStringLiteral("settings")));
   QTest::qWait(50);
   EXPECT_EQ(prompt.pending(), 0u);
 
@@ -463,7 +463,7 @@ TEST_F(MainWindowTest, StartArgumentsAreLoadedAndTheEmergencyProjectIsOffered) {
   HDRMainWindow& w = build();
   EXPECT_EQ(kids->projects->opened, QStringList{recover});
   EXPECT_FALSE(QFile::exists(recover));
-  EXPECT_TRUE(w.parts().saveProjectAct->isEnabled());
+  EXPECT_TRUE(winlookup::Action(w, "saveProjectAct")->isEnabled());
   EXPECT_TRUE(w.projectPath().isEmpty());
 }
 
@@ -474,7 +474,7 @@ TEST_F(MainWindowTest, CloseRefusals) {
   EXPECT_FALSE(w.close());
   MP_UI_SetCalculationRunning(0);
 
-  w.parts().saveProjectAct->setEnabled(true);
+  winlookup::Action(w, "saveProjectAct")->setEnabled(true);
   MP_UI_SetSaveProjectQuery(1);
   prompt.queueNo();
   EXPECT_FALSE(w.close());
@@ -503,27 +503,27 @@ TEST_F(MainWindowTest, HistogramActionsFollowEachOther) {
   HDRMainWindow& w = build();
   w.show();
   ASSERT_TRUE(w.loadImage(photo()));
-  w.parts().showHistogramMenuAct->trigger();
-  EXPECT_TRUE(w.parts().showHistogramAct->isChecked());
-  EXPECT_TRUE(w.parts().m_pHistogramDock->isVisible());
-  w.parts().m_pHistogramDock->close();
-  EXPECT_FALSE(w.parts().showHistogramAct->isChecked());
-  EXPECT_FALSE(w.parts().showHistogramMenuAct->isChecked());
+  winlookup::Action(w, "showHistogramMenuAct")->trigger();
+  EXPECT_TRUE(winlookup::Action(w, "showHistogramAct")->isChecked());
+  EXPECT_TRUE(winlookup::HistogramDock(w)->isVisible());
+  winlookup::HistogramDock(w)->close();
+  EXPECT_FALSE(winlookup::Action(w, "showHistogramAct")->isChecked());
+  EXPECT_FALSE(winlookup::Action(w, "showHistogramMenuAct")->isChecked());
 }
 
 TEST_F(MainWindowTest, HideInterfaceModeAndEscape) {
   HDRMainWindow& w = build();
   w.show();
   ASSERT_TRUE(w.loadImage(photo()));
-  w.parts().showFullscreenAct->trigger();
-  EXPECT_FALSE(w.parts().m_pPresetsDockWidget->isVisible());
-  EXPECT_FALSE(w.parts().postProcessingAct->isEnabled());
+  winlookup::Action(w, "showFullscreenAct")->trigger();
+  EXPECT_FALSE(winlookup::PresetsDock(w)->isVisible());
+  EXPECT_FALSE(winlookup::Action(w, "postProcessingAct")->isEnabled());
   QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-  QApplication::sendEvent(w.parts().m_pImagePreview, &esc);
-  EXPECT_FALSE(w.parts().showFullscreenAct->isChecked());
-  EXPECT_TRUE(w.parts().m_pPresetsDockWidget->isVisible());
-  EXPECT_TRUE(w.parts().postProcessingAct->isEnabled());
-  EXPECT_FLOAT_EQ(w.parts().m_pImagePreview->zoomFactor(), 1.0f);
+  QApplication::sendEvent(winlookup::Preview(w), &esc);
+  EXPECT_FALSE(winlookup::Action(w, "showFullscreenAct")->isChecked());
+  EXPECT_TRUE(winlookup::PresetsDock(w)->isVisible());
+  EXPECT_TRUE(winlookup::Action(w, "postProcessingAct")->isEnabled());
+  EXPECT_FLOAT_EQ(winlookup::Preview(w)->zoomFactor(), 1.0f);
 }
 
 TEST_F(MainWindowTest, FilterModeMessagesAndUnknownKinds) {
@@ -549,7 +549,7 @@ TEST_F(MainWindowTest, ImageAccessorsFollowStageAndPreviewMode) {
   EXPECT_NE(w.getMasterImageData(&ww, &hh), nullptr);
   EXPECT_EQ(ww, 64);
   w.editExposureLatitude();
-  EXPECT_TRUE(w.parts().m_pExposureSeriesDock->isVisible());
+  EXPECT_TRUE(winlookup::ExposureDock(w)->isVisible());
   EXPECT_EQ(w.getCurrentImageData(&ww, &hh), w.series()->rgb48());
   EXPECT_EQ(w.getPostProcessingImageData(&ww, &hh), nullptr);
   QPixmap kept(3, 3);
@@ -656,9 +656,10 @@ TEST_F(MainWindowTest, HomepageEntryIsOffWithoutAHomepage) {
   {
     HDRMainWindow& w = build();
     EXPECT_TRUE(w.getHomepageUrl().isEmpty());
-    EXPECT_EQ(w.parts().homepageAct->text(), QStringLiteral("Homepage"));
-    EXPECT_FALSE(w.parts().homepageAct->isEnabled());
-    EXPECT_TRUE(w.parts().homepageAct->toolTip().contains(QStringLiteral("keine Homepage eingestellt")));
+    EXPECT_EQ(winlookup::Action(w, "homepageAct")->text(), QStringLiteral("Homepage"));
+    EXPECT_FALSE(winlookup::Action(w, "homepageAct")->isEnabled());
+    EXPECT_TRUE(
+        winlookup::Action(w, "homepageAct")->toolTip().contains(QStringLiteral("keine Homepage eingestellt")));
     EXPECT_FALSE(w.startPage().welcomeText().contains(QStringLiteral("CODE_HOMEPAGEURL"), Qt::CaseInsensitive));
     EXPECT_FALSE(w.startPage().welcomeText().contains(QStringLiteral("href=\"\"")));
     w.hollertLogo();  // no news, no homepage: nothing to open, no box
@@ -680,7 +681,7 @@ TEST_F(MainWindowTest, HomepageEntryIsOffWithoutAHomepage) {
     window.reset();
     HDRMainWindow& w = build();
     EXPECT_EQ(w.getHomepageUrl(), QLatin1String(c.kept)) << c.value;
-    EXPECT_EQ(w.parts().homepageAct->isEnabled(), *c.kept != 0) << c.value;
+    EXPECT_EQ(winlookup::Action(w, "homepageAct")->isEnabled(), *c.kept != 0) << c.value;
   }
 }
 
@@ -694,8 +695,8 @@ TEST_F(MainWindowTest, ExposureViewsToggleBackToTheHDRImage) {
   HDRMainWindow& w = build();
   w.show();
   w.updateExposureDisplay(false, true, false);  // nothing loaded: the image actions are off
-  EXPECT_FALSE(w.parts().saveResultImageAct->isEnabled());
-  EXPECT_FALSE(w.parts().postProcessingAct->isEnabled());
+  EXPECT_FALSE(winlookup::Action(w, "saveResultImageAct")->isEnabled());
+  EXPECT_FALSE(winlookup::Action(w, "postProcessingAct")->isEnabled());
   ASSERT_TRUE(w.loadImage(photo()));
   w.editExposureLatitude();
   CExposure* e = w.series()->exposure(0);
@@ -706,8 +707,8 @@ TEST_F(MainWindowTest, ExposureViewsToggleBackToTheHDRImage) {
   EXPECT_FALSE(w.processing().selectedExposureColour());
   w.displayExposureWeightmap(e);  // the same view again: back to the HDR image
   EXPECT_EQ(w.processing().selectedExposure(), nullptr);
-  EXPECT_TRUE(w.parts().m_pExposureSeriesDock->isVisible());
-  EXPECT_FALSE(w.parts().postProcessingAct->isChecked());
+  EXPECT_TRUE(winlookup::ExposureDock(w)->isVisible());
+  EXPECT_FALSE(winlookup::Action(w, "postProcessingAct")->isChecked());
 }
 
 }  // namespace

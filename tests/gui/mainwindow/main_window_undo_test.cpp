@@ -21,6 +21,7 @@
 #include "postprocessing/pp_dock.h"
 #include "project/project_file.h"
 #include "windows/rawmodule/raw_labels.h"
+#include "window_lookup.h"
 
 using namespace mwtest;
 
@@ -67,7 +68,7 @@ TEST_F(MainWindowUndo, ALevelHoldsItsProjectPicturesAndTime) {
   w.setUndo();
   EXPECT_EQ(w.undo().undoLevel(), 0);
   EXPECT_EQ(w.changeCounter(), 2);
-  EXPECT_TRUE(w.parts().getUndoAct->isEnabled());
+  EXPECT_TRUE(winlookup::Action(w, "getUndoAct")->isEnabled());
   EXPECT_EQ(w.projectPath(), workPath(QStringLiteral("mine.vexoProject")));  // a level never becomes the project
   const QString folder = w.undoFolder(0);
   EXPECT_TRUE(QFileInfo(folder + QStringLiteral("undo.vexoProject")).isFile());
@@ -88,7 +89,7 @@ TEST_F(MainWindowUndo, ALevelHoldsItsProjectPicturesAndTime) {
   EXPECT_EQ(box.pixel(0, 0) & 0xFFFFFF, c & 0xFFFFFF);
   const QImage photoImage(workPath(QStringLiteral("photo.png")));
   EXPECT_NEAR(qRed(box.pixel(288 + 63, 216)), qRed(photoImage.pixel(63, 0)), 2);
-  EXPECT_EQ(w.parts().m_pTimelineDock->m_iLastIndex, 0);
+  EXPECT_EQ(winlookup::TimelineDock(w)->m_iLastIndex, 0);
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iUndoSaved")), 1);
 }
 
@@ -112,7 +113,7 @@ TEST_F(MainWindowUndo, GetUndoRestoresAndDropsTheNewestLevel) {
 // automatic undo for RAW on, a level is saved first and kept on cancelling.
 TEST_F(MainWindowUndo, TheDocksRawButtonOpensTheRawWindowOnASeriesAfterTheAutomaticLevel) {
   HDRMainWindow& w = buildUndo();
-  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.parts().m_pPostProcessingDockWidget);
+  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w));
   ASSERT_NE(dock, nullptr);
   auto* button = dock->findChild<QPushButton*>(QStringLiteral("pp_raw_open"));
   ASSERT_NE(button, nullptr);
@@ -149,7 +150,7 @@ TEST_F(MainWindowUndo, TheDocksRawButtonOpensTheRawWindowOnASeriesAfterTheAutoma
 TEST_F(MainWindowUndo, RestoringALevelInFilterModeKeepsTheHandBackButtons) {
   HDRMainWindow& w = buildUndo();
   ASSERT_TRUE(w.loadImage(photo(64, 48)));
-  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.parts().m_pPostProcessingDockWidget);
+  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w));
   ASSERT_NE(dock, nullptr);
   w.setPluginType(QStringLiteral("FILTER"));
   w.setImportApplication(QStringLiteral("Photoshop"), w.pluginType());
@@ -181,10 +182,10 @@ TEST_F(MainWindowUndo, AProjectWithStoredLevelsBringsThemBack) {
   w.openProject(project);
   ASSERT_NE(w.series(), nullptr);
   EXPECT_EQ(w.undo().undoLevel(), 1);
-  EXPECT_TRUE(w.parts().getUndoAct->isEnabled());
+  EXPECT_TRUE(winlookup::Action(w, "getUndoAct")->isEnabled());
   for (int i = 0; i < 2; ++i)
     EXPECT_TRUE(QFileInfo(w.undoFolder(i) + QStringLiteral("undo.vexoProject")).isFile()) << i;
-  auto* timeline = dynamic_cast<HDRTimelineDockWidget*>(w.parts().m_pTimelineDock);
+  auto* timeline = dynamic_cast<HDRTimelineDockWidget*>(winlookup::TimelineDock(w));
   ASSERT_NE(timeline, nullptr);
   EXPECT_EQ(timeline->m_vecGroupBoxes.size(), 2);
   EXPECT_EQ(timeline->m_iLastIndex, 1);
@@ -201,11 +202,11 @@ TEST_F(MainWindowUndo, AResetKeepsTheFoldersAndStartsAtLevelZero) {
   w.setUndo();
   ASSERT_TRUE(w.loadImage(photo(32, 16, QStringLiteral("other.png"))));
   EXPECT_EQ(w.undo().undoLevel(), -1);
-  EXPECT_FALSE(w.parts().getUndoAct->isEnabled());
+  EXPECT_FALSE(winlookup::Action(w, "getUndoAct")->isEnabled());
   EXPECT_TRUE(QFileInfo::exists(w.undoFolder(1)));
   w.setUndo();  // overwrites level 0
   EXPECT_EQ(w.undo().undoLevel(), 0);
-  EXPECT_EQ(w.parts().m_pTimelineDock->m_iLastIndex, 0);
+  EXPECT_EQ(winlookup::TimelineDock(w)->m_iLastIndex, 0);
 }
 
 TEST_F(MainWindowUndo, TheLimitKeepsTheNewestLevels) {
@@ -219,7 +220,7 @@ TEST_F(MainWindowUndo, TheLimitKeepsTheNewestLevels) {
   marker.close();
   w.setUndo();  // level 5, then level 0 goes and the others move down
   EXPECT_EQ(w.undo().undoLevel(), 4);
-  EXPECT_EQ(w.parts().m_pTimelineDock->m_iLastIndex, 4);
+  EXPECT_EQ(winlookup::TimelineDock(w)->m_iLastIndex, 4);
   EXPECT_TRUE(QFileInfo::exists(w.undoFolder(0) + QStringLiteral("marker")));
   EXPECT_FALSE(QFileInfo::exists(w.undoFolder(5)));
 }

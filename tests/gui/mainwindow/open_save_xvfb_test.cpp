@@ -38,6 +38,7 @@
 #include "superresolution/sr_images.h"
 #include "superresolution/sr_memory.h"
 #include "superresolution/sr_render.h"
+#include "window_lookup.h"
 
 namespace mwtest {
 namespace {
@@ -153,10 +154,10 @@ TEST_F(MainWindowTest, XvfbOpenAPhotoApplyAPresetSaveTheEnlargementAndReopenTheP
   ASSERT_NE(w.series(), nullptr);
   ASSERT_EQ(w.series()->width(), 240);
   EXPECT_EQ(w.series()->master()->FileName, QStringLiteral("holiday.jpg"));
-  w.parts().postProcessingAct->trigger();
+  winlookup::Action(w, "postProcessingAct")->trigger();
 
   // A click on the monochrome tile.
-  auto* dock = dynamic_cast<HDRPresetsDockWidget*>(w.parts().m_pPresetsDockWidget);
+  auto* dock = dynamic_cast<HDRPresetsDockWidget*>(winlookup::PresetsDock(w));
   ASSERT_NE(dock, nullptr);
   HDRPresetGroupBox* mono = ClickPresetTile(dock, QStringLiteral("monochrome"));
   ASSERT_NE(mono, nullptr);
@@ -171,7 +172,7 @@ TEST_F(MainWindowTest, XvfbOpenAPhotoApplyAPresetSaveTheEnlargementAndReopenTheP
   CUser user;
   user.expect("compare window", CUser::accept());
   user.expect("save dialog", CUser::typeFileName(tiff));
-  w.parts().saveResultImageAct->trigger();
+  winlookup::Action(w, "saveResultImageAct")->trigger();
   EXPECT_TRUE(user.done());
   EXPECT_TRUE(user.unexpected.isEmpty()) << user.unexpected.join(", ").toStdString();
   ASSERT_TRUE(QFileInfo(tiff).isFile());
@@ -190,8 +191,8 @@ TEST_F(MainWindowTest, XvfbOpenAPhotoApplyAPresetSaveTheEnlargementAndReopenTheP
   ASSERT_NE(expected, nullptr);
   // The panel's factor, also named in the compare window's title.
   const int percent = int(args.zoom * 100.0f + 0.5f);
-  EXPECT_TRUE(w.parts().m_pSRCompareWindow->windowTitle().contains(QStringLiteral(": %1%").arg(percent)))
-      << w.parts().m_pSRCompareWindow->windowTitle().toStdString();
+  EXPECT_TRUE(winlookup::SRCompareWindow(w)->windowTitle().contains(QStringLiteral(": %1%").arg(percent)))
+      << winlookup::SRCompareWindow(w)->windowTitle().toStdString();
   EXPECT_EQ(int(ew), int(float(pw) * args.zoom + 0.5f));
   EXPECT_EQ(int(eh), int(float(ph) * args.zoom + 0.5f));
   FIBITMAP* written = FreeImage_Load(FIF_TIFF, QFile::encodeName(tiff).constData(), 0);
@@ -214,11 +215,11 @@ TEST_F(MainWindowTest, XvfbOpenAPhotoApplyAPresetSaveTheEnlargementAndReopenTheP
   // Saving the project under a typed name.
   const QString project = workPath(QStringLiteral("holiday.vexoProject"));
   user.expect("project dialog", CUser::typeFileName(project));
-  w.parts().saveProjectAsAct->trigger();
+  winlookup::Action(w, "saveProjectAsAct")->trigger();
   EXPECT_TRUE(user.done());
   ASSERT_TRUE(QFileInfo(project).isFile());
   EXPECT_EQ(w.projectPath(), project);
-  EXPECT_FALSE(w.parts().saveProjectAct->isEnabled());
+  EXPECT_FALSE(winlookup::Action(w, "saveProjectAct")->isEnabled());
   const QString preset =
       w.processing().currentChain() ? w.processing().currentChain()->m_strDisplayName : QString();
   ASSERT_TRUE(w.close());
@@ -234,8 +235,8 @@ TEST_F(MainWindowTest, XvfbOpenAPhotoApplyAPresetSaveTheEnlargementAndReopenTheP
   ASSERT_NE(r.series(), nullptr);
   EXPECT_EQ(r.projectPath(), project);
   EXPECT_EQ(r.series()->master()->FileName, QStringLiteral("holiday.jpg"));
-  EXPECT_TRUE(r.parts().postProcessingAct->isChecked());
-  EXPECT_TRUE(r.parts().m_pPresetsDockWidget->isVisible());
+  EXPECT_TRUE(winlookup::Action(r, "postProcessingAct")->isChecked());
+  EXPECT_TRUE(winlookup::PresetsDock(r)->isVisible());
   ASSERT_NE(r.processing().currentChain(), nullptr);
   EXPECT_EQ(r.processing().currentChain()->m_strDisplayName, preset);
   int rw = 0, rh = 0;

@@ -15,6 +15,7 @@
 #include "postprocessing/pp_definitions.h"
 #include "postprocessing/pp_dock.h"
 #include "postprocessing/pp_list_widgets.h"
+#include "window_lookup.h"
 
 namespace mwtest {
 namespace {
@@ -35,8 +36,8 @@ TEST_F(MainWindowTest, XvfbDockAddsAnOperatorAndASliderChangesThePreview) {
   HDRMainWindow& w = build({photo(300, 200)});
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-  w.parts().postProcessingAct->trigger();
-  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.parts().m_pPostProcessingDockWidget);
+  winlookup::Action(w, "postProcessingAct")->trigger();
+  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w));
   ASSERT_NE(dock, nullptr);
   ASSERT_TRUE(QTest::qWaitFor([&] { return dock->isVisible(); }, 5000));
   ASSERT_NE(w.processing().currentChain(), nullptr);
@@ -49,7 +50,7 @@ TEST_F(MainWindowTest, XvfbDockAddsAnOperatorAndASliderChangesThePreview) {
     if (QPushButton* b = dock->toolbarButton(name); b && b->isVisible() && !b->isChecked())
       QTest::mouseClick(b, Qt::LeftButton);
   QTest::qWait(300);
-  _QPreviewLabel* label = w.parts().m_pImagePreview->m_pPreviewLabel;
+  _QPreviewLabel* label = winlookup::Preview(w)->m_pPreviewLabel;
   const QImage start = Grab(label);
   ASSERT_FALSE(start.isNull());
 

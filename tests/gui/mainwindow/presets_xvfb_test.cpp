@@ -15,6 +15,7 @@
 #include "preset_tile_click.h"
 #include "mw_fixture.h"
 #include "postprocessing/post_processing.h"
+#include "window_lookup.h"
 
 namespace mwtest {
 namespace {
@@ -36,12 +37,12 @@ TEST_F(MainWindowTest, XvfbPresetsDockShowsTilesAndAClickChangesThePreview) {
   kids = children.get();
   window = std::make_unique<HDRMainWindow>(0, QStringList{path}, QStringLiteral("test"), std::move(children));
   HDRMainWindow& w = *window;
-  auto* dock = dynamic_cast<HDRPresetsDockWidget*>(w.parts().m_pPresetsDockWidget);
+  auto* dock = dynamic_cast<HDRPresetsDockWidget*>(winlookup::PresetsDock(w));
   ASSERT_NE(dock, nullptr);
   ASSERT_EQ(dock->m_pPresetGroupBoxes.size(), shipped.entryList({QStringLiteral("vexopp_v3_*.ini")}).size());
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-  w.parts().postProcessingAct->trigger();
+  winlookup::Action(w, "postProcessingAct")->trigger();
   ASSERT_TRUE(dock->isVisible());
   // The timer renders every tile, two per firing.
   ASSERT_TRUE(QTest::qWaitFor(
@@ -50,12 +51,12 @@ TEST_F(MainWindowTest, XvfbPresetsDockShowsTilesAndAClickChangesThePreview) {
                            [](HDRPresetGroupBox* t) { return !t->m_pLabel->pixmap().isNull(); });
       },
       20000));
-  const QImage before = w.parts().m_pImagePreview->m_pPreviewLabel->pixmap().toImage();
+  const QImage before = winlookup::Preview(w)->m_pPreviewLabel->pixmap().toImage();
   HDRPresetGroupBox* mono = ClickPresetTile(dock, QStringLiteral("monochrome"));
   ASSERT_NE(mono, nullptr);
   EXPECT_TRUE(mono->isSelected());
   EXPECT_EQ(w.processing().currentChain(), mono->m_pPostProcessing);
-  const QImage after = w.parts().m_pImagePreview->m_pPreviewLabel->pixmap().toImage();
+  const QImage after = winlookup::Preview(w)->m_pPreviewLabel->pixmap().toImage();
   ASSERT_FALSE(after.isNull());
   EXPECT_NE(after, before);
   // The applied preset is monochrome: the preview is grey.

@@ -38,46 +38,51 @@ class ProcessingControllerTest : public MainWindowTest {
   void SetUp() override {
     MainWindowTest::SetUp();
     QWidget* w = &shell.widget;
-    SWindowParts& p = shell.parts;
-    p.m_pExposureSeriesDock =
+    SProcessingViews& v = views;
+    v.exposureDock =
         new HDRExposureDockWidget(QStringLiteral("Belichtungsreihe"), w, [this] { return shell.series.get(); });
-    p.m_pHDROperatorDock = new IHDROperatorDock(QStringLiteral("HDR"), w);
-    p.m_pExifDock = new IExifDock(QStringLiteral("Exif"), w);
-    p.m_pHistogramDock = new HDRHistogramDockWidget(QStringLiteral("Histogramm"), w);
-    p.m_pPresetsDockWidget = new IPresetsDock(QStringLiteral("Voreinstellungen"), w);
-    p.m_pPostProcessingDockWidget = new IPostProcessingDockWidget(QStringLiteral("Expertenmodus"), w);
-    p.m_pInfoDockWidget = new HDRInfoDockWidget(QStringLiteral("Info"), w);
-    p.m_pInfoDockWidgetStart = new HDRInfoDockWidget(QStringLiteral("Start"), w);
-    p.m_pCompareDock = new ICompareDock(w);
-    p.m_pTimelineDock = new ITimelineDock(QStringLiteral("Zeitleiste"), w);
-    p.m_pOptionsWindow = new IOptionsWindow(w);
-    p.m_pRAWDevelopmentWindow = new IRawDevelopmentWindow(w);
-    p.m_pCropWindow = new ICropWindow(w);
-    p.toolBarImage = new QToolBar(w);
-    p.m_pImagePreview = new HDRImagePreview(w, &owner, p.toolBarImage, nullptr);
-    for (QAction** a : {&p.rawModuleAct,
-                        &p.saveResultImageAct,
-                        &p.printResultImageAct,
-                        &p.clipboardResultImageAct,
-                        &p.sendResultImageToLumoraAct,
-                        &p.sendResultImageToAct,
-                        &p.postProcessingAct,
-                        &p.editExposureLatitudeAct,
-                        &p.showExifAct,
-                        &p.showHistogramAct,
-                        &p.showHistogramMenuAct,
-                        &p.showFullscreenAct,
-                        &p.saveProjectAct,
-                        &p.saveProjectAsAct,
-                        &p.setUndoAct,
-                        &p.getUndoAct,
-                        &p.timelineWindowAct,
-                        &p.frameColorAct,
-                        &p.infoAct,
-                        &p.compareWindowAct}) {
+    v.operatorDock = new IHDROperatorDock(QStringLiteral("HDR"), w);
+    v.exifDock = new IExifDock(QStringLiteral("Exif"), w);
+    v.histogramDock = new HDRHistogramDockWidget(QStringLiteral("Histogramm"), w);
+    v.presetsDock = new IPresetsDock(QStringLiteral("Voreinstellungen"), w);
+    v.postProcessingDock = new IPostProcessingDockWidget(QStringLiteral("Expertenmodus"), w);
+    v.infoDock = new HDRInfoDockWidget(QStringLiteral("Info"), w);
+    v.startInfoDock = new HDRInfoDockWidget(QStringLiteral("Start"), w);
+    v.compareDock = new ICompareDock(w);
+    v.timelineDock = new ITimelineDock(QStringLiteral("Zeitleiste"), w);
+    v.options = new IOptionsWindow(w);
+    v.rawDevelopment = new IRawDevelopmentWindow(w);
+    v.cropWindow = new ICropWindow(w);
+    v.imageToolBar = new QToolBar(w);
+    v.preview = new HDRImagePreview(w, &owner, v.imageToolBar, nullptr);
+    v.controlledWindows = {v.options};
+    v.modules = {v.cropWindow};
+    SProcessingActions& p = actions;
+    for (QAction** a : {&p.rawModule,
+                        &p.saveResultImage,
+                        &p.printResultImage,
+                        &p.clipboardResultImage,
+                        &p.sendResultImageToLumora,
+                        &p.sendResultImageTo,
+                        &p.postProcessing,
+                        &p.editExposureLatitude,
+                        &p.showExif,
+                        &p.showHistogram,
+                        &p.showHistogramMenu,
+                        &p.showFullscreen,
+                        &p.saveProject,
+                        &p.saveProjectAs,
+                        &p.setUndo,
+                        &p.getUndo,
+                        &p.timelineWindow,
+                        &p.frameColor,
+                        &p.info,
+                        &p.compareWindow}) {
       *a = new QAction(w);
       (*a)->setCheckable(true);
     }
+    controller =
+        std::make_unique<CProcessingController>(shell, shell, views, actions, m_app.services, m_gui.services);
     shell.series.reset();
   }
   void TearDown() override {
@@ -110,8 +115,9 @@ class ProcessingControllerTest : public MainWindowTest {
 
   NoOwner owner;
   FakeShell shell;
-  std::unique_ptr<CProcessingController> controller =
-      std::make_unique<CProcessingController>(shell, m_app.services, m_gui.services);
+  SProcessingViews views;
+  SProcessingActions actions;
+  std::unique_ptr<CProcessingController> controller;
 };
 
 TEST_F(ProcessingControllerTest, SeriesActionsRecalculateAndSetTheActiveExposures) {
@@ -145,7 +151,7 @@ TEST_F(ProcessingControllerTest, SeriesActionsRecalculateAndSetTheActiveExposure
     c.act(*controller);
     EXPECT_EQ(activeFlags(), c.active);
     // The series stage stays on display with its actions enabled.
-    EXPECT_TRUE(shell.parts.saveResultImageAct->isEnabled());
+    EXPECT_TRUE(actions.saveResultImage->isEnabled());
   }
 }
 
@@ -219,7 +225,7 @@ TEST_F(ProcessingControllerTest, AnExposureShownTwiceReturnsToTheResult) {
 }
 
 TEST_F(ProcessingControllerTest, NestedUpdatesRestartTheTilePreviewsOnce) {
-  IPresetsDock* presets = shell.parts.m_pPresetsDockWidget;
+  IPresetsDock* presets = views.presetsDock;
   presets->startPreviewTimer(1000);
   {
     CProcessingController::CNestingGuard outer(*controller);
@@ -236,7 +242,7 @@ TEST_F(ProcessingControllerTest, NestedUpdatesRestartTheTilePreviewsOnce) {
 
 TEST_F(ProcessingControllerTest, AResetForgetsTheSeriesUnlessTheWorkIsKept) {
   openSeries(2);
-  shell.parts.saveProjectAct->setEnabled(true);
+  actions.saveProject->setEnabled(true);
   MP_UI_SetSaveProjectQuery(1);
   shell.bKeepWork = true;
   EXPECT_FALSE(controller->resetProject());
@@ -252,10 +258,10 @@ TEST_F(ProcessingControllerTest, AResetForgetsTheSeriesUnlessTheWorkIsKept) {
   EXPECT_EQ(shell.iHandOverForgotten, 1);
   EXPECT_EQ(shell.iProjectForgotten, 1);
   EXPECT_EQ(shell.iLayoutReset, 1);
-  for (QAction* a : {shell.parts.saveProjectAct, shell.parts.saveProjectAsAct, shell.parts.setUndoAct,
-                     shell.parts.infoAct, shell.parts.saveResultImageAct})
+  for (QAction* a :
+       {actions.saveProject, actions.saveProjectAs, actions.setUndo, actions.info, actions.saveResultImage})
     EXPECT_FALSE(a->isEnabled());
-  EXPECT_EQ(shell.parts.m_pInfoDockWidgetStart->m_strInfoText, shell.strStartPage);
+  EXPECT_EQ(views.startInfoDock->m_strInfoText, shell.strStartPage);
   // Without a series the reset asks nothing.
   EXPECT_TRUE(controller->resetProject());
   EXPECT_EQ(shell.iWorkAsked, 2);

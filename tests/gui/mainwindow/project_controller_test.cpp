@@ -41,7 +41,7 @@ TEST_F(ProjectController, ASavedProjectOpensAgainWithItsSeries) {
   openPhoto(64, 48);
   const QString path = workPath(QStringLiteral("trip.vexoProject"));
   {
-    CProjectController c(m_app.services, m_gui.services, host);
+    CProjectController c(m_app.services, m_gui.services, host, host);
     // The suggested name is the photo's; the ending is added.
     EXPECT_EQ(saveAs(c, QStringLiteral("trip")), path);
     ASSERT_FALSE(prompt.asked().empty());
@@ -57,7 +57,7 @@ TEST_F(ProjectController, ASavedProjectOpensAgainWithItsSeries) {
 
   // A fresh controller (a new window) opens it: the open work is closed
   // first, and the series comes back with its photo.
-  CProjectController c(m_app.services, m_gui.services, host);
+  CProjectController c(m_app.services, m_gui.services, host, host);
   c.openProject(path);
   EXPECT_EQ(host.iClosed, 1);
   EXPECT_EQ(host.iEmptied, 0);
@@ -82,7 +82,7 @@ TEST_F(ProjectController, ASavedProjectOpensAgainWithItsSeries) {
 
 TEST_F(ProjectController, AProjectThatCannotOpenIsRefusedBeforeTheWorkIsClosed) {
   openPhoto(32, 24);
-  CProjectController c(m_app.services, m_gui.services, host);
+  CProjectController c(m_app.services, m_gui.services, host, host);
   const QString path = saveAs(c, QStringLiteral("a.vexoProject"));
   ASSERT_EQ(host.iWritten, 1);
   QSettings(path, QSettings::IniFormat).setValue(QStringLiteral("VersionBuild"), 4133);
@@ -109,7 +109,7 @@ TEST_F(ProjectController, AProjectThatCannotOpenIsRefusedBeforeTheWorkIsClosed) 
 
 TEST_F(ProjectController, AnExampleProjectIsNotOverwrittenAndAnUndoLevelKeepsTheProjectPath) {
   openPhoto(32, 24);
-  CProjectController c(m_app.services, m_gui.services, host);
+  CProjectController c(m_app.services, m_gui.services, host, host);
   const QString path = workPath(QStringLiteral("example.vexoProject"));
   c.setProjectPath(path);
   host.bExample = true;

@@ -21,6 +21,7 @@
 #include "mw_fixture.h"
 #include "series/exposure_series.h"
 #include "series/raw_profiles.h"
+#include "window_lookup.h"
 
 namespace mwtest {
 namespace {
@@ -28,7 +29,7 @@ namespace {
 class RawDevelopmentShell : public MainWindowTest {
  protected:
   HDRRAWDevelopmentWindow* rawWindow(HDRMainWindow& w) {
-    return dynamic_cast<HDRRAWDevelopmentWindow*>(w.parts().m_pRAWDevelopmentWindow);
+    return dynamic_cast<HDRRAWDevelopmentWindow*>(winlookup::RawDevelopmentWindow(w));
   }
 };
 
@@ -47,7 +48,7 @@ TEST_F(RawDevelopmentShell, TheLoadersReadTheWindowAndTheDockSharesItsDeGhosting
   EXPECT_TRUE(o.colorspaceGroup);
   EXPECT_EQ(o.colorspaceIndex, 3);
 
-  auto* dock = dynamic_cast<HDROperatorDockWidget*>(w.parts().m_pHDROperatorDock);
+  auto* dock = dynamic_cast<HDROperatorDockWidget*>(winlookup::OperatorDock(w));
   ASSERT_NE(dock, nullptr);
   raw->m_pDeGhostGroupBox->setChecked(true);
   raw->m_pDeGhostLocalComboBox->setCurrentIndex(0);
@@ -151,7 +152,7 @@ TEST_F(RawDevelopmentShell, TheProfileChosenInTheWindowDevelopsTheCameraRawFile)
     QTest::mouseClick(raw->m_pConfirmButton, Qt::LeftButton);
   });
   prompt.queueYes();  // the hint about profiles, once per run
-  w.parts().rawDevelopmentAct->trigger();
+  winlookup::Action(w, "rawDevelopmentAct")->trigger();
   EXPECT_NE(chosen.find("SetRAWProfileSelectedName: Warm_Light\n"), std::string::npos);
   EXPECT_TRUE(raw->isConfirmed());
   EXPECT_GT(redOverBlue(), plain * 1.2);

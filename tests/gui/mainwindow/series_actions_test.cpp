@@ -12,6 +12,7 @@
 #include "mainwindow/series_link.h"
 #include "mw_fixture.h"
 #include "series/exposure_series.h"
+#include "window_lookup.h"
 
 namespace mwtest {
 namespace {
@@ -54,7 +55,7 @@ TEST_F(MainWindowTest, OrderSkipAndActivateAllFromTheDock) {
   HDRMainWindow& w = build();
   CExposureSeries& s = SeriesOf(w, photo(), {1.0, 1.0, 1.0, 1.0});
   std::vector<CExposure*> before(s.m_vExposures);
-  HDRExposureDockWidget* dock = w.parts().m_pExposureSeriesDock;
+  HDRExposureDockWidget* dock = winlookup::ExposureDock(w);
   dock->invertOrder();
   for (int i = 0; i < 5; ++i) EXPECT_EQ(s.GetExposure(i), before[size_t(4 - i)]) << i;
   dock->skipImagesSecond();
@@ -88,7 +89,7 @@ TEST_F(MainWindowTest, AnalysisReportsAndDeactivatesTheDarkImage) {
     ASSERT_NE(deactivate, nullptr);
     deactivate->click();
   });
-  w.parts().m_pExposureSeriesDock->analyseExposureSeries();
+  winlookup::ExposureDock(w)->analyseExposureSeries();
   EXPECT_EQ(kids->statistic->counts.value(QStringLiteral("m_iAnalyseExposureSeries")), 1);
   EXPECT_TRUE(report.contains(QStringLiteral(": 2 - copy0.png</b><br/>-> Belichtungsreihenanalyse: Lum -2")))
       << report.toStdString();
@@ -99,7 +100,7 @@ TEST_F(MainWindowTest, AnalysisReportsAndDeactivatesTheDarkImage) {
   EXPECT_TRUE(log.join(QString()).contains(QStringLiteral("Most detailed rectangle: (")));
   EXPECT_TRUE(log.join(QString()).contains(QStringLiteral("Nr: 002 - S:")));
   // The reset button activates it again.
-  w.parts().m_pExposureSeriesDock->resetAnalyseExposureSeries();
+  winlookup::ExposureDock(w)->resetAnalyseExposureSeries();
   EXPECT_TRUE(s.GetExposure(1)->Active);
 }
 

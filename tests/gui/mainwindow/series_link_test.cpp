@@ -15,6 +15,7 @@
 #include "windows/sidedocks/side_docks.h"
 #include "mw_fixture.h"
 #include "series/exposure_series.h"
+#include "window_lookup.h"
 
 namespace mwtest {
 namespace {
@@ -70,13 +71,13 @@ TEST_F(MainWindowTest, TheWindowShowsTheSeriesResultAndItsHistogram) {
   w.show();
   ASSERT_TRUE(w.loadImage(photo(64, 48)));
   w.editExposureLatitude();
-  const QImage shown = w.parts().m_pImagePreview->m_pPreviewLabel->pixmap().toImage();
+  const QImage shown = winlookup::Preview(w)->m_pPreviewLabel->pixmap().toImage();
   ASSERT_EQ(shown.size(), QSize(64, 48));
   // The photo's ramp, not an empty frame.
   for (const QPoint p : {QPoint(0, 0), QPoint(32, 24), QPoint(63, 47)})
     EXPECT_EQ(shown.pixel(p) & 0xFFFFFFu, uint32_t(qRgb(p.x() * 255 / 64, p.y() * 255 / 48, 128)) & 0xFFFFFFu)
         << p.x() << "," << p.y();
-  const QPixmap histogram = w.parts().m_pHistogramDock->m_pHistogramLabel->pixmap();
+  const QPixmap histogram = winlookup::HistogramDock(w)->m_pHistogramLabel->pixmap();
   ASSERT_FALSE(histogram.isNull());
   EXPECT_NE(histogram.toImage().pixel(histogram.width() / 2, histogram.height() - 2), 0xFF202020u);
 }
@@ -108,7 +109,7 @@ TEST_F(MainWindowTest, ExposureGroupBoxRefusesToLoseTheOnlyActiveImage) {
 TEST_F(MainWindowTest, AWeightPresetSetsTheWeightsAndAManualWeightLeavesIt) {
   HDRMainWindow& w = build();
   w.show();
-  HDRExposureDockWidget* dock = w.parts().m_pExposureSeriesDock;
+  HDRExposureDockWidget* dock = winlookup::ExposureDock(w);
   // Without a series only the index changes.
   dock->m_pWeightPresetComboBox->setCurrentIndex(3);
   EXPECT_EQ(dock->presetIndex(), 3);

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "controller_fakes.h"
 #include "mainwindow/start_page_controller.h"
 #include "mw_fixture.h"
 #include "windows/common/child_window.h"
@@ -21,9 +22,9 @@
 namespace mwtest {
 namespace {
 
-class FakeStartPageHost : public IStartPageHost {
+class FakeStartPageHost : public IStartPageHost, public FakeControllerHost {
  public:
-  QWidget* window() override { return &widget; }
+  QWidget* dialogParent() override { return &widget; }
   QString userFolder() const override { return strUserFolder; }
   QString locale() const override { return QStringLiteral("de_DE"); }
   IWelcomeWindow* createWelcomeWindow(const QString& welcomeText) override {
@@ -36,7 +37,7 @@ class FakeStartPageHost : public IStartPageHost {
   }
   void showLinkAction(ELinkAction action) override { shownLinks.push_back(action); }
   void setLogoIcon(const QString& icon) override { strLogo = icon; }
-  void information(const QString& title, const QString& text, const QString&) override {
+  void inform(const QString& title, const QString& text, const QString&) override {
     boxes << title;
     texts << text;
   }
@@ -58,7 +59,7 @@ class StartPageController : public MainWindowTest {
     QDir().mkpath(host.strUserFolder);
   }
   FakeStartPageHost host;
-  CStartPageController c{m_app.services, m_gui.services, host};
+  CStartPageController c{m_app.services, m_gui.services, host, host};
 };
 
 TEST_F(StartPageController, TheLinkTableFillsTheStartTexts) {

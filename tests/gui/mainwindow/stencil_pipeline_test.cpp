@@ -12,6 +12,7 @@
 #include "postprocessing/pp_dock.h"
 #include "production_fixture.h"
 #include "windows/stencil/stencil_painter.h"
+#include "window_lookup.h"
 
 namespace mwtest {
 namespace {
@@ -35,7 +36,7 @@ class StencilPipelineTest : public ProductionMainWindowTest {
   }
   // The red level at the spot in the picture the preview shows.
   int resultAtSpot(HDRMainWindow& w) {
-    const QImage shown = w.parts().m_pImagePreview->m_pPreviewLabel->pixmap().toImage();
+    const QImage shown = winlookup::Preview(w)->m_pPreviewLabel->pixmap().toImage();
     if (shown.width() != kW || shown.height() != kH) return -1;
     return QColor(shown.pixel(kW / 2, kH / 2)).red();
   }
@@ -45,9 +46,9 @@ TEST_F(StencilPipelineTest, TheDocksButtonRunsThePainterAndThePipelineFillsTheSp
   HDRMainWindow& w = buildProduction();
   w.show();
   ASSERT_TRUE(w.loadImage(dustyPhoto()));
-  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(w.parts().m_pPostProcessingDockWidget);
+  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w));
   ASSERT_NE(dock, nullptr);
-  auto* painter = qobject_cast<CStencilPainter*>(w.parts().m_pStencilPainter);
+  auto* painter = qobject_cast<CStencilPainter*>(winlookup::ToolWindow(w, "stencil_painter_window"));
   ASSERT_NE(painter, nullptr);
   EXPECT_TRUE(dock->panelServices().hasStencilPainter());
   EXPECT_TRUE(dock->toolWindowPanels()->m_pStencilOpenButton->isEnabled());
@@ -82,7 +83,7 @@ TEST_F(StencilPipelineTest, TheDocksButtonRunsThePainterAndThePipelineFillsTheSp
   // A project keeps the correction; a reset clears it; reopening brings it back.
   const QString project = workPath(QStringLiteral("dusty.vexoProject"));
   ASSERT_TRUE(w.saveProjectIfEnabled(project));
-  w.parts().m_pStencilPainter->Reset();
+  winlookup::ToolWindow(w, "stencil_painter_window")->Reset();
   EXPECT_EQ(painter->GetStencilCount(), 0u);
   w.openProject(project);
   ASSERT_EQ(w.projectPath(), project);

@@ -32,8 +32,8 @@ class UndoController : public MainWindowTest {
 
   FakeProjectHost projectHost;
   FakeUndoHost host{projectHost};
-  CProjectController project{m_app.services, m_gui.services, projectHost};
-  CUndoController undo{m_app.services, m_gui.services, host, project};
+  CProjectController project{m_app.services, m_gui.services, projectHost, projectHost};
+  CUndoController undo{m_app.services, m_gui.services, host, host, project};
 };
 
 TEST_F(UndoController, TheLimitsAreEnforcedAfterAskingWhenTheUserWantsQuestions) {

@@ -10,6 +10,7 @@
 #include "windows/preview/image_preview.h"
 #include "windows/sidedocks/side_docks.h"
 #include "mw_fixture.h"
+#include "window_lookup.h"
 
 namespace mwtest {
 namespace {
@@ -22,7 +23,7 @@ TEST_F(MainWindowTest, XvfbScreenshotShowsThePreviewBuffer) {
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
   QTest::qWait(300);
-  _QPreviewLabel* label = w.parts().m_pImagePreview->m_pPreviewLabel;
+  _QPreviewLabel* label = winlookup::Preview(w)->m_pPreviewLabel;
   ASSERT_FALSE(label->pixmap().isNull());
   ASSERT_TRUE(label->isVisible());
   // The pixmap is the photo itself (its ramp), not an empty frame.
@@ -30,7 +31,7 @@ TEST_F(MainWindowTest, XvfbScreenshotShowsThePreviewBuffer) {
   ASSERT_EQ(picture.size(), QSize(300, 200));
   EXPECT_EQ(picture.pixel(150, 100) & 0xFFFFFFu,
             uint32_t(qRgb(150 * 255 / 300, 100 * 255 / 200, 128)) & 0xFFFFFFu);
-  EXPECT_FALSE(w.parts().m_pHistogramDock->m_pHistogramLabel->pixmap().isNull());
+  EXPECT_FALSE(winlookup::HistogramDock(w)->m_pHistogramLabel->pixmap().isNull());
   const QImage shown = label->pixmap()
                            .scaled(label->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
                            .toImage()
