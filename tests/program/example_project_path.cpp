@@ -14,8 +14,8 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/series_link.h"
 #include "series/exposure_series.h"
-#include "gui/mainwindow/window_lookup.h"
 #include "program/user_driver.h"
+#include "gui/mainwindow/window_lookup.h"
 
 namespace {
 

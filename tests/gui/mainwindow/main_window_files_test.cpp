@@ -9,7 +9,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
-#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 
@@ -405,10 +404,7 @@ TEST_F(MainWindowFiles, AProjectWithoutAPictureIsTold) {
 // before it is closed.
 TEST_F(MainWindowFiles, ExampleProjectsOpenFromTheFileMenuAndAreNeverOverwritten) {
   HDRMainWindow& w = buildOwn();
-  // The file menu: the menu that holds the new-project entry.
-  QList<QAction*> menu;
-  for (QMenu* m : w.findChildren<QMenu*>())
-    if (m->actions().contains(winlookup::Action(w, "newProjectAct"))) menu = m->actions();
+  const QList<QAction*> menu = winlookup::Child<QMenu>(w, QStringLiteral("m_pFileMenu"))->actions();
   ASSERT_GE(menu.size(), 5);
   EXPECT_EQ(menu[0], winlookup::Action(w, "newProjectAct"));
   EXPECT_EQ(menu[1], winlookup::Action(w, "example1Act"));
