@@ -205,7 +205,7 @@ int MP_calcPixelBasicTools(int width, int height, uint16_t* src, uint16_t* dst, 
   float e = (1.0f - args.get<"gammaCorrection">()) * 1.99f + 0.005f;
   if (e >= 1.0f) e = e * e;
   MP_FillGammaTable(e, MP_TableJobTasks());
-  MP_FillCurveTable(params, 3, MP_TableJobTasks());
+  MP_FillCurveTable(params, args.Row<"masking">(), MP_TableJobTasks());
   MP_FrameRunPasses(run, BasicToolsOp{d, k, params});
   return MP_FrameEnd(run);
 }
