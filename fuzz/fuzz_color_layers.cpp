@@ -7,6 +7,7 @@
 
 #include <QSettings>
 
+#include "core/settings_file.h"
 #include "fuzz_support.h"
 #include "formats/cm_layer_data.h"
 
@@ -20,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   vexo_fuzz::EnsureCoreApplication();
   const QString path = vexo_fuzz::Home() + QStringLiteral("/layers.cml");
   if (!vexo_fuzz::WriteFile(path, data, size)) return 0;
-  QSettings file(path, QSettings::IniFormat);
+  CReadOnlySettings file(path);
   std::vector<SColorLayerData> layers;
   ColorModule::ReadLayerFile(file, &layers);
   if (layers.size() > 10) std::abort();

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QSettings>
 
+#include "core/settings_file.h"
 #include "fuzz_support.h"
 #include "postprocessing/pp_dock.h"
 #include "startup/engine_startup.h"
@@ -44,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const uint8_t* side = split < size ? data + split + 1 : data + size;
   if (!vexo_fuzz::WriteFile(folder + QStringLiteral("/lut.cube"), side, split < size ? size - split - 1 : 0))
     return 0;
-  QSettings settings(project, QSettings::IniFormat);
+  CReadOnlySettings settings(project);
   dock.LoadProject(settings, folder);
   const int n = dock.GetLUTSize();
   if (n != 0 && (n < 2 || n > 64)) __builtin_trap();

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/settings_file.h"
 #include "formats/hdr_operator_definitions.h"
 #include "formats/hdr_operator_project.h"
 #include "fuzz_support.h"
@@ -30,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const QString path = vexo_fuzz::Home() + QStringLiteral("/fuzz_project.ini");
   if (!vexo_fuzz::WriteFile(path, data, size)) return 0;
-  const QSettings settings(path, QSettings::IniFormat);
+  const CReadOnlySettings settings(path);
   const SHDROperatorDockProject p = ReadHDROperatorDockProject(settings, listed, sliders);
   if (p.values.size() != sliders.size()) __builtin_trap();
   // The current operator is always one of the list (the first of an empty one).

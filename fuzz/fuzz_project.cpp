@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/settings_file.h"
 #include "fuzz_support.h"
 #include "project/project_file.h"
 #include "series/exposure_series.h"
@@ -31,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!vexo_fuzz::WriteFile(folder + QStringLiteral("/CMap0000.dat"), side, sideSize)) return 0;
   if (!vexo_fuzz::WriteFile(folder + QStringLiteral("/MWMap0000.dat"), side, sideSize)) return 0;
 
-  QSettings settings(project, QSettings::IniFormat);
+  CReadOnlySettings settings(project);
   (void)CheckProjectVersion(settings);
   (void)ReadProjectKeys(settings);
   (void)ProjectFilesExist(SplitProjectPath(project));

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/settings_file.h"
 #include "formats/raw_development_ini.h"
 #include "fuzz_support.h"
 
@@ -16,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!vexo_fuzz::WriteFile(path, data, size)) return 0;
   const CRawDevelopmentIni ini = CRawDevelopmentIni::Read(path);
   if (!ini.exists()) __builtin_trap();
-  const QSettings raw(path, QSettings::IniFormat);
+  const CReadOnlySettings raw(path);
   for (const QString& key : raw.allKeys()) {
     // Every key the file holds reads as a flag and a text.
     if (!ini.flag(key) || !ini.text(key)) __builtin_trap();

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/settings_file.h"
 #include "fuzz_support.h"
 #include "formats/shortcut_table.h"
 
@@ -31,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QString path = vexo_fuzz::Home() + QStringLiteral("/shortcuts.ini");
   if (!vexo_fuzz::WriteFile(path, data, size)) return 0;
   const CShortcutTable table(path);
-  QSettings raw(path, QSettings::IniFormat);
+  const CReadOnlySettings raw(path);
   for (const QString& key : raw.allKeys()) {
     const int slash = int(key.indexOf(QLatin1Char('/')));
     (void)table.sequence(key.left(slash), key.mid(slash + 1));

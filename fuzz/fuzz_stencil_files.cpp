@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QSettings>
 
+#include "core/settings_file.h"
 #include "fuzz_support.h"
 #include "postprocessing/pp_stencil_project.h"
 #include "windows/stencil/stencil_painter.h"
@@ -49,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       free = free || !slot->m_bInUse;
     }
   } else {
-    QSettings settings(path, QSettings::IniFormat);
+    CReadOnlySettings settings(path);
     bool active = true;
     LoadStencilProjectKeys(settings, painter, &active);
     if (painter.GetStencilCount() > unsigned(eMAX_STENCILS)) __builtin_trap();

@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include "content/database_folders.h"
+#include "core/settings_file.h"
 #include "formats/window_files.h"
 #include "fuzz_support.h"
 #include "util/desktop_utils.h"
@@ -61,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (ini.state) (void)window.restoreState(*ini.state, 0);
   if (ini.presetsDock) window.resize(*ini.presetsDock);
   const QString collapsibles = user + QStringLiteral("collapsibles.ini");
-  QSettings raw(collapsibles, QSettings::IniFormat);
+  const CReadOnlySettings raw(collapsibles);
   for (const QString& key : raw.allKeys()) {
     (void)HasCollapsibleState(collapsibles, key);
     (void)ReadCollapsibleOpen(collapsibles, key);

@@ -222,7 +222,7 @@ int BatchLoadFormatIndex(const QString& folder, bool fusionOnly, int entries) {
   const int fallback = fusionOnly ? 0 : 1;
   const QString path = folder + QStringLiteral("batchsaveformat.ini");
   if (!QFileInfo::exists(path)) return fallback;
-  QSettings settings(path, QSettings::IniFormat);
+  CReadOnlySettings settings(path);
   bool ok = false;
   const int value = settings.value(key).toInt(&ok);
   if (!ok) return fallback;

@@ -45,7 +45,7 @@ int32_t AddonVersionNumber(int32_t major, int32_t minor, int32_t build) {
 void ReadAddonIni(const QString& path, SAddonInfo& info) {
   info = SAddonInfo{};
   if (!QFileInfo(path).isFile()) return;
-  QSettings ini(path, QSettings::IniFormat);
+  CReadOnlySettings ini(path);
   auto text = [&](const char* key, QString& out) {
     const QString k = QStringLiteral("Addon/") + QLatin1String(key);
     if (ini.contains(k)) out = ini.value(k).toString();
@@ -120,7 +120,7 @@ void CAddonManager::removeUnusedAddonFiles() {
   }
   m_log(QStringLiteral("Removing unused Addon files..."));
   for (const QString& list : FilesIn(addons, QStringLiteral("*.ini"))) {
-    QSettings ini(addons + list, QSettings::IniFormat);
+    CReadOnlySettings ini(addons + list);
     const int amount = ini.value(QStringLiteral("Amount"), 0).toInt();
     for (const int i : IndexedKeys(ini, QStringLiteral("name"), amount)) {
       const QString p = ini.value(QStringLiteral("name%1").arg(i)).toString();
@@ -159,7 +159,7 @@ void CAddonManager::loadAddons() {
         AddonVersionNumber(a.majorversion, a.minorversion, a.buildversion) > kProgramVersionNumber) {
       a.state = 1;
     } else {
-      QSettings list(AddonFileListPath(path), QSettings::IniFormat);
+      CReadOnlySettings list(AddonFileListPath(path));
       const int amount = list.value(QStringLiteral("Amount"), 0).toInt();
       if (list.contains(QStringLiteral("Amount")) && amount >= 1) {
         a.state = 0;
@@ -275,7 +275,7 @@ SAddonMessage CAddonManager::removeAddon(const QString& chosen) {
   const QString listPath = AddonFileListPath(addonsFolder() + packageFile);
   bool removeList = false;
   {
-    QSettings list(listPath, QSettings::IniFormat);
+    CReadOnlySettings list(listPath);
     const int amount = list.value(QStringLiteral("Amount"), 0).toInt();
     for (const int i : IndexedKeys(list, QStringLiteral("name"), amount)) {
       const QString name = list.value(QStringLiteral("name%1").arg(i)).toString();

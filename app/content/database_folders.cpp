@@ -38,7 +38,7 @@ QString CheckedDatabaseName(const QString& entered) {
 QString GetDefaultLUTDatabasePath() { return FamilyFolderPath() + QStringLiteral("Lut/"); }
 
 QString GetLUTDatabasePath() {
-  const QSettings ini(LUTSettingsFile(), QSettings::IniFormat);
+  const CReadOnlySettings ini(LUTSettingsFile());
   return ini.contains(QLatin1String(kLUTKey)) ? ini.value(QLatin1String(kLUTKey)).toString()
                                               : GetDefaultLUTDatabasePath();
 }
@@ -73,7 +73,7 @@ QStringList LUTImageIndex(const QString& folder) {
 QString GetDefaultNNDatabasePath() { return FamilyFolderPath() + QStringLiteral("AI/"); }
 
 QString GetNNDatabasePath() {
-  const QSettings ini(NNSettingsFile(), QSettings::IniFormat);
+  const CReadOnlySettings ini(NNSettingsFile());
   return ini.contains(QLatin1String(kNNKey)) ? ini.value(QLatin1String(kNNKey)).toString()
                                              : GetDefaultNNDatabasePath();
 }

@@ -4,6 +4,7 @@
 #include <QSettings>
 
 #include <algorithm>
+#include "core/settings_file.h"
 
 std::vector<SSiblingProgram> ReadSiblingRegistry(const QString& folder) {
   std::vector<SSiblingProgram> entries;
@@ -14,7 +15,7 @@ std::vector<SSiblingProgram> ReadSiblingRegistry(const QString& folder) {
 }
 
 SSiblingProgram ParseSiblingEntry(const QString& iniPath) {
-  QSettings ini(iniPath, QSettings::IniFormat);
+  CReadOnlySettings ini(iniPath);
   SSiblingProgram p;
   p.application = ini.value(QStringLiteral("Application")).toString();
   p.path = ini.value(QStringLiteral("Path")).toString();
@@ -56,12 +57,12 @@ QString SiblingProgramAt(const SSiblingList& list, int index) {
 }
 
 QString LoadSelectedSibling(const QString& userFolder) {
-  return QSettings(userFolder + QStringLiteral("selectedexternal.ini"), QSettings::IniFormat)
+  return CReadOnlySettings(userFolder + QStringLiteral("selectedexternal.ini"))
       .value(QStringLiteral("Selected"))
       .toString();
 }
 
 void SaveSelectedSibling(const QString& userFolder, const QString& name) {
-  QSettings(userFolder + QStringLiteral("selectedexternal.ini"), QSettings::IniFormat)
-      .setValue(QStringLiteral("Selected"), name);
+  UpdateSettingsFile(userFolder + QStringLiteral("selectedexternal.ini"),
+                     [&](QSettings& s) { s.setValue(QStringLiteral("Selected"), name); });
 }

@@ -8,7 +8,6 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/settings_file.h"
 #include "core/buffers.h"
 #include "core/parameters.h"
 #include "core/taskpool.h"
@@ -80,10 +80,9 @@ int TiffFlags(int index) {
   }
 }
 
-// Encodes into memory, then writes the bytes through a temporary sibling
-// that replaces the target only when every byte reached the disk: the
-// encoders do not report failed writes of their own, and a failed save must
-// never leave a truncated file where the old one was.
+// Encodes into memory, then commits the bytes whole: the encoders do not
+// report failed writes of their own, and a failed save must never leave a
+// truncated file where the old one was.
 bool SaveReplacing(int format, FIBITMAP* bitmap, const QString& target, int flags) {
   FIMEMORY* memory = FreeImage_OpenMemory();
   if (!memory) return false;
@@ -92,10 +91,9 @@ bool SaveReplacing(int format, FIBITMAP* bitmap, const QString& target, int flag
   DWORD size = 0;
   ok = ok && FreeImage_AcquireMemory(memory, &data, &size) && size > 0;
   if (ok) {
-    QSaveFile file(target);
-    ok = file.open(QIODevice::WriteOnly) &&
-         file.write(reinterpret_cast<const char*>(data), qint64(size)) == qint64(size);
-    ok = ok ? file.commit() : (file.cancelWriting(), false);
+    QString why;
+    ok = CommitFile(target, QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)), &why);
+    if (!ok) Log(QStringLiteral("Not written: ") + why);
   }
   FreeImage_CloseMemory(memory);
   return ok;

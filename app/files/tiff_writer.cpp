@@ -4,7 +4,6 @@
 #include <tiffio.h>
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
@@ -15,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/settings_file.h"
 #include "core/taskpool.h"
 
 namespace {
@@ -22,7 +22,7 @@ namespace {
 // --- The file under libtiff ------------------------------------------------------------
 
 struct SDevice {
-  QSaveFile* file = nullptr;
+  CFileCommit* file = nullptr;
   bool failed = false;
   QString error;
 };
@@ -31,9 +31,11 @@ tmsize_t NoRead(thandle_t, void*, tmsize_t) { return -1; }
 
 tmsize_t WriteProc(thandle_t h, void* data, tmsize_t size) {
   auto* d = static_cast<SDevice*>(h);
-  const qint64 n = d->file->write(static_cast<const char*>(data), qint64(size));
-  if (n != qint64(size)) d->failed = true;
-  return n == qint64(size) ? size : -1;
+  if (!d->file->write(data, qint64(size))) {
+    d->failed = true;
+    return -1;
+  }
+  return size;
 }
 
 toff_t SeekProc(thandle_t h, toff_t offset, int whence) {
@@ -490,8 +492,7 @@ uint64_t AppendDirectory(SDevice& device, std::vector<SEntry> entries, bool big,
   qint64 at = device.file->size();
   at += at % 2;  // directories start on a word boundary
   const std::vector<uint8_t> bytes = DirectoryBytes(entries, uint64_t(at), big);
-  if (!device.file->seek(at) || device.file->write(reinterpret_cast<const char*>(bytes.data()),
-                                                   qint64(bytes.size())) != qint64(bytes.size())) {
+  if (!device.file->seek(at) || !device.file->write(bytes.data(), qint64(bytes.size()))) {
     device.failed = true;
     return 0;
   }
@@ -562,8 +563,9 @@ bool WriteTiffReplacing(const QString& path, const STiffPixels& p, FIBITMAP* met
   if (p.width < 1 || p.height < 1 || !p.row || (p.channels != 3 && p.channels != 4) ||
       (p.bitsPerSample != 8 && p.bitsPerSample != 16 && p.bitsPerSample != 32))
     return fail(QStringLiteral("no image"));
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
+  // Committed whole: the previous file stays until the new one is complete.
+  CFileCommit file(path);
+  if (!file.open()) return fail(file.errorString());
   SDevice device;
   device.file = &file;
   // Classic TIFF addresses 4 GB; larger images are written as BigTIFF.
@@ -575,7 +577,7 @@ bool WriteTiffReplacing(const QString& path, const STiffPixels& p, FIBITMAP* met
                                 WriteProc, SeekProc, CloseProc, SizeProc, NoMap, NoUnmap, options);
   TIFFOpenOptionsFree(options);
   if (!tif) {
-    file.cancelWriting();
+    file.cancel();
     return fail(device.error.isEmpty() ? QStringLiteral("TIFF open failed") : device.error);
   }
   // The camera's EXIF (with its interoperability directory) and GPS
@@ -632,9 +634,9 @@ bool WriteTiffReplacing(const QString& path, const STiffPixels& p, FIBITMAP* met
   TIFFClose(tif);
   ok = ok && !device.failed;
   if (!ok) {
-    const QString why = device.error.isEmpty() ? file.errorString() : device.error;
-    file.cancelWriting();
-    return fail(why);
+    const QString why = file.errorString().isEmpty() ? device.error : file.errorString();
+    file.cancel();
+    return fail(why.isEmpty() ? QStringLiteral("TIFF not written") : why);
   }
   if (!file.commit()) return fail(file.errorString());
   return true;

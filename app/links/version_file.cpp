@@ -3,12 +3,13 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include "core/settings_file.h"
 #include "runtime/product_info.h"
 
 SVersionFile ReadVersionFile(const QString& path, const QString& prefix, const QString& locale) {
   SVersionFile v;
   if (!QFileInfo(path).isFile()) return v;
-  QSettings ini(path, QSettings::IniFormat);
+  CReadOnlySettings ini(path);
   const QString L = locale == QLatin1String("de_DE")   ? QStringLiteral("_de_DE")
                     : locale == QLatin1String("fr_FR") ? QStringLiteral("_fr_FR")
                                                        : QStringLiteral("_en_GB");

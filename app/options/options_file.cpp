@@ -206,7 +206,7 @@ bool COptionsFile::exists() const { return QFileInfo(m_strPath).isFile(); }
 
 SOptionsLoadResult COptionsFile::load(SOptionsValues& values) const {
   SOptionsLoadResult result;
-  QSettings file(m_strPath, QSettings::IniFormat);
+  CReadOnlySettings file(m_strPath);
   LoadRows(file, values, false);
   result.openCLPresent = file.contains(QStringLiteral("OpenCL/activated"));
   result.compressionLevelPresent = file.contains(QStringLiteral("compression/level"));
@@ -229,6 +229,6 @@ bool COptionsFile::writeEditors(const SOptionsValues& values) const {
 }
 
 void COptionsFile::loadEditors(SOptionsValues& values) const {
-  QSettings file(m_strPath, QSettings::IniFormat);
+  CReadOnlySettings file(m_strPath);
   LoadRows(file, values, true);
 }

@@ -172,7 +172,7 @@ bool CPostProcessing::LoadPreset() {
     problem(QStringLiteral("file cannot be read"));
     return false;
   }
-  QSettings settings(copyPath, QSettings::IniFormat);
+  CReadOnlySettings settings(copyPath);
   // Sections are parsed when first read, so a syntax error can also show up
   // only after the values were read: such a file is refused as a whole.
   const int operatorsBefore = m_vOperators.size();

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <climits>
+#include "core/settings_file.h"
 
 namespace Presets {
 
@@ -32,7 +33,7 @@ SIdentity IdentityOf(const QSettings& s) {
 bool SameAsAnyIn(const SIdentity& candidate, const QString& folder, const QString& filter) {
   bool found = false;
   for (const QString& name : ListPresetFiles(folder, filter)) {
-    QSettings other(folder + name, QSettings::IniFormat);
+    CReadOnlySettings other(folder + name);
     if (IdentityOf(other) == candidate) found = true;
   }
   return found;
@@ -83,13 +84,13 @@ uint UniqueTimeStamp(const QSet<uint>& taken) {
 QSet<uint> UserPresetTimeStamps(const QString& userFolder) {
   QSet<uint> stamps;
   for (const QString& name : ListPresetFiles(userFolder, UserFilter()))
-    stamps.insert(QSettings(userFolder + name, QSettings::IniFormat).value(QStringLiteral("TimeStamp")).toUInt());
+    stamps.insert(CReadOnlySettings(userFolder + name).value(QStringLiteral("TimeStamp")).toUInt());
   return stamps;
 }
 
 int CheckPresetFile(const QString& path, const QString& systemFolder, const QString& userFolder) {
   if (!QFileInfo(path).isFile()) return ePRESET_NO_CATEGORY;
-  QSettings s(path, QSettings::IniFormat);
+  CReadOnlySettings s(path);
   int code = ePRESET_IMPORTABLE;
   if (!s.contains(QStringLiteral("TimeStamp"))) code = ePRESET_NO_TIMESTAMP;
   if (!s.contains(QStringLiteral("DisplayName"))) code = ePRESET_NO_DISPLAYNAME;

@@ -41,7 +41,7 @@ bool Exists(const QString& path) { return !path.isEmpty() && QFileInfo(path).isF
 
 // An entry file that is missing reads as all defaults; QSettings gives
 // exactly that for a file it cannot open.
-QSettings Open(const QString& entryFile) { return QSettings(entryFile, QSettings::IniFormat); }
+CReadOnlySettings Open(const QString& entryFile) { return CReadOnlySettings(entryFile); }
 
 }  // namespace
 
@@ -61,7 +61,7 @@ QString CHistoryStore::previewOfEntry(const QString& entryFile) {
 }
 
 int CHistoryStore::readIndex() const {
-  const QSettings s(m_strFolder + kIndexFile, QSettings::IniFormat);
+  const CReadOnlySettings s(m_strFolder + kIndexFile);
   return s.value(QStringLiteral("Index"), 0).toInt();
 }
 
@@ -105,7 +105,7 @@ void CHistoryStore::previewSize(int width, int height, int* previewWidth, int* p
 
 void CHistoryStore::removeDuplicates(int n) const {
   const int last = readIndex();
-  const QSettings ref = Open(entryFile(n));
+  const CReadOnlySettings ref = Open(entryFile(n));
   const bool project = ref.value(QStringLiteral("IsProject"), false).toBool();
   const QString path = ref.value(QStringLiteral("ProjectPath"), QString()).toString();
   const QStringList refImages = ImagePathList(ref);
@@ -115,7 +115,7 @@ void CHistoryStore::removeDuplicates(int n) const {
     if (!QFileInfo::exists(file)) continue;
     bool same;
     {
-      const QSettings other = Open(file);
+      const CReadOnlySettings other = Open(file);
       same = other.value(QStringLiteral("IsProject"), false).toBool() == project &&
              other.value(QStringLiteral("ProjectPath"), QString()).toString() == path &&
              ImagePathList(other) == refImages;
@@ -185,7 +185,7 @@ void CHistoryStore::clear() const {
 
 bool CHistoryStore::isValid(const QString& entryFile) {
   if (!QFileInfo(entryFile).isFile()) return false;
-  const QSettings s = Open(entryFile);
+  const CReadOnlySettings s = Open(entryFile);
   if (!s.contains(QStringLiteral("IsProject"))) return false;
   if (s.value(QStringLiteral("ProductFamily"), 0).toInt() != kProductFamily) return false;
   if (s.value(QStringLiteral("IsProject")).toBool())
@@ -204,7 +204,7 @@ bool CHistoryStore::isProject(int n) const {
 }
 
 QString CHistoryStore::dateTime(const QString& entryFile) {
-  const QSettings s = Open(entryFile);
+  const CReadOnlySettings s = Open(entryFile);
   return s.value(QStringLiteral("Date"), QString()).toString() + QStringLiteral(", ") +
          s.value(QStringLiteral("Time"), QString()).toString();
 }

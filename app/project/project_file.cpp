@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include "core/settings_file.h"
 
 SProjectPaths SplitProjectPath(const QString& projectPath) {
   SProjectPaths p;
@@ -101,7 +102,7 @@ bool SyncPath(const QString& path, bool folder) {
 // The generation folder a project file names; 0 when it names none.
 qint64 NamedGeneration(const QString& projectFile) {
   if (!QFileInfo(projectFile).isFile()) return 0;
-  const QSettings settings(projectFile, QSettings::IniFormat);
+  const CReadOnlySettings settings(projectFile);
   bool ok = false;
   const qint64 g = settings.value(QLatin1String(kProjectDataGenerationKey)).toLongLong(&ok);
   return ok && g > 0 && g < (qint64(1) << 40) ? g : 0;

@@ -101,7 +101,7 @@ void CRuntimeSettings::SelectLanguage(const QString& systemLocale) {
   m_bRealTimeMode = true;
   QString code;
   if (QFileInfo::exists(LanguageFilePath()))
-    code = QSettings(LanguageFilePath(), QSettings::IniFormat).value(QStringLiteral("locale")).toString();
+    code = CReadOnlySettings(LanguageFilePath()).value(QStringLiteral("locale")).toString();
   else code = MapSystemLocale(systemLocale);
   if (!SupportedLocales().contains(code)) code = QStringLiteral("en_GB");
   load(m_translator, code);

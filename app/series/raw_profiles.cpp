@@ -83,7 +83,7 @@ void CRawModuleProfiles::LoadProfiles(const SRawModuleData& defaults, const QStr
     const QString folder = RawProfilePaths::GetProfilesPath(m_strHome, type);
     const QStringList files = QDir(folder).entryList({QStringLiteral("*.prf")}, QDir::Files, QDir::Unsorted);
     for (const QString& file : files) {
-      QSettings settings(folder + QLatin1Char('/') + file, QSettings::IniFormat);
+      CReadOnlySettings settings(folder + QLatin1Char('/') + file);
       CRawModuleProfile entry;
       entry.Data.Load(settings, defaults);
       if (!entry.Data.IsValid(GetProfileHash(file), type)) {

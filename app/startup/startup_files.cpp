@@ -44,9 +44,9 @@ bool IsProgramFile(const QFileInfo& file) {
   return file.isExecutable() && !name.contains(QLatin1Char('.'));
 }
 
-QSettings UserSettings(const QString& fileName) {
+CReadOnlySettings UserSettings(const QString& fileName) {
   QDir().mkpath(UserFolderPath());
-  return QSettings(UserFolderPath() + fileName, QSettings::IniFormat);
+  return CReadOnlySettings(UserFolderPath() + fileName);
 }
 
 }  // namespace
@@ -104,7 +104,7 @@ bool ApplyLanguageSwitch(const QString& languageSwitch) {
 QUrl CountStartAndGetFirstStartPage(const QString& programFolder) {
   const QString links = programFolder + QStringLiteral("/settings/link_vexo.ini");
   if (!QFileInfo::exists(links)) return QUrl();
-  const QString page = QSettings(links, QSettings::IniFormat).value(QStringLiteral("openbrowserpage")).toString();
+  const QString page = CReadOnlySettings(links).value(QStringLiteral("openbrowserpage")).toString();
   if (page.isEmpty()) return QUrl();
   const bool existed = QFileInfo::exists(UserFolderPath() + QStringLiteral("oem.ini"));
   const uint n =

@@ -242,7 +242,7 @@ void HDRStatistic::AddToCounter(const QString& key, int value) {
 
 void HDRStatistic::load() {
   if (!QFileInfo(filePath()).isFile()) return;
-  QSettings file(filePath(), QSettings::IniFormat);
+  CReadOnlySettings file(filePath());
   for (std::size_t i = 0; i < kKeys.size(); ++i) {
     const QString key = QLatin1String(kKeys[i]);
     if (file.contains(key)) m_aiCounters[i] = file.value(key).toInt();

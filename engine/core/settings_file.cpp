@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
@@ -113,6 +114,20 @@ bool CFileCommit::write(const void* data, qint64 bytes) {
   return true;
 }
 
+bool CFileCommit::seek(qint64 pos) {
+  if (m_bFailed || m_iFd < 0) return false;
+  if (pos < 0 || ::lseek(m_iFd, off_t(pos), SEEK_SET) < 0)
+    return failWith(pos < 0 ? EINVAL : errno, "cannot seek");
+  return true;
+}
+
+qint64 CFileCommit::pos() const { return m_iFd < 0 ? -1 : qint64(::lseek(m_iFd, 0, SEEK_CUR)); }
+
+qint64 CFileCommit::size() const {
+  struct stat info {};
+  return m_iFd < 0 || ::fstat(m_iFd, &info) != 0 ? -1 : qint64(info.st_size);
+}
+
 void CFileCommit::startWriteback() {
   if (!m_bFailed && m_iFd >= 0) ::sync_file_range(m_iFd, 0, 0, SYNC_FILE_RANGE_WRITE);
 }
@@ -177,6 +192,8 @@ QByteArray SettingsFileBytes(const std::function<void(QSettings&)>& fill, QStrin
     }
   }
   QFile written(tmpPath);
+  // A settings object without keys writes no file at all: an empty file.
+  if (keys == 0 && !written.exists()) return QByteArray("", 0);
   if (!written.open(QIODevice::ReadOnly)) {
     if (error) *error = written.errorString();
     return QByteArray();
@@ -217,7 +234,7 @@ bool UpdateSettingsFile(const QString& path, const std::function<void(QSettings&
       path,
       [&](QSettings& settings) {
         if (QFileInfo(path).isFile()) {
-          const QSettings old(path, QSettings::IniFormat);
+          const CReadOnlySettings old(path);
           for (const QString& key : old.allKeys()) settings.setValue(key, old.value(key));
         }
         change(settings);
@@ -306,6 +323,391 @@ QByteArray WithoutUnboundedValues(const QByteArray& ini, int* dropped) {
     if (end < ini.size()) out += ini[end];
     start = end + 1;
   }
-  if (dropped) *dropped = removed;
+  // What spans lines (quoted text) is left to the reading of whole lines.
+  int spanning = 0;
+  out = WithBoundedValues(out, &spanning);
+  if (dropped) *dropped = removed + spanning;
   return out;
 }
+
+// ---------------------------------------------------------------------------
+// Reading settings files within what their bytes hold.
+
+namespace {
+
+constexpr int kQt40 = 7;   // the stream version of "@Variant(…)"
+constexpr int kQt56 = 17;  // the stream version of "@DateTime(…)"
+constexpr int kMaxNesting = 16;
+
+// Walks a serialised value as the settings class's stream reads it, without
+// building it: every count must be followed by its entries.
+class CValueWalk {
+ public:
+  CValueWalk(const QByteArray& data, int version) : m_data(data), m_iVersion(version) {}
+
+  bool variant(int depth) {
+    if (depth > kMaxNesting) return false;
+    quint32 type = 0;
+    if (!u32(type)) return false;
+    if (m_iVersion >= kQt56 && !skip(1)) return false;  // the null flag
+    return value(type, depth);
+  }
+
+ private:
+  bool skip(qint64 bytes) {
+    if (bytes < 0 || bytes > m_data.size() - m_iPos) return false;
+    m_iPos += bytes;
+    return true;
+  }
+  bool u32(quint32& v) {
+    if (m_data.size() - m_iPos < 4) return false;
+    const auto* p = reinterpret_cast<const uchar*>(m_data.constData() + m_iPos);
+    v = (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | quint32(p[3]);
+    m_iPos += 4;
+    return true;
+  }
+  // A string or a byte array: a byte count (all ones for a null one), then the bytes.
+  bool bytes() {
+    quint32 n = 0;
+    return u32(n) && (n == 0xffffffffu || skip(n));
+  }
+  // A count, then that many entries; an entry takes at least one byte, so a
+  // count larger than the bytes left is refused before any entry is walked.
+  template <class F>
+  bool entries(F entry) {
+    quint32 n = 0;
+    if (!u32(n) || n > quint32(m_data.size() - m_iPos)) return false;
+    for (quint32 i = 0; i < n; ++i)
+      if (!entry()) return false;
+    return true;
+  }
+  bool date() { return skip(m_iVersion >= kQt56 ? 8 : 4); }
+  bool dateTime() {
+    if (!date() || !skip(4)) return false;  // the day, the time of day
+    if (m_iPos >= m_data.size()) return false;
+    const char spec = m_data[m_iPos++];
+    if (m_iVersion < kQt56) return true;
+    if (spec == 2) return skip(4);  // an offset from UTC
+    if (spec != 3) return true;
+    // A time zone: its name, and for a zone of its own the fields after it.
+    const qsizetype at = m_iPos;
+    if (!bytes()) return false;
+    static const QByteArray custom = QByteArray::fromRawData("\0O\0f\0f\0s\0e\0t\0F\0r\0o\0m\0U\0t\0c", 26);
+    if (m_data.mid(at + 4, m_iPos - at - 4) != custom) return true;
+    return bytes() && skip(4) && bytes() && bytes() && skip(4) && bytes();
+  }
+
+  bool value(quint32 type, int depth) {
+    const bool qt4 = m_iVersion < kQt56;
+    switch (type) {
+      case 0: return bytes();  // no value: a string follows
+      case 1: return skip(1);  // bool
+      case 2:
+      case 3: return skip(4);  // int, uint
+      case 4:
+      case 5:
+      case 6: return skip(8);  // 64-bit integers, double
+      case 7: return skip(2);  // a character
+      case 8:                  // a map or a hash of values by name
+      case 28: return entries([&] { return bytes() && variant(depth + 1); });
+      case 9: return entries([&] { return variant(depth + 1); });  // a list of values
+      case 10:                                                     // string, byte array, URL, locale name
+      case 12:
+      case 17:
+      case 18: return bytes();
+      case 11:  // a string list, a byte array list
+      case 49: return entries([&] { return bytes(); });
+      case 13: {  // a bit array: a bit count, then the bytes
+        quint32 bits = 0;
+        return u32(bits) && skip((qint64(bits) + 7) / 8);
+      }
+      case 14: return date();
+      case 15: return skip(4);  // a time of day
+      case 16: return dateTime();
+      case 19:  // rectangle, line
+      case 23: return skip(16);
+      case 20:  // their floating-point forms
+      case 24: return skip(32);
+      case 21:  // size, point
+      case 25: return skip(8);
+      case 22:  // their floating-point forms
+      case 26: return skip(16);
+      case 30: return skip(16);  // a UUID
+      case 33:                   // short, unsigned short
+      case 36: return skip(2);
+      case 34:  // char, unsigned char, signed char
+      case 37:
+      case 40: return skip(1);
+      case 38: return skip(qt4 ? 4 : 8);                 // float (written as a double since 4.6)
+      case 67: return skip(11);                          // a colour: its spec, then five 16-bit fields
+      case 71: return entries([&] { return skip(8); });  // a polygon of points
+      default: break;
+    }
+    if (!qt4) return false;
+    // The older stream numbers the small scalar types 97 higher.
+    switch (type) {
+      case 130:
+      case 133: return skip(2);
+      case 131:
+      case 134: return skip(1);
+      case 135: return skip(4);
+      default: return false;
+    }
+  }
+
+  const QByteArray& m_data;
+  const int m_iVersion;
+  qsizetype m_iPos = 0;
+};
+
+// What the settings class counts as space and as the end of a token.
+bool IniSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool IniSpecial(char c) { return c == '\n' || c == '\r' || c == '"' || c == ';' || c == '=' || c == '\\'; }
+
+// One logical line from `pos`, as the settings class splits a file: quoted
+// text and an escaped line break continue it, a ';' at its start makes it a
+// comment. False at the end of the data.
+bool ReadIniLine(const QByteArray& data, qsizetype& pos, qsizetype& lineStart, qsizetype& lineLen,
+                 qsizetype& equalsPos) {
+  const qsizetype size = data.size();
+  bool inQuotes = false;
+  equalsPos = -1;
+  lineStart = pos;
+  while (lineStart < size && IniSpace(data[lineStart])) ++lineStart;
+  qsizetype i = lineStart;
+  while (i < size) {
+    char ch = data[i];
+    while (!IniSpecial(ch)) {
+      if (++i == size) goto done;
+      ch = data[i];
+    }
+    ++i;
+    if (ch == '=') {
+      if (!inQuotes && equalsPos == -1) equalsPos = i - 1;
+    } else if (ch == '\n' || ch == '\r') {
+      if (i == lineStart + 1) {
+        ++lineStart;
+      } else if (!inQuotes) {
+        --i;
+        goto done;
+      }
+    } else if (ch == '\\') {
+      if (i < size) {
+        const char c = data[i++];
+        if (i < size) {
+          const char c2 = data[i];
+          if ((c == '\n' && c2 == '\r') || (c == '\r' && c2 == '\n')) ++i;
+        }
+      }
+    } else if (ch == '"') {
+      inQuotes = !inQuotes;
+    } else {  // ';'
+      if (i == lineStart + 1) {
+        while (i < size && data[i] != '\n' && data[i] != '\r') ++i;
+        while (i < size && IniSpace(data[i])) ++i;
+        lineStart = i;
+      } else if (!inQuotes) {
+        --i;
+        goto done;
+      }
+    }
+  }
+done:
+  pos = i;
+  lineLen = i - lineStart;
+  return lineLen > 0;
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// A value's text as the settings class unescapes it: the strings of a list
+// (split at commas outside quotes), or one string.
+QStringList UnescapedValues(const QByteArray& str) {
+  static const char escapes[][2] = {{'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'},  {'r', '\r'}, {'t', '\t'},
+                                    {'v', '\v'}, {'"', '"'},  {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
+  QStringList list;
+  QString current;
+  bool inQuotes = false;
+  bool quoted = false;
+  bool chopAtEnd = true;  // a value ending inside an escape keeps its spaces
+  QStringDecoder fromUtf8(QStringDecoder::Utf8);
+  qsizetype i = 0;
+  qsizetype chopLimit = 0;
+  const qsizetype size = str.size();
+  // Trailing spaces of an unquoted entry go, up to the last escape.
+  const auto chop = [&] {
+    qsizetype n = current.size();
+    while (n > chopLimit && (current[n - 1] == u' ' || current[n - 1] == u'\t')) --n;
+    current.truncate(n);
+  };
+  const auto skipSpaces = [&] {
+    while (i < size && (str[i] == ' ' || str[i] == '\t')) ++i;
+  };
+  skipSpaces();
+  chopLimit = current.size();
+  while (i < size) {
+    const char c = str[i];
+    if (c == '\\') {
+      ++i;
+      if (i >= size) {
+        chopAtEnd = false;
+        break;
+      }
+      const char e = str[i++];
+      bool single = false;
+      for (const auto& escape : escapes) {
+        if (e == escape[0]) {
+          current += QLatin1Char(escape[1]);
+          single = true;
+          break;
+        }
+      }
+      if (single) {
+        chopLimit = current.size();
+        continue;
+      }
+      if (e == 'x' || (e >= '0' && e <= '7')) {
+        const bool hex = e == 'x';
+        char16_t code = hex ? 0 : char16_t(e - '0');
+        if (hex && i >= size) {
+          chopAtEnd = false;
+          break;
+        }
+        if (hex && HexDigit(str[i]) < 0) {
+          chopLimit = current.size();
+          continue;  // "\x" without a digit stands for nothing
+        }
+        while (i < size) {
+          const int d = hex ? HexDigit(str[i]) : (str[i] >= '0' && str[i] <= '7' ? str[i] - '0' : -1);
+          if (d < 0) break;
+          code = char16_t((code << (hex ? 4 : 3)) + d);
+          ++i;
+        }
+        current += QChar(code);
+        if (i >= size) chopAtEnd = false;
+        chopLimit = current.size();
+        continue;
+      }
+      if ((e == '\n' || e == '\r') && i < size) {
+        const char e2 = str[i];
+        if ((e2 == '\n' || e2 == '\r') && e2 != e) ++i;
+      }
+      chopLimit = current.size();
+      continue;
+    }
+    if (c == '"') {
+      ++i;
+      quoted = true;
+      inQuotes = !inQuotes;
+      if (!inQuotes) {
+        skipSpaces();
+        chopLimit = current.size();
+      }
+      continue;
+    }
+    if (c == ',' && !inQuotes) {
+      if (!quoted) chop();
+      list.append(current);
+      current.clear();
+      quoted = false;
+      ++i;
+      skipSpaces();
+      chopLimit = current.size();
+      continue;
+    }
+    qsizetype j = i + 1;
+    while (j < size && str[j] != '\\' && str[j] != '"' && str[j] != ',') ++j;
+    current += fromUtf8(QByteArrayView(str.constData() + i, j - i));
+    i = j;
+  }
+  if (!quoted && chopAtEnd) chop();
+  list.append(current);
+  return list;
+}
+
+// True when the settings class would read `text` into a value whose
+// serialised bytes do not fit.
+bool UnboundedValue(const QString& text) {
+  if (!text.startsWith(u'@') || !text.endsWith(u')')) return false;
+  int version = 0;
+  qsizetype offset = 0;
+  if (text.startsWith(QLatin1String("@Variant("))) {
+    version = kQt40;
+    offset = 9;
+  } else if (text.startsWith(QLatin1String("@DateTime("))) {
+    version = kQt56;
+    offset = 10;
+  } else {
+    return false;
+  }
+  return !SerialisedValueFits(text.mid(offset, text.size() - offset - 1).toLatin1(), version);
+}
+
+}  // namespace
+
+bool SerialisedValueFits(const QByteArray& data, int streamVersion) {
+  return CValueWalk(data, streamVersion).variant(0);
+}
+
+QByteArray WithBoundedValues(const QByteArray& ini, int* dropped) {
+  int removed = 0;
+  QByteArray out;
+  qsizetype copied = 0;  // bytes of `ini` up to here are in `out`
+  // The settings class skips a byte-order mark before it reads lines.
+  qsizetype pos = ini.startsWith("\xef\xbb\xbf") ? 3 : 0;
+  qsizetype lineStart = 0;
+  qsizetype lineLen = 0;
+  qsizetype equalsPos = -1;
+  while (ReadIniLine(ini, pos, lineStart, lineLen, equalsPos)) {
+    if (equalsPos < 0 || ini[lineStart] == '[') continue;
+    const QByteArray raw = ini.mid(equalsPos + 1, lineStart + lineLen - equalsPos - 1);
+    // Only an '@' or an escape can start a serialised value.
+    if (!raw.contains('@') && !raw.contains('\\')) continue;
+    bool unbounded = false;
+    for (const QString& text : UnescapedValues(raw.trimmed())) unbounded = unbounded || UnboundedValue(text);
+    if (!unbounded) continue;
+    // The line's bytes go; what ends it (a line break, a ';') stays, so the
+    // lines after it read as before.
+    out += ini.mid(copied, lineStart - copied);
+    copied = lineStart + lineLen;
+    ++removed;
+  }
+  if (dropped) *dropped = removed;
+  if (removed == 0) return ini;
+  out += ini.mid(copied);
+  return out;
+}
+
+namespace settings_file_detail {
+
+SBoundedCopy::SBoundedCopy(const QString& path) : m_strReadPath(path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return;
+  const QByteArray bytes = file.readAll();
+  file.close();
+  const QByteArray bounded = WithBoundedValues(bytes, &m_iDropped);
+  if (m_iDropped == 0) return;
+  m_pCopyFolder = std::make_unique<QTemporaryDir>();
+  const QString copy = m_pCopyFolder->isValid() ? m_pCopyFolder->filePath(QStringLiteral("settings.ini"))
+                                                : QStringLiteral("/nonexistent/settings.ini");
+  QFile written(copy);
+  if (written.open(QIODevice::WriteOnly) && written.write(bounded) == bounded.size() && written.flush()) {
+    m_strReadPath = copy;
+    return;
+  }
+  // Without a copy nothing of the file is read: a name that holds no file.
+  written.remove();
+  m_strReadPath = copy;
+}
+
+SBoundedCopy::~SBoundedCopy() = default;
+
+}  // namespace settings_file_detail
+
+CReadOnlySettings::CReadOnlySettings(const QString& path)
+    : SBoundedCopy(path), QSettings(m_strReadPath, QSettings::IniFormat) {}

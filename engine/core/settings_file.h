@@ -10,10 +10,12 @@
 // place. A failure removes the temporary and says why.
 
 #include <QByteArray>
+#include <QSettings>
 #include <QString>
 #include <functional>
+#include <memory>
 
-class QSettings;
+class QTemporaryDir;
 
 // The file-system steps of a commit, in order. Tests fail them in turn.
 enum class ECommitStep { eCreate, eWrite, eSync, eClose, eRename, eSyncFolder };
@@ -41,6 +43,11 @@ class CFileCommit {
   // Appends bytes; after the first failure every later call fails too.
   bool write(const void* data, qint64 bytes);
   bool write(const QByteArray& bytes) { return write(bytes.constData(), bytes.size()); }
+  // Moves the write position (for writers that fill in what they wrote
+  // before); the size and the position, -1 when there is no temporary.
+  bool seek(qint64 pos);
+  qint64 pos() const;
+  qint64 size() const;
   // Asks the system to start storing the bytes written so far, without
   // waiting: a large file's commit then has less left to sync. What the
   // commit guarantees stays the same.
@@ -96,3 +103,43 @@ QByteArray SettingsFileBytes(const std::function<void(QSettings&)>& fill, QStrin
 // (a fixed size, nothing reserved); a dropped key reads as missing.
 // *dropped receives the number of lines dropped.
 QByteArray WithoutUnboundedValues(const QByteArray& ini, int* dropped = nullptr);
+
+// Reading settings files. The settings class turns a value spelt
+// "@Variant(…)" or "@DateTime(…)" into a value by deserialising its bytes,
+// and for lists it reserves room for the count those bytes claim before it
+// reads one entry: a few bytes can make it ask for many gigabytes. Every
+// settings file the program reads goes through CReadOnlySettings, which hands
+// the settings class only values that cannot do that.
+
+// True when `data` (the bytes of such a value, read by a stream of the given
+// version) holds only known value types, nested at most a few levels, and
+// every count it holds is matched by the entries that follow it.
+bool SerialisedValueFits(const QByteArray& data, int streamVersion);
+
+// The file's bytes without the entries whose values would be deserialised
+// and do not fit (above); such a key reads as missing, the rest of the file
+// as it was. Lines are read as the settings class reads them (quotes and
+// escapes span lines). *dropped receives the number of entries dropped.
+QByteArray WithBoundedValues(const QByteArray& ini, int* dropped = nullptr);
+
+namespace settings_file_detail {
+// Holds the copy a bounded read works on, made before the settings object.
+struct SBoundedCopy {
+  explicit SBoundedCopy(const QString& path);
+  ~SBoundedCopy();
+  QString m_strReadPath;
+  std::unique_ptr<QTemporaryDir> m_pCopyFolder;
+  int m_iDropped = 0;
+};
+}  // namespace settings_file_detail
+
+// A settings file opened for reading. When the file holds values that do not
+// fit, the settings object reads a private copy without them (a missing key);
+// otherwise it reads the file itself. Not for writing: values set on it may go
+// to the copy.
+class CReadOnlySettings : private settings_file_detail::SBoundedCopy, public QSettings {
+ public:
+  explicit CReadOnlySettings(const QString& path);
+  // The number of entries left out.
+  int droppedValues() const { return m_iDropped; }
+};

@@ -10,7 +10,7 @@
 
 CurvePoints ReadCurvePoints(const QString& path) {
   CurvePoints points;
-  const QSettings ini(path, QSettings::IniFormat);
+  const CReadOnlySettings ini(path);
   for (int k = 1; k <= kCurvePointCount; ++k) {
     const QString xk = QStringLiteral("x%1").arg(k), yk = QStringLiteral("y%1").arg(k);
     if (!ini.contains(xk) || !ini.contains(yk)) continue;

@@ -46,7 +46,7 @@ double Unit(const QVariant& v, double fallback) {
 
 bool LoadMeasureProfileFile(const QString& path, SMeasureProfile& profile) {
   if (!QFileInfo(path).isFile()) return false;
-  QSettings ini(path, QSettings::IniFormat);
+  CReadOnlySettings ini(path);
   ini.beginGroup(QStringLiteral("MeasureModule"));
   bool ok = false;
   if (ini.value(QStringLiteral("VersionMajor")).toInt(&ok) != kProfileMajor || !ok) return false;

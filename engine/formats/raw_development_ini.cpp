@@ -5,11 +5,13 @@
 
 #include <cmath>
 
+#include "core/settings_file.h"
+
 CRawDevelopmentIni CRawDevelopmentIni::Read(const QString& path) {
   CRawDevelopmentIni ini;
   if (!QFile::exists(path)) return ini;
   ini.m_bExists = true;
-  const QSettings s(path, QSettings::IniFormat);
+  const CReadOnlySettings s(path);
   for (const QString& key : s.allKeys()) ini.m_values.insert(key, s.value(key));
   return ini;
 }

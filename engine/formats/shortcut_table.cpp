@@ -62,8 +62,7 @@ QKeySequence ParseShortcutText(const QString& raw) {
   return plain.count() > 0 && plain[0].key() != Qt::Key_unknown ? plain : QKeySequence();
 }
 
-CShortcutTable::CShortcutTable(const QString& path)
-    : m_settings(path, QSettings::IniFormat), m_bValid(QFileInfo(path).isFile()) {}
+CShortcutTable::CShortcutTable(const QString& path) : m_settings(path), m_bValid(QFileInfo(path).isFile()) {}
 
 QKeySequence CShortcutTable::sequence(const QString& category, const QString& name) const {
   if (!m_bValid) return QKeySequence();

@@ -5,8 +5,9 @@
 // plain key text ("Ctrl+S").
 
 #include <QKeySequence>
-#include <QSettings>
 #include <QString>
+
+#include "core/settings_file.h"
 
 // The key sequence a value text names; empty for an unknown or empty text.
 QKeySequence ParseShortcutText(const QString& text);
@@ -19,6 +20,6 @@ class CShortcutTable {
   QKeySequence sequence(const QString& category, const QString& name) const;
 
  private:
-  QSettings m_settings;
+  CReadOnlySettings m_settings;
   bool m_bValid = false;
 };

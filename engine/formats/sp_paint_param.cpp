@@ -91,7 +91,7 @@ bool SaveSePaBrushFile(const QString& path, const CSePa_PaintParam& record) {
 
 bool LoadSePaBrushFile(const QString& path, CSePa_PaintParam& record) {
   if (!QFileInfo(path).isFile()) return false;
-  QSettings ini(path, QSettings::IniFormat);
+  CReadOnlySettings ini(path);
   if (ini.status() != QSettings::NoError) return false;
   bool ok = false;
   const int major = ini.value(QStringLiteral("VersionMajor"), -1).toInt(&ok);

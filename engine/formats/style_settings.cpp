@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "core/settings_file.h"
 #include "formats/style_tables.h"
 
 namespace GUI {
@@ -25,7 +26,7 @@ void LogLine(const QByteArray& line) {
 bool OpenStyleFile(std::unique_ptr<QSettings>& settings) {
   const QString path = StyleSettingsFilePath();
   if (!QFileInfo::exists(path)) return false;
-  settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+  settings = std::make_unique<CReadOnlySettings>(path);
   return true;
 }
 

@@ -1,11 +1,12 @@
 #include "formats/window_files.h"
 
 #include <QFileInfo>
-#include <QSettings>
+
+#include "core/settings_file.h"
 
 SWindowIni ReadWindowIni(const QString& path) {
   SWindowIni w;
-  const QSettings ini(path, QSettings::IniFormat);
+  const CReadOnlySettings ini(path);
   auto has = [&](const char* key) { return ini.contains(QLatin1String(key)); };
   auto flag = [&](const char* key) {
     return has(key) ? std::optional<bool>(ini.value(QLatin1String(key)).toBool()) : std::nullopt;
@@ -31,21 +32,21 @@ SWindowIni ReadWindowIni(const QString& path) {
 
 bool ReadCollapsibleOpen(const QString& path, const QString& key) {
   if (key.isEmpty()) return true;
-  return QSettings(path, QSettings::IniFormat).value(key, true).toBool();
+  return CReadOnlySettings(path).value(key, true).toBool();
 }
 
 bool HasCollapsibleState(const QString& path, const QString& key) {
   if (key.isEmpty()) return false;
-  return QSettings(path, QSettings::IniFormat).contains(key);
+  return CReadOnlySettings(path).contains(key);
 }
 
 QString ReadLastDialogPath(const QString& path, const QString& key) {
   if (!QFileInfo::exists(path)) return QString();
-  return QSettings(path, QSettings::IniFormat).value(key).toString();
+  return CReadOnlySettings(path).value(key).toString();
 }
 
 std::optional<bool> ReadWelcomeShowAlways(const QString& path) {
-  const QSettings settings(path, QSettings::IniFormat);
+  const CReadOnlySettings settings(path);
   const QString key = QStringLiteral("ShowAlways");
   if (!settings.contains(key)) return std::nullopt;
   return settings.value(key).toBool();

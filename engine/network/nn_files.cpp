@@ -44,7 +44,7 @@ float Float(QSettings& s, const char* key, float def) {
 }
 
 Description Read(const QString& path) {
-  QSettings s(path, QSettings::IniFormat);
+  CReadOnlySettings s(path);
   Description d;
   d.sx = Int(s, "sx", d.sx);
   d.sy = Int(s, "sy", d.sy);
@@ -130,7 +130,7 @@ QString GenerationFile(const QString& dataPath, qint64 generation) {
 
 qint64 NamedDataGeneration(const QString& descriptionPath) {
   if (!QFileInfo(descriptionPath).isFile()) return 0;
-  const QSettings s(descriptionPath, QSettings::IniFormat);
+  const CReadOnlySettings s(descriptionPath);
   bool ok = false;
   const qint64 g = s.value(QLatin1String(kDataGenerationKey)).toLongLong(&ok);
   return ok && g > 0 && g < (qint64(1) << 40) ? g : 0;

@@ -80,7 +80,7 @@ QString OpenCLManager::kernelIniPath() { return QDir::homePath() + QStringLitera
 bool OpenCLManager::loadKernelIni() {
   const QString path = kernelIniPath();
   if (!QFileInfo::exists(path)) return false;
-  QSettings settings(path, QSettings::IniFormat);
+  CReadOnlySettings settings(path);
   const uint32_t counter = settings.value(QLatin1String(kCounterKey)).toUInt() + 1;
   if (counter >= 20) {
     g_kernelIniCounter = 0;

@@ -1,4 +1,5 @@
 #include "mainwindow/history_controller.h"
+#include "core/settings_file.h"
 #include "mainwindow/controller_host.h"
 #include "mainwindow/main_window_log.h"
 
@@ -122,7 +123,7 @@ void CHistoryController::show() {
 
 void CHistoryController::openEntry(const QString& entryFile) {
   MP_UI_SetHistoryEnabled(0);
-  const QSettings entry(entryFile, QSettings::IniFormat);
+  const CReadOnlySettings entry(entryFile);
   if (entry.value(QStringLiteral("IsProject"), false).toBool()) {
     m_project.openProject(CHistoryStore::projectPath(entryFile));
   } else {

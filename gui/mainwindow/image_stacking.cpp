@@ -19,6 +19,7 @@
 #include "core/buffers.h"
 #include "core/colormath.h"
 #include "core/engine.h"
+#include "core/settings_file.h"
 #include "core/taskpool.h"
 #include "exposure/exposure_services.h"
 #include "files/result_writer.h"
@@ -29,6 +30,7 @@
 #include "mainwindow/main_window_internal.h"
 #include "stacking/stack_run.h"
 #include "stacking/stack_selection.h"
+#include "stacking/stacking_options.h"
 #include "windows/options/options_window.h"
 
 namespace {
@@ -137,14 +139,14 @@ class CImageStacking {
   explicit CImageStacking(HDRMainWindow& w)
       : m_w(w),
         m_pOptionsWindow(dynamic_cast<HDROptionsWindow*>(w.m_pOptionsWindow)),
-        m_options(productFolder() + QStringLiteral("laststackingoptions.ini"), QSettings::IniFormat) {}
+        m_options(productFolder() + QStringLiteral("laststackingoptions.ini")) {}
 
   QString run();
 
  private:
   QString productFolder() const { return QDir::homePath() + QStringLiteral("/Vexo/"); }
   // A stored choice when reusing: the value when it is 0 or more, else -1.
-  int stored(const char* key) const { return m_bUseLast ? m_options.value(QLatin1String(key), -1).toInt() : -1; }
+  int stored(const char* key) const { return m_bUseLast ? m_options.value(QLatin1String(key), -1) : -1; }
   bool askReuse();
   int askFrameType();
   QStringList askFiles();
@@ -154,7 +156,7 @@ class CImageStacking {
 
   HDRMainWindow& m_w;
   HDROptionsWindow* m_pOptionsWindow;
-  QSettings m_options;
+  CStackingOptions m_options;
   bool m_bUseLast = false;
   int m_iType = kStackNothing;
   int m_iQuality = 2;
@@ -175,7 +177,6 @@ bool CImageStacking::askReuse() {
   }
   if (!m_bUseLast) {
     m_options.clear();
-    m_options.sync();
   }
   return true;
 }
@@ -195,8 +196,7 @@ int CImageStacking::askFrameType() {
     if (answer < 0) return -1;
     type = answer + 1;
   }
-  m_options.setValue(QLatin1String(kFrameTypeKey), type);
-  m_options.sync();
+  m_options.set(QLatin1String(kFrameTypeKey), type);
   return type;
 }
 
@@ -248,8 +248,7 @@ bool CImageStacking::selectSharpFrames(QStringList& list) {
     if (answer < 0) return false;
     mode = answer == 0 ? 1 : 0;
   }
-  m_options.setValue(QLatin1String(kSharpnessKey), mode);
-  m_options.sync();
+  m_options.set(QLatin1String(kSharpnessKey), mode);
   if (mode == 0) return true;
 
   const QString title = TrTitle("Schärfeprüfung der Bildsequenz");
@@ -299,8 +298,7 @@ bool CImageStacking::selectSharpFrames(QStringList& list) {
     const int modes[] = {kKeepSigma, kKeep90, kKeep50, kKeep10, kKeepAll};
     limitMode = modes[answer];
   }
-  m_options.setValue(QLatin1String(kLimitKey), limitMode);
-  m_options.sync();
+  m_options.set(QLatin1String(kLimitKey), limitMode);
 
   const float limit = SharpnessLimitOf(limitMode, stats);
   if (limitMode != kKeepAll) Console(QString::asprintf("Sharpen Percentil: %7.5f", double(limit)));
@@ -331,7 +329,7 @@ QString CImageStacking::saveResults(const SStackSums& sums) {
   for (;;) {
     unsigned index = 2;
     if (QFileInfo::exists(formatFile)) {
-      const QSettings formats(formatFile, QSettings::IniFormat);
+      const CReadOnlySettings formats(formatFile);
       index = formats.value(QStringLiteral("lastSavedStackFormat"), 2u).toUInt();
     }
     const QString results = m_pOptionsWindow ? m_pOptionsWindow->getResultsPath() : QString();
@@ -354,8 +352,9 @@ QString CImageStacking::saveResults(const SStackSums& sums) {
       // Only a file that was written is offered for loading.
       if (ok) written = ResultDiskPath(path);
       if (const int format = SaveFormatIndexOf(path); format >= 0)
-        QSettings(formatFile, QSettings::IniFormat)
-            .setValue(QStringLiteral("lastSavedStackFormat"), unsigned(format));
+        UpdateSettingsFile(formatFile, [&](QSettings& s) {
+          s.setValue(QStringLiteral("lastSavedStackFormat"), unsigned(format));
+        });
     }
     HDRMessageBox again(&m_w, QMessageBox::Question, Tr("Erneut speichern?"),
                         Tr("Möchten Sie das Stacking Ergebnis in einem weiteren Format speichern?"), Tr("Ja"),

@@ -194,7 +194,7 @@ void HDRMainWindow::loadStyleValues() {
 }
 
 void HDRMainWindow::recordStartTime() {
-  QSettings file(m_sUserFolder + QStringLiteral("starttime.ini"), QSettings::IniFormat);
+  CReadOnlySettings file(m_sUserFolder + QStringLiteral("starttime.ini"));
   const unsigned now = CurrentUtcTime();
   const unsigned last =
       file.contains(QStringLiteral("StartTime")) ? file.value(QStringLiteral("StartTime")).toUInt() : now;

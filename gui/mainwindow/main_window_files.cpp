@@ -13,6 +13,7 @@
 
 #include <algorithm>
 
+#include "core/settings_file.h"
 #include "core/buffers.h"
 #include "core/parameters.h"
 #include "core/taskpool.h"
@@ -417,8 +418,7 @@ void HDRMainWindow::saveResultImage(const QString& fileNameIn, bool forSendTo) {
   }
 
   const QString formatFile = m_sUserFolder + QStringLiteral("lastsaveformat.ini");
-  const unsigned remembered =
-      QSettings(formatFile, QSettings::IniFormat).value(QStringLiteral("lastSavedFormat"), 1u).toUInt();
+  const unsigned remembered = CReadOnlySettings(formatFile).value(QStringLiteral("lastSavedFormat"), 1u).toUInt();
   if (!MP_UI_GetCancelRequest() && fileName.isEmpty()) {
     QString base = m_pExposureSeries->master()
                        ? QFileInfo(m_pExposureSeries->master()->GetFilePath()).completeBaseName().left(30)
@@ -441,7 +441,8 @@ void HDRMainWindow::saveResultImage(const QString& fileNameIn, bool forSendTo) {
   }
   if (!forSendTo) {
     if (const int index = SaveFormatIndexOf(fileName); index >= 0)
-      QSettings(formatFile, QSettings::IniFormat).setValue(QStringLiteral("lastSavedFormat"), unsigned(index));
+      UpdateSettingsFile(formatFile,
+                         [&](QSettings& s) { s.setValue(QStringLiteral("lastSavedFormat"), unsigned(index)); });
   }
   stopPreviews();
   addToCounter(QStringLiteral("m_iImagesSaved"), 1);

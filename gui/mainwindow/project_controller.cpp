@@ -1,4 +1,5 @@
 #include "mainwindow/project_controller.h"
+#include "core/settings_file.h"
 #include "mainwindow/controller_host.h"
 #include "mainwindow/main_window_log.h"
 
@@ -36,7 +37,7 @@ QString ProjectReadError(const QString& path) {
 QString ProjectRefusal(const QString& path, QString* dataFolder = nullptr) {
   const QString data = RecoverProjectFiles(path);
   if (data.isEmpty()) return Tr("Projektdateien unvollständig.");
-  const QSettings settings(path, QSettings::IniFormat);
+  const CReadOnlySettings settings(path);
   switch (CheckProjectVersion(settings)) {
     case EProjectCheck::eIncompatible: return Tr("Projektdateien sind nicht kompatibel.");
     case EProjectCheck::eVersionIncompatible: return Tr("Projektversion ist nicht kompatibel.");
@@ -105,7 +106,7 @@ void CProjectController::loadProjectFile() {
     m_app.mainWindow().updateWindowTitle();
     return;
   }
-  QSettings settings(m_sProjectPath, QSettings::IniFormat);
+  CReadOnlySettings settings(m_sProjectPath);
   const SProjectKeys keys = ReadProjectKeys(settings);
   m_iSaveMode = keys.iSaveMode;
   MainWindowLog(QStringLiteral("Loading with Mode: %1").arg(m_iSaveMode));

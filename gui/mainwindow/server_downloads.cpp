@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QUrl>
 
+#include "core/settings_file.h"
 #include "links/file_downloader.h"
 #include "runtime/product_info.h"
 
@@ -17,7 +18,7 @@ CServerDownloads::CServerDownloads(const QString& server, QObject* parent)
 QString CServerDownloads::ConfiguredServer() {
   const QString path = QDir::currentPath() + QStringLiteral("/settings/link_vexo.ini");
   if (!QFileInfo(path).isFile()) return QString();
-  return QSettings(path, QSettings::IniFormat).value(QStringLiteral("serverurl")).toString();
+  return CReadOnlySettings(path).value(QStringLiteral("serverurl")).toString();
 }
 
 bool CServerDownloads::start(const QString& path, QObject* receiver, const char* slot) {

@@ -113,12 +113,12 @@ void CStartPageController::welcomeTextDownloaded(const QByteArray& data) {
   }
   const QString hash = QString::fromLatin1(
       QCryptographicHash::hash(QString::fromUtf8(data).toUtf8(), QCryptographicHash::Md5).toHex());
-  QSettings settings(m_common.userFolder() + QStringLiteral("welcome.ini"), QSettings::IniFormat);
-  if (!always && settings.value(QStringLiteral("Hash")).toString() == hash) {
+  const QString welcome = m_common.userFolder() + QStringLiteral("welcome.ini");
+  if (!always && CReadOnlySettings(welcome).value(QStringLiteral("Hash")).toString() == hash) {
     MainWindowLog(QStringLiteral("Welcome Window skipped (hash identical)"));
     return;
   }
-  UpdateSettingsFile(settings.fileName(), [&](QSettings& s) { s.setValue(QStringLiteral("Hash"), hash); });
+  UpdateSettingsFile(welcome, [&](QSettings& s) { s.setValue(QStringLiteral("Hash"), hash); });
 }
 
 void CStartPageController::resetWelcomeSwitch() {
@@ -134,7 +134,7 @@ void CStartPageController::loadLinkTable() {
   m_strVersionUrl.clear();
   const QString path = QDir::currentPath() + QStringLiteral("/settings/") + QStringLiteral("link_vexo.ini");
   if (QFileInfo(path).isFile()) {
-    QSettings ini(path, QSettings::IniFormat);
+    CReadOnlySettings ini(path);
     m_strOrderLink = ini.value(QStringLiteral("orderlink%1").arg(3)).toString();
     const QString caption = ini.value(QStringLiteral("captiontext")).toString();
     if (!caption.isEmpty()) m_strCaptionText = QStringLiteral(" - ") + caption;
@@ -182,12 +182,12 @@ void CStartPageController::versionTextDownloaded(const QByteArray& data) {
   if (initDoneLongAgo()) MainWindowLog(QStringLiteral("VersionText skipped (2000ms elapsed)"));
   else storeVersionFile(data);
   readVersionFile();
-  QSettings timer(m_common.userFolder() + QStringLiteral("updatetimer.ini"), QSettings::IniFormat);
-  const uint32_t stored = timer.value(QStringLiteral("Time"), 0).toUInt();
+  const QString timer = m_common.userFolder() + QStringLiteral("updatetimer.ini");
+  const uint32_t stored = CReadOnlySettings(timer).value(QStringLiteral("Time"), 0).toUInt();
   const uint32_t now = uint32_t(QDateTime::currentSecsSinceEpoch());
   if (uint32_t(now - stored) >= 86400u) {
     showUpdateInformation(false);
-    UpdateSettingsFile(timer.fileName(), [&](QSettings& s) { s.setValue(QStringLiteral("Time"), now); });
+    UpdateSettingsFile(timer, [&](QSettings& s) { s.setValue(QStringLiteral("Time"), now); });
   } else {
     showForcedNews();
   }
@@ -289,13 +289,13 @@ void CStartPageController::updateCheckOnMenu() {
 }
 
 void CStartPageController::showForcedNews() {
-  QSettings timer(m_common.userFolder() + QStringLiteral("newstimer.ini"), QSettings::IniFormat);
-  const uint32_t stored = timer.value(QStringLiteral("Time"), 0).toUInt();
+  const QString timer = m_common.userFolder() + QStringLiteral("newstimer.ini");
+  const uint32_t stored = CReadOnlySettings(timer).value(QStringLiteral("Time"), 0).toUInt();
   if (m_strForcedNewsText.isEmpty()) return;
   const uint32_t now = uint32_t(QDateTime::currentSecsSinceEpoch());
   if (m_iForcedNewsHours != 0 && uint32_t(now - stored) < uint32_t(m_iForcedNewsHours) * 3600u) return;
   m_common.inform(Tr("Forced News Title"), m_strForcedNewsText, Tr("Fenster schliessen"));
-  UpdateSettingsFile(timer.fileName(), [&](QSettings& s) { s.setValue(QStringLiteral("Time"), now); });
+  UpdateSettingsFile(timer, [&](QSettings& s) { s.setValue(QStringLiteral("Time"), now); });
 }
 
 void CStartPageController::openHomepage() {

@@ -1,4 +1,5 @@
 #include "mainwindow/undo_controller.h"
+#include "core/settings_file.h"
 #include "mainwindow/controller_host.h"
 #include "mainwindow/main_window_log.h"
 
@@ -148,8 +149,8 @@ void CUndoController::saveUndoLevel() {
       dat.close();
     }
     m_host.timeline().addEntry(thumb.data(), level, NowText(), true);
-    QSettings stamp(undoFolder(level) + QStringLiteral("datetime.ini"), QSettings::IniFormat);
-    stamp.setValue(QStringLiteral("datetime"), NowText());
+    WriteSettingsFile(undoFolder(level) + QStringLiteral("datetime.ini"),
+                      [](QSettings& stamp) { stamp.setValue(QStringLiteral("datetime"), NowText()); });
   }
   m_app.mainWindow().addToCounter(QStringLiteral("m_iUndoSaved"), 1);
   MP_UI_SetUndoStored(keptStored);
@@ -186,9 +187,8 @@ void CUndoController::recoverUndoLevels(const QString& dataFolder) {
   if (!QFileInfo(timeline).isFile()) return;
   m_host.pausePreviews();
   // The file is outside input: at most as many levels as a save keeps.
-  const int last =
-      std::min(QSettings(timeline, QSettings::IniFormat).value(QStringLiteral("undolevel"), -1).toInt(),
-               kMaxStoredUndoLevels - 1);
+  const int last = std::min(CReadOnlySettings(timeline).value(QStringLiteral("undolevel"), -1).toInt(),
+                            kMaxStoredUndoLevels - 1);
   updateUndoMenu(last);
   {
     CProgressLinkScope scope(m_common.progress(), 1, 0);
@@ -217,9 +217,8 @@ void CUndoController::recoverUndoLevels(const QString& dataFolder) {
           thumb[k / 2] =
               uint16_t(uint8_t(bytes[qsizetype(k)]) | (uint16_t(uint8_t(bytes[qsizetype(k + 1)])) << 8));
       }
-      const QString date = QSettings(folder + QStringLiteral("datetime.ini"), QSettings::IniFormat)
-                               .value(QStringLiteral("datetime"))
-                               .toString();
+      const QString date =
+          CReadOnlySettings(folder + QStringLiteral("datetime.ini")).value(QStringLiteral("datetime")).toString();
       m_host.timeline().addEntry(thumb.data(), i, date, i == last);
       progress.setValue(16, float(i + 1) / levels * 0.2f + 0.8f);
     }

@@ -243,7 +243,7 @@ const QString kStencilSectionKey = QStringLiteral("PostProcessingDock/StencilPai
 void HDRPostProcessingDockWidget::LoadStencilPainterSettings() {
   HDRCollapsible* section = m_pToolWindowPanels ? m_pToolWindowPanels->m_pStencilCollapsible : nullptr;
   if (!section || m_strSettingsFolder.isEmpty()) return;
-  const QSettings ini(m_strSettingsFolder + QStringLiteral("collapsibles.ini"), QSettings::IniFormat);
+  const CReadOnlySettings ini(m_strSettingsFolder + QStringLiteral("collapsibles.ini"));
   if (ini.contains(kStencilSectionKey)) section->setCollapsed(ini.value(kStencilSectionKey).toBool());
 }
 

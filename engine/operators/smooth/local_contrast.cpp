@@ -235,8 +235,8 @@ int Run(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, 
     MP_CalcPrecalcSmooth(args.template get<"radius">(), b.filtered, b.smoothed, width, height, srcPixelBytes,
                          dstPixelBytes);
   const int T = MP_UI_GetIdealThreadCount();
-  const int curveRow = Args::template Row<"masking">();
-  MP_ParallelBands(65536u, masked ? T : MP_MinI(16, T), [params, curveRow](uint32_t f, uint32_t e, uint32_t) {
+  constexpr int curveRow = Args::template Row<"masking">();
+  MP_ParallelBands(65536u, masked ? T : MP_MinI(16, T), [params](uint32_t f, uint32_t e, uint32_t) {
     MP_CurveRowLUT(params, curveRow, int(f), int(e));
     for (uint32_t i = f; i < e; ++i) {
       const float v = float(i) * kU;

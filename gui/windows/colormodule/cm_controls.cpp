@@ -11,6 +11,7 @@
 
 #include <cstdio>
 
+#include "core/settings_file.h"
 #include "kit/gui_services.h"
 #include "kit/messagebox.h"
 #include "kit/prompt.h"
@@ -304,7 +305,7 @@ void CColorControls::OnLoadLayerSettings() {
     const GUI::SPromptAnswer answer = GUI::GuiServices().prompt().ask(prompt);
     if (!answer.bAccepted || answer.strText.isEmpty()) return;
     m_pColorModule->Host().keepDialogFolder(answer.strText);
-    QSettings file(answer.strText, QSettings::IniFormat);
+    CReadOnlySettings file(answer.strText);
     std::vector<SColorLayerData> layers;
     if (!ReadLayerFile(file, &layers)) return;
     SetLayerData(layers);

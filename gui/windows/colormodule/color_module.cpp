@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/settings_file.h"
 #include "kit/collapsible.h"
 #include "kit/messagebox.h"
 #include "kit/pushbutton.h"
@@ -338,7 +339,7 @@ void CColorModule::LoadProject(QSettings&, const QString& dataFolder) {
   try {
     const QString path = QDir(dataFolder).filePath(QStringLiteral("ColorModule/ColorModule.ini"));
     if (!QFileInfo(path).isFile()) return;
-    QSettings file(path, QSettings::IniFormat);
+    CReadOnlySettings file(path);
     const int major = file.value(QStringLiteral("VersionMajor"), -1).toInt();
     const int minor = file.value(QStringLiteral("VersionMinor"), -1).toInt();
     Log(QStringLiteral("CColorModule::LoadProject() ->") + QStringLiteral(" Found data version  V") +

@@ -4,6 +4,8 @@
 #include <QShortcut>
 #include <QWidget>
 
+#include "core/settings_file.h"
+
 namespace {
 
 // Standard-key names; a name's code is its position, from 1.
@@ -90,8 +92,7 @@ QString CShortcutManager::DefaultPath() {
   return QCoreApplication::applicationDirPath() + QStringLiteral("/settings/") + QStringLiteral("shortcuts.ini");
 }
 
-CShortcutManager::CShortcutManager(const QString& path)
-    : m_pSettings(std::make_unique<QSettings>(path, QSettings::IniFormat)) {}
+CShortcutManager::CShortcutManager(const QString& path) : m_pSettings(std::make_unique<CReadOnlySettings>(path)) {}
 
 CShortcutManager::~CShortcutManager() = default;
 

@@ -14,6 +14,7 @@
 
 #include <cstdio>
 
+#include "core/settings_file.h"
 #include "core/taskpool.h"
 #include "exposure/exposure.h"
 #include "kit/collapsible.h"
@@ -31,7 +32,7 @@ constexpr int kSectionWidth = 730;
 QString MapAddressSetting() {
   const QString path = QDir::currentPath() + QStringLiteral("/settings/link_vexo.ini");
   if (!QFileInfo(path).isFile()) return QString();
-  const QString text = QSettings(path, QSettings::IniFormat).value(QStringLiteral("mapurl")).toString().trimmed();
+  const QString text = CReadOnlySettings(path).value(QStringLiteral("mapurl")).toString().trimmed();
   const QUrl url(text, QUrl::StrictMode);
   if (!url.isValid() || url.host().isEmpty()) return QString();
   if (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")) return QString();

@@ -1,5 +1,6 @@
 #include "windows/historyview/history_view.h"
 
+#include "core/settings_file.h"
 #include "kit/gui_services.h"
 #include "kit/prompt.h"
 
@@ -102,7 +103,7 @@ void historyviewQLabel::paintEvent(QPaintEvent*) {
 // --- Entries and previews -----------------------------------------------------------------
 
 SHistoryViewEntry SHistoryViewEntry::read(const QString& entryFile) {
-  const QSettings s(entryFile, QSettings::IniFormat);
+  const CReadOnlySettings s(entryFile);
   SHistoryViewEntry e;
   e.iNumberOfDay = s.value(QStringLiteral("NumberOfDay"), kAllDays).toInt();
   e.iImages = s.value(QStringLiteral("Images"), 1).toInt();

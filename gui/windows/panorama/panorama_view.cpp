@@ -218,7 +218,7 @@ void HDRPanoramaView::saveInversions() {
 
 void HDRPanoramaView::loadInversions() {
   if (!QFile::exists(SettingsPath())) return;
-  QSettings s(SettingsPath(), QSettings::IniFormat);
+  CReadOnlySettings s(SettingsPath());
   m_bInvertVertical = s.value(QStringLiteral("mousevertikalinvert"), false).toBool();
   m_bInvertHorizontal = s.value(QStringLiteral("mousehorizontalinvert"), false).toBool();
   m_pInvertVerticalButton->setChecked(m_bInvertVertical);

@@ -171,7 +171,7 @@ void HDRPresetsDockWidget::LoadProject(QSettings& settings, const QString& dataF
     const QString copyPath = dataFolder + QStringLiteral("/") + name;
     const bool user = name.contains(QLatin1String("_vu_"));
     const bool addon = !user && name.contains(QLatin1String("_va_"));
-    const uint stamp = QSettings(copyPath, QSettings::IniFormat).value(QStringLiteral("TimeStamp"), 0).toUInt();
+    const uint stamp = CReadOnlySettings(copyPath).value(QStringLiteral("TimeStamp"), 0).toUInt();
     HDRPresetGroupBox* match = nullptr;
     for (HDRPresetGroupBox* tile : m_pPresetGroupBoxes) {
       const CPostProcessing* p = tile->m_pPostProcessing;

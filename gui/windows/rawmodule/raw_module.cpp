@@ -21,6 +21,7 @@
 #include <exception>
 
 #include "core/parameters.h"
+#include "core/settings_file.h"
 #include "kit/colorelement.h"
 #include "kit/combobox.h"
 #include "kit/helpers_geometry.h"
@@ -804,7 +805,7 @@ void CRawModule::LoadProject(QSettings& settings, const QString& dataFolder) {
     Clear();
     const QString folder = dataFolder + QStringLiteral("/RawModule");
     if (!QDir(folder).exists() || !QFileInfo::exists(GetSettingsFileName(folder))) return;
-    QSettings ini(GetSettingsFileName(folder), QSettings::IniFormat);
+    CReadOnlySettings ini(GetSettingsFileName(folder));
     const int major = ini.value(QStringLiteral("VersionMajor"), -1).toInt();
     const int minor = ini.value(QStringLiteral("VersionMinor"), -1).toInt();
     Log(QStringLiteral("CRawModule::LoadProject() -> Found data version  V%1.%2").arg(major).arg(minor));

@@ -75,9 +75,10 @@ TEST(ImageStats, AverageLuminanceOfRowsIsTheSampledAverage) {
     SCOPED_TRACE(testing::Message() << w << " x " << h);
     const Image48 noise = NoiseRGB48(w, h);
     std::vector<int64_t> asked;
+    const int width = w;  // clang lets a lambda capture no structured binding
     const float rows = MP_UI_GetAverageLuminanceOfRows(float(w), float(h), [&](int64_t y) {
       asked.push_back(y);
-      return noise.data() + y * w * 3;
+      return noise.data() + y * width * 3;
     });
     EXPECT_EQ(rows, MP_UI_GetAverageLuminance(float(w), float(h), noise.data()));
     ASSERT_EQ(asked.size(), size_t((h + 3) / 4));

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <FreeImage.h>
+
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -27,6 +29,7 @@
 #include "batch/batch_rules.h"
 #include "core/settings_file.h"
 #include "engine/network/nn_test_support.h"
+#include "files/result_writer.h"
 #include "kit/style_manager.h"
 #include "network/nn_files.h"
 #include "network/nn_model.h"
@@ -36,6 +39,7 @@
 #include "postprocessing/post_processing.h"
 #include "project/history_store.h"
 #include "series/raw_profiles.h"
+#include "stacking/stacking_options.h"
 #include "formats/cm_layer_data.h"
 #include "windows/measuremodule/measure_module.h"
 #include "windows/stencil/stencil_records.h"
@@ -250,6 +254,35 @@ int ReadBytes(const QString& folder) {
   return bytes == QByteArray(9000, '2') ? 2 : 0;
 }
 
+bool WriteStackingOptions(const QString& folder, int version) {
+  return CStackingOptions(folder + QStringLiteral("/laststackingoptions.ini"))
+      .set(QStringLiteral("darkflatlightmode"), version);
+}
+
+int ReadStackingOptions(const QString& folder) {
+  const int v = CStackingOptions(folder + QStringLiteral("/laststackingoptions.ini"))
+                    .value(QStringLiteral("darkflatlightmode"), 0);
+  return v == 1 || v == 2 ? v : 0;
+}
+
+// A result image is version 1 at 16 pixels wide, version 2 at 64.
+bool WriteResult(const QString& path, int version) {
+  const int w = version == 2 ? 64 : 16, h = version == 2 ? 48 : 12;
+  std::vector<uint16_t> image(size_t(w) * size_t(h) * 3);
+  for (size_t i = 0; i < image.size(); ++i) image[i] = uint16_t((i * 7919u) % 65536u);
+  const IResultWriterHost host;
+  return writeResultImage(path, image.data(), 100, false, nullptr, w, h, QString(), nullptr, host);
+}
+
+int ReadResult(const QString& path) {
+  const QByteArray name = QFile::encodeName(path);
+  FIBITMAP* bitmap = FreeImage_Load(FreeImage_GetFileType(name.constData(), 0), name.constData(), 0);
+  if (!bitmap) return 0;
+  const unsigned w = FreeImage_GetWidth(bitmap), h = FreeImage_GetHeight(bitmap);
+  FreeImage_Unload(bitmap);
+  return w == 16 && h == 12 ? 1 : w == 64 && h == 48 ? 2 : 0;
+}
+
 const SWriter kWriters[] = {
     {"network", WriteNetwork, ReadNetwork},
     {"stencils", WriteStencils, ReadStencils},
@@ -263,6 +296,11 @@ const SWriter kWriters[] = {
     {"style settings", WriteStyle, ReadStyle},
     {"LUT database path", WriteLUTDatabase, ReadLUTDatabase},
     {"network database path", WriteNNDatabase, ReadNNDatabase},
+    {"stacking options", WriteStackingOptions, ReadStackingOptions},
+    {"result JPEG", [](const QString& f, int v) { return WriteResult(f + QStringLiteral("/r.jpg"), v); },
+     [](const QString& f) { return ReadResult(f + QStringLiteral("/r.jpg")); }},
+    {"result 16-bit TIFF", [](const QString& f, int v) { return WriteResult(f + QStringLiteral("/r.tiff"), v); },
+     [](const QString& f) { return ReadResult(f + QStringLiteral("/r.tiff")); }},
     {"committed bytes", WriteBytes, ReadBytes},
 };
 

@@ -72,6 +72,8 @@ TEST(StencilFileBounds, OnlyPointsAreKeptOfTheSerialisedValues) {
       {"v=\\100Variant(\\0\\0\\0\\v1a?V)", false},
       {"w=@Variant(\\0\\0\\0\\x1a?), @Variant(\\0\\0\\0\\v1a?V)", false},
       {"x=\"@Variant(\\0\\0\\0\\x1a?)\", @Variant(\\0\\0\\0\\v1a?V)", false},
+      // Quoted text spans lines: the list begins on the line before.
+      {"q2=\"\n\",@Variant(\\0\\0\\0\\v1a?V)", false},
       {"y=@ByteArray(abc)", false},
       {"z=1\\", false},
   };
