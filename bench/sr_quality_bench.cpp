@@ -23,6 +23,8 @@
 //   sr_quality_bench stages [size] the "back" consistency after every stage
 //       boundary of the render, for the defaults and with the optional
 //       stages turned on.
+//   sr_quality_bench lattice        fine random texture at x4: the spectrum's
+//       peak at the diagonal period 4 against its neighbours, next to Lanczos4
 //   sr_quality_bench photos [name] the real photographs of sr_photos.h
 //       (scripts/setup-bench installs them), shrunk by 2 and 4: per stage of
 //       the render at the engine's defaults and with the panel's first
@@ -727,6 +729,166 @@ int Time(int w, int h, int heldRenders) {
   return 0;
 }
 
+// --- lattice: the strength of a period-4 lattice on fine random texture ---
+
+// Power of the Hann-windowed luma's spectrum at (u, v) cycles per picture,
+// for an n x n picture; each wanted u gets one pass over the rows.
+class CSpectrum {
+ public:
+  explicit CSpectrum(const Picture& p) : m_n(p.w), m_y(Luma(p)) {
+    double mean = 0;
+    for (double v : m_y) mean += v;
+    mean /= double(m_y.size());
+    m_w.resize(size_t(m_n));
+    for (int i = 0; i < m_n; ++i) m_w[size_t(i)] = 0.5 - 0.5 * std::cos(2 * M_PI * (i + 0.5) / m_n);
+    for (int y = 0; y < m_n; ++y)
+      for (int x = 0; x < m_n; ++x)
+        m_y[size_t(y) * m_n + x] = (m_y[size_t(y) * m_n + x] - mean) * m_w[size_t(x)] * m_w[size_t(y)];
+  }
+  double power(int u, int v) {
+    u = ((u % m_n) + m_n) % m_n;
+    v = ((v % m_n) + m_n) % m_n;
+    std::vector<std::pair<double, double>>& row = m_rows[u];
+    if (row.empty()) {  // the transform along x at u, for every row
+      row.resize(size_t(m_n));
+      for (int y = 0; y < m_n; ++y) {
+        double re = 0, im = 0;
+        for (int x = 0; x < m_n; ++x) {
+          const double a = -2 * M_PI * double(u) * x / m_n, s = m_y[size_t(y) * m_n + x];
+          re += s * std::cos(a);
+          im += s * std::sin(a);
+        }
+        row[size_t(y)] = {re, im};
+      }
+    }
+    double re = 0, im = 0;
+    for (int y = 0; y < m_n; ++y) {
+      const double a = -2 * M_PI * double(v) * y / m_n, c = std::cos(a), s = std::sin(a);
+      re += row[size_t(y)].first * c - row[size_t(y)].second * s;
+      im += row[size_t(y)].first * s + row[size_t(y)].second * c;
+    }
+    return re * re + im * im;
+  }
+  // The mean power of the 3 x 3 bins at (u, v) (the window spreads a
+  // lattice's line over them) against the mean of the bins 3 to 6 away, in
+  // dB: about 0 on a smooth spectrum, above it for a lattice.
+  double peakDb(int u, int v) {
+    double core = 0, ring = 0;
+    int cores = 0, rings = 0;
+    for (int dv = -6; dv <= 6; ++dv)
+      for (int du = -6; du <= 6; ++du) {
+        const int d = std::max(std::abs(du), std::abs(dv));
+        if (d <= 1) core += power(u + du, v + dv), ++cores;
+        else if (d >= 3) ring += power(u + du, v + dv), ++rings;
+      }
+    return 10 * std::log10(std::max(core / cores, 1e-30) / std::max(ring / rings, 1e-30));
+  }
+  int n() const { return m_n; }
+
+ private:
+  int m_n;
+  std::vector<double> m_y, m_w;
+  std::map<int, std::vector<std::pair<double, double>>> m_rows;
+};
+
+struct LatticeScore {
+  double diagonal4, axis4, diagonal2;
+};
+
+LatticeScore ScoreLattice(const Picture& p) {
+  CSpectrum s(p);
+  const int q = s.n() / 4, h = s.n() / 2;
+  return {(s.peakDb(q, q) + s.peakDb(q, -q)) / 2, (s.peakDb(q, 0) + s.peakDb(0, q)) / 2, s.peakDb(h, h)};
+}
+
+Picture CropAt(const Picture& p, int x0, int y0, int n) {
+  Picture q{n, n, std::vector<uint16_t>(size_t(n) * n * 3)};
+  for (int y = 0; y < n; ++y) std::copy(p.at(x0, y0 + y), p.at(x0, y0 + y) + size_t(n) * 3, q.at(0, y));
+  return q;
+}
+
+// The n x n window (on a 32-pixel grid) with the most fine detail: the
+// largest mean squared Laplacian of the luma.
+Picture MostTextured(const Picture& p, int n) {
+  const std::vector<double> y = Luma(p);
+  double best = -1;
+  int bx = 0, by = 0;
+  for (int y0 = 0; y0 + n <= p.h; y0 += 32)
+    for (int x0 = 0; x0 + n <= p.w; x0 += 32) {
+      double e = 0;
+      for (int yy = y0 + 1; yy < y0 + n - 1; yy += 2)
+        for (int xx = x0 + 1; xx < x0 + n - 1; xx += 2) {
+          const size_t i = size_t(yy) * p.w + xx;
+          const double l = 4 * y[i] - y[i - 1] - y[i + 1] - y[i - size_t(p.w)] - y[i + size_t(p.w)];
+          e += l * l;
+        }
+      if (e > best) best = e, bx = x0, by = y0;
+    }
+  return CropAt(p, bx, by, n);
+}
+
+// Fine random texture (the gravel and grass photographs, and the most
+// textured 256 x 256 of each sample photograph) shrunk by 4 and enlarged
+// back: the spectrum's peak at the diagonal period 4 (and, beside it, the
+// axis period 4 and the diagonal period 2) against its neighbours, in dB,
+// for the original, Lanczos4 and the enlargement at the engine's defaults
+// and with the panel's first settings.
+int Lattice() {
+  std::vector<srphotos::Named> pictures;
+  for (const char* name : {"gravel", "grass"}) {
+    Picture p = srphotos::Load(std::string(srphotos::kSkimage) + name + ".png");
+    if (p.w >= 512 && p.h >= 512) pictures.push_back({name, CropAt(p, 0, 0, 512)});
+  }
+  for (const srphotos::Named& p : srphotos::Photos())
+    if (p.pic.w >= 256 && p.pic.h >= 256) pictures.push_back({p.name + " crop", MostTextured(p.pic, 256)});
+  if (pictures.empty()) {
+    std::printf("no photographs installed (scripts/setup-bench installs python3-skimage)\n");
+    return 1;
+  }
+  const char* const columns[] = {"original", kPeerNames[1], "SR defaults", "SR panel"};
+  std::printf(
+      "x4, spectrum peak against its neighbours (dB): diagonal period 4 / axis period 4 / diagonal period 2\n");
+  std::printf("%-16s", "picture");
+  for (const char* c : columns) std::printf(" | %-20s", c);
+  std::printf("\n");
+  double sums[4][3] = {};
+  int count = 0;
+  for (const srphotos::Named& p : pictures) {
+    const Picture small = srtest::AreaShrink(p.pic, 4);
+    Picture sr[2];
+    for (int c = 0; c < 2; ++c) {
+      Picture in = small;
+      SRZoomArgs a = srtest::ZoomArgs(in.px.data(), in.w, in.h, 4.0f);
+      if (c == 1) {
+        const PhotoConfig& panel = kPhotoConfigs[3];
+        a.sharpen = panel.sharpen;
+        a.sharpenodrv = panel.overdrive;
+        a.maskedgrain = panel.maskedgrain;
+      }
+      if (!Enlarge(a, &sr[c]) || sr[c].w != p.pic.w || sr[c].h != p.pic.h) {
+        std::printf("%s: the enlargement failed\n", p.name.c_str());
+        return 1;
+      }
+    }
+    const LatticeScore scores[4] = {ScoreLattice(p.pic), ScoreLattice(Peer(small, p.pic.w, p.pic.h, 1)),
+                                    ScoreLattice(sr[0]), ScoreLattice(sr[1])};
+    std::printf("%-16s", p.name.c_str());
+    for (int c = 0; c < 4; ++c) {
+      std::printf(" | %6.1f %6.1f %6.1f", scores[c].diagonal4, scores[c].axis4, scores[c].diagonal2);
+      sums[c][0] += scores[c].diagonal4;
+      sums[c][1] += scores[c].axis4;
+      sums[c][2] += scores[c].diagonal2;
+    }
+    std::printf("\n");
+    ++count;
+  }
+  std::printf("%-16s", "mean");
+  for (int c = 0; c < 4; ++c)
+    std::printf(" | %6.1f %6.1f %6.1f", sums[c][0] / count, sums[c][1] / count, sums[c][2] / count);
+  std::printf("\n");
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -740,6 +902,8 @@ int main(int argc, char** argv) {
   int rc = 0;
   if (mode == "photos") {
     rc = PhotoStages(argc > 2 ? argv[2] : "");
+  } else if (mode == "lattice") {
+    rc = Lattice();
   } else if (mode == "shifts") {
     rc = FineShifts(argc > 2 ? std::max(64, std::atoi(argv[2])) : 384);
   } else if (mode == "stages") {

@@ -1,6 +1,7 @@
 // Basic tools and tonal operators on a 24-megapixel RGB48 image (6000 x
 // 4000), all threads, side by side with their peers in one run:
-// brightness/contrast/gamma and the hue shifts against cv::LUT and
+// brightness/contrast/gamma (and the sharpening of the batch's preset) and
+// the hue shifts against cv::LUT and
 // cv::cvtColor (and a plain memcpy of the image for the bandwidth share),
 // erosion/dilation per iteration against cv::erode/cv::dilate 3 x 3, the
 // soft contrast (box-smoothed plane) at two radii against cv::blur at the
@@ -80,6 +81,19 @@ void BM_BasicTools(benchmark::State& state) {
   });
 }
 
+// The batch preset's sharpening at 0.5 (the 3 x 3 luminance range of every
+// pixel), on the same picture.
+void BM_Sharpen(benchmark::State& state) {
+  Timed(state, AllThreads(), [](std::vector<uint16_t>& img) {
+    MP_Params p;
+    bench::DefaultBlock(p);
+    p.p[0][0] = 0.5f;
+    Curve(p, 1);
+    p.p[2][1] = 100.0f;
+    MP_calcPixelSharpen(kW, kH, img.data(), img.data(), 6, 6, &p);
+  });
+}
+
 void BM_HSL(benchmark::State& state) {
   Timed(state, AllThreads(), [](std::vector<uint16_t>& img) {
     MP_Params p;
@@ -133,6 +147,7 @@ void BM_DitherFS(benchmark::State& state) {
 
 BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_BasicTools)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_Sharpen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_HSL)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_Erode)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_SoftContrast)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);

@@ -17,7 +17,7 @@ if(VEXO_SANITIZE OR VEXO_FUZZ)
   set(VEXO_SANITIZERS address,undefined,float-cast-overflow)
   # A finding stops the program, so a test or a fuzz run fails on it.
   add_compile_options(-fsanitize=${VEXO_SANITIZERS} -fno-sanitize-recover=undefined,float-cast-overflow
-                      -fno-omit-frame-pointer -g)
+                      -fno-omit-frame-pointer ${VEXO_DEBUG_FLAG})
   add_link_options(-fsanitize=${VEXO_SANITIZERS})
   if(VEXO_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link)

@@ -26,6 +26,36 @@ if(VEXO_WERROR)
   add_compile_options(-Werror)
 endif()
 
+# Debug information: "full" (-g, the default), "lines" (-g1, line tables
+# only: a backtrace or a sanitizer report still names file and line) or
+# "none". Code generation does not depend on it, so results stay the same to
+# the bit; scripts/test (so CI) builds with "lines", which compiles about a
+# fifth faster and writes a fraction of the objects.
+set(VEXO_DEBUG_INFO full CACHE STRING "Debug information: full, lines or none")
+set_property(CACHE VEXO_DEBUG_INFO PROPERTY STRINGS full lines none)
+if(VEXO_DEBUG_INFO STREQUAL "full")
+  set(VEXO_DEBUG_FLAG -g)
+elseif(VEXO_DEBUG_INFO STREQUAL "lines")
+  set(VEXO_DEBUG_FLAG -g1)
+elseif(VEXO_DEBUG_INFO STREQUAL "none")
+  set(VEXO_DEBUG_FLAG -g0)
+else()
+  message(FATAL_ERROR "VEXO_DEBUG_INFO must be full, lines or none, not '${VEXO_DEBUG_INFO}'")
+endif()
+foreach(lang C CXX)
+  foreach(config RELWITHDEBINFO DEBUG)
+    string(REGEX REPLACE "(^| )-g( |$)" "\\1${VEXO_DEBUG_FLAG}\\2" CMAKE_${lang}_FLAGS_${config}
+                         "${CMAKE_${lang}_FLAGS_${config}}")
+  endforeach()
+endforeach()
+
+# LLVM's linker where present: it links a test suite in a fraction of the
+# time the default one takes, with the same code.
+find_program(VEXO_LLD ld.lld)
+if(VEXO_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 # Programs keep their debug information compressed (a test suite's is about
 # 200 MB); debuggers read it as it is.
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
@@ -33,7 +63,7 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
 endif()
 
 if(VEXO_TSAN)
-  add_compile_options(-fsanitize=thread -g)
+  add_compile_options(-fsanitize=thread ${VEXO_DEBUG_FLAG})
   add_link_options(-fsanitize=thread)
 endif()
 

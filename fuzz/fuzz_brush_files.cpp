@@ -8,8 +8,8 @@
 #include <QCoreApplication>
 
 #include "fuzz_support.h"
-#include "windows/measuremodule/measure_module.h"
-#include "windows/selectivepainter/sp_paint_param.h"
+#include "formats/measure_profile.h"
+#include "formats/sp_paint_param.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QString path = vexo_fuzz::Home() + QStringLiteral("/input.spb");

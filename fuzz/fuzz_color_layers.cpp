@@ -8,7 +8,7 @@
 #include <QSettings>
 
 #include "fuzz_support.h"
-#include "windows/colormodule/cm_layer_data.h"
+#include "formats/cm_layer_data.h"
 
 namespace {
 

@@ -11,9 +11,7 @@
 #include <cstdint>
 
 #include "fuzz_support.h"
-#include "postprocessing/panel_lut.h"
-#include "postprocessing/panel_lut_state.h"
-#include "postprocessing/panel_network.h"
+#include "content/database_folders.h"
 #include "util/desktop_utils.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -6,7 +6,7 @@
 #include <QByteArray>
 
 #include "fuzz_support.h"
-#include "postprocessing/panel_filmtypes.h"
+#include "postprocessing/pp_film_types.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   vexo_fuzz::EnsureCoreApplication();

@@ -1,46 +1,39 @@
-// The HDR operator definitions: read and built into the dock, whose slider
-// rows, parameter block and project section must hold for any file.
-#include <QApplication>
+// The HDR operator definitions and the operator dock's project section: the
+// definitions read from any file, the sliders they build, and the same
+// bytes read as the section of a project file, must hold together.
 #include <QByteArray>
 #include <QSettings>
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
+#include "formats/hdr_operator_definitions.h"
+#include "formats/hdr_operator_project.h"
 #include "fuzz_support.h"
-#include "kit/combobox.h"
-#include "kit/hdrslider.h"
-#include "windows/hdroperator/hdr_operator_dock.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  // Kept to the end of the run: Qt's teardown at exit is not the reader's.
-  static QApplication* app = [] {
-    static int argc = 1;
-    static char name[] = "fuzz_hdr_operators";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    (void)vexo_fuzz::Home();
-    return new QApplication(argc, argv);
-  }();
-  (void)app;
+  vexo_fuzz::EnsureCoreApplication();
   const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
   const SHDROperatorDefinitions defs = ParseHDROperatorDefinitions(bytes);
   if (!defs.ok && !defs.operators.empty()) __builtin_trap();
-  HDROperatorDockWidget dock(QStringLiteral("fuzz"), nullptr, bytes);
+  // The dock lists the listed operators in order, one slider per visible
+  // slider parameter, its slot the parameter's index.
   int listed = 0;
-  for (const SHDROperatorDefinition& op : defs.operators) listed += op.listed() ? 1 : 0;
-  if (dock.m_iOperatorCount != listed || int(dock.m_pParameterSliders.size()) != listed) __builtin_trap();
-  std::vector<float> rows(11 * 256, -1.0f);
-  dock.getOperatorParameters(rows.data());
-  for (size_t i = 0; i < rows.size(); ++i)
-    if (rows[i] < 0.0f || rows[i] > 1.0f || (i % 256 != 0 && rows[i] != 0.0f)) __builtin_trap();
-  // The presets present are always a prefix of the table.
-  if (dock.m_pPresetComboBox->count() > HDROperatorDockWidget::kPresetRows - 1) __builtin_trap();
-  QSettings settings(vexo_fuzz::Home() + QStringLiteral("/fuzz_project.ini"), QSettings::IniFormat);
-  settings.clear();
-  dock.SaveProject(settings, QString());
-  dock.LoadProject(settings, QString());
-  if (listed > 0 && dock.m_pOperatorList->currentRow() < 0) __builtin_trap();
+  std::vector<std::pair<int, int>> sliders;
+  for (const SHDROperatorDefinition& op : defs.operators) {
+    if (!op.listed()) continue;
+    for (size_t j = 0; j < op.parameters.size(); ++j)
+      if (op.parameters[j].buildsSlider()) sliders.emplace_back(listed, int(j));
+    ++listed;
+  }
+  const QString path = vexo_fuzz::Home() + QStringLiteral("/fuzz_project.ini");
+  if (!vexo_fuzz::WriteFile(path, data, size)) return 0;
+  const QSettings settings(path, QSettings::IniFormat);
+  const SHDROperatorDockProject p = ReadHDROperatorDockProject(settings, listed, sliders);
+  if (p.values.size() != sliders.size()) __builtin_trap();
+  // The current operator is always one of the list (the first of an empty one).
+  if (p.operatorRow < 0 || p.operatorRow >= (listed > 0 ? listed : 1)) __builtin_trap();
   return 0;
 }

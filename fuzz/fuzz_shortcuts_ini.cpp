@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "fuzz_support.h"
-#include "mainwindow/shortcut_table.h"
+#include "formats/shortcut_table.h"
 
 namespace {
 

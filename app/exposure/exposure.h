@@ -104,6 +104,9 @@ class CExposure : public IExposure {
   // The preview image and preview weight-adjust map resampled anew from
   // the full-size data.
   void RebuildPreview();
+  // The same, with the rows in bands on the task pool (the same result), for
+  // a caller that is not one of several jobs running side by side.
+  void RebuildPreviewInBands();
 
   // Synthetic exposures, re-exposing and reloading.
   bool MakeSynthetic(CExposure* master, float exposureValue);

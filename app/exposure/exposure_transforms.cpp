@@ -150,3 +150,12 @@ void CExposure::RebuildPreview() {
   if (m_pWeightAdjust && m_pPreviewWeightAdjust)
     MP_TransformSigned16Map(pw, ph, pw, w, h, 0.0f, 0.0f, w, h, m_pWeightAdjust, m_pPreviewWeightAdjust);
 }
+
+void CExposure::RebuildPreviewInBands() {
+  const float w = float(m_iWidth), h = float(m_iHeight);
+  const float pw = float(m_iPreviewWidth), ph = float(m_iPreviewHeight);
+  if (m_pRGB48 && m_pPreviewRGB48)
+    MP_MT_zoomPictureRect(pw, ph, pw, w, h, 0.0f, 0.0f, w, h, m_pRGB48, m_pPreviewRGB48);
+  if (m_pWeightAdjust && m_pPreviewWeightAdjust)
+    MP_MT_TransformSigned16Map(pw, ph, pw, w, h, 0.0f, 0.0f, w, h, m_pWeightAdjust, m_pPreviewWeightAdjust);
+}

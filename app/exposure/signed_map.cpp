@@ -2,10 +2,15 @@
 
 #include <cstring>
 
+#include "core/taskpool.h"
 #include "image/resample.h"
 
-void MP_TransformSigned16Map(float dstWidth, float dstHeight, float dstStride, float srcWidth, float srcHeight,
-                             float x0, float y0, float x1, float y1, const int16_t* source, int16_t* destination) {
+namespace {
+
+// Rows [first, end) of the destination; every row depends on the source
+// alone, so bands of rows give the same map as the whole.
+void TransformRows(float dstWidth, float dstHeight, float dstStride, float srcWidth, float srcHeight, float x0,
+                   float y0, float x1, float y1, const int16_t* source, int16_t* destination, int first, int end) {
   const int dw = int(dstWidth), dh = int(dstHeight), stride = int(dstStride);
   const int sw = int(srcWidth), sh = int(srcHeight);
   if (!source || !destination || dw < 1 || dh < 1 || sw < 1 || sh < 1) return;
@@ -17,12 +22,12 @@ void MP_TransformSigned16Map(float dstWidth, float dstHeight, float dstStride, f
   };
   switch (MP_ChooseZoomPath(dstWidth, dstHeight, x0, y0, x1, y1)) {
     case MP_ZoomPath::Copy:
-      for (int j = 0; j < dh; ++j)
+      for (int j = first; j < end; ++j)
         for (int i = 0; i < dw; ++i)
           destination[size_t(j) * size_t(stride) + size_t(i)] = int16_t(at(int(x0) + i, int(y0) + j));
       break;
     case MP_ZoomPath::Box:
-      for (int j = 0; j < dh; ++j) {
+      for (int j = first; j < end; ++j) {
         const int ya = int(y0 + float(j) * sy), yb = int(y0 + float(j + 1) * sy);
         for (int i = 0; i < dw; ++i) {
           const int xa = int(x0 + float(i) * sx), xb = int(x0 + float(i + 1) * sx);
@@ -34,7 +39,7 @@ void MP_TransformSigned16Map(float dstWidth, float dstHeight, float dstStride, f
       }
       break;
     case MP_ZoomPath::Bilinear:
-      for (int j = 0; j < dh; ++j) {
+      for (int j = first; j < end; ++j) {
         const float fy = y0 + float(j) * sy;
         const int iy = int(fy);
         const float wy = fy - float(iy);
@@ -49,4 +54,23 @@ void MP_TransformSigned16Map(float dstWidth, float dstHeight, float dstStride, f
       }
       break;
   }
+}
+
+}  // namespace
+
+void MP_TransformSigned16Map(float dstWidth, float dstHeight, float dstStride, float srcWidth, float srcHeight,
+                             float x0, float y0, float x1, float y1, const int16_t* source, int16_t* destination) {
+  TransformRows(dstWidth, dstHeight, dstStride, srcWidth, srcHeight, x0, y0, x1, y1, source, destination, 0,
+                int(dstHeight));
+}
+
+void MP_MT_TransformSigned16Map(float dstWidth, float dstHeight, float dstStride, float srcWidth, float srcHeight,
+                                float x0, float y0, float x1, float y1, const int16_t* source,
+                                int16_t* destination) {
+  const int dh = int(dstHeight);
+  if (dh < 1) return;
+  MP_ParallelBands(uint32_t(dh), MP_UI_GetIdealThreadCount(), [&](uint32_t first, uint32_t end, uint32_t) {
+    TransformRows(dstWidth, dstHeight, dstStride, srcWidth, srcHeight, x0, y0, x1, y1, source, destination,
+                  int(first), int(end));
+  });
 }

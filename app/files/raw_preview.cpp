@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
-#include "core/buffers.h"
 #include "image/image_stats.h"
 
 namespace {
@@ -57,22 +57,19 @@ float RawDisplayLuminance(FIBITMAP* linear) {
     return -1.0f;
   const int w = int(FreeImage_GetWidth(linear)), h = int(FreeImage_GetHeight(linear));
   if (w <= 0 || h <= 0) return -1.0f;
-  uint16_t* buffer = MP_AllocLargeArray<uint16_t>(uint64_t(w) * uint64_t(h) * 3);
-  if (buffer == nullptr) return -1.0f;
+  // The average reads every fourth row: only those rows pass the curve, one
+  // at a time, instead of the whole image into a buffer of its size.
+  std::vector<uint16_t> buffer(size_t(w) * 3);
   const uint16_t* curve = RawDisplayCurve();
-  // One thread: the loader's jobs decode files side by side, and the
-  // engine's task groups take bands from one thread at a time.
-  for (int y = 0; y < h; ++y) {
+  return MP_UI_GetAverageLuminanceOfRows(float(w), float(h), [&](int64_t y) {
     // The library keeps rows bottom-up.
-    const auto* s = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(linear, h - 1 - y));
-    uint16_t* d = buffer + size_t(y) * size_t(w) * 3;
+    const auto* s = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(linear, h - 1 - int(y)));
+    uint16_t* d = buffer.data();
     for (int x = 0; x < w; ++x, d += 3) {
       d[0] = curve[s[x].red];
       d[1] = curve[s[x].green];
       d[2] = curve[s[x].blue];
     }
-  }
-  const float lum = MP_UI_GetAverageLuminance(float(w), float(h), buffer);
-  std::free(buffer);
-  return lum;
+    return static_cast<const uint16_t*>(buffer.data());
+  });
 }

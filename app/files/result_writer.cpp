@@ -582,7 +582,12 @@ SResultWriteOutcome writeResultImageOutcome(const QString& path, const uint16_t*
   cloneMetadata(master.get(), bitmap.get(), host);
   if (format->format == FIF_JPEG || format->format == FIF_WEBP) AddExifBlock(bitmap.get());
   if (format->thumbnail) {
-    if (FIBITMAP* thumb = FreeImage_MakeThumbnail(bitmap.get(), 100, TRUE)) {
+    // 8 and 16-bit results: the block means of the image on all threads, as
+    // the TIFF path makes them (the library's thumbnail filters the whole
+    // bitmap on one thread, about 100 ms at 24 MP).
+    FIBITMAP* thumb = format->bits == 8 || format->bits == 16 ? MakeRgb48Thumbnail(src, w, h, 100)
+                                                              : FreeImage_MakeThumbnail(bitmap.get(), 100, TRUE);
+    if (thumb) {
       FreeImage_SetThumbnail(bitmap.get(), thumb);
       FreeImage_Unload(thumb);
     }

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <libdeflate.h>
@@ -15,9 +14,11 @@
 #include <vector>
 
 #include "core/buffers.h"
+#include "core/settings_file.h"
 #include "core/parameters.h"
 #include "core/taskpool.h"
 #include "jobs/job_runner.h"
+#include "project/run_length_deflate.h"
 
 namespace {
 
@@ -25,14 +26,34 @@ namespace {
 // allocation, no copy of a whole piece, the buffer stays in cache.
 constexpr qint64 kStreamStep = qint64(1) << 20;
 
-// Writes the byte-array compression of bytes[0, length) to the file: the
-// big-endian length, then one zlib stream at `level`, written as it comes out
-// of the compressor. The stream is the one the byte-array compression
-// produces (same library, level and defaults), so either side reads the other.
+// Output of the compressor reaches the file in steps of this size; after
+// each, the system starts storing it, so the commit's sync finds little left.
+constexpr size_t kWritebackStep = size_t(4) << 20;
+
+// Writes bytes to the piece's file and lets the system start storing what
+// has come since the last step.
+class CPieceOutput {
+ public:
+  explicit CPieceOutput(CFileCommit& file) : m_file(file) {}
+  bool write(const void* data, size_t n) {
+    if (!m_file.write(data, qint64(n))) return false;
+    m_pending += n;
+    if (m_pending >= kWritebackStep) {
+      m_file.startWriteback();
+      m_pending = 0;
+    }
+    return true;
+  }
+
+ private:
+  CFileCommit& m_file;
+  size_t m_pending = 0;
+};
+
 // A whole piece compressed in one call: the same zlib stream format, from a
-// faster encoder (about three times zlib's speed at level 1), written at
-// once. False when the encoder does not offer the level (zlib then writes).
-bool WritePackedWhole(QSaveFile& file, const char* bytes, uint32_t length, int level, bool* done) {
+// faster encoder (about three times zlib's speed), written at once. False
+// when the encoder does not offer the level (zlib then writes).
+bool WritePackedWhole(CPieceOutput& file, const char* bytes, uint32_t length, int level, bool* done) {
   *done = false;
   libdeflate_compressor* encoder = libdeflate_alloc_compressor(level);
   if (encoder == nullptr) return false;
@@ -43,18 +64,35 @@ bool WritePackedWhole(QSaveFile& file, const char* bytes, uint32_t length, int l
   if (out != nullptr) n = libdeflate_zlib_compress(encoder, bytes, length, out, bound);
   libdeflate_free_compressor(encoder);
   *done = out != nullptr;
-  const bool written = n > 0 && file.write(reinterpret_cast<const char*>(out), qint64(n)) == qint64(n);
+  const bool written = n > 0 && file.write(out, n);
   std::free(out);
   return written;
 }
 
-bool WritePacked(QSaveFile& file, const char* bytes, uint32_t length, int level) {
+// Writes the byte-array compression of bytes[0, length) to the file: the
+// big-endian length, then one zlib stream at `level`. Level 1, the fastest,
+// codes runs and literals only and streams its output into the file as it
+// is made (the file is stored while the rest is encoded); the other levels
+// search for matches in the whole piece. zlib, as the byte-array
+// compression itself, writes when neither encoder has its memory.
+bool WritePacked(CPieceOutput& file, const char* bytes, uint32_t length, int level) {
   uchar header[4];
   qToBigEndian<quint32>(length, header);
-  if (file.write(reinterpret_cast<const char*>(header), 4) != 4) return false;
+  if (!file.write(header, 4)) return false;
   // The byte-array compression stores an empty buffer as its length alone.
   if (length == 0) return true;
   bool whole = false;
+  if (level == 1) {
+    bool refused = false;
+    const bool written = RunLengthDeflate(
+        reinterpret_cast<const uint8_t*>(bytes), length,
+        [&](const uint8_t* data, size_t n) {
+          refused = !file.write(data, n);
+          return !refused;
+        },
+        kWritebackStep);
+    if (written || refused) return written;
+  }
   const bool written = WritePackedWhole(file, bytes, length, level, &whole);
   if (whole) return written;
   z_stream z{};
@@ -68,7 +106,7 @@ bool WritePacked(QSaveFile& file, const char* bytes, uint32_t length, int level)
     z.avail_out = uInt(kStreamStep);
     rc = deflate(&z, Z_FINISH);
     const qint64 n = kStreamStep - qint64(z.avail_out);
-    if (rc == Z_STREAM_ERROR || (n > 0 && file.write(reinterpret_cast<const char*>(out.get()), n) != n)) {
+    if (rc == Z_STREAM_ERROR || (n > 0 && !file.write(out.get(), size_t(n)))) {
       rc = Z_STREAM_ERROR;
       break;
     }
@@ -176,16 +214,16 @@ std::vector<SPieceSpan> SurveyPieces(uint32_t size, const QString& name, bool co
 QString SideFilePieceName(const QString& name, int k) { return k == 0 ? name : name + QString::number(k); }
 
 int WriteCompressedChunk(const void* buffer, uint32_t offset, uint32_t length, const QString& path) {
-  QSaveFile file(path);
-  // Unbuffered: the writes are large already and go straight to the file.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return 1;
+  CFileCommit file(path);
+  if (!file.open()) return 1;
+  CPieceOutput output(file);
   const char* bytes = static_cast<const char*>(buffer) + offset;
-  const bool written = MP_UI_GetCompressData() ? WritePacked(file, bytes, length, MP_UI_GetCompressionLevel())
-                                               : file.write(bytes, qint64(length)) == qint64(length);
-  // A short or failed write, a failed flush or a failed rename all count:
+  const bool written = MP_UI_GetCompressData() ? WritePacked(output, bytes, length, MP_UI_GetCompressionLevel())
+                                               : output.write(bytes, length);
+  // A short or failed write, a failed sync or a failed rename all count:
   // the previous file of that name (if any) then stays as it was.
   if (!written) {
-    file.cancelWriting();
+    file.cancel();
     return 1;
   }
   return file.commit() ? 0 : 1;

@@ -232,7 +232,10 @@ void CExposureSeries::LoadProject(QSettings& settings, const QString& dataFolder
   ProgressSendMessage(kLoadStep, Tr("Erzeuge Previewbilder"), kProgressLevelNormal, 0.8f);
   std::printf("%11.4f ms time for Load\n", MP_GetElapsedMs(start));
   const double previews = MP_GetTicks();
-  {
+  if (m_vExposures.size() == 1) {
+    // A loaded series holds one exposure: its preview on all threads.
+    m_vExposures.front()->RebuildPreviewInBands();
+  } else {
     CAlignmentThreadPool pool;
     for (CExposure* e : m_vExposures) pool.AddJob(JOB_PROJECT_PREVIEW)->m_pExposure = e;
     pool.RunAll();

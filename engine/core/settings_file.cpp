@@ -113,6 +113,10 @@ bool CFileCommit::write(const void* data, qint64 bytes) {
   return true;
 }
 
+void CFileCommit::startWriteback() {
+  if (!m_bFailed && m_iFd >= 0) ::sync_file_range(m_iFd, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
 bool CFileCommit::commit() {
   if (m_bFailed || m_iFd < 0 || m_bDone) return false;
   if (!step(ECommitStep::eSync)) return false;

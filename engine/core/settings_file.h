@@ -41,6 +41,10 @@ class CFileCommit {
   // Appends bytes; after the first failure every later call fails too.
   bool write(const void* data, qint64 bytes);
   bool write(const QByteArray& bytes) { return write(bytes.constData(), bytes.size()); }
+  // Asks the system to start storing the bytes written so far, without
+  // waiting: a large file's commit then has less left to sync. What the
+  // commit guarantees stays the same.
+  void startWriteback();
   // Syncs, closes and renames; true when the new file is in place.
   bool commit();
   // Removes the temporary; the target stays as it was.

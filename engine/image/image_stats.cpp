@@ -233,15 +233,23 @@ void MP_GetAverageBorderColor(int width, int height, const uint8_t* pixels, uint
 // --- Average luminance -----------------------------------------------------------------
 
 float MP_UI_GetAverageLuminance(float width, float height, const uint16_t* pixels) {
+  if (pixels == nullptr) return 0.0f;
+  const int64_t w = SizeOf(width);
+  return MP_UI_GetAverageLuminanceOfRows(width, height, [&](int64_t y) { return pixels + y * w * 3; });
+}
+
+float MP_UI_GetAverageLuminanceOfRows(float width, float height,
+                                      const std::function<const uint16_t*(int64_t y)>& rowAt) {
   const int64_t w = SizeOf(width), h = SizeOf(height);
-  if (pixels == nullptr || w < 1 || h < 1) return 0.0f;
+  if (w < 1 || h < 1) return 0.0f;
   const Weights k = LuminanceWeights();
   const int64_t wr = int64_t(k.r * 256.0f), wg = int64_t(k.g * 256.0f), wb = int64_t(k.b * 256.0f);
   float total = 0.0f;
   int64_t samples = 0;
   for (int64_t y = 0; y < h; y += 4) {
     uint64_t rowSum = 0;
-    const uint16_t* row = pixels + y * w * 3;
+    const uint16_t* row = rowAt(y);
+    if (row == nullptr) return 0.0f;
     for (int64_t x = 0; x < w; x += 4, ++samples) {
       const uint16_t* p = row + x * 3;
       rowSum += uint64_t((p[0] * wr + p[1] * wg + p[2] * wb) >> 8);

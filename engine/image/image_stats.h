@@ -11,6 +11,7 @@
 // the value noted at each function instead of a quotient by zero.
 
 #include <cstdint>
+#include <functional>
 
 // Average colour of the border of a display image (four bytes per pixel:
 // blue, green, red, alpha): every 4th pixel of strips w / 25 and h / 25 wide
@@ -22,6 +23,11 @@ void MP_GetAverageBorderColor(int width, int height, const uint8_t* pixels, uint
 // (w / 4) * (h / 4); images below 4 pixels on a side divide by the number
 // of samples.
 float MP_UI_GetAverageLuminance(float width, float height, const uint16_t* pixels);
+// The same average from rows a caller makes when asked: rowAt(y) gives row y
+// of the RGB48 image (every fourth row is asked for, top first; nullptr
+// gives 0), so a caller need not hold the whole image.
+float MP_UI_GetAverageLuminanceOfRows(float width, float height,
+                                      const std::function<const uint16_t*(int64_t y)>& rowAt);
 // Average luminance 0..1 over all pixels.
 float MP_UI_GetAverageLuminanceExact(float width, float height, const uint16_t* pixels);
 // The same in row bands.

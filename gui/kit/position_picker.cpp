@@ -1,3 +1,4 @@
+#include "kit/tooltip.h"
 #include "kit/position_picker.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,7 @@
 #include <cstring>
 
 #include "core/colorwheel.h"
+#include "formats/curve_points.h"
 #include "kit/combobox.h"
 #include "kit/gui_services.h"
 #include "kit/prompt.h"
@@ -28,7 +30,6 @@
 namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("HDRPositionPicker", text); }
-QString Tip(const QString& text) { return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>"); }
 
 constexpr const char* kArrowless =
     "QSpinBox::up-button { width: 0px; height: 0px; } QSpinBox::down-button { width: 0px; height: 0px; }";
@@ -209,10 +210,11 @@ HDRPositionPicker::HDRPositionPicker(int mode, const QString& title, QWidget* pa
     if (mode != eCURVE) {
       const int b = large ? 30 : 22;
       m_pPipetteButton = new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("Pipette")), QString(), page0);
-      m_pPipetteButton->setToolTip(Tip(Tr("Pipette")));
+      m_pPipetteButton->setToolTip(GUI::ToolTip("HDRPositionPicker", "Pipette"));
       m_pPositionButton =
           new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("PositionPicker")), QString(), page0);
-      m_pPositionButton->setToolTip(Tip(Tr("tooltip Position Picker Position Pick Button")));
+      m_pPositionButton->setToolTip(
+          GUI::ToolTip("HDRPositionPicker", "tooltip Position Picker Position Pick Button"));
       for (GUI::CPushButton* button : {m_pPipetteButton, m_pPositionButton}) {
         button->setCheckable(true);
         button->setFixedSize(b, b);
@@ -276,7 +278,7 @@ HDRPositionPicker::HDRPositionPicker(int mode, const QString& title, QWidget* pa
         group->setSpacing(2);
         for (int i = 2 * g; i < 2 * g + 2; ++i) {
           auto* button = new GUI::CPushButton(QIcon::fromTheme(QLatin1String(table[i].icon)), QString(), this);
-          button->setToolTip(Tip(Tr(table[i].tip)));
+          button->setToolTip(GUI::ToolTip("HDRPositionPicker", table[i].tip));
           const bool file = g == 3;
           button->setFixedSize(large ? 40 : 30, large ? (file ? 32 : 34) : 24);
           group->addWidget(button);
@@ -721,29 +723,17 @@ void HDRPositionPicker::verMirrorButtonClicked() {
 }
 
 void HDRPositionPicker::savePointsToFile(const QString& path) const {
-  UpdateSettingsFile(path, [&](QSettings& ini) {
-    for (int k = 1; k <= 6; ++k) {
-      const float x = m_afPoints[size_t(2 * (k - 1))], y = m_afPoints[size_t(2 * (k - 1) + 1)];
-      ini.setValue(QStringLiteral("x%1").arg(k), x);
-      ini.setValue(QStringLiteral("y%1").arg(k), y);
-      std::printf("x%d: %g - y%d: %g\n", k, double(x), k, double(y));
-    }
-  });
-  std::fflush(stdout);
+  WriteCurvePoints(path, std::span<const float, 2 * kCurvePointCount>(m_afPoints.data(), 2 * kCurvePointCount));
 }
 
 bool HDRPositionPicker::loadPointsFromFile(const QString& path) {
-  QSettings ini(path, QSettings::IniFormat);
+  // A value that is no finite number leaves the point as it is, one outside
+  // the range is held to it.
   bool any = false;
-  for (int k = 1; k <= 6; ++k) {
-    const QString xk = QStringLiteral("x%1").arg(k), yk = QStringLiteral("y%1").arg(k);
-    if (!ini.contains(xk) || !ini.contains(yk)) continue;
-    // Positions are relative (0 to 1); a value that is no finite number
-    // leaves the point as it is, one outside the range is held to it.
-    bool okX = false, okY = false;
-    const float x = ini.value(xk).toFloat(&okX), y = ini.value(yk).toFloat(&okY);
-    if (!okX || !okY || !std::isfinite(x) || !std::isfinite(y)) continue;
-    setPosition(std::clamp(x, 0.0f, 1.0f), std::clamp(y, 0.0f, 1.0f), k - 1);
+  const CurvePoints points = ReadCurvePoints(path);
+  for (int k = 0; k < kCurvePointCount; ++k) {
+    if (!points[size_t(k)]) continue;
+    setPosition(float(points[size_t(k)]->x()), float(points[size_t(k)]->y()), k);
     any = true;
   }
   setCombosCustom();

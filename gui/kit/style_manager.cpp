@@ -15,9 +15,10 @@
 #include <memory>
 
 #include "core/settings_file.h"
+#include "formats/style_settings.h"
 #include "kit/gui_services.h"
 #include "kit/screen.h"
-#include "kit/style_tables.h"
+#include "formats/style_tables.h"
 
 // Resource registration must stand outside any namespace.
 static void InitKitQrc() { Q_INIT_RESOURCE(kit); }
@@ -25,8 +26,6 @@ static void InitKitQrc() { Q_INIT_RESOURCE(kit); }
 namespace GUI {
 namespace {
 
-constexpr const char* kProductFolder = "Vexo";
-constexpr const char* kStyleFile = "stylecode.ini";
 constexpr const char* kMenuContext = "HDRMainWindow";
 
 void LogLine(const QByteArray& line) {
@@ -58,30 +57,6 @@ int ScaleTheme(int r, int g, int b, float f) {
   return (int(float(r) * f) << 16) + (int(float(g) * f) << 8) + int(float(b) * f);
 }
 
-// Opens the file when it exists; a missing file gives the defaults.
-bool OpenStyleFile(std::unique_ptr<QSettings>& settings) {
-  const QString path = CStyleManager::StyleSettingsPath();
-  if (!QFileInfo::exists(path)) return false;
-  settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
-  return true;
-}
-
-// A present value that does not convert or lies outside its range falls back
-// to the no-file default; a missing key gives 0 (false, empty).
-int ReadInt(const char* key, int fallback, int lo, int hi, bool& fromFile) {
-  std::unique_ptr<QSettings> settings;
-  fromFile = OpenStyleFile(settings);
-  if (!fromFile) return fallback;
-  const QVariant v = settings->value(QLatin1String(key));
-  if (!v.isValid()) return 0;
-  bool ok = false;
-  const int value = v.toString().trimmed().toInt(&ok, 10);
-  if (!ok || value < lo || value > hi) return fallback;
-  return value;
-}
-
-bool IsValidStyleCode(int code) { return (code >= 0 && code < kStylePresetCount) || code == kStyleCodeOwn; }
-
 }  // namespace
 
 CStyleManager::CStyleManager() {
@@ -89,87 +64,21 @@ CStyleManager::CStyleManager() {
   loadSettingsFromFile();
 }
 
-QString CStyleManager::StyleSettingsPath() {
-  return QDir::homePath() + QLatin1Char('/') + QLatin1String(kProductFolder) + QLatin1Char('/') +
-         QLatin1String(kStyleFile);
-}
+QString CStyleManager::StyleSettingsPath() { return StyleSettingsFilePath(); }
 
-bool CStyleManager::IsSafeFontFamily(const QString& family) {
-  if (family.size() > 128) return false;
-  if (family.contains(QLatin1String("/*")) || family.contains(QLatin1String("*/"))) return false;
-  for (const QChar c : family) {
-    const char16_t u = c.unicode();
-    if (u < 0x20 || u == 0x7F) return false;
-    switch (u) {
-      case '"':
-      case '\'':
-      case ';':
-      case '{':
-      case '}':
-      case '\\':
-      case '<':
-      case '>': return false;
-      default: break;
-    }
-  }
-  return true;
-}
+bool CStyleManager::IsSafeFontFamily(const QString& family) { return IsSafeStyleFontFamily(family); }
 
-int CStyleManager::StyleCodeFromFolderSettings() const {
-  bool fromFile = false;
-  int code = ReadInt("stylecode", kDefaultStyleCode, 0, kStyleCodeOwn, fromFile);
-  if (!IsValidStyleCode(code)) code = kDefaultStyleCode;
-  LogLine(QByteArray("StyleCodeFromFolderSettings: ") + QByteArray::number(code));
-  return code;
-}
+int CStyleManager::StyleCodeFromFolderSettings() const { return ReadStyleCode(); }
 
-int CStyleManager::StyleColorFromFolderSettings() const {
-  bool fromFile = false;
-  const int colour = ReadInt("stylecolor", kDefaultStyleColor, 0, 0xFFFFFF, fromFile);
-  LogLine(QByteArray("StyleColorFromFolderSettings: ") + QByteArray::number(colour, 16));
-  return colour;
-}
+int CStyleManager::StyleColorFromFolderSettings() const { return ReadStyleColor(); }
 
-bool CStyleManager::StyleBorderFromFolderSettings() const {
-  bool rounded = kDefaultStyleBorder;
-  std::unique_ptr<QSettings> settings;
-  if (OpenStyleFile(settings)) {
-    const QString text = settings->value(QStringLiteral("styleborder")).toString().trimmed().toLower();
-    rounded = (text == QLatin1String("true") || text == QLatin1String("1"));
-  }
-  LogLine(QByteArray("StyleBorderFromFolderSettings: ") + QByteArray::number(rounded ? 1 : 0));
-  return rounded;
-}
+bool CStyleManager::StyleBorderFromFolderSettings() const { return ReadStyleBorder(); }
 
-int CStyleManager::StyleFontSizeFromFolderSettings() const {
-  bool fromFile = false;
-  const int level = ReadInt("stylefontsize", kDefaultFontSizeLevel, 0, kFontSizeLevels - 1, fromFile);
-  LogLine(QByteArray("StyleFontSizeFromFolderSettings: ") + QByteArray::number(level));
-  return level;
-}
+int CStyleManager::StyleFontSizeFromFolderSettings() const { return ReadStyleFontSize(); }
 
-QString CStyleManager::StyleFontFamilyFromFolderSettings() const {
-  QString family;
-  std::unique_ptr<QSettings> settings;
-  if (OpenStyleFile(settings)) {
-    const QVariant v = settings->value(QStringLiteral("stylefontfamily"));
-    // The settings class reads an unquoted value with commas as a list.
-    family = v.typeId() == QMetaType::QStringList ? v.toStringList().join(QStringLiteral(", ")) : v.toString();
-    if (!IsSafeFontFamily(family)) family.clear();
-  }
-  LogLine(QByteArray("StyleFontFamilyFromFolderSettings: ") + family.toLocal8Bit());
-  return family;
-}
+QString CStyleManager::StyleFontFamilyFromFolderSettings() const { return ReadStyleFontFamily(); }
 
-SStyleSettings CStyleManager::storedSettings() const {
-  SStyleSettings s;
-  s.iCode = StyleCodeFromFolderSettings();
-  s.iColor = StyleColorFromFolderSettings();
-  s.bRounded = StyleBorderFromFolderSettings();
-  s.iFontSizeLevel = StyleFontSizeFromFolderSettings();
-  s.strFontFamily = StyleFontFamilyFromFolderSettings();
-  return s;
-}
+SStyleSettings CStyleManager::storedSettings() const { return ReadStyleSettings(); }
 
 bool CStyleManager::saveStyleSettings(int code, int colour, bool rounded, int fontSizeLevel,
                                       const QString& fontFamily) {

@@ -13,20 +13,13 @@
 
 #include <array>
 
+#include "formats/style_settings.h"
+
 class QAction;
 class QMenu;
 class QPushButton;
 
 namespace GUI {
-
-struct SStyleSettings {
-  int iCode;
-  int iColor;  // 0xRRGGBB
-  bool bRounded;
-  int iFontSizeLevel;
-  QString strFontFamily;
-  bool operator==(const SStyleSettings&) const = default;
-};
 
 // Menus and actions of the main window that show the style.
 struct SStyleMenus {

@@ -40,7 +40,7 @@
 #include "windows/historyview/history_view.h"
 #include "windows/options/options_window.h"
 #include "windows/panorama/panorama_view.h"
-#include "windows/presets/preset_browser.h"
+#include "windows/variantbrowser/variant_browser.h"
 #include "windows/presetpickers/preset_pickers.h"
 #include "windows/rawformat/rawformat_window.h"
 #include "windows/shortcuts/shortcut_window.h"

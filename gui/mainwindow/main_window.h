@@ -442,6 +442,13 @@ class HDRMainWindow : public QMainWindow,
  public Q_SLOTS:
   void openProject(const QString& path = QString());
   void openProjectFromAction(const QString& path = QString());
+  // The slot of the three example actions: opens the example the sending
+  // action names (the first for any other sender).
+  void exampleProject();
+  // Opens example project 1, 2 or 3 from the program folder's "examples/vexo";
+  // it stays marked as an example (never overwritten, never exported) until
+  // the next reset.
+  void openExampleProject(int number);
   void saveProject();
   void saveProjectAs();
   void saveProjectUndo();

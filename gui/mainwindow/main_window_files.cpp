@@ -6,6 +6,7 @@
 #include "mainwindow/main_window_files.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QPainter>
 #include <QFileInfo>
 #include <QSettings>
@@ -187,6 +188,8 @@ void HDRMainWindow::connectFileActions() {
   connect(openProjectAct, &QAction::triggered, this, [this] { openProjectFromAction(); });
   connect(saveProjectAct, &QAction::triggered, this, [this] { saveProject(); });
   connect(saveProjectAsAct, &QAction::triggered, this, [this] { saveProjectAs(); });
+  for (QAction* example : {example1Act, example2Act, example3Act})
+    connect(example, &QAction::triggered, this, &HDRMainWindow::exampleProject);
   connect(saveResultImageAct, &QAction::triggered, this, [this] { saveResultImage(); });
   connectUndoActions();
 }
@@ -257,6 +260,26 @@ void HDRMainWindow::openProject(const QString& path) { m_pProject->openProject(p
 void HDRMainWindow::openProjectFromAction(const QString& path) { m_pProject->openProjectFromAction(path); }
 void HDRMainWindow::loadProjectFile() { m_pProject->loadProjectFile(); }
 bool HDRMainWindow::saveProjectFile() { return m_pProject->saveProjectFile(); }
+void HDRMainWindow::exampleProject() {
+  const QObject* from = sender();
+  openExampleProject(from == example2Act ? 2 : from == example3Act ? 3 : 1);
+}
+
+void HDRMainWindow::openExampleProject(int number) {
+  if (isFilterMode()) {
+    showFilterModeMessage(1);
+    return;
+  }
+  // The program folder is the working folder the program starts in.
+  const QString path = QDir::currentPath() + QStringLiteral("/examples/") + QStringLiteral("vexo/") +
+                       QString::number(number) + QLatin1String(kProjectExtension);
+  // Marked only once it is open: the reset before the load still asks
+  // about unsaved work (and clears the mark of an example open before); a
+  // refused open leaves the open project and its mark as they were.
+  openProject(path);
+  if (projectPath() == path && m_pExposureSeries) m_bExampleProjectLoaded = true;
+}
+
 void HDRMainWindow::saveProject() { m_pProject->saveProject(); }
 void HDRMainWindow::saveProjectAs() { m_pProject->saveProjectAs(); }
 void HDRMainWindow::saveProjectUndo() { m_pProject->saveProjectUndo(); }

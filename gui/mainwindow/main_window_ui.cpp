@@ -22,13 +22,14 @@
 #include "windows/crop/crop_window.h"
 #include "mainwindow/export_controller.h"
 #include "windows/colormodule/color_module.h"
-#include "mainwindow/shortcut_table.h"
+#include "formats/shortcut_table.h"
 #include "postprocessing/panel_tools.h"
 #include "postprocessing/pp_dock.h"
 #include "postprocessing/sr_panel.h"
 #include "windows/historyview/history_view.h"
 #include "windows/common/shortcut_manager.h"
 #include "windows/shortcuts/shortcut_window.h"
+#include "windows/variantbrowser/variant_browser.h"
 #include "windows/stencil/stencil_painter.h"
 #include "windows/style/style_window.h"
 
@@ -339,6 +340,10 @@ void HDRMainWindow::createMenus() {
   m_pFileMenu->setObjectName(QStringLiteral("m_pFileMenu"));
   m_pFileMenu->setToolTipsVisible(true);
   m_pFileMenu->addAction(newProjectAct);
+  // The example projects, told apart by their numbered icons.
+  m_pFileMenu->addAction(example1Act);
+  m_pFileMenu->addAction(example2Act);
+  m_pFileMenu->addAction(example3Act);
   m_pFileMenu->addSeparator();
   m_pFileMenu->addAction(loadImageAct);
   m_pFileMenu->addAction(imageBrowserAct);
@@ -572,6 +577,7 @@ void HDRMainWindow::createShortCuts() {
   for (const char* name : {"zoomIn", "zoomOut", "zoomFitToScreen", "zoomActualSize"})
     manager.GetKeySequence(QLatin1String(name), 0);
   if (auto* history = qobject_cast<HDRHistoryView*>(m_pHistoryView)) history->setShortcuts(&manager);
+  if (auto* browser = dynamic_cast<HDRAlgorithmBrowser*>(m_pAlgorithmBrowser)) browser->setShortcuts(&manager);
   if (m_pSRCompareWindow) m_pSRCompareWindow->SetShortcuts(&manager);
   if (auto* stencils = qobject_cast<CStencilPainter*>(m_pStencilPainter)) stencils->SetShortcuts(&manager);
   if (auto* module = dynamic_cast<CColorModule*>(m_pColorModule)) module->SetShortcuts(&manager);

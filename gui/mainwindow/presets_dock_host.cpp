@@ -10,7 +10,7 @@
 #include "mainwindow/main_window_files.h"
 #include "mainwindow/series_link.h"
 #include "postprocessing/pp_dock.h"
-#include "windows/presets/preset_browser.h"
+#include "windows/variantbrowser/variant_browser.h"
 
 bool CMainWindowPresetsHost::previewSource(SPreviewSource* source) const {
   ISeriesLink* series = m_window.series();
@@ -99,12 +99,13 @@ int CMainWindowPresetsHost::runBrowser(const std::vector<SBrowserPreview>& previ
   for (size_t k = 0; k < previews.size(); ++k)
     browser->setPreviewImage(previews[k].pRgb, int(k), previews[k].iWidth, previews[k].iHeight);
   browser->setPreviewNames(names);
-  browser->setCurrentPreview(current);
+  // Without a match the reference of the last run stays.
+  if (current >= 0) browser->m_iSelectedIndex = current;
   GUI::SPrompt prompt;
   prompt.eKind = GUI::EPromptKind::eModalWindow;
   prompt.pDialog = browser;
   GUI::GuiServices().prompt().ask(prompt);
-  return browser->selectedIndex();
+  return browser->m_iResultIndex;
 }
 
 namespace {

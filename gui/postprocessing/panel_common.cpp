@@ -17,6 +17,7 @@
 #include "kit/hdrslider.h"
 #include "kit/screen.h"
 #include "kit/style_manager.h"
+#include "kit/tooltip.h"
 #include "postprocessing/post_processing.h"
 #include "postprocessing/pp_dock.h"
 
@@ -138,14 +139,15 @@ void CDockPanel::Inform(const QString& title, const QString& text) const {
   GUI::GuiServices().prompt().ask(p);
 }
 
-int CDockPanel::RenderAndBrowse(const QStringList& texts, int current,
-                                const std::function<void(int)>& show) const {
+int CDockPanel::RenderAndBrowse(const QStringList& texts, int current, const std::function<void(int)>& show,
+                                int referenceWithoutMatch) const {
   const int count = int(texts.size());
   MP_UI_SetPreviewGenerationState(1);
   MP_UI_SetPreviewGenerationTime(0.0f);
   const double t0 = MP_GetTicks();
   std::vector<std::unique_ptr<uint8_t[]>> buffers;
   SVariantBrowserRun run;
+  run.iPreselected = referenceWithoutMatch;
   QVector<int> entryOf;
   for (int i = 0; i < count; ++i) {
     MP_UI_SetPreviewGenerationProgress(float(i + 1) / float(count));
@@ -178,7 +180,7 @@ QString Tr(const char* text) { return QCoreApplication::translate("HDRPostProces
 
 QString Tip(const QString& text) { return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>"); }
 
-QString TipKey(const char* key) { return Tip(Tr(key)); }
+QString TipKey(const char* key) { return GUI::ToolTip("HDRPostProcessingDockWidget", key); }
 
 int Large() { return GUI::IsLargeScreen() ? 1 : 0; }
 

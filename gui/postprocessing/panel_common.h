@@ -33,7 +33,8 @@ struct SVariantBrowserRun {
   QVector<const uint8_t*> previews;
   QVector<int> widths, heights;
   QStringList names;
-  int iPreselected = 0;
+  // The reference preview; -1 keeps the one of the browser's last run.
+  int iPreselected = -1;
 };
 
 // Two images of one size side by side in the compare window, with the
@@ -166,8 +167,11 @@ class CDockPanel : public QObject {
   // Renders one preview per entry whose text is not empty (show(i) makes
   // entry i current and recomputes) and runs the variant browser on them.
   // Returns the chosen entry, `current` without a choice, or
-  // PP_BROWSER_PROJECT_RESET.
-  int RenderAndBrowse(const QStringList& texts, int current, const std::function<void(int)>& show) const;
+  // PP_BROWSER_PROJECT_RESET. The preview of `current` is the browser's
+  // reference; without one, the preview `referenceWithoutMatch`, or for -1
+  // the reference of the browser's last run.
+  int RenderAndBrowse(const QStringList& texts, int current, const std::function<void(int)>& show,
+                      int referenceWithoutMatch = -1) const;
   // A yes/no question ("Ja" / "Nein") and a notice with "Ok" over the dock.
   bool Ask(const QString& title, const QString& text) const;
   void Inform(const QString& title, const QString& text) const;

@@ -52,24 +52,6 @@ static_assert(kBalanceFirst == 7 && kColortoneFirst == 27 && kProtectFirst == 51
 
 }  // namespace
 
-QString CheckedLUTDatabaseName(const QString& entered) {
-  const QString name = entered.trimmed();
-  if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
-      name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
-    return QString();
-  return name;
-}
-
-QStringList ListLUTDatabase(const QString& folder) {
-  QStringList files = QDir(folder).entryList({QStringLiteral("*.cube")}, QDir::Files, QDir::Name);
-  std::sort(files.begin(), files.end());  // character codes: capitals first
-  QStringList names;
-  for (QString f : files)
-    if (f.contains(QLatin1String(".cube"), Qt::CaseInsensitive))
-      names << f.remove(QLatin1String(".cube"), Qt::CaseInsensitive);
-  return names;
-}
-
 CLUTPanel::CLUTPanel(HDRPostProcessingDockWidget& dock) : CDockPanel(dock) {}
 
 void CLUTPanel::InitializeLUTArea() {

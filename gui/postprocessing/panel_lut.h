@@ -15,6 +15,7 @@
 
 #include <initializer_list>
 
+#include "content/database_folders.h"
 #include "postprocessing/panel_common.h"
 
 class QGroupBox;
@@ -25,19 +26,9 @@ namespace GUI {
 class CPushButton;
 }
 
-// A database name as entered: trimmed; empty when it cannot name a file of
-// the folder (empty, a path separator, "." or "..").
-QString CheckedLUTDatabaseName(const QString& entered);
-// The photos of the folder the image index steps through: files (not hidden)
-// whose names match one of the image patterns in any letter case, in
-// character-code order.
-QStringList LUTImageIndex(const QString& folder);
 // The title of a LUT made from a photo: the file name without its last
 // suffix (empty when nothing is left).
 QString LUTTitleFromPath(QString path);
-// The names the database folder lists: ".cube" files in character-code
-// order of the full file names, every ".cube" removed in any letter case.
-QStringList ListLUTDatabase(const QString& folder);
 
 class CLUTPanel : public CDockPanel {
   Q_OBJECT

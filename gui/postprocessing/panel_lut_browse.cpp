@@ -25,14 +25,6 @@ using PPPanel::Tr;
 
 namespace {
 
-constexpr const char* kImagePatterns[] = {
-    "*.jpg", "*.jpeg", "*.jif", "*.jxr", "*.hdp", "*.wdp", "*.tif", "*.tiff", "*.tif32", "*.png",  "*.jp2",
-    "*.bmp", "*.psd",  "*.pcx", "*.tga", "*.pcd", "*.ppm", "*.koa", "*.iff",  "*.lbm",   "*.pict", "*.pct",
-    "*.pic", "*.sgi",  "*.exr", "*.hdr", "*.pfm", "*.dng", "*.cr2", "*.cr3",  "*.crw",   "*.raf",  "*.fff",
-    "*.3fr", "*.iiq",  "*.kdc", "*.dcr", "*.mrw", "*.nef", "*.nrw", "*.nrf",  "*.orf",   "*.rw2",  "*.raw",
-    "*.rwl", "*.pef",  "*.x3f", "*.srw", "*.sr2", "*.srf", "*.arw"};
-static_assert(std::size(kImagePatterns) == 51);
-
 QString TrSeries(const char* text) { return QCoreApplication::translate("CExposureSeries", text); }
 
 bool SecurityQuery() {
@@ -41,14 +33,6 @@ bool SecurityQuery() {
 }
 
 }  // namespace
-
-QStringList LUTImageIndex(const QString& folder) {
-  QStringList patterns;
-  for (const char* p : kImagePatterns) patterns << QLatin1String(p);
-  QStringList files = QDir(folder).entryList(patterns, QDir::Files, QDir::Name);  // patterns ignore case
-  std::sort(files.begin(), files.end());  // character codes: capitals first
-  return files;
-}
 
 void CLUTPanel::lutLoadIndexAddImage(qint32 step) {
   const QString& current = m_dock.m_sLUTImagePath;
@@ -115,10 +99,14 @@ void CLUTPanel::lutBrowserButtonClicked() {
     if (i >= 2) m_dock.LoadLUTFromFile(m_dock.GetLUTFilePath(i), s.m_pLUTData.get(), false);
     m_dock.UpdateLUTArea();
   };
-  const int target = RenderAndBrowse(texts, remembered, [&](int i) {
-    load(i);
-    RequestUpdate();
-  });
+  // Without a database LUT in use the first variant is the reference.
+  const int target = RenderAndBrowse(
+      texts, remembered,
+      [&](int i) {
+        load(i);
+        RequestUpdate();
+      },
+      0);
   if (target == PP_BROWSER_PROJECT_RESET) return;
   m_dock.ResetLUT();
   load(target);

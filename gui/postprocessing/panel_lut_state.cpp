@@ -16,10 +16,6 @@
 
 namespace {
 
-QString SettingsFile() { return UserFolderPath() + QStringLiteral("lutdatabasepath.ini"); }
-
-constexpr const char* kKey = "LUTDatabasePath";
-
 struct SLUTSliderRow {
   const char* name;
   int min, max;
@@ -33,20 +29,6 @@ constexpr SLUTSliderRow kSliderRows[PP_LUT_SLIDERS] = {
 };
 
 }  // namespace
-
-QString GetDefaultLUTDatabasePath() { return FamilyFolderPath() + QStringLiteral("Lut/"); }
-
-QString GetLUTDatabasePath() {
-  const QSettings ini(SettingsFile(), QSettings::IniFormat);
-  return ini.contains(QLatin1String(kKey)) ? ini.value(QLatin1String(kKey)).toString()
-                                           : GetDefaultLUTDatabasePath();
-}
-
-bool SetLUTDatabasePath(QString& path) {
-  path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-  if (!path.endsWith(QLatin1Char('/'))) path += QLatin1Char('/');
-  return UpdateSettingsFile(SettingsFile(), [&](QSettings& ini) { ini.setValue(QLatin1String(kKey), path); });
-}
 
 QString GetLUTFilePath(const QComboBox* combo, int index) {
   const QString text = combo && index >= 0 && index < combo->count() ? combo->itemText(index) : QString();

@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 
+#include "content/database_folders.h"
 #include "services/pp_services.h"
 
 class HDRPostProcessingDockWidget;
@@ -22,13 +23,6 @@ class CComboBox;
 class CPushButton;
 }  // namespace GUI
 
-// home/LumoraData/Lut/
-QString GetDefaultLUTDatabasePath();
-// The remembered folder, or the default one when the file or its key is missing.
-QString GetLUTDatabasePath();
-// Stores the folder with "/" separators and one trailing "/"; the caller's
-// string becomes that form too. The folder is not checked.
-bool SetLUTDatabasePath(QString& path);
 // The database folder, the entry's text and ".cube" (the text is empty for
 // an index outside the combo box).
 QString GetLUTFilePath(const QComboBox* combo, int index);

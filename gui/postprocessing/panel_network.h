@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "content/database_folders.h"
 #include "postprocessing/panel_common.h"
 
 class HDRSlider;
@@ -73,9 +74,6 @@ int NNPrecisionStep(int value);
 // The name the database proposes for the engine's current network
 // ("NN name_5x5CC_20" and the option marks after it).
 QString NNBuiltName();
-// A database name as entered: trimmed; empty when it cannot name a file of
-// the folder (empty, a path separator, "." or "..").
-QString CheckedNNDatabaseName(const QString& entered);
 // The file a training pass writes: the pass count as five digits before a
 // final ".tif" or ".jpg"; any other path unchanged.
 QString NNSequencePath(const QString& chosen, int iteration);
@@ -87,15 +85,6 @@ QString NNExportPath(const QString& chosen);
 // while the training accuracy is above it (iter: the passes so far).
 bool NNImprovementStops(float before, float after, int subdivide);
 bool NNOverfittingStops(float training, float check, float checkLast, float checkLast2, int iter);
-// The network names of a folder: ".xai" and ".ai" files in character order,
-// the extension removed.
-QStringList ListNNFolder(const QString& folder);
-// The database folder (home/LumoraData/AI/ by default) and the folder of
-// the shipped networks (the program folder's "ai/ai/").
-QString GetDefaultNNDatabasePath();
-QString GetNNDatabasePath();
-bool SetNNDatabasePath(QString path);
-QString GetNNSystemPath();
 
 class CNNPanel : public CDockPanel {
   Q_OBJECT

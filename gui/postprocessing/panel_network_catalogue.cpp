@@ -30,9 +30,6 @@ using PPPanel::Tr;
 
 namespace {
 
-QString SettingsFile() { return UserFolderPath() + QStringLiteral("nndatabasepath.ini"); }
-constexpr const char* kKey = "NNDatabasePath";
-
 QString TrSeries(const char* text) { return QCoreApplication::translate("CExposureSeries", text); }
 
 // The digits of the set bits of a bit group, by their 1-based position.
@@ -46,44 +43,6 @@ int GroupNumber(uint64_t mask, int first, int count) {
 bool AnyBit(uint64_t mask, int first, int count) { return ((mask >> first) & ((uint64_t(1) << count) - 1)) != 0; }
 
 }  // namespace
-
-QString GetDefaultNNDatabasePath() { return FamilyFolderPath() + QStringLiteral("AI/"); }
-
-QString GetNNDatabasePath() {
-  const QSettings ini(SettingsFile(), QSettings::IniFormat);
-  return ini.contains(QLatin1String(kKey)) ? ini.value(QLatin1String(kKey)).toString()
-                                           : GetDefaultNNDatabasePath();
-}
-
-bool SetNNDatabasePath(QString path) {
-  path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-  if (!path.endsWith(QLatin1Char('/'))) path += QLatin1Char('/');
-  return UpdateSettingsFile(SettingsFile(), [&](QSettings& ini) { ini.setValue(QLatin1String(kKey), path); });
-}
-
-QString GetNNSystemPath() { return QDir::currentPath() + QStringLiteral("/ai/") + QStringLiteral("ai/"); }
-
-QString CheckedNNDatabaseName(const QString& entered) {
-  const QString name = entered.trimmed();
-  if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
-      name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
-    return QString();
-  return name;
-}
-
-QStringList ListNNFolder(const QString& folder) {
-  QStringList files =
-      QDir(folder).entryList({QStringLiteral("*.xai"), QStringLiteral("*.ai")}, QDir::Files, QDir::Name);
-  std::sort(files.begin(), files.end());  // character codes: capitals first
-  QStringList names;
-  for (QString f : files) {
-    if (f.contains(QLatin1String(".xai"), Qt::CaseInsensitive))
-      names << f.remove(QLatin1String(".xai"), Qt::CaseInsensitive);
-    else if (f.contains(QLatin1String(".ai"), Qt::CaseInsensitive))
-      names << f.remove(QLatin1String(".ai"), Qt::CaseInsensitive);
-  }
-  return names;
-}
 
 QString NNBuiltName() {
   QString name = Tr("NN name");

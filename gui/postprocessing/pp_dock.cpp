@@ -23,6 +23,7 @@
 #include "core/engine.h"
 #include "core/parameters.h"
 #include "core/taskpool.h"
+#include "kit/tooltip.h"
 #include "kit/collapsible.h"
 #include "kit/combobox.h"
 #include "kit/hdrslider.h"
@@ -281,8 +282,8 @@ void HDRPostProcessingDockWidget::InitializeEditingMode() {
     connect(b, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::modeButtonClicked);
   }
   m_pFinishModeButton->setChecked(true);
-  m_pFinishModeButton->setToolTip(Tip(Tr("tooltip Finalisieren Button")));
-  m_pExpertModeButton->setToolTip(Tip(Tr("tooltip Expertenmodus Button")));
+  m_pFinishModeButton->setToolTip(GUI::ToolTip("HDRPostProcessingDockWidget", "tooltip Finalisieren Button"));
+  m_pExpertModeButton->setToolTip(GUI::ToolTip("HDRPostProcessingDockWidget", "tooltip Expertenmodus Button"));
   m_pExpertModeButton->hide();
 }
 
@@ -350,7 +351,7 @@ void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList(QWidget* 
     member->setMaximumWidth(254 + S);
     m_pContentLayout->addWidget(member);
     member->setStyleSheet(QStringLiteral("padding-top: 0px;"));
-    member->setToolTip(Tip(Tr(tip)));
+    member->setToolTip(GUI::ToolTip("HDRPostProcessingDockWidget", tip));
     member->transferToolTip();
   };
   section(m_pTonemappingCollapsible, "Tonemapping", "tooltip Tonemapping groupBox");
@@ -398,7 +399,7 @@ void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList(QWidget* 
                            .arg(rgb.alpha()));
       b->setCheckable(true);
     }
-    b->setToolTip(Tip(Tr(f.tip)));
+    b->setToolTip(GUI::ToolTip("HDRPostProcessingDockWidget", f.tip));
     b->setFixedSize(18, 18);
     m_pFilterButtonLayout->addWidget(b);
     connect(b, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::filterButtonClicked);
@@ -424,7 +425,8 @@ void HDRPostProcessingDockWidget::InitializeFilterStack(QWidget* parent) {
   m_pContentLayout->addWidget(m_pOperatorStackGroupBox);
   auto* column = new QVBoxLayout(m_pOperatorStackGroupBox);
   column->setContentsMargins(11, 5 + 6 * B, 11, 11);
-  m_pOperatorStackGroupBox->setToolTip(Tip(Tr("tooltip gewählte Filter groupBox")));
+  m_pOperatorStackGroupBox->setToolTip(
+      GUI::ToolTip("HDRPostProcessingDockWidget", "tooltip gewählte Filter groupBox"));
   auto* buttons = new QHBoxLayout();
   column->addLayout(buttons);
   column->setSpacing(3);
@@ -441,7 +443,7 @@ void HDRPostProcessingDockWidget::InitializeFilterStack(QWidget* parent) {
   for (const SStackButton& s : table) {
     auto* b = new GUI::CPushButton(QIcon::fromTheme(QLatin1String(s.icon)), QString(), this);
     buttons->addWidget(b);
-    b->setToolTip(Tip(Tr(s.tip)));
+    b->setToolTip(GUI::ToolTip("HDRPostProcessingDockWidget", s.tip));
     b->setFixedSize(18, 18);
     connect(b, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::choosenFilterButtonClicked);
     connect(b, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::highlightPostProcessingDockWidget);
@@ -532,7 +534,7 @@ void HDRPostProcessingDockWidget::BuildFilterStackFooter(QVBoxLayout* column) {
       new HDRSlider(this, Tr("globale Intensität"), QStringLiteral("-"), QStringLiteral("+"), QStringLiteral("%"),
                     0, 200, 10, 1, false, QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"), false, 1);
   column->addWidget(m_pPPIntensitySlider);
-  m_pPPIntensitySlider->setToolTip(Tip(Tr("tooltip PP Intensität Slider")));
+  m_pPPIntensitySlider->setToolTip(GUI::ToolTip("HDRPostProcessingDockWidget", "tooltip PP Intensität Slider"));
   m_pPPIntensitySlider->setRelativeDefaultValue(0.5f);
   m_pPPIntensitySlider->resetToDefault();
   connect(m_pPPIntensitySlider, &HDRSlider::valueUpdated, this, &HDRPostProcessingDockWidget::PPIntensityChanged);
@@ -540,21 +542,25 @@ void HDRPostProcessingDockWidget::BuildFilterStackFooter(QVBoxLayout* column) {
   column->addLayout(bottom);
   m_pPanoramaModeCheckBox = new QCheckBox(Tr("360 Grad Panorama mode"), this);
   bottom->addWidget(m_pPanoramaModeCheckBox, 0, Qt::AlignLeft | Qt::AlignVCenter);
-  m_pPanoramaModeCheckBox->setToolTip(Tip(Tr("tooltip 360 Grad Panorama mode")));
+  m_pPanoramaModeCheckBox->setToolTip(
+      GUI::ToolTip("HDRPostProcessingDockWidget", "tooltip 360 Grad Panorama mode"));
   connect(m_pPanoramaModeCheckBox, &QCheckBox::clicked, this, &HDRPostProcessingDockWidget::panoramaModeClicked);
   m_pPanoramaModeCheckBox->hide();
   m_pRadiusDisplayButton =
       new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("RadiusDisplay")), QString(), this);
   bottom->addWidget(m_pRadiusDisplayButton, 0, Qt::AlignRight | Qt::AlignVCenter);
-  m_pRadiusDisplayButton->setToolTip(Tip(Tr("Tooltip Radiusanzeige ein/aus")));
+  m_pRadiusDisplayButton->setToolTip(GUI::ToolTip("HDRPostProcessingDockWidget", "Tooltip Radiusanzeige ein/aus"));
   m_pRadiusDisplayButton->setCheckable(true);
   m_pRadiusDisplayButton->setFixedSize(18, 18);
   connect(m_pRadiusDisplayButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::radiusDisplayClicked);
   m_pRadiusDisplayButton->hide();
   m_pOperatorPageStack = new QStackedWidget(this);
   m_pContentLayout->addWidget(m_pOperatorPageStack);
-  // The page of a stack row whose operator no definition describes.
+  // The page of a stack row whose operator no definition describes; hidden
+  // until the page stack takes it (unplaced, it would stand over the dock's
+  // title bar).
   m_pUnavailablePage = new QGroupBox(Tr("nicht verfügbar"), this);
+  m_pUnavailablePage->hide();
   auto* layout = new QVBoxLayout(m_pUnavailablePage);
   auto* label =
       new QLabel(Tr("Dieser Filter ist nicht verfügbar; seine Werte bleiben unverändert."), m_pUnavailablePage);
@@ -704,7 +710,7 @@ bool HDRPostProcessingDockWidget::AddComboControl(const SPPControlDefinition& c,
   layout->addLayout(row);
   if (shown) {
     auto* browser = new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("HDRBrowser")), QString(), this);
-    browser->setToolTip(Tip(Tr("Tooltip LayerMode Browser Button")));
+    browser->setToolTip(GUI::ToolTip("HDRPostProcessingDockWidget", "Tooltip LayerMode Browser Button"));
     browser->setFixedSize(32, 26 + 6 * B);
     browser->setFlat(true);
     row->addWidget(browser);
@@ -721,7 +727,7 @@ bool HDRPostProcessingDockWidget::AddComboControl(const SPPControlDefinition& c,
     combo->setFixedWidth(136 + S * 45 / 60);
     combo->setFixedHeight(24 + 8 * B);
     combo->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
-    spin->setToolTip(Tip(Tr("Tooltip LayerEffekt SpinBox")));
+    spin->setToolTip(GUI::ToolTip("HDRPostProcessingDockWidget", "Tooltip LayerEffekt SpinBox"));
     spin->setFixedWidth(55 + S * 13 / 60);
     spin->setFixedHeight(24 + 8 * B);
     spin->setDecimals(0);
@@ -774,7 +780,7 @@ bool HDRPostProcessingDockWidget::AddGeometryControl(const SPPControlDefinition&
                          {"Tooltip GeometryButtonClear Select", "GeometryDelete", 40, Qt::AlignRight}};
     for (int i = 0; i < 4; ++i) {
       auto* b = new GUI::CPushButton(QIcon::fromTheme(QLatin1String(geo[i].icon)), QString(), page);
-      b->setToolTip(Tip(Tr(geo[i].tip)));
+      b->setToolTip(GUI::ToolTip("HDRPostProcessingDockWidget", geo[i].tip));
       b->setFixedSize(S / 8 + geo[i].extra, 32 + 8 * B);
       row->addWidget(b, 0, geo[i].align | Qt::AlignVCenter);
       b->hide();
@@ -804,7 +810,7 @@ void HDRPostProcessingDockWidget::AddSliderControl(const SPPControlDefinition& c
             ? "TextureSelect_150"
             : (GUI::ScreenClass() == GUI::eSCREEN_MEDIUM ? "TextureSelect_100" : "TextureSelect_050");
     textureButton = new GUI::CPushButton(QIcon::fromTheme(QLatin1String(icon)), QString(), page);
-    textureButton->setToolTip(Tip(Tr("Tooltip SliderButton Texture Select")));
+    textureButton->setToolTip(GUI::ToolTip("HDRPostProcessingDockWidget", "Tooltip SliderButton Texture Select"));
     textureButton->setFixedHeight(40 + 8 * B);
     textureButton->setVisible(shown);
     row->addWidget(textureButton);

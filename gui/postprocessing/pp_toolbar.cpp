@@ -17,6 +17,7 @@
 
 #include "kit/collapsible.h"
 #include "kit/screen.h"
+#include "kit/tooltip.h"
 #include "postprocessing/panel_tools.h"
 #include "postprocessing/panel_virtual_detail.h"
 #include "postprocessing/panel_lut.h"
@@ -27,8 +28,6 @@
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("HDRPostProcessingDockWidget", text); }
-
 int IndexOf(const char* member) {
   for (int i = 0; i < PP_TOOLBAR_BUTTONS; ++i)
     if (std::strcmp(kPPToolbarButtons[i].member, member) == 0) return i;
@@ -36,16 +35,6 @@ int IndexOf(const char* member) {
 }
 
 }  // namespace
-
-SPPToolbarStates ReadPPToolbarStates(const QString& path) {
-  SPPToolbarStates states;
-  QSettings ini(path, QSettings::IniFormat);
-  for (int i = 0; i < PP_TOOLBAR_BUTTONS; ++i) {
-    const QString key = QLatin1String(kPPToolbarButtons[i].member);
-    states.checked[size_t(i)] = ini.contains(key) ? ini.value(key).toBool() : kPPToolbarButtons[i].bDefault;
-  }
-  return states;
-}
 
 QPushButton* HDRPostProcessingDockWidget::toolbarButton(const char* member) const {
   const int i = IndexOf(member);
@@ -67,7 +56,7 @@ void HDRPostProcessingDockWidget::InitializeToolbarArea() {
     b->setFlat(true);
     b->setFixedHeight(large ? 40 : 32);
     b->setIcon(QIcon::fromTheme(QLatin1String(t.icon)));
-    b->setToolTip(QStringLiteral("<H4><p>") + Tr(t.tooltip) + QStringLiteral("</p></H4><p></p>"));
+    b->setToolTip(GUI::ToolTip("HDRPostProcessingDockWidget", t.tooltip));
     b->hide();
     connect(b, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::ToolbarButtonClicked);
     m_apToolbarButtons[size_t(i)] = b;
@@ -79,7 +68,7 @@ void HDRPostProcessingDockWidget::InitializeToolbarArea() {
     member->setFlat(true);
     member->setFixedSize(large ? 32 : 24, large ? 32 : 24);
     member->setIcon(QIcon::fromTheme(QLatin1String(icon)));
-    member->setToolTip(QStringLiteral("<H4><p>") + Tr(tip) + QStringLiteral("</p></H4><p></p>"));
+    member->setToolTip(GUI::ToolTip("HDRPostProcessingDockWidget", tip));
     connect(member, &QPushButton::clicked, this, slot);
   };
   makeAll(m_pToolbarAllOnButton, "m_pToolbarAllOnButton", "PaintPlus", "tooltip PPToolbar AllOn",

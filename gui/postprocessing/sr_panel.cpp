@@ -25,13 +25,14 @@
 #include "kit/screen.h"
 #include "kit/spinbox.h"
 #include "kit/style_manager.h"
+#include "kit/tooltip.h"
 #include "postprocessing/sr_panel_math.h"
 #include "superresolution/sr_slots.h"
 
 namespace {
 
 QString T(const char* key) { return QCoreApplication::translate("HDRPostProcessingDockWidget", key); }
-QString Tip(const char* key) { return QStringLiteral("<H4><p>") + T(key) + QStringLiteral("</p></H4><p></p>"); }
+QString Tip(const char* key) { return GUI::ToolTip("HDRPostProcessingDockWidget", key); }
 int S() { return GUI::ScreenWidthStep(); }
 int L() { return GUI::IsLargeScreen() ? 1 : 0; }
 

@@ -2256,12 +2256,22 @@
         <translation>Pfad des externen Bildeditors, an den das Ergebnis übergeben wird</translation>
     </message>
     <message>
+        <source>EXTERNAL_EDITOR</source>
+        <comment>body</comment>
+        <translation>Das Programm, an das „Senden an“ das Ergebnis übergibt; es öffnet die Datei, die das Programm dafür schreibt.</translation>
+    </message>
+    <message>
         <source>Einstellungen</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Einstellungen auf Standardwerte zurücksetzen</source>
         <translation>Einstellungen auf Standardwerte zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Einstellungen auf Standardwerte zurücksetzen</source>
+        <comment>body</comment>
+        <translation>Stellt alle Einstellungen dieses Fensters auf die Werte eines frisch installierten Programms zurück; übernommen werden sie erst mit OK oder Übernehmen.</translation>
     </message>
     <message>
         <source>English GB</source>
@@ -2384,6 +2394,11 @@
         <translation>Pfad auswählen</translation>
     </message>
     <message>
+        <source>Pfad auswählen</source>
+        <comment>body</comment>
+        <translation>Öffnet einen Dialog, in dem Sie den Ordner wählen.</translation>
+    </message>
+    <message>
         <source>Pfad-Einstellungen importieren</source>
         <translation>Pfad-Einstellungen importieren</translation>
     </message>
@@ -2398,6 +2413,11 @@
     <message>
         <source>Programm auswählen</source>
         <translation>Programm auswählen</translation>
+    </message>
+    <message>
+        <source>Programm auswählen</source>
+        <comment>body</comment>
+        <translation>Öffnet einen Dialog, in dem Sie die Programmdatei wählen.</translation>
     </message>
     <message>
         <source>Qualität</source>
@@ -2418,6 +2438,11 @@
     <message>
         <source>Suffix Extend on FileExist</source>
         <translation>Gibt es die Datei schon, wird eine laufende Nummer angehängt</translation>
+    </message>
+    <message>
+        <source>Suffix Extend on FileExist</source>
+        <comment>body</comment>
+        <translation>Zeigt, wie der Name einer exportierten Datei aussieht; gibt es die Datei schon, wird eine laufende Nummer angehängt statt sie zu überschreiben.</translation>
     </message>
     <message>
         <source>Superquadrik</source>
@@ -2568,12 +2593,27 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
+        <source>Einstellungen Abbrechen</source>
+        <comment>body</comment>
+        <translation>Schließt das Fenster und verwirft alle Änderungen, die noch nicht übernommen sind.</translation>
+    </message>
+    <message>
         <source>Einstellungen Bestätigen</source>
         <translation>OK</translation>
     </message>
     <message>
+        <source>Einstellungen Bestätigen</source>
+        <comment>body</comment>
+        <translation>Übernimmt die geänderten Einstellungen, speichert sie für die nächsten Starts und schließt das Fenster.</translation>
+    </message>
+    <message>
         <source>Einstellungen Übernehmen</source>
         <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Einstellungen Übernehmen</source>
+        <comment>body</comment>
+        <translation>Übernimmt die geänderten Einstellungen und speichert sie; das Fenster bleibt offen.</translation>
     </message>
     <message>
         <source>Einzelbilder</source>
@@ -2660,6 +2700,11 @@
         <translation>OpenCL aktivieren/deaktivieren</translation>
     </message>
     <message>
+        <source>OpenCL aktivieren/deaktivieren</source>
+        <comment>body</comment>
+        <translation>Lässt unterstützte Berechnungen auf der Grafikkarte oder einem anderen OpenCL-Gerät laufen; ausgeschaltet rechnet nur der Prozessor.</translation>
+    </message>
+    <message>
         <source>OpenCL verwenden</source>
         <translation>OpenCL verwenden</translation>
     </message>
@@ -2680,12 +2725,22 @@
         <translation>Ordner, in den Ergebnisbilder zuerst gespeichert werden</translation>
     </message>
     <message>
+        <source>PATH_RESULTS</source>
+        <comment>body</comment>
+        <translation>Der Ordner, den der Dialog zum Speichern eines Ergebnisses zuerst zeigt.</translation>
+    </message>
+    <message>
         <source>PATH_SERIES</source>
         <translation>Ordner, den der Dialog für Belichtungsreihen zuerst zeigt</translation>
     </message>
     <message>
         <source>PATH_SINGLE</source>
         <translation>Ordner, den der Dialog für Einzelbilder zuerst zeigt</translation>
+    </message>
+    <message>
+        <source>PATH_SINGLE</source>
+        <comment>body</comment>
+        <translation>Der Ordner, den der Dialog zum Laden eines einzelnen Bildes zuerst zeigt.</translation>
     </message>
     <message>
         <source>Packbits</source>
@@ -2714,6 +2769,11 @@
     <message>
         <source>Prefix eingeben</source>
         <translation>Text vor dem Dateinamen</translation>
+    </message>
+    <message>
+        <source>Prefix eingeben</source>
+        <comment>body</comment>
+        <translation>Dieser Text wird beim Exportieren vor den Namen der Originaldatei gesetzt.</translation>
     </message>
     <message>
         <source>Primäre Anzeige</source>
@@ -2800,12 +2860,22 @@
         <translation>Statusleiste anzeigen oder ausblenden</translation>
     </message>
     <message>
+        <source>Statusbar anzeigen/nicht anzeigen</source>
+        <comment>body</comment>
+        <translation>Zeigt unter dem Bild eine Zeile mit Position und Farbwerten des Pixels unter der Maus.</translation>
+    </message>
+    <message>
         <source>Statusleiste anzeigen</source>
         <translation>Statusleiste anzeigen</translation>
     </message>
     <message>
         <source>Suffix eingeben</source>
         <translation>Text nach dem Dateinamen</translation>
+    </message>
+    <message>
+        <source>Suffix eingeben</source>
+        <comment>body</comment>
+        <translation>Dieser Text wird beim Exportieren hinter den Namen der Originaldatei gesetzt.</translation>
     </message>
     <message>
         <source>Tiff</source>
@@ -2822,6 +2892,11 @@
     <message>
         <source>ToolTips aktivieren/deaktivieren</source>
         <translation>Tooltips ein- oder ausschalten</translation>
+    </message>
+    <message>
+        <source>ToolTips aktivieren/deaktivieren</source>
+        <comment>body</comment>
+        <translation>Zeigt beim Verweilen der Maus über einem Bedienelement eine Erklärung wie diese.</translation>
     </message>
     <message>
         <source>Tooltip 1:1 Pixel</source>
@@ -2868,6 +2943,11 @@
         <translation>Fehlende Dateiendung selbst anhängen</translation>
     </message>
     <message>
+        <source>Tooltip AutoAddExtension CheckBox</source>
+        <comment>body</comment>
+        <translation>Hängt beim Speichern die Endung des gewählten Dateityps an, wenn Sie einen Namen ohne Endung eingeben.</translation>
+    </message>
+    <message>
         <source>Tooltip AutoFirstImage ComboBox</source>
         <translation>Was nach dem Öffnen zuerst angezeigt wird</translation>
     </message>
@@ -2896,20 +2976,45 @@
         <translation>Den Bilddatenbrowser im zuletzt genutzten Ordner öffnen</translation>
     </message>
     <message>
+        <source>Tooltip BatchAutoLoad CheckBox</source>
+        <comment>body</comment>
+        <translation>Der Bilddatenbrowser öffnet sich im Ordner, den Sie zuletzt darin benutzt haben.</translation>
+    </message>
+    <message>
         <source>Tooltip BatchRecursive CheckBox</source>
         <translation>Unterordner standardmäßig einbeziehen</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchRecursive CheckBox</source>
+        <comment>body</comment>
+        <translation>Die Stapelverarbeitung sucht beim Öffnen auch in den Unterordnern des Quellordners nach Bildern.</translation>
     </message>
     <message>
         <source>Tooltip BildvorbereitungImport CheckBox</source>
         <translation>Beim Import die Bildvorbereitung zeigen</translation>
     </message>
     <message>
+        <source>Tooltip BildvorbereitungImport CheckBox</source>
+        <comment>body</comment>
+        <translation>Zeigt beim Laden von Bildern zuerst das Fenster der Bildvorbereitung, in dem Sie die Entwicklung der RAW-Dateien einstellen.</translation>
+    </message>
+    <message>
         <source>Tooltip Fileformat Png Compression Type</source>
         <translation>Kompression der PNG-Dateien</translation>
     </message>
     <message>
+        <source>Tooltip Fileformat Png Compression Type</source>
+        <comment>body</comment>
+        <translation>Wie stark PNG-Dateien komprimiert werden: stärker gibt kleinere Dateien und speichert langsamer; die Bildqualität bleibt gleich.</translation>
+    </message>
+    <message>
         <source>Tooltip Fileformat Tif Compression Type</source>
         <translation>Kompression der TIFF-Dateien</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Tif Compression Type</source>
+        <comment>body</comment>
+        <translation>Mit welchem Verfahren TIFF-Dateien komprimiert werden, oder gar nicht; alle Verfahren erhalten das Bild verlustfrei.</translation>
     </message>
     <message>
         <source>Tooltip HDR Gamma View</source>
@@ -2928,16 +3033,36 @@
         <translation>Hinweisfenster immer wieder zeigen</translation>
     </message>
     <message>
+        <source>Tooltip Informationsdialoge CheckBox</source>
+        <comment>body</comment>
+        <translation>Zeigt die Hinweisfenster auch dann wieder, wenn Sie bei einem „nicht mehr anzeigen“ gewählt haben.</translation>
+    </message>
+    <message>
         <source>Tooltip Jpeg optimize</source>
         <translation>JPEG-Dateien mit optimierter Kodierung speichern</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg optimize</source>
+        <comment>body</comment>
+        <translation>Speichert JPEG-Dateien mit optimierter Kodierung: etwas kleinere Dateien bei gleicher Qualität.</translation>
     </message>
     <message>
         <source>Tooltip Jpeg progressive</source>
         <translation>JPEG-Dateien progressiv speichern</translation>
     </message>
     <message>
+        <source>Tooltip Jpeg progressive</source>
+        <comment>body</comment>
+        <translation>Speichert JPEG-Dateien so, dass sie beim Laden im Web erst grob und dann immer feiner erscheinen.</translation>
+    </message>
+    <message>
         <source>Tooltip MultithreadCompressionCheckBox</source>
         <translation>Alle Prozessorkerne für die Kompression nutzen</translation>
+    </message>
+    <message>
+        <source>Tooltip MultithreadCompressionCheckBox</source>
+        <comment>body</comment>
+        <translation>Komprimiert gespeicherte Dateien mit allen Prozessorkernen gleichzeitig; das Speichern geht schneller, andere Programme werden währenddessen langsamer.</translation>
     </message>
     <message>
         <source>Tooltip Options m_pTM3dRSlider</source>
@@ -2952,12 +3077,22 @@
         <translation>RAW-Profil beim Schließen nicht speichern</translation>
     </message>
     <message>
+        <source>Tooltip RAW Profile Never Save CheckBox</source>
+        <comment>body</comment>
+        <translation>Beim Schließen der RAW-Entwicklung wird das geänderte RAW-Profil nicht gespeichert und nicht nachgefragt.</translation>
+    </message>
+    <message>
         <source>Tooltip Schnell</source>
         <translation>Kleine Vorschau für schnelle Bearbeitung</translation>
     </message>
     <message>
         <source>Tooltip Sicherheitsabfragen CheckBox</source>
         <translation>Vor folgenreichen Schritten nachfragen</translation>
+    </message>
+    <message>
+        <source>Tooltip Sicherheitsabfragen CheckBox</source>
+        <comment>body</comment>
+        <translation>Fragt nach, bevor ein Schritt etwas verwirft oder überschreibt, etwa ungesicherte Änderungen.</translation>
     </message>
     <message>
         <source>Tooltip TimelineReduced CheckBox</source>
@@ -2976,12 +3111,22 @@
         <translation>WebP-Dateien verlustfrei speichern</translation>
     </message>
     <message>
+        <source>Tooltip Verlustfreies Webp</source>
+        <comment>body</comment>
+        <translation>Speichert WebP-Dateien ohne Qualitätsverlust statt mit verlustbehafteter Kompression; die Dateien werden größer.</translation>
+    </message>
+    <message>
         <source>Tooltip VideoSettingsReset CheckBox</source>
         <translation>Videoeinstellungen bei jedem neuen Video zurücksetzen</translation>
     </message>
     <message>
         <source>Tooltip im Originalpfad speichern</source>
         <translation>Exportierte Dateien neben dem Original speichern</translation>
+    </message>
+    <message>
+        <source>Tooltip im Originalpfad speichern</source>
+        <comment>body</comment>
+        <translation>Exportierte Dateien landen im Ordner der Originaldatei statt im Ergebnisordner.</translation>
     </message>
     <message>
         <source>Tooltip jpg qualität</source>
@@ -2992,16 +3137,36 @@
         <translation>Pfade und externe Programme in eine Datei speichern</translation>
     </message>
     <message>
+        <source>Tooltip m_pExportExternalPathes</source>
+        <comment>body</comment>
+        <translation>Speichert die Ordner und externen Programme dieses Fensters in einer Datei, etwa für einen anderen Rechner.</translation>
+    </message>
+    <message>
         <source>Tooltip m_pImportExternalPathes</source>
         <translation>Pfade und externe Programme aus einer Datei laden</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pImportExternalPathes</source>
+        <comment>body</comment>
+        <translation>Liest Ordner und externe Programme aus einer Datei, die Sie zuvor gespeichert haben, und trägt sie in dieses Fenster ein.</translation>
     </message>
     <message>
         <source>Tooltip m_pVRMaskComboBox</source>
         <translation>Maskenmodus der Berechnung</translation>
     </message>
     <message>
+        <source>Tooltip m_pVRMaskComboBox</source>
+        <comment>body</comment>
+        <translation>Normal berechnet die Masken der geometrischen Filter mit allen Verfeinerungsschritten; VR lässt zwei davon aus und rechnet schneller.</translation>
+    </message>
+    <message>
         <source>Tooltip png interlace</source>
         <translation>PNG-Dateien mit Zeilensprung speichern</translation>
+    </message>
+    <message>
+        <source>Tooltip png interlace</source>
+        <comment>body</comment>
+        <translation>Speichert PNG-Dateien verschachtelt, sodass sie beim Laden im Web schrittweise schärfer erscheinen; die Dateien werden etwas größer.</translation>
     </message>
     <message>
         <source>Tooltip webp qualitaet</source>
@@ -3172,20 +3337,45 @@
         <translation>Format der gespeicherten Bilder</translation>
     </message>
     <message>
+        <source>tooltip Exportformat</source>
+        <comment>body</comment>
+        <translation>Das Dateiformat, in dem das Programm das Ergebnis schreibt, wenn Sie es an ein anderes Programm senden.</translation>
+    </message>
+    <message>
         <source>tooltip Externe Anwendung kann nicht umbenannt werden</source>
         <translation>Dieser Eintrag kann nicht umbenannt werden</translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung kann nicht umbenannt werden</source>
+        <comment>body</comment>
+        <translation>Dieser Eintrag ist fest vorgegeben; sein Name im Menü „Senden an“ lässt sich nicht ändern.</translation>
     </message>
     <message>
         <source>tooltip Externe Anwendung umbenennen</source>
         <translation>Externes Programm umbenennen</translation>
     </message>
     <message>
+        <source>tooltip Externe Anwendung umbenennen</source>
+        <comment>body</comment>
+        <translation>Gibt dem externen Programm den Namen, unter dem es im Menü „Senden an“ steht.</translation>
+    </message>
+    <message>
         <source>tooltip ProgressBar ComboBox</source>
         <translation>Wann der Fortschrittsbalken erscheint</translation>
     </message>
     <message>
+        <source>tooltip ProgressBar ComboBox</source>
+        <comment>body</comment>
+        <translation>Ob das Fortschrittsfenster bei einer Berechnung nie, immer oder erst nach einer kurzen Wartezeit erscheint.</translation>
+    </message>
+    <message>
         <source>tooltip VirtualDetail zurücksetzen</source>
         <translation>Virtual Detail bei jedem neuen Bild zurücksetzen</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail zurücksetzen</source>
+        <comment>body</comment>
+        <translation>Stellt Virtual Detail beim Laden jedes neuen Bildes auf seine Startwerte zurück, statt die letzten Einstellungen zu behalten.</translation>
     </message>
     <message>
         <source>tooltip m_pUndoMaxAmount</source>
@@ -5137,8 +5327,18 @@
         <translation>Entwickelt die Bilder der geladenen Serie mit Profilen, Vorgaben und Reglern.</translation>
     </message>
     <message>
+        <source>tooltip RAW</source>
+        <comment>body</comment>
+        <translation>Dieser Abschnitt erscheint, wenn eine RAW-Reihe geladen ist; die Entwicklung wirkt vor der Nachbearbeitung.</translation>
+    </message>
+    <message>
         <source>tooltip RAW Adjust Window </source>
         <translation>Öffnet die RAW-Entwicklung der geladenen Serie.</translation>
+    </message>
+    <message>
+        <source>tooltip RAW Adjust Window </source>
+        <comment>body</comment>
+        <translation>Im RAW-Fenster stellen Sie Weißabgleich, Belichtung, Tonwerte und Details der geladenen RAW-Bilder ein.</translation>
     </message>
     <message>
         <source>ColorModule </source>
@@ -6501,24 +6701,54 @@
         <translation>Auf 50 % verkleinern</translation>
     </message>
     <message>
+        <source>Tooltip SR ZoomSize050 Button</source>
+        <comment>body</comment>
+        <translation>Setzt die Zielgröße auf die halbe Breite und Höhe des Bildes.</translation>
+    </message>
+    <message>
         <source>Tooltip SR ZoomSize200 Button</source>
         <translation>Auf 200 % vergrößern</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSize200 Button</source>
+        <comment>body</comment>
+        <translation>Setzt die Zielgröße auf die doppelte Breite und Höhe des Bildes.</translation>
     </message>
     <message>
         <source>Tooltip SR ZoomSize300 Button</source>
         <translation>Auf 300 % vergrößern</translation>
     </message>
     <message>
+        <source>Tooltip SR ZoomSize300 Button</source>
+        <comment>body</comment>
+        <translation>Setzt die Zielgröße auf die dreifache Breite und Höhe des Bildes.</translation>
+    </message>
+    <message>
         <source>Tooltip SR ZoomSize400 Button</source>
         <translation>Auf 400 % vergrößern</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSize400 Button</source>
+        <comment>body</comment>
+        <translation>Setzt die Zielgröße auf die vierfache Breite und Höhe des Bildes.</translation>
     </message>
     <message>
         <source>Tooltip SR ZoomSize600 Button</source>
         <translation>Auf 600 % vergrößern</translation>
     </message>
     <message>
+        <source>Tooltip SR ZoomSize600 Button</source>
+        <comment>body</comment>
+        <translation>Setzt die Zielgröße auf die sechsfache Breite und Höhe des Bildes.</translation>
+    </message>
+    <message>
         <source>Tooltip SR ZoomSize800 Button</source>
         <translation>Auf 800 % vergrößern</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSize800 Button</source>
+        <comment>body</comment>
+        <translation>Setzt die Zielgröße auf die achtfache Breite und Höhe des Bildes.</translation>
     </message>
     <message>
         <source>Tooltip SRPatchCacheMemorySize 5Bit Button</source>
@@ -7261,8 +7491,18 @@
         <translation>Stärke des Ebeneneffekts</translation>
     </message>
     <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <comment>body</comment>
+        <translation>Bei 0 bleibt das Bild unverändert, bei 1 wirkt der Filter voll; Werte dazwischen mischen ihn mit dem Bild.</translation>
+    </message>
+    <message>
         <source>Tooltip LayerMode Browser Button</source>
         <translation>Ebenenmodi im Browser vergleichen</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerMode Browser Button</source>
+        <comment>body</comment>
+        <translation>Rechnet den Filter in jeder Ebenenart und zeigt die Ergebnisse nebeneinander; ein Klick auf eines übernimmt seine Ebenenart.</translation>
     </message>
     <message>
         <source>Tooltip OptimizeType Combobox</source>
@@ -7293,12 +7533,27 @@
         <translation>Zoom für Fotos vorschlagen</translation>
     </message>
     <message>
+        <source>Tooltip SR Assist Foto Button</source>
+        <comment>body</comment>
+        <translation>Zeigt, solange er gedrückt ist, einen Rat zur Vergrößerung dieses Fotos: wie weit es sich sinnvoll vergrößern lässt.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Assist Ram Button</source>
         <translation>Benötigter Arbeitsspeicher der Vergrößerung</translation>
     </message>
     <message>
+        <source>Tooltip SR Assist Ram Button</source>
+        <comment>body</comment>
+        <translation>Zeigt, solange er gedrückt ist, wie viel Arbeitsspeicher die Vergrößerung mit den gewählten Einstellungen braucht.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Assist Time Button</source>
         <translation>Erwartete Rechenzeit der Vergrößerung</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Assist Time Button</source>
+        <comment>body</comment>
+        <translation>Zeigt, solange er gedrückt ist, wie lange die Vergrößerung mit den gewählten Einstellungen voraussichtlich rechnet.</translation>
     </message>
     <message>
         <source>Tooltip SR Brightness Slider</source>
@@ -7317,8 +7572,18 @@
         <translation>Alle Trainingsbilder entfernen</translation>
     </message>
     <message>
+        <source>Tooltip SR ClearAllTrainImage Button</source>
+        <comment>body</comment>
+        <translation>Entfernt alle geladenen Trainingsbilder; die Vergrößerung lernt dann nur noch aus dem Bild selbst.</translation>
+    </message>
+    <message>
         <source>Tooltip SR ClearTrainImage Button</source>
         <translation>Trainingsbild entfernen</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ClearTrainImage Button</source>
+        <comment>body</comment>
+        <translation>Entfernt dieses Trainingsbild aus der Vergrößerung.</translation>
     </message>
     <message>
         <source>Tooltip SR Color Slider</source>
@@ -7345,8 +7610,18 @@
         <translation>Ausschnitt für die Vergrößerung wählen</translation>
     </message>
     <message>
+        <source>Tooltip SR Crop Button</source>
+        <comment>body</comment>
+        <translation>Öffnet das Zuschneidefenster: vergrößert wird dann nur der Ausschnitt, den Sie dort wählen.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Default Button</source>
         <translation>Qualitätseinstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Default Button</source>
+        <comment>body</comment>
+        <translation>Stellt die Qualitätseinstellungen der Vergrößerung auf ihre Startwerte zurück.</translation>
     </message>
     <message>
         <source>Tooltip SR Denoise Slider</source>
@@ -7361,12 +7636,27 @@
         <translation>Höhe des Ergebnisses</translation>
     </message>
     <message>
+        <source>Tooltip SR DestHeight Label</source>
+        <comment>body</comment>
+        <translation>Höhe des vergrößerten Bildes in Pixeln; eine Eingabe ändert die Breite im gleichen Verhältnis mit.</translation>
+    </message>
+    <message>
         <source>Tooltip SR DestWidth Label</source>
         <translation>Breite des Ergebnisses</translation>
     </message>
     <message>
+        <source>Tooltip SR DestWidth Label</source>
+        <comment>body</comment>
+        <translation>Breite des vergrößerten Bildes in Pixeln; eine Eingabe ändert die Höhe im gleichen Verhältnis mit.</translation>
+    </message>
+    <message>
         <source>Tooltip SR GammAlias Button</source>
         <translation>Stufe des Gamma-Aliasings</translation>
+    </message>
+    <message>
+        <source>Tooltip SR GammAlias Button</source>
+        <comment>body</comment>
+        <translation>Rechnet die Vergrößerung mehrfach mit leicht verschobenen Helligkeiten und mittelt sie; höhere Stufen glätten Treppen an Kanten und rechnen länger.</translation>
     </message>
     <message>
         <source>Tooltip SR Grain Slider</source>
@@ -7389,6 +7679,11 @@
         <translation>Trainingsbild einladen, dessen Details die Vergrößerung übernimmt</translation>
     </message>
     <message>
+        <source>Tooltip SR LoadTrainImage Button</source>
+        <comment>body</comment>
+        <translation>Lädt ein scharfes Foto eines ähnlichen Motivs; die Vergrößerung übernimmt dessen Feindetails.</translation>
+    </message>
+    <message>
         <source>Tooltip SR MM Height Spinbox</source>
         <translation>Höhe des Ergebnisses in Millimetern</translation>
     </message>
@@ -7409,8 +7704,18 @@
         <translation>Maskierte Körnung zurücksetzen</translation>
     </message>
     <message>
+        <source>Tooltip SR MaskedGrain Reset Button</source>
+        <comment>body</comment>
+        <translation>Stellt die maskierte Körnung auf ihre Startwerte zurück.</translation>
+    </message>
+    <message>
         <source>Tooltip SR MaskedGrain Texture Button</source>
         <translation>Textur der maskierten Körnung wählen</translation>
+    </message>
+    <message>
+        <source>Tooltip SR MaskedGrain Texture Button</source>
+        <comment>body</comment>
+        <translation>Gedrückt entsteht die maskierte Körnung aus Kornstrukturen, sonst aus feinem Rauschen.</translation>
     </message>
     <message>
         <source>Tooltip SR Material Button</source>
@@ -7421,20 +7726,45 @@
         <translation>Materialien zurücksetzen</translation>
     </message>
     <message>
+        <source>Tooltip SR MaterialDefault Button</source>
+        <comment>body</comment>
+        <translation>Hebt die Wahl der Materialien auf, deren Details die Vergrößerung hinzufügt.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Mode Plus Button</source>
         <translation>Moduseinstellungen ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Mode Plus Button</source>
+        <comment>body</comment>
+        <translation>Klappt die Einstellungen auf oder zu, mit denen Sie ein Farb- oder Schwarzweißbild vergrößern.</translation>
     </message>
     <message>
         <source>Tooltip SR ModeColor Button</source>
         <translation>Farbbild vergrößern</translation>
     </message>
     <message>
+        <source>Tooltip SR ModeColor Button</source>
+        <comment>body</comment>
+        <translation>Vergrößert das Bild in Farbe.</translation>
+    </message>
+    <message>
         <source>Tooltip SR ModeMono Button</source>
         <translation>Schwarzweißbild vergrößern</translation>
     </message>
     <message>
+        <source>Tooltip SR ModeMono Button</source>
+        <comment>body</comment>
+        <translation>Vergrößert das Bild als Schwarzweißbild; das ist schneller und passt zu Bildern ohne Farbe.</translation>
+    </message>
+    <message>
         <source>Tooltip SR PatchCache Plus Button</source>
         <translation>Einstellungen des Musterspeichers ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchCache Plus Button</source>
+        <comment>body</comment>
+        <translation>Klappt die Einstellungen des Musterspeichers auf oder zu, der gefundene Bildmuster für weitere Bilder aufhebt.</translation>
     </message>
     <message>
         <source>Tooltip SR PatchCache Reset Button</source>
@@ -7445,8 +7775,18 @@
         <translation>Verfahren für Dokumente und Schrift</translation>
     </message>
     <message>
+        <source>Tooltip SR PatchMedthod Dokument Button</source>
+        <comment>body</comment>
+        <translation>Sucht die Bildmuster so, wie es gescannte Dokumente und Schrift mit harten Kanten brauchen.</translation>
+    </message>
+    <message>
         <source>Tooltip SR PatchMedthod Foto Button</source>
         <translation>Verfahren für Fotos</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchMedthod Foto Button</source>
+        <comment>body</comment>
+        <translation>Sucht die Bildmuster so, wie es Fotos mit weichen Übergängen und natürlichen Texturen brauchen.</translation>
     </message>
     <message>
         <source>Tooltip SR PatchSoftness Slider</source>
@@ -7469,8 +7809,18 @@
         <translation>Qualitätsstufe der Vergrößerung</translation>
     </message>
     <message>
+        <source>Tooltip SR Presets Combobox</source>
+        <comment>body</comment>
+        <translation>Wählt, wie gründlich das Programm beim Vergrößern nach passenden Bildmustern sucht: höhere Stufen geben feinere Details und rechnen länger.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Save Button</source>
         <translation>Vergrößertes Bild speichern</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Save Button</source>
+        <comment>body</comment>
+        <translation>Rechnet die Vergrößerung in voller Auflösung und speichert das Ergebnis in einer Datei, die Sie wählen.</translation>
     </message>
     <message>
         <source>Tooltip SR Sharpen LocalKernel Inaktiv</source>
@@ -7493,12 +7843,27 @@
         <translation>Feine Übersteuerung der Schärfung</translation>
     </message>
     <message>
+        <source>Tooltip SR Sharpen Overdrive Fein</source>
+        <comment>body</comment>
+        <translation>Verstärkt die Schärfung feiner Details über den Schärferegler hinaus.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Sharpen Overdrive Hoch</source>
         <translation>Hohe Übersteuerung der Schärfung</translation>
     </message>
     <message>
+        <source>Tooltip SR Sharpen Overdrive Hoch</source>
+        <comment>body</comment>
+        <translation>Verstärkt die Schärfung deutlich über den Schärferegler hinaus, für Bilder, die weich wirken.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Sharpen Overdrive Inaktiv</source>
         <translation>Keine Übersteuerung der Schärfung</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen Overdrive Inaktiv</source>
+        <comment>body</comment>
+        <translation>Die Vergrößerung schärft nur so stark, wie der Schärferegler es sagt.</translation>
     </message>
     <message>
         <source>Tooltip SR Sharpen Slider</source>
@@ -7513,6 +7878,11 @@
         <translation>Auflösung des Super-Samplings</translation>
     </message>
     <message>
+        <source>Tooltip SR SuperSampling Button</source>
+        <comment>body</comment>
+        <translation>Rechnet das Bild intern feiner als die Zielgröße und verkleinert es dann; höhere Stufen geben ruhigere Kanten und rechnen deutlich länger.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Zoll Height Spinbox</source>
         <translation>Höhe des Ergebnisses in Zoll</translation>
     </message>
@@ -7525,8 +7895,18 @@
         <translation>Fotografische Voreinstellung der Vergrößerung</translation>
     </message>
     <message>
+        <source>Tooltip SR Zoom Fotosettings ComboBox</source>
+        <comment>body</comment>
+        <translation>Wählt eine Zusammenstellung von Schärfe, Kontrast, Farbe und Körnung des vergrößerten Bildes für eine Art von Motiv.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Zoom Preset ComboBox</source>
         <translation>Vorgegebene Zielgröße wählen</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Zoom Preset ComboBox</source>
+        <comment>body</comment>
+        <translation>Wählt eine fertige Zielgröße, etwa ein Druckformat oder eine Bildschirmauflösung; Breite und Höhe des Ergebnisses folgen der Wahl.</translation>
     </message>
     <message>
         <source>Tooltip SR Zoom Slider</source>
@@ -7535,6 +7915,11 @@
     <message>
         <source>Tooltip SR ZoomDefault Button</source>
         <translation>Vergrößerung zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomDefault Button</source>
+        <comment>body</comment>
+        <translation>Stellt die Zielgröße wieder auf die Größe des Originals.</translation>
     </message>
     <message>
         <source>Tooltip SRPatchCacheLengthComboBox Bilder Combobox</source>
@@ -7785,6 +8170,11 @@
         <translation>Alle Filter und ihre Werte einzeln bearbeiten</translation>
     </message>
     <message>
+        <source>tooltip Expertenmodus Button</source>
+        <comment>body</comment>
+        <translation>Zeigt die Liste der gewählten Filter und ihre Regler, damit Sie Filter hinzufügen, ordnen und einzeln einstellen.</translation>
+    </message>
+    <message>
         <source>tooltip Farbdynamik Optimal</source>
         <translation>Optimale Farbdynamik einstellen</translation>
     </message>
@@ -7807,6 +8197,11 @@
     <message>
         <source>tooltip Finalisieren Button</source>
         <translation>Das Bild mit wenigen Reglern fertigstellen</translation>
+    </message>
+    <message>
+        <source>tooltip Finalisieren Button</source>
+        <comment>body</comment>
+        <translation>Zeigt die Abschnitte zum Fertigstellen: Vergrößerung, Virtual Detail, Farbmodul, LUT, neuronales Netz und Schablonen.</translation>
     </message>
     <message>
         <source>tooltip Gamma Optimal</source>
@@ -7885,16 +8280,36 @@
         <translation>Alle Bereiche ausblenden</translation>
     </message>
     <message>
+        <source>tooltip PPToolbar AllOff</source>
+        <comment>body</comment>
+        <translation>Blendet alle Abschnitte des Docks aus, damit mehr Platz bleibt; das Programm merkt sich die Auswahl für den nächsten Start.</translation>
+    </message>
+    <message>
         <source>tooltip PPToolbar AllOn</source>
         <translation>Alle Bereiche einblenden</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar AllOn</source>
+        <comment>body</comment>
+        <translation>Blendet alle Abschnitte des Docks ein, die dieser Modus hat; das Programm merkt sich die Auswahl für den nächsten Start.</translation>
     </message>
     <message>
         <source>tooltip PPToolbar ChoosenEffects</source>
         <translation>Gewählte Filter ein- oder ausblenden</translation>
     </message>
     <message>
+        <source>tooltip PPToolbar ChoosenEffects</source>
+        <comment>body</comment>
+        <translation>Blendet die Liste der Filter ein oder aus, die auf das Bild wirken, in der Reihenfolge, in der sie gerechnet werden.</translation>
+    </message>
+    <message>
         <source>tooltip PPToolbar ColorModule</source>
         <translation>Farbmodul öffnen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar ColorModule</source>
+        <comment>body</comment>
+        <translation>Blendet den Abschnitt des Farbmoduls ein oder aus, von dem aus Sie gewählte Farben mit Farbebenen verschieben.</translation>
     </message>
     <message>
         <source>tooltip PPToolbar ColorTones</source>
@@ -7915,6 +8330,11 @@
     <message>
         <source>tooltip PPToolbar EffectParams</source>
         <translation>Filterwerte ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar EffectParams</source>
+        <comment>body</comment>
+        <translation>Blendet die Regler des in der Filterliste gewählten Filters ein oder aus.</translation>
     </message>
     <message>
         <source>tooltip PPToolbar Emotion</source>
@@ -7953,6 +8373,11 @@
         <translation>LUT-Bereich ein- oder ausblenden</translation>
     </message>
     <message>
+        <source>tooltip PPToolbar LUT</source>
+        <comment>body</comment>
+        <translation>Blendet den Abschnitt ein oder aus, in dem Sie eine Farbtabelle (.cube) auf das Ergebnis legen oder aus dem Bild erstellen.</translation>
+    </message>
+    <message>
         <source>tooltip PPToolbar MeasureModule</source>
         <translation>Messwerkzeug öffnen</translation>
     </message>
@@ -7963,6 +8388,11 @@
     <message>
         <source>tooltip PPToolbar NeuralNetwork</source>
         <translation>Neuronales Netz ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar NeuralNetwork</source>
+        <comment>body</comment>
+        <translation>Blendet den Abschnitt ein oder aus, in dem Sie ein neuronales Netz wählen, anlernen und auf das Bild anwenden.</translation>
     </message>
     <message>
         <source>tooltip PPToolbar Optimizer</source>
@@ -7993,12 +8423,22 @@
         <translation>Stempelmaler öffnen</translation>
     </message>
     <message>
+        <source>tooltip PPToolbar StencilPainter</source>
+        <comment>body</comment>
+        <translation>Blendet den Abschnitt ein oder aus, von dem aus Sie Kratzer und Sensorflecken mit Schablonen entfernen.</translation>
+    </message>
+    <message>
         <source>tooltip PPToolbar Structure</source>
         <translation>Struktur ein- oder ausblenden</translation>
     </message>
     <message>
         <source>tooltip PPToolbar SuperResolution</source>
         <translation>Super-Resolution ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar SuperResolution</source>
+        <comment>body</comment>
+        <translation>Blendet den Abschnitt ein oder aus, in dem Sie das Bild vergrößern: Zielgröße, Qualität und Methode.</translation>
     </message>
     <message>
         <source>tooltip PPToolbar SuperSampling</source>
@@ -8019,6 +8459,11 @@
     <message>
         <source>tooltip PPToolbar VirtualDetail</source>
         <translation>Virtual Detail ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar VirtualDetail</source>
+        <comment>body</comment>
+        <translation>Blendet den Abschnitt ein oder aus, der dem Bild künstliche Feindetails hinzufügt.</translation>
     </message>
     <message>
         <source>tooltip PPToolbar Watermark</source>
@@ -8095,6 +8540,11 @@
     <message>
         <source>tooltip gewählte Filter groupBox</source>
         <translation>Die Filter, die auf das Bild wirken</translation>
+    </message>
+    <message>
+        <source>tooltip gewählte Filter groupBox</source>
+        <comment>body</comment>
+        <translation>Die Filter wirken von oben nach unten; wählen Sie einen, um seine Regler darunter zu sehen.</translation>
     </message>
     <message>
         <source>weich</source>
@@ -12745,6 +13195,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Quellordner auswählen</translation>
     </message>
     <message>
+        <source>Tooltip Quellpfad auswählen</source>
+        <comment>body</comment>
+        <translation>Öffnet einen Dialog für den Ordner mit den Bildern, die verarbeitet werden sollen; die Liste wird danach neu gefüllt.</translation>
+    </message>
+    <message>
         <source>Zuordnung:</source>
         <translation>Zuordnung:</translation>
     </message>
@@ -12761,12 +13216,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Zuordnungsverfahren wählen</translation>
     </message>
     <message>
+        <source>Zuordnungsverfahren wählen</source>
+        <comment>body</comment>
+        <translation>„Automatische Zuordnung“ fasst die Aufnahmen einer Belichtungsreihe zusammen, „Einzelbilder“ verarbeitet jede Datei für sich.</translation>
+    </message>
+    <message>
         <source>Unterverzeichnisse einbeziehen</source>
         <translation>Unterverzeichnisse einbeziehen</translation>
     </message>
     <message>
         <source>Checkbox rekursiv</source>
         <translation>Auch die Bilder der Unterordner verarbeiten</translation>
+    </message>
+    <message>
+        <source>Checkbox rekursiv</source>
+        <comment>body</comment>
+        <translation>Sucht auch in allen Unterordnern des Quellordners nach Bildern.</translation>
     </message>
     <message>
         <source>Zielordner:</source>
@@ -12777,12 +13242,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Zielordner auswählen</translation>
     </message>
     <message>
+        <source>Tooltip Ausgabepfad auswählen</source>
+        <comment>body</comment>
+        <translation>Öffnet einen Dialog für den Ordner, in den die Ergebnisse geschrieben werden.</translation>
+    </message>
+    <message>
         <source>Zielformat:</source>
         <translation>Zielformat:</translation>
     </message>
     <message>
         <source>Speicherformat wählen</source>
         <translation>Dateiformat der Ergebnisse wählen</translation>
+    </message>
+    <message>
+        <source>Speicherformat wählen</source>
+        <comment>body</comment>
+        <translation>Das Dateiformat, in dem jedes Ergebnis im Zielordner gespeichert wird.</translation>
     </message>
     <message>
         <source>Dateien auf Festplatte umsortieren</source>
@@ -12805,6 +13280,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Namensmaske zurücksetzen</translation>
     </message>
     <message>
+        <source>Tooltip RenameMask Default Button</source>
+        <comment>body</comment>
+        <translation>Stellt die Namensmaske für das Umsortieren wieder auf ihre Vorgabe.</translation>
+    </message>
+    <message>
         <source>Originaldateien löschen</source>
         <translation>Originaldateien löschen</translation>
     </message>
@@ -12813,12 +13293,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Löscht jede Quelldatei, nachdem sie kopiert wurde</translation>
     </message>
     <message>
+        <source>tooltip Originaldateien löschen</source>
+        <comment>body</comment>
+        <translation>Nur einschalten, wenn die Kopien im Zielordner alles sind, was Sie behalten wollen: das Programm hebt keine weitere Kopie der Originale auf.</translation>
+    </message>
+    <message>
         <source>Unterverzeichnis pro Sequenz anlegen</source>
         <translation>Unterverzeichnis pro Sequenz anlegen</translation>
     </message>
     <message>
         <source>tooltip Unterverzeichnis anlegen</source>
         <translation>Legt für jede Serie einen Ordner mit ihrem Namen an</translation>
+    </message>
+    <message>
+        <source>tooltip Unterverzeichnis anlegen</source>
+        <comment>body</comment>
+        <translation>Jede Reihe kommt in einen eigenen Unterordner des Zielordners.</translation>
     </message>
     <message>
         <source>Dateifilter</source>
@@ -12857,6 +13347,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Nur Dateien dieses Typs verarbeiten</translation>
     </message>
     <message>
+        <source>tooltip Dateiextension Filter wählen</source>
+        <comment>body</comment>
+        <translation>Nimmt nur Dateien mit dieser Endung aus dem Quellordner in die Liste auf.</translation>
+    </message>
+    <message>
         <source>Textfilter:</source>
         <translation>Textfilter:</translation>
     </message>
@@ -12865,12 +13360,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Nur Dateien, deren Name diesen Text enthält; mit / am Anfang: deren Name so beginnt</translation>
     </message>
     <message>
+        <source>tooltip Textfilter eingeben</source>
+        <comment>body</comment>
+        <translation>„urlaub“ nimmt etwa „2024_urlaub_01.jpg“ auf, „/IMG“ nur Dateien, deren Name mit IMG beginnt; leer lässt alle Dateien durch.</translation>
+    </message>
+    <message>
         <source>Bildgroesse:</source>
         <translation>Bildgröße:</translation>
     </message>
     <message>
         <source>tooltip Größenfilter wählen</source>
         <translation>Nur Bilder dieser Größe verarbeiten</translation>
+    </message>
+    <message>
+        <source>tooltip Größenfilter wählen</source>
+        <comment>body</comment>
+        <translation>Nimmt nur Bilder mit dieser Pixelgröße in die Liste auf, etwa um Vorschaubilder auszulassen.</translation>
     </message>
     <message>
         <source>Verarbeitung</source>
@@ -12887,6 +13392,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>Tooltip HDR Vorbereiten vexo</source>
         <translation>Öffnet die RAW-Entwicklung: ihre Einstellungen gelten für alle Bilder des Ordners, die danach neu eingelesen werden.</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Vorbereiten vexo</source>
+        <comment>body</comment>
+        <translation>Stellen Sie dort zum Beispiel Weißabgleich, Farbraum und Korrekturbilder einmal für den ganzen Ordner ein.</translation>
     </message>
     <message>
         <source>Batch HDR Preset</source>
@@ -12921,6 +13431,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Voreinstellung, mit der jede Serie nachbearbeitet wird</translation>
     </message>
     <message>
+        <source>Batch PostProcessing Preset</source>
+        <comment>body</comment>
+        <translation>Die Voreinstellung, deren Nachbearbeitung auf jede Reihe angewendet wird, bevor das Ergebnis gespeichert wird.</translation>
+    </message>
+    <message>
         <source>Bilder</source>
         <translation>Bilder</translation>
     </message>
@@ -12929,8 +13444,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Die gefundenen Serien; nur angehakte werden verarbeitet</translation>
     </message>
     <message>
+        <source>Batch Einzelbildbereich</source>
+        <comment>body</comment>
+        <translation>Jede Zeile ist eine Reihe oder ein Einzelbild aus dem Quellordner; nehmen Sie den Haken weg, um sie beim Start auszulassen.</translation>
+    </message>
+    <message>
         <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
         <translation>Stapelverarbeitung auf Standardwerte zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
+        <comment>body</comment>
+        <translation>Stellt Filter, Format, Voreinstellung und Optionen dieses Fensters auf ihre Startwerte zurück.</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -12941,8 +13466,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Fenster schließen, ohne zu verarbeiten</translation>
     </message>
     <message>
+        <source>Stapelverarbeitung Abbrechen</source>
+        <comment>body</comment>
+        <translation>Schließt die Stapelverarbeitung, ohne ein Bild zu verarbeiten.</translation>
+    </message>
+    <message>
         <source>Stapelverarbeitung starten</source>
         <translation>Alle angehakten Serien verarbeiten</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung starten</source>
+        <comment>body</comment>
+        <translation>Verarbeitet nacheinander jede angehakte Reihe mit den gewählten Einstellungen und schreibt die Ergebnisse in den Zielordner.</translation>
     </message>
     <message>
         <source>Batchbutton Beenden</source>
@@ -13965,6 +14500,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Zieht von jedem geladenen Bild ein Dunkelbild ab und teilt es durch ein Weißbild.</translation>
     </message>
     <message>
+        <source>RAW Korrekturbilder Groupbox</source>
+        <comment>body</comment>
+        <translation>Ein Dunkelbild (bei geschlossenem Objektiv aufgenommen) entfernt Hotpixel und Grundrauschen, ein Weißbild (eine gleichmäßige Fläche) Vignettierung und Staubschatten.</translation>
+    </message>
+    <message>
         <source>Darkframe:</source>
         <translation>Dunkelbild:</translation>
     </message>
@@ -13973,8 +14513,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Die Datei des Dunkelbilds.</translation>
     </message>
     <message>
+        <source>Tooltip DarkFramePath LineEdit</source>
+        <comment>body</comment>
+        <translation>Pfad des Dunkelbildes; es wird von jedem geladenen Bild abgezogen, solange die Korrekturbilder eingeschaltet sind.</translation>
+    </message>
+    <message>
         <source>Tooltip DarkFrame PathSelect</source>
         <translation>Dunkelbild auswählen.</translation>
+    </message>
+    <message>
+        <source>Tooltip DarkFrame PathSelect</source>
+        <comment>body</comment>
+        <translation>Öffnet einen Dialog, in dem Sie die Datei des Dunkelbildes wählen.</translation>
     </message>
     <message>
         <source>Flatframe:</source>
@@ -13985,8 +14535,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Die Datei des Weißbilds.</translation>
     </message>
     <message>
+        <source>Tooltip FlatFramePath LineEdit</source>
+        <comment>body</comment>
+        <translation>Pfad des Weißbildes; jedes geladene Bild wird durch es geteilt, solange die Korrekturbilder eingeschaltet sind.</translation>
+    </message>
+    <message>
         <source>Tooltip FlatFrame PathSelect</source>
         <translation>Weißbild auswählen.</translation>
+    </message>
+    <message>
+        <source>Tooltip FlatFrame PathSelect</source>
+        <comment>body</comment>
+        <translation>Öffnet einen Dialog, in dem Sie die Datei des Weißbildes wählen.</translation>
     </message>
     <message>
         <source>Skalierung</source>
@@ -14105,6 +14665,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Wandelt jedes geladene Bild aus dem gewählten Farbraum um.</translation>
     </message>
     <message>
+        <source>RAW Farbraum Groupbox</source>
+        <comment>body</comment>
+        <translation>Eingeschaltet rechnet das Programm jedes geladene Bild aus dem hier gewählten Farbraum um, damit die Farben stimmen.</translation>
+    </message>
+    <message>
         <source>Colorspace sRGB</source>
         <translation>sRGB</translation>
     </message>
@@ -14173,6 +14738,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Der Farbraum, in dem die Bilder vorliegen.</translation>
     </message>
     <message>
+        <source>RAW Farbraum</source>
+        <comment>body</comment>
+        <translation>Wählen Sie den Farbraum, in dem die Kamera oder das Programm die Bilder gespeichert hat, etwa sRGB oder Adobe RGB.</translation>
+    </message>
+    <message>
         <source>Weißabgleich</source>
         <translation>Weißabgleich</translation>
     </message>
@@ -14181,8 +14751,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Gleicht das Licht jedes geladenen Bildes auf die gewählte Farbtemperatur ab.</translation>
     </message>
     <message>
+        <source>RAW WhiteBalance Groupbox</source>
+        <comment>body</comment>
+        <translation>Eingeschaltet gleicht das Programm die Farben jedes geladenen Bildes auf die gewählte Lichtart oder Farbtemperatur ab, damit Weiß weiß erscheint.</translation>
+    </message>
+    <message>
         <source>RAW WhiteBalance Listbox</source>
         <translation>Die Lichtquelle der Aufnahme.</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Listbox</source>
+        <comment>body</comment>
+        <translation>Wählen Sie das Licht, unter dem aufgenommen wurde, etwa Tageslicht, Schatten oder Glühlampe; der Weißabgleich richtet sich danach.</translation>
     </message>
     <message>
         <source>Farbtemperatur</source>
@@ -14193,12 +14773,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Die Farbtemperatur in Kelvin; klicken Sie auch auf den Farbbalken.</translation>
     </message>
     <message>
+        <source>RAW WhiteBalance Temperatur Slider</source>
+        <comment>body</comment>
+        <translation>Niedrige Werte gleichen warmes Licht (Glühlampe) aus und machen das Bild kühler, hohe Werte gleichen kühles Licht (Schatten) aus und machen es wärmer.</translation>
+    </message>
+    <message>
         <source>RAW-Optionen</source>
         <translation>RAW-Optionen</translation>
     </message>
     <message>
         <source>RAW Optionen Groupbox</source>
         <translation>Wie RAW-Dateien entwickelt werden.</translation>
+    </message>
+    <message>
+        <source>RAW Optionen Groupbox</source>
+        <comment>body</comment>
+        <translation>Diese Einstellungen gelten für jede RAW-Datei, die Sie laden: Profil, Helligkeit, Kanalausgleich und Drehung.</translation>
     </message>
     <message>
         <source>automatische Farb-Normalisierung</source>
@@ -14209,12 +14799,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Gleicht die Farbkanäle jedes RAW-Bildes aneinander an.</translation>
     </message>
     <message>
+        <source>tooltip RAW auto-Normalize </source>
+        <comment>body</comment>
+        <translation>Streckt die Rot-, Grün- und Blauwerte jedes RAW-Bildes auf den ganzen Tonwertbereich, damit kein Kanal flau bleibt.</translation>
+    </message>
+    <message>
         <source>Kameradislay Anpassung</source>
         <translation>Kameradisplay-Anpassung</translation>
     </message>
     <message>
         <source>tooltip RAW ajpgprvlum</source>
         <translation>Entwickelt RAW-Bilder so hell, wie die Kamera sie zeigt.</translation>
+    </message>
+    <message>
+        <source>tooltip RAW ajpgprvlum</source>
+        <comment>body</comment>
+        <translation>Gleicht die Helligkeit jeder RAW-Datei an das in ihr gespeicherte Vorschaubild der Kamera an.</translation>
     </message>
     <message>
         <source>automatische Optimieren</source>
@@ -14225,6 +14825,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Optimiert Helligkeit und Kontrast jedes RAW-Bildes.</translation>
     </message>
     <message>
+        <source>tooltip RAW auto-Optimize </source>
+        <comment>body</comment>
+        <translation>Das Programm stellt Helligkeit und Kontrast jedes RAW-Bildes beim Laden selbst ein; ausgeschaltet bleiben die Werte der Entwicklung.</translation>
+    </message>
+    <message>
         <source>automatische Drehung</source>
         <translation>automatische Drehung</translation>
     </message>
@@ -14233,12 +14838,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Dreht jedes Bild nach der Lage, die die Kamera gespeichert hat.</translation>
     </message>
     <message>
+        <source>RAW Exif Orientation Automatic Rotate</source>
+        <comment>body</comment>
+        <translation>Hochformatbilder erscheinen aufrecht: das Programm dreht jedes Bild nach der Lage, die die Kamera in den EXIF-Daten vermerkt hat.</translation>
+    </message>
+    <message>
         <source>RAW Profil</source>
         <translation>RAW-Profil</translation>
     </message>
     <message>
         <source>RAW Profile Combobox</source>
         <translation>Das RAW-Profil, mit dem RAW-Bilder beim Laden entwickelt werden.</translation>
+    </message>
+    <message>
+        <source>RAW Profile Combobox</source>
+        <comment>body</comment>
+        <translation>Das Profil legt fest, wie die Rohdaten in ein Bild umgerechnet werden: Tonkurve, Farben und Schärfe beim Laden.</translation>
     </message>
     <message>
         <source>kein RAW Profil ausgewaehlt</source>
@@ -14641,6 +15256,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Alle Einstellungen dieses Fensters auf ihre Standardwerte zurücksetzen.</translation>
     </message>
     <message>
+        <source>RAW auf Standardwerte zurücksetzen</source>
+        <comment>body</comment>
+        <translation>Profil, Weißabgleich, Farbraum, Korrekturbilder und Optionen erhalten wieder die Werte eines frisch installierten Programms.</translation>
+    </message>
+    <message>
         <source>Fenster immer anzeigen</source>
         <translation>Fenster immer anzeigen</translation>
     </message>
@@ -14649,8 +15269,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Zeigt dieses Fenster vor jedem Laden einer neuen Reihe.</translation>
     </message>
     <message>
+        <source>Tooltip Fenster immer anzeigen</source>
+        <comment>body</comment>
+        <translation>Ausgeschaltet lädt das Programm neue Bilder ohne Nachfrage mit den zuletzt bestätigten Einstellungen.</translation>
+    </message>
+    <message>
         <source>RAW Bestätigen</source>
         <translation>Mit diesen Einstellungen fortfahren.</translation>
+    </message>
+    <message>
+        <source>RAW Bestätigen</source>
+        <comment>body</comment>
+        <translation>Schließt das Fenster und lädt die Bilder mit diesen Einstellungen.</translation>
     </message>
     <message>
         <source>HDRRAWDevelopmentWindow vexo Topic</source>
@@ -14768,8 +15398,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
 <context>
     <name>HDRAlgorithmBrowser</name>
     <message>
-        <source>Browser</source>
-        <translation>Browser</translation>
+        <source>Varianten-Browser</source>
+        <translation>Varianten-Browser</translation>
+    </message>
+    <message>
+        <source>Taste [Entf] zum Entfernen einer Variante</source>
+        <translation>Taste [Entf] zum Entfernen einer Variante</translation>
+    </message>
+    <message>
+        <source>Komprimieren</source>
+        <translation>Komprimieren</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Browser schließen</source>
+        <translation>Browser schließen</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser komprimieren</source>
+        <translation>Nimmt die zum Entfernen markierten Varianten aus dem Raster; die übrigen rücken in größeren Feldern zusammen.</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser zurücksetzen</source>
+        <translation>Holt alle entfernten Varianten zurück und zeigt wieder das ganze Raster.</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser schließen</source>
+        <translation>Schließt den Browser ohne Auswahl; die vorherige Einstellung bleibt.</translation>
     </message>
 </context>
 <context>
@@ -15169,44 +15827,99 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>90 Grad nach links drehen</translation>
     </message>
     <message>
+        <source>90 Grad nach links drehen COLOR SILVER</source>
+        <comment>body</comment>
+        <translation>Dreht das Bild um 90 Grad gegen den Uhrzeigersinn.</translation>
+    </message>
+    <message>
         <source>90 Grad nach rechts drehen COLOR SILVER</source>
         <translation>90 Grad nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>90 Grad nach rechts drehen COLOR SILVER</source>
+        <comment>body</comment>
+        <translation>Dreht das Bild um 90 Grad im Uhrzeigersinn.</translation>
     </message>
     <message>
         <source>Belichtungsreihe zuschneiden</source>
         <translation>Belichtungsreihe zuschneiden</translation>
     </message>
     <message>
+        <source>Belichtungsreihe zuschneiden</source>
+        <comment>body</comment>
+        <translation>Öffnet das Zuschneidefenster, in dem Sie den Bildausschnitt für alle Bilder der geladenen Reihe festlegen.</translation>
+    </message>
+    <message>
         <source>Grenzpixel anzeigen</source>
         <translation>Grenzpixel anzeigen</translation>
+    </message>
+    <message>
+        <source>Grenzpixel anzeigen</source>
+        <comment>body</comment>
+        <translation>Markiert in der Vorschau die Pixel, die reines Schwarz oder reines Weiß erreichen und deshalb keine Zeichnung mehr haben.</translation>
     </message>
     <message>
         <source>Originalgröße</source>
         <translation>Originalgröße</translation>
     </message>
     <message>
+        <source>Originalgröße</source>
+        <comment>body</comment>
+        <translation>Zeigt das Bild in 100 %: ein Bildpixel auf einem Bildschirmpixel.</translation>
+    </message>
+    <message>
         <source>Tooltip DisplayQuality</source>
         <translation>Darstellungsqualität der Vorschau</translation>
+    </message>
+    <message>
+        <source>Tooltip DisplayQuality</source>
+        <comment>body</comment>
+        <translation>Eingeschaltet wird das Bild beim Vergrößern und Verkleinern in der Vorschau weich skaliert statt Pixel für Pixel gezeigt. Das Ergebnis selbst ändert sich nicht.</translation>
     </message>
     <message>
         <source>Vorschaumodus an/aus</source>
         <translation>Vorschaumodus an/aus</translation>
     </message>
     <message>
+        <source>Vorschaumodus an/aus</source>
+        <comment>body</comment>
+        <translation>Eingeschaltet rechnet das Programm mit einer verkleinerten Arbeitskopie des Bildes, damit jede Änderung schnell sichtbar wird. Ausgeschaltet zeigt die Vorschau das Bild in voller Auflösung.</translation>
+    </message>
+    <message>
         <source>Zusatzfunktionen ein-/ausblenden</source>
         <translation>Zusatzfunktionen ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen ein-/ausblenden</source>
+        <comment>body</comment>
+        <translation>Zeigt oder verbirgt die Bildwerkzeuge in der Werkzeugleiste: Zuschneiden, Spiegeln und Drehen.</translation>
     </message>
     <message>
         <source>horizontal spiegeln COLOR SILVER</source>
         <translation>horizontal spiegeln</translation>
     </message>
     <message>
+        <source>horizontal spiegeln COLOR SILVER</source>
+        <comment>body</comment>
+        <translation>Spiegelt das Bild an der senkrechten Achse, links wird rechts.</translation>
+    </message>
+    <message>
         <source>passende Größe</source>
         <translation>passende Größe</translation>
     </message>
     <message>
+        <source>passende Größe</source>
+        <comment>body</comment>
+        <translation>Passt das ganze Bild in das Vorschaufenster ein; solange der Knopf gedrückt ist, bleibt es auch beim Ändern der Fenstergröße eingepasst.</translation>
+    </message>
+    <message>
         <source>vertikal spiegeln COLOR SILVER</source>
         <translation>vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>vertikal spiegeln COLOR SILVER</source>
+        <comment>body</comment>
+        <translation>Spiegelt das Bild an der waagrechten Achse, oben wird unten.</translation>
     </message>
 </context>
 <context>
@@ -15335,32 +16048,72 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Kurve absenken</translation>
     </message>
     <message>
+        <source>tooltip Decrease Button</source>
+        <comment>body</comment>
+        <translation>Verschiebt alle Punkte der Kurve ein Stück nach unten: der Filter wirkt überall schwächer.</translation>
+    </message>
+    <message>
         <source>tooltip HorMirror Button</source>
         <translation>Kurve waagerecht spiegeln</translation>
+    </message>
+    <message>
+        <source>tooltip HorMirror Button</source>
+        <comment>body</comment>
+        <translation>Vertauscht links und rechts der Kurve: was in den Tiefen wirkte, wirkt dann in den Lichtern.</translation>
     </message>
     <message>
         <source>tooltip Increase Button</source>
         <translation>Kurve anheben</translation>
     </message>
     <message>
+        <source>tooltip Increase Button</source>
+        <comment>body</comment>
+        <translation>Verschiebt alle Punkte der Kurve ein Stück nach oben: der Filter wirkt überall stärker.</translation>
+    </message>
+    <message>
         <source>tooltip LoadSpline</source>
         <translation>Kurve aus einer Datei laden</translation>
+    </message>
+    <message>
+        <source>tooltip LoadSpline</source>
+        <comment>body</comment>
+        <translation>Ersetzt diese Kurve durch eine, die Sie früher in einer Datei gespeichert haben.</translation>
     </message>
     <message>
         <source>tooltip SaveSpline</source>
         <translation>Kurve in eine Datei speichern</translation>
     </message>
     <message>
+        <source>tooltip SaveSpline</source>
+        <comment>body</comment>
+        <translation>Speichert die Punkte dieser Kurve in einer Datei, um sie später wieder zu laden.</translation>
+    </message>
+    <message>
         <source>tooltip SplineFromClipboard</source>
         <translation>Kurve aus der Zwischenablage einfügen</translation>
+    </message>
+    <message>
+        <source>tooltip SplineFromClipboard</source>
+        <comment>body</comment>
+        <translation>Ersetzt diese Kurve durch die Kurve, die Sie zuvor in die Zwischenablage kopiert haben.</translation>
     </message>
     <message>
         <source>tooltip SplineToClipboard</source>
         <translation>Kurve in die Zwischenablage kopieren</translation>
     </message>
     <message>
+        <source>tooltip SplineToClipboard</source>
+        <comment>body</comment>
+        <translation>Legt die Punkte dieser Kurve in die Zwischenablage, damit Sie sie in eine andere Kurve einfügen.</translation>
+    </message>
+    <message>
         <source>tooltip VerMirror Button</source>
         <translation>Kurve senkrecht spiegeln</translation>
+    </message>
+    <message>
+        <source>tooltip VerMirror Button</source>
+        <comment>body</comment>
+        <translation>Kehrt die Kurve oben und unten um: wo der Filter stark wirkte, wirkt er dann schwach.</translation>
     </message>
 </context>
 <context>
@@ -15393,20 +16146,45 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Blauanteil im Histogramm zeigen</translation>
     </message>
     <message>
+        <source>tooltip Histogramm Blauanteil</source>
+        <comment>body</comment>
+        <translation>Zeichnet die Verteilung der Blauwerte des Bildes ins Histogramm.</translation>
+    </message>
+    <message>
         <source>tooltip Histogramm Grünanteil</source>
         <translation>Grünanteil im Histogramm zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Grünanteil</source>
+        <comment>body</comment>
+        <translation>Zeichnet die Verteilung der Grünwerte des Bildes ins Histogramm.</translation>
     </message>
     <message>
         <source>tooltip Histogramm Luminanz</source>
         <translation>Helligkeit im Histogramm zeigen</translation>
     </message>
     <message>
+        <source>tooltip Histogramm Luminanz</source>
+        <comment>body</comment>
+        <translation>Zeichnet die Verteilung der Helligkeit über alle Kanäle: links die dunklen, rechts die hellen Töne.</translation>
+    </message>
+    <message>
         <source>tooltip Histogramm Rotanteil</source>
         <translation>Rotanteil im Histogramm zeigen</translation>
     </message>
     <message>
+        <source>tooltip Histogramm Rotanteil</source>
+        <comment>body</comment>
+        <translation>Zeichnet die Verteilung der Rotwerte des Bildes ins Histogramm.</translation>
+    </message>
+    <message>
         <source>tooltip Histogramm kumulativ</source>
         <translation>Histogramm aufsummiert zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm kumulativ</source>
+        <comment>body</comment>
+        <translation>Jede Stelle zeigt den Anteil der Pixel, die so dunkel oder dunkler sind; die Kurve steigt von links nach rechts bis 100 %.</translation>
     </message>
 </context>
 <context>
@@ -15741,8 +16519,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Voreinstellung: ein Klick wendet sie auf das Bild an</translation>
     </message>
     <message>
+        <source>tooltip Preset Groupbox</source>
+        <comment>body</comment>
+        <translation>Die Kachel zeigt Ihr Bild mit dieser Voreinstellung; ein Klick übernimmt ihre Nachbearbeitung, die Sie danach im Nachbearbeitungsdock weiter anpassen können.</translation>
+    </message>
+    <message>
         <source>tooltip PresetBrowser erstellen</source>
         <translation>Alle Voreinstellungen als Galerie berechnen</translation>
+    </message>
+    <message>
+        <source>tooltip PresetBrowser erstellen</source>
+        <comment>body</comment>
+        <translation>Rechnet Ihr Bild mit jeder Voreinstellung und zeigt alle Ergebnisse nebeneinander, damit Sie vergleichen und eine wählen können.</translation>
     </message>
 </context>
 <context>

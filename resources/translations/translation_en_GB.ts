@@ -2256,12 +2256,22 @@
         <translation>Path of the external image editor the result is handed over to</translation>
     </message>
     <message>
+        <source>EXTERNAL_EDITOR</source>
+        <comment>body</comment>
+        <translation>The program that send-to hands the result to; it opens the file the program writes for it.</translation>
+    </message>
+    <message>
         <source>Einstellungen</source>
         <translation>Settings</translation>
     </message>
     <message>
         <source>Einstellungen auf Standardwerte zurücksetzen</source>
         <translation>Reset settings to defaults</translation>
+    </message>
+    <message>
+        <source>Einstellungen auf Standardwerte zurücksetzen</source>
+        <comment>body</comment>
+        <translation>Sets every setting of this window back to the values of a freshly installed program; they take effect only with OK or Apply.</translation>
     </message>
     <message>
         <source>English GB</source>
@@ -2384,6 +2394,11 @@
         <translation>Choose path</translation>
     </message>
     <message>
+        <source>Pfad auswählen</source>
+        <comment>body</comment>
+        <translation>Opens a dialog in which you choose the folder.</translation>
+    </message>
+    <message>
         <source>Pfad-Einstellungen importieren</source>
         <translation>Import path settings</translation>
     </message>
@@ -2398,6 +2413,11 @@
     <message>
         <source>Programm auswählen</source>
         <translation>Choose program</translation>
+    </message>
+    <message>
+        <source>Programm auswählen</source>
+        <comment>body</comment>
+        <translation>Opens a dialog in which you choose the program file.</translation>
     </message>
     <message>
         <source>Qualität</source>
@@ -2418,6 +2438,11 @@
     <message>
         <source>Suffix Extend on FileExist</source>
         <translation>When the file exists already, a running number is appended</translation>
+    </message>
+    <message>
+        <source>Suffix Extend on FileExist</source>
+        <comment>body</comment>
+        <translation>Shows what an exported file's name looks like; where the file exists already a running number is appended instead of overwriting it.</translation>
     </message>
     <message>
         <source>Superquadrik</source>
@@ -2568,12 +2593,27 @@
         <translation>Cancel</translation>
     </message>
     <message>
+        <source>Einstellungen Abbrechen</source>
+        <comment>body</comment>
+        <translation>Closes the window and discards every change not yet applied.</translation>
+    </message>
+    <message>
         <source>Einstellungen Bestätigen</source>
         <translation>OK</translation>
     </message>
     <message>
+        <source>Einstellungen Bestätigen</source>
+        <comment>body</comment>
+        <translation>Applies the changed settings, keeps them for the next starts and closes the window.</translation>
+    </message>
+    <message>
         <source>Einstellungen Übernehmen</source>
         <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Einstellungen Übernehmen</source>
+        <comment>body</comment>
+        <translation>Applies the changed settings and keeps them; the window stays open.</translation>
     </message>
     <message>
         <source>Einzelbilder</source>
@@ -2660,6 +2700,11 @@
         <translation>Enable/disable OpenCL</translation>
     </message>
     <message>
+        <source>OpenCL aktivieren/deaktivieren</source>
+        <comment>body</comment>
+        <translation>Lets supported calculations run on the graphics card or another OpenCL device; when off, only the processor calculates.</translation>
+    </message>
+    <message>
         <source>OpenCL verwenden</source>
         <translation>Use OpenCL</translation>
     </message>
@@ -2680,12 +2725,22 @@
         <translation>Folder result images are saved to first</translation>
     </message>
     <message>
+        <source>PATH_RESULTS</source>
+        <comment>body</comment>
+        <translation>The folder the dialog for saving a result shows first.</translation>
+    </message>
+    <message>
         <source>PATH_SERIES</source>
         <translation>Folder the exposure series dialog shows first</translation>
     </message>
     <message>
         <source>PATH_SINGLE</source>
         <translation>Folder the single image dialog shows first</translation>
+    </message>
+    <message>
+        <source>PATH_SINGLE</source>
+        <comment>body</comment>
+        <translation>The folder the dialog for loading a single picture shows first.</translation>
     </message>
     <message>
         <source>Packbits</source>
@@ -2714,6 +2769,11 @@
     <message>
         <source>Prefix eingeben</source>
         <translation>Text before the file name</translation>
+    </message>
+    <message>
+        <source>Prefix eingeben</source>
+        <comment>body</comment>
+        <translation>This text is put before the original file's name when exporting.</translation>
     </message>
     <message>
         <source>Primäre Anzeige</source>
@@ -2800,12 +2860,22 @@
         <translation>Show or hide the status bar</translation>
     </message>
     <message>
+        <source>Statusbar anzeigen/nicht anzeigen</source>
+        <comment>body</comment>
+        <translation>Shows a row under the picture with the position and colour values of the pixel under the mouse.</translation>
+    </message>
+    <message>
         <source>Statusleiste anzeigen</source>
         <translation>Show status bar</translation>
     </message>
     <message>
         <source>Suffix eingeben</source>
         <translation>Text after the file name</translation>
+    </message>
+    <message>
+        <source>Suffix eingeben</source>
+        <comment>body</comment>
+        <translation>This text is put after the original file's name when exporting.</translation>
     </message>
     <message>
         <source>Tiff</source>
@@ -2822,6 +2892,11 @@
     <message>
         <source>ToolTips aktivieren/deaktivieren</source>
         <translation>Switch tool tips on or off</translation>
+    </message>
+    <message>
+        <source>ToolTips aktivieren/deaktivieren</source>
+        <comment>body</comment>
+        <translation>Shows an explanation like this one when the mouse rests over a control.</translation>
     </message>
     <message>
         <source>Tooltip 1:1 Pixel</source>
@@ -2868,6 +2943,11 @@
         <translation>Append a missing file extension automatically</translation>
     </message>
     <message>
+        <source>Tooltip AutoAddExtension CheckBox</source>
+        <comment>body</comment>
+        <translation>When you enter a name without an extension while saving, adds the extension of the chosen file type.</translation>
+    </message>
+    <message>
         <source>Tooltip AutoFirstImage ComboBox</source>
         <translation>What is shown first after opening</translation>
     </message>
@@ -2896,20 +2976,45 @@
         <translation>Open the image data browser in the folder used last</translation>
     </message>
     <message>
+        <source>Tooltip BatchAutoLoad CheckBox</source>
+        <comment>body</comment>
+        <translation>The image data browser opens in the folder you used in it last.</translation>
+    </message>
+    <message>
         <source>Tooltip BatchRecursive CheckBox</source>
         <translation>Include subfolders by default</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchRecursive CheckBox</source>
+        <comment>body</comment>
+        <translation>When opened, batch processing also looks for pictures in the source folder's subfolders.</translation>
     </message>
     <message>
         <source>Tooltip BildvorbereitungImport CheckBox</source>
         <translation>Show the image preparation on import</translation>
     </message>
     <message>
+        <source>Tooltip BildvorbereitungImport CheckBox</source>
+        <comment>body</comment>
+        <translation>When pictures load, first shows the image preparation window, where you set how RAW files are developed.</translation>
+    </message>
+    <message>
         <source>Tooltip Fileformat Png Compression Type</source>
         <translation>Compression of PNG files</translation>
     </message>
     <message>
+        <source>Tooltip Fileformat Png Compression Type</source>
+        <comment>body</comment>
+        <translation>How strongly PNG files are compressed: stronger gives smaller files and saves more slowly; picture quality stays the same.</translation>
+    </message>
+    <message>
         <source>Tooltip Fileformat Tif Compression Type</source>
         <translation>Compression of TIFF files</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Tif Compression Type</source>
+        <comment>body</comment>
+        <translation>Which method compresses TIFF files, or none; every method keeps the picture lossless.</translation>
     </message>
     <message>
         <source>Tooltip HDR Gamma View</source>
@@ -2928,16 +3033,36 @@
         <translation>Keep showing the information windows</translation>
     </message>
     <message>
+        <source>Tooltip Informationsdialoge CheckBox</source>
+        <comment>body</comment>
+        <translation>Shows the information windows again even where you chose not to see one again.</translation>
+    </message>
+    <message>
         <source>Tooltip Jpeg optimize</source>
         <translation>Save JPEG files with optimised coding</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg optimize</source>
+        <comment>body</comment>
+        <translation>Saves JPEG files with optimised coding: slightly smaller files at the same quality.</translation>
     </message>
     <message>
         <source>Tooltip Jpeg progressive</source>
         <translation>Save JPEG files as progressive</translation>
     </message>
     <message>
+        <source>Tooltip Jpeg progressive</source>
+        <comment>body</comment>
+        <translation>Saves JPEG files so that, loading on the web, they appear coarse first and then ever finer.</translation>
+    </message>
+    <message>
         <source>Tooltip MultithreadCompressionCheckBox</source>
         <translation>Use all processor cores for compression</translation>
+    </message>
+    <message>
+        <source>Tooltip MultithreadCompressionCheckBox</source>
+        <comment>body</comment>
+        <translation>Compresses saved files with every processor core at once; saving is faster, other programs slow down meanwhile.</translation>
     </message>
     <message>
         <source>Tooltip Options m_pTM3dRSlider</source>
@@ -2952,12 +3077,22 @@
         <translation>Do not save the RAW profile on closing</translation>
     </message>
     <message>
+        <source>Tooltip RAW Profile Never Save CheckBox</source>
+        <comment>body</comment>
+        <translation>On closing the RAW development the changed RAW profile is neither saved nor asked about.</translation>
+    </message>
+    <message>
         <source>Tooltip Schnell</source>
         <translation>Small preview for quick editing</translation>
     </message>
     <message>
         <source>Tooltip Sicherheitsabfragen CheckBox</source>
         <translation>Ask before consequential steps</translation>
+    </message>
+    <message>
+        <source>Tooltip Sicherheitsabfragen CheckBox</source>
+        <comment>body</comment>
+        <translation>Asks before a step discards or overwrites something, such as unsaved changes.</translation>
     </message>
     <message>
         <source>Tooltip TimelineReduced CheckBox</source>
@@ -2976,12 +3111,22 @@
         <translation>Save WebP files lossless</translation>
     </message>
     <message>
+        <source>Tooltip Verlustfreies Webp</source>
+        <comment>body</comment>
+        <translation>Saves WebP files without loss of quality instead of with lossy compression; the files get larger.</translation>
+    </message>
+    <message>
         <source>Tooltip VideoSettingsReset CheckBox</source>
         <translation>Reset the video settings with every new video</translation>
     </message>
     <message>
         <source>Tooltip im Originalpfad speichern</source>
         <translation>Save exported files beside the original</translation>
+    </message>
+    <message>
+        <source>Tooltip im Originalpfad speichern</source>
+        <comment>body</comment>
+        <translation>Exported files go into the original file's folder instead of the results folder.</translation>
     </message>
     <message>
         <source>Tooltip jpg qualität</source>
@@ -2992,16 +3137,36 @@
         <translation>Save the paths and external programs to a file</translation>
     </message>
     <message>
+        <source>Tooltip m_pExportExternalPathes</source>
+        <comment>body</comment>
+        <translation>Saves this window's folders and external programs to a file, for instance for another computer.</translation>
+    </message>
+    <message>
         <source>Tooltip m_pImportExternalPathes</source>
         <translation>Load the paths and external programs from a file</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pImportExternalPathes</source>
+        <comment>body</comment>
+        <translation>Reads folders and external programs from a file you saved earlier and enters them in this window.</translation>
     </message>
     <message>
         <source>Tooltip m_pVRMaskComboBox</source>
         <translation>Mask mode of the calculation</translation>
     </message>
     <message>
+        <source>Tooltip m_pVRMaskComboBox</source>
+        <comment>body</comment>
+        <translation>Normal calculates the masks of the geometric filters with every refinement step; VR leaves two of them out and calculates faster.</translation>
+    </message>
+    <message>
         <source>Tooltip png interlace</source>
         <translation>Save PNG files interlaced</translation>
+    </message>
+    <message>
+        <source>Tooltip png interlace</source>
+        <comment>body</comment>
+        <translation>Saves PNG files interlaced, so that they sharpen step by step while loading on the web; the files get slightly larger.</translation>
     </message>
     <message>
         <source>Tooltip webp qualitaet</source>
@@ -3172,20 +3337,45 @@
         <translation>Format of saved images</translation>
     </message>
     <message>
+        <source>tooltip Exportformat</source>
+        <comment>body</comment>
+        <translation>The file format in which the program writes the result when you send it to another program.</translation>
+    </message>
+    <message>
         <source>tooltip Externe Anwendung kann nicht umbenannt werden</source>
         <translation>This entry cannot be renamed</translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung kann nicht umbenannt werden</source>
+        <comment>body</comment>
+        <translation>This entry is built in; its name in the send-to menu cannot be changed.</translation>
     </message>
     <message>
         <source>tooltip Externe Anwendung umbenennen</source>
         <translation>Rename the external program</translation>
     </message>
     <message>
+        <source>tooltip Externe Anwendung umbenennen</source>
+        <comment>body</comment>
+        <translation>Gives the external program the name under which it stands in the send-to menu.</translation>
+    </message>
+    <message>
         <source>tooltip ProgressBar ComboBox</source>
         <translation>When the progress bar appears</translation>
     </message>
     <message>
+        <source>tooltip ProgressBar ComboBox</source>
+        <comment>body</comment>
+        <translation>Whether the progress window appears never, always or only after a short wait while a calculation runs.</translation>
+    </message>
+    <message>
         <source>tooltip VirtualDetail zurücksetzen</source>
         <translation>Reset Virtual Detail with every new image</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail zurücksetzen</source>
+        <comment>body</comment>
+        <translation>Sets Virtual Detail back to its starting values whenever a new picture loads, instead of keeping the last settings.</translation>
     </message>
     <message>
         <source>tooltip m_pUndoMaxAmount</source>
@@ -5137,8 +5327,18 @@
         <translation>Develops the images of the loaded series with profiles, presets and controls.</translation>
     </message>
     <message>
+        <source>tooltip RAW</source>
+        <comment>body</comment>
+        <translation>This section appears when a RAW series is loaded; the development acts before the post-processing.</translation>
+    </message>
+    <message>
         <source>tooltip RAW Adjust Window </source>
         <translation>Opens the RAW development of the loaded series.</translation>
+    </message>
+    <message>
+        <source>tooltip RAW Adjust Window </source>
+        <comment>body</comment>
+        <translation>In the RAW window you set the white balance, exposure, tones and detail of the loaded RAW pictures.</translation>
     </message>
     <message>
         <source>ColorModule </source>
@@ -6501,24 +6701,54 @@
         <translation>Reduce to 50 %</translation>
     </message>
     <message>
+        <source>Tooltip SR ZoomSize050 Button</source>
+        <comment>body</comment>
+        <translation>Sets the target size to half the picture's width and height.</translation>
+    </message>
+    <message>
         <source>Tooltip SR ZoomSize200 Button</source>
         <translation>Enlarge to 200 %</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSize200 Button</source>
+        <comment>body</comment>
+        <translation>Sets the target size to twice the picture's width and height.</translation>
     </message>
     <message>
         <source>Tooltip SR ZoomSize300 Button</source>
         <translation>Enlarge to 300 %</translation>
     </message>
     <message>
+        <source>Tooltip SR ZoomSize300 Button</source>
+        <comment>body</comment>
+        <translation>Sets the target size to three times the picture's width and height.</translation>
+    </message>
+    <message>
         <source>Tooltip SR ZoomSize400 Button</source>
         <translation>Enlarge to 400 %</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSize400 Button</source>
+        <comment>body</comment>
+        <translation>Sets the target size to four times the picture's width and height.</translation>
     </message>
     <message>
         <source>Tooltip SR ZoomSize600 Button</source>
         <translation>Enlarge to 600 %</translation>
     </message>
     <message>
+        <source>Tooltip SR ZoomSize600 Button</source>
+        <comment>body</comment>
+        <translation>Sets the target size to six times the picture's width and height.</translation>
+    </message>
+    <message>
         <source>Tooltip SR ZoomSize800 Button</source>
         <translation>Enlarge to 800 %</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSize800 Button</source>
+        <comment>body</comment>
+        <translation>Sets the target size to eight times the picture's width and height.</translation>
     </message>
     <message>
         <source>Tooltip SRPatchCacheMemorySize 5Bit Button</source>
@@ -7261,8 +7491,18 @@
         <translation>Strength of the layer effect</translation>
     </message>
     <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <comment>body</comment>
+        <translation>At 0 the picture stays unchanged, at 1 the filter acts fully; values between mix it with the picture.</translation>
+    </message>
+    <message>
         <source>Tooltip LayerMode Browser Button</source>
         <translation>Compare the layer modes in the browser</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerMode Browser Button</source>
+        <comment>body</comment>
+        <translation>Calculates the filter in every layer mode and shows the results side by side; a click on one takes over its layer mode.</translation>
     </message>
     <message>
         <source>Tooltip OptimizeType Combobox</source>
@@ -7293,12 +7533,27 @@
         <translation>Suggest a zoom for photos</translation>
     </message>
     <message>
+        <source>Tooltip SR Assist Foto Button</source>
+        <comment>body</comment>
+        <translation>While pressed, shows advice on enlarging this photo: how far it can sensibly be enlarged.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Assist Ram Button</source>
         <translation>Memory the enlargement needs</translation>
     </message>
     <message>
+        <source>Tooltip SR Assist Ram Button</source>
+        <comment>body</comment>
+        <translation>While pressed, shows how much memory the enlargement needs with the chosen settings.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Assist Time Button</source>
         <translation>Expected calculation time of the enlargement</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Assist Time Button</source>
+        <comment>body</comment>
+        <translation>While pressed, shows how long the enlargement is expected to take with the chosen settings.</translation>
     </message>
     <message>
         <source>Tooltip SR Brightness Slider</source>
@@ -7317,8 +7572,18 @@
         <translation>Remove all training images</translation>
     </message>
     <message>
+        <source>Tooltip SR ClearAllTrainImage Button</source>
+        <comment>body</comment>
+        <translation>Removes every loaded training image; the enlargement then learns from the picture itself only.</translation>
+    </message>
+    <message>
         <source>Tooltip SR ClearTrainImage Button</source>
         <translation>Remove the training image</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ClearTrainImage Button</source>
+        <comment>body</comment>
+        <translation>Removes this training image from the enlargement.</translation>
     </message>
     <message>
         <source>Tooltip SR Color Slider</source>
@@ -7345,8 +7610,18 @@
         <translation>Choose the part of the image to enlarge</translation>
     </message>
     <message>
+        <source>Tooltip SR Crop Button</source>
+        <comment>body</comment>
+        <translation>Opens the crop window: only the part you choose there is then enlarged.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Default Button</source>
         <translation>Reset the quality settings</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Default Button</source>
+        <comment>body</comment>
+        <translation>Sets the enlargement's quality settings back to their starting values.</translation>
     </message>
     <message>
         <source>Tooltip SR Denoise Slider</source>
@@ -7361,12 +7636,27 @@
         <translation>Height of the result</translation>
     </message>
     <message>
+        <source>Tooltip SR DestHeight Label</source>
+        <comment>body</comment>
+        <translation>Height of the enlarged picture in pixels; entering a value changes the width in proportion.</translation>
+    </message>
+    <message>
         <source>Tooltip SR DestWidth Label</source>
         <translation>Width of the result</translation>
     </message>
     <message>
+        <source>Tooltip SR DestWidth Label</source>
+        <comment>body</comment>
+        <translation>Width of the enlarged picture in pixels; entering a value changes the height in proportion.</translation>
+    </message>
+    <message>
         <source>Tooltip SR GammAlias Button</source>
         <translation>Gamma aliasing level</translation>
+    </message>
+    <message>
+        <source>Tooltip SR GammAlias Button</source>
+        <comment>body</comment>
+        <translation>Calculates the enlargement several times with slightly shifted brightness and averages the results; higher levels smooth stair steps along edges and take longer.</translation>
     </message>
     <message>
         <source>Tooltip SR Grain Slider</source>
@@ -7389,6 +7679,11 @@
         <translation>Load a training image whose details the enlargement takes over</translation>
     </message>
     <message>
+        <source>Tooltip SR LoadTrainImage Button</source>
+        <comment>body</comment>
+        <translation>Loads a sharp photo of a similar subject; the enlargement takes over its fine detail.</translation>
+    </message>
+    <message>
         <source>Tooltip SR MM Height Spinbox</source>
         <translation>Height of the result in millimetres</translation>
     </message>
@@ -7409,8 +7704,18 @@
         <translation>Reset the masked grain</translation>
     </message>
     <message>
+        <source>Tooltip SR MaskedGrain Reset Button</source>
+        <comment>body</comment>
+        <translation>Sets the masked grain back to its starting values.</translation>
+    </message>
+    <message>
         <source>Tooltip SR MaskedGrain Texture Button</source>
         <translation>Choose the texture of the masked grain</translation>
+    </message>
+    <message>
+        <source>Tooltip SR MaskedGrain Texture Button</source>
+        <comment>body</comment>
+        <translation>When pressed, the masked grain is made from grain textures; otherwise from fine noise.</translation>
     </message>
     <message>
         <source>Tooltip SR Material Button</source>
@@ -7421,20 +7726,45 @@
         <translation>Reset the materials</translation>
     </message>
     <message>
+        <source>Tooltip SR MaterialDefault Button</source>
+        <comment>body</comment>
+        <translation>Clears the choice of materials whose detail the enlargement adds.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Mode Plus Button</source>
         <translation>Show or hide the mode settings</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Mode Plus Button</source>
+        <comment>body</comment>
+        <translation>Opens or closes the settings for enlarging a colour or a black-and-white picture.</translation>
     </message>
     <message>
         <source>Tooltip SR ModeColor Button</source>
         <translation>Enlarge a colour image</translation>
     </message>
     <message>
+        <source>Tooltip SR ModeColor Button</source>
+        <comment>body</comment>
+        <translation>Enlarges the picture in colour.</translation>
+    </message>
+    <message>
         <source>Tooltip SR ModeMono Button</source>
         <translation>Enlarge a black-and-white image</translation>
     </message>
     <message>
+        <source>Tooltip SR ModeMono Button</source>
+        <comment>body</comment>
+        <translation>Enlarges the picture in black and white; this is faster and suits pictures without colour.</translation>
+    </message>
+    <message>
         <source>Tooltip SR PatchCache Plus Button</source>
         <translation>Show or hide the pattern cache settings</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchCache Plus Button</source>
+        <comment>body</comment>
+        <translation>Opens or closes the settings of the pattern cache, which keeps patterns found for further pictures.</translation>
     </message>
     <message>
         <source>Tooltip SR PatchCache Reset Button</source>
@@ -7445,8 +7775,18 @@
         <translation>Method for documents and text</translation>
     </message>
     <message>
+        <source>Tooltip SR PatchMedthod Dokument Button</source>
+        <comment>body</comment>
+        <translation>Searches patterns the way scanned documents and lettering with hard edges need.</translation>
+    </message>
+    <message>
         <source>Tooltip SR PatchMedthod Foto Button</source>
         <translation>Method for photos</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchMedthod Foto Button</source>
+        <comment>body</comment>
+        <translation>Searches patterns the way photos with soft transitions and natural textures need.</translation>
     </message>
     <message>
         <source>Tooltip SR PatchSoftness Slider</source>
@@ -7469,8 +7809,18 @@
         <translation>Quality level of the enlargement</translation>
     </message>
     <message>
+        <source>Tooltip SR Presets Combobox</source>
+        <comment>body</comment>
+        <translation>Picks how thoroughly the program searches for matching patterns while enlarging: higher levels give finer detail and take longer.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Save Button</source>
         <translation>Save the enlarged image</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Save Button</source>
+        <comment>body</comment>
+        <translation>Calculates the enlargement at full resolution and saves the result to a file you choose.</translation>
     </message>
     <message>
         <source>Tooltip SR Sharpen LocalKernel Inaktiv</source>
@@ -7493,12 +7843,27 @@
         <translation>Fine sharpening overdrive</translation>
     </message>
     <message>
+        <source>Tooltip SR Sharpen Overdrive Fein</source>
+        <comment>body</comment>
+        <translation>Strengthens the sharpening of fine detail beyond the sharpening slider.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Sharpen Overdrive Hoch</source>
         <translation>High sharpening overdrive</translation>
     </message>
     <message>
+        <source>Tooltip SR Sharpen Overdrive Hoch</source>
+        <comment>body</comment>
+        <translation>Strengthens the sharpening well beyond the sharpening slider, for pictures that look soft.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Sharpen Overdrive Inaktiv</source>
         <translation>No sharpening overdrive</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen Overdrive Inaktiv</source>
+        <comment>body</comment>
+        <translation>The enlargement sharpens only as much as the sharpening slider says.</translation>
     </message>
     <message>
         <source>Tooltip SR Sharpen Slider</source>
@@ -7513,6 +7878,11 @@
         <translation>Super-sampling resolution</translation>
     </message>
     <message>
+        <source>Tooltip SR SuperSampling Button</source>
+        <comment>body</comment>
+        <translation>Calculates the picture internally finer than the target size and then reduces it; higher levels give calmer edges and take much longer.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Zoll Height Spinbox</source>
         <translation>Height of the result in inches</translation>
     </message>
@@ -7525,8 +7895,18 @@
         <translation>Photographic preset of the enlargement</translation>
     </message>
     <message>
+        <source>Tooltip SR Zoom Fotosettings ComboBox</source>
+        <comment>body</comment>
+        <translation>Picks a set of sharpness, contrast, colour and grain for the enlarged picture, suited to one kind of subject.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Zoom Preset ComboBox</source>
         <translation>Choose a preset target size</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Zoom Preset ComboBox</source>
+        <comment>body</comment>
+        <translation>Picks a ready-made target size, such as a print format or a screen resolution; the result's width and height follow the choice.</translation>
     </message>
     <message>
         <source>Tooltip SR Zoom Slider</source>
@@ -7535,6 +7915,11 @@
     <message>
         <source>Tooltip SR ZoomDefault Button</source>
         <translation>Reset the enlargement</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomDefault Button</source>
+        <comment>body</comment>
+        <translation>Sets the target size back to the size of the original.</translation>
     </message>
     <message>
         <source>Tooltip SRPatchCacheLengthComboBox Bilder Combobox</source>
@@ -7785,6 +8170,11 @@
         <translation>Edit every filter and its values one by one</translation>
     </message>
     <message>
+        <source>tooltip Expertenmodus Button</source>
+        <comment>body</comment>
+        <translation>Shows the list of chosen filters and their controls, so that you add, order and set filters one by one.</translation>
+    </message>
+    <message>
         <source>tooltip Farbdynamik Optimal</source>
         <translation>Set the optimal colour dynamics</translation>
     </message>
@@ -7807,6 +8197,11 @@
     <message>
         <source>tooltip Finalisieren Button</source>
         <translation>Finish the image with a few sliders</translation>
+    </message>
+    <message>
+        <source>tooltip Finalisieren Button</source>
+        <comment>body</comment>
+        <translation>Shows the sections for finishing: enlargement, Virtual Detail, colour module, LUT, neural network and stencils.</translation>
     </message>
     <message>
         <source>tooltip Gamma Optimal</source>
@@ -7885,16 +8280,36 @@
         <translation>Hide all sections</translation>
     </message>
     <message>
+        <source>tooltip PPToolbar AllOff</source>
+        <comment>body</comment>
+        <translation>Hides every section of the dock to leave more room; the program remembers the choice for the next start.</translation>
+    </message>
+    <message>
         <source>tooltip PPToolbar AllOn</source>
         <translation>Show all sections</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar AllOn</source>
+        <comment>body</comment>
+        <translation>Shows every section of the dock this mode has; the program remembers the choice for the next start.</translation>
     </message>
     <message>
         <source>tooltip PPToolbar ChoosenEffects</source>
         <translation>Show or hide the chosen filters</translation>
     </message>
     <message>
+        <source>tooltip PPToolbar ChoosenEffects</source>
+        <comment>body</comment>
+        <translation>Shows or hides the list of filters acting on the picture, in the order in which they are calculated.</translation>
+    </message>
+    <message>
         <source>tooltip PPToolbar ColorModule</source>
         <translation>Open the colour module</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar ColorModule</source>
+        <comment>body</comment>
+        <translation>Shows or hides the colour module's section, from which you move chosen colours with colour layers.</translation>
     </message>
     <message>
         <source>tooltip PPToolbar ColorTones</source>
@@ -7915,6 +8330,11 @@
     <message>
         <source>tooltip PPToolbar EffectParams</source>
         <translation>Show or hide the filter values</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar EffectParams</source>
+        <comment>body</comment>
+        <translation>Shows or hides the controls of the filter chosen in the filter list.</translation>
     </message>
     <message>
         <source>tooltip PPToolbar Emotion</source>
@@ -7953,6 +8373,11 @@
         <translation>Show or hide the LUT section</translation>
     </message>
     <message>
+        <source>tooltip PPToolbar LUT</source>
+        <comment>body</comment>
+        <translation>Shows or hides the section where you apply a colour look-up table (.cube) to the result or make one from the picture.</translation>
+    </message>
+    <message>
         <source>tooltip PPToolbar MeasureModule</source>
         <translation>Open the measuring tool</translation>
     </message>
@@ -7963,6 +8388,11 @@
     <message>
         <source>tooltip PPToolbar NeuralNetwork</source>
         <translation>Show or hide the neural network</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar NeuralNetwork</source>
+        <comment>body</comment>
+        <translation>Shows or hides the section where you choose a neural network, train it and apply it to the picture.</translation>
     </message>
     <message>
         <source>tooltip PPToolbar Optimizer</source>
@@ -7993,12 +8423,22 @@
         <translation>Open the stencil painter</translation>
     </message>
     <message>
+        <source>tooltip PPToolbar StencilPainter</source>
+        <comment>body</comment>
+        <translation>Shows or hides the section from which you remove scratches and sensor spots with stencils.</translation>
+    </message>
+    <message>
         <source>tooltip PPToolbar Structure</source>
         <translation>Show or hide structure</translation>
     </message>
     <message>
         <source>tooltip PPToolbar SuperResolution</source>
         <translation>Show or hide super-resolution</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar SuperResolution</source>
+        <comment>body</comment>
+        <translation>Shows or hides the section where you enlarge the picture: target size, quality and method.</translation>
     </message>
     <message>
         <source>tooltip PPToolbar SuperSampling</source>
@@ -8019,6 +8459,11 @@
     <message>
         <source>tooltip PPToolbar VirtualDetail</source>
         <translation>Show or hide Virtual Detail</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar VirtualDetail</source>
+        <comment>body</comment>
+        <translation>Shows or hides the section that adds artificial fine detail to the picture.</translation>
     </message>
     <message>
         <source>tooltip PPToolbar Watermark</source>
@@ -8095,6 +8540,11 @@
     <message>
         <source>tooltip gewählte Filter groupBox</source>
         <translation>The filters acting on the image</translation>
+    </message>
+    <message>
+        <source>tooltip gewählte Filter groupBox</source>
+        <comment>body</comment>
+        <translation>The filters act from top to bottom; choose one to see its controls below.</translation>
     </message>
     <message>
         <source>weich</source>
@@ -12745,6 +13195,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Choose the source folder</translation>
     </message>
     <message>
+        <source>Tooltip Quellpfad auswählen</source>
+        <comment>body</comment>
+        <translation>Opens a dialog for the folder holding the pictures to process; the list is then filled anew.</translation>
+    </message>
+    <message>
         <source>Zuordnung:</source>
         <translation>Grouping:</translation>
     </message>
@@ -12761,12 +13216,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Choose how images are grouped</translation>
     </message>
     <message>
+        <source>Zuordnungsverfahren wählen</source>
+        <comment>body</comment>
+        <translation>"Automatic grouping" gathers the shots of one exposure series; "Single images" processes each file on its own.</translation>
+    </message>
+    <message>
         <source>Unterverzeichnisse einbeziehen</source>
         <translation>Include subfolders</translation>
     </message>
     <message>
         <source>Checkbox rekursiv</source>
         <translation>Also process the images in subfolders</translation>
+    </message>
+    <message>
+        <source>Checkbox rekursiv</source>
+        <comment>body</comment>
+        <translation>Also looks for pictures in every subfolder of the source folder.</translation>
     </message>
     <message>
         <source>Zielordner:</source>
@@ -12777,12 +13242,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Choose the target folder</translation>
     </message>
     <message>
+        <source>Tooltip Ausgabepfad auswählen</source>
+        <comment>body</comment>
+        <translation>Opens a dialog for the folder the results are written to.</translation>
+    </message>
+    <message>
         <source>Zielformat:</source>
         <translation>Format:</translation>
     </message>
     <message>
         <source>Speicherformat wählen</source>
         <translation>Choose the file format of the results</translation>
+    </message>
+    <message>
+        <source>Speicherformat wählen</source>
+        <comment>body</comment>
+        <translation>The file format in which every result is saved to the target folder.</translation>
     </message>
     <message>
         <source>Dateien auf Festplatte umsortieren</source>
@@ -12805,6 +13280,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Reset the name mask</translation>
     </message>
     <message>
+        <source>Tooltip RenameMask Default Button</source>
+        <comment>body</comment>
+        <translation>Sets the name mask for re-sorting back to its default.</translation>
+    </message>
+    <message>
         <source>Originaldateien löschen</source>
         <translation>Delete the original files</translation>
     </message>
@@ -12813,12 +13293,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Deletes each source file once it has been copied</translation>
     </message>
     <message>
+        <source>tooltip Originaldateien löschen</source>
+        <comment>body</comment>
+        <translation>Switch it on only when the copies in the target folder are all you want to keep: the program keeps no other copy of the originals.</translation>
+    </message>
+    <message>
         <source>Unterverzeichnis pro Sequenz anlegen</source>
         <translation>One subfolder per series</translation>
     </message>
     <message>
         <source>tooltip Unterverzeichnis anlegen</source>
         <translation>Creates a folder named after each series</translation>
+    </message>
+    <message>
+        <source>tooltip Unterverzeichnis anlegen</source>
+        <comment>body</comment>
+        <translation>Each series goes into a subfolder of its own in the target folder.</translation>
     </message>
     <message>
         <source>Dateifilter</source>
@@ -12857,6 +13347,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Process only files of this type</translation>
     </message>
     <message>
+        <source>tooltip Dateiextension Filter wählen</source>
+        <comment>body</comment>
+        <translation>Takes only files with this extension from the source folder into the list.</translation>
+    </message>
+    <message>
         <source>Textfilter:</source>
         <translation>Text filter:</translation>
     </message>
@@ -12865,12 +13360,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Only files whose name contains this text; starting with /: whose name begins with it</translation>
     </message>
     <message>
+        <source>tooltip Textfilter eingeben</source>
+        <comment>body</comment>
+        <translation>"holiday" takes, for instance, "2024_holiday_01.jpg", "/IMG" only files whose name begins with IMG; empty lets every file through.</translation>
+    </message>
+    <message>
         <source>Bildgroesse:</source>
         <translation>Image size:</translation>
     </message>
     <message>
         <source>tooltip Größenfilter wählen</source>
         <translation>Process only images of this size</translation>
+    </message>
+    <message>
+        <source>tooltip Größenfilter wählen</source>
+        <comment>body</comment>
+        <translation>Takes only pictures of this pixel size into the list, for instance to leave out thumbnails.</translation>
     </message>
     <message>
         <source>Verarbeitung</source>
@@ -12887,6 +13392,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>Tooltip HDR Vorbereiten vexo</source>
         <translation>Opens the RAW development: its settings apply to every picture of the folder, which is read again afterwards.</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Vorbereiten vexo</source>
+        <comment>body</comment>
+        <translation>Set, for instance, white balance, colour space and correction frames there once for the whole folder.</translation>
     </message>
     <message>
         <source>Batch HDR Preset</source>
@@ -12921,6 +13431,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Preset applied to every series</translation>
     </message>
     <message>
+        <source>Batch PostProcessing Preset</source>
+        <comment>body</comment>
+        <translation>The preset whose post-processing is applied to every series before its result is saved.</translation>
+    </message>
+    <message>
         <source>Bilder</source>
         <translation>Images</translation>
     </message>
@@ -12929,8 +13444,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>The series found; only ticked ones are processed</translation>
     </message>
     <message>
+        <source>Batch Einzelbildbereich</source>
+        <comment>body</comment>
+        <translation>Each row is a series or a single picture from the source folder; remove its tick to leave it out when you start.</translation>
+    </message>
+    <message>
         <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
         <translation>Reset batch processing to its defaults</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
+        <comment>body</comment>
+        <translation>Sets this window's filters, format, preset and options back to their starting values.</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -12941,8 +13466,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Close the window without processing</translation>
     </message>
     <message>
+        <source>Stapelverarbeitung Abbrechen</source>
+        <comment>body</comment>
+        <translation>Closes batch processing without processing a picture.</translation>
+    </message>
+    <message>
         <source>Stapelverarbeitung starten</source>
         <translation>Process every ticked series</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung starten</source>
+        <comment>body</comment>
+        <translation>Processes every ticked series in turn with the chosen settings and writes the results to the target folder.</translation>
     </message>
     <message>
         <source>Batchbutton Beenden</source>
@@ -13965,6 +14500,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Subtracts a dark frame from every loaded image and divides it by a flat frame.</translation>
     </message>
     <message>
+        <source>RAW Korrekturbilder Groupbox</source>
+        <comment>body</comment>
+        <translation>A dark frame (shot with the lens covered) removes hot pixels and the noise floor; a flat frame (an even surface) removes vignetting and dust shadows.</translation>
+    </message>
+    <message>
         <source>Darkframe:</source>
         <translation>Dark frame:</translation>
     </message>
@@ -13973,8 +14513,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>The dark frame's file.</translation>
     </message>
     <message>
+        <source>Tooltip DarkFramePath LineEdit</source>
+        <comment>body</comment>
+        <translation>Path of the dark frame; it is subtracted from every loaded picture while the correction frames are on.</translation>
+    </message>
+    <message>
         <source>Tooltip DarkFrame PathSelect</source>
         <translation>Choose the dark frame.</translation>
+    </message>
+    <message>
+        <source>Tooltip DarkFrame PathSelect</source>
+        <comment>body</comment>
+        <translation>Opens a dialog in which you choose the dark frame's file.</translation>
     </message>
     <message>
         <source>Flatframe:</source>
@@ -13985,8 +14535,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>The flat frame's file.</translation>
     </message>
     <message>
+        <source>Tooltip FlatFramePath LineEdit</source>
+        <comment>body</comment>
+        <translation>Path of the flat frame; every loaded picture is divided by it while the correction frames are on.</translation>
+    </message>
+    <message>
         <source>Tooltip FlatFrame PathSelect</source>
         <translation>Choose the flat frame.</translation>
+    </message>
+    <message>
+        <source>Tooltip FlatFrame PathSelect</source>
+        <comment>body</comment>
+        <translation>Opens a dialog in which you choose the flat frame's file.</translation>
     </message>
     <message>
         <source>Skalierung</source>
@@ -14105,6 +14665,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Converts every loaded image from the chosen colour space.</translation>
     </message>
     <message>
+        <source>RAW Farbraum Groupbox</source>
+        <comment>body</comment>
+        <translation>When on, the program converts every loaded picture from the colour space chosen here, so that its colours come out right.</translation>
+    </message>
+    <message>
         <source>Colorspace sRGB</source>
         <translation>sRGB</translation>
     </message>
@@ -14173,6 +14738,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>The colour space the images are in.</translation>
     </message>
     <message>
+        <source>RAW Farbraum</source>
+        <comment>body</comment>
+        <translation>Choose the colour space in which the camera or program saved the pictures, such as sRGB or Adobe RGB.</translation>
+    </message>
+    <message>
         <source>Weißabgleich</source>
         <translation>White balance</translation>
     </message>
@@ -14181,8 +14751,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Balances every loaded image for the chosen colour temperature.</translation>
     </message>
     <message>
+        <source>RAW WhiteBalance Groupbox</source>
+        <comment>body</comment>
+        <translation>When on, the program balances the colours of every loaded picture for the chosen light source or colour temperature, so that white looks white.</translation>
+    </message>
+    <message>
         <source>RAW WhiteBalance Listbox</source>
         <translation>The light source of the shot.</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Listbox</source>
+        <comment>body</comment>
+        <translation>Choose the light the picture was taken in, such as daylight, shade or tungsten; the white balance follows it.</translation>
     </message>
     <message>
         <source>Farbtemperatur</source>
@@ -14193,12 +14773,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>The colour temperature in kelvin; you can also click the colour bar.</translation>
     </message>
     <message>
+        <source>RAW WhiteBalance Temperatur Slider</source>
+        <comment>body</comment>
+        <translation>Low values balance warm light (tungsten) and make the picture cooler; high values balance cool light (shade) and make it warmer.</translation>
+    </message>
+    <message>
         <source>RAW-Optionen</source>
         <translation>RAW options</translation>
     </message>
     <message>
         <source>RAW Optionen Groupbox</source>
         <translation>How RAW files are developed.</translation>
+    </message>
+    <message>
+        <source>RAW Optionen Groupbox</source>
+        <comment>body</comment>
+        <translation>These settings apply to every RAW file you load: profile, brightness, channel balance and rotation.</translation>
     </message>
     <message>
         <source>automatische Farb-Normalisierung</source>
@@ -14209,12 +14799,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Evens out the colour channels of every RAW image.</translation>
     </message>
     <message>
+        <source>tooltip RAW auto-Normalize </source>
+        <comment>body</comment>
+        <translation>Stretches the red, green and blue values of every RAW picture over the full tonal range, so that no channel stays flat.</translation>
+    </message>
+    <message>
         <source>Kameradislay Anpassung</source>
         <translation>Match the camera display</translation>
     </message>
     <message>
         <source>tooltip RAW ajpgprvlum</source>
         <translation>Develops RAW images as bright as the camera shows them.</translation>
+    </message>
+    <message>
+        <source>tooltip RAW ajpgprvlum</source>
+        <comment>body</comment>
+        <translation>Matches the brightness of every RAW file to the camera's preview picture stored in it.</translation>
     </message>
     <message>
         <source>automatische Optimieren</source>
@@ -14225,6 +14825,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Optimises the brightness and contrast of every RAW image.</translation>
     </message>
     <message>
+        <source>tooltip RAW auto-Optimize </source>
+        <comment>body</comment>
+        <translation>The program sets each RAW picture's brightness and contrast itself on loading; when off, the development's values stay.</translation>
+    </message>
+    <message>
         <source>automatische Drehung</source>
         <translation>Automatic rotation</translation>
     </message>
@@ -14233,12 +14838,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Turns every image by the orientation the camera stored.</translation>
     </message>
     <message>
+        <source>RAW Exif Orientation Automatic Rotate</source>
+        <comment>body</comment>
+        <translation>Portrait pictures come out upright: the program rotates each picture by the orientation the camera noted in its EXIF data.</translation>
+    </message>
+    <message>
         <source>RAW Profil</source>
         <translation>RAW profile</translation>
     </message>
     <message>
         <source>RAW Profile Combobox</source>
         <translation>The RAW profile RAW images are developed with when they load.</translation>
+    </message>
+    <message>
+        <source>RAW Profile Combobox</source>
+        <comment>body</comment>
+        <translation>The profile sets how the raw data become a picture: tone curve, colours and sharpness on loading.</translation>
     </message>
     <message>
         <source>kein RAW Profil ausgewaehlt</source>
@@ -14641,6 +15256,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Set every setting of this window back to its default.</translation>
     </message>
     <message>
+        <source>RAW auf Standardwerte zurücksetzen</source>
+        <comment>body</comment>
+        <translation>Profile, white balance, colour space, correction frames and options get the values of a freshly installed program again.</translation>
+    </message>
+    <message>
         <source>Fenster immer anzeigen</source>
         <translation>Always show this window</translation>
     </message>
@@ -14649,8 +15269,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Shows this window before every new series is loaded.</translation>
     </message>
     <message>
+        <source>Tooltip Fenster immer anzeigen</source>
+        <comment>body</comment>
+        <translation>When off, the program loads new pictures without asking, with the settings last confirmed.</translation>
+    </message>
+    <message>
         <source>RAW Bestätigen</source>
         <translation>Continue with these settings.</translation>
+    </message>
+    <message>
+        <source>RAW Bestätigen</source>
+        <comment>body</comment>
+        <translation>Closes the window and loads the pictures with these settings.</translation>
     </message>
     <message>
         <source>HDRRAWDevelopmentWindow vexo Topic</source>
@@ -14768,8 +15398,36 @@ The sharpness of every frame is listed in %9</translation>
 <context>
     <name>HDRAlgorithmBrowser</name>
     <message>
-        <source>Browser</source>
-        <translation>Browser</translation>
+        <source>Varianten-Browser</source>
+        <translation>Variant Browser</translation>
+    </message>
+    <message>
+        <source>Taste [Entf] zum Entfernen einer Variante</source>
+        <translation>Press [Del] to remove a variant</translation>
+    </message>
+    <message>
+        <source>Komprimieren</source>
+        <translation>Compress</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Browser schließen</source>
+        <translation>Close browser</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser komprimieren</source>
+        <translation>Takes the variants marked for removal out of the grid; the others close up in larger cells.</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser zurücksetzen</source>
+        <translation>Brings every removed variant back and shows the whole grid again.</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser schließen</source>
+        <translation>Closes the browser without a choice; the previous setting stays.</translation>
     </message>
 </context>
 <context>
@@ -15169,44 +15827,99 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Rotate 90 degrees left</translation>
     </message>
     <message>
+        <source>90 Grad nach links drehen COLOR SILVER</source>
+        <comment>body</comment>
+        <translation>Rotates the picture by 90 degrees anticlockwise.</translation>
+    </message>
+    <message>
         <source>90 Grad nach rechts drehen COLOR SILVER</source>
         <translation>Rotate 90 degrees right</translation>
+    </message>
+    <message>
+        <source>90 Grad nach rechts drehen COLOR SILVER</source>
+        <comment>body</comment>
+        <translation>Rotates the picture by 90 degrees clockwise.</translation>
     </message>
     <message>
         <source>Belichtungsreihe zuschneiden</source>
         <translation>Crop the exposure series</translation>
     </message>
     <message>
+        <source>Belichtungsreihe zuschneiden</source>
+        <comment>body</comment>
+        <translation>Opens the crop window, where you set the part of the picture to keep for every image of the loaded series.</translation>
+    </message>
+    <message>
         <source>Grenzpixel anzeigen</source>
         <translation>Show clipped pixels</translation>
+    </message>
+    <message>
+        <source>Grenzpixel anzeigen</source>
+        <comment>body</comment>
+        <translation>Marks the pixels in the preview that reach pure black or pure white and so hold no more detail.</translation>
     </message>
     <message>
         <source>Originalgröße</source>
         <translation>Original size</translation>
     </message>
     <message>
+        <source>Originalgröße</source>
+        <comment>body</comment>
+        <translation>Shows the picture at 100 %: one picture pixel on one screen pixel.</translation>
+    </message>
+    <message>
         <source>Tooltip DisplayQuality</source>
         <translation>Display quality of the preview</translation>
+    </message>
+    <message>
+        <source>Tooltip DisplayQuality</source>
+        <comment>body</comment>
+        <translation>When on, the preview scales the picture smoothly when zoomed instead of showing it pixel by pixel. The result itself does not change.</translation>
     </message>
     <message>
         <source>Vorschaumodus an/aus</source>
         <translation>Preview mode on/off</translation>
     </message>
     <message>
+        <source>Vorschaumodus an/aus</source>
+        <comment>body</comment>
+        <translation>When on, the program works on a reduced copy of the picture so that every change shows quickly. When off, the preview shows the picture at full resolution.</translation>
+    </message>
+    <message>
         <source>Zusatzfunktionen ein-/ausblenden</source>
         <translation>Show/hide extra functions</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen ein-/ausblenden</source>
+        <comment>body</comment>
+        <translation>Shows or hides the image tools on the tool bar: crop, mirror and rotate.</translation>
     </message>
     <message>
         <source>horizontal spiegeln COLOR SILVER</source>
         <translation>Flip horizontally</translation>
     </message>
     <message>
+        <source>horizontal spiegeln COLOR SILVER</source>
+        <comment>body</comment>
+        <translation>Mirrors the picture about its vertical axis: left becomes right.</translation>
+    </message>
+    <message>
         <source>passende Größe</source>
         <translation>Fit to window</translation>
     </message>
     <message>
+        <source>passende Größe</source>
+        <comment>body</comment>
+        <translation>Fits the whole picture into the preview; while the button is pressed the picture stays fitted when the window changes size.</translation>
+    </message>
+    <message>
         <source>vertikal spiegeln COLOR SILVER</source>
         <translation>Flip vertically</translation>
+    </message>
+    <message>
+        <source>vertikal spiegeln COLOR SILVER</source>
+        <comment>body</comment>
+        <translation>Flips the picture about its horizontal axis: top becomes bottom.</translation>
     </message>
 </context>
 <context>
@@ -15335,32 +16048,72 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Lower the curve</translation>
     </message>
     <message>
+        <source>tooltip Decrease Button</source>
+        <comment>body</comment>
+        <translation>Moves every point of the curve down a step: the filter acts more weakly everywhere.</translation>
+    </message>
+    <message>
         <source>tooltip HorMirror Button</source>
         <translation>Mirror the curve horizontally</translation>
+    </message>
+    <message>
+        <source>tooltip HorMirror Button</source>
+        <comment>body</comment>
+        <translation>Swaps the curve's left and right: what acted in the shadows then acts in the highlights.</translation>
     </message>
     <message>
         <source>tooltip Increase Button</source>
         <translation>Raise the curve</translation>
     </message>
     <message>
+        <source>tooltip Increase Button</source>
+        <comment>body</comment>
+        <translation>Moves every point of the curve up a step: the filter acts more strongly everywhere.</translation>
+    </message>
+    <message>
         <source>tooltip LoadSpline</source>
         <translation>Load the curve from a file</translation>
+    </message>
+    <message>
+        <source>tooltip LoadSpline</source>
+        <comment>body</comment>
+        <translation>Replaces this curve with one you saved to a file earlier.</translation>
     </message>
     <message>
         <source>tooltip SaveSpline</source>
         <translation>Save the curve to a file</translation>
     </message>
     <message>
+        <source>tooltip SaveSpline</source>
+        <comment>body</comment>
+        <translation>Saves this curve's points to a file, to load them again later.</translation>
+    </message>
+    <message>
         <source>tooltip SplineFromClipboard</source>
         <translation>Paste the curve from the clipboard</translation>
+    </message>
+    <message>
+        <source>tooltip SplineFromClipboard</source>
+        <comment>body</comment>
+        <translation>Replaces this curve with the curve you copied to the clipboard before.</translation>
     </message>
     <message>
         <source>tooltip SplineToClipboard</source>
         <translation>Copy the curve to the clipboard</translation>
     </message>
     <message>
+        <source>tooltip SplineToClipboard</source>
+        <comment>body</comment>
+        <translation>Puts this curve's points on the clipboard, so that you can paste them into another curve.</translation>
+    </message>
+    <message>
         <source>tooltip VerMirror Button</source>
         <translation>Mirror the curve vertically</translation>
+    </message>
+    <message>
+        <source>tooltip VerMirror Button</source>
+        <comment>body</comment>
+        <translation>Turns the curve upside down: where the filter acted strongly it then acts weakly.</translation>
     </message>
 </context>
 <context>
@@ -15393,20 +16146,45 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Show the blue share in the histogram</translation>
     </message>
     <message>
+        <source>tooltip Histogramm Blauanteil</source>
+        <comment>body</comment>
+        <translation>Draws how the picture's blue values are spread into the histogram.</translation>
+    </message>
+    <message>
         <source>tooltip Histogramm Grünanteil</source>
         <translation>Show the green share in the histogram</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Grünanteil</source>
+        <comment>body</comment>
+        <translation>Draws how the picture's green values are spread into the histogram.</translation>
     </message>
     <message>
         <source>tooltip Histogramm Luminanz</source>
         <translation>Show the luminance in the histogram</translation>
     </message>
     <message>
+        <source>tooltip Histogramm Luminanz</source>
+        <comment>body</comment>
+        <translation>Draws how brightness is spread over all channels: dark tones on the left, bright tones on the right.</translation>
+    </message>
+    <message>
         <source>tooltip Histogramm Rotanteil</source>
         <translation>Show the red share in the histogram</translation>
     </message>
     <message>
+        <source>tooltip Histogramm Rotanteil</source>
+        <comment>body</comment>
+        <translation>Draws how the picture's red values are spread into the histogram.</translation>
+    </message>
+    <message>
         <source>tooltip Histogramm kumulativ</source>
         <translation>Show the histogram cumulated</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm kumulativ</source>
+        <comment>body</comment>
+        <translation>Each point shows the share of pixels that are as dark or darker; the curve rises from left to right up to 100 %.</translation>
     </message>
 </context>
 <context>
@@ -15741,8 +16519,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Preset: a click applies it to the image</translation>
     </message>
     <message>
+        <source>tooltip Preset Groupbox</source>
+        <comment>body</comment>
+        <translation>The tile shows your picture with this preset; a click takes over its post-processing, which you can then adjust further in the post-processing dock.</translation>
+    </message>
+    <message>
         <source>tooltip PresetBrowser erstellen</source>
         <translation>Calculate all presets as a gallery</translation>
+    </message>
+    <message>
+        <source>tooltip PresetBrowser erstellen</source>
+        <comment>body</comment>
+        <translation>Calculates your picture with every preset and shows all results side by side, so that you can compare them and pick one.</translation>
     </message>
 </context>
 <context>

@@ -2256,12 +2256,22 @@
         <translation>Chemin de l'éditeur d'images externe auquel le résultat est transmis</translation>
     </message>
     <message>
+        <source>EXTERNAL_EDITOR</source>
+        <comment>body</comment>
+        <translation>Le programme auquel « Envoyer vers » transmet le résultat ; il ouvre le fichier que le programme écrit pour lui.</translation>
+    </message>
+    <message>
         <source>Einstellungen</source>
         <translation>Paramètres</translation>
     </message>
     <message>
         <source>Einstellungen auf Standardwerte zurücksetzen</source>
         <translation>Rétablir les paramètres par défaut</translation>
+    </message>
+    <message>
+        <source>Einstellungen auf Standardwerte zurücksetzen</source>
+        <comment>body</comment>
+        <translation>Remet tous les réglages de cette fenêtre aux valeurs d'un programme fraîchement installé ; ils ne s'appliquent qu'avec OK ou Appliquer.</translation>
     </message>
     <message>
         <source>English GB</source>
@@ -2384,6 +2394,11 @@
         <translation>Choisir le chemin</translation>
     </message>
     <message>
+        <source>Pfad auswählen</source>
+        <comment>body</comment>
+        <translation>Ouvre une boîte de dialogue où vous choisissez le dossier.</translation>
+    </message>
+    <message>
         <source>Pfad-Einstellungen importieren</source>
         <translation>Importer les réglages de chemin</translation>
     </message>
@@ -2398,6 +2413,11 @@
     <message>
         <source>Programm auswählen</source>
         <translation>Choisir le programme</translation>
+    </message>
+    <message>
+        <source>Programm auswählen</source>
+        <comment>body</comment>
+        <translation>Ouvre une boîte de dialogue où vous choisissez le fichier du programme.</translation>
     </message>
     <message>
         <source>Qualität</source>
@@ -2418,6 +2438,11 @@
     <message>
         <source>Suffix Extend on FileExist</source>
         <translation>Si le fichier existe déjà, un numéro d'ordre est ajouté</translation>
+    </message>
+    <message>
+        <source>Suffix Extend on FileExist</source>
+        <comment>body</comment>
+        <translation>Montre à quoi ressemble le nom d'un fichier exporté ; si le fichier existe déjà, un numéro est ajouté au lieu de l'écraser.</translation>
     </message>
     <message>
         <source>Superquadrik</source>
@@ -2568,12 +2593,27 @@
         <translation>Annuler</translation>
     </message>
     <message>
+        <source>Einstellungen Abbrechen</source>
+        <comment>body</comment>
+        <translation>Ferme la fenêtre et abandonne toutes les modifications pas encore appliquées.</translation>
+    </message>
+    <message>
         <source>Einstellungen Bestätigen</source>
         <translation>OK</translation>
     </message>
     <message>
+        <source>Einstellungen Bestätigen</source>
+        <comment>body</comment>
+        <translation>Applique les réglages modifiés, les garde pour les prochains démarrages et ferme la fenêtre.</translation>
+    </message>
+    <message>
         <source>Einstellungen Übernehmen</source>
         <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Einstellungen Übernehmen</source>
+        <comment>body</comment>
+        <translation>Applique les réglages modifiés et les garde ; la fenêtre reste ouverte.</translation>
     </message>
     <message>
         <source>Einzelbilder</source>
@@ -2660,6 +2700,11 @@
         <translation>Activer/désactiver OpenCL</translation>
     </message>
     <message>
+        <source>OpenCL aktivieren/deaktivieren</source>
+        <comment>body</comment>
+        <translation>Fait tourner les calculs pris en charge sur la carte graphique ou un autre appareil OpenCL ; désactivé, seul le processeur calcule.</translation>
+    </message>
+    <message>
         <source>OpenCL verwenden</source>
         <translation>Utiliser OpenCL</translation>
     </message>
@@ -2680,12 +2725,22 @@
         <translation>Dossier où les images résultat sont enregistrées en premier</translation>
     </message>
     <message>
+        <source>PATH_RESULTS</source>
+        <comment>body</comment>
+        <translation>Le dossier que la boîte d'enregistrement d'un résultat affiche en premier.</translation>
+    </message>
+    <message>
         <source>PATH_SERIES</source>
         <translation>Dossier affiché en premier par le dialogue des séries d'expositions</translation>
     </message>
     <message>
         <source>PATH_SINGLE</source>
         <translation>Dossier affiché en premier par le dialogue des images individuelles</translation>
+    </message>
+    <message>
+        <source>PATH_SINGLE</source>
+        <comment>body</comment>
+        <translation>Le dossier que la boîte de chargement d'une image seule affiche en premier.</translation>
     </message>
     <message>
         <source>Packbits</source>
@@ -2714,6 +2769,11 @@
     <message>
         <source>Prefix eingeben</source>
         <translation>Texte avant le nom de fichier</translation>
+    </message>
+    <message>
+        <source>Prefix eingeben</source>
+        <comment>body</comment>
+        <translation>Ce texte est placé avant le nom du fichier original à l'exportation.</translation>
     </message>
     <message>
         <source>Primäre Anzeige</source>
@@ -2800,12 +2860,22 @@
         <translation>Afficher ou masquer la barre d'état</translation>
     </message>
     <message>
+        <source>Statusbar anzeigen/nicht anzeigen</source>
+        <comment>body</comment>
+        <translation>Affiche sous l'image une ligne avec la position et les valeurs de couleur du pixel sous la souris.</translation>
+    </message>
+    <message>
         <source>Statusleiste anzeigen</source>
         <translation>Afficher la barre d'état</translation>
     </message>
     <message>
         <source>Suffix eingeben</source>
         <translation>Texte après le nom de fichier</translation>
+    </message>
+    <message>
+        <source>Suffix eingeben</source>
+        <comment>body</comment>
+        <translation>Ce texte est placé après le nom du fichier original à l'exportation.</translation>
     </message>
     <message>
         <source>Tiff</source>
@@ -2822,6 +2892,11 @@
     <message>
         <source>ToolTips aktivieren/deaktivieren</source>
         <translation>Activer ou désactiver les infobulles</translation>
+    </message>
+    <message>
+        <source>ToolTips aktivieren/deaktivieren</source>
+        <comment>body</comment>
+        <translation>Affiche une explication comme celle-ci quand la souris s'arrête sur une commande.</translation>
     </message>
     <message>
         <source>Tooltip 1:1 Pixel</source>
@@ -2868,6 +2943,11 @@
         <translation>Ajouter automatiquement l'extension de fichier manquante</translation>
     </message>
     <message>
+        <source>Tooltip AutoAddExtension CheckBox</source>
+        <comment>body</comment>
+        <translation>Quand vous saisissez un nom sans extension à l'enregistrement, ajoute l'extension du type de fichier choisi.</translation>
+    </message>
+    <message>
         <source>Tooltip AutoFirstImage ComboBox</source>
         <translation>Ce qui est affiché en premier après l'ouverture</translation>
     </message>
@@ -2896,20 +2976,45 @@
         <translation>Ouvrir le navigateur de données d'image dans le dernier dossier utilisé</translation>
     </message>
     <message>
+        <source>Tooltip BatchAutoLoad CheckBox</source>
+        <comment>body</comment>
+        <translation>Le navigateur de données d'image s'ouvre dans le dossier que vous y avez utilisé en dernier.</translation>
+    </message>
+    <message>
         <source>Tooltip BatchRecursive CheckBox</source>
         <translation>Inclure les sous-dossiers par défaut</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchRecursive CheckBox</source>
+        <comment>body</comment>
+        <translation>À l'ouverture, le traitement par lots cherche aussi des images dans les sous-dossiers du dossier source.</translation>
     </message>
     <message>
         <source>Tooltip BildvorbereitungImport CheckBox</source>
         <translation>Afficher la préparation des images à l'importation</translation>
     </message>
     <message>
+        <source>Tooltip BildvorbereitungImport CheckBox</source>
+        <comment>body</comment>
+        <translation>Au chargement des images, affiche d'abord la fenêtre de préparation, où vous réglez le développement des fichiers RAW.</translation>
+    </message>
+    <message>
         <source>Tooltip Fileformat Png Compression Type</source>
         <translation>Compression des fichiers PNG</translation>
     </message>
     <message>
+        <source>Tooltip Fileformat Png Compression Type</source>
+        <comment>body</comment>
+        <translation>Force de compression des fichiers PNG : plus forte donne des fichiers plus petits et enregistre plus lentement ; la qualité de l'image reste la même.</translation>
+    </message>
+    <message>
         <source>Tooltip Fileformat Tif Compression Type</source>
         <translation>Compression des fichiers TIFF</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Tif Compression Type</source>
+        <comment>body</comment>
+        <translation>Méthode de compression des fichiers TIFF, ou aucune ; toutes conservent l'image sans perte.</translation>
     </message>
     <message>
         <source>Tooltip HDR Gamma View</source>
@@ -2928,16 +3033,36 @@
         <translation>Continuer d'afficher les fenêtres d'information</translation>
     </message>
     <message>
+        <source>Tooltip Informationsdialoge CheckBox</source>
+        <comment>body</comment>
+        <translation>Réaffiche les fenêtres d'information même là où vous avez choisi de ne plus les voir.</translation>
+    </message>
+    <message>
         <source>Tooltip Jpeg optimize</source>
         <translation>Enregistrer les fichiers JPEG avec un codage optimisé</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg optimize</source>
+        <comment>body</comment>
+        <translation>Enregistre les fichiers JPEG avec un codage optimisé : des fichiers un peu plus petits à qualité égale.</translation>
     </message>
     <message>
         <source>Tooltip Jpeg progressive</source>
         <translation>Enregistrer les fichiers JPEG en mode progressif</translation>
     </message>
     <message>
+        <source>Tooltip Jpeg progressive</source>
+        <comment>body</comment>
+        <translation>Enregistre les fichiers JPEG pour qu'au chargement sur le web ils apparaissent d'abord grossiers puis de plus en plus fins.</translation>
+    </message>
+    <message>
         <source>Tooltip MultithreadCompressionCheckBox</source>
         <translation>Utiliser tous les cœurs du processeur pour la compression</translation>
+    </message>
+    <message>
+        <source>Tooltip MultithreadCompressionCheckBox</source>
+        <comment>body</comment>
+        <translation>Compresse les fichiers enregistrés avec tous les cœurs du processeur à la fois ; l'enregistrement est plus rapide, les autres programmes ralentissent pendant ce temps.</translation>
     </message>
     <message>
         <source>Tooltip Options m_pTM3dRSlider</source>
@@ -2952,12 +3077,22 @@
         <translation>Ne pas enregistrer le profil RAW à la fermeture</translation>
     </message>
     <message>
+        <source>Tooltip RAW Profile Never Save CheckBox</source>
+        <comment>body</comment>
+        <translation>À la fermeture du développement RAW, le profil RAW modifié n'est ni enregistré ni demandé.</translation>
+    </message>
+    <message>
         <source>Tooltip Schnell</source>
         <translation>Petit aperçu pour une retouche rapide</translation>
     </message>
     <message>
         <source>Tooltip Sicherheitsabfragen CheckBox</source>
         <translation>Demander avant les étapes lourdes de conséquences</translation>
+    </message>
+    <message>
+        <source>Tooltip Sicherheitsabfragen CheckBox</source>
+        <comment>body</comment>
+        <translation>Demande confirmation avant qu'une étape n'abandonne ou n'écrase quelque chose, par exemple des modifications non enregistrées.</translation>
     </message>
     <message>
         <source>Tooltip TimelineReduced CheckBox</source>
@@ -2976,12 +3111,22 @@
         <translation>Enregistrer les fichiers WebP sans perte</translation>
     </message>
     <message>
+        <source>Tooltip Verlustfreies Webp</source>
+        <comment>body</comment>
+        <translation>Enregistre les fichiers WebP sans perte de qualité au lieu d'une compression avec perte ; les fichiers sont plus gros.</translation>
+    </message>
+    <message>
         <source>Tooltip VideoSettingsReset CheckBox</source>
         <translation>Réinitialiser les réglages vidéo à chaque nouvelle vidéo</translation>
     </message>
     <message>
         <source>Tooltip im Originalpfad speichern</source>
         <translation>Enregistrer les fichiers exportés à côté de l'original</translation>
+    </message>
+    <message>
+        <source>Tooltip im Originalpfad speichern</source>
+        <comment>body</comment>
+        <translation>Les fichiers exportés vont dans le dossier du fichier original au lieu du dossier des résultats.</translation>
     </message>
     <message>
         <source>Tooltip jpg qualität</source>
@@ -2992,16 +3137,36 @@
         <translation>Enregistrer les chemins et les programmes externes dans un fichier</translation>
     </message>
     <message>
+        <source>Tooltip m_pExportExternalPathes</source>
+        <comment>body</comment>
+        <translation>Enregistre les dossiers et programmes externes de cette fenêtre dans un fichier, par exemple pour un autre ordinateur.</translation>
+    </message>
+    <message>
         <source>Tooltip m_pImportExternalPathes</source>
         <translation>Charger les chemins et les programmes externes depuis un fichier</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pImportExternalPathes</source>
+        <comment>body</comment>
+        <translation>Lit les dossiers et les programmes externes d'un fichier enregistré auparavant et les inscrit dans cette fenêtre.</translation>
     </message>
     <message>
         <source>Tooltip m_pVRMaskComboBox</source>
         <translation>Mode de masque du calcul</translation>
     </message>
     <message>
+        <source>Tooltip m_pVRMaskComboBox</source>
+        <comment>body</comment>
+        <translation>Normal calcule les masques des filtres géométriques avec toutes les étapes d'affinage ; VR en omet deux et calcule plus vite.</translation>
+    </message>
+    <message>
         <source>Tooltip png interlace</source>
         <translation>Enregistrer les fichiers PNG entrelacés</translation>
+    </message>
+    <message>
+        <source>Tooltip png interlace</source>
+        <comment>body</comment>
+        <translation>Enregistre les fichiers PNG entrelacés, pour qu'ils se précisent par étapes au chargement sur le web ; les fichiers sont un peu plus gros.</translation>
     </message>
     <message>
         <source>Tooltip webp qualitaet</source>
@@ -3172,20 +3337,45 @@
         <translation>Format des images enregistrées</translation>
     </message>
     <message>
+        <source>tooltip Exportformat</source>
+        <comment>body</comment>
+        <translation>Le format de fichier dans lequel le programme écrit le résultat quand vous l'envoyez à un autre programme.</translation>
+    </message>
+    <message>
         <source>tooltip Externe Anwendung kann nicht umbenannt werden</source>
         <translation>Cette entrée ne peut pas être renommée</translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung kann nicht umbenannt werden</source>
+        <comment>body</comment>
+        <translation>Cette entrée est prédéfinie ; son nom dans le menu « Envoyer vers » ne peut pas être modifié.</translation>
     </message>
     <message>
         <source>tooltip Externe Anwendung umbenennen</source>
         <translation>Renommer le programme externe</translation>
     </message>
     <message>
+        <source>tooltip Externe Anwendung umbenennen</source>
+        <comment>body</comment>
+        <translation>Donne au programme externe le nom sous lequel il figure dans le menu « Envoyer vers ».</translation>
+    </message>
+    <message>
         <source>tooltip ProgressBar ComboBox</source>
         <translation>Quand la barre de progression apparaît</translation>
     </message>
     <message>
+        <source>tooltip ProgressBar ComboBox</source>
+        <comment>body</comment>
+        <translation>Si la fenêtre de progression apparaît jamais, toujours ou seulement après une courte attente pendant un calcul.</translation>
+    </message>
+    <message>
         <source>tooltip VirtualDetail zurücksetzen</source>
         <translation>Réinitialiser Virtual Detail à chaque nouvelle image</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail zurücksetzen</source>
+        <comment>body</comment>
+        <translation>Remet Virtual Detail à ses valeurs de départ à chaque nouvelle image chargée, au lieu de garder les derniers réglages.</translation>
     </message>
     <message>
         <source>tooltip m_pUndoMaxAmount</source>
@@ -5137,8 +5327,18 @@
         <translation>Développe les images de la série chargée avec des profils, des préréglages et des réglages.</translation>
     </message>
     <message>
+        <source>tooltip RAW</source>
+        <comment>body</comment>
+        <translation>Cette section apparaît quand une série RAW est chargée ; le développement agit avant le post-traitement.</translation>
+    </message>
+    <message>
         <source>tooltip RAW Adjust Window </source>
         <translation>Ouvre le développement RAW de la série chargée.</translation>
+    </message>
+    <message>
+        <source>tooltip RAW Adjust Window </source>
+        <comment>body</comment>
+        <translation>Dans la fenêtre RAW, vous réglez la balance des blancs, l'exposition, les tons et les détails des images RAW chargées.</translation>
     </message>
     <message>
         <source>ColorModule </source>
@@ -6501,24 +6701,54 @@
         <translation>Réduire à 50 %</translation>
     </message>
     <message>
+        <source>Tooltip SR ZoomSize050 Button</source>
+        <comment>body</comment>
+        <translation>Règle la taille cible sur la moitié de la largeur et de la hauteur de l'image.</translation>
+    </message>
+    <message>
         <source>Tooltip SR ZoomSize200 Button</source>
         <translation>Agrandir à 200 %</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSize200 Button</source>
+        <comment>body</comment>
+        <translation>Règle la taille cible sur le double de la largeur et de la hauteur de l'image.</translation>
     </message>
     <message>
         <source>Tooltip SR ZoomSize300 Button</source>
         <translation>Agrandir à 300 %</translation>
     </message>
     <message>
+        <source>Tooltip SR ZoomSize300 Button</source>
+        <comment>body</comment>
+        <translation>Règle la taille cible sur le triple de la largeur et de la hauteur de l'image.</translation>
+    </message>
+    <message>
         <source>Tooltip SR ZoomSize400 Button</source>
         <translation>Agrandir à 400 %</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSize400 Button</source>
+        <comment>body</comment>
+        <translation>Règle la taille cible sur quatre fois la largeur et la hauteur de l'image.</translation>
     </message>
     <message>
         <source>Tooltip SR ZoomSize600 Button</source>
         <translation>Agrandir à 600 %</translation>
     </message>
     <message>
+        <source>Tooltip SR ZoomSize600 Button</source>
+        <comment>body</comment>
+        <translation>Règle la taille cible sur six fois la largeur et la hauteur de l'image.</translation>
+    </message>
+    <message>
         <source>Tooltip SR ZoomSize800 Button</source>
         <translation>Agrandir à 800 %</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSize800 Button</source>
+        <comment>body</comment>
+        <translation>Règle la taille cible sur huit fois la largeur et la hauteur de l'image.</translation>
     </message>
     <message>
         <source>Tooltip SRPatchCacheMemorySize 5Bit Button</source>
@@ -7261,8 +7491,18 @@
         <translation>Intensité de l'effet de calque</translation>
     </message>
     <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <comment>body</comment>
+        <translation>À 0 l'image reste inchangée, à 1 le filtre agit pleinement ; les valeurs intermédiaires le mélangent à l'image.</translation>
+    </message>
+    <message>
         <source>Tooltip LayerMode Browser Button</source>
         <translation>Comparer les modes de calque dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerMode Browser Button</source>
+        <comment>body</comment>
+        <translation>Calcule le filtre dans chaque mode de calque et montre les résultats côte à côte ; un clic sur l'un en reprend le mode de calque.</translation>
     </message>
     <message>
         <source>Tooltip OptimizeType Combobox</source>
@@ -7293,12 +7533,27 @@
         <translation>Proposer un zoom pour les photos</translation>
     </message>
     <message>
+        <source>Tooltip SR Assist Foto Button</source>
+        <comment>body</comment>
+        <translation>Tant qu'il est enfoncé, affiche un conseil pour agrandir cette photo : jusqu'où elle peut raisonnablement être agrandie.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Assist Ram Button</source>
         <translation>Mémoire nécessaire à l'agrandissement</translation>
     </message>
     <message>
+        <source>Tooltip SR Assist Ram Button</source>
+        <comment>body</comment>
+        <translation>Tant qu'il est enfoncé, affiche la quantité de mémoire dont l'agrandissement a besoin avec les réglages choisis.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Assist Time Button</source>
         <translation>Temps de calcul prévu de l'agrandissement</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Assist Time Button</source>
+        <comment>body</comment>
+        <translation>Tant qu'il est enfoncé, affiche la durée prévue de l'agrandissement avec les réglages choisis.</translation>
     </message>
     <message>
         <source>Tooltip SR Brightness Slider</source>
@@ -7317,8 +7572,18 @@
         <translation>Retirer toutes les images d'apprentissage</translation>
     </message>
     <message>
+        <source>Tooltip SR ClearAllTrainImage Button</source>
+        <comment>body</comment>
+        <translation>Retire toutes les images d'entraînement chargées ; l'agrandissement n'apprend alors plus que de l'image elle-même.</translation>
+    </message>
+    <message>
         <source>Tooltip SR ClearTrainImage Button</source>
         <translation>Retirer l'image d'apprentissage</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ClearTrainImage Button</source>
+        <comment>body</comment>
+        <translation>Retire cette image d'entraînement de l'agrandissement.</translation>
     </message>
     <message>
         <source>Tooltip SR Color Slider</source>
@@ -7345,8 +7610,18 @@
         <translation>Choisir la partie de l'image à agrandir</translation>
     </message>
     <message>
+        <source>Tooltip SR Crop Button</source>
+        <comment>body</comment>
+        <translation>Ouvre la fenêtre de recadrage : seule la partie que vous y choisissez est ensuite agrandie.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Default Button</source>
         <translation>Réinitialiser les réglages de qualité</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Default Button</source>
+        <comment>body</comment>
+        <translation>Remet les réglages de qualité de l'agrandissement à leurs valeurs de départ.</translation>
     </message>
     <message>
         <source>Tooltip SR Denoise Slider</source>
@@ -7361,12 +7636,27 @@
         <translation>Hauteur du résultat</translation>
     </message>
     <message>
+        <source>Tooltip SR DestHeight Label</source>
+        <comment>body</comment>
+        <translation>Hauteur de l'image agrandie en pixels ; saisir une valeur modifie la largeur dans la même proportion.</translation>
+    </message>
+    <message>
         <source>Tooltip SR DestWidth Label</source>
         <translation>Largeur du résultat</translation>
     </message>
     <message>
+        <source>Tooltip SR DestWidth Label</source>
+        <comment>body</comment>
+        <translation>Largeur de l'image agrandie en pixels ; saisir une valeur modifie la hauteur dans la même proportion.</translation>
+    </message>
+    <message>
         <source>Tooltip SR GammAlias Button</source>
         <translation>Niveau d'aliasing gamma</translation>
+    </message>
+    <message>
+        <source>Tooltip SR GammAlias Button</source>
+        <comment>body</comment>
+        <translation>Calcule l'agrandissement plusieurs fois avec des luminosités légèrement décalées et en fait la moyenne ; les niveaux élevés adoucissent les marches le long des bords et calculent plus longtemps.</translation>
     </message>
     <message>
         <source>Tooltip SR Grain Slider</source>
@@ -7389,6 +7679,11 @@
         <translation>Charger une image d'apprentissage dont l'agrandissement reprend les détails</translation>
     </message>
     <message>
+        <source>Tooltip SR LoadTrainImage Button</source>
+        <comment>body</comment>
+        <translation>Charge une photo nette d'un sujet semblable ; l'agrandissement en reprend les détails fins.</translation>
+    </message>
+    <message>
         <source>Tooltip SR MM Height Spinbox</source>
         <translation>Hauteur du résultat en millimètres</translation>
     </message>
@@ -7409,8 +7704,18 @@
         <translation>Réinitialiser le grain masqué</translation>
     </message>
     <message>
+        <source>Tooltip SR MaskedGrain Reset Button</source>
+        <comment>body</comment>
+        <translation>Remet le grain masqué à ses valeurs de départ.</translation>
+    </message>
+    <message>
         <source>Tooltip SR MaskedGrain Texture Button</source>
         <translation>Choisir la texture du grain masqué</translation>
+    </message>
+    <message>
+        <source>Tooltip SR MaskedGrain Texture Button</source>
+        <comment>body</comment>
+        <translation>Enfoncé, le grain masqué est fait de textures de grain ; sinon, d'un bruit fin.</translation>
     </message>
     <message>
         <source>Tooltip SR Material Button</source>
@@ -7421,20 +7726,45 @@
         <translation>Réinitialiser les matériaux</translation>
     </message>
     <message>
+        <source>Tooltip SR MaterialDefault Button</source>
+        <comment>body</comment>
+        <translation>Annule le choix des matières dont l'agrandissement ajoute les détails.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Mode Plus Button</source>
         <translation>Afficher ou masquer les réglages du mode</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Mode Plus Button</source>
+        <comment>body</comment>
+        <translation>Ouvre ou ferme les réglages pour agrandir une image en couleur ou en noir et blanc.</translation>
     </message>
     <message>
         <source>Tooltip SR ModeColor Button</source>
         <translation>Agrandir une image en couleur</translation>
     </message>
     <message>
+        <source>Tooltip SR ModeColor Button</source>
+        <comment>body</comment>
+        <translation>Agrandit l'image en couleur.</translation>
+    </message>
+    <message>
         <source>Tooltip SR ModeMono Button</source>
         <translation>Agrandir une image en noir et blanc</translation>
     </message>
     <message>
+        <source>Tooltip SR ModeMono Button</source>
+        <comment>body</comment>
+        <translation>Agrandit l'image en noir et blanc ; c'est plus rapide et convient aux images sans couleur.</translation>
+    </message>
+    <message>
         <source>Tooltip SR PatchCache Plus Button</source>
         <translation>Afficher ou masquer les réglages du cache des motifs</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchCache Plus Button</source>
+        <comment>body</comment>
+        <translation>Ouvre ou ferme les réglages du cache de motifs, qui garde les motifs trouvés pour d'autres images.</translation>
     </message>
     <message>
         <source>Tooltip SR PatchCache Reset Button</source>
@@ -7445,8 +7775,18 @@
         <translation>Méthode pour les documents et le texte</translation>
     </message>
     <message>
+        <source>Tooltip SR PatchMedthod Dokument Button</source>
+        <comment>body</comment>
+        <translation>Cherche les motifs comme l'exigent les documents numérisés et le texte aux bords nets.</translation>
+    </message>
+    <message>
         <source>Tooltip SR PatchMedthod Foto Button</source>
         <translation>Méthode pour les photos</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchMedthod Foto Button</source>
+        <comment>body</comment>
+        <translation>Cherche les motifs comme l'exigent les photos aux transitions douces et aux textures naturelles.</translation>
     </message>
     <message>
         <source>Tooltip SR PatchSoftness Slider</source>
@@ -7469,8 +7809,18 @@
         <translation>Niveau de qualité de l'agrandissement</translation>
     </message>
     <message>
+        <source>Tooltip SR Presets Combobox</source>
+        <comment>body</comment>
+        <translation>Choisit avec quel soin le programme cherche des motifs correspondants pendant l'agrandissement : les niveaux élevés donnent des détails plus fins et calculent plus longtemps.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Save Button</source>
         <translation>Enregistrer l'image agrandie</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Save Button</source>
+        <comment>body</comment>
+        <translation>Calcule l'agrandissement en pleine résolution et enregistre le résultat dans un fichier de votre choix.</translation>
     </message>
     <message>
         <source>Tooltip SR Sharpen LocalKernel Inaktiv</source>
@@ -7493,12 +7843,27 @@
         <translation>Surrégime fin de la netteté</translation>
     </message>
     <message>
+        <source>Tooltip SR Sharpen Overdrive Fein</source>
+        <comment>body</comment>
+        <translation>Renforce l'accentuation des détails fins au-delà du curseur de netteté.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Sharpen Overdrive Hoch</source>
         <translation>Surrégime élevé de la netteté</translation>
     </message>
     <message>
+        <source>Tooltip SR Sharpen Overdrive Hoch</source>
+        <comment>body</comment>
+        <translation>Renforce nettement l'accentuation au-delà du curseur de netteté, pour les images qui paraissent douces.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Sharpen Overdrive Inaktiv</source>
         <translation>Pas de surrégime de la netteté</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen Overdrive Inaktiv</source>
+        <comment>body</comment>
+        <translation>L'agrandissement n'accentue que dans la mesure indiquée par le curseur de netteté.</translation>
     </message>
     <message>
         <source>Tooltip SR Sharpen Slider</source>
@@ -7513,6 +7878,11 @@
         <translation>Résolution du suréchantillonnage</translation>
     </message>
     <message>
+        <source>Tooltip SR SuperSampling Button</source>
+        <comment>body</comment>
+        <translation>Calcule l'image en interne plus finement que la taille cible puis la réduit ; les niveaux élevés donnent des bords plus calmes et calculent nettement plus longtemps.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Zoll Height Spinbox</source>
         <translation>Hauteur du résultat en pouces</translation>
     </message>
@@ -7525,8 +7895,18 @@
         <translation>Préréglage photographique de l'agrandissement</translation>
     </message>
     <message>
+        <source>Tooltip SR Zoom Fotosettings ComboBox</source>
+        <comment>body</comment>
+        <translation>Choisit un ensemble de netteté, de contraste, de couleur et de grain pour l'image agrandie, adapté à un type de sujet.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Zoom Preset ComboBox</source>
         <translation>Choisir une taille cible prédéfinie</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Zoom Preset ComboBox</source>
+        <comment>body</comment>
+        <translation>Choisit une taille cible toute prête, par exemple un format d'impression ou une résolution d'écran ; la largeur et la hauteur du résultat suivent ce choix.</translation>
     </message>
     <message>
         <source>Tooltip SR Zoom Slider</source>
@@ -7535,6 +7915,11 @@
     <message>
         <source>Tooltip SR ZoomDefault Button</source>
         <translation>Réinitialiser l'agrandissement</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomDefault Button</source>
+        <comment>body</comment>
+        <translation>Remet la taille cible à la taille de l'original.</translation>
     </message>
     <message>
         <source>Tooltip SRPatchCacheLengthComboBox Bilder Combobox</source>
@@ -7785,6 +8170,11 @@
         <translation>Modifier chaque filtre et ses valeurs un par un</translation>
     </message>
     <message>
+        <source>tooltip Expertenmodus Button</source>
+        <comment>body</comment>
+        <translation>Affiche la liste des filtres choisis et leurs réglages, pour que vous ajoutiez, ordonniez et régliez les filtres un par un.</translation>
+    </message>
+    <message>
         <source>tooltip Farbdynamik Optimal</source>
         <translation>Régler la dynamique des couleurs optimale</translation>
     </message>
@@ -7807,6 +8197,11 @@
     <message>
         <source>tooltip Finalisieren Button</source>
         <translation>Finaliser l'image avec quelques curseurs</translation>
+    </message>
+    <message>
+        <source>tooltip Finalisieren Button</source>
+        <comment>body</comment>
+        <translation>Affiche les sections de finition : agrandissement, Virtual Detail, module couleur, LUT, réseau de neurones et pochoirs.</translation>
     </message>
     <message>
         <source>tooltip Gamma Optimal</source>
@@ -7885,16 +8280,36 @@
         <translation>Masquer toutes les sections</translation>
     </message>
     <message>
+        <source>tooltip PPToolbar AllOff</source>
+        <comment>body</comment>
+        <translation>Masque toutes les sections du panneau pour laisser plus de place ; le programme retient ce choix pour le prochain démarrage.</translation>
+    </message>
+    <message>
         <source>tooltip PPToolbar AllOn</source>
         <translation>Afficher toutes les sections</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar AllOn</source>
+        <comment>body</comment>
+        <translation>Affiche toutes les sections du panneau que ce mode possède ; le programme retient ce choix pour le prochain démarrage.</translation>
     </message>
     <message>
         <source>tooltip PPToolbar ChoosenEffects</source>
         <translation>Afficher ou masquer les filtres choisis</translation>
     </message>
     <message>
+        <source>tooltip PPToolbar ChoosenEffects</source>
+        <comment>body</comment>
+        <translation>Affiche ou masque la liste des filtres qui agissent sur l'image, dans l'ordre où ils sont calculés.</translation>
+    </message>
+    <message>
         <source>tooltip PPToolbar ColorModule</source>
         <translation>Ouvrir le module couleur</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar ColorModule</source>
+        <comment>body</comment>
+        <translation>Affiche ou masque la section du module couleur, d'où vous déplacez des couleurs choisies avec des calques de couleur.</translation>
     </message>
     <message>
         <source>tooltip PPToolbar ColorTones</source>
@@ -7915,6 +8330,11 @@
     <message>
         <source>tooltip PPToolbar EffectParams</source>
         <translation>Afficher ou masquer les valeurs des filtres</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar EffectParams</source>
+        <comment>body</comment>
+        <translation>Affiche ou masque les réglages du filtre choisi dans la liste des filtres.</translation>
     </message>
     <message>
         <source>tooltip PPToolbar Emotion</source>
@@ -7953,6 +8373,11 @@
         <translation>Afficher ou masquer la section LUT</translation>
     </message>
     <message>
+        <source>tooltip PPToolbar LUT</source>
+        <comment>body</comment>
+        <translation>Affiche ou masque la section où vous appliquez une table de correspondance des couleurs (.cube) au résultat ou en créez une à partir de l'image.</translation>
+    </message>
+    <message>
         <source>tooltip PPToolbar MeasureModule</source>
         <translation>Ouvrir l'outil de mesure</translation>
     </message>
@@ -7963,6 +8388,11 @@
     <message>
         <source>tooltip PPToolbar NeuralNetwork</source>
         <translation>Afficher ou masquer le réseau neuronal</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar NeuralNetwork</source>
+        <comment>body</comment>
+        <translation>Affiche ou masque la section où vous choisissez un réseau de neurones, l'entraînez et l'appliquez à l'image.</translation>
     </message>
     <message>
         <source>tooltip PPToolbar Optimizer</source>
@@ -7993,12 +8423,22 @@
         <translation>Ouvrir le pinceau tampon</translation>
     </message>
     <message>
+        <source>tooltip PPToolbar StencilPainter</source>
+        <comment>body</comment>
+        <translation>Affiche ou masque la section d'où vous supprimez les rayures et les taches de capteur avec des pochoirs.</translation>
+    </message>
+    <message>
         <source>tooltip PPToolbar Structure</source>
         <translation>Afficher ou masquer la structure</translation>
     </message>
     <message>
         <source>tooltip PPToolbar SuperResolution</source>
         <translation>Afficher ou masquer la super-résolution</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar SuperResolution</source>
+        <comment>body</comment>
+        <translation>Affiche ou masque la section où vous agrandissez l'image : taille cible, qualité et méthode.</translation>
     </message>
     <message>
         <source>tooltip PPToolbar SuperSampling</source>
@@ -8019,6 +8459,11 @@
     <message>
         <source>tooltip PPToolbar VirtualDetail</source>
         <translation>Afficher ou masquer Virtual Detail</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar VirtualDetail</source>
+        <comment>body</comment>
+        <translation>Affiche ou masque la section qui ajoute des détails fins artificiels à l'image.</translation>
     </message>
     <message>
         <source>tooltip PPToolbar Watermark</source>
@@ -8095,6 +8540,11 @@
     <message>
         <source>tooltip gewählte Filter groupBox</source>
         <translation>Les filtres qui agissent sur l'image</translation>
+    </message>
+    <message>
+        <source>tooltip gewählte Filter groupBox</source>
+        <comment>body</comment>
+        <translation>Les filtres agissent de haut en bas ; choisissez-en un pour voir ses réglages en dessous.</translation>
     </message>
     <message>
         <source>weich</source>
@@ -12745,6 +13195,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Choisir le dossier source</translation>
     </message>
     <message>
+        <source>Tooltip Quellpfad auswählen</source>
+        <comment>body</comment>
+        <translation>Ouvre une boîte de dialogue pour le dossier des images à traiter ; la liste est ensuite remplie à nouveau.</translation>
+    </message>
+    <message>
         <source>Zuordnung:</source>
         <translation>Regroupement :</translation>
     </message>
@@ -12761,12 +13216,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Choisir le regroupement des images</translation>
     </message>
     <message>
+        <source>Zuordnungsverfahren wählen</source>
+        <comment>body</comment>
+        <translation>« Regroupement automatique » réunit les prises d'une série d'exposition ; « Images seules » traite chaque fichier séparément.</translation>
+    </message>
+    <message>
         <source>Unterverzeichnisse einbeziehen</source>
         <translation>Inclure les sous-dossiers</translation>
     </message>
     <message>
         <source>Checkbox rekursiv</source>
         <translation>Traiter aussi les images des sous-dossiers</translation>
+    </message>
+    <message>
+        <source>Checkbox rekursiv</source>
+        <comment>body</comment>
+        <translation>Cherche aussi des images dans tous les sous-dossiers du dossier source.</translation>
     </message>
     <message>
         <source>Zielordner:</source>
@@ -12777,12 +13242,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Choisir le dossier cible</translation>
     </message>
     <message>
+        <source>Tooltip Ausgabepfad auswählen</source>
+        <comment>body</comment>
+        <translation>Ouvre une boîte de dialogue pour le dossier où les résultats sont écrits.</translation>
+    </message>
+    <message>
         <source>Zielformat:</source>
         <translation>Format :</translation>
     </message>
     <message>
         <source>Speicherformat wählen</source>
         <translation>Choisir le format des résultats</translation>
+    </message>
+    <message>
+        <source>Speicherformat wählen</source>
+        <comment>body</comment>
+        <translation>Le format de fichier dans lequel chaque résultat est enregistré dans le dossier cible.</translation>
     </message>
     <message>
         <source>Dateien auf Festplatte umsortieren</source>
@@ -12805,6 +13280,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Réinitialiser le masque de nom</translation>
     </message>
     <message>
+        <source>Tooltip RenameMask Default Button</source>
+        <comment>body</comment>
+        <translation>Remet le masque de nom du tri à sa valeur par défaut.</translation>
+    </message>
+    <message>
         <source>Originaldateien löschen</source>
         <translation>Supprimer les fichiers d'origine</translation>
     </message>
@@ -12813,12 +13293,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Supprime chaque fichier source une fois copié</translation>
     </message>
     <message>
+        <source>tooltip Originaldateien löschen</source>
+        <comment>body</comment>
+        <translation>À n'activer que si les copies du dossier cible sont tout ce que vous voulez garder : le programme ne conserve aucune autre copie des originaux.</translation>
+    </message>
+    <message>
         <source>Unterverzeichnis pro Sequenz anlegen</source>
         <translation>Un sous-dossier par série</translation>
     </message>
     <message>
         <source>tooltip Unterverzeichnis anlegen</source>
         <translation>Crée un dossier au nom de chaque série</translation>
+    </message>
+    <message>
+        <source>tooltip Unterverzeichnis anlegen</source>
+        <comment>body</comment>
+        <translation>Chaque série va dans un sous-dossier à elle dans le dossier cible.</translation>
     </message>
     <message>
         <source>Dateifilter</source>
@@ -12857,6 +13347,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Ne traiter que les fichiers de ce type</translation>
     </message>
     <message>
+        <source>tooltip Dateiextension Filter wählen</source>
+        <comment>body</comment>
+        <translation>Ne prend dans la liste que les fichiers du dossier source portant cette extension.</translation>
+    </message>
+    <message>
         <source>Textfilter:</source>
         <translation>Filtre de texte :</translation>
     </message>
@@ -12865,12 +13360,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Seulement les fichiers dont le nom contient ce texte ; avec / au début : dont le nom commence ainsi</translation>
     </message>
     <message>
+        <source>tooltip Textfilter eingeben</source>
+        <comment>body</comment>
+        <translation>« vacances » prend par exemple « 2024_vacances_01.jpg », « /IMG » seulement les fichiers dont le nom commence par IMG ; vide laisse passer tous les fichiers.</translation>
+    </message>
+    <message>
         <source>Bildgroesse:</source>
         <translation>Taille d'image :</translation>
     </message>
     <message>
         <source>tooltip Größenfilter wählen</source>
         <translation>Ne traiter que les images de cette taille</translation>
+    </message>
+    <message>
+        <source>tooltip Größenfilter wählen</source>
+        <comment>body</comment>
+        <translation>Ne prend dans la liste que les images de cette taille en pixels, par exemple pour écarter les vignettes.</translation>
     </message>
     <message>
         <source>Verarbeitung</source>
@@ -12887,6 +13392,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>Tooltip HDR Vorbereiten vexo</source>
         <translation>Ouvre le développement RAW : ses réglages s'appliquent à toutes les images du dossier, relues ensuite.</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Vorbereiten vexo</source>
+        <comment>body</comment>
+        <translation>Réglez-y par exemple la balance des blancs, l'espace colorimétrique et les images de correction une fois pour tout le dossier.</translation>
     </message>
     <message>
         <source>Batch HDR Preset</source>
@@ -12921,6 +13431,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Préréglage appliqué à chaque série</translation>
     </message>
     <message>
+        <source>Batch PostProcessing Preset</source>
+        <comment>body</comment>
+        <translation>Le préréglage dont le post-traitement est appliqué à chaque série avant l'enregistrement du résultat.</translation>
+    </message>
+    <message>
         <source>Bilder</source>
         <translation>Images</translation>
     </message>
@@ -12929,8 +13444,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Les séries trouvées ; seules les séries cochées sont traitées</translation>
     </message>
     <message>
+        <source>Batch Einzelbildbereich</source>
+        <comment>body</comment>
+        <translation>Chaque ligne est une série ou une image seule du dossier source ; décochez-la pour l'écarter au lancement.</translation>
+    </message>
+    <message>
         <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
         <translation>Réinitialiser le traitement par lots</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
+        <comment>body</comment>
+        <translation>Remet les filtres, le format, le préréglage et les options de cette fenêtre à leurs valeurs de départ.</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -12941,8 +13466,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Fermer la fenêtre sans traiter</translation>
     </message>
     <message>
+        <source>Stapelverarbeitung Abbrechen</source>
+        <comment>body</comment>
+        <translation>Ferme le traitement par lots sans traiter d'image.</translation>
+    </message>
+    <message>
         <source>Stapelverarbeitung starten</source>
         <translation>Traiter toutes les séries cochées</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung starten</source>
+        <comment>body</comment>
+        <translation>Traite tour à tour chaque série cochée avec les réglages choisis et écrit les résultats dans le dossier cible.</translation>
     </message>
     <message>
         <source>Batchbutton Beenden</source>
@@ -13965,6 +14500,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Soustrait une image sombre de chaque image chargée et la divise par une image de plage uniforme.</translation>
     </message>
     <message>
+        <source>RAW Korrekturbilder Groupbox</source>
+        <comment>body</comment>
+        <translation>Une image noire (prise objectif fermé) supprime les pixels chauds et le bruit de fond ; une image de plage uniforme (une surface unie) supprime le vignetage et les ombres de poussière.</translation>
+    </message>
+    <message>
         <source>Darkframe:</source>
         <translation>Image sombre :</translation>
     </message>
@@ -13973,8 +14513,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Le fichier de l'image sombre.</translation>
     </message>
     <message>
+        <source>Tooltip DarkFramePath LineEdit</source>
+        <comment>body</comment>
+        <translation>Chemin de l'image noire ; elle est soustraite de chaque image chargée tant que les images de correction sont activées.</translation>
+    </message>
+    <message>
         <source>Tooltip DarkFrame PathSelect</source>
         <translation>Choisir l'image sombre.</translation>
+    </message>
+    <message>
+        <source>Tooltip DarkFrame PathSelect</source>
+        <comment>body</comment>
+        <translation>Ouvre une boîte de dialogue où vous choisissez le fichier de l'image noire.</translation>
     </message>
     <message>
         <source>Flatframe:</source>
@@ -13985,8 +14535,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Le fichier de l'image uniforme.</translation>
     </message>
     <message>
+        <source>Tooltip FlatFramePath LineEdit</source>
+        <comment>body</comment>
+        <translation>Chemin de l'image de plage uniforme ; chaque image chargée est divisée par elle tant que les images de correction sont activées.</translation>
+    </message>
+    <message>
         <source>Tooltip FlatFrame PathSelect</source>
         <translation>Choisir l'image uniforme.</translation>
+    </message>
+    <message>
+        <source>Tooltip FlatFrame PathSelect</source>
+        <comment>body</comment>
+        <translation>Ouvre une boîte de dialogue où vous choisissez le fichier de l'image de plage uniforme.</translation>
     </message>
     <message>
         <source>Skalierung</source>
@@ -14105,6 +14665,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Convertit chaque image chargée depuis l'espace colorimétrique choisi.</translation>
     </message>
     <message>
+        <source>RAW Farbraum Groupbox</source>
+        <comment>body</comment>
+        <translation>Activé, le programme convertit chaque image chargée depuis l'espace colorimétrique choisi ici, pour que ses couleurs soient justes.</translation>
+    </message>
+    <message>
         <source>Colorspace sRGB</source>
         <translation>sRGB</translation>
     </message>
@@ -14173,6 +14738,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>L'espace colorimétrique des images.</translation>
     </message>
     <message>
+        <source>RAW Farbraum</source>
+        <comment>body</comment>
+        <translation>Choisissez l'espace colorimétrique dans lequel l'appareil ou le programme a enregistré les images, par exemple sRGB ou Adobe RGB.</translation>
+    </message>
+    <message>
         <source>Weißabgleich</source>
         <translation>Balance des blancs</translation>
     </message>
@@ -14181,8 +14751,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Équilibre chaque image chargée pour la température de couleur choisie.</translation>
     </message>
     <message>
+        <source>RAW WhiteBalance Groupbox</source>
+        <comment>body</comment>
+        <translation>Activé, le programme équilibre les couleurs de chaque image chargée pour la source de lumière ou la température de couleur choisie, afin que le blanc paraisse blanc.</translation>
+    </message>
+    <message>
         <source>RAW WhiteBalance Listbox</source>
         <translation>La source lumineuse de la prise de vue.</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Listbox</source>
+        <comment>body</comment>
+        <translation>Choisissez la lumière de la prise de vue, par exemple lumière du jour, ombre ou tungstène ; la balance des blancs la suit.</translation>
     </message>
     <message>
         <source>Farbtemperatur</source>
@@ -14193,12 +14773,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>La température de couleur en kelvins ; vous pouvez aussi cliquer sur la barre de couleurs.</translation>
     </message>
     <message>
+        <source>RAW WhiteBalance Temperatur Slider</source>
+        <comment>body</comment>
+        <translation>Les valeurs basses compensent une lumière chaude (tungstène) et refroidissent l'image ; les valeurs hautes compensent une lumière froide (ombre) et la réchauffent.</translation>
+    </message>
+    <message>
         <source>RAW-Optionen</source>
         <translation>Options RAW</translation>
     </message>
     <message>
         <source>RAW Optionen Groupbox</source>
         <translation>Comment les fichiers RAW sont développés.</translation>
+    </message>
+    <message>
+        <source>RAW Optionen Groupbox</source>
+        <comment>body</comment>
+        <translation>Ces réglages s'appliquent à chaque fichier RAW que vous chargez : profil, luminosité, équilibre des canaux et rotation.</translation>
     </message>
     <message>
         <source>automatische Farb-Normalisierung</source>
@@ -14209,12 +14799,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Égalise les canaux de couleur de chaque image RAW.</translation>
     </message>
     <message>
+        <source>tooltip RAW auto-Normalize </source>
+        <comment>body</comment>
+        <translation>Étire les valeurs de rouge, de vert et de bleu de chaque image RAW sur toute la plage tonale, pour qu'aucun canal ne reste terne.</translation>
+    </message>
+    <message>
         <source>Kameradislay Anpassung</source>
         <translation>Adapter à l'écran de l'appareil</translation>
     </message>
     <message>
         <source>tooltip RAW ajpgprvlum</source>
         <translation>Développe les images RAW aussi claires que l'appareil les montre.</translation>
+    </message>
+    <message>
+        <source>tooltip RAW ajpgprvlum</source>
+        <comment>body</comment>
+        <translation>Aligne la luminosité de chaque fichier RAW sur l'aperçu de l'appareil qui y est enregistré.</translation>
     </message>
     <message>
         <source>automatische Optimieren</source>
@@ -14225,6 +14825,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Optimise la luminosité et le contraste de chaque image RAW.</translation>
     </message>
     <message>
+        <source>tooltip RAW auto-Optimize </source>
+        <comment>body</comment>
+        <translation>Le programme règle lui-même la luminosité et le contraste de chaque image RAW au chargement ; désactivé, les valeurs du développement restent.</translation>
+    </message>
+    <message>
         <source>automatische Drehung</source>
         <translation>Rotation automatique</translation>
     </message>
@@ -14233,12 +14838,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Tourne chaque image selon l'orientation enregistrée par l'appareil.</translation>
     </message>
     <message>
+        <source>RAW Exif Orientation Automatic Rotate</source>
+        <comment>body</comment>
+        <translation>Les images en portrait apparaissent droites : le programme fait pivoter chaque image selon l'orientation notée par l'appareil dans ses données EXIF.</translation>
+    </message>
+    <message>
         <source>RAW Profil</source>
         <translation>Profil RAW</translation>
     </message>
     <message>
         <source>RAW Profile Combobox</source>
         <translation>Le profil RAW avec lequel les images RAW sont développées au chargement.</translation>
+    </message>
+    <message>
+        <source>RAW Profile Combobox</source>
+        <comment>body</comment>
+        <translation>Le profil détermine comment les données brutes deviennent une image : courbe tonale, couleurs et netteté au chargement.</translation>
     </message>
     <message>
         <source>kein RAW Profil ausgewaehlt</source>
@@ -14641,6 +15256,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Remettre tous les réglages de cette fenêtre à leur valeur par défaut.</translation>
     </message>
     <message>
+        <source>RAW auf Standardwerte zurücksetzen</source>
+        <comment>body</comment>
+        <translation>Le profil, la balance des blancs, l'espace colorimétrique, les images de correction et les options reprennent les valeurs d'un programme fraîchement installé.</translation>
+    </message>
+    <message>
         <source>Fenster immer anzeigen</source>
         <translation>Toujours afficher cette fenêtre</translation>
     </message>
@@ -14649,8 +15269,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Affiche cette fenêtre avant le chargement de chaque nouvelle série.</translation>
     </message>
     <message>
+        <source>Tooltip Fenster immer anzeigen</source>
+        <comment>body</comment>
+        <translation>Désactivé, le programme charge les nouvelles images sans demander, avec les derniers réglages confirmés.</translation>
+    </message>
+    <message>
         <source>RAW Bestätigen</source>
         <translation>Continuer avec ces réglages.</translation>
+    </message>
+    <message>
+        <source>RAW Bestätigen</source>
+        <comment>body</comment>
+        <translation>Ferme la fenêtre et charge les images avec ces réglages.</translation>
     </message>
     <message>
         <source>HDRRAWDevelopmentWindow vexo Topic</source>
@@ -14768,8 +15398,36 @@ La netteté de chaque image est listée dans %9</translation>
 <context>
     <name>HDRAlgorithmBrowser</name>
     <message>
-        <source>Browser</source>
-        <translation>Navigateur</translation>
+        <source>Varianten-Browser</source>
+        <translation>Navigateur de variantes</translation>
+    </message>
+    <message>
+        <source>Taste [Entf] zum Entfernen einer Variante</source>
+        <translation>Touche [Suppr] pour retirer une variante</translation>
+    </message>
+    <message>
+        <source>Komprimieren</source>
+        <translation>Compresser</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Browser schließen</source>
+        <translation>Fermer le navigateur</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser komprimieren</source>
+        <translation>Retire de la grille les variantes marquées pour suppression ; les autres se regroupent dans des cases plus grandes.</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser zurücksetzen</source>
+        <translation>Rétablit toutes les variantes retirées et montre de nouveau toute la grille.</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser schließen</source>
+        <translation>Ferme le navigateur sans choix ; le réglage précédent reste.</translation>
     </message>
 </context>
 <context>
@@ -15169,44 +15827,99 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Pivoter de 90 degrés à gauche</translation>
     </message>
     <message>
+        <source>90 Grad nach links drehen COLOR SILVER</source>
+        <comment>body</comment>
+        <translation>Fait pivoter l'image de 90 degrés dans le sens inverse des aiguilles d'une montre.</translation>
+    </message>
+    <message>
         <source>90 Grad nach rechts drehen COLOR SILVER</source>
         <translation>Pivoter de 90 degrés à droite</translation>
+    </message>
+    <message>
+        <source>90 Grad nach rechts drehen COLOR SILVER</source>
+        <comment>body</comment>
+        <translation>Fait pivoter l'image de 90 degrés dans le sens des aiguilles d'une montre.</translation>
     </message>
     <message>
         <source>Belichtungsreihe zuschneiden</source>
         <translation>Recadrer la série d'expositions</translation>
     </message>
     <message>
+        <source>Belichtungsreihe zuschneiden</source>
+        <comment>body</comment>
+        <translation>Ouvre la fenêtre de recadrage, où vous choisissez la partie de l'image à garder pour toutes les images de la série chargée.</translation>
+    </message>
+    <message>
         <source>Grenzpixel anzeigen</source>
         <translation>Afficher les pixels écrêtés</translation>
+    </message>
+    <message>
+        <source>Grenzpixel anzeigen</source>
+        <comment>body</comment>
+        <translation>Signale dans l'aperçu les pixels qui atteignent le noir ou le blanc pur et ne contiennent donc plus de détail.</translation>
     </message>
     <message>
         <source>Originalgröße</source>
         <translation>Taille d'origine</translation>
     </message>
     <message>
+        <source>Originalgröße</source>
+        <comment>body</comment>
+        <translation>Affiche l'image à 100 % : un pixel de l'image sur un pixel de l'écran.</translation>
+    </message>
+    <message>
         <source>Tooltip DisplayQuality</source>
         <translation>Qualité d'affichage de l'aperçu</translation>
+    </message>
+    <message>
+        <source>Tooltip DisplayQuality</source>
+        <comment>body</comment>
+        <translation>Activé, l'aperçu met l'image à l'échelle de façon lissée au lieu de la montrer pixel par pixel. Le résultat lui-même ne change pas.</translation>
     </message>
     <message>
         <source>Vorschaumodus an/aus</source>
         <translation>Mode aperçu activé/désactivé</translation>
     </message>
     <message>
+        <source>Vorschaumodus an/aus</source>
+        <comment>body</comment>
+        <translation>Activé, le programme calcule sur une copie réduite de l'image pour que chaque modification s'affiche vite. Désactivé, l'aperçu montre l'image en pleine résolution.</translation>
+    </message>
+    <message>
         <source>Zusatzfunktionen ein-/ausblenden</source>
         <translation>Afficher/masquer les fonctions supplémentaires</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen ein-/ausblenden</source>
+        <comment>body</comment>
+        <translation>Affiche ou masque les outils d'image de la barre d'outils : recadrer, retourner et faire pivoter.</translation>
     </message>
     <message>
         <source>horizontal spiegeln COLOR SILVER</source>
         <translation>Retourner horizontalement</translation>
     </message>
     <message>
+        <source>horizontal spiegeln COLOR SILVER</source>
+        <comment>body</comment>
+        <translation>Retourne l'image autour de son axe vertical : la gauche devient la droite.</translation>
+    </message>
+    <message>
         <source>passende Größe</source>
         <translation>Ajuster à la fenêtre</translation>
     </message>
     <message>
+        <source>passende Größe</source>
+        <comment>body</comment>
+        <translation>Ajuste toute l'image à l'aperçu ; tant que le bouton est enfoncé, l'image reste ajustée quand la fenêtre change de taille.</translation>
+    </message>
+    <message>
         <source>vertikal spiegeln COLOR SILVER</source>
         <translation>Retourner verticalement</translation>
+    </message>
+    <message>
+        <source>vertikal spiegeln COLOR SILVER</source>
+        <comment>body</comment>
+        <translation>Retourne l'image autour de son axe horizontal : le haut devient le bas.</translation>
     </message>
 </context>
 <context>
@@ -15335,32 +16048,72 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Abaisser la courbe</translation>
     </message>
     <message>
+        <source>tooltip Decrease Button</source>
+        <comment>body</comment>
+        <translation>Déplace tous les points de la courbe d'un cran vers le bas : le filtre agit plus faiblement partout.</translation>
+    </message>
+    <message>
         <source>tooltip HorMirror Button</source>
         <translation>Refléter la courbe horizontalement</translation>
+    </message>
+    <message>
+        <source>tooltip HorMirror Button</source>
+        <comment>body</comment>
+        <translation>Inverse la gauche et la droite de la courbe : ce qui agissait dans les ombres agit alors dans les hautes lumières.</translation>
     </message>
     <message>
         <source>tooltip Increase Button</source>
         <translation>Relever la courbe</translation>
     </message>
     <message>
+        <source>tooltip Increase Button</source>
+        <comment>body</comment>
+        <translation>Déplace tous les points de la courbe d'un cran vers le haut : le filtre agit plus fort partout.</translation>
+    </message>
+    <message>
         <source>tooltip LoadSpline</source>
         <translation>Charger la courbe depuis un fichier</translation>
+    </message>
+    <message>
+        <source>tooltip LoadSpline</source>
+        <comment>body</comment>
+        <translation>Remplace cette courbe par une courbe enregistrée auparavant dans un fichier.</translation>
     </message>
     <message>
         <source>tooltip SaveSpline</source>
         <translation>Enregistrer la courbe dans un fichier</translation>
     </message>
     <message>
+        <source>tooltip SaveSpline</source>
+        <comment>body</comment>
+        <translation>Enregistre les points de cette courbe dans un fichier, pour les recharger plus tard.</translation>
+    </message>
+    <message>
         <source>tooltip SplineFromClipboard</source>
         <translation>Coller la courbe depuis le presse-papiers</translation>
+    </message>
+    <message>
+        <source>tooltip SplineFromClipboard</source>
+        <comment>body</comment>
+        <translation>Remplace cette courbe par celle que vous avez copiée auparavant dans le presse-papiers.</translation>
     </message>
     <message>
         <source>tooltip SplineToClipboard</source>
         <translation>Copier la courbe dans le presse-papiers</translation>
     </message>
     <message>
+        <source>tooltip SplineToClipboard</source>
+        <comment>body</comment>
+        <translation>Place les points de cette courbe dans le presse-papiers, pour que vous puissiez les coller dans une autre courbe.</translation>
+    </message>
+    <message>
         <source>tooltip VerMirror Button</source>
         <translation>Refléter la courbe verticalement</translation>
+    </message>
+    <message>
+        <source>tooltip VerMirror Button</source>
+        <comment>body</comment>
+        <translation>Retourne la courbe de haut en bas : là où le filtre agissait fort, il agit alors faiblement.</translation>
     </message>
 </context>
 <context>
@@ -15393,20 +16146,45 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Afficher la part de bleu dans l'histogramme</translation>
     </message>
     <message>
+        <source>tooltip Histogramm Blauanteil</source>
+        <comment>body</comment>
+        <translation>Trace dans l'histogramme la répartition des valeurs de bleu de l'image.</translation>
+    </message>
+    <message>
         <source>tooltip Histogramm Grünanteil</source>
         <translation>Afficher la part de vert dans l'histogramme</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Grünanteil</source>
+        <comment>body</comment>
+        <translation>Trace dans l'histogramme la répartition des valeurs de vert de l'image.</translation>
     </message>
     <message>
         <source>tooltip Histogramm Luminanz</source>
         <translation>Afficher la luminance dans l'histogramme</translation>
     </message>
     <message>
+        <source>tooltip Histogramm Luminanz</source>
+        <comment>body</comment>
+        <translation>Trace la répartition de la luminosité sur tous les canaux : tons sombres à gauche, tons clairs à droite.</translation>
+    </message>
+    <message>
         <source>tooltip Histogramm Rotanteil</source>
         <translation>Afficher la part de rouge dans l'histogramme</translation>
     </message>
     <message>
+        <source>tooltip Histogramm Rotanteil</source>
+        <comment>body</comment>
+        <translation>Trace dans l'histogramme la répartition des valeurs de rouge de l'image.</translation>
+    </message>
+    <message>
         <source>tooltip Histogramm kumulativ</source>
         <translation>Afficher l'histogramme cumulé</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm kumulativ</source>
+        <comment>body</comment>
+        <translation>Chaque point montre la part des pixels aussi sombres ou plus sombres ; la courbe monte de gauche à droite jusqu'à 100 %.</translation>
     </message>
 </context>
 <context>
@@ -15741,8 +16519,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Préréglage : un clic l'applique à l'image</translation>
     </message>
     <message>
+        <source>tooltip Preset Groupbox</source>
+        <comment>body</comment>
+        <translation>La vignette montre votre image avec ce préréglage ; un clic en reprend le post-traitement, que vous pouvez ensuite ajuster dans le panneau de post-traitement.</translation>
+    </message>
+    <message>
         <source>tooltip PresetBrowser erstellen</source>
         <translation>Calculer tous les préréglages en galerie</translation>
+    </message>
+    <message>
+        <source>tooltip PresetBrowser erstellen</source>
+        <comment>body</comment>
+        <translation>Calcule votre image avec chaque préréglage et montre tous les résultats côte à côte, pour que vous puissiez les comparer et en choisir un.</translation>
     </message>
 </context>
 <context>

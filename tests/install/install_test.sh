@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix as a package build would
 # (cmake --install, DESTDIR staging) and checks what lands there: the
-# program and its data folders, the command, the translations, the desktop
+# program and its data folders, the command, the translations, the filter
+# plug-in (each one the build made, exporting its entry), the desktop
 # entry, the project type, the hicolor icons and the AppStream metainfo, the
 # entry and the metainfo validated by desktop-file-validate and appstreamcli.
 # Usage: install_test.sh <build folder>. Exit 77 when a validator is missing.
@@ -28,6 +29,15 @@ need share/applications/vexo.desktop
 need share/mime/packages/vexo.xml
 need share/metainfo/com.talmery.Vexo.metainfo.xml
 for size in 16 32 48 64 128 256; do need "share/icons/hicolor/${size}x${size}/apps/vexo.png"; done
+# The filter plug-in of each width the build made, a shared object that
+# exports the host's entry PluginMain.
+need lib/vexo/plugins/vexofilter64.8bf
+[ -e "$build/plugin/vexofilter32.8bf" ] && need lib/vexo/plugins/vexofilter32.8bf
+for plugin in "$root"/lib/vexo/plugins/*.8bf; do
+  [ -e "$plugin" ] || continue
+  nm -D --defined-only "$plugin" 2>/dev/null | grep -qw PluginMain ||
+    { echo "$prefix/lib/vexo/plugins/$(basename "$plugin") does not export PluginMain"; failed=1; }
+done
 ls "$root/lib/vexo/textures" | grep -q . || { echo "missing: the system textures in $prefix/lib/vexo/textures"; failed=1; }
 # The command is a relative link, so the staged tree can move to the prefix.
 link="$(readlink "$root/bin/vexo" || true)"

@@ -1,7 +1,6 @@
 #include "operators/artistic/aging_plasma.h"
 
 #include <cmath>
-#include <initializer_list>
 
 #include "core/mathutil.h"
 #include "framework/index_guard.h"
@@ -16,6 +15,10 @@
 #include "operators/tools/basic_tools.h"
 #include "operators/families.h"
 #include "operators/artistic/aging_plasma_args.h"
+#include "operators/colour/intensity_args.h"
+#include "operators/colour/tone_colour_args.h"
+#include "operators/grain/fractal_grain_args.h"
+#include "operators/tools/basic_tools_args.h"
 #include "framework/operator_args_view.h"
 
 namespace {
@@ -54,57 +57,56 @@ struct PlasmaOp {
   }
 };
 
-// Curve values at the positions 0, 0.2, 0.4, 0.6, 0.8, 1.
-void Curve(MP_CompositeChain& chain, int row, std::initializer_list<float> ys) {
-  float xy[12];
-  int k = 0;
-  for (float y : ys) xy[2 * k] = 0.2f * float(k), xy[2 * k + 1] = y, ++k;
-  chain.Curve(row, xy);
-}
-
 }  // namespace
 
 int MP_calcPixelAging(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
                       MP_Params* params) {
-  const MP_ArgView<MP_AgingArgs> args(params);
+  using Args = MP_ArgView<MP_AgingArgs>;
+  const Args args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_CompositeChain chain(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 5);
-  if (!chain.ok()) return chain.Finish(3, 4);
-  MP_Params* q = chain.block();
+  if (!chain.ok()) return chain.Finish(Args::LayerRow(), Args::AreasRow());
   const float a = args.get<"age">(), g = args.get<"grainPattern">();
 
   // Grain, then colour intensity, a sepia tint, tone tools and a second grain.
-  chain.Defaults(4, 5);
-  q->p[0][0] = a * 0.13f, q->p[1][0] = std::pow(g, 0.81f), q->p[2][0] = a * 0.5f + 0.5f;
-  Curve(chain, 3, {0, 0.8f, 1, 1, 0.8f, 0});
+  const auto grain = chain.Stage<MP_FractalGrainArgs>();
+  chain.Defaults<MP_FractalGrainArgs>();
+  grain.set<"iso">(a * 0.13f), grain.set<"randomness">(std::pow(g, 0.81f)),
+      grain.set<"iterations">(a * 0.5f + 0.5f);
+  grain.setCurve<"masking">({0, 0.8f, 1, 1, 0.8f, 0});
   chain.Run(&MP_calcPixelFractalGrain);
   chain.Advance();
 
-  chain.Defaults(2, 3);
-  q->p[0][0] = 0.5f - a * 0.25f;
-  Curve(chain, 1, {1, 1, 1, 1, 1, 1});
+  const auto intensity = chain.Stage<MP_ColorIntensityArgs>();
+  chain.Defaults<MP_ColorIntensityArgs>();
+  intensity.set<"intensity">(0.5f - a * 0.25f);
+  intensity.setCurve<"masking">({1, 1, 1, 1, 1, 1});
   chain.Run(&MP_calcPixelColorIntensity);
   chain.Advance();
 
-  chain.Defaults(2, 3);
-  Curve(chain, 0, {a, 0.9f * a, 0.6f * a, 0.4f * a, 0.1f * a, 0});
-  q->p[1][2] = args.get<"tintColourRed">(), q->p[1][3] = args.get<"tintColourGreen">(),
-  q->p[1][4] = args.get<"tintColourBlue">();
+  const auto sepia = chain.Stage<MP_SepiaArgs>();
+  chain.Defaults<MP_SepiaArgs>();
+  sepia.setCurve<"strengthCurve">({a, 0.9f * a, 0.6f * a, 0.4f * a, 0.1f * a, 0});
+  sepia.set<"toneColourRed">(args.get<"tintColourRed">()),
+      sepia.set<"toneColourGreen">(args.get<"tintColourGreen">());
+  sepia.set<"toneColourBlue">(args.get<"tintColourBlue">());
   chain.Run(&MP_calcPixelSepia);
   chain.Advance();
 
-  chain.Defaults(4, 5);
-  q->p[0][0] = 0.5f, q->p[1][0] = 0.5f - a * 0.2f, q->p[2][0] = 0.5f;
-  Curve(chain, 3, {1, 1, 1, 1, 1, 1});
+  const auto tools = chain.Stage<MP_BasicToolsArgs>();
+  chain.Defaults<MP_BasicToolsArgs>();
+  tools.set<"brightness">(0.5f), tools.set<"contrast">(0.5f - a * 0.2f), tools.set<"gammaCorrection">(0.5f);
+  tools.setCurve<"masking">({1, 1, 1, 1, 1, 1});
   chain.Run(&MP_calcPixelBasicTools);
   chain.Advance();
 
-  chain.Defaults(4, 5);
-  q->p[0][0] = a * 0.11f, q->p[1][0] = std::pow(1.0f - g, 0.75f), q->p[2][0] = a * 0.5f + 0.5f;
-  Curve(chain, 3, {0, 0.8f, 1, 1, 0.8f, 0});
+  chain.Defaults<MP_FractalGrainArgs>();
+  grain.set<"iso">(a * 0.11f), grain.set<"randomness">(std::pow(1.0f - g, 0.75f)),
+      grain.set<"iterations">(a * 0.5f + 0.5f);
+  grain.setCurve<"masking">({0, 0.8f, 1, 1, 0.8f, 0});
   chain.Run(&MP_calcPixelFractalGrain);
   chain.Advance();
-  return chain.Finish(3, 4);
+  return chain.Finish(Args::LayerRow(), Args::AreasRow());
 }
 
 int MP_calcPixelSinePlasma(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,

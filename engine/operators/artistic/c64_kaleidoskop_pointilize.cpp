@@ -24,6 +24,7 @@
 #include "operators/families.h"
 #include "operators/artistic/c64_kaleidoskop_pointilize_args.h"
 #include "framework/operator_args_view.h"
+#include "operators/colour/weighed_bw_args.h"
 
 namespace {
 
@@ -154,9 +155,10 @@ int MP_calcPixelKaleidoskop(int width, int height, uint16_t* src, uint16_t* dst,
     ProgressUpdate(g_iProgressStepId, float(i + 1) * 0.8f / float(n) * g_fProgressScale + g_fProgressBase);
   }
   // The contrast step into A (in place when the last round wrote A).
-  block->p[0][0] = k;
-  block->p[1][0] = 0.0f, block->p[1][1] = 100.0f;
-  std::memset(block->p[2], 0, sizeof(block->p[2]));
+  const MP_ArgBlock<MP_WeighedBWArgs> contrast(block.get());
+  contrast.set<"intensity">(k);
+  contrast.setLayer(0.0f, 100.0f);
+  contrast.clearAreas();
   MP_calcPixelWeighedBW(width, height, (n & 1) ? B : A, A, srcPixelBytes, dstPixelBytes, block.get());
   ProgressUpdate(g_iProgressStepId, 0.9f * g_fProgressScale + g_fProgressBase);
   const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 5, 6};

@@ -8,6 +8,7 @@
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
 #include "operators/artistic/flags_motiv_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -41,7 +42,8 @@ constexpr MP_FramePolicy kOverlayPolicy = [] {
   return p;
 }();
 
-template <bool Multiply>
+// The overlay of the operator with table `Table`: its strength slider.
+template <bool Multiply, const auto& Table>
 int RunOverlay(int firstSlot, int count, int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                int dstPixelBytes, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
@@ -50,7 +52,7 @@ int RunOverlay(int firstSlot, int count, int width, int height, uint16_t* src, u
           MP_CheckSlot(MP_TextureSlotView(MP_VariantSlot(params, firstSlot, count), 3, &op.tex));
       !entry.run)
     return entry.code;
-  op.strength = params->p[1][0];
+  op.strength = MP_ArgView<Table>(params).template get<"strength">();
   op.W = float(width);
   op.H = float(height);
   op.invW = 1.0f / op.W;
@@ -59,7 +61,15 @@ int RunOverlay(int firstSlot, int count, int width, int height, uint16_t* src, u
   const float A = op.W / op.H, T = float(op.tex.width) / float(op.tex.height);
   op.fx = A >= T ? 1.0f : A / T;
   op.fy = A >= T ? T / A : 1.0f;
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3};
+  const MP_FrameArgs args{width,
+                          height,
+                          src,
+                          dst,
+                          srcPixelBytes,
+                          dstPixelBytes,
+                          params,
+                          MP_ArgView<Table>::LayerRow(),
+                          MP_ArgView<Table>::AreasRow()};
   return MP_RunGeometryFrame(
       args, [] {}, op, kOverlayPolicy);
 }
@@ -68,20 +78,20 @@ int RunOverlay(int firstSlot, int count, int width, int height, uint16_t* src, u
 
 int MP_calcPixelFlags(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
                       MP_Params* params) {
-  return RunOverlay<false>(MP_FLAG_TEXTURE_FIRST_SLOT, MP_FLAG_TEXTURES, width, height, src, dst, srcPixelBytes,
-                           dstPixelBytes, params);
+  return RunOverlay<false, MP_FlagsArgs>(MP_FLAG_TEXTURE_FIRST_SLOT, MP_FLAG_TEXTURES, width, height, src, dst,
+                                         srcPixelBytes, dstPixelBytes, params);
 }
 
 int MP_calcPixelMotiv(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
                       MP_Params* params) {
-  return RunOverlay<true>(MP_MOTIV_TEXTURE_FIRST_SLOT, MP_MOTIV_TEXTURES, width, height, src, dst, srcPixelBytes,
-                          dstPixelBytes, params);
+  return RunOverlay<true, MP_MotivArgs>(MP_MOTIV_TEXTURE_FIRST_SLOT, MP_MOTIV_TEXTURES, width, height, src, dst,
+                                        srcPixelBytes, dstPixelBytes, params);
 }
 
 int MP_calcPixelHWMotiv(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
                         MP_Params* params) {
-  return RunOverlay<true>(MP_HWMOTIV_TEXTURE_FIRST_SLOT, MP_HWMOTIV_TEXTURES, width, height, src, dst,
-                          srcPixelBytes, dstPixelBytes, params);
+  return RunOverlay<true, MP_HWMotivArgs>(MP_HWMOTIV_TEXTURE_FIRST_SLOT, MP_HWMOTIV_TEXTURES, width, height, src,
+                                          dst, srcPixelBytes, dstPixelBytes, params);
 }
 
 void MP_RegisterFlagsMotiv() {

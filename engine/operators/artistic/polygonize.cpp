@@ -23,6 +23,8 @@
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
 #include "operators/artistic/polygonize_args.h"
+#include "framework/operator_args_view.h"
+#include "operators/artistic/posterize_wax_args.h"
 
 namespace {
 
@@ -318,13 +320,11 @@ int MP_calcPixelPolygonize(int width, int height, uint16_t* src, uint16_t* dst, 
   // Wax finish on the mosaic, with a block of its own.
   if (p[2][0] > 0.0f) {
     MP_CalcKernelGeometry(MP_TruncToRange(psf * 12.5f * ukm, 0, 1 << 20), copy.get());
-    copy->p[0][0] = 0.25f;
-    copy->p[1][0] = p[2][0];
-    copy->p[2][0] = 0.42f;
-    copy->p[2][1] = 0.42f;
-    copy->p[3][0] = 0.0f;
-    copy->p[3][1] = 100.0f;
-    std::memset(copy->p[4], 0, sizeof(copy->p[4]));
+    const MP_ArgBlock<MP_WaxPaintArgs> wax(copy.get());
+    wax.set<"radius">(0.25f), wax.set<"strength">(p[2][0]);
+    wax.set<"lightDirectionX">(0.42f), wax.set<"lightDirectionY">(0.42f);
+    wax.setLayer(0.0f, 100.0f);
+    wax.clearAreas();
     MP_calcPixelWaxPaint(width, height, image, image, srcPixelBytes, dstPixelBytes, copy.get());
   }
   Report(0.85f);

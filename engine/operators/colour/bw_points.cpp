@@ -156,11 +156,15 @@ int MP_calcPixelmanualbwpoint(int width, int height, uint16_t* src, uint16_t* ds
 int MP_calcPixelManualRGBpoint(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                                int dstPixelBytes, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const MP_FrameArgs args = Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 6, 7);
-  return RunScratchLevels(args, 3, [params](uint16_t* t) {
+  using Named = MP_ArgView<MP_ManualRGBpointArgs>;
+  const Named named(params);
+  const MP_FrameArgs args =
+      Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, Named::LayerRow(), Named::AreasRow());
+  return RunScratchLevels(args, 3, [params, named](uint16_t* t) {
     for (int channel = 0; channel < 3; ++channel) {
-      params->lummin = params->p[2 * channel][0] * 0.499f;
-      params->lummax = params->p[2 * channel + 1][0] * 0.499f + 0.501f;
+      // Black and white point of each channel in turn.
+      params->lummin = named.series<"blackPointRed", "whitePointBlue">(2 * channel) * 0.499f;
+      params->lummax = named.series<"blackPointRed", "whitePointBlue">(2 * channel + 1) * 0.499f + 0.501f;
       FillLevelsTable(t + channel * kTableSize, params->lummin, params->lummax, MP_UI_GetIdealThreadCount());
     }
   });

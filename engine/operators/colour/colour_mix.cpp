@@ -217,14 +217,17 @@ auto NoTable = [](const MP_FrameRun&) {};
 }  // namespace
 
 int MP_calcPixelGreyscale(MP_COLOUR_DRIVER_ARGS) {
-  return MP_RunColourFrame(MP_FRAME_COLOUR_EVERY4,
-                           Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 6, 7), NoTable,
-                           [params](const MP_FrameRun&) {
-                             GreyscaleOp op{};
-                             for (int k = 0; k < 6; ++k) op.w[k] = 2.0f * params->p[k][0];
-                             op.w[6] = op.w[0];
-                             return op;
-                           });
+  using Named = MP_ArgView<MP_GreyscaleArgs>;
+  const Named args(params);
+  return MP_RunColourFrame(
+      MP_FRAME_COLOUR_EVERY4,
+      Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, Named::LayerRow(), Named::AreasRow()),
+      NoTable, [args](const MP_FrameRun&) {
+        GreyscaleOp op{};
+        for (int k = 0; k < 6; ++k) op.w[k] = 2.0f * args.series<"intensity", "details">(k);
+        op.w[6] = op.w[0];
+        return op;
+      });
 }
 
 int MP_calcPixelColorFilter(MP_COLOUR_DRIVER_ARGS) {
@@ -272,7 +275,8 @@ int MP_calcPixelColorMix(MP_COLOUR_DRIVER_ARGS) {
         ColorMixOp op{};
         op.params = params;
         op.mix = args.get<"amount">();
-        for (int i = 0; i < 3; ++i) op.c[i] = params->p[1][2 + i];
+        op.c[0] = args.get<"mixColourRed">(), op.c[1] = args.get<"mixColourGreen">();
+        op.c[2] = args.get<"mixColourBlue">();
         if (op.c[0] * op.c[0] + op.c[1] * op.c[1] + op.c[2] * op.c[2] <= 0.0f)
           op.c[0] = op.c[1] = op.c[2] = 0.57735f;
         op.k = op.mix / (params->lumr * op.c[0] + params->lumg * op.c[1] + params->lumb * op.c[2] + 0.001f);

@@ -32,6 +32,15 @@
 #include "framework/hue_model.h"
 #include "operators/families.h"
 #include "operators/colour/composite_corrections_args.h"
+#include "operators/colour/bw_points_args.h"
+#include "operators/colour/gradation_args.h"
+#include "operators/colour/intensity_args.h"
+#include "operators/colour/light_shadow_args.h"
+#include "operators/colour/rgb_transform_args.h"
+#include "operators/colour/weighed_bw_args.h"
+#include "operators/geometry/rotate_args.h"
+#include "operators/smooth/local_contrast_args.h"
+#include "operators/tonal/soft_contrast_args.h"
 #include "framework/operator_args_view.h"
 
 namespace {
@@ -90,28 +99,30 @@ void MP_BWCorrectionCurve(bool highlights, float M, float A, float row[12]) {
 }
 
 int MP_calcPixelBWcorrection(MP_COLOUR_DRIVER_ARGS) {
+  using Args = MP_ArgView<MP_BWcorrectionArgs>;
+  const Args args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   float c[8];
   for (int r = 0; r < 8; ++r) {
     const bool colour = r != 0 && r != 4;
-    const float v = colour ? 1.0f - params->p[r][0] : params->p[r][0];
+    const float a = args.series<"highlightsBrightness", "shadowsYellowBlue">(r);
+    const float v = colour ? 1.0f - a : a;
     c[r] = (v * 2.0f - 1.0f) * 1.1f;
   }
   MP_CompositeChain chain(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 0);
-  if (!chain.ok()) return chain.Finish(8, 9);
+  if (!chain.ok()) return chain.Finish(Args::LayerRow(), Args::AreasRow());
   const float M = MP_BWCorrectionMedianOffset(width, height, src, params);
   auto active = [](float a) { return MP_Fabs(a) > 0.001f; };
   // Colour stage: red, green and blue curves moved by the other two channels' casts.
   auto colourStage = [&](bool hi, float cr, float cg, float cb) {
     if (!(active(cr) || active(cg) || active(cb))) return;
     chain.ClearRows(0, 10);
-    float row[12];
+    float rows[3][12];
     const float A[3] = {(cb + cg) / 2.0f, (cb + cr) / 2.0f, (cg + cr) / 2.0f};
-    for (int k = 0; k < 3; ++k) {
-      MP_BWCorrectionCurve(hi, M, A[k], row);
-      std::memcpy(chain.block()->p[k], row, sizeof(row));
-    }
-    chain.Defaults(3, 4);
+    for (int k = 0; k < 3; ++k) MP_BWCorrectionCurve(hi, M, A[k], rows[k]);
+    const auto stage = chain.Stage<MP_ColorGradationArgs>();
+    stage.copy<"red">(rows[0]), stage.copy<"green">(rows[1]), stage.copy<"blue">(rows[2]);
+    chain.Defaults<MP_ColorGradationArgs>();
     chain.Run(&MP_calcPixelColorGradation);
   };
   auto lumStage = [&](bool hi, float a) {
@@ -119,8 +130,8 @@ int MP_calcPixelBWcorrection(MP_COLOUR_DRIVER_ARGS) {
     chain.ClearRows(0, 10);
     float row[12];
     MP_BWCorrectionCurve(hi, M, a, row);
-    std::memcpy(chain.block()->p[0], row, sizeof(row));
-    chain.Defaults(1, 2);
+    chain.Stage<MP_GradationLagrangeArgs>().copy<"gradationCurve">(row);
+    chain.Defaults<MP_GradationLagrangeArgs>();
     chain.Run(&MP_calcPixelGradationLagrange);
   };
   colourStage(true, c[1], c[2], c[3]);
@@ -131,7 +142,7 @@ int MP_calcPixelBWcorrection(MP_COLOUR_DRIVER_ARGS) {
   Report(0.8f);
   lumStage(false, c[4]);
   Report(0.9f);
-  return chain.Finish(8, 9);
+  return chain.Finish(Args::LayerRow(), Args::AreasRow());
 }
 
 // --- Tone calibration ----------------------------------------------------------------
@@ -176,14 +187,17 @@ void DrawCurveDiagram(int width, int height, uint16_t* image, const float (&rows
 }  // namespace
 
 int MP_calcPixelToneCalibrate(MP_COLOUR_DRIVER_ARGS) {
-  const MP_ArgView<MP_ToneCalibrateArgs> args(params);
+  using Args = MP_ArgView<MP_ToneCalibrateArgs>;
+  const Args args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   float a[4];
   for (int r = 0; r < 4; ++r) a[r] = args.series<"red", "luminance">(r) * 2.0f - 1.0f;
   const float s = (args.get<"width">() * 0.4f + 0.1f) * 0.5f;
   const bool diagram = args.get<"curvesShow">() >= 0.5f;
   float cal[4];
-  for (int k = 0; k < 3; ++k) cal[k] = MP_ClampF(params->p[6][2 + k], 0.01f, 0.99f);
+  cal[0] = MP_ClampF(args.get<"calibrationColourRed">(), 0.01f, 0.99f);
+  cal[1] = MP_ClampF(args.get<"calibrationColourGreen">(), 0.01f, 0.99f);
+  cal[2] = MP_ClampF(args.get<"calibrationColourBlue">(), 0.01f, 0.99f);
   cal[3] = (cal[1] + cal[0] + cal[2]) / 3.0f;
   MP_CompositeChain chain(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 0);
   std::vector<float> tables;
@@ -195,20 +209,21 @@ int MP_calcPixelToneCalibrate(MP_COLOUR_DRIVER_ARGS) {
       return MP_OUTOFMEMORY;  // nothing written yet
     }
   }
-  if (!chain.ok()) return chain.Finish(7, 8);
+  if (!chain.ok()) return chain.Finish(Args::LayerRow(), Args::AreasRow());
   float rows[4][12];
   for (int k = 0; k < 4; ++k) MP_ToneCalibrationCurve(cal[k], a[k], s, rows[k]);
   chain.ClearRows(0, 10);
-  for (int k = 0; k < 3; ++k) std::memcpy(chain.block()->p[k], rows[k], sizeof(rows[k]));
-  chain.Defaults(3, 4);
+  const auto colour = chain.Stage<MP_ColorGradationArgs>();
+  colour.copy<"red">(rows[0]), colour.copy<"green">(rows[1]), colour.copy<"blue">(rows[2]);
+  chain.Defaults<MP_ColorGradationArgs>();
   chain.Run(&MP_calcPixelColorGradation);
   chain.ClearRows(0, 10);
-  std::memcpy(chain.block()->p[0], rows[3], sizeof(rows[3]));
-  chain.Defaults(1, 2);
+  chain.Stage<MP_GradationLagrangeArgs>().copy<"gradationCurve">(rows[3]);
+  chain.Defaults<MP_GradationLagrangeArgs>();
   chain.Run(&MP_calcPixelGradationLagrange);
   if (draw && !chain.failed()) DrawCurveDiagram(width, height, chain.work(), rows, tables.data());
   Report(0.9f);
-  return chain.Finish(7, 8);
+  return chain.Finish(Args::LayerRow(), Args::AreasRow());
 }
 
 // --- Automatic RGB transform -------------------------------------------------------
@@ -239,7 +254,8 @@ int FirstLevelReaching(const std::vector<uint32_t>& cum, uint64_t count) {
 }  // namespace
 
 int MP_calcPixelAutoRGBTransform(MP_COLOUR_DRIVER_ARGS) {
-  const MP_ArgView<MP_AutoRGBTransformArgs> args(params);
+  using Args = MP_ArgView<MP_AutoRGBTransformArgs>;
+  const Args args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const int T = MP_Int(args.get<"intensity">() * 65536.0f);
   // The slider's range: 5 to 11 runs (rows outside 0..1 are held to it).
@@ -251,7 +267,7 @@ int MP_calcPixelAutoRGBTransform(MP_COLOUR_DRIVER_ARGS) {
     return MP_OUTOFMEMORY;
   }
   MP_CompositeChain chain(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, n);
-  if (!chain.ok()) return chain.Finish(2, 3);
+  if (!chain.ok()) return chain.Finish(Args::LayerRow(), Args::AreasRow());
   ChannelHistograms(width, height, src, 1, h);
   const float fw = float(width), fh = float(height);
   const uint64_t blackCount = uint64_t(MP_Int(fw * 0.0025f * fh));
@@ -263,12 +279,13 @@ int MP_calcPixelAutoRGBTransform(MP_COLOUR_DRIVER_ARGS) {
   }
   for (int it = 0; it < n; ++it) {
     MP_Params* b = chain.block();
+    const auto stage = chain.Stage<MP_RGBTransformArgs>();
     for (int c = 0; c < 3; ++c) {
-      b->p[3 * c][0] = black[c];
-      b->p[3 * c + 1][0] = gamma[c];
-      b->p[3 * c + 2][0] = white[c];
+      stage.setSeries<"intensity", "saturation">(3 * c, black[c]);
+      stage.setSeries<"intensity", "saturation">(3 * c + 1, gamma[c]);
+      stage.setSeries<"intensity", "saturation">(3 * c + 2, white[c]);
     }
-    chain.Defaults(9, 10);
+    chain.Defaults<MP_RGBTransformArgs>();
     // Every run reads the source; the work image keeps the last run's output.
     if (!chain.RunOwn([&](uint16_t*, uint16_t* out) {
           return MP_calcPixelRGBTransform(width, height, src, out, srcPixelBytes, dstPixelBytes, b);
@@ -282,43 +299,45 @@ int MP_calcPixelAutoRGBTransform(MP_COLOUR_DRIVER_ARGS) {
     }
     chain.Advance();
   }
-  return chain.Finish(2, 3);
+  return chain.Finish(Args::LayerRow(), Args::AreasRow());
 }
 
 // --- Polarising filter, pastel, fog reduction --------------------------------------
 
 int MP_calcPixelPolfilter(MP_COLOUR_DRIVER_ARGS) {
-  const MP_ArgView<MP_PolfilterArgs> args(params);
+  using Args = MP_ArgView<MP_PolfilterArgs>;
+  const Args args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float a = args.get<"intensity">(), b = args.get<"highlights">(), c = args.get<"colour">();
   MP_CompositeChain chain(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 0);
-  if (!chain.ok()) return chain.Finish(3, 4);
+  if (!chain.ok()) return chain.Finish(Args::LayerRow(), Args::AreasRow());
   MP_Params* q = chain.block();
-  q->p[0][0] = 1.0f;
-  q->p[1][0] = 0.75f * a + 0.25f;
-  chain.Curve(2, kMidMask);
-  chain.Defaults(3, 4);
+  const auto lc = chain.Stage<MP_LocalContrastArgs>();
+  lc.set<"radius">(1.0f), lc.set<"strength">(0.75f * a + 0.25f), lc.copy<"masking">(kMidMask);
+  chain.Defaults<MP_LocalContrastArgs>();
   chain.Run(&MP_calcPixelLocalContrast);
-  q->p[0][0] = 1.0f;
-  q->p[1][0] = 0.5f - 0.15f * a;
-  chain.Curve(2, kMidMask);
-  chain.Defaults(3, 4);
+  const auto sc = chain.Stage<MP_SoftContrastArgs>();
+  sc.set<"smoothing">(1.0f), sc.set<"strength">(0.5f - 0.15f * a), sc.copy<"masking">(kMidMask);
+  chain.Defaults<MP_SoftContrastArgs>();
   chain.Run(&MP_calcPixelSoftContrast);
-  q->p[0][0] = 1.0f, q->p[1][0] = 0.0f, q->p[2][0] = b, q->p[3][0] = 0.5f;
-  chain.Defaults(4, 5);
+  const auto ls = chain.Stage<MP_LightShadowArgs>();
+  ls.set<"highlightsClip">(1.0f), ls.set<"shadowsClip">(0.0f), ls.set<"highlightsFit">(b);
+  ls.set<"shadowsFit">(0.5f);
+  chain.Defaults<MP_LightShadowArgs>();
   chain.Run(&MP_calcPixelLightShadow);
-  q->p[0][0] = c, q->p[1][0] = 0.5f;
-  chain.Defaults(2, 3);
+  const auto cls = chain.Stage<MP_ColorLightShadowArgs>();
+  cls.set<"highlights">(c), cls.set<"shadows">(0.5f);
+  chain.Defaults<MP_ColorLightShadowArgs>();
   chain.Run(&MP_calcPixelColorLightShadow);
   const float m = 1.0f - 0.4f * b;
   const float curve[12] = {0, 0, 0.2f, 0.2f * m, 0.4f, 0.4f * m, 0.6f, 0.6f * m, 0.8f, 0.8f * m, 1, 1};
-  chain.Curve(0, curve);
-  chain.Defaults(1, 2);
+  chain.Stage<MP_GradationLagrangeArgs>().copy<"gradationCurve">(curve);
+  chain.Defaults<MP_GradationLagrangeArgs>();
   chain.Run(&MP_calcPixelGradationLagrange);
-  chain.Defaults(0, 1);
+  chain.Defaults<MP_AutomaticbwpointArgs>();
   if (!chain.failed()) MP_MT_GetLuminanceMinMax(float(width), float(height), chain.work(), &q->lummin, &q->lummax);
   chain.Run(&MP_calcPixelautomaticbwpoint);
-  return chain.Finish(3, 4);
+  return chain.Finish(Args::LayerRow(), Args::AreasRow());
 }
 
 namespace {
@@ -348,11 +367,12 @@ void PastelPixel(const uint16_t* s, uint16_t* d, float k) {
 }  // namespace
 
 int MP_calcPixelPastell(MP_COLOUR_DRIVER_ARGS) {
-  const MP_ArgView<MP_PastellArgs> args(params);
+  using Args = MP_ArgView<MP_PastellArgs>;
+  const Args args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float k = args.get<"intensity">(), b = args.get<"contrast">(), c = args.get<"smoothing">();
   MP_CompositeChain chain(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 0);
-  if (!chain.ok()) return chain.Finish(3, 4);
+  if (!chain.ok()) return chain.Finish(Args::LayerRow(), Args::AreasRow());
   chain.RunOwn([&](uint16_t* from, uint16_t* to) {
     const size_t w = size_t(width);
     PixelPass(height, [=](uint32_t y0, uint32_t y1) {
@@ -361,52 +381,54 @@ int MP_calcPixelPastell(MP_COLOUR_DRIVER_ARGS) {
     return MP_SUCCESS;
   });
   Report(0.4f);
-  MP_Params* q = chain.block();
-  q->p[0][0] = c * c * 0.95f + 0.05f;
-  q->p[1][0] = 0.5f - (1.4f * b + 0.1f) * 0.25f * k;
-  chain.Curve(2, kFlat);
-  chain.Defaults(3, 4);
+  const auto sc = chain.Stage<MP_SoftContrastArgs>();
+  sc.set<"smoothing">(c * c * 0.95f + 0.05f), sc.set<"strength">(0.5f - (1.4f * b + 0.1f) * 0.25f * k);
+  sc.copy<"masking">(kFlat);
+  chain.Defaults<MP_SoftContrastArgs>();
   chain.Run(&MP_calcPixelSoftContrast);
   Report(0.9f);
-  return chain.Finish(3, 4);
+  return chain.Finish(Args::LayerRow(), Args::AreasRow());
 }
 
 int MP_calcPixelReduceFog(MP_COLOUR_DRIVER_ARGS) {
-  const MP_ArgView<MP_ReduceFogArgs> args(params);
+  using Args = MP_ArgView<MP_ReduceFogArgs>;
+  const Args args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float x = args.get<"intensity">();
   MP_CompositeChain chain(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3);
-  if (!chain.ok()) return chain.Finish(1, 2);
+  if (!chain.ok()) return chain.Finish(Args::LayerRow(), Args::AreasRow());
   MP_Params* q = chain.block();
-  q->p[0][0] = 0.25f * x;
-  chain.Defaults(1, 2, 0.0f, sqrtf(MP_MaxF(x, 0.0f)) * 100.0f);
+  chain.Stage<MP_WeighedBWArgs>().set<"intensity">(0.25f * x);
+  chain.Defaults<MP_WeighedBWArgs>(0.0f, sqrtf(MP_MaxF(x, 0.0f)) * 100.0f);
   chain.Run(&MP_calcPixelWeighedBW);
   chain.Advance();
   // At strength 0 nothing is reduced: the highlight stage would still lift
   // the shadows by its own table, so it is skipped like the local contrast.
   if (x >= 0.001f) {
-    q->p[0][0] = 1.0f, q->p[1][0] = 0.0f, q->p[2][0] = 0.5f - 0.5f * x, q->p[3][0] = 0.5f;
-    chain.Defaults(4, 5);
+    const auto ls = chain.Stage<MP_LightShadowArgs>();
+    ls.set<"highlightsClip">(1.0f), ls.set<"shadowsClip">(0.0f), ls.set<"highlightsFit">(0.5f - 0.5f * x);
+    ls.set<"shadowsFit">(0.5f);
+    chain.Defaults<MP_LightShadowArgs>();
     chain.Run(&MP_calcPixelLightShadow);
   }
   chain.Advance();
   if (x >= 0.001f) {
     MP_CalcKernelGeometry(MP_Int(q->previewscalingfactor * 250.0f * q->unit_kernel_multiplier), q);
     const float curve[12] = {0, 0, 0.2f, 0.5f, 0.4f, 0.8f, 0.6f, 0.8f, 0.8f, 0.5f, 1, 0};
-    q->p[0][0] = 0.5f;
-    q->p[1][0] = 0.5f * x + 0.25f;
-    chain.Curve(2, curve);
-    chain.Defaults(3, 4);
+    const auto lc = chain.Stage<MP_LocalContrastArgs>();
+    lc.set<"radius">(0.5f), lc.set<"strength">(0.5f * x + 0.25f), lc.copy<"masking">(curve);
+    chain.Defaults<MP_LocalContrastArgs>();
     chain.Run(&MP_calcPixelLocalContrast);
   }
   chain.Advance();
-  return chain.Finish(1, 2);
+  return chain.Finish(Args::LayerRow(), Args::AreasRow());
 }
 
 // --- Flatten luminance -------------------------------------------------------------
 
 int MP_calcPixelFlattenLuminance(MP_COLOUR_DRIVER_ARGS) {
-  const MP_ArgView<MP_FlattenLuminanceArgs> args(params);
+  using Args = MP_ArgView<MP_FlattenLuminanceArgs>;
+  const Args args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float s = args.get<"strength">(), d = args.get<"smoothing">();
   const float e = (1.0f - args.get<"gammaCorrection">()) * 1.9f + 0.05f;
@@ -421,17 +443,15 @@ int MP_calcPixelFlattenLuminance(MP_COLOUR_DRIVER_ARGS) {
   } planes{A, Bp};
   if (pixels && (!A || !Bp)) return MP_OUTOFMEMORY;
   MP_CompositeChain chain(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2);
-  if (!chain.ok()) return chain.Finish(4, 5);
-  MP_Params* q = chain.block();
-  q->p[0][0] = 0.25f - 0.25f * s;
-  chain.Curve(1, kFlat);
-  chain.Defaults(2, 3);
+  if (!chain.ok()) return chain.Finish(Args::LayerRow(), Args::AreasRow());
+  const auto ci = chain.Stage<MP_ColorIntensityArgs>();
+  ci.set<"intensity">(0.25f - 0.25f * s), ci.copy<"masking">(kFlat);
+  chain.Defaults<MP_ColorIntensityArgs>();
   chain.Run(&MP_calcPixelColorIntensity);
   chain.Advance();
-  q->p[0][0] = d;
-  q->p[1][0] = 0.0f;
-  chain.Curve(2, kFlat);
-  chain.Defaults(3, 4);
+  const auto sd = chain.Stage<MP_SoftDetailArgs>();
+  sd.set<"smoothing">(d), sd.set<"details">(0.0f), sd.copy<"masking">(kFlat);
+  chain.Defaults<MP_SoftDetailArgs>();
   chain.Run(&MP_calcPixelSoftDetail);
   chain.Advance();
   const size_t w = size_t(width);
@@ -477,22 +497,23 @@ int MP_calcPixelFlattenLuminance(MP_COLOUR_DRIVER_ARGS) {
     });
     return int(MP_SUCCESS);
   });
-  return chain.Finish(4, 5);
+  return chain.Finish(Args::LayerRow(), Args::AreasRow());
 }
 
 // --- Velvet smoothing ---------------------------------------------------------------
 
 int MP_calcPixelVelvetGaussSmooth(MP_COLOUR_DRIVER_ARGS) {
-  const MP_ArgView<MP_VelvetGaussSmoothArgs> args(params);
+  using Args = MP_ArgView<MP_VelvetGaussSmoothArgs>;
+  const Args args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float mix = args.get<"mix">();
   const float s = args.get<"size">() * 0.25f + 0.05f;
   MP_CompositeChain chain(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 5);
-  if (!chain.ok()) return chain.Finish(5, 6);
+  if (!chain.ok()) return chain.Finish(Args::LayerRow(), Args::AreasRow());
   auto* scratch = static_cast<uint16_t*>(MP_GetScratchBuffer(uint64_t(width) * uint64_t(height) * 6));
   if (!scratch) {
     chain.RunOwn([](uint16_t*, uint16_t*) { return int(MP_OUTOFMEMORY); });
-    return chain.Finish(5, 6);
+    return chain.Finish(Args::LayerRow(), Args::AreasRow());
   }
   const int r = MP_Int(float(MP_MinI(width, height)) * powf(s, 1.3f) * 0.48f);
   for (int k = 0; k < 3; ++k) {
@@ -502,15 +523,15 @@ int MP_calcPixelVelvetGaussSmooth(MP_COLOUR_DRIVER_ARGS) {
     });
     chain.Advance();
   }
-  MP_Params* q = chain.block();
-  q->p[0][0] = 0.5f, q->p[1][0] = 0.5f;
-  q->p[2][0] = args.get<"magnification">() * 0.1f + 0.001f;
-  q->p[3][0] = args.get<"centreX">(), q->p[3][1] = args.get<"centreY">();
-  chain.Defaults(4, 5);
+  const auto rotate = chain.Stage<MP_RotateArgs>();
+  rotate.set<"angle">(0.5f), rotate.set<"twist">(0.5f);
+  rotate.set<"zoom">(args.get<"magnification">() * 0.1f + 0.001f);
+  rotate.set<"centreX">(args.get<"centreX">()), rotate.set<"centreY">(args.get<"centreY">());
+  chain.Defaults<MP_RotateArgs>();
   chain.Run(&MP_calcPixelRotate);
   chain.Advance();
-  q->p[0][0] = args.get<"spread">();
-  chain.Defaults(1, 2, 0.0f, args.get<"spread">() * 100.0f);
+  chain.Stage<MP_WeighedBWArgs>().set<"intensity">(args.get<"spread">());
+  chain.Defaults<MP_WeighedBWArgs>(0.0f, args.get<"spread">() * 100.0f);
   chain.Run(&MP_calcPixelWeighedBW);
   chain.Advance();
   if (mix < 1.0f)
@@ -524,7 +545,7 @@ int MP_calcPixelVelvetGaussSmooth(MP_COLOUR_DRIVER_ARGS) {
       });
       return int(MP_SUCCESS);
     });
-  return chain.Finish(5, 6);
+  return chain.Finish(Args::LayerRow(), Args::AreasRow());
 }
 
 void MP_RegisterCompositeCorrections() {

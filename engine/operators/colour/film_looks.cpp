@@ -85,20 +85,28 @@ struct SinCityOp {
   }
 };
 
+// The grey curve and target colour of either operator: one layout.
 int SinCity(bool inverse, MP_COLOUR_DRIVER_ARGS) {
+  static_assert(MP_SameArgLayout(MP_SinCityArgs, MP_InvSinCityArgs));
+  using Named = MP_ArgView<MP_SinCityArgs>;
+  const Named args(params);
   return MP_RunColourFrame(
-      MP_FRAME_COLOUR, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3),
-      [params](const MP_FrameRun&) {
+      MP_FRAME_COLOUR,
+      Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, Named::LayerRow(), Named::AreasRow()),
+      [args](const MP_FrameRun&) {
         const float scale = float(1.0 / std::pow(std::log(2.0), 3.0));
         MP_FillTableSlices([=](uint32_t first, uint32_t end) {
-          MP_SplineRowLUT(first, end, MP_SharedFloatTable, params->p[0]);
+          MP_SplineRowLUT(first, end, MP_SharedFloatTable, args.cells<"greyCurve">());
           for (uint32_t i = first; i < end; ++i)
             MP_CurveTable[i] = powf(logf(float(i) * MP_U16_TO_FLOAT + 1.0f), 3.0f) * scale;
         });
       },
       [=](const MP_FrameRun&) {
-        const float* c = &params->p[1][2];
-        return SinCityOp{inverse, MP_Normalize3(c[0] + 0.001f, c[1] + 0.001f, c[2] + 0.001f), params};
+        return SinCityOp{
+            inverse,
+            MP_Normalize3(args.get<"targetColourRed">() + 0.001f, args.get<"targetColourGreen">() + 0.001f,
+                          args.get<"targetColourBlue">() + 0.001f),
+            params};
       });
 }
 

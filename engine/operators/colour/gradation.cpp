@@ -20,6 +20,7 @@
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "framework/operator_args_view.h"
 #include "operators/colour/gradation_args.h"
 
 namespace {
@@ -33,10 +34,16 @@ struct CurveTableJob {
   float* table;
 };
 
+// The four gradations place their curve alike.
+static_assert(MP_SameArgLayout(MP_GradationLagrangeArgs, MP_LogGradationLagrangeArgs) &&
+              MP_SameArgLayout(MP_GradationLagrangeArgs, MP_GradationHSLLagrangeArgs) &&
+              MP_SameArgLayout(MP_GradationLagrangeArgs, MP_GradationHSVLagrangeArgs));
+
 CurveTableJob Knots(const MP_Params* params, float* table, bool squared) {
+  const MP_ArgView<MP_GradationLagrangeArgs> args(params);
   CurveTableJob j{};
   for (int k = 0; k < 12; ++k) {
-    const float v = params->p[0][k];
+    const float v = args.cellAt<"gradationCurve">(k);
     j.knots[k] = squared ? v * v : v;
   }
   j.table = table;

@@ -36,7 +36,9 @@ void TableWorker(TaskFuncParams t) {
   const auto& j = *static_cast<const IntensityTableJob*>(t.pJob);
   for (uint32_t i = t.iFirstRow; i < t.iEndRow; ++i)
     MP_SharedFloatTable[i] = powf(logf(1.0f + float(i) * MP_U16_TO_FLOAT), j.s) * j.q;
-  const float* r = j.params->p[1];
+  static_assert(MP_SameArgLayout(MP_ColorIntensityArgs, MP_ColorVibranceArgs) &&
+                MP_SameArgLayout(MP_ColorIntensityArgs, MP_SmartColorVibranceArgs));
+  const float* r = MP_ArgView<MP_ColorIntensityArgs>(j.params).cells<"masking">();
   MP_CalcSplineLUT(int(t.iFirstRow), int(t.iEndRow), MP_CurveTable, r[0], r[2], r[4], r[6], r[8], r[10], r[1],
                    r[3], r[5], r[7], r[9], r[11]);
 }

@@ -74,8 +74,9 @@ struct LightShadowOp {
 };
 
 void LightShadowTables(const MP_Params* params, bool scaled) {
-  const float eh = (1.0f - params->p[2][0]) * 1.9f + 0.05f;
-  const float es = (1.0f - params->p[3][0]) * 1.9f + 0.05f;
+  const MP_ArgView<MP_LightShadowArgs> args(params);
+  const float eh = (1.0f - args.get<"highlightsFit">()) * 1.9f + 0.05f;
+  const float es = (1.0f - args.get<"shadowsFit">()) * 1.9f + 0.05f;
   const float f = scaled ? 65535.0f : 1.0f;
   MP_FillTableSlices([=](uint32_t first, uint32_t end) {
     for (uint32_t i = first; i < end; ++i) {
@@ -97,12 +98,19 @@ int LightShadow(const MP_FramePolicy& policy, MP_COLOUR_DRIVER_ARGS, bool clip, 
     owned = true;
   }
   if (smoothing) MP_CalcPrecalcSmooth(0.25f, src, smooth, width, height, srcPixelBytes, dstPixelBytes);
+  using Named = MP_ArgView<MP_LightShadowArgs>;
+  const Named args(params);
   const int rc = MP_RunColourFrame(
-      policy, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5),
+      policy,
+      Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, Named::LayerRow(), Named::AreasRow()),
       [params](const MP_FrameRun& run) { LightShadowTables(params, !run.blend); },
       [&](const MP_FrameRun&) {
-        return LightShadowOp{0.5f + 0.5f * params->p[0][0], 0.5f * params->p[1][0], clip, params,
-                             smoothing ? smooth : nullptr,  uint32_t(width)};
+        return LightShadowOp{0.5f + 0.5f * args.get<"highlightsClip">(),
+                             0.5f * args.get<"shadowsClip">(),
+                             clip,
+                             params,
+                             smoothing ? smooth : nullptr,
+                             uint32_t(width)};
       });
   if (owned) MP_FreeLarge(smooth);
   (void)rc;  // always 0: the direct callers ignore the result
@@ -177,7 +185,8 @@ struct ExposureStretchOp {
 };
 
 float ExposureOf(const MP_Params* p) {
-  const float E = (p->p[0][0] - 0.5f) * 2.0f, A = (p->p[1][0] - 0.5f) * 2.0f;
+  const MP_ArgView<MP_ExposureValueArgs> args(p);
+  const float E = (args.get<"exposure">() - 0.5f) * 2.0f, A = (args.get<"adjust">() - 0.5f) * 2.0f;
   return (A * 0.1f + E) / 1.1f;
 }
 
@@ -223,18 +232,24 @@ struct GainOp {
   }
 };
 
+// The colour gradation by the red, green and blue curves of `curves` (the
+// caller's block or its squared copy), blended by the caller's rows.
 int ColorGradation(MP_COLOUR_DRIVER_ARGS, const MP_Params* curves) {
+  using Named = MP_ArgView<MP_ColorGradationArgs>;
+  static_assert(MP_SameArgLayout(MP_ColorGradationArgs, MP_LogColorGradationArgs));
   constexpr uint64_t kBytes = 3 * 65536 * sizeof(float);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   auto* table = static_cast<float*>(MP_GetScratchBuffer(kBytes));
   if (!table) return MP_OUTOFMEMORY;
   return MP_RunColourFrame(
-      MP_FRAME_COLOUR, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4),
+      MP_FRAME_COLOUR,
+      Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, Named::LayerRow(), Named::AreasRow()),
       [=](const MP_FrameRun&) {
+        const Named named(curves);
         MP_FillTableSlices([=](uint32_t first, uint32_t end) {
           for (int c = 0; c < 3; ++c) {
             float* t = table + c * 65536;
-            MP_SplineRowLUT(first, end, t, curves->p[c]);
+            MP_SplineRowLUT(first, end, t, named.seriesCells<"red", "blue">(c));
             for (uint32_t i = first; i < end; ++i) t[i] = i ? t[i] * (1.0f / (float(i) * MP_U16_TO_FLOAT)) : 0.0f;
           }
         });
@@ -338,13 +353,16 @@ int MP_calcPixelAdjustLuminance(MP_COLOUR_DRIVER_ARGS) {
   }
   if (copy) MP_CalcPrecalcSmooth(0.25f, src, copy, width, height, srcPixelBytes, dstPixelBytes);
   const int rc = MP_RunColourFrame(
-      MP_FRAME_COLOUR, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 8, 9),
+      MP_FRAME_COLOUR,
+      Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+           MP_ArgView<MP_AdjustLuminanceArgs>::LayerRow(), MP_ArgView<MP_AdjustLuminanceArgs>::AreasRow()),
       [=](const MP_FrameRun&) {
+        const MP_ArgView<MP_AdjustLuminanceArgs> named(params);
         float xs[10], ys[10];
         for (int k = 0; k < 10; ++k) xs[k] = float(k) / 9.0f;
         ys[0] = 0.0f;
         ys[9] = 1.0f;
-        for (int k = 1; k <= 8; ++k) ys[k] = params->p[k - 1][0];
+        for (int k = 1; k <= 8; ++k) ys[k] = named.series<"brightness1", "brightness8">(k - 1);
         MP_CalcCubicSplineTable(0.0f, 1.0f, 65535, gain, 10, xs, ys);
         gain[0] = 0.0f;
         for (uint32_t i = 1; i < 65536; ++i) gain[i] = MP_MaxF(gain[i], 0.0f) / (float(i) * MP_U16_TO_FLOAT);
@@ -363,8 +381,13 @@ int MP_calcPixelLogColorGradation(MP_COLOUR_DRIVER_ARGS) {
   // The curves from the squared knots; the caller's block keeps its rows.
   MP_Params* squared = static_cast<MP_Params*>(std::malloc(sizeof(MP_Params)));
   if (!squared) return MP_OUTOFMEMORY;
-  for (int r = 0; r < 3; ++r)
-    for (int k = 0; k < 12; ++k) squared->p[r][k] = params->p[r][k] * params->p[r][k];
+  const MP_ArgView<MP_LogColorGradationArgs> named(params);
+  const MP_ArgBlock<MP_LogColorGradationArgs> out(squared);
+  for (int k = 0; k < 12; ++k) {
+    out.cells<"red">()[k] = named.cellAt<"red">(k) * named.cellAt<"red">(k);
+    out.cells<"green">()[k] = named.cellAt<"green">(k) * named.cellAt<"green">(k);
+    out.cells<"blue">()[k] = named.cellAt<"blue">(k) * named.cellAt<"blue">(k);
+  }
   const int rc = ColorGradation(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, squared);
   std::free(squared);
   return rc;

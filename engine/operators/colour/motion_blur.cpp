@@ -56,10 +56,13 @@ struct Segment {
   float incx, incy;
   bool panorama;
 
+  // The direction of the operator with table `Table`.
+  template <const auto& Table>
   static Segment Make(const uint16_t* src, int width, int height, const MP_Params* p) {
+    const MP_ArgView<Table> args(p);
     Segment s{src, width, height, 0, 0, 1, 1, 0, 0, MP_UI_GetPanoramaMode() != 0};
-    s.dx = p->p[1][2] * float(width) - p->p[1][0] * float(width);
-    s.dy = p->p[1][3] * float(height) - p->p[1][1] * float(height);
+    s.dx = args.template get<"directionX2">() * float(width) - args.template get<"directionX1">() * float(width);
+    s.dy = args.template get<"directionY2">() * float(height) - args.template get<"directionY1">() * float(height);
     const int len = MP_Int(sqrtf(s.dx * s.dx + s.dy * s.dy) / 4.0f);
     const int over = len - 1000 > 0 ? len - 1000 : 0;
     s.step = MP_MaxI(1, MP_Int(powf(float(over), 0.125f)));
@@ -224,17 +227,23 @@ void CurveTable(const MP_Params* params, int slices) {
   MP_RunTableJob(&MP_MT_BlurCurveTableWorker, nullptr, params, slices);
 }
 
+template <const auto& Table>
 int AxisBlur(bool vertical, MP_COLOUR_DRIVER_ARGS) {
+  using Named = MP_ArgView<Table>;
+  const Named args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   uint64_t bytes;
   if (__builtin_mul_overflow(uint64_t(width) * uint64_t(height), uint64_t(6), &bytes)) return MP_OUTOFMEMORY;
   auto* blurred = static_cast<uint16_t*>(MP_GetScratchBuffer(bytes));
   if (!blurred) return MP_OUTOFMEMORY;
-  const float d = vertical ? params->p[1][3] * float(height) - params->p[1][1] * float(height)
-                           : params->p[1][2] * float(width) - params->p[1][0] * float(width);
+  const float d =
+      vertical
+          ? args.template get<"directionY2">() * float(height) - args.template get<"directionY1">() * float(height)
+          : args.template get<"directionX2">() * float(width) - args.template get<"directionX1">() * float(width);
   const int r = MP_Int(MP_Fabs(d) * 0.125f);
   return MP_RunColourFrame(
-      kDirectFrame, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4),
+      kDirectFrame,
+      Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, Named::LayerRow(), Named::AreasRow()),
       [&](const MP_FrameRun&) {
         CurveTable(params, MP_UI_GetIdealThreadCount());
         if (r >= 1) {
@@ -243,7 +252,7 @@ int AxisBlur(bool vertical, MP_COLOUR_DRIVER_ARGS) {
         }
       },
       [&](const MP_FrameRun&) {
-        return AxisBlurOp{r >= 1 ? blurred : src, uint32_t(width), params->p[0][0], params};
+        return AxisBlurOp{r >= 1 ? blurred : src, uint32_t(width), args.template get<"glow">(), params};
       });
 }
 
@@ -255,15 +264,15 @@ int MP_calcPixelDirBlur(MP_COLOUR_DRIVER_ARGS) {
       kWorkBufferFrame, Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4),
       [params](const MP_FrameRun&) { CurveTable(params, MP_MinI(16, MP_UI_GetIdealThreadCount())); },
       [=](const MP_FrameRun&) {
-        return DirBlurOp{Segment::Make(src, width, height, params), args.get<"glow">(), params};
+        return DirBlurOp{Segment::Make<MP_DirBlurArgs>(src, width, height, params), args.get<"glow">(), params};
       });
 }
 
 int MP_calcPixelHorBlur(MP_COLOUR_DRIVER_ARGS) {
-  return AxisBlur(false, width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
+  return AxisBlur<MP_HorBlurArgs>(false, width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
 }
 int MP_calcPixelVerBlur(MP_COLOUR_DRIVER_ARGS) {
-  return AxisBlur(true, width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
+  return AxisBlur<MP_VerBlurArgs>(true, width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
 }
 
 int MP_calcPixelDirSharpen(MP_COLOUR_DRIVER_ARGS) {
@@ -279,7 +288,8 @@ int MP_calcPixelDirSharpen(MP_COLOUR_DRIVER_ARGS) {
         });
       },
       [=](const MP_FrameRun&) {
-        return DirSharpenOp{Segment::Make(src, width, height, params), args.get<"strength">(), params};
+        return DirSharpenOp{Segment::Make<MP_DirSharpenArgs>(src, width, height, params), args.get<"strength">(),
+                            params};
       });
 }
 

@@ -16,6 +16,7 @@
 #include "operators/colour/colour_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/frame/wrapping_blur_args.h"
 #include "operators/colour/relief_args.h"
 #include "framework/operator_args_view.h"
 
@@ -249,7 +250,8 @@ int MP_calcPixelAddReflector(MP_COLOUR_DRIVER_ARGS) {
       },
       [&](const MP_FrameRun&) {
         ReflectorOp op{MakeRelief(plane, width, height, k, params), light, {}};
-        const float* c = &params->p[1][2];
+        const float c[3] = {args.get<"reflectorColourRed">(), args.get<"reflectorColourGreen">(),
+                            args.get<"reflectorColourBlue">()};
         const float mx = MP_MaxF(c[0], MP_MaxF(c[1], c[2])) + 0.001f;
         for (int i = 0; i < 3; ++i) op.Rn[i] = c[i] / mx;
         return op;
@@ -281,8 +283,8 @@ int MP_calcPixelSoftRelief(MP_COLOUR_DRIVER_ARGS) {
         if (r >= 1) {
           MP_Params blur;
           std::memset(&blur, 0, sizeof(blur));
-          blur.p[0][0] = float(2 * r);
-          blur.p[1][0] = 2.0f;
+          const MP_ArgBlock<MP_WrappingBlurArgs> block(&blur);
+          block.set<"radius">(float(2 * r)), block.set<"passes">(2.0f);
           auto* h16 = reinterpret_cast<int16_t*>(half);
           MP_BlurShortBuffer(width, height, h16, h16, 2, 2, &blur);
         }
@@ -294,7 +296,8 @@ int MP_calcPixelSoftRelief(MP_COLOUR_DRIVER_ARGS) {
       },
       [&](const MP_FrameRun&) {
         SoftReliefOp op{MakeRelief(plane, width, height, k, params, 40.0f), light, args.get<"tint">(), {}, params};
-        for (int i = 0; i < 3; ++i) op.Q[i] = params->p[5][2 + i];
+        op.Q[0] = args.get<"tintColourRed">(), op.Q[1] = args.get<"tintColourGreen">();
+        op.Q[2] = args.get<"tintColourBlue">();
         return op;
       });
 }

@@ -14,6 +14,7 @@
 #include "operators/colour/colour_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "framework/operator_args_view.h"
 #include "operators/colour/rgb_transform_args.h"
 
 namespace {
@@ -51,11 +52,13 @@ MP_FramePolicy Quiet() {
 }  // namespace
 
 void MP_RGBTransformValues(const MP_Params* params, float black[3], float white[3], float gamma[3]) {
+  // Black, gamma and white of each channel in turn.
+  const MP_ArgView<MP_RGBTransformArgs> args(params);
   for (int c = 0; c < 3; ++c) {
-    white[c] = params->p[3 * c + 2][0] * 0.999f + 0.001f;
-    black[c] = params->p[3 * c][0] * 0.999f;
+    white[c] = args.series<"intensity", "saturation">(3 * c + 2) * 0.999f + 0.001f;
+    black[c] = args.series<"intensity", "saturation">(3 * c) * 0.999f;
     if (black[c] > white[c]) black[c] = white[c] - 0.001f;
-    const float t = (1.0f - params->p[3 * c + 1][0]) * 2.0f - 1.0f;
+    const float t = (1.0f - args.series<"intensity", "saturation">(3 * c + 1)) * 2.0f - 1.0f;
     gamma[c] = powf(MP_Fabs(t), 1.5f) * 0.99f * MP_SignF(t) + 1.0f;
   }
 }
@@ -107,8 +110,9 @@ int MP_calcPixelWeighedRGB(MP_COLOUR_DRIVER_ARGS) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   uint16_t* result = ResultImage(width, height);
   if (!result) return MP_OUTOFMEMORY;
+  const MP_ArgView<MP_WeighedRGBArgs> args(params);
   for (int c = 0; c < 3; ++c) {
-    const float q = powf(params->p[c][0], 1.5f) * 0.25f + 0.0001f;
+    const float q = powf(args.series<"red", "blue">(c), 1.5f) * 0.25f + 0.0001f;
     float lo, hi;
     MP_WeighedRGBRange(width, height, src, c, q, &lo, &hi);
     const float scale = hi - lo > 0.0f ? 1.0f / (hi - lo) : 1.0f;

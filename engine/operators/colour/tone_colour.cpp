@@ -219,16 +219,21 @@ struct FamilyOp : FloatPlain<FamilyOp> {
   }
 };
 
+// The eight colour sliders First .. Last of the operator with table `Table`.
+template <const auto& Table, MP_ArgId First, MP_ArgId Last>
 int FamilyDriver(FamilyMode mode, const float (&colours)[8][3], const int (&e)[8], MP_COLOUR_DRIVER_ARGS) {
-  return MP_RunColourFrame(MP_FRAME_COLOUR_EVERY4,
-                           Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 8, 9), NoTable,
-                           [&](const MP_FrameRun&) {
-                             FamilyOp op{};
-                             op.family = MakeFamily(colours, e);
-                             for (int k = 0; k < 8; ++k) op.w[k] = params->p[k][0] * 2.0f - 1.0f;
-                             op.mode = mode;
-                             return op;
-                           });
+  using Named = MP_ArgView<Table>;
+  const Named args(params);
+  return MP_RunColourFrame(
+      MP_FRAME_COLOUR_EVERY4,
+      Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, Named::LayerRow(), Named::AreasRow()),
+      NoTable, [&](const MP_FrameRun&) {
+        FamilyOp op{};
+        op.family = MakeFamily(colours, e);
+        for (int k = 0; k < 8; ++k) op.w[k] = args.template series<First, Last>(k) * 2.0f - 1.0f;
+        op.mode = mode;
+        return op;
+      });
 }
 
 float GammaExponent(float p) { return (1.0f - p) * 1.99f + 0.005f; }
@@ -250,8 +255,9 @@ int MP_calcPixelSepia(MP_COLOUR_DRIVER_ARGS) {
           MP_SplineRowLUT(f, e, MP_SharedFloatTable, args.cells<"strengthCurve">());
         });
       },
-      [params](const MP_FrameRun&) {
-        const float* K = &params->p[1][2];
+      [params, args](const MP_FrameRun&) {
+        const float K[3] = {args.get<"toneColourRed">(), args.get<"toneColourGreen">(),
+                            args.get<"toneColourBlue">()};
         const float mean = (K[0] + K[1] + K[2]) / 3.0f;
         return SepiaOp{{K[0] - mean + 1.0f, K[1] - mean + 1.0f, K[2] - mean + 1.0f}, params};
       });
@@ -270,18 +276,22 @@ int MP_calcPixelGammaColor(MP_COLOUR_DRIVER_ARGS) {
 }
 
 int MP_calcPixelSigmoidColor(MP_COLOUR_DRIVER_ARGS) {
-  return MP_RunColourFrame(MP_FRAME_COLOUR,
-                           Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 6, 7), NoTable,
-                           [params](const MP_FrameRun&) {
-                             SigmoidOp op{};
-                             for (int c = 0; c < 3; ++c) {
-                               op.g[c] = 1.0f - params->p[2 * c][0] + 0.5f;
-                               op.k[c] = params->p[2 * c + 1][0] * 3.0f + 1.0f;
-                               op.s0[c] = 1.0f / (1.0f + expf(op.k[c]));
-                               op.s1[c] = 1.0f / (1.0f + expf(-op.k[c]));
-                             }
-                             return op;
-                           });
+  using Named = MP_ArgView<MP_SigmoidColorArgs>;
+  const Named args(params);
+  return MP_RunColourFrame(
+      MP_FRAME_COLOUR,
+      Args(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, Named::LayerRow(), Named::AreasRow()),
+      NoTable, [args](const MP_FrameRun&) {
+        SigmoidOp op{};
+        for (int c = 0; c < 3; ++c) {
+          // Gamma and steepness alternate by channel.
+          op.g[c] = 1.0f - args.series<"gammaRed", "steepnessBlue">(2 * c) + 0.5f;
+          op.k[c] = args.series<"gammaRed", "steepnessBlue">(2 * c + 1) * 3.0f + 1.0f;
+          op.s0[c] = 1.0f / (1.0f + expf(op.k[c]));
+          op.s1[c] = 1.0f / (1.0f + expf(-op.k[c]));
+        }
+        return op;
+      });
 }
 
 void MP_ColorBalanceExponents(const float p[3], float e[3]) {
@@ -316,16 +326,23 @@ int MP_calcPixelColorExchange(MP_COLOUR_DRIVER_ARGS) {
       });
 }
 
-#define MP_FAMILY_DRIVER(name, mode, colours, exponents)                                                          \
-  int name(MP_COLOUR_DRIVER_ARGS) {                                                                               \
-    return FamilyDriver(mode, colours, exponents, width, height, src, dst, srcPixelBytes, dstPixelBytes, params); \
+#define MP_FAMILY_DRIVER(name, table, first, last, mode, colours, exponents)                                  \
+  int name(MP_COLOUR_DRIVER_ARGS) {                                                                           \
+    return FamilyDriver<table, first, last>(mode, colours, exponents, width, height, src, dst, srcPixelBytes, \
+                                            dstPixelBytes, params);                                           \
   }
-MP_FAMILY_DRIVER(MP_calcPixelColorPalette, FamilyMode::HSVSaturation, kPaletteColours, kPaletteExponents)
-MP_FAMILY_DRIVER(MP_calcPixelHSLColorPalette, FamilyMode::HSLSaturation, kPaletteColours, kPaletteExponents)
-MP_FAMILY_DRIVER(MP_calcPixelHSLLuminancePalette, FamilyMode::HSLLightness, kPaletteColours, kPaletteExponents)
-MP_FAMILY_DRIVER(MP_calcPixelHSLHuePalette, FamilyMode::HSLHue, kPaletteColours, kPaletteExponents)
-MP_FAMILY_DRIVER(MP_calcPixelColorSpectrum, FamilyMode::Spectrum, kPaletteColours, kSpectrumExponents)
-MP_FAMILY_DRIVER(MP_calcPixelExtendedColorSpectrum, FamilyMode::Spectrum, kExtendedColours, kSpectrumExponents)
+MP_FAMILY_DRIVER(MP_calcPixelColorPalette, MP_ColorPaletteArgs, "red", "pink", FamilyMode::HSVSaturation,
+                 kPaletteColours, kPaletteExponents)
+MP_FAMILY_DRIVER(MP_calcPixelHSLColorPalette, MP_HSLColorPaletteArgs, "red", "pink", FamilyMode::HSLSaturation,
+                 kPaletteColours, kPaletteExponents)
+MP_FAMILY_DRIVER(MP_calcPixelHSLLuminancePalette, MP_HSLLuminancePaletteArgs, "red", "pink",
+                 FamilyMode::HSLLightness, kPaletteColours, kPaletteExponents)
+MP_FAMILY_DRIVER(MP_calcPixelHSLHuePalette, MP_HSLHuePaletteArgs, "red", "pink", FamilyMode::HSLHue,
+                 kPaletteColours, kPaletteExponents)
+MP_FAMILY_DRIVER(MP_calcPixelColorSpectrum, MP_ColorSpectrumArgs, "red", "pink", FamilyMode::Spectrum,
+                 kPaletteColours, kSpectrumExponents)
+MP_FAMILY_DRIVER(MP_calcPixelExtendedColorSpectrum, MP_ExtendedColorSpectrumArgs, "redOrange", "pinkRed",
+                 FamilyMode::Spectrum, kExtendedColours, kSpectrumExponents)
 #undef MP_FAMILY_DRIVER
 
 void MP_RegisterToneColour() {

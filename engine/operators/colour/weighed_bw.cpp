@@ -19,6 +19,7 @@
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
 #include "operators/colour/weighed_bw_args.h"
+#include "operators/colour/gradation_args.h"
 #include "framework/operator_args_view.h"
 
 namespace {
@@ -44,9 +45,13 @@ void OpacityMix(int width, int height, const uint16_t* src, const uint16_t* resu
   MP_DispatchPlan(&MP_MT_OpacityBlendWorker, tmpl, plan);
 }
 
+// The black-and-white stretch of the operator with table `Table`, whose
+// argument `Strength` sets how much of both ends is cut.
+template <const auto& Table, MP_ArgId Strength>
 int WeighedBW(bool half, MP_COLOUR_DRIVER_ARGS) {
+  using Args = MP_ArgView<Table>;
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float s = params->p[0][0];
+  const float s = Args(params).template get<Strength>();
   const float t = MP_ClampF(s * s * 0.25f + 0.00005f, 0.0f, 1.0f);
   auto* block = static_cast<uint32_t*>(std::calloc(size_t(kHistogramBands) * 65536, sizeof(uint32_t)));
   if (!block) return MP_OUTOFMEMORY;
@@ -73,7 +78,7 @@ int WeighedBW(bool half, MP_COLOUR_DRIVER_ARGS) {
   }
   std::free(block);
   ProgressUpdate(g_iProgressStepId, g_fProgressScale * 0.5f + g_fProgressBase);
-  const MP_BlendNeed need = MP_NeedsBlend(width, height, params, 1, 2);
+  const MP_BlendNeed need = MP_NeedsBlend(width, height, params, Args::LayerRow(), Args::AreasRow());
   params->lummin = black;
   params->lummax = white;
   auto stretch = half ? &MP_CalcHalfBWPoint : &MP_calcPixelbwpoint;
@@ -90,9 +95,10 @@ int WeighedBW(bool half, MP_COLOUR_DRIVER_ARGS) {
       if (rc == MP_SUCCESS && MP_UI_GetCancelRequest() == 0) {
         if (!need.areas && need.method == 0) OpacityMix(width, height, src, result, dst, need.opacity);
         else
-          rc = MP_FrameBlendResult(
-              MP_FRAME_COLOUR, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 1, 2},
-              result);
+          rc = MP_FrameBlendResult(MP_FRAME_COLOUR,
+                                   MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                                Args::LayerRow(), Args::AreasRow()},
+                                   result);
       }
       MP_FreeLarge(result);
     }
@@ -115,28 +121,36 @@ void DynamicCurve(float i, float k, float* row) {
   for (int p = 0; p < 6; ++p) row[2 * p] = 0.2f * float(p), row[2 * p + 1] = y[p];
 }
 
-// A stage block: the caller's with layer row 1 at (0, 100) and row 2 cleared.
-void StageRows(MP_Params* p) {
-  p->p[1][0] = 0.0f, p->p[1][1] = 100.0f;
-  std::memset(p->p[2], 0, sizeof(p->p[2]));
+// A stage block: the caller's with the stage's layer row at (0, 100) and its
+// areas cleared.
+template <const auto& Table>
+void StageRows(const MP_ArgBlock<Table>& stage) {
+  stage.setLayer(0.0f, 100.0f);
+  stage.clearAreas();
 }
 
+// The dynamic luminance of the operator with table `Table`, whose argument
+// `Compression` bends the curve; `twice` runs the curve two times.
+template <const auto& Table, MP_ArgId Compression>
 int DynamicLuminance(bool twice, MP_COLOUR_DRIVER_ARGS) {
+  using Args = MP_ArgView<Table>;
+  const Args args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const bool blend = MP_NeedsBlend(width, height, params, 2, 3).Any();
+  const bool blend = MP_NeedsBlend(width, height, params, Args::LayerRow(), Args::AreasRow()).Any();
   uint16_t* result = nullptr;
   if (blend || twice) {
     result = static_cast<uint16_t*>(MP_AllocLarge(uint64_t(width) * uint64_t(height), 6));
     if (!result) return MP_OUTOFMEMORY;
   }
   float curve[12];
-  DynamicCurve(params->p[0][0], params->p[1][0], curve);
+  DynamicCurve(args.template get<"intensity">(), args.template get<Compression>(), curve);
   uint16_t* target = blend ? result : dst;
   auto curveStage = [&](uint16_t* from, uint16_t* to) {
     MP_BlockCopy stage(params);
     if (!stage.p) return;
-    std::memcpy(stage.p->p[0], curve, sizeof(curve));
-    StageRows(stage.p);
+    const MP_ArgBlock<MP_GradationLagrangeArgs> rows(stage.p);
+    rows.copy<"gradationCurve">(curve);
+    StageRows(rows);
     MP_calcPixelGradationLagrange(width, height, from, to, srcPixelBytes, dstPixelBytes, stage.p);
   };
   uint16_t* bwFrom = target;
@@ -150,15 +164,19 @@ int DynamicLuminance(bool twice, MP_COLOUR_DRIVER_ARGS) {
   {
     MP_BlockCopy stage(params);
     if (stage.p) {
-      stage.p->p[0][0] = 0.0f;
-      StageRows(stage.p);
-      WeighedBW(false, width, height, bwFrom, target, srcPixelBytes, dstPixelBytes, stage.p);
+      const MP_ArgBlock<MP_WeighedBWArgs> rows(stage.p);
+      rows.set<"intensity">(0.0f);
+      StageRows(rows);
+      WeighedBW<MP_WeighedBWArgs, "intensity">(false, width, height, bwFrom, target, srcPixelBytes, dstPixelBytes,
+                                               stage.p);
     }
   }
   if (blend && MP_UI_GetCancelRequest() == 0) {
     MP_FramePolicy quiet = MP_FRAME_COLOUR;
     quiet.progress = MP_ProgressCadence::Never;
-    MP_FrameBlendResult(quiet, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3},
+    MP_FrameBlendResult(quiet,
+                        MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                     Args::LayerRow(), Args::AreasRow()},
                         result);
   }
   MP_FreeLarge(result);
@@ -168,16 +186,20 @@ int DynamicLuminance(bool twice, MP_COLOUR_DRIVER_ARGS) {
 }  // namespace
 
 int MP_calcPixelWeighedBW(MP_COLOUR_DRIVER_ARGS) {
-  return WeighedBW(false, width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
+  return WeighedBW<MP_WeighedBWArgs, "intensity">(false, width, height, src, dst, srcPixelBytes, dstPixelBytes,
+                                                  params);
 }
 int MP_calcPixelHalfWeighedBW(MP_COLOUR_DRIVER_ARGS) {
-  return WeighedBW(true, width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
+  return WeighedBW<MP_HalfWeighedBWArgs, "spread">(true, width, height, src, dst, srcPixelBytes, dstPixelBytes,
+                                                   params);
 }
 int MP_calcPixelDynamicLuminance(MP_COLOUR_DRIVER_ARGS) {
-  return DynamicLuminance(false, width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
+  return DynamicLuminance<MP_DynamicLuminanceArgs, "radius">(false, width, height, src, dst, srcPixelBytes,
+                                                             dstPixelBytes, params);
 }
 int MP_calcPixelDoubleDynamicLuminance(MP_COLOUR_DRIVER_ARGS) {
-  return DynamicLuminance(true, width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
+  return DynamicLuminance<MP_DoubleDynamicLuminanceArgs, "compression">(true, width, height, src, dst,
+                                                                        srcPixelBytes, dstPixelBytes, params);
 }
 
 void MP_HistogramEqualizeCurve(int width, int height, const uint16_t* src, const MP_Params* params, float* row) {
@@ -194,7 +216,7 @@ void MP_HistogramEqualizeCurve(int width, int height, const uint16_t* src, const
   for (int b = 11; b <= 16374; ++b) h[b] += h[b - 1];
   const float S = MP_MaxF(0.001f, float(h[16374]));
   auto F = [&](int b) { return float(h[b]) * (1.0f / S); };
-  const float k = params->p[0][0];
+  const float k = MP_ArgView<MP_HistogramEqualizeArgs>(params).get<"strength">();
   const float q[4] = {0.2f, 0.4f, 0.6f, 0.8f}, wt[4] = {0.35f, 0.7f, 0.7f, 0.35f};
   const int bins[4] = {3276, 6553, 9830, 13107};
   row[0] = 0.0f, row[1] = 0.0f, row[10] = 1.0f, row[11] = 1.0f;
@@ -209,9 +231,12 @@ int MP_calcPixelHistogramEqualize(MP_COLOUR_DRIVER_ARGS) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   float row[12];
   MP_HistogramEqualizeCurve(width, height, src, params, row);
-  std::memcpy(params->p[0], row, sizeof(row));
-  params->p[1][0] = float(MP_Int(args.get<"layerMode">()));
-  params->p[1][1] = args.get<"opacity">() * 0.01f * 100.0f;
+  // The block becomes the gradation's: the curve, then the layer row as is.
+  const MP_ArgBlock<MP_GradationLagrangeArgs> gradation(params);
+  static_assert(MP_ArgView<MP_GradationLagrangeArgs>::LayerRow() ==
+                MP_ArgView<MP_HistogramEqualizeArgs>::LayerRow());
+  gradation.copy<"gradationCurve">(row);
+  gradation.setLayer(float(MP_Int(args.get<"layerMode">())), args.get<"opacity">() * 0.01f * 100.0f);
   MP_calcPixelGradationLagrange(width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
   return MP_SUCCESS;
 }

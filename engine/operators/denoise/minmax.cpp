@@ -32,6 +32,7 @@
 #include "operators/frame/entry_check.h"
 #include "operators/denoise/minmax_args.h"
 #include "framework/operator_args_view.h"
+#include "operators/denoise/variance_args.h"
 
 namespace {
 
@@ -224,11 +225,11 @@ int MP_calcPixelDeNoiseIterative(int width, int height, uint16_t* src, uint16_t*
   // The bilateral step on a private block: radius as given, exponent s, the
   // caller's curve, no layer blend, no areas; it reports in the first half.
   std::memcpy(block, params, sizeof(MP_Params));
-  std::memcpy(block->p[2], args.cells<"masking">(), sizeof(block->p[2]));
-  block->p[1][0] = s;
-  block->p[3][0] = 0.0f;
-  block->p[3][1] = 100.0f;
-  std::memset(block->p[4], 0, sizeof(block->p[4]));
+  const MP_ArgBlock<MP_DeNoiseVarianceArgs> bilateral(block);
+  bilateral.copy<"masking">(args.cells<"masking">());
+  bilateral.set<"smoothing">(s);
+  bilateral.setLayer(0.0f, 100.0f);
+  bilateral.clearAreas();
   const float base = g_fProgressBase, scale = g_fProgressScale;
   g_fProgressScale = scale * 0.5f;
   const int rc = MP_calcPixelDeNoiseVariance(width, height, src, A, srcPixelBytes, 6, block);

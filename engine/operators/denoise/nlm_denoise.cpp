@@ -8,13 +8,13 @@
 #include "operators/denoise/nlm_denoise_args.h"
 
 int MP_calcPixelDeNoiseHD(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_Params* params) {
-  return MP_NLMDriver(MP_NLMVariant::HD, width, height, src, dst, params);
+  return MP_NLMDriver(MP_NLMVariant::HD, MP_NLMArgsOf<MP_DeNoiseHDArgs>(), width, height, src, dst, params);
 }
 int MP_calcPixelDeNoiseUHD(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_Params* params) {
-  return MP_NLMDriver(MP_NLMVariant::UHD, width, height, src, dst, params);
+  return MP_NLMDriver(MP_NLMVariant::UHD, MP_NLMArgsOf<MP_DeNoiseUHDArgs>(), width, height, src, dst, params);
 }
 int MP_calcPixelDeNoiseU2HD(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_Params* params) {
-  return MP_NLMDriver(MP_NLMVariant::U2HD, width, height, src, dst, params);
+  return MP_NLMDriver(MP_NLMVariant::U2HD, MP_NLMArgsOf<MP_DeNoiseU2HDArgs>(), width, height, src, dst, params);
 }
 
 void MP_RegisterNLMDenoise() {

@@ -11,12 +11,11 @@
 
 namespace {
 
-// Curve, layer and geometry rows; the iterated form has its rows from 2 on
-// shifted by one.
-constexpr MP_NLMLumForm kHD{MP_NLMLumKind::HD, false, 2, 3, 4};
-constexpr MP_NLMLumForm kIterHD{MP_NLMLumKind::IterHD, false, 3, 4, 5};
-constexpr MP_NLMLumForm kUHD{MP_NLMLumKind::UHD, false, 2, 3, 4};
-constexpr MP_NLMLumForm kU2HD{MP_NLMLumKind::U2HD, false, 2, 3, 4};
+// The iterated form's table has its rows from 2 on shifted by one.
+constexpr MP_NLMLumForm kHD = MP_NLMLumFormOf<MP_DeNoiseLumHDArgs>(MP_NLMLumKind::HD, false);
+constexpr MP_NLMLumForm kIterHD = MP_NLMLumFormOf<MP_DeNoiseLumIterHDArgs>(MP_NLMLumKind::IterHD, false);
+constexpr MP_NLMLumForm kUHD = MP_NLMLumFormOf<MP_DeNoiseLumUHDArgs>(MP_NLMLumKind::UHD, false);
+constexpr MP_NLMLumForm kU2HD = MP_NLMLumFormOf<MP_DeNoiseLumU2HDArgs>(MP_NLMLumKind::U2HD, false);
 
 }  // namespace
 
@@ -35,11 +34,13 @@ int MP_calcPixelDeNoiseLumU2HD(int width, int height, uint16_t* src, uint16_t* d
 }
 int MP_calcPixelMaskDeNoiseLumHD(int width, int height, uint16_t* src, uint16_t* dst, int, int,
                                  MP_Params* params) {
-  return MP_NLMMaskedDriver({false, false}, width, height, src, dst, params);
+  return MP_NLMMaskedDriver(MP_NLMMaskedFormOf<MP_MaskDeNoiseLumHDArgs>(false, false), width, height, src, dst,
+                            params);
 }
 int MP_calcPixelMaskDeNoiseArtifactsLumHD(int width, int height, uint16_t* src, uint16_t* dst, int, int,
                                           MP_Params* params) {
-  return MP_NLMMaskedDriver({false, true}, width, height, src, dst, params);
+  return MP_NLMMaskedDriver(MP_NLMMaskedFormOf<MP_MaskDeNoiseArtifactsLumHDArgs>(false, true), width, height, src,
+                            dst, params);
 }
 
 void MP_RegisterNLMLumDenoise() {

@@ -30,6 +30,7 @@
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
 #include "operators/enhance/enhance_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -122,9 +123,21 @@ struct EnhanceOp {
   void Effect(int y, int x, const uint16_t*, const float* S, float* E) const { Value(x, y, S, false, E); }
 };
 
-template <Kind K>
+// The second slider of the bilateral step: the micro detail, the micro
+// contrast; the artwork enhance has none.
+template <Kind K, const auto& Table>
+float Micro(const MP_ArgView<Table>& args) {
+  if constexpr (K == Kind::Detail) return args.template get<"microDetail">();
+  else if constexpr (K == Kind::Colour) return args.template get<"microContrast">();
+  else return 0.0f;
+}
+
+template <Kind K, const auto& Table>
 int RunEnhance(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
-               MP_Params* params, int layerRow, int geometryRow) {
+               MP_Params* params) {
+  using Args = MP_ArgView<Table>;
+  const Args args(params);
+  const int layerRow = Args::LayerRow(), geometryRow = Args::AreasRow();
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_GridRadius grid = MP_GridRadiusOf(params, 500.0f);
   const int step = grid.step, r = grid.r;
@@ -145,17 +158,18 @@ int RunEnhance(int width, int height, uint16_t* src, uint16_t* dst, int srcPixel
   MP_FillKernelWeights(r, scale, bands, params);
   EnhanceOp<K> op{plane,
                   MP_KernelWalk{width, height, r, step, params->lx, MP_UI_GetPanoramaMode() != 0},
-                  params->p[1][0],
-                  params->p[2][0],
+                  args.template get<"detail">(),
+                  Micro<K, Table>(args),
                   {0.0f, 0.0f, 0.0f}};
   if constexpr (K == Kind::Detail) {
     MP_ParallelBands(65536u, bands, [params](uint32_t f, uint32_t e, uint32_t) {
       MP_FillSimilarityRange(MP_SimilarityTable, f, e, 0.001f);
       FillSigned(f, e, [](float v) { return sqrtf(v); });
-      MP_CurveRowLUT(params, 3, int(f), int(e));
+      MP_CurveRowLUT(params, Args::template Row<"masking">(), int(f), int(e));
     });
   } else {
-    const float power = K == Kind::Colour ? 1.0f - 0.5f * params->p[1][0] : 0.5f - 0.5f * params->p[1][0] + 0.001f;
+    const float d = args.template get<"detail">();
+    const float power = K == Kind::Colour ? 1.0f - 0.5f * d : 0.5f - 0.5f * d + 0.001f;
     MP_ParallelBands(65536u, bands, [power](uint32_t f, uint32_t e, uint32_t) {
       FillSigned(f, e, [power](float v) { return MP_Pow(v, power); });
       MP_FillSimilarityRange(MP_SimilarityTable, f, e, 0.001f);
@@ -163,8 +177,9 @@ int RunEnhance(int width, int height, uint16_t* src, uint16_t* dst, int srcPixel
         for (uint32_t i = f; i < e; ++i) MP_CurveTable[i] = MP_Pow(float(i) * kU, 24.0f);
     });
     if constexpr (K == Kind::Colour) {
-      const MP_Vec3 t =
-          MP_Normalize3(params->p[3][2] + 0.001f, params->p[3][3] + 0.001f, params->p[3][4] + 0.001f);
+      const MP_Vec3 t = MP_Normalize3(args.template get<"targetColourRed">() + 0.001f,
+                                      args.template get<"targetColourGreen">() + 0.001f,
+                                      args.template get<"targetColourBlue">() + 0.001f);
       op.target[0] = t.x, op.target[1] = t.y, op.target[2] = t.z;
     }
   }
@@ -176,17 +191,19 @@ int RunEnhance(int width, int height, uint16_t* src, uint16_t* dst, int srcPixel
 
 int MP_calcPixelEnhance(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
                         MP_Params* params) {
-  return RunEnhance<Kind::Detail>(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5);
+  return RunEnhance<Kind::Detail, MP_EnhanceArgs>(width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
 }
 
 int MP_calcPixelColorEnhance(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                              int dstPixelBytes, MP_Params* params) {
-  return RunEnhance<Kind::Colour>(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5);
+  return RunEnhance<Kind::Colour, MP_ColorEnhanceArgs>(width, height, src, dst, srcPixelBytes, dstPixelBytes,
+                                                       params);
 }
 
 int MP_calcPixelArtworkEnhance(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                                int dstPixelBytes, MP_Params* params) {
-  return RunEnhance<Kind::Artwork>(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3);
+  return RunEnhance<Kind::Artwork, MP_ArtworkEnhanceArgs>(width, height, src, dst, srcPixelBytes, dstPixelBytes,
+                                                          params);
 }
 
 void MP_RegisterEnhance() {

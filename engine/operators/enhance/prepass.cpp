@@ -130,7 +130,8 @@ int MP_calcPixelCombinedPrePass(int width, int height, uint16_t* src, uint16_t* 
   const float m =
       (args.get<"whiteValueGreen">() + args.get<"whiteValueRed">() + args.get<"whiteValueBlue">()) * 0.33333f +
       1.0f;
-  for (int c = 0; c < 3; ++c) op.gain[c] = m - params->p[2][c];
+  op.gain[0] = m - args.get<"whiteValueRed">(), op.gain[1] = m - args.get<"whiteValueGreen">();
+  op.gain[2] = m - args.get<"whiteValueBlue">();
   for (int k = 0; k < 9; ++k) {
     op.m3[k] = args.cells<"firstColourMatrix">()[k];
     op.m4[k] = args.cells<"secondColourMatrix">()[k];

@@ -24,7 +24,8 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-float Row(const MP_Params* p, int r, int j) { return MP_ClampF(p->p[r][j], 0.0f, 1.0f); }
+// A slider's value held to 0..1.
+float Unit(float v) { return MP_ClampF(v, 0.0f, 1.0f); }
 
 bool Inside(const MP_RawGeometry& g, float X, float Y) {
   return X >= 0.0f && X < g.W - 1.0f && Y >= 0.0f && Y < g.H - 1.0f;
@@ -98,10 +99,11 @@ bool BorderLeavesSource(MP_RawGeometry g, float s, int width, int height) {
 }  // namespace
 
 MP_RawGeometry MP_RawGeometryFromParams(const MP_Params* p, int width, int height) {
+  const MP_ArgView<MP_RAWGeometryArgs> args(p);
   MP_RawGeometry g{};
   g.W = float(width);
   g.H = float(height);
-  const float p0 = Row(p, 0, 0);
+  const float p0 = Unit(args.get<"lensDistortion">());
   g.distort = p0 != 0.5f;
   g.pincushion = p0 > 0.5f;
   if (g.distort) {
@@ -113,16 +115,17 @@ MP_RawGeometry MP_RawGeometryFromParams(const MP_Params* p, int width, int heigh
     g.g = 1.0f / (b * b * b * b * 0.4f + 1.0f);
     if (g.pincushion) g.g = 1.0f / g.g;
   }
-  g.pv = (Row(p, 1, 0) - 0.5f) / g.H;
-  g.ph = (Row(p, 2, 0) - 0.5f) / g.W;
-  g.theta0 = ((1.0f - (Row(p, 3, 0) - 0.5f) / 9.0f + 0.5f) - 0.75f) * 2.0f * kPi;
-  g.scale = Row(p, 4, 0) + 1.0f;
-  g.E = 1.0f + (Row(p, 5, 0) - 0.5f) * 2.0f * 0.2f;
-  g.sx = g.W * (Row(p, 6, 0) - 0.5f) * 2.0f * 0.2f;
-  g.sy = g.H * (Row(p, 6, 1) - 0.5f) * 2.0f * 0.2f;
-  g.cx = g.W * Row(p, 7, 0);
-  g.cy = g.H * Row(p, 7, 1);
-  for (int i = 0; i < 4; ++i) g.t[i] = (1.0f - Row(p, 9, i) - 0.5f) * 2.0f;
+  g.pv = (Unit(args.get<"verticalPerspective">()) - 0.5f) / g.H;
+  g.ph = (Unit(args.get<"horizontalPerspective">()) - 0.5f) / g.W;
+  g.theta0 = ((1.0f - (Unit(args.get<"rotation">()) - 0.5f) / 9.0f + 0.5f) - 0.75f) * 2.0f * kPi;
+  g.scale = Unit(args.get<"scale">()) + 1.0f;
+  g.E = 1.0f + (Unit(args.get<"aspect">()) - 0.5f) * 2.0f * 0.2f;
+  g.sx = g.W * (Unit(args.get<"shiftX">()) - 0.5f) * 2.0f * 0.2f;
+  g.sy = g.H * (Unit(args.get<"shiftY">()) - 0.5f) * 2.0f * 0.2f;
+  g.cx = g.W * Unit(args.get<"centreX">());
+  g.cy = g.H * Unit(args.get<"centreY">());
+  for (int i = 0; i < 4; ++i)
+    g.t[i] = (1.0f - Unit(args.cellAt<"trapezoidAndStretchCorrections">(i)) - 0.5f) * 2.0f;
   return g;
 }
 
@@ -220,7 +223,7 @@ int MP_calcPixelRAWGeometry(int width, int height, uint16_t* src, uint16_t* dst,
   op.width = width;
   op.height = height;
   const float best = int(named.get<"automaticFit">()) != 0 ? MP_RawGeometryFitScale(op.g, width, height) : 1.0f;
-  op.g.scale = (Row(params, 4, 0) + 1.0f) - 1.0f + best;
+  op.g.scale = (Unit(named.get<"scale">()) + 1.0f) - 1.0f + best;
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);
 }

@@ -51,17 +51,20 @@ MP_CompositeChain::~MP_CompositeChain() {
 
 void MP_CompositeChain::Defaults(int layerRow, int geometryRow, float method, float opacity) {
   if (!m_block) return;
-  if (layerRow >= 0) m_block->p[layerRow][0] = method, m_block->p[layerRow][1] = opacity;
-  if (geometryRow >= 0) std::memset(m_block->p[geometryRow], 0, sizeof(m_block->p[geometryRow]));
+  if (float* layer = MP_ArgRow(m_block, layerRow)) layer[0] = method, layer[1] = opacity;
+  if (float* geometry = MP_ArgRow(m_block, geometryRow))
+    std::memset(geometry, 0, sizeof(float) * MP_MAX_PARAMETERSETS);
 }
 
 void MP_CompositeChain::Curve(int row, const float (&xy)[12]) {
-  if (m_block) std::memcpy(m_block->p[row], xy, sizeof(xy));
+  if (!m_block) return;
+  if (float* r = MP_ArgRow(m_block, row)) std::memcpy(r, xy, sizeof(xy));
 }
 
 void MP_CompositeChain::ClearRows(int first, int last) {
   if (!m_block) return;
-  for (int r = first; r <= last; ++r) std::memset(m_block->p[r], 0, sizeof(m_block->p[r]));
+  for (int r = first; r <= last; ++r)
+    if (float* cells = MP_ArgRow(m_block, r)) std::memset(cells, 0, sizeof(float) * MP_MAX_PARAMETERSETS);
 }
 
 bool MP_CompositeChain::Admit() {

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 
+#include "framework/operator_args_view.h"
 #include "mp_params.h"
 #include "mp_types.h"
 #include "operators/frame/driver_frame.h"
@@ -52,6 +53,19 @@ class MP_CompositeChain {
 
   // Stage defaults: `layerRow` = (method, opacity), geometry row cleared.
   void Defaults(int layerRow, int geometryRow, float method = 0.0f, float opacity = 100.0f);
+  // The same for a stage whose operator has the argument table `Table`.
+  template <const auto& Table>
+  void Defaults(float method = 0.0f, float opacity = 100.0f) {
+    if (!m_block) return;
+    const MP_ArgBlock<Table> stage(m_block);
+    stage.setLayer(method, opacity);
+    stage.clearAreas();
+  }
+  // The private block as the rows of the stage operator with table `Table`.
+  template <const auto& Table>
+  MP_ArgBlock<Table> Stage() {
+    return MP_ArgBlock<Table>(m_block);
+  }
   // Writes a six-point curve (x0, y0 .. x5, y5) into a row of the private block.
   void Curve(int row, const float (&xy)[12]);
   // Clears rows [first, last] of the private block.

@@ -1,5 +1,7 @@
 #include "operators/frame/driver_frame.h"
 
+#include "framework/operator_args_view.h"
+
 #include <cstring>
 
 #include "core/buffers.h"
@@ -55,9 +57,10 @@ void Report(uint32_t end, uint32_t height) {
 void MP_FrameLayerRow(const MP_Params* params, int layerRow, int* method, float* opacity) {
   *method = 0;
   *opacity = 1.0f;
-  if (!params || layerRow < 0 || layerRow >= MP_MAX_PARAMETER) return;
-  *method = MP_LayerMethodFromFloat(params->p[layerRow][0]);
-  *opacity = params->p[layerRow][1] * 0.01f;
+  const float* layer = params ? MP_ArgRow(params, layerRow) : nullptr;
+  if (!layer) return;
+  *method = MP_LayerMethodFromFloat(layer[0]);
+  *opacity = layer[1] * 0.01f;
 }
 
 int MP_FrameBegin(MP_FrameRun& run, const MP_FramePolicy& policy, const MP_FrameArgs& args, uint64_t extraBytes) {

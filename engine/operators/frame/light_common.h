@@ -39,14 +39,6 @@ inline float MP_LightFinite(float v, float lo, float hi) {
   return v < hi ? v : hi;
 }
 
-// The six points 0, 0.2, ..., 1 of a curve row, all at 1.
-inline void MP_LightFlatCurve(MP_Params* p, int row) {
-  for (int k = 0; k < 6; ++k) {
-    p->p[row][2 * k] = 0.2f * float(k);
-    p->p[row][2 * k + 1] = 1.0f;
-  }
-}
-
 // (r, g, b) / sqrt(max(r^2 + g^2 + b^2, 0.001)): a tint of length 1.
 inline void MP_LightUnitColour(const float* rgb, float* out) {
   const float n = std::sqrt(MP_MaxF(rgb[0] * rgb[0] + rgb[1] * rgb[1] + rgb[2] * rgb[2], 0.001f));

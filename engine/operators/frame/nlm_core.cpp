@@ -772,7 +772,7 @@ void WeightSplineEntries(const MP_NLMJob& j, uint32_t first, uint32_t end, int r
     const float fi = float(i);
     MP_NLMWeightTable[i] = expf(-(fi * c * fi * c * ih));
   }
-  const float* r = j.params->p[row];
+  const float* r = MP_ArgRow(j.params, row);
   MP_CalcSplineLUT(int(first), int(end), MP_CurveTable, r[0], r[2], r[4], r[6], r[8], r[10], r[1], r[3], r[5],
                    r[7], r[9], r[11]);
 }
@@ -859,13 +859,14 @@ uint64_t FloatBytes(int width, int height, uint64_t perPixel) {
 }
 }  // namespace
 
-int MP_NLMDriver(MP_NLMVariant variant, int width, int height, uint16_t* src, uint16_t* dst, MP_Params* params) {
+int MP_NLMDriver(MP_NLMVariant variant, const MP_NLMArgs& named, int width, int height, uint16_t* src,
+                 uint16_t* dst, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float psf = params->previewscalingfactor;
-  const float s = params->p[0][0];
+  const float s = named.strength.get(params);
   const float noisefaktor = powf(s, 2.0f) * powf(psf, 1.0f);
   const int T = MP_UI_GetIdealThreadCount();
-  int q = MP_NLMQuality(params->p[1][0]);
+  int q = MP_NLMQuality(named.quality.get(params));
   int K = 2, L = 1, D = (T * 64) / 4;
   switch (variant) {
     case MP_NLMVariant::UHD:
@@ -875,7 +876,7 @@ int MP_NLMDriver(MP_NLMVariant variant, int width, int height, uint16_t* src, ui
       break;
     case MP_NLMVariant::U2HD:  // the search radius comes from the slider directly
       K = 2;
-      L = MP_NLMU2HDSearchRadius(params->p[1][0]);
+      L = MP_NLMU2HDSearchRadius(named.quality.get(params));
       D = (T * 64) / 8;
       q = L;
       break;
@@ -892,7 +893,7 @@ int MP_NLMDriver(MP_NLMVariant variant, int width, int height, uint16_t* src, ui
   policy.passValue = uint32_t(D < 1 ? 1 : D);
   policy.progress = q >= 5 ? MP_ProgressCadence::EveryPass : MP_ProgressCadence::Every4th;
   policy.output = MP_FrameOutput::Direct;
-  const MP_FrameArgs args{width, height, src, dst, 6, 6, params, 3, 4};
+  const MP_FrameArgs args{width, height, src, dst, 6, 6, params, named.layerRow, named.areasRow};
   // Scratch: the float image, then one row buffer per task.
   const bool empty = width < 1 || height < 1;
   const uint64_t floatBytes = empty ? 0 : FloatBytes(width, height, 12u);
@@ -954,11 +955,11 @@ int MP_NLMLumDriver(const MP_NLMLumForm& form, int width, int height, const uint
                     MP_Params* params, uint64_t reserved) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, target, params); !entry.run) return entry.code;
   const float psf = params->previewscalingfactor;
-  const float s = params->p[0][0];
+  const float s = form.args.strength.get(params);
   const float noisefaktor = s * s * psf;
   const int T = int(PassBands());
   int K, L, M;
-  MP_NLMLumRadii(form.kind, params->p[1][0], &K, &L, &M);
+  MP_NLMLumRadii(form.kind, form.args.quality.get(params), &K, &L, &M);
   // P = max(1, trunc(sqrt(w * h) / (64 T))) x M passes, progress after each.
   const float q = sqrtf(float(width) * float(height)) / float(64 * T);
   const uint32_t P = uint32_t(q >= 1.0f ? int(q) : 1) * uint32_t(M);

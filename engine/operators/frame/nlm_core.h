@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/taskpool.h"
+#include "framework/operator_args_view.h"
 #include "mp_params.h"
 #include "operators/frame/driver_frame.h"
 
@@ -76,8 +77,21 @@ enum class MP_NLMVariant : uint8_t {
   HDSharpen,  // the HD radii; color0 + v * (color0 - estimate) as the last step
 };
 
+// Where an operator's table places the strength and the quality every form
+// reads, and its layer and areas rows.
+struct MP_NLMArgs {
+  MP_ArgSlot strength, quality;
+  int layerRow, areasRow;
+};
+template <const auto& Table>
+consteval MP_NLMArgs MP_NLMArgsOf() {
+  return {MP_SlotOf<Table, "strength">(), MP_SlotOf<Table, "quality">(), MP_ArgView<Table>::LayerRow(),
+          MP_ArgView<Table>::AreasRow()};
+}
+
 // Driver of the per-channel denoisers and the HD sharpener.
-int MP_NLMDriver(MP_NLMVariant variant, int width, int height, uint16_t* src, uint16_t* dst, MP_Params* params);
+int MP_NLMDriver(MP_NLMVariant variant, const MP_NLMArgs& named, int width, int height, uint16_t* src,
+                 uint16_t* dst, MP_Params* params);
 
 // Luminance forms: one weight per search position from the luminance
 // patches, applied to all three channels.
@@ -91,7 +105,16 @@ struct MP_NLMLumForm {
   MP_NLMLumKind kind;
   bool sharpen;  // c0 + 1.2 (c0 - mean) instead of the mean
   int curveRow, layerRow, geometryRow;
+  MP_NLMArgs args;
 };
+// The form of the operator with table `Table`: its mask curve, layer and
+// areas rows, strength and quality.
+template <const auto& Table>
+consteval MP_NLMLumForm MP_NLMLumFormOf(MP_NLMLumKind kind, bool sharpen) {
+  using View = MP_ArgView<Table>;
+  return {
+      kind, sharpen, View::template Row<"masking">(), View::LayerRow(), View::AreasRow(), MP_NLMArgsOf<Table>()};
+}
 // Patch radius K, search radius L and pass multiplier M of a form.
 void MP_NLMLumRadii(MP_NLMLumKind kind, float quality, int* K, int* L, int* M);
 // Engine scratch bytes of a luminance core run that keeps `reserved` bytes

@@ -40,11 +40,11 @@ int MP_NLMMaskedDriver(const MP_NLMMaskedForm& form, int width, int height, cons
   const int T = MP_UI_GetIdealThreadCount();
   const uint64_t px = uint64_t(uint32_t(width)) * uint64_t(uint32_t(height));
   const float psf = params->previewscalingfactor;
-  const float p4 = params->p[4][0] - 0.5f;
+  const float p4 = form.maskBrightness.get(params) - 0.5f;
   const float c = MP_SignF(p4) * ((p4 * 2.0f) * (p4 * 2.0f));
-  const float r = params->p[3][0] * 50.0f * psf;
-  const float s = form.artifacts ? 1.0f : 1.0f + 0.75f * params->p[0][0];
-  const int overlay = int(params->p[6][0] * 16384.0f);
+  const float r = form.maskSmoothing.get(params) * 50.0f * psf;
+  const float s = form.artifacts ? 1.0f : 1.0f + 0.75f * form.core.args.strength.get(params);
+  const int overlay = int(form.maskShow.get(params) * 16384.0f);
 
   // The intermediate image: in the scratch after the float buffer for the
   // detail mask, a buffer of its own for the block-grid mask.
@@ -65,8 +65,7 @@ int MP_NLMMaskedDriver(const MP_NLMMaskedForm& form, int width, int height, cons
   } freeOwn{own};
   uint16_t* inter = own ? own : reinterpret_cast<uint16_t*>(scratch + MP_NLMLumFloatBytes(width, height));
 
-  const MP_NLMLumForm core{MP_NLMLumKind::HD, form.sharpen, 7, 8, 9};
-  const int rc = MP_NLMLumDriver(core, width, height, src, inter, params, reserved);
+  const int rc = MP_NLMLumDriver(form.core, width, height, src, inter, params, reserved);
   if (rc != MP_SUCCESS) return rc;
   // A cancelled run leaves the destination as it was.
   if (MP_UI_GetCancelRequest() != 0) return MP_SUCCESS;
@@ -77,14 +76,15 @@ int MP_NLMMaskedDriver(const MP_NLMMaskedForm& form, int width, int height, cons
   uint16_t* mask = lum + px;
   uint16_t* work = mask + px;
   MP_SmoothedCopy smooth(true, width, height);
-  if (smooth.data) MP_CalcPrecalcSmooth(params->p[0][0], src, smooth.data, width, height, 6, 6);
+  if (smooth.data)
+    MP_CalcPrecalcSmooth(form.core.args.strength.get(params), src, smooth.data, width, height, 6, 6);
   MP_LuminancePlaneJob lj{width, src, lum, smooth.data};
   TaskFuncParams tmpl{};
   tmpl.pUserC = reinterpret_cast<uintptr_t>(params);
   tmpl.pJob = &lj;
   MP_DispatchBands(&MP_MT_PrecalcLuminancePlaneWorker, tmpl, uint32_t(height), T);
 
-  const float d = params->p[2][0];
+  const float d = form.maskStrength.get(params);
   if (form.artifacts) {
     MP_MT_CalcMaskArtifacts(d, c, 1.0f, T, width, height, lum, mask, params);
     if (r >= 0.001f) {
@@ -99,7 +99,7 @@ int MP_NLMMaskedDriver(const MP_NLMMaskedForm& form, int width, int height, cons
     }
     MP_MT_StretchMask(mask, width, height, params);
   }
-  MP_MT_InvertMask(mask, width, height, int(params->p[5][0] + 0.4f), params);
+  MP_MT_InvertMask(mask, width, height, int(form.maskInvert.get(params) + 0.4f), params);
 
   MP_MaskStrengthBlendJob bj;
   bj.width = width;
@@ -117,7 +117,7 @@ int MP_NLMMaskedDriver(const MP_NLMMaskedForm& form, int width, int height, cons
   MP_DispatchPlan(&MP_MT_MaskStrengthBlendWorker, tmpl, plan);
 
   if (overlay > 2) {
-    MP_CurveMaskBlendJob oj{width, height, dst, lum, mask, overlay, 9};
+    MP_CurveMaskBlendJob oj{width, height, dst, lum, mask, overlay, form.core.geometryRow};
     tmpl.pJob = &oj;
     MP_DispatchBands(&MP_MT_CurveMaskBlendWorker, tmpl, uint32_t(height), T);
   }

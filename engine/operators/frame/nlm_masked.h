@@ -17,12 +17,27 @@
 struct MP_NLMMaskedForm {
   bool sharpen;    // the core sharpens (else it denoises)
   bool artifacts;  // block-grid mask (else the detail mask)
+  MP_NLMLumForm core;
+  // The mask amount, smoothing radius, luminance addition, inversion and
+  // overlay.
+  MP_ArgSlot maskStrength, maskSmoothing, maskBrightness, maskInvert, maskShow;
 };
+// The form of the masked operator with table `Table`.
+template <const auto& Table>
+consteval MP_NLMMaskedForm MP_NLMMaskedFormOf(bool sharpen, bool artifacts) {
+  return {sharpen,
+          artifacts,
+          MP_NLMLumFormOf<Table>(MP_NLMLumKind::HD, sharpen),
+          MP_SlotOf<Table, "maskStrength">(),
+          MP_SlotOf<Table, "maskSmoothing">(),
+          MP_SlotOf<Table, "maskBrightness">(),
+          MP_SlotOf<Table, "maskInvert">(),
+          MP_SlotOf<Table, "maskShow">()};
+}
 
-// Rows 0..6 are the strength, quality, mask amount, smoothing radius,
-// luminance addition, inversion and overlay; row 7 the curve, 8 the layer
-// row, 9 the areas. MP_SUCCESS, or MP_OUTOFMEMORY with the destination
-// untouched.
+// The strength, quality and mask sliders, the curve, the layer row and the
+// areas as the form's table places them. MP_SUCCESS, or MP_OUTOFMEMORY with
+// the destination untouched.
 int MP_NLMMaskedDriver(const MP_NLMMaskedForm& form, int width, int height, const uint16_t* src, uint16_t* dst,
                        MP_Params* params);
 

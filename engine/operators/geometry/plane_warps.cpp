@@ -10,6 +10,7 @@
 #include "operators/frame/geometry_frame.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "framework/operator_args_view.h"
 #include "operators/geometry/plane_warps_args.h"
 
 namespace {
@@ -21,9 +22,16 @@ struct WarpBase {
   int width, height;
 };
 
+// The centre of the warp with table `Table`.
+template <const auto& Table>
 WarpBase MakeBase(int width, int height, const MP_Params* params) {
-  return {
-      float(width) * params->p[3][0], float(height) * params->p[3][1], float(width), float(height), width, height};
+  const MP_ArgView<Table> args(params);
+  return {float(width) * args.template get<"centreX">(),
+          float(height) * args.template get<"centreY">(),
+          float(width),
+          float(height),
+          width,
+          height};
 }
 
 // Zoom, then a logarithmic tilt along y (one logarithm per row) and along x.
@@ -142,8 +150,8 @@ int MP_calcPixelPerspective(int width, int height, uint16_t* src, uint16_t* dst,
                             int dstPixelBytes, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
-  const PerspectiveMap m{MakeBase(width, height, params), 1.0f / (p[2][0] + 1.0f), -(p[0][0] - 0.5f),
-                         -(p[1][0] - 0.5f)};
+  const PerspectiveMap m{MakeBase<MP_PerspectiveArgs>(width, height, params), 1.0f / (p[2][0] + 1.0f),
+                         -(p[0][0] - 0.5f), -(p[1][0] - 0.5f)};
   return RunWarp(m, width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
 }
 
@@ -151,7 +159,8 @@ int MP_calcPixelScissor(int width, int height, uint16_t* src, uint16_t* dst, int
                         MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
-  const ScissorMap m{MakeBase(width, height, params), 1.0f / (p[2][0] + 1.0f), 0.5f - p[1][0], p[0][0] - 0.5f};
+  const ScissorMap m{MakeBase<MP_ScissorArgs>(width, height, params), 1.0f / (p[2][0] + 1.0f), 0.5f - p[1][0],
+                     p[0][0] - 0.5f};
   return RunWarp(m, width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
 }
 
@@ -159,7 +168,8 @@ int MP_calcPixelStretch(int width, int height, uint16_t* src, uint16_t* dst, int
                         MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
-  const StretchMap m{MakeBase(width, height, params), 1.0f / (p[2][0] + 1.0f), 0.5f - p[1][0], 0.5f - p[0][0]};
+  const StretchMap m{MakeBase<MP_StretchArgs>(width, height, params), 1.0f / (p[2][0] + 1.0f), 0.5f - p[1][0],
+                     0.5f - p[0][0]};
   return RunWarp(m, width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
 }
 
@@ -169,7 +179,7 @@ int MP_calcPixelMagnet(int width, int height, uint16_t* src, uint16_t* dst, int 
   const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
   const float a = (p[0][0] * 2.0f - 1.0f) * 0.05f;
   const float R = MP_MinF(float(width), float(height)) * p[1][0];
-  const MagnetMap m{MakeBase(width, height, params), a, p[2][0] + 1.0f, R};
+  const MagnetMap m{MakeBase<MP_MagnetArgs>(width, height, params), a, p[2][0] + 1.0f, R};
   return RunWarp(m, width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
 }
 

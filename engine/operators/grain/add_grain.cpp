@@ -14,6 +14,7 @@
 #include "image/display.h"
 #include "mp_params.h"
 #include "operators/frame/driver_frame.h"
+#include "operators/frame/wrapping_blur_args.h"
 #include "operators/grain/grain_mix.h"
 #include "framework/tonal_tables.h"
 #include "operators/frame/luminance_plane.h"
@@ -70,8 +71,8 @@ int MP_calcPixelAddGrain(int width, int height, uint16_t* src, uint16_t* dst, in
     MP_MT_BlurShortBufferKernelSize(MP_TruncToRange(r, 1, 1 << 30), passes, width, height, plane, plane, 2, 2);
   } else {
     MP_Params blur{};
-    blur.p[0][0] = r;
-    blur.p[1][0] = float(passes);
+    const MP_ArgBlock<MP_WrappingBlurArgs> block(&blur);
+    block.set<"radius">(r), block.set<"passes">(float(passes));
     MP_BlurShortBuffer(width, height, plane, plane, 2, 2, &blur);
   }
 

@@ -106,11 +106,12 @@ int Driver(int width, int height, uint16_t* src, uint16_t* dst, int sb, int db, 
       powf(MP_MaxF(NamedArgs(params).get<"size">(), 0.0f), 1.5f) * 10.0f * params->previewscalingfactor + 1.0f;
   s = s > 1.0f ? MP_MinF(s, kMaxGrainRadius) : 1.0f;
   const int Rn = MP_TruncToRange(NamedArgs(params).get<"randomness">() * 1000.0f, 0, 1000000);
-  const float* c = params->p[5];
+  const float c[3] = {NamedArgs(params).get<"hueRed">(), NamedArgs(params).get<"hueGreen">(),
+                      NamedArgs(params).get<"hueBlue">()};
   float tint[3] = {1.0f, 1.0f, 1.0f};
-  if (!(c[2] == 0.0f && c[3] == 0.0f && c[4] == 0.0f)) {
-    const float mx = MP_MaxF(c[2], MP_MaxF(c[3], c[4]));
-    for (int k = 0; k < 3; ++k) tint[k] = mx > 0.0f ? c[2 + k] / mx : 0.0f;
+  if (!(c[0] == 0.0f && c[1] == 0.0f && c[2] == 0.0f)) {
+    const float mx = MP_MaxF(c[0], MP_MaxF(c[1], c[2]));
+    for (int k = 0; k < 3; ++k) tint[k] = mx > 0.0f ? c[k] / mx : 0.0f;
   }
 
   // The texture slot must hold an RGB48 grain texture the stamping reads as

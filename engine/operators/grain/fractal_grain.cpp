@@ -11,6 +11,7 @@
 #include "core/parameters.h"
 #include "core/progress.h"
 #include "core/taskpool.h"
+#include "framework/operator_args_view.h"
 #include "framework/operator_registry.h"
 #include "image/display.h"
 #include "image/resample.h"
@@ -32,10 +33,12 @@ struct FractalValues {
   int A, R, N;
 };
 
-FractalValues Read(const MP_Params* p) {
-  const float a = powf(MP_MaxF(p->p[0][0], 0.0f), 0.75f) * 32766.0f + 1.0f;
-  return {a >= 32767.0f ? 32767 : int(a), MP_TruncToRange(p->p[1][0] * 1000.0f, 0, 1000000),
-          MP_TruncToRange(p->p[2][0] * 50.0f, 0, 10000)};
+template <const auto& Table>
+FractalValues Read(const MP_Params* params) {
+  const MP_ArgView<Table> p(params);
+  const float a = powf(MP_MaxF(p.template get<"iso">(), 0.0f), 0.75f) * 32766.0f + 1.0f;
+  return {a >= 32767.0f ? 32767 : int(a), MP_TruncToRange(p.template get<"randomness">() * 1000.0f, 0, 1000000),
+          MP_TruncToRange(p.template get<"iterations">() * 50.0f, 0, 10000)};
 }
 
 struct GrainMap {
@@ -57,10 +60,10 @@ struct Buffers {
   }
 };
 
-template <MP_GrainModel Model>
+template <MP_GrainModel Model, const auto& Table>
 int Driver(int width, int height, uint16_t* src, uint16_t* dst, int sb, int db, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const FractalValues v = Read(params);
+  const FractalValues v = Read<Table>(params);
   uint32_t states[kBands];
   MP_FractalGrainSeeds(params, states);
 
@@ -119,22 +122,29 @@ int Driver(int width, int height, uint16_t* src, uint16_t* dst, int sb, int db, 
 
 }  // namespace
 
+// The three grains' tables place the randomness alike.
+static_assert(MP_SameArgLayout(MP_FractalGrainArgs, MP_FractalHSVGrainArgs) &&
+              MP_SameArgLayout(MP_FractalGrainArgs, MP_FractalHSLGrainArgs));
+
 void MP_FractalGrainSeeds(const MP_Params* params, uint32_t states[8]) {
   MP_GrainFrameSeed(17351);
-  MP_GrainBandSeeds(kBands, Read(params).R, states);
+  MP_GrainBandSeeds(kBands, Read<MP_FractalGrainArgs>(params).R, states);
 }
 
 int MP_calcPixelFractalGrain(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                              int dstPixelBytes, MP_Params* params) {
-  return Driver<MP_GrainModel::RGB>(width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
+  return Driver<MP_GrainModel::RGB, MP_FractalGrainArgs>(width, height, src, dst, srcPixelBytes, dstPixelBytes,
+                                                         params);
 }
 int MP_calcPixelFractalHSVGrain(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                                 int dstPixelBytes, MP_Params* params) {
-  return Driver<MP_GrainModel::HSV>(width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
+  return Driver<MP_GrainModel::HSV, MP_FractalHSVGrainArgs>(width, height, src, dst, srcPixelBytes, dstPixelBytes,
+                                                            params);
 }
 int MP_calcPixelFractalHSLGrain(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                                 int dstPixelBytes, MP_Params* params) {
-  return Driver<MP_GrainModel::HSL>(width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
+  return Driver<MP_GrainModel::HSL, MP_FractalHSLGrainArgs>(width, height, src, dst, srcPixelBytes, dstPixelBytes,
+                                                            params);
 }
 
 void MP_RegisterFractalGrain() {

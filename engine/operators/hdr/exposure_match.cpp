@@ -9,9 +9,18 @@
 #include "image/image_stats.h"
 #include "image/resample.h"
 #include "mp_params.h"
+#include "framework/operator_args_view.h"
 #include "operators/hdr/hdr_rows.h"
 
 namespace {
+
+// The block of the matching curves: the reference exponent (0.5 in the
+// private blocks) and the trial value q.
+constexpr MP_Arg kCurveArgs[] = {
+    {0, 0, 1, MP_ArgKind::Level, "reference", "Bezug", 0.0f, 1.0f, 0.5f},
+    {1, 0, 1, MP_ArgKind::Level, "value", "Wert", 0.0f, 1.0f, 0.5f},
+};
+using CurveArgs = MP_ArgView<kCurveArgs>;
 
 void ApplyTable(int width, int height, const uint16_t* source, uint16_t* destination, const uint16_t* table) {
   const size_t n = size_t(width) * size_t(height) * 3;
@@ -19,16 +28,16 @@ void ApplyTable(int width, int height, const uint16_t* source, uint16_t* destina
 }
 
 void GainTable(const MP_Params* params, uint16_t* table) {
-  const float g = (params->p[1][0] - 0.5f) * 2.0f;
+  const float g = (CurveArgs(params).get<"value">() - 0.5f) * 2.0f;
   const float a = 10.0f * std::fabs(g) + 1.0f;
   const float factor = g >= 0.0f ? a : 1.0f / a;
   for (int i = 0; i < 65536; ++i) table[i] = uint16_t(std::min(float(i) * factor, 65535.0f));
 }
 
-// The zeroed parameter block of a curve with q in p[1][0] (and 0.5 in p[0][0]).
+// The zeroed parameter block of a curve, the reference at 0.5.
 std::unique_ptr<MP_Params> CurveParams() {
   std::unique_ptr<MP_Params> p(new (std::nothrow) MP_Params{});
-  if (p) p->p[0][0] = 0.5f;
+  if (p) MP_ArgBlock<kCurveArgs>(p.get()).set<"reference">(0.5f);
   return p;
 }
 
@@ -52,7 +61,9 @@ struct MeasureCopy {
 int MP_ApplyGammaRGB16(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                        const MP_Params* params) {
   if (!source || !destination || !params || width < 1 || height < 1) return 0;
-  const float e = std::pow(1.5f - params->p[1][0], 1.3f) * (1.0f / std::pow(1.5f - params->p[0][0], 1.3f));
+  const CurveArgs args(params);
+  const float e =
+      std::pow(1.5f - args.get<"value">(), 1.3f) * (1.0f / std::pow(1.5f - args.get<"reference">(), 1.3f));
   std::unique_ptr<uint16_t[]> table(new (std::nothrow) uint16_t[65536]);
   if (!table) return -1;
   for (int i = 0; i < 65536; ++i) table[size_t(i)] = uint16_t(std::pow(float(i) * 1.5259022e-5f, e) * 65535.0f);
@@ -97,7 +108,7 @@ int MP_MatchExposureGamma(int width, int height, int previewWidth, int previewHe
     std::memcpy(work.get(), m.pixels.get(), values * 2);
     const float q = target > current ? 0.5f + float(k) * 0.5f / 512.0f
                                      : (current > target ? 0.5f - float(k) * 0.5f / 512.0f : 0.5f);
-    params->p[1][0] = q;
+    MP_ArgBlock<kCurveArgs>(params.get()).set<"value">(q);
     if (MP_ApplyGammaRGB16(m.w, m.h, work.get(), work.get(), 6, 6, params.get()) != 0) return -1;
     const float L = MP_UI_GetAverageLuminanceExact(float(m.w), float(m.h), work.get());
     if (std::fabs(bestL - target) > std::fabs(L - target)) {
@@ -110,7 +121,7 @@ int MP_MatchExposureGamma(int width, int height, int previewWidth, int previewHe
     k = current > target ? k - s : k + s;
   }
   if (bestQ != 0.5f) {
-    params->p[1][0] = bestQ;
+    MP_ArgBlock<kCurveArgs>(params.get()).set<"value">(bestQ);
     if (MP_ApplyGammaRGB16(width, height, image, image, 6, 6, params.get()) != 0) return -1;
     MP_ApplyGammaRGB16(previewWidth, previewHeight, preview, preview, 6, 6, params.get());
   }
@@ -128,7 +139,7 @@ int MP_MatchExposureLevels(int width, int height, int previewWidth, int previewH
   int b = 1000;
   auto trial = [&](int i, bool updateIndex) {
     const float q = std::clamp(float(i) / 10000.0f, 0.0f, 1.0f);
-    params->p[1][0] = q;
+    MP_ArgBlock<kCurveArgs>(params.get()).set<"value">(q);
     const float dist = std::fabs(MP_GetAverageLuminanceWithGain(m.w, m.h, m.pixels.get(), params.get()) - target);
     if (dist < D) {
       D = dist;
@@ -145,7 +156,7 @@ int MP_MatchExposureLevels(int width, int height, int previewWidth, int previewH
       trial(i, st < 2);
   }
   if (bestQ != 0.5f) {
-    params->p[1][0] = bestQ;
+    MP_ArgBlock<kCurveArgs>(params.get()).set<"value">(bestQ);
     MP_ApplyGainRGB16(width, height, image, image, 6, 6, params.get());
     MP_ApplyGainRGB16(previewWidth, previewHeight, preview, preview, 6, 6, params.get());
   }

@@ -19,6 +19,21 @@
 
 using namespace MP_hdr;
 
+// The focus stacks' tables place their arguments alike: their bodies read
+// them through the first one's.
+using FocusArgs = MP_ArgView<MP_HDRfocusstackpsflumArgs>;
+static_assert(MP_SameArgLayout(MP_HDRfocusstackpsflumArgs, MP_HDRfocusstackpsfrgbArgs) &&
+              MP_SameArgLayout(MP_HDRfocusstackpsflumArgs, MP_HDRfocusstacklinArgs) &&
+              MP_SameArgLayout(MP_HDRfocusstackpsflumArgs, MP_HDRfocusstacklumArgs) &&
+              MP_SameArgLayout(MP_HDRfocusstackpsflumArgs, MP_HDRfocusstackmceArgs) &&
+              MP_SameArgLayout(MP_HDRfocusstackpsflumArgs, MP_HDRfocusstackmseArgs) &&
+              MP_SameArgLayout(MP_HDRfocusstackpsflumArgs, MP_HDRfocusstackvarArgs) &&
+              MP_SameArgLayout(MP_HDRfocusstackpsflumArgs, MP_HDRfocusstackrgbArgs) &&
+              MP_SameArgLayout(MP_HDRfocusstackpsflumArgs, MP_HDRfocusstackpyramidmceArgs) &&
+              MP_SameArgLayout(MP_HDRfocusstackpsflumArgs, MP_HDRfocusstackpyramidmseArgs) &&
+              MP_SameArgLayout(MP_HDRfocusstackpsflumArgs, MP_HDRfocusstackpyramidvarArgs) &&
+              MP_SameArgLayout(MP_HDRfocusstackpsflumArgs, MP_HDRfocusstackpyramidrgbArgs));
+
 namespace {
 
 // (|i| / 65535)^e for i = -65535..65535, entry 65535 + i.
@@ -52,8 +67,9 @@ int SparseGradient(int width, int height, const uint16_t* src, uint16_t* dst, co
   const MP_GridRadius gr = Radius(params);
   const int Q = MP_MaxI(1, gr.r0);
   const int step = MP_MaxI(1, int(MP_Pow(float(Q), 0.4f)));
-  const float g = WeightFactor(params);
-  const float t = 0.13f * MP_Pow(params->p[3][0], 1.8f);
+  const FocusArgs args(params);
+  const float g = WeightFactor(args.get<"weight">());
+  const float t = 0.13f * MP_Pow(args.get<"strength">(), 1.8f);
   constexpr int dirs[4][2] = {{0, -1}, {-1, 0}, {1, 0}, {0, 1}};
   RowBands(height, [&](uint32_t y0, uint32_t y1, uint32_t) {
     for (int y = int(y0); y < int(y1); ++y)
@@ -99,8 +115,9 @@ int WindowedLuminance(int width, int height, const uint16_t* src, uint16_t* dst,
     for (size_t i = size_t(y0) * w; i < size_t(y1) * w; ++i) lum[i] = uint16_t(L(src + i * 3));
   });
   const int R = Radius(params).r;
-  const float g = WeightFactor(params);
-  float t = (Mean ? 0.13f : 0.29f) * params->p[3][0];
+  const FocusArgs args(params);
+  const float g = WeightFactor(args.get<"weight">());
+  float t = (Mean ? 0.13f : 0.29f) * args.get<"strength">();
   const float M = Megapixels(width, height);
   if (!Mean && M > 1.0f) t /= MP_Pow(M, 0.01f);
   WeightPasses(height, [&](uint32_t y0, uint32_t y1, uint32_t) {
@@ -201,7 +218,9 @@ struct EngineValues {
   float g, t;
 };
 EngineValues EngineOf(int mode, int width, int height, const MP_Params* p) {
-  EngineValues e{Radius(p).r, WeightFactor(p), p->p[3][0] * 0.5f * kModeStrength[mode & 3]};
+  const FocusArgs args(p);
+  EngineValues e{Radius(p).r, WeightFactor(args.get<"weight">()),
+                 args.get<"strength">() * 0.5f * kModeStrength[mode & 3]};
   const float M = Megapixels(width, height);
   if (M > 1.0f) e.t /= MP_Pow(M, 0.08f);
   return e;

@@ -8,12 +8,14 @@
 
 #include "core/parameters.h"
 #include "framework/tonemap_luts.h"
+#include "framework/operator_args_view.h"
 #include "mp_params.h"
 
 int MP_BoxBlurSigned16(int width, int height, const int16_t* source, int16_t* destination, int, int bytesPerValue,
                        const MP_Params* params) {
   if (!source || !destination || !params || width < 1 || height < 1) return 0;
-  const float p0 = params->p[0][0], p1 = params->p[1][0];
+  const MP_ArgView<MP_BoxBlurSigned16Args> args(params);
+  const float p0 = args.get<"radius">(), p1 = args.get<"passes">();
   const int passes = int(p1);
   if (passes < 1) return 0;
   int r = int(p0 / p1);
@@ -128,8 +130,8 @@ void MP_SmoothSigned16Circle(int width, int height, float x, float y, int16_t* m
   }
   std::unique_ptr<MP_Params> params(new (std::nothrow) MP_Params{});
   if (!params) return;
-  params->p[0][0] = 35.0f;
-  params->p[1][0] = 1.0f;
+  const MP_ArgBlock<MP_BoxBlurSigned16Args> blur(params.get());
+  blur.set<"radius">(35.0f), blur.set<"passes">(1.0f);
   if (MP_BoxBlurSigned16(S, S, patch.get(), patch.get(), 0, 2, params.get()) != 0) return;
   const float inv = 1.0f / (radius * radius);
   const int ya = std::clamp(cy - r, 0, height - 1), yb = std::clamp(cy + r, 0, height - 1);

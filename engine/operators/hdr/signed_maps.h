@@ -5,7 +5,15 @@
 
 #include <cstdint>
 
+#include "framework/operator_args.h"
+
 struct MP_Params;
+
+// The block of the box blur: its total radius in pixels and its passes.
+inline constexpr MP_Arg MP_BoxBlurSigned16Args[] = {
+    {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, MP_PARAMS_VALUE_LIMIT, 0.0f},
+    {1, 0, 1, MP_ArgKind::Count, "passes", "Durchgänge", 0.0f, MP_PARAMS_VALUE_LIMIT, 1.0f},
+};
 
 // Iterated running-sum box blur: p[0][0] total radius, p[1][0] passes
 // (radius per pass trunc(p00 / p10)); source and destination may be one map.

@@ -27,6 +27,21 @@ void MP_hdr::CurveRange(int32_t* U, float globalev, uint32_t first, uint32_t end
 
 namespace {
 
+static_assert(MP_SameArgLayout(MP_HDRaverageArgs, MP_FastHDRentropyArgs) &&
+              MP_SameArgLayout(MP_HDRaverageArgs, MP_FastHDRmaxentropyArgs) &&
+              MP_SameArgLayout(MP_HDRaverageArgs, MP_FastHDRabsdistArgs) &&
+              MP_SameArgLayout(MP_HDRaverageArgs, MP_FastHDRrgbabsdistArgs) &&
+              MP_SameArgLayout(MP_HDRaverageArgs, MP_FastHDRdistanceArgs) &&
+              MP_SameArgLayout(MP_HDRaverageArgs, MP_FastHDRrgrbgbArgs) &&
+              MP_SameArgLayout(MP_HDRaverageArgs, MP_HDRdetailArgs) &&
+              MP_SameArgLayout(MP_HDRaverageArgs, MP_HDRrgbdetailArgs) &&
+              MP_SameArgLayout(MP_HDRaverageArgs, MP_HDRlinearArgs) &&
+              MP_SameArgLayout(MP_HDRaverageArgs, MP_HDRlumrgbArgs) &&
+              MP_SameArgLayout(MP_HDRaverageArgs, MP_HDRloglinearArgs) &&
+              MP_SameArgLayout(MP_HDRaverageArgs, MP_HDRquadriclinearArgs) &&
+              MP_SameArgLayout(MP_HDRaverageArgs, MP_HDRsatligArgs) &&
+              MP_SameArgLayout(MP_HDRaverageArgs, MP_HDRlumentropyArgs));
+
 // Process-wide tables of the channel differences and of the detail family.
 alignas(64) float g_P[65536];
 alignas(64) float g_D[65536];
@@ -36,7 +51,10 @@ alignas(64) int32_t g_T3[65536];
 struct Rows {
   float g, b, daynight, globalev;
   explicit Rows(const MP_Params* p)
-      : g(WeightFactor(p)), b(BilateralExponent(p)), daynight(p->p[3][0]), globalev(p->p[5][0]) {}
+      : g(WeightFactor(MP_WeightArgs(p).get<"denoise">())),
+        b(BilateralExponent(MP_WeightArgs(p).get<"haloFit">())),
+        daynight(MP_WeightArgs(p).get<"nightDay">()),
+        globalev(MP_WeightArgs(p).get<"globalev">()) {}
 };
 
 // The per-value weights f(i) of the five table operators.

@@ -34,10 +34,10 @@ struct Setup {
   MP_GridRadius gr;
   Window win;
   Setup(int w, int h, const MP_Params* p, float span = 1.99f)
-      : g(WeightFactor(p)),
-        b(BilateralExponent(p, span)),
-        daynight(p->p[3][0]),
-        globalev(p->p[5][0]),
+      : g(WeightFactor(MP_WeightArgs(p).get<"denoise">())),
+        b(BilateralExponent(MP_WeightArgs(p).get<"haloFit">(), span)),
+        daynight(MP_WeightArgs(p).get<"nightDay">()),
+        globalev(MP_WeightArgs(p).get<"globalev">()),
         gr(Radius(p)),
         win{w, h, gr.r, gr.step, p->lx} {}
   int R() const { return gr.r; }

@@ -20,7 +20,9 @@
 #include "framework/kernel_weights.h"
 #include "mp_params.h"
 #include "mp_types.h"
+#include "framework/operator_args_view.h"
 #include "operators/frame/entry_check.h"
+#include "operators/hdr/weights_args.h"
 
 namespace MP_hdr {
 
@@ -32,13 +34,15 @@ inline uint16_t Encode(float w) {
   return uint16_t(int(c * 65534.0f + 1.0f));
 }
 
-// Weight factor g = (2 p[2][0])^3: 1 at 0.5, 8 at 1.
-inline float WeightFactor(const MP_Params* p) { return MP_Pow(2.0f * p->p[2][0], 3.0f); }
+// The weight operators' tables place their arguments alike: their bodies
+// read them through the first one's.
+using MP_WeightArgs = MP_ArgView<MP_HDRaverageArgs>;
 
-// Bilateral exponent b = (1 - p[1][0]) * span + 0.001.
-inline float BilateralExponent(const MP_Params* p, float span = 1.99f) {
-  return (1.0f - p->p[1][0]) * span + 0.001f;
-}
+// Weight factor g = (2 v)^3 of the weight slider v: 1 at 0.5, 8 at 1.
+inline float WeightFactor(float v) { return MP_Pow(2.0f * v, 3.0f); }
+
+// Bilateral exponent b = (1 - v) * span + 0.001 of the halo slider v.
+inline float BilateralExponent(float v, float span = 1.99f) { return (1.0f - v) * span + 0.001f; }
 
 // Radius r0, loop step and rounded radius R (1..500) of the weight operators.
 inline MP_GridRadius Radius(const MP_Params* p) { return MP_GridRadiusOf(p, 50.0f); }

@@ -34,7 +34,7 @@ static_assert(MP_SameArgLayout(MP_BokehBlurArgs, MP_BokehLightArgs));
 
 namespace {
 
-constexpr int kGeometryRow = 7;
+constexpr int kGeometryRow = NamedArgs::AreasRow();
 
 // The transformed shape turned by 180 degrees, as 8-bit weights, with the
 // first and last column of every row whose weight is at least 9.
@@ -202,9 +202,8 @@ void BokehTableWorker(TaskFuncParams t) {
 
 int Driver(bool light, int width, int height, uint16_t* src, uint16_t* dst, int sb, int db, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float* p = params->p[0];
   const int shapes = light ? 17 : 31;
-  const int index = MP_TruncToRange(p[0] * float(shapes) + 0.05f, 0, shapes);
+  const int index = MP_TruncToRange(NamedArgs(params).get<"shape">() * float(shapes) + 0.05f, 0, shapes);
   const int slot = (light ? 660 : 68) + index;
   const float sizeK = NamedArgs(params).get<"size">() * params->previewscalingfactor * 5.0f;
   const float angle = 1.0f - NamedArgs(params).get<"rotation">() - 0.0166f;
@@ -246,7 +245,7 @@ int Driver(bool light, int width, int height, uint16_t* src, uint16_t* dst, int 
 
   // The working image's areas; the row is restored for the full-size ones.
   float saved[MP_MAX_PARAMETERSETS];
-  std::memcpy(saved, params->p[kGeometryRow], sizeof(saved));
+  std::memcpy(saved, NamedArgs(params).areas(), sizeof(saved));
   MP_PrepareGeometry(w, h, kGeometryRow, params);
   const int32_t lr = int32_t(params->lumr * 16384.0f), lg = int32_t(params->lumg * 16384.0f),
                 lb = int32_t(params->lumb * 16384.0f);
@@ -262,7 +261,7 @@ int Driver(bool light, int width, int height, uint16_t* src, uint16_t* dst, int 
 
   int method;
   float opacity;
-  MP_FrameLayerRow(params, 6, &method, &opacity);
+  MP_FrameLayerRow(params, NamedArgs::LayerRow(), &method, &opacity);
   const bool blend = params->geometry_needed != 0 || method > 0 || opacity < 1.0f;
   MP_FramePolicy gatherPolicy = MP_FRAME_TONAL;
   gatherPolicy.progress = MP_ProgressCadence::EveryPass;
@@ -272,7 +271,7 @@ int Driver(bool light, int width, int height, uint16_t* src, uint16_t* dst, int 
   gather.blend = false;
   MP_FrameRunPasses(gather, GatherOp{&mask, acc, w, h, scale * sizeK, !light || blend, params});
 
-  std::memcpy(params->p[kGeometryRow], saved, sizeof(saved));
+  MP_ArgBlock<MP_BokehBlurArgs>(params).copyAreas(saved);
   MP_FramePolicy composePolicy = gatherPolicy;
   if (!light) composePolicy.worker = MP_WorkerChoice::AlwaysBlend;
   MP_FrameRun compose;

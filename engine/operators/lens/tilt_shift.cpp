@@ -22,15 +22,21 @@
 
 namespace {
 
-// Distance of pixel (x, y) from the line through P1 and P2 of row `row`.
+// Distance of pixel (x, y) from the focus axis through P1 and P2.
 struct TiltLine {
   float x1, y1, Dx, Dy, d2, invW, invH;
 
-  TiltLine(const MP_Params* p, int row, int width, int height) {
-    x1 = p->p[row][0];
-    y1 = p->p[row][1];
-    Dx = p->p[row][2] - x1;
-    Dy = p->p[row][3] - y1;
+  template <const auto& Table>
+  static TiltLine Of(const MP_Params* params, int width, int height) {
+    const MP_ArgView<Table> p(params);
+    return TiltLine(p.template get<"focusAxisX1">(), p.template get<"focusAxisY1">(),
+                    p.template get<"focusAxisX2">(), p.template get<"focusAxisY2">(), width, height);
+  }
+  TiltLine(float px1, float py1, float px2, float py2, int width, int height) {
+    x1 = px1;
+    y1 = py1;
+    Dx = px2 - x1;
+    Dy = py2 - y1;
     d2 = Dx * Dx + Dy * Dy;
     if (d2 <= 0.0f) d2 = 0.001f;
     invW = 1.0f / float(width);
@@ -161,7 +167,8 @@ int MP_calcPixelTiltShift(int width, int height, uint16_t* src, uint16_t* dst, i
   TiltTableJob table{c * 10.0f, args.get<"transition">() * 3.99f + 0.001f, 0.0f};
   table.norm = 1.0f / powf(logf(2.0f), table.e);
   MP_RunTableJob(&TiltShiftTableWorker, &table, params, MP_UI_GetIdealThreadCount());
-  MP_FrameRunPasses(run, TiltShiftOp{TiltLine(params, 3, width, height), k, src, width, height, params});
+  MP_FrameRunPasses(
+      run, TiltShiftOp{TiltLine::Of<MP_TiltShiftArgs>(params, width, height), k, src, width, height, params});
   return MP_FrameEnd(run);
 }
 
@@ -172,7 +179,7 @@ int MP_calcPixelTiltColor(int width, int height, uint16_t* src, uint16_t* dst, i
   const int rc = MP_FrameBegin(run, MP_FRAME_TONAL,
                                MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5});
   if (rc != MP_SUCCESS || run.empty) return rc;
-  const TiltColorOp op{TiltLine(params, 2, width, height),
+  const TiltColorOp op{TiltLine::Of<MP_TiltColorArgs>(params, width, height),
                        args.get<"bandwidth">() * 4.0f,
                        args.get<"luminanceKeep">(),
                        {args.get<"tintColourRed">(), args.get<"tintColourGreen">(), args.get<"tintColourBlue">()},
@@ -192,8 +199,8 @@ int MP_calcPixelTiltGamma(int width, int height, uint16_t* src, uint16_t* dst, i
   float g = g0 > 1.0f ? g0 * g0 * g0 : g0;
   if (run.blend) MP_FillGammaTable(g, MP_UI_GetIdealThreadCount());
   else MP_RunTableJob(&IntGammaTableWorker, &g, params, MP_UI_GetIdealThreadCount());
-  MP_FrameRunPasses(
-      run, TiltGammaOp{TiltLine(params, 2, width, height), (2.0f * args.get<"bandwidth">() + 1.0f) * 0.5f});
+  MP_FrameRunPasses(run, TiltGammaOp{TiltLine::Of<MP_TiltGammaArgs>(params, width, height),
+                                     (2.0f * args.get<"bandwidth">() + 1.0f) * 0.5f});
   return MP_FrameEnd(run);
 }
 

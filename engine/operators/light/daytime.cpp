@@ -20,6 +20,9 @@
 #include "operators/frame/light_common.h"
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
+#include "operators/colour/colour_mix_args.h"
+#include "operators/colour/light_shadow_args.h"
+#include "operators/colour/tone_colour_args.h"
 #include "operators/light/daytime_args.h"
 #include "framework/operator_args_view.h"
 
@@ -77,18 +80,17 @@ int Fixed14(float v) { return MP_TruncToRange(v * 16384.0f, -(1 << 20), 1 << 20)
 
 // ---------------------------------------------------------------- Yeartime
 
-constexpr int kYearLayerRow = 1;
-constexpr int kYearGeometryRow = 2;
 constexpr float kYear[10][5] = {{0.25f, 0.5f, 0.5f, 0.95f, 0.25f}, {0.28f, 0.55f, 0.57f, 0.92f, 0.28f},
                                 {0.3f, 0.8f, 0.62f, 0.8f, 0.3f},   {0.4f, 0.85f, 0.58f, 0.65f, 0.4f},
                                 {0.5f, 0.55f, 0.5f, 0.43f, 0.5f},  {0.5f, 0.5f, 0.5f, 0.42f, 0.5f},
                                 {0.46f, 0.5f, 0.5f, 0.47f, 0.46f}, {0.4f, 0.5f, 0.5f, 0.5f, 0.4f},
                                 {0.28f, 0.4f, 0.5f, 0.39f, 0.28f}, {0.1f, 0.45f, 0.5f, 0.25f, 0.1f}};
 
-void InnerRows(MP_Params* copy, int layerRow, int geometryRow, const float* geometry) {
-  copy->p[layerRow][0] = 0.0f;
-  copy->p[layerRow][1] = 100.0f;
-  std::memcpy(copy->p[geometryRow], geometry, sizeof(copy->p[geometryRow]));
+// A step's layer row at (0, 100 %) and the caller's areas.
+template <const auto& Table>
+void InnerRows(const MP_ArgBlock<Table>& step, const float* geometry) {
+  step.setLayer(0.0f, 100.0f);
+  step.copyAreas(geometry);
 }
 
 }  // namespace
@@ -152,26 +154,26 @@ int MP_calcPixelYeartime(int width, int height, uint16_t* src, uint16_t* dst, in
   if (!copy) return MP_OUTOFMEMORY;
   // The unprepared areas, handed to every step.
   float geometry[MP_MAX_PARAMETERSETS];
-  std::memcpy(geometry, params->p[kYearGeometryRow], sizeof(geometry));
+  std::memcpy(geometry, named.areas(), sizeof(geometry));
   uint16_t* t = temp.get();
 
-  for (int n = 0; n < 8; ++n) copy->p[n][0] = curve[n];
-  InnerRows(copy.get(), 8, 9, geometry);
+  const MP_ArgBlock<MP_ColorPaletteArgs> palette(copy.get());
+  for (int n = 0; n < 8; ++n) palette.setSeries<"red", "pink">(n, curve[n]);
+  InnerRows(palette, geometry);
   if (MP_calcPixelColorPalette(width, height, src, t, srcPixelBytes, dstPixelBytes, copy.get()) != MP_SUCCESS)
     return MP_OUTOFMEMORY;
 
-  copy->p[0][0] = curve[8];
-  MP_LightFlatCurve(copy.get(), 1);
-  copy->p[1][0] = 0.0f;
-  InnerRows(copy.get(), 2, 3, geometry);
+  const MP_ArgBlock<MP_ColorTemperatureArgs> temperature(copy.get());
+  temperature.set<"intensity">(curve[8]);
+  temperature.setCurve<"masking">({1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f});
+  InnerRows(temperature, geometry);
   if (MP_calcPixelColorTemperature(width, height, t, t, srcPixelBytes, dstPixelBytes, copy.get()) != MP_SUCCESS)
     return MP_OUTOFMEMORY;
 
-  copy->p[0][0] = 1.0f;
-  copy->p[1][0] = 0.0f;
-  copy->p[2][0] = curve[9];
-  copy->p[3][0] = 0.5f;
-  InnerRows(copy.get(), 4, 5, geometry);
+  const MP_ArgBlock<MP_LightShadowArgs> lights(copy.get());
+  lights.set<"highlightsClip">(1.0f), lights.set<"shadowsClip">(0.0f), lights.set<"highlightsFit">(curve[9]);
+  lights.set<"shadowsFit">(0.5f);
+  InnerRows(lights, geometry);
   if (MP_calcPixelLightShadow(width, height, t, t, srcPixelBytes, dstPixelBytes, copy.get()) != MP_SUCCESS)
     return MP_OUTOFMEMORY;
 
@@ -179,8 +181,8 @@ int MP_calcPixelYeartime(int width, int height, uint16_t* src, uint16_t* dst, in
   // area tables for its own copy.
   MP_FramePolicy policy = MP_FRAME_COLOUR;
   policy.progress = MP_ProgressCadence::Never;
-  const MP_FrameArgs args{width,         height,          src, dst, srcPixelBytes, dstPixelBytes, params,
-                          kYearLayerRow, kYearGeometryRow};
+  const MP_FrameArgs args{
+      width, height, src, dst, srcPixelBytes, dstPixelBytes, params, named.LayerRow(), named.AreasRow()};
   return MP_FrameBlendResult(policy, args, t);
 }
 

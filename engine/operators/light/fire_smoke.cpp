@@ -18,6 +18,7 @@
 #include "operators/smooth/local_contrast.h"
 #include "operators/families.h"
 #include "operators/light/fire_smoke_args.h"
+#include "operators/smooth/local_contrast_args.h"
 #include "framework/operator_args_view.h"
 
 namespace {
@@ -297,19 +298,20 @@ constexpr MP_FramePolicy kComposeBlend = {MP_PassRule::Fixed,
 // areas of the geometry row and the direction field D built from A (the
 // luminance plane in the engine scratch buffer). MP_OUTOFMEMORY when a
 // buffer cannot be had or the local-contrast stage fails.
+template <const auto& Table>
 int PrepareField(int width, int height, uint16_t* src, int srcPixelBytes, int dstPixelBytes, MP_Params* params,
                  uint16_t* field) {
+  static_assert(MP_ArgView<Table>::AreasRow() == kGeometryRow);
   const uint64_t pixels = uint64_t(width) * uint64_t(height);
   MP_LightBuffer<uint16_t> base(pixels * 3);
   if (!base) return MP_OUTOFMEMORY;
   std::unique_ptr<MP_Params> copy(new (std::nothrow) MP_Params(*params));
   if (!copy) return MP_OUTOFMEMORY;
-  copy->p[0][0] = 0.2f;
-  copy->p[1][0] = 0.0f;
-  MP_LightFlatCurve(copy.get(), 2);
-  copy->p[3][0] = 0.0f;
-  copy->p[3][1] = 100.0f;
-  std::memset(copy->p[4], 0, sizeof(copy->p[4]));
+  const MP_ArgBlock<MP_LocalContrastArgs> stage(copy.get());
+  stage.set<"radius">(0.2f), stage.set<"strength">(0.0f);
+  stage.setCurve<"masking">({1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f});
+  stage.setLayer(0.0f, 100.0f);
+  stage.clearAreas();
   // The stage reports in the first tenth; it leaves the progress values
   // moved, so the shares are set from the values before it.
   const float progressBase = g_fProgressBase, progressScale = g_fProgressScale;
@@ -324,7 +326,8 @@ int PrepareField(int width, int height, uint16_t* src, int srcPixelBytes, int ds
   if (!plane) return MP_OUTOFMEMORY;
   if (MP_PrepareGeometry(width, height, kGeometryRow, params) != MP_SUCCESS) return MP_OUTOFMEMORY;
   MP_BuildGlowField(base.get(), width, height, MP_GlowKernelRadius(params),
-                    MP_GlowBlurHalfWidth(params, params->p[0][0]), plane, field, params);
+                    MP_GlowBlurHalfWidth(params, MP_ArgView<Table>(params).template get<"smoothing">()), plane,
+                    field, params);
   return MP_SUCCESS;
 }
 
@@ -467,7 +470,7 @@ int MP_calcPixelFire(int width, int height, uint16_t* src, uint16_t* dst, int sr
   job.startWeight = MP_LightFinite((named.get<"intensity">() / sq) * 2.0f * 0.006f + 0.001f, 0.0f, 1000.0f);
   job.wind = MP_LightFinite((named.get<"wind">() * 2.0f - 1.0f) * 1.5f, -1000.0f, 1000.0f);
   job.turbulence = MP_LightFinite((named.get<"turbulence">() + 0.1f) * 0.1f, -1000.0f, 1000.0f);
-  MP_LightUnitColour(params->p[7] + 2, job.tint);
+  MP_LightUnitColour(named.cells<"flameColourRed">(), job.tint);
   const float glowLevel = named.get<"intensity">() * named.get<"intensity">() * 10.0f * (psf + 1.0f) + 0.25f;
   const float flames = 1.0f - named.get<"sharpness">() * 0.5f;
   const float halo = named.get<"sharpness">() * 2.0f;
@@ -478,7 +481,8 @@ int MP_calcPixelFire(int width, int height, uint16_t* src, uint16_t* dst, int sr
   MP_LightBuffer<int64_t> sums(pixels * 4);
   MP_LightBuffer<float> glow(pixels * 3);
   if (!field || !sums || !glow) return MP_OUTOFMEMORY;
-  const int prepared = PrepareField(width, height, src, srcPixelBytes, dstPixelBytes, params, field.get());
+  const int prepared =
+      PrepareField<MP_FireArgs>(width, height, src, srcPixelBytes, dstPixelBytes, params, field.get());
   if (prepared != MP_SUCCESS) return prepared;
 
   // 3.-4. Field rescale and flames.
@@ -559,7 +563,8 @@ int MP_calcPixelSmoke(int width, int height, uint16_t* src, uint16_t* dst, int s
   MP_LightBuffer<float> density(pixels);
   MP_LightBuffer<float> swirl(uint64_t(width + height) * 8);
   if (!field || !sums || !density || !swirl) return MP_OUTOFMEMORY;
-  const int prepared = PrepareField(width, height, src, srcPixelBytes, dstPixelBytes, params, field.get());
+  const int prepared =
+      PrepareField<MP_SmokeArgs>(width, height, src, srcPixelBytes, dstPixelBytes, params, field.get());
   if (prepared != MP_SUCCESS) return prepared;
 
   // 1.-2. Swirl table and force field (in the scratch buffer that held the plane).

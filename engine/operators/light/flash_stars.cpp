@@ -175,8 +175,10 @@ int MP_calcPixelFlash(int width, int height, uint16_t* src, uint16_t* dst, int s
   const float psf = params->previewscalingfactor;
   // Start and end a picture beyond the borders at most, intensity and
   // branching within their ranges: they bound the walk and its branches.
+  const float gradient[4] = {named.get<"gradientX1">(), named.get<"gradientY1">(), named.get<"gradientX2">(),
+                             named.get<"gradientY2">()};
   float p6[4];
-  for (int k = 0; k < 4; ++k) p6[k] = MP_LightFinite(params->p[6][k], -1.0f, 2.0f);
+  for (int k = 0; k < 4; ++k) p6[k] = MP_LightFinite(gradient[k], -1.0f, 2.0f);
   auto* light = static_cast<float*>(MP_GetScratchBuffer(pixels * 12));
   MP_LightBuffer<uint16_t> temp(light ? pixels * 3 : 0);
   if (!light || !temp) {
@@ -206,7 +208,9 @@ int MP_calcPixelFlash(int width, int height, uint16_t* src, uint16_t* dst, int s
   f.height = height;
   f.params = params;
   f.areas = params->geometry_needed != 0;
-  for (int c = 0; c < 3; ++c) f.colour[c] = MP_LightFinite(params->p[7][2 + c], -1000.0f, 1000.0f);
+  const float colour[3] = {named.get<"flashColourRed">(), named.get<"flashColourGreen">(),
+                           named.get<"flashColourBlue">()};
+  for (int c = 0; c < 3; ++c) f.colour[c] = MP_LightFinite(colour[c], -1000.0f, 1000.0f);
   f.jitter = MP_LightFinite(2.0f * named.get<"jitter">(), -1000.0f, 1000.0f);
   f.chanceStep = std::pow(MP_LightFinite(named.get<"branching">(), 0.0f, 1.0f), 1.5f) * 0.00007f;
   const float x0 = float(width) * (1.04f * p6[0] - 0.02f), y0 = float(height) * (1.04f * p6[1] - 0.02f);

@@ -22,6 +22,7 @@
 #include "operators/smooth/bilateral_smooth.h"
 #include "operators/families.h"
 #include "operators/light/kirlian_args.h"
+#include "operators/smooth/bilateral_smooth_args.h"
 #include "framework/operator_args_view.h"
 
 namespace {
@@ -359,7 +360,7 @@ int MP_calcPixelKirlian(int width, int height, uint16_t* src, uint16_t* dst, int
   job.curvature =
       MP_LightFinite(MP_SignF(b) * (named.get<"details">() * 2.0f - 1.0f) * -0.01f * 5.0f, -1000.0f, 1000.0f);
   job.noiseStrength = MP_LightFinite(named.get<"contrast">() * 0.02f, -1000.0f, 1000.0f);
-  MP_LightUnitColour(params->p[7] + 2, job.target);
+  MP_LightUnitColour(named.cells<"hueRed">(), job.target);
 
   const uint64_t pixels = uint64_t(width) * uint64_t(height);
   // 1. The smoothed copy A, through a private block.
@@ -368,12 +369,11 @@ int MP_calcPixelKirlian(int width, int height, uint16_t* src, uint16_t* dst, int
   std::unique_ptr<MP_Params> copy(new (std::nothrow) MP_Params(*params));
   if (!copy) return MP_OUTOFMEMORY;
   MP_CalcKernelGeometry(MP_TruncToRange(psf * 50.0f * params->unit_kernel_multiplier, 0, 501), copy.get());
-  copy->p[0][0] = 0.1f;
-  copy->p[1][0] = named.get<"intensity">();
-  MP_LightFlatCurve(copy.get(), 2);
-  copy->p[3][0] = 0.0f;
-  copy->p[3][1] = 100.0f;
-  std::memset(copy->p[4], 0, sizeof(copy->p[4]));
+  const MP_ArgBlock<MP_ImageSmoothArgs> smoothing(copy.get());
+  smoothing.set<"radius">(0.1f), smoothing.set<"edgeSharpness">(named.get<"intensity">());
+  smoothing.setCurve<"masking">({1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f});
+  smoothing.setLayer(0.0f, 100.0f);
+  smoothing.clearAreas();
   g_fProgressScale *= 0.1f;
   const int smooth =
       MP_calcPixelImageSmooth(width, height, src, base.get(), srcPixelBytes, dstPixelBytes, copy.get());

@@ -43,8 +43,10 @@ constexpr FlareElement kFlare[kElements] = {
 float ShapeExponent(float shape) { return ((shape - 0.5f) * 0.8f + 0.5f) * 4.0f; }
 
 // The light colour raised by 0.001, of length `scale`.
-void LightColour(const MP_Params* p, float scale, float* out) {
-  MP_Vec3 c = MP_Normalize3(p->p[6][2] + 0.001f, p->p[6][3] + 0.001f, p->p[6][4] + 0.001f);
+void LightColour(const MP_Params* params, float scale, float* out) {
+  const MP_ArgView<MP_LensFlareArgs> p(params);
+  MP_Vec3 c = MP_Normalize3(p.get<"lightColourRed">() + 0.001f, p.get<"lightColourGreen">() + 0.001f,
+                            p.get<"lightColourBlue">() + 0.001f);
   out[0] = c.x * scale, out[1] = c.y * scale, out[2] = c.z * scale;
 }
 

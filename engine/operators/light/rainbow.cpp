@@ -194,16 +194,16 @@ int MP_calcPixelPolarLight(int width, int height, uint16_t* src, uint16_t* dst, 
   Curtain c{};
   c.width = width;
   c.height = height;
-  const float* line = named.cells<"baselineX1">();
-  c.x1 = float(width) * MP_LightFinite(line[0], -100.0f, 100.0f);
-  c.y1 = float(height) * MP_LightFinite(line[1], -100.0f, 100.0f);
-  c.dx = float(width) * MP_LightFinite(line[2], -100.0f, 100.0f) - c.x1;
-  c.dy = float(height) * MP_LightFinite(line[3], -100.0f, 100.0f) - c.y1;
+  c.x1 = float(width) * MP_LightFinite(named.get<"baselineX1">(), -100.0f, 100.0f);
+  c.y1 = float(height) * MP_LightFinite(named.get<"baselineY1">(), -100.0f, 100.0f);
+  c.dx = float(width) * MP_LightFinite(named.get<"baselineX2">(), -100.0f, 100.0f) - c.x1;
+  c.dy = float(height) * MP_LightFinite(named.get<"baselineY2">(), -100.0f, 100.0f) - c.y1;
   c.steps = MP_MaxF(1.0f, 10.0f * std::sqrt(c.dx * c.dx + c.dy * c.dy));
   c.wf = 0.7f * MP_LightFinite(named.get<"waviness">(), -100.0f, 100.0f);
   c.heightScale = MP_LightFinite(named.get<"height">(), 0.0f, 100.0f);
   c.brightness = 25.0f * MP_LightFinite(named.get<"brightness">(), 0.0f, 100.0f);
-  for (int ch = 0; ch < 3; ++ch) c.colour[ch] = MP_LightFinite(params->p[5][2 + ch], 0.0f, 100.0f);
+  const float colour[3] = {named.get<"colourRed">(), named.get<"colourGreen">(), named.get<"colourBlue">()};
+  for (int ch = 0; ch < 3; ++ch) c.colour[ch] = MP_LightFinite(colour[ch], 0.0f, 100.0f);
   c.image = dst;
 
   MP_SetRandomSeed(0x12345678);

@@ -7,7 +7,7 @@
 #include "mp_params.h"
 
 // "Maske glätten": blur radius value * 50 * previewscalingfactor.
-float MP_MaskSmoothRadius(const MP_Params* p, int row);
+float MP_MaskSmoothRadius(const MP_Params* p, float value);
 // "Luminanz addieren": sign(v - 0.5) * ((v - 0.5) * 2)^2, -1..1.
 float MP_MaskLuminanceStrength(float value);
 // "Maske invertieren": trunc(value + 0.4).

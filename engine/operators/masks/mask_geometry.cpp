@@ -15,6 +15,7 @@
 #include "operators/masks/mask_frame.h"
 #include "framework/sp_mask_ops.h"
 #include "operators/families.h"
+#include "framework/operator_args_view.h"
 #include "operators/masks/mask_geometry_args.h"
 
 namespace {
@@ -150,54 +151,75 @@ int Finish(const Tail& t, int width, int height, uint16_t* dst, const MP_MaskPla
   return MP_SUCCESS;
 }
 
-int Geometric(Shape shape, bool fade, int width, int height, uint16_t* src, uint16_t* dst, MP_Params* p) {
+// The gradient and the vignettes: their table `Table` gives the extent or
+// radius, the invert and show switches and the line or centre.
+template <Shape S, const auto& Table>
+int Geometric(int width, int height, uint16_t* src, uint16_t* dst, MP_Params* p) {
+  const MP_ArgView<Table> args(p);
   MP_MaskPlanes planes{};
   ShapeJob j;
-  const int rc = Begin(width, height, src, dst, p, &planes, &j, shape);
+  const int rc = Begin(width, height, src, dst, p, &planes, &j, S);
   if (rc != MP_SUCCESS) return rc;
-  j.extent = p->p[0][0];
-  int invertRow = 1, posRow = 3;
-  if (shape == Shape::ExpVignette) {
-    const float x = p->p[1][0] + 1.0f;
+  if constexpr (S == Shape::Gradient) {
+    j.extent = args.template get<"extent">();
+    const float* line = args.template cells<"gradientX1">();
+    static_assert(MP_ArgView<Table>::template Column<"gradientY2">() == 3);
+    j.x1 = line[0], j.y1 = line[1], j.x2 = line[2], j.y2 = line[3];
+  } else if constexpr (S == Shape::Vignette) {
+    j.extent = args.template get<"radius">();
+    j.x1 = args.template get<"centreX">(), j.y1 = args.template get<"centreY">();
+  } else {
+    j.extent = args.template get<"radius">();
+    const float x = args.template get<"shape">() + 1.0f;
     j.exponent = x * x;
-    invertRow = 2, posRow = 4;
+    j.x1 = args.template get<"positionX">(), j.y1 = args.template get<"positionY">();
   }
-  const float* pos = p->p[posRow];
-  j.x1 = pos[0], j.y1 = pos[1], j.x2 = pos[2], j.y2 = pos[3];
   RunShape(j);
   Tail t;
-  t.invert = MP_MaskInvertFlag(p->p[invertRow][0]);
-  t.show = MP_MaskShowWeight(p->p[invertRow + 1][0]);
+  t.invert = MP_MaskInvertFlag(args.template get<"maskInvert">());
+  t.show = MP_MaskShowWeight(args.template get<"maskShow">());
   t.squeeze = true;
-  if (fade) t.fade = p->p[5][0];
+  if constexpr (&Table[0] == &MP_MaskExpVignetteSourceArgs[0]) t.fade = args.template get<"fade">();
   return Finish(t, width, height, dst, planes, p);
 }
 
-int ColourClass(Shape shape, bool protect, int width, int height, uint16_t* src, uint16_t* dst, MP_Params* p) {
+// The colour-class masks: tolerance, smoothing, invert and show switches;
+// the sky adds its horizon.
+template <Shape S, const auto& Table>
+int ColourClass(bool protect, int width, int height, uint16_t* src, uint16_t* dst, MP_Params* p) {
+  const MP_ArgView<Table> args(p);
   MP_MaskPlanes planes{};
   ShapeJob j;
-  const int rc = Begin(width, height, src, dst, p, &planes, &j, shape);
+  const int rc = Begin(width, height, src, dst, p, &planes, &j, S);
   if (rc != MP_SUCCESS) return rc;
-  j.tolerance = powf(p->p[0][0], 0.75f);
-  j.horizon = p->p[4][1];
+  j.tolerance = powf(args.template get<"tolerance">(), 0.75f);
+  if constexpr (S == Shape::Sky) j.horizon = args.template get<"centreY">();
   RunShape(j);
   if (protect) MP_MT_InvertMask(planes.own, width, height, 1, p);
   Tail t;
   t.classTail = true;
-  t.radius = MP_MaskSmoothRadius(p, 1);
-  t.invert = MP_MaskInvertFlag(p->p[2][0]);
-  t.show = MP_MaskShowWeight(p->p[3][0]);
+  t.radius = MP_MaskSmoothRadius(p, args.template get<"maskSmooth">());
+  t.invert = MP_MaskInvertFlag(args.template get<"maskInvert">());
+  t.show = MP_MaskShowWeight(args.template get<"maskShow">());
   return Finish(t, width, height, dst, planes, p);
 }
 
-int Network(bool depth, int width, int height, uint16_t* src, uint16_t* dst, MP_Params* p) {
+// The masks from a network's map: depth or sky.
+template <const auto& Table>
+int Network(int width, int height, uint16_t* src, uint16_t* dst, MP_Params* p) {
+  constexpr bool depth = &Table[0] == &MP_MaskAIDepthmapArgs[0];
+  const MP_ArgView<Table> args(p);
   MP_MaskPlanes planes{};
   const int rc = Begin(width, height, src, dst, p, &planes);
   if (rc != MP_SUCCESS) return rc;
   int mapped = MP_ZEROPOINTER;
-  if (depth && g_depthMap)
-    mapped = g_depthMap(p->p[0][0], p->p[1][0], width, height, src, planes.own, p, 0, 0.0f, 0.0f);
-  else if (!depth && g_skyMap) mapped = g_skyMap(p->p[0][0], width, height, src, planes.own, p, 0, 0.0f, 0.0f);
+  if constexpr (depth) {
+    if (g_depthMap)
+      mapped = g_depthMap(args.template get<"depth">(), args.template get<"maskSmooth">(), width, height, src,
+                          planes.own, p, 0, 0.0f, 0.0f);
+  } else if (g_skyMap) {
+    mapped = g_skyMap(args.template get<"strength">(), width, height, src, planes.own, p, 0, 0.0f, 0.0f);
+  }
   // Without a model (or its work memory) the own mask selects everything,
   // rather than whatever an earlier mask operator left in G2.
   if (mapped != MP_SUCCESS) {
@@ -209,9 +231,9 @@ int Network(bool depth, int width, int height, uint16_t* src, uint16_t* dst, MP_
   Tail t;
   t.classTail = true;
   t.stretch = true;
-  t.radius = p->p[1][0] * (depth ? 5.0f : 50.0f) * p->previewscalingfactor;
-  t.invert = MP_MaskInvertFlag(p->p[2][0]);
-  t.show = MP_MaskShowWeight(p->p[3][0]);
+  t.radius = args.template get<"maskSmooth">() * (depth ? 5.0f : 50.0f) * p->previewscalingfactor;
+  t.invert = MP_MaskInvertFlag(args.template get<"maskInvert">());
+  t.show = MP_MaskShowWeight(args.template get<"maskShow">());
   return Finish(t, width, height, dst, planes, p);
 }
 
@@ -228,16 +250,23 @@ void MP_SetMaskNetworkMaps(MP_MaskDepthMapFn depth, MP_MaskSkyMapFn sky) {
     return call;                                                                                         \
   }
 
-SHAPE_OPERATOR(MP_calcPixelMaskGradient, Geometric(Shape::Gradient, false, width, height, src, dst, p))
-SHAPE_OPERATOR(MP_calcPixelMaskVignette, Geometric(Shape::Vignette, false, width, height, src, dst, p))
-SHAPE_OPERATOR(MP_calcPixelMaskExpVignette, Geometric(Shape::ExpVignette, false, width, height, src, dst, p))
-SHAPE_OPERATOR(MP_CalcMaskExpVignetteSource, Geometric(Shape::ExpVignette, true, width, height, src, dst, p))
-SHAPE_OPERATOR(MP_calcPixelMaskSkin, ColourClass(Shape::Skin, false, width, height, src, dst, p))
-SHAPE_OPERATOR(MP_calcPixelMaskProtectSkin, ColourClass(Shape::Skin, true, width, height, src, dst, p))
-SHAPE_OPERATOR(MP_calcPixelMaskSky, ColourClass(Shape::Sky, false, width, height, src, dst, p))
-SHAPE_OPERATOR(MP_calcPixelMaskGrass, ColourClass(Shape::Grass, false, width, height, src, dst, p))
-SHAPE_OPERATOR(MP_calcPixelMaskAIDepthmap, Network(true, width, height, src, dst, p))
-SHAPE_OPERATOR(MP_calcPixelMaskAISky, Network(false, width, height, src, dst, p))
+SHAPE_OPERATOR(MP_calcPixelMaskGradient,
+               (Geometric<Shape::Gradient, MP_MaskGradientArgs>(width, height, src, dst, p)))
+SHAPE_OPERATOR(MP_calcPixelMaskVignette,
+               (Geometric<Shape::Vignette, MP_MaskVignetteArgs>(width, height, src, dst, p)))
+SHAPE_OPERATOR(MP_calcPixelMaskExpVignette,
+               (Geometric<Shape::ExpVignette, MP_MaskExpVignetteArgs>(width, height, src, dst, p)))
+SHAPE_OPERATOR(MP_CalcMaskExpVignetteSource,
+               (Geometric<Shape::ExpVignette, MP_MaskExpVignetteSourceArgs>(width, height, src, dst, p)))
+SHAPE_OPERATOR(MP_calcPixelMaskSkin,
+               (ColourClass<Shape::Skin, MP_MaskSkinArgs>(false, width, height, src, dst, p)))
+SHAPE_OPERATOR(MP_calcPixelMaskProtectSkin,
+               (ColourClass<Shape::Skin, MP_MaskProtectSkinArgs>(true, width, height, src, dst, p)))
+SHAPE_OPERATOR(MP_calcPixelMaskSky, (ColourClass<Shape::Sky, MP_MaskSkyArgs>(false, width, height, src, dst, p)))
+SHAPE_OPERATOR(MP_calcPixelMaskGrass,
+               (ColourClass<Shape::Grass, MP_MaskGrassArgs>(false, width, height, src, dst, p)))
+SHAPE_OPERATOR(MP_calcPixelMaskAIDepthmap, Network<MP_MaskAIDepthmapArgs>(width, height, src, dst, p))
+SHAPE_OPERATOR(MP_calcPixelMaskAISky, Network<MP_MaskAISkyArgs>(width, height, src, dst, p))
 
 void MP_RegisterGeometryMasks() {
   MP_RegisterOperator("MP_calcPixelMaskGradient", &MP_calcPixelMaskGradient);

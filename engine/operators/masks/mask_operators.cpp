@@ -24,11 +24,12 @@
 #include "operators/masks/mask_frame.h"
 #include "framework/sp_mask_ops.h"
 #include "operators/families.h"
+#include "framework/operator_args_view.h"
 #include "operators/masks/mask_operators_args.h"
 
 // --- shared frame -------------------------------------------------------------------
 
-float MP_MaskSmoothRadius(const MP_Params* p, int row) { return p->p[row][0] * 50.0f * p->previewscalingfactor; }
+float MP_MaskSmoothRadius(const MP_Params* p, float value) { return value * 50.0f * p->previewscalingfactor; }
 
 float MP_MaskLuminanceStrength(float value) {
   const float d = (value - 0.5f) * 2.0f;
@@ -87,16 +88,25 @@ enum class Measure {
   Artifacts,
 };
 
-// The rows an operator reads its common sliders from (-1: not read).
+// Where an operator's table places its common sliders (absent: not read),
+// its colour, curve, window and fade.
 struct Rows {
-  int c, radius, strength, invert, show;
+  MP_ArgSlot c, radius, strength, invert, show;
+  MP_ArgSlot colour, curve, low, high;
+  MP_ArgSlot fade;  // fades G2; G1 is stretched only from 1 up
 };
-constexpr Rows kStandardRows{0, 1, 2, 3, 4};
+
+template <const auto& Table>
+consteval Rows RowsOf() {
+  return {MP_FindSlot<Table>("level"),      MP_FindSlot<Table>("maskSmooth"), MP_FindSlot<Table>("addLuminance"),
+          MP_FindSlot<Table>("maskInvert"), MP_FindSlot<Table>("maskShow"),   MP_FindSlot<Table>("hueRed"),
+          MP_FindSlot<Table>("gradation"),  MP_FindSlot<Table>("low"),        MP_FindSlot<Table>("high"),
+          MP_FindSlot<Table>("fade")};
+}
 
 struct Spec {
   Measure measure;
-  Rows rows = kStandardRows;
-  bool fade = false;  // p[5][0] fades G2; G1 is stretched only from 1 up
+  Rows rows;
 };
 
 // Whether the measured value depends on the luminance plane alone.
@@ -181,11 +191,11 @@ uint16_t* AllocPlane(int width, int height, int channels) {
 int RunMaskOperator(const Spec& spec, int width, int height, const uint16_t* src, uint16_t* dst, MP_Params* p) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, p); !entry.run) return entry.code;
   const Rows& r = spec.rows;
-  const float c = r.c >= 0 ? p->p[r.c][0] : 0.0f;
-  const float radius = r.radius >= 0 ? MP_MaskSmoothRadius(p, r.radius) : 0.0f;
-  const float strength = MP_MaskLuminanceStrength(p->p[r.strength][0]);
-  const int invert = MP_MaskInvertFlag(p->p[r.invert][0]);
-  const int show = MP_MaskShowWeight(p->p[r.show][0]);
+  const float c = r.c.present() ? r.c.get(p) : 0.0f;
+  const float radius = r.radius.present() ? MP_MaskSmoothRadius(p, r.radius.get(p)) : 0.0f;
+  const float strength = MP_MaskLuminanceStrength(r.strength.get(p));
+  const int invert = MP_MaskInvertFlag(r.invert.get(p));
+  const int show = MP_MaskShowWeight(r.show.get(p));
 
   MP_MaskPlanes planes{};
   if (!MP_UI_GetOperatorMaskGrey1() || !MP_UI_GetOperatorMaskGrey2()) return MP_ZEROPOINTER;
@@ -202,7 +212,7 @@ int RunMaskOperator(const Spec& spec, int width, int height, const uint16_t* src
   uint16_t* G2 = planes.own;
 
   if (spec.measure == Measure::Gradation) {
-    const float* k = p->p[4];
+    const float* k = r.curve.cells_of(p);
     MP_CalcSplineLUT(0, MP_CURVE_TABLE_SIZE, MP_CurveTable, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5],
                      k[7], k[9], k[11]);
   }
@@ -220,8 +230,11 @@ int RunMaskOperator(const Spec& spec, int width, int height, const uint16_t* src
       MeasureJob j{};
       j.measure = spec.measure, j.source = src, j.lum = L, j.own = G2, j.width = width;
       j.c = c, j.strength = strength, j.curve = MP_CurveTable;
-      j.colour[0] = p->p[5][2], j.colour[1] = p->p[5][3], j.colour[2] = p->p[5][4];
-      j.low = p->p[0][0] * 0.999f, j.high = p->p[1][0] * 0.999f + 0.001f;
+      if (r.colour.present()) {
+        const float* colour = r.colour.cells_of(p);
+        j.colour[0] = colour[0], j.colour[1] = colour[1], j.colour[2] = colour[2];
+      }
+      if (r.low.present()) j.low = r.low.get(p) * 0.999f, j.high = r.high.get(p) * 0.999f + 0.001f;
       if (j.low >= j.high) j.high = j.low + 0.001f;
       // A measure of the luminance alone: one value per luminance level,
       // computed exactly as per pixel, then a lookup per pixel.
@@ -244,8 +257,8 @@ int RunMaskOperator(const Spec& spec, int width, int height, const uint16_t* src
   }
   MP_MT_StretchMask(G2, width, height, p);
   MP_MT_InvertMask(G2, width, height, spec.measure == Measure::NonDetail ? (invert == 0) : invert, p);
-  const float fade = spec.fade ? p->p[5][0] : 1.0f;
-  if (spec.fade) MP_MT_ScaleMask(G2, width, height, fade, p);
+  const float fade = r.fade.present() ? r.fade.get(p) : 1.0f;
+  if (r.fade.present()) MP_MT_ScaleMask(G2, width, height, fade, p);
   MP_MT_MinimumMask(G1, G2, width, height, p);
   if (fade >= 1.0f) MP_MT_StretchMask(G1, width, height, p);
   if (spec.measure == Measure::NonDetail) MP_MT_CalcSPGrey16Erode(1, width, height, G1);
@@ -262,21 +275,21 @@ int RunMaskOperator(const Spec& spec, int width, int height, const uint16_t* src
 
 }  // namespace
 
-MASK_OPERATOR(MP_calcPixelMaskDetail, Measure::Detail)
-MASK_OPERATOR(MP_calcPixelMaskNonDetail, Measure::NonDetail)
-MASK_OPERATOR(MP_calcPixelMaskLuminance, Measure::Luminance)
-MASK_OPERATOR(MP_calcPixelMaskSaturation, Measure::Saturation)
-MASK_OPERATOR(MP_calcPixelMaskColor, Measure::Color)
-MASK_OPERATOR(MP_calcPixelMaskHighlights, Measure::Highlights)
-MASK_OPERATOR(MP_calcPixelMaskMidtones, Measure::Midtones)
-MASK_OPERATOR(MP_calcPixelMaskShadows, Measure::Shadows)
-MASK_OPERATOR(MP_calcPixelMaskChannelR, Measure::ChannelR)
-MASK_OPERATOR(MP_calcPixelMaskChannelG, Measure::ChannelG)
-MASK_OPERATOR(MP_calcPixelMaskChannelB, Measure::ChannelB)
-MASK_OPERATOR(MP_calcPixelMaskMinMax, Measure::MinMax, Rows{-1, 2, 3, 4, 5})
-MASK_OPERATOR(MP_calcPixelMaskGradation, Measure::Gradation, Rows{-1, 0, 1, 2, 3})
-MASK_OPERATOR(MP_calcPixelMaskArtifacts, Measure::Artifacts, Rows{0, -1, 2, 3, 4})
-MASK_OPERATOR(MP_CalcMaskDetailSource, Measure::Detail, kStandardRows, true)
+MASK_OPERATOR(MP_calcPixelMaskDetail, Measure::Detail, RowsOf<MP_MaskDetailArgs>())
+MASK_OPERATOR(MP_calcPixelMaskNonDetail, Measure::NonDetail, RowsOf<MP_MaskNonDetailArgs>())
+MASK_OPERATOR(MP_calcPixelMaskLuminance, Measure::Luminance, RowsOf<MP_MaskLuminanceArgs>())
+MASK_OPERATOR(MP_calcPixelMaskSaturation, Measure::Saturation, RowsOf<MP_MaskSaturationArgs>())
+MASK_OPERATOR(MP_calcPixelMaskColor, Measure::Color, RowsOf<MP_MaskColorArgs>())
+MASK_OPERATOR(MP_calcPixelMaskHighlights, Measure::Highlights, RowsOf<MP_MaskHighlightsArgs>())
+MASK_OPERATOR(MP_calcPixelMaskMidtones, Measure::Midtones, RowsOf<MP_MaskMidtonesArgs>())
+MASK_OPERATOR(MP_calcPixelMaskShadows, Measure::Shadows, RowsOf<MP_MaskShadowsArgs>())
+MASK_OPERATOR(MP_calcPixelMaskChannelR, Measure::ChannelR, RowsOf<MP_MaskChannelRArgs>())
+MASK_OPERATOR(MP_calcPixelMaskChannelG, Measure::ChannelG, RowsOf<MP_MaskChannelGArgs>())
+MASK_OPERATOR(MP_calcPixelMaskChannelB, Measure::ChannelB, RowsOf<MP_MaskChannelBArgs>())
+MASK_OPERATOR(MP_calcPixelMaskMinMax, Measure::MinMax, RowsOf<MP_MaskMinMaxArgs>())
+MASK_OPERATOR(MP_calcPixelMaskGradation, Measure::Gradation, RowsOf<MP_MaskGradationArgs>())
+MASK_OPERATOR(MP_calcPixelMaskArtifacts, Measure::Artifacts, RowsOf<MP_MaskArtifactsArgs>())
+MASK_OPERATOR(MP_CalcMaskDetailSource, Measure::Detail, RowsOf<MP_MaskDetailSourceArgs>())
 
 int MP_calcPixelMaskRemove(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_Params* p) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, p); !entry.run) return entry.code;

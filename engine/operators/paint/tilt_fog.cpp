@@ -90,7 +90,9 @@ int MP_calcPixelTiltFog(int width, int height, uint16_t* src, uint16_t* dst, int
   op.dy = args.get<"gradientY2">() - op.y1;
   op.len2 = op.dx * op.dx + op.dy * op.dy;
   if (!(op.len2 > 0.0f)) op.len2 = 0.001f;
-  for (int k = 0; k < 3; ++k) op.colour[k] = params->p[5][2 + k];
+  op.colour[0] = args.get<"fogColourRed">();
+  op.colour[1] = args.get<"fogColourGreen">();
+  op.colour[2] = args.get<"fogColourBlue">();
   op.band = 4.0f - 4.0f * args.get<"width">();
   op.lumr = params->lumr;
   op.lumg = params->lumg;

@@ -15,6 +15,10 @@
 #include "operators/sharpen/kernel_sharpen.h"
 #include "operators/sharpen/local_kernel_sharpen.h"
 #include "operators/frame/driver_frame.h"
+#include "framework/operator_args_view.h"
+#include "operators/sharpen/hd_sharpen_args.h"
+#include "operators/sharpen/kernel_sharpen_args.h"
+#include "operators/sharpen/local_kernel_sharpen_args.h"
 #include "core/buffers.h"
 #include "core/colormath.h"
 #include "core/lookup_tables.h"
@@ -99,13 +103,13 @@ void SharpenDetailWorker(TaskFuncParams t) {
   MP_SR_DetailRows(j.lum, j.detail, j.width, j.height, int(t.iFirstRow), int(t.iEndRow));
 }
 
-void SplitChannelsWorker(TaskFuncParams t) {
+void MP_MT_SplitChannelsWorker(TaskFuncParams t) {
   const MP_SharpenJob& j = SJob(t);
   for (int64_t i = int64_t(t.iFirstRow) * j.width; i < int64_t(t.iEndRow) * j.width; ++i)
     for (int c = 0; c < 3; ++c) j.planes[c][i] = j.source[3 * i + c];
 }
 
-void ChannelDetailsWorker(TaskFuncParams t) {
+void MP_MT_ChannelDetailsWorker(TaskFuncParams t) {
   const MP_SharpenJob& j = SJob(t);
   for (int c = 0; c < 3; ++c)
     MP_SR_DetailRows(j.planes[c], j.planes[c + 3], j.width, j.height, int(t.iFirstRow), int(t.iEndRow));
@@ -166,7 +170,7 @@ struct ChannelPass {
   // Weight table (when its weight changed), the kept source copy (when
   // `kept`), destination = source, progress at the base, fresh job.
   void Start(int width, int height, const uint16_t* src, uint16_t* dst, uint16_t* kept, MP_Params* params) {
-    const float a = params->p[6][0];
+    const float a = MP_ArgView<MP_KernelSharpenArgs>(params).get<"weighting">();
     if (MP_SharpenWeightTableKey != a) MP_KS_FillWeightTable(a, T < 16 ? T : 16);
     if (kept) std::memcpy(kept, src, size_t(px * 6));
     if (dst != src) MP_MT_CopyImage(src, dst, width, height);
@@ -231,8 +235,9 @@ void ChannelRadiusLoop(bool deblur, int width, int height, uint16_t* dst, MP_Par
 void FinalDetailMix(bool midtoneInteger, int layerRow, int geomRow, int width, int height, const uint16_t* kept,
                     uint16_t* dst, uint16_t* lum, uint16_t* detail, MP_Params* params) {
   const int T = MP_UI_GetIdealThreadCount();
-  const int layertype = int(params->p[layerRow][0]);
-  const float layeropa = params->p[layerRow][1] * 0.01f;
+  const float* layer = MP_ArgRow(params, layerRow);
+  const int layertype = int(layer[0]);
+  const float layeropa = layer[1] * 0.01f;
   const bool blend = layertype > 0 || layeropa < 1.0f || params->geometry_needed != 0;
   const bool mode33 = blend && float(layertype) == 33.0f && layeropa == 1.0f;
   MP_MT_CalcMaskLuminance(kept, nullptr, lum, width, height, params);
@@ -286,7 +291,8 @@ int MP_SR_SharpenDownscale(int width, int height, uint16_t* src, uint16_t* dst, 
   });
   pass.priv.RestoreTo(params);
   MP_PrepareGeometry(width, height, 8, params);
-  FinalDetailMix(true, 7, 8, width, height, kept, dst, Y, D, params);
+  using Kernel = MP_ArgView<MP_KernelSharpenArgs>;
+  FinalDetailMix(true, Kernel::LayerRow(), Kernel::AreasRow(), width, height, kept, dst, Y, D, params);
   return MP_SUCCESS;
 }
 
@@ -304,8 +310,8 @@ int MP_SR_DeBlurLocal(int width, int height, uint16_t* src, uint16_t* dst, int, 
     j.source = dst;
     TaskFuncParams tmpl{};
     tmpl.pJob = &j;
-    MP_DispatchBands(&SplitChannelsWorker, tmpl, uint32_t(height), MP_SR_ChannelBands(T, int64_t(px)));
-    MP_DispatchBands(&ChannelDetailsWorker, tmpl, uint32_t(height), MP_SR_DetailBands(T, int64_t(px)));
+    MP_DispatchBands(&MP_MT_SplitChannelsWorker, tmpl, uint32_t(height), MP_SR_ChannelBands(T, int64_t(px)));
+    MP_DispatchBands(&MP_MT_ChannelDetailsWorker, tmpl, uint32_t(height), MP_SR_DetailBands(T, int64_t(px)));
   });
   return MP_SUCCESS;
 }
@@ -316,7 +322,9 @@ int MP_SR_LocalKernelSharpen(int width, int height, uint16_t* src, uint16_t* dst
   const int rc = MP_LKS_Sharpen(width, height, src, dst, params, planes);
   if (rc != MP_SUCCESS) return rc;
   MP_PrepareGeometry(width, height, 5, params);
-  FinalDetailMix(false, 4, 5, width, height, planes.kept, dst, planes.lum, planes.detail, params);
+  using Local = MP_ArgView<MP_LocalKernelSharpenArgs>;
+  FinalDetailMix(false, Local::LayerRow(), Local::AreasRow(), width, height, planes.kept, dst, planes.lum,
+                 planes.detail, params);
   return MP_SUCCESS;
 }
 
@@ -387,7 +395,10 @@ struct OverdriveOp {
 
 int MP_SR_SharpenOverdrive(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_Params* params) {
   const float psf = params->previewscalingfactor;
-  const int q = MP_NLMQuality(params->p[1][0]);
+  // The block of the HD sharpener.
+  using Named = MP_ArgView<MP_HDSharpenArgs>;
+  const Named args(params);
+  const int q = MP_NLMQuality(args.get<"quality">());
   const int T = MP_UI_GetIdealThreadCount();
   const uint64_t px = uint64_t(uint32_t(width)) * uint64_t(uint32_t(height));
   // One pass of T to 5 x T bands by image size, no progress; the workers write
@@ -406,14 +417,16 @@ int MP_SR_SharpenOverdrive(int width, int height, uint16_t* src, uint16_t* dst, 
   uint64_t bytes = 0;
   if (__builtin_mul_overflow(px, 16u, &bytes)) return MP_OUTOFMEMORY;
   MP_FrameRun run;
-  const int rc = MP_FrameBegin(run, policy, MP_FrameArgs{width, height, src, dst, 6, 6, params, 3, 4}, bytes);
+  const int rc = MP_FrameBegin(
+      run, policy, MP_FrameArgs{width, height, src, dst, 6, 6, params, Named::LayerRow(), Named::AreasRow()},
+      bytes);
   if (rc != MP_SUCCESS || run.empty) return rc;
   // The gates leave pixels unwritten: a separate destination starts as the
   // source, so that it gives what an in-place call gives.
   if (dst != src) MP_MT_CopyImage(src, dst, width, height);
   MP_NLMJob job;
   MP_NLMJob& j = MP_NLMStartJob(job, run, MP_NLMFilterWidth(powf(psf, 1.0f), psf), 1, q + 1);
-  j.strength = params->p[0][0];
+  j.strength = args.get<"strength">();
   MP_NLMBuildTables(j, T < 8 ? T : 8, T < 32 ? T : 32);
   MP_FrameRunPasses(run, OverdriveOp{&j});
   return MP_FrameEnd(run);

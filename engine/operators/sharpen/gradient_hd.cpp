@@ -20,6 +20,7 @@
 #include "framework/tonal_tables.h"
 #include "operators/families.h"
 #include "operators/sharpen/gradient_hd_args.h"
+#include "operators/smooth/local_contrast_args.h"
 #include "framework/operator_args_view.h"
 
 // The arguments of the operators of this file, by identifier: their tables
@@ -135,19 +136,21 @@ int GradientHD(int width, int height, uint16_t* src, uint16_t* dst, int srcPixel
 
   // The local contrast of the whole image, with the masking curve of row 4.
   MP_Params* q = stage.get();
-  q->p[0][0] = 0.1f;
+  const MP_ArgBlock<MP_LocalContrastArgs> contrast(q);
+  contrast.set<"radius">(0.1f);
   MP_CalcKernelGeometry(MP_TruncToRange(psf * 50.0f * ukm, 0, MP_RELIEF_TABLE_HALF), q);
-  q->p[1][0] = 1.0f;
-  std::memcpy(q->p[2], NamedArgs(params).cells<"masking">(), sizeof(q->p[2]));
-  std::memset(q->p[3], 0, sizeof(q->p[3]));
-  q->p[3][0] = 0.0f, q->p[3][1] = 100.0f;
-  std::memset(q->p[4], 0, sizeof(q->p[4]));
+  contrast.set<"strength">(1.0f);
+  contrast.copy<"masking">(NamedArgs(params).cells<"masking">());
+  contrast.setLayer(0.0f, 100.0f);
+  contrast.clearAreas();
   if (MP_calcPixelLocalContrast(width, height, src, b.work, srcPixelBytes, dstPixelBytes, q) != MP_SUCCESS)
     return MP_OUTOFMEMORY;
 
   MP_FramePolicy quiet = MP_FRAME_TONAL;
   quiet.progress = MP_ProgressCadence::Never;
-  return MP_RunFrame(quiet, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 5, 6},
+  return MP_RunFrame(quiet,
+                     MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                  NamedArgs::LayerRow(), NamedArgs::AreasRow()},
                      ComposeOp{b.weight, b.work, width, NamedArgs(params).get<"mix">()});
 }
 

@@ -10,9 +10,9 @@
 
 namespace {
 
-constexpr MP_NLMLumForm kHD{MP_NLMLumKind::HD, true, 2, 3, 4};
-constexpr MP_NLMLumForm kUHD{MP_NLMLumKind::UHD, true, 2, 3, 4};
-constexpr MP_NLMLumForm kU2HD{MP_NLMLumKind::U2HD, true, 2, 3, 4};
+constexpr MP_NLMLumForm kHD = MP_NLMLumFormOf<MP_HDLumSharpenArgs>(MP_NLMLumKind::HD, true);
+constexpr MP_NLMLumForm kUHD = MP_NLMLumFormOf<MP_UHDLumSharpenArgs>(MP_NLMLumKind::UHD, true);
+constexpr MP_NLMLumForm kU2HD = MP_NLMLumFormOf<MP_U2HDLumSharpenArgs>(MP_NLMLumKind::U2HD, true);
 
 }  // namespace
 
@@ -27,7 +27,8 @@ int MP_calcPixelU2HDLumSharpen(int width, int height, uint16_t* src, uint16_t* d
 }
 int MP_calcPixelMaskHDLumSharpen(int width, int height, uint16_t* src, uint16_t* dst, int, int,
                                  MP_Params* params) {
-  return MP_NLMMaskedDriver({true, false}, width, height, src, dst, params);
+  return MP_NLMMaskedDriver(MP_NLMMaskedFormOf<MP_MaskHDLumSharpenArgs>(true, false), width, height, src, dst,
+                            params);
 }
 
 void MP_RegisterHDLumSharpen() {

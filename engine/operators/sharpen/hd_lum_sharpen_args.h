@@ -7,8 +7,8 @@
 #include "framework/operator_args.h"
 
 inline constexpr MP_Arg MP_HDLumSharpenArgs[] = {
-    {0, 0, 1, MP_ArgKind::Percent, "intensity", "Intensität", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {1, 0, 1, MP_ArgKind::Percent, "radius", "Radius", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {0, 0, 1, MP_ArgKind::Percent, "strength", "Intensität", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {1, 0, 1, MP_ArgKind::Percent, "quality", "Radius", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     {2, 0, 12, MP_ArgKind::Curve, "masking", "Maskierung", 0.0f, 1.0f, 1.0f},
     MP_LayerModeArg(3),
     MP_LayerOpacityArg(3),
@@ -18,9 +18,9 @@ inline constexpr MP_Arg MP_HDLumSharpenArgs[] = {
 inline constexpr MP_Arg MP_MaskHDLumSharpenArgs[] = {
     {0, 0, 1, MP_ArgKind::Percent, "strength", "Stärke", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     {1, 0, 1, MP_ArgKind::Count, "quality", "Qualität", 0.0f, 1.0f, 0.223f, 1.0f, 10.0f, ""},
-    {2, 0, 1, MP_ArgKind::Percent, "details", "Details", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {3, 0, 1, MP_ArgKind::Percent, "maskSmooth", "Maske glätten", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {4, 0, 1, MP_ArgKind::Percent, "luminanceAdd", "Luminanz addieren", 0.0f, 1.0f, 0.5f, -100.0f, 100.0f, "%"},
+    {2, 0, 1, MP_ArgKind::Percent, "maskStrength", "Details", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {3, 0, 1, MP_ArgKind::Percent, "maskSmoothing", "Maske glätten", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {4, 0, 1, MP_ArgKind::Percent, "maskBrightness", "Luminanz addieren", 0.0f, 1.0f, 0.5f, -100.0f, 100.0f, "%"},
     {5, 0, 1, MP_ArgKind::Switch, "maskInvert", "Maske invertieren", 0.0f, 1.0f, 0.0f, 0.0f, 1.0f, ""},
     {6, 0, 1, MP_ArgKind::Switch, "maskShow", "Maske anzeigen", 0.0f, 1.0f, 0.0f, 0.0f, 100.0f, "%"},
     {7, 0, 12, MP_ArgKind::Curve, "masking", "Maskierung", 0.0f, 1.0f, 1.0f},

@@ -8,7 +8,7 @@
 #include "operators/sharpen/hd_sharpen_args.h"
 
 int MP_calcPixelHDSharpen(int width, int height, uint16_t* src, uint16_t* dst, int, int, MP_Params* params) {
-  return MP_NLMDriver(MP_NLMVariant::HDSharpen, width, height, src, dst, params);
+  return MP_NLMDriver(MP_NLMVariant::HDSharpen, MP_NLMArgsOf<MP_HDSharpenArgs>(), width, height, src, dst, params);
 }
 
 void MP_RegisterHDSharpen() {

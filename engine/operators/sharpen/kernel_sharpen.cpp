@@ -74,14 +74,15 @@ MP_KSSteps MP_KS_CountSteps(float r0, float s) {
 }
 
 MP_KSConstants MP_KS_DeriveConstants(const MP_Params* p) {
+  const NamedArgs args(p);
   MP_KSConstants k;
-  k.r0 = float(MP_MAX_KS_KERNELSIZE - 1) * p->p[0][0] * p->previewscalingfactor + 1.0f;
-  k.s = p->p[3][0] * 0.6f + 0.2f;
-  k.e = ((1.0f - p->p[1][0]) * 3.0f + 1.0f) * 0.5f + 1.0f;
-  k.f = p->p[4][0] * p->p[4][0] * 0.2f + 0.05f;
+  k.r0 = float(MP_MAX_KS_KERNELSIZE - 1) * args.get<"radius">() * p->previewscalingfactor + 1.0f;
+  k.s = args.get<"stepScale">() * 0.6f + 0.2f;
+  k.e = ((1.0f - args.get<"kernelShape">()) * 3.0f + 1.0f) * 0.5f + 1.0f;
+  k.f = args.get<"falloff">() * args.get<"falloff">() * 0.2f + 0.05f;
   k.steps = MP_KS_CountSteps(k.r0, k.s);
   const int n = k.steps.n > 0 ? k.steps.n : 1;
-  k.A = (1.0f / float(n)) * p->p[2][0] * 15.0f;
+  k.A = (1.0f / float(n)) * args.get<"amount">() * 15.0f;
   return k;
 }
 
@@ -429,7 +430,7 @@ int MP_KS_BuildKernel(MP_KSBuffers& kb, int R, const MP_KSConstants& k, bool byE
   std::memset(kb.fk, 0, sizeof(float) * MP_KS_ENTRIES);
   j.radius = R;
   j.samplingStep = MP_MaxI(1, MP_MinI(width, height) / MP_KS_SAMPLING_DIVISOR);
-  j.typeMix = NamedArgs(params).get<"radius">();
+  j.typeMix = NamedArgs(params).get<"kernelShape">();
   j.fkernel = kb.fk;
   MP_KS_EstimateKernel(byEntries);
   const int kept = MP_KS_ShapeKernel(kb.fk, kb.ik, kb.left, kb.right, R, k.e, k.f, byEntries);
@@ -438,7 +439,7 @@ int MP_KS_BuildKernel(MP_KSBuffers& kb, int R, const MP_KSConstants& k, bool byE
   if (kept < 2) return kept;
   j.amount = k.A;
   j.protection = NamedArgs(params).get<"details">();
-  j.tableWeight = NamedArgs(params).get<"contrast">();
+  j.tableWeight = NamedArgs(params).get<"weighting">();
   j.ikernel = kb.ik;
   j.left = kb.left;
   j.right = kb.right;
@@ -526,7 +527,7 @@ int KernelSharpenDriver(bool rgb, int width, int height, uint16_t* src, uint16_t
   // cannot be had.
   MP_SmoothedCopy smooth(!rgb, width, height);
 
-  const float a = NamedArgs(params).get<"contrast">();
+  const float a = NamedArgs(params).get<"weighting">();
   MP_KS_FillWeightTable(a, T);
   std::memcpy(kept, src, size_t(px * 6));
   if (dst != src) MP_MT_CopyImage(src, dst, width, height);
@@ -554,7 +555,7 @@ int KernelSharpenDriver(bool rgb, int width, int height, uint16_t* src, uint16_t
       tmpl.pUserC = reinterpret_cast<uintptr_t>(params);
       tmpl.pJob = &j;
       if (smooth.data)
-        MP_CalcPrecalcSmooth(NamedArgs(params).get<"intensity">(), src, smooth.data, width, height, 6, 6);
+        MP_CalcPrecalcSmooth(NamedArgs(params).get<"radius">(), src, smooth.data, width, height, 6, 6);
       j.smoothed = smooth.data;
       MP_DispatchBands(rgb ? &MP_MT_ExtractChannelWorker : &MP_MT_SharpenLuminanceWorker, tmpl, uint32_t(height),
                        T);

@@ -7,26 +7,26 @@
 #include "framework/operator_args.h"
 
 inline constexpr MP_Arg MP_KernelSharpenArgs[] = {
-    {0, 0, 1, MP_ArgKind::Percent, "intensity", "Intensität", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {1, 0, 1, MP_ArgKind::Percent, "radius", "Radius", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {2, 0, 1, MP_ArgKind::Percent, "strength", "Stärke", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {3, 0, 1, MP_ArgKind::Percent, "threshold", "Schwelle", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {4, 0, 1, MP_ArgKind::Percent, "smoothing", "Glättung", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {0, 0, 1, MP_ArgKind::Percent, "radius", "Intensität", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {1, 0, 1, MP_ArgKind::Percent, "kernelShape", "Radius", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {2, 0, 1, MP_ArgKind::Percent, "amount", "Stärke", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {3, 0, 1, MP_ArgKind::Percent, "stepScale", "Schwelle", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {4, 0, 1, MP_ArgKind::Percent, "falloff", "Glättung", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     {5, 0, 1, MP_ArgKind::Percent, "details", "Details", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {6, 0, 1, MP_ArgKind::Percent, "contrast", "Kontrast", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {6, 0, 1, MP_ArgKind::Percent, "weighting", "Kontrast", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     MP_LayerModeArg(7),
     MP_LayerOpacityArg(7),
     MP_AreasArg(8),
 };
 
 inline constexpr MP_Arg MP_KernelRGBSharpenArgs[] = {
-    {0, 0, 1, MP_ArgKind::Percent, "intensity", "Intensität", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {1, 0, 1, MP_ArgKind::Percent, "radius", "Radius", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {2, 0, 1, MP_ArgKind::Percent, "strength", "Stärke", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {3, 0, 1, MP_ArgKind::Percent, "threshold", "Schwelle", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {4, 0, 1, MP_ArgKind::Percent, "smoothing", "Glättung", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {0, 0, 1, MP_ArgKind::Percent, "radius", "Intensität", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {1, 0, 1, MP_ArgKind::Percent, "kernelShape", "Radius", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {2, 0, 1, MP_ArgKind::Percent, "amount", "Stärke", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {3, 0, 1, MP_ArgKind::Percent, "stepScale", "Schwelle", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {4, 0, 1, MP_ArgKind::Percent, "falloff", "Glättung", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     {5, 0, 1, MP_ArgKind::Percent, "details", "Details", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {6, 0, 1, MP_ArgKind::Percent, "contrast", "Kontrast", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {6, 0, 1, MP_ArgKind::Percent, "weighting", "Kontrast", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     MP_LayerModeArg(7),
     MP_LayerOpacityArg(7),
     MP_AreasArg(8),

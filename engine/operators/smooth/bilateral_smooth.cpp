@@ -20,6 +20,7 @@
 #include "framework/kernel_shape.h"
 #include "framework/index_guard.h"
 #include "framework/kernel_weights.h"
+#include "framework/operator_args_view.h"
 #include "framework/operator_registry.h"
 #include "framework/splines.h"
 #include "image/copy_transform.h"
@@ -141,21 +142,24 @@ int RunSmooth(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelB
                  MP_KernelWalk{width, height, rad.r, rad.step, params->lx, MP_UI_GetPanoramaMode() != 0},
                  {0.0f, 0.0f, 0.0f}};
   if constexpr (K == Kind::Image) {
-    const float k = (params->p[1][0] * 0.999f + 0.001f) * 2.0f;
-    MP_FillBilateralTables(params, 2, k, 0.05f, T);
+    using Args = MP_ArgView<MP_ImageSmoothArgs>;
+    const float k = (Args(params).get<"edgeSharpness">() * 0.999f + 0.001f) * 2.0f;
+    MP_FillBilateralTables(params, Args::Row<"masking">(), k, 0.05f, T);
   } else if constexpr (K == Kind::Channel) {
-    op.strength[0] = params->p[1][0];
-    op.strength[1] = params->p[2][0];
-    op.strength[2] = params->p[3][0];
+    const MP_ArgView<MP_ChannelSmoothArgs> args(params);
+    op.strength[0] = args.get<"red">();
+    op.strength[1] = args.get<"green">();
+    op.strength[2] = args.get<"blue">();
     MP_ParallelBands(65536u, T, [](uint32_t f, uint32_t e, uint32_t) {
       MP_FillSimilarityRange(MP_SimilarityTable, f, e, 0.05f);
     });
   } else {
-    const float s = params->p[1][0];
+    using Args = MP_ArgView<MP_VeilingGlareArgs>;
+    const float s = Args(params).get<"strength">();
     op.strength[0] = s;
     const float eps = 0.001f * 10.0f;
     MP_ParallelBands(65536u, T, [params, s, eps](uint32_t f, uint32_t e, uint32_t) {
-      MP_CurveRowLUT(params, 2, int(f), int(e));
+      MP_CurveRowLUT(params, Args::Row<"masking">(), int(f), int(e));
       const float ex = 1.0f - s * 0.5f;
       for (uint32_t i = f; i < e; ++i) MP_SharedFloatTable[i] = MP_Pow(float(i) * kU, ex);
       MP_FillSimilarityRange(MP_SimilarityTable, f, e, eps);

@@ -17,6 +17,7 @@
 #include "image/copy_transform.h"
 #include "image/image_stats.h"
 #include "operators/frame/driver_frame.h"
+#include "operators/frame/wrapping_blur_args.h"
 #include "framework/tonal_tables.h"
 #include "operators/families.h"
 #include "operators/smooth/bloom_args.h"
@@ -162,7 +163,7 @@ int MP_calcPixelNeonLight(int width, int height, uint16_t* src, uint16_t* dst, i
   MP_FillGammaTable(e, MP_TableJobTasks());
   auto* glow = reinterpret_cast<int16_t*>(run.extra);
   int16_t* temp = glow + size_t(width) * size_t(height);
-  const float* nc = &params->p[3][2];
+  const float nc[3] = {args.get<"neonColourRed">(), args.get<"neonColourGreen">(), args.get<"neonColourBlue">()};
   const MP_Vec3 t = MP_Normalize3(nc[0] + 0.001f, nc[1] + 0.001f, nc[2] + 0.001f);
   const size_t w = size_t(width);
   MP_ParallelBands(uint32_t(height), MP_UI_GetIdealThreadCount(), [=](uint32_t y0, uint32_t y1, uint32_t) {
@@ -173,9 +174,10 @@ int MP_calcPixelNeonLight(int width, int height, uint16_t* src, uint16_t* dst, i
     blur = MP_MT_BlurShortBufferKernelSizeEx(MP_TruncToRange(rho, 0, 1 << 30), 2, width, height, glow, glow, 2, 2,
                                              temp);
   } else {
-    // The wrapping blur reads its radius and pass count from rows 0 and 1.
+    // The wrapping blur reads its radius and pass count from its own block.
     auto b = std::make_unique<MP_Params>(*params);
-    b->p[0][0] = rho, b->p[1][0] = 2.0f;
+    const MP_ArgBlock<MP_WrappingBlurArgs> block(b.get());
+    block.set<"radius">(rho), block.set<"passes">(2.0f);
     blur = MP_BlurShortBuffer(width, height, glow, glow, 2, 2, b.get());
   }
   if (blur != 0) return MP_OUTOFMEMORY;

@@ -28,6 +28,7 @@
 #include "image/copy_transform.h"
 #include "image/image_stats.h"
 #include "operators/colour/bw_points.h"
+#include "operators/colour/bw_points_args.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
 #include "operators/smooth/gauss_smooth_args.h"
@@ -227,10 +228,11 @@ int GaussAuraBody(int passes, int width, int height, uint16_t* src, uint16_t* ds
     return MP_OUTOFMEMORY;
   MP_FrameRunPasses(run, AuraOp{blurred, width, args.get<"aura">()});
   // The stretch between the result's darkest and brightest luminance, limited
-  // to the same areas (its geometry row is 1).
-  for (int k = 0; k < MP_MAX_PARAMETER; ++k) std::memset(params->p[k], 0, sizeof(params->p[k]));
-  params->p[0][1] = 100.0f;
-  std::memcpy(params->p[1], geometry, sizeof(geometry));
+  // to the same areas.
+  std::memset(params->p, 0, sizeof(params->p));
+  const MP_ArgBlock<MP_AutomaticbwpointArgs> bw(params);
+  bw.setLayer(0.0f, 100.0f);
+  bw.copyAreas(geometry);
   if (MP_UI_GetCancelRequest() != 0) return MP_SUCCESS;
   MP_MT_GetLuminanceMinMax(float(width), float(height), dst, &params->lummin, &params->lummax);
   MP_calcPixelautomaticbwpoint(width, height, dst, dst, srcPixelBytes, dstPixelBytes, params);

@@ -46,6 +46,8 @@
 #include "framework/mask_blocks.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
+#include "framework/operator_args_view.h"
+#include "operators/denoise/minmax_args.h"
 #include "operators/smooth/local_contrast_args.h"
 
 namespace {
@@ -183,53 +185,58 @@ struct Buffers {
   uint16_t* filtered;  // F
 };
 
-// What the two operators differ in.
-struct Form {
-  bool masked;  // the mask from rows 2..6 (else from the strength)
-  int curveRow, layerRow, geometryRow;
-};
-constexpr Form kPlainForm{false, 2, 3, 4};
-constexpr Form kMaskedForm{true, 7, 8, 9};
-
+// The two operators differ by their table: the masked one takes its mask
+// from its own mask sliders, the plain one from the strength.
+template <const auto& Table>
 int Run(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
-        MP_Params* params, Buffers& b, bool report, const Form& form = kPlainForm) {
+        MP_Params* params, Buffers& b, bool report) {
+  using Args = MP_ArgView<Table>;
+  constexpr bool masked = &Table[0] == &MP_MaskLocalContrastArgs[0];
+  const Args args(params);
   const MP_GridRadius grid = MP_GridRadiusOf(params, 500.0f);
   const int step = grid.step, r = grid.r;
-  float t = params->p[1][0] - 0.25f;
+  float t = args.template get<"strength">() - 0.25f;
   if (t > 0.0f) t = 2.0f * (0.75f * MP_Pow(t / 0.75f, 0.75f));
   const float s = 5.0f * t;
   const float psf = params->previewscalingfactor;
-  const float blurRadius = form.masked ? params->p[3][0] * 50.0f * psf : 20.0f * psf;
-  const float p4 = params->p[4][0] - 0.5f;
-  const float added = MP_SignF(p4) * ((2.0f * p4) * (2.0f * p4));
-  const bool invert = form.masked && MP_TruncToRange(params->p[5][0] + 0.4f, 0, 1) >= 1;
-  const int show = form.masked ? MP_TruncToRange(params->p[6][0] * 16384.0f, 0, 16384) : 0;
+  float blurRadius = 20.0f * psf, added = 0.0f, maskStrength = 0.0f;
+  bool invert = false;
+  int show = 0;
+  if constexpr (masked) {
+    blurRadius = args.template get<"maskSmoothing">() * 50.0f * psf;
+    const float p4 = args.template get<"maskBrightness">() - 0.5f;
+    added = MP_SignF(p4) * ((2.0f * p4) * (2.0f * p4));
+    invert = MP_TruncToRange(args.template get<"maskInvert">() + 0.4f, 0, 1) >= 1;
+    show = MP_TruncToRange(args.template get<"maskShow">() * 16384.0f, 0, 16384);
+    maskStrength = args.template get<"maskStrength">();
+  }
   const uint64_t pixels = uint64_t(width) * uint64_t(height);
 
   // Pre-filter: the min-max denoiser at 0.5 with a flat mask, no blend, no areas.
   auto* copy = static_cast<MP_Params*>(std::malloc(sizeof(MP_Params)));
   if (!copy) return MP_OUTOFMEMORY;
   std::memcpy(copy, params, sizeof(MP_Params));
-  copy->p[0][0] = 0.5f;
-  for (int k = 0; k < 6; ++k) copy->p[1][2 * k] = 0.2f * float(k), copy->p[1][2 * k + 1] = 1.0f;
-  copy->p[2][0] = 0.0f;
-  copy->p[2][1] = 100.0f;
-  std::memset(copy->p[3], 0, sizeof(copy->p[3]));
+  const MP_ArgBlock<MP_DeNoiseMinMaxArgs> prefilter(copy);
+  prefilter.set<"strength">(0.5f);
+  prefilter.setCurve<"masking">({1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f});
+  prefilter.setLayer(0.0f, 100.0f);
+  prefilter.clearAreas();
   if (report) g_fProgressScale /= 10.0f;
   const int frc = MP_calcPixelDeNoiseMinMax(width, height, src, b.filtered, srcPixelBytes, dstPixelBytes, copy);
   if (report) g_fProgressScale *= 10.0f;
   std::free(copy);
   if (frc != MP_SUCCESS) return frc;
-  if (form.masked) MP_ClearBuffer();
+  if (masked) MP_ClearBuffer();
 
   auto* Y = static_cast<uint16_t*>(MP_AllocLarge(pixels, 2));
   if (!Y) return MP_OUTOFMEMORY;
   const bool smooth = b.smoothed && MP_UI_GetPrecalcSmooth() > 0;
   if (smooth)
-    MP_CalcPrecalcSmooth(params->p[0][0], b.filtered, b.smoothed, width, height, srcPixelBytes, dstPixelBytes);
+    MP_CalcPrecalcSmooth(args.template get<"radius">(), b.filtered, b.smoothed, width, height, srcPixelBytes,
+                         dstPixelBytes);
   const int T = MP_UI_GetIdealThreadCount();
-  const int curveRow = form.curveRow;
-  MP_ParallelBands(65536u, form.masked ? T : MP_MinI(16, T), [params, curveRow](uint32_t f, uint32_t e, uint32_t) {
+  const int curveRow = Args::template Row<"masking">();
+  MP_ParallelBands(65536u, masked ? T : MP_MinI(16, T), [params, curveRow](uint32_t f, uint32_t e, uint32_t) {
     MP_CurveRowLUT(params, curveRow, int(f), int(e));
     for (uint32_t i = f; i < e; ++i) {
       const float v = float(i) * kU;
@@ -244,14 +251,14 @@ int Run(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, 
     tp.pUserC = reinterpret_cast<uintptr_t>(params);
     MP_DispatchBands(&MP_MT_PrecalcLuminancePlaneWorker, tp, uint32_t(height), T);
   }
-  if (form.masked) {  // the masked form's own filtered copy is done with
+  if (masked) {  // the masked form's own filtered copy is done with
     MP_FreeLarge(b.filtered);
     b.filtered = nullptr;
   }
   const float base = g_fProgressBase, scale = g_fProgressScale;
   if (report) ProgressUpdate(g_iProgressStepId, base + 0.2f * scale);
-  if (form.masked) {
-    MP_MT_CalcMaskDetail(params->p[2][0], added, 1.0f, 0, T, width, height, Y, b.mask, params);
+  if (masked) {
+    MP_MT_CalcMaskDetail(maskStrength, added, 1.0f, 0, T, width, height, Y, b.mask, params);
     if (blurRadius >= 0.001f) {
       MP_MT_StretchMask(b.mask, width, height, params);
       MP_MT_BlurMaskTo(b.mask, width, height, blurRadius, b.work);
@@ -275,7 +282,7 @@ int Run(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, 
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, policy,
                                MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
-                                            form.layerRow, form.geometryRow});
+                                            Args::LayerRow(), Args::AreasRow()});
   if (rc == MP_SUCCESS) {
     if (report) {
       g_fProgressBase = base + 0.5f * scale;
@@ -296,7 +303,7 @@ int Run(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, 
     }
     // The weighted mask as grey over the result, within the areas.
     if (show > 2 && !run.empty) {
-      MP_CurveMaskBlendJob job{width, height, dst, Y, b.mask, show, form.geometryRow};
+      MP_CurveMaskBlendJob job{width, height, dst, Y, b.mask, show, Args::AreasRow()};
       TaskFuncParams tp{};
       tp.pJob = &job;
       tp.pUserC = reinterpret_cast<uintptr_t>(params);
@@ -330,7 +337,7 @@ int MP_calcPixelLocalContrast(int width, int height, uint16_t* src, uint16_t* ds
   // comes from the filtered copy alone.
   auto* smoothed = MP_UI_GetPrecalcSmooth() > 0 ? static_cast<uint16_t*>(MP_AllocLarge(pixels, 6)) : nullptr;
   Buffers b{mask, mask + pixels, smoothed, filtered};
-  const int rc = Run(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, b, true);
+  const int rc = Run<MP_LocalContrastArgs>(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, b, true);
   MP_FreeLarge(smoothed);
   MP_FreeLarge(mask);
   return rc;
@@ -345,7 +352,8 @@ int MP_CalcLocalContrastIter(int width, int height, uint16_t* src, uint16_t* dst
   auto* work = static_cast<uint16_t*>(MP_AllocLarge(Pixels(width, height), 2));
   if (!work) return MP_OUTOFMEMORY;
   Buffers b{maskPlane, work, smoothBuffer, filteredImage};
-  const int rc = Run(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, b, false);
+  const int rc =
+      Run<MP_LocalContrastArgs>(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, b, false);
   MP_FreeLarge(work);
   return rc;
 }
@@ -362,7 +370,8 @@ int MP_calcPixelMaskLocalContrast(int width, int height, uint16_t* src, uint16_t
   }
   auto* smoothed = MP_UI_GetPrecalcSmooth() > 0 ? static_cast<uint16_t*>(MP_AllocLarge(pixels, 6)) : nullptr;
   Buffers b{mask, mask + pixels, smoothed, filtered};
-  const int rc = Run(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, b, true, kMaskedForm);
+  const int rc =
+      Run<MP_MaskLocalContrastArgs>(width, height, src, dst, srcPixelBytes, dstPixelBytes, params, b, true);
   MP_FreeLarge(b.filtered);  // null once Run freed it after the luminance plane
   MP_FreeLarge(smoothed);
   MP_FreeLarge(mask);

@@ -90,8 +90,14 @@ constexpr MP_FramePolicy kPolicy = {MP_PassRule::RowsPerThread, 64, MP_BandEndRu
 
 float Step(float scale, int width, int height) { return scale / float(MP_MinI(width, height)); }
 
+// Cloth, linen and crack share one layout.
+using ClothArgs = MP_ArgView<MP_StructureClothArgs>;
+static_assert(MP_SameArgLayout(MP_StructureClothArgs, MP_StructureLinenArgs) &&
+              MP_SameArgLayout(MP_StructureClothArgs, MP_StructureCrackArgs));
+
 int RunCloth(int base, int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
              MP_Params* params) {
+  const ClothArgs args(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_TextureView texture;
   if (const MP_Entry entry = MP_CheckSlot(MP_TextureSlotView(MP_VariantSlot(params, base, 7), 3, &texture));
@@ -105,11 +111,13 @@ int RunCloth(int base, int width, int height, uint16_t* src, uint16_t* dst, int 
       th,
       width,
       height,
-      MP_TiledMappingOf(width, height, tw, th, Step(1.0f + 5.0f * params->p[1][0], width, height)),
-      params->p[2][0],
-      20.0f * params->p[3][0] * params->previewscalingfactor,
+      MP_TiledMappingOf(width, height, tw, th, Step(1.0f + 5.0f * args.get<"scaling">(), width, height)),
+      args.get<"brightness">(),
+      20.0f * args.get<"shift">() * params->previewscalingfactor,
       1.8f};
-  return MP_RunFrame(kPolicy, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5},
+  return MP_RunFrame(kPolicy,
+                     MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                  ClothArgs::LayerRow(), ClothArgs::AreasRow()},
                      op);
 }
 

@@ -13,6 +13,7 @@
 #include "operators/structures/light_texture.h"
 #include "framework/texture_slots.h"
 #include "operators/families.h"
+#include "operators/colour/bw_points_args.h"
 #include "operators/structures/light_structure_args.h"
 #include "framework/operator_args_view.h"
 
@@ -68,9 +69,9 @@ int MP_calcPixelStructureLight(int width, int height, uint16_t* src, uint16_t* d
   const int method = run.job.layerMethod;
   const float opacity = run.job.opacity;
   std::memset(params->p, 0, sizeof(params->p));
-  MP_ArgCell<MP_StructureLightArgs, "texture">(params) = float(method);
-  params->p[0][1] = opacity * 100.0f;
-  kept.Restore(params, 1);
+  const MP_ArgBlock<MP_AutomaticbwpointArgs> bw(params);
+  bw.setLayer(float(method), opacity * 100.0f);
+  kept.Restore(params, MP_ArgView<MP_AutomaticbwpointArgs>::AreasRow());
   MP_MT_GetLuminanceMinMax(float(width), float(height), dst, &params->lummin, &params->lummax);
   MP_calcPixelautomaticbwpoint(width, height, dst, dst, 6, 6, params);
   return MP_SUCCESS;

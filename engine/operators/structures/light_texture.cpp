@@ -100,19 +100,19 @@ int MP_RunLightGlow(const MP_LightGlowMember& member, int width, int height, uin
   const MP_KeptGeometryRow kept(params, member.geometryRow);
 
   MP_WidenRGB24(texture.rgb24(), tw, th, widened.u16());
-  if (MP_MT_ResampleTransformed(tw, th, widened.u16(), widened.u16(), 0.5f - params->p[member.rotationRow][0],
-                                0.5f, 0.0f, 0.5f, 0.5f, 0) != MP_SUCCESS)
+  if (MP_MT_ResampleTransformed(tw, th, widened.u16(), widened.u16(), 0.5f - member.rotation.get(params), 0.5f,
+                                0.0f, 0.5f, 0.5f, 0) != MP_SUCCESS)
     return MP_OUTOFMEMORY;
-  const float k1 = params->p[member.intensityRow][0];
-  const float glow = params->p[member.glowRow][0];
+  const float k1 = member.intensity.get(params);
+  const float glow = member.glow.get(params);
   const int threads = MP_UI_GetIdealThreadCount() > 0 ? MP_UI_GetIdealThreadCount() : 1;
   MP_FillLightTables(params, member.curveRow, 1.0f + 1.2f * k1,
                      member.allThreadTables ? threads : MP_MinI(16, threads));
 
-  float z = 1.0f + member.sizeScale * params->p[member.sizeRow][0];
+  float z = 1.0f + member.sizeScale * member.size.get(params);
   if (member.clampSize) z = MP_ClampF(z, 1.0f, 1.5f);
   StretchJob job{{width, height, tw, th, MP_CentredRectOf(width, height, z), placement, widened.u16(), nullptr},
-                 member.stretchRow >= 0 ? params->p[member.stretchRow][0] : 0.5f};
+                 member.stretch.present() ? member.stretch.get(params) : 0.5f};
   MP_TaskFunc placer = member.placement == MP_GlowPlacement::Stretch   ? &PlaceStretchRows
                        : member.placement == MP_GlowPlacement::Columns ? &PlaceColumnRows
                                                                        : &MP_MT_PlaceTextureWorker;
@@ -120,8 +120,8 @@ int MP_RunLightGlow(const MP_LightGlowMember& member, int width, int height, uin
   ProgressUpdate(g_iProgressStepId, g_fProgressBase + 0.25f * g_fProgressScale);
 
   MP_LightTextureOp op =
-      MP_LightOpOf(placement, width, k1, (params->p[member.hueRow][0] - 0.5f) * 360.0f,
-                   2.0f * params->p[member.saturationRow][0] - 1.0f, params, member.plainTint, member.blendTint);
+      MP_LightOpOf(placement, width, k1, (member.hue.get(params) - 0.5f) * 360.0f,
+                   2.0f * member.saturation.get(params) - 1.0f, params, member.plainTint, member.blendTint);
   const MP_FramePolicy& policy = member.singleSet ? MP_FRAME_TEXTURE_STAGE_SINGLE_SET : MP_FRAME_TEXTURE_STAGE;
   MP_FrameArgs args{
       width, height, src, light, srcPixelBytes, dstPixelBytes, params, member.layerRow, member.geometryRow};

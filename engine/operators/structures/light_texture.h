@@ -10,6 +10,7 @@
 
 #include "core/mathutil.h"
 #include "framework/index_guard.h"
+#include "framework/operator_args_view.h"
 #include "mp_params.h"
 #include "mp_types.h"
 #include "operators/frame/driver_frame.h"
@@ -105,19 +106,46 @@ enum class MP_GlowPlacement : uint8_t {
 // first stage and, blurred, as a glow in a second. The members differ only
 // in their rows and these few choices.
 struct MP_LightGlowMember {
-  int base;     // first slot
-  int last;     // variant factor: slot = base + trunc(p[0][0] * last + 0.05)
-  int sizeRow;  // z = 1 + sizeScale * v
+  int base;         // first slot
+  int last;         // variant factor: slot = base + trunc(variant * last + 0.05)
+  MP_ArgSlot size;  // z = 1 + sizeScale * size
   float sizeScale;
   bool clampSize;  // z held to 1 .. 1.5
-  int rotationRow, intensityRow, glowRow, hueRow, saturationRow;
-  int stretchRow;  // -1: no stretch
+  MP_ArgSlot rotation, intensity, glow, hue, saturation;
+  MP_ArgSlot stretch;  // the aspect ratio; absent: no stretch
   int curveRow, layerRow, geometryRow;
   MP_GlowPlacement placement;
   bool singleSet;        // each stage one set of thread-count bands
   bool allThreadTables;  // table bands: thread count (else at most 16)
   MP_TintForm plainTint, blendTint;
 };
+
+// The member of the operator with table `Table`: its sliders by identifier.
+template <const auto& Table>
+consteval MP_LightGlowMember MP_LightGlowMemberOf(int base, int last, float sizeScale, bool clampSize,
+                                                  MP_GlowPlacement placement, bool singleSet, bool allThreadTables,
+                                                  MP_TintForm plainTint, MP_TintForm blendTint) {
+  using View = MP_ArgView<Table>;
+  return {base,
+          last,
+          MP_SlotOf<Table, "size">(),
+          sizeScale,
+          clampSize,
+          MP_SlotOf<Table, "rotation">(),
+          MP_SlotOf<Table, "intensity">(),
+          MP_SlotOf<Table, "glow">(),
+          MP_SlotOf<Table, "hue">(),
+          MP_SlotOf<Table, "saturation">(),
+          MP_FindSlot<Table>("aspectRatio"),
+          View::template Row<"masking">(),
+          View::LayerRow(),
+          View::AreasRow(),
+          placement,
+          singleSet,
+          allThreadTables,
+          plainTint,
+          blendTint};
+}
 
 int MP_RunLightGlow(const MP_LightGlowMember& member, int width, int height, uint16_t* src, uint16_t* dst,
                     int srcPixelBytes, int dstPixelBytes, MP_Params* params);

@@ -9,23 +9,26 @@ namespace {
 
 constexpr MP_TintForm kBF = MP_TintForm::BranchFree;
 
-// Border and fault exposure take the first row layout, the bokeh glows and
-// the neon lights the second.
-constexpr MP_LightGlowMember Border(int base, int last, bool clampSize, MP_GlowPlacement placement,
+// Border and fault exposure: the light picture at its size; the bokeh glows
+// and the neon lights stretch it to their aspect ratio.
+template <const auto& Table>
+consteval MP_LightGlowMember Border(int base, int last, bool clampSize, MP_GlowPlacement placement,
                                     bool singleSet) {
-  return {base, last, 1, 0.5f, clampSize, 2, 3, 4, 5, 6, -1, 7, 8, 9, placement, singleSet, false, kBF, kBF};
+  return MP_LightGlowMemberOf<Table>(base, last, 0.5f, clampSize, placement, singleSet, false, kBF, kBF);
 }
-constexpr MP_LightGlowMember Bokeh(int base, int last) {
-  return {base,  last,  2,   1.0f, false, 3, 1, 5, 6, 7, 4, 8, 9, 10, MP_GlowPlacement::Stretch,
-          false, false, kBF, kBF};
+template <const auto& Table>
+consteval MP_LightGlowMember Bokeh(int base, int last) {
+  return MP_LightGlowMemberOf<Table>(base, last, 1.0f, false, MP_GlowPlacement::Stretch, false, false, kBF, kBF);
 }
 
-constexpr MP_LightGlowMember kLightBorder = Border(630, 23, false, MP_GlowPlacement::Plain, false);
-constexpr MP_LightGlowMember kFaultExposure = Border(680, 9, true, MP_GlowPlacement::Columns, true);
-constexpr MP_LightGlowMember kBokehGlow = Bokeh(1200, 23);
-constexpr MP_LightGlowMember kBokehHeartGlow = Bokeh(1255, 14);
-constexpr MP_LightGlowMember kBokehStarGlow = Bokeh(1270, 14);
-constexpr MP_LightGlowMember kNeonLights = Bokeh(1230, 23);
+constexpr MP_LightGlowMember kLightBorder =
+    Border<MP_LightBorderArgs>(630, 23, false, MP_GlowPlacement::Plain, false);
+constexpr MP_LightGlowMember kFaultExposure =
+    Border<MP_FaultExposureArgs>(680, 9, true, MP_GlowPlacement::Columns, true);
+constexpr MP_LightGlowMember kBokehGlow = Bokeh<MP_BokehGlowArgs>(1200, 23);
+constexpr MP_LightGlowMember kBokehHeartGlow = Bokeh<MP_BokehHeartGlowArgs>(1255, 14);
+constexpr MP_LightGlowMember kBokehStarGlow = Bokeh<MP_BokehStarGlowArgs>(1270, 14);
+constexpr MP_LightGlowMember kNeonLights = Bokeh<MP_StructureNeonLightsArgs>(1230, 23);
 
 }  // namespace
 

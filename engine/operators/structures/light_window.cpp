@@ -17,25 +17,8 @@
 
 namespace {
 
-constexpr MP_LightGlowMember kLaser = {930,
-                                       11,
-                                       1,
-                                       0.999f,
-                                       false,
-                                       2,
-                                       3,
-                                       4,
-                                       5,
-                                       6,
-                                       -1,
-                                       7,
-                                       8,
-                                       9,
-                                       MP_GlowPlacement::Plain,
-                                       false,
-                                       true,
-                                       MP_TintForm::Classic,
-                                       MP_TintForm::Classic};
+constexpr MP_LightGlowMember kLaser = MP_LightGlowMemberOf<MP_StructureLaserArgs>(
+    930, 11, 0.999f, false, MP_GlowPlacement::Plain, false, true, MP_TintForm::Classic, MP_TintForm::Classic);
 
 constexpr int kWindowSlot = 790, kWindowVariants = 10;
 constexpr int kWindowLayerRow = 6, kWindowGeometryRow = 7;

@@ -154,7 +154,10 @@ int MP_calcPixelAddMicroStructure(int width, int height, uint16_t* src, uint16_t
   op.height = height;
   op.strength = 3.0f * std::pow(args.get<"radius">(), 1.5f);
   const float preview = std::sqrt(params->previewscalingfactor);
-  for (int t = 0; t < kTextures; ++t) op.weight[t] = params->p[2 + t][0] * 6.0f * preview;
+  // The texture weights, one slider each from the third on.
+  static_assert(kTextures == MP_ArgView<MP_AddMicroStructureArgs>::Row<"saturation">() -
+                                 MP_ArgView<MP_AddMicroStructureArgs>::Row<"strength">() + 1);
+  for (int t = 0; t < kTextures; ++t) op.weight[t] = args.series<"strength", "saturation">(t) * 6.0f * preview;
   op.tw = views[0].width;
   op.th = views[0].height;
   const float m = float(MP_MaxI(width, height)) / 2000.0f;

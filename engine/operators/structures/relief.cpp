@@ -101,6 +101,13 @@ bool Texture(const MP_Params* params, int base, int variants, MP_TextureView* vi
   return MP_TextureSlotView(MP_VariantSlot(params, base, variants), 3, view);
 }
 
+// The table of the wave or the metal structure.
+template <bool Wave>
+constexpr const auto& ReliefTable() {
+  if constexpr (Wave) return MP_StructureWaveArgs;
+  else return MP_StructureMetalArgs;
+}
+
 template <bool Wave>
 int RunMetal(int base, int variants, int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
              int dstPixelBytes, MP_Params* params) {
@@ -113,14 +120,14 @@ int RunMetal(int base, int variants, int width, int height, uint16_t* src, uint1
   op.source = src;
   op.tw = tw, op.th = th, op.width = width, op.height = height;
   const float psf = params->previewscalingfactor;
-  const float* light = Wave ? params->p[3] : params->p[4];
-  const float raw = Wave ? params->p[1][0] : params->p[2][0];
-  op.amount = 0.4f * raw;
-  op.shift = Wave ? 256.0f * params->p[2][0] * psf : 16.0f * params->p[3][0] * psf;
-  if (!Wave)
-    op.map =
-        MP_TiledMappingOf(width, height, tw, th, (1.0f + 1.5f * params->p[1][0]) / float(MP_MinI(width, height)));
-  op.lx = light[0] - 0.5f, op.ly = light[1] - 0.5f;
+  using Args = MP_ArgView<ReliefTable<Wave>()>;
+  const Args args(params);
+  op.amount = 0.4f * args.template get<"brightness">();
+  op.shift = (Wave ? 256.0f : 16.0f) * args.template get<"shift">() * psf;
+  if constexpr (!Wave)
+    op.map = MP_TiledMappingOf(width, height, tw, th,
+                               (1.0f + 1.5f * args.template get<"scaling">()) / float(MP_MinI(width, height)));
+  op.lx = args.template get<"lightDirectionX">() - 0.5f, op.ly = args.template get<"lightDirectionY">() - 0.5f;
   op.root = std::sqrt(op.amount / 0.4f);
   op.rootA = std::sqrt(op.amount);
   const int layer = Wave ? 4 : 5;

@@ -101,8 +101,10 @@ int MP_calcPixelStructureSpot(int width, int height, uint16_t* src, uint16_t* ds
   op.width = width;
   op.intensity = std::pow(args.get<"intensity">(), 0.8f);
   op.intensityInt = int32_t(op.intensity * 32767.0f);
+  const float colour[3] = {args.get<"lightColourRed">(), args.get<"lightColourGreen">(),
+                           args.get<"lightColourBlue">()};
   for (int k = 0; k < 3; ++k) {
-    op.colour[k] = params->p[6][2 + k];
+    op.colour[k] = colour[k];
     op.colourInt[k] = MP_TruncToRange(op.colour[k] * 32767.0f, 0, 1 << 20);
   }
   MP_FrameRun run;

@@ -14,6 +14,7 @@
 #include "core/mathutil.h"
 #include "core/taskpool.h"
 #include "framework/index_guard.h"
+#include "framework/operator_args_view.h"
 #include "image/samplers.h"
 #include "mp_params.h"
 #include "operators/frame/driver_frame.h"
@@ -170,9 +171,9 @@ MP_TiledMapping MP_TiledMappingOf(int w, int h, int tw, int th, float k, float o
 struct MP_KeptGeometryRow {
   float values[MP_MAX_PARAMETERSETS];
   explicit MP_KeptGeometryRow(const MP_Params* params, int row) {
-    std::memcpy(values, params->p[row], sizeof(values));
+    std::memcpy(values, MP_ArgRow(params, row), sizeof(values));
   }
-  void Restore(MP_Params* params, int row) const { std::memcpy(params->p[row], values, sizeof(values)); }
+  void Restore(MP_Params* params, int row) const { std::memcpy(MP_ArgRow(params, row), values, sizeof(values)); }
 };
 
 // The stage policy of a staged texture driver: passes of 64 rows per thread

@@ -20,6 +20,7 @@
 #include "operators/frame/luminance_plane.h"
 #include "operators/families.h"
 #include "operators/tonal/soft_contrast_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -81,9 +82,13 @@ struct SoftValues {
   float sigma, s;
 };
 
-SoftValues Values(Kind kind, const MP_Params* p) {
-  if (kind == Kind::Contrast) return {0.25f * p->p[0][0], 8.0f * p->p[1][0] - 4.0f};
-  return {0.25f * p->p[0][0] + 0.01f, 2.0f * p->p[1][0] - 1.0f};
+SoftValues Values(Kind kind, const MP_Params* params) {
+  if (kind == Kind::Contrast) {
+    const MP_ArgView<MP_SoftContrastArgs> p(params);
+    return {0.25f * p.get<"smoothing">(), 8.0f * p.get<"strength">() - 4.0f};
+  }
+  const MP_ArgView<MP_SoftDetailArgs> p(params);
+  return {0.25f * p.get<"smoothing">() + 0.01f, 2.0f * p.get<"details">() - 1.0f};
 }
 
 // Plane, smoothing and the operator pass of a begun run; `in` is the image

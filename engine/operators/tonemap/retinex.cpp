@@ -17,6 +17,7 @@
 #include "operators/tonemap/recursive_gaussian.h"
 #include "operators/families.h"
 #include "operators/tonemap/retinex_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -230,9 +231,13 @@ struct RetinexMixOp {
 
 int RetinexDriver(bool lum, int width, int height, uint16_t* src, uint16_t* dst, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const int n = int(params->p[0][0] * 4.0f + 1.0f);
-  const float f = lum ? powf(params->p[1][0], 0.8f) : params->p[1][0];
-  const float dyn = lum ? 1.25f + 2.25f * params->p[2][0] : 1.0f + 1.5f * params->p[2][0];
+  const MP_ArgView<MP_RetinexArgs> rgb(params);
+  const MP_ArgView<MP_LumRetinexArgs> luminance(params);
+  // The number of scales, the curve factor and the dynamic factor.
+  const int n = int((lum ? luminance.get<"radius">() : rgb.get<"quality">()) * 4.0f + 1.0f);
+  const float f = lum ? powf(luminance.get<"intensity">(), 0.8f) : rgb.get<"intensity">();
+  const float dyn =
+      lum ? 1.25f + 2.25f * luminance.get<"lightCompression">() : 1.0f + 1.5f * rgb.get<"lightCompression">();
   const int id = g_iProgressStepId;
   const float base = g_fProgressBase, scale = g_fProgressScale;
 
@@ -245,7 +250,8 @@ int RetinexDriver(bool lum, int width, int height, uint16_t* src, uint16_t* dst,
     return MP_OUTOFMEMORY;
   }
   // The mix curve times the intensity.
-  const float* r5 = params->p[5];
+  static_assert(MP_ArgView<MP_RetinexArgs>::Row<"masking">() == MP_ArgView<MP_LumRetinexArgs>::Row<"masking">());
+  const float* r5 = rgb.cells<"masking">();
   const int T = MP_UI_GetIdealThreadCount();
   MP_ParallelBands(65536u, T, [&](uint32_t a, uint32_t e, uint32_t) {
     MP_CalcSplineLUT(int(a), int(e), MP_CurveTable, r5[0], r5[2], r5[4], r5[6], r5[8], r5[10], r5[1], r5[3], r5[5],

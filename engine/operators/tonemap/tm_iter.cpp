@@ -20,6 +20,8 @@
 #include "image/copy_transform.h"
 #include "operators/frame/driver_frame.h"
 #include "operators/families.h"
+#include "framework/operator_args_view.h"
+#include "operators/tonal/soft_contrast_args.h"
 #include "operators/tonemap/tm_iter_args.h"
 
 namespace {
@@ -47,12 +49,30 @@ int AISlot(int model) {
   return -1;
 }
 
-void SetCurve(float* row, const float (&y)[6]) {
-  for (int k = 0; k < 6; ++k) {
-    row[2 * k] = 0.2f * float(k);
-    row[2 * k + 1] = y[k];
-  }
+// Every kernel's table places its arguments alike: the body reads them
+// through the first one's.
+using Args = MP_ArgView<MP_TMiterAI01Args>;
+template <const auto& Table>
+consteval bool SamePlaces() {
+  if (std::size(Table) != std::size(MP_TMiterAI01Args)) return false;
+  for (std::size_t i = 0; i < std::size(Table); ++i)
+    if (Table[i].row != MP_TMiterAI01Args[i].row || Table[i].column != MP_TMiterAI01Args[i].column ||
+        Table[i].cells != MP_TMiterAI01Args[i].cells || Table[i].id != MP_TMiterAI01Args[i].id)
+      return false;
+  return true;
 }
+static_assert(SamePlaces<MP_TMitercontrastArgs>() && SamePlaces<MP_TMiterbrillanceArgs>() &&
+              SamePlaces<MP_TMiterAI02Args>() && SamePlaces<MP_TMiterAI03Args>() &&
+              SamePlaces<MP_TMiterAI04Args>() && SamePlaces<MP_TMiterAIU01Args>() &&
+              SamePlaces<MP_TMiterAIU02Args>() && SamePlaces<MP_TMiterAIU03Args>() &&
+              SamePlaces<MP_TMiterAIU04Args>());
+// The soft detail and soft contrast steps share their smoothing, layer and
+// areas rows.
+using SoftDetail = MP_ArgView<MP_SoftDetailArgs>;
+using SoftContrast = MP_ArgView<MP_SoftContrastArgs>;
+static_assert(SoftDetail::Row<"smoothing">() == SoftContrast::Row<"smoothing">() &&
+              SoftDetail::LayerRow() == SoftContrast::LayerRow() &&
+              SoftDetail::AreasRow() == SoftContrast::AreasRow());
 
 // A step reached by catalogue name, with the progress globals as they stand;
 // a step whose operator is not available is left out.
@@ -80,7 +100,7 @@ void MP_CalcTMiterAIStep(int slot, int width, int height, uint16_t* image, MP_Pa
 }
 
 void MP_CalcTMiterMask(int width, int height, const uint16_t* source, uint16_t* work, const MP_Params* params) {
-  const float* r5 = params->p[5];
+  const float* r5 = Args(params).cells<"masking">();
   bool flat = true;
   for (int k = 0; k < 6; ++k) flat = flat && r5[2 * k + 1] > 0.999f;
   if (flat) return;
@@ -123,7 +143,7 @@ int MP_CalcTMiter(int width, int height, uint16_t* src, uint16_t* dst, int, int 
   MP_UI_GetIterTMSettings(&N, &F, &E, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                           nullptr, nullptr);
   if (N < 1) N = 1;
-  const float I = params->p[1][0] * 0.99f + 0.01f;
+  const float I = Args(params).get<"intensity">() * 0.99f + 0.01f;
 
   // W, the working image, starts as a copy of the source: the base steps of
   // the AI models work on it in place, so the caller's source is never
@@ -149,11 +169,10 @@ int MP_CalcTMiter(int width, int height, uint16_t* src, uint16_t* dst, int, int 
   const float yFlat = yBase < 1.0f ? yBase : 1.0f;
   for (int k = 0; k < N; ++k) {
     std::memcpy(P, params, sizeof(MP_Params));
-    const float flat[6] = {yFlat, yFlat, yFlat, yFlat, yFlat, yFlat};
-    SetCurve(P->p[5], flat);
-    P->p[6][0] = 0.0f;
-    P->p[6][1] = 100.0f;
-    std::memset(P->p[7], 0, sizeof(P->p[7]));
+    const MP_ArgBlock<MP_TMiterAI01Args> base(P);
+    base.setCurve<"masking">({yFlat, yFlat, yFlat, yFlat, yFlat, yFlat});
+    base.setLayer(0.0f, 100.0f);
+    base.clearAreas();
     if (model == 0) {
       if (g_localStep) g_localStep(width, height, k == 0 ? src : W, W, 6, 6, P, G, B);
     } else if (slot >= 0) {
@@ -161,19 +180,20 @@ int MP_CalcTMiter(int width, int height, uint16_t* src, uint16_t* dst, int, int 
     }
     g_fProgressBase += sp;
 
-    P->p[0][0] = powf(float(k + 1) / float(N), E) * F;
-    P->p[3][0] = 0.0f;
-    P->p[3][1] = 100.0f;
-    std::memset(P->p[4], 0, sizeof(P->p[4]));
+    const MP_ArgBlock<MP_SoftContrastArgs> soft(P);
+    soft.set<"smoothing">(powf(float(k + 1) / float(N), E) * F);
+    soft.setLayer(0.0f, 100.0f);
+    soft.clearAreas();
     if (contrast) {
       const float m = I * 0.5f / (0.25f * float(N));
-      P->p[1][0] = (m < 0.5f ? m : 0.5f) + 0.5f;
-      SetCurve(P->p[2], {1.0f, 0.9f, 0.65f, 0.35f, 0.1f, 0.0f});
+      const MP_ArgBlock<MP_SoftDetailArgs> detail(P);
+      detail.set<"details">((m < 0.5f ? m : 0.5f) + 0.5f);
+      detail.setCurve<"masking">({1.0f, 0.9f, 0.65f, 0.35f, 0.1f, 0.0f});
       RunNamed("MP_calcPixelSoftDetail", width, height, W, P);
     } else if (brilliance) {
       const float m = I * 0.1f / (0.25f * float(N));
-      P->p[1][0] = 0.5f - (m < 0.5f ? m : 0.5f);
-      SetCurve(P->p[2], {0.0f, 0.8f, 1.0f, 1.0f, 0.8f, 0.0f});
+      soft.set<"strength">(0.5f - (m < 0.5f ? m : 0.5f));
+      soft.setCurve<"masking">({0.0f, 0.8f, 1.0f, 1.0f, 0.8f, 0.0f});
       RunNamed("MP_calcPixelSoftContrast", width, height, W, P);
     }
     g_fProgressBase += sp;
@@ -186,7 +206,7 @@ int MP_CalcTMiter(int width, int height, uint16_t* src, uint16_t* dst, int, int 
   MP_CalcTMiterMask(width, height, src, W, params);
   MP_FramePolicy policy = MP_FRAME_TONAL;
   policy.progress = MP_ProgressCadence::Never;
-  const MP_FrameArgs args{width, height, src, dst, 6, dstPixelBytes, params, 6, 7};
+  const MP_FrameArgs args{width, height, src, dst, 6, dstPixelBytes, params, Args::LayerRow(), Args::AreasRow()};
   return MP_FrameBlendResult(policy, args, W, &MP_MT_GeometryBlendWorker2);
 }
 

@@ -4,7 +4,9 @@
 #include "operators/frame/entry_check.h"
 #include "operators/tools/basic_tools.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "framework/kernel_weights.h"
 #include "core/mathutil.h"
@@ -69,25 +71,41 @@ PlaneRows NeighbourRows(const uint16_t* plane, int width, int height, int y) {
   return {plane + size_t(yu) * w, plane + size_t(y) * w, plane + size_t(yd) * w};
 }
 
+// A row of the sharpener: the plane's row and, per column, the least and
+// the greatest of the three rows around it, so that a pixel's 3 x 3 range
+// is the range of three columns.
+struct SharpenRow {
+  const uint16_t* mid;
+  const uint16_t* low;
+  const uint16_t* high;
+};
+
 struct SharpenOp {
   const uint16_t* plane;
   int width, height;
   bool panorama;
   float s;
 
-  PlaneRows Row(int y) const { return NeighbourRows(plane, width, height, y); }
-  void Effect(const PlaneRows& r, int x, const uint16_t*, const float* S, float* E) const {
+  SharpenRow Row(int y) const {
+    thread_local std::vector<uint16_t> columns;
+    const size_t w = size_t(width);
+    if (columns.size() < 2 * w) columns.resize(2 * w);
+    const PlaneRows r = NeighbourRows(plane, width, height, y);
+    uint16_t* low = columns.data();
+    uint16_t* high = low + w;
+    for (size_t x = 0; x < w; ++x) {
+      const uint16_t a = r.up[x], b = r.mid[x], c = r.down[x];
+      low[x] = std::min({a, b, c});
+      high[x] = std::max({a, b, c});
+    }
+    return {r.mid, low, high};
+  }
+  void Effect(const SharpenRow& r, int x, const uint16_t*, const float* S, float* E) const {
     int xl = x - 1, xr = x + 1;
     if (xl < 0) xl = panorama ? width - 1 : 0;
     if (xr >= width) xr = panorama ? 0 : width - 1;
-    const int cols[3] = {xl, x, xr};
-    int mn = 65535, mx = 0;
-    for (const uint16_t* row : {r.up, r.mid, r.down})
-      for (int c : cols) {
-        const int v = row[c];
-        mn = v < mn ? v : mn;
-        mx = v > mx ? v : mx;
-      }
+    const int mn = std::min({r.low[xl], r.low[x], r.low[xr]});
+    const int mx = std::max({r.high[xl], r.high[x], r.high[xr]});
     const int Y0 = r.mid[x];
     const float m = MP_CurveTable[Y0];
     if (mx - mn <= 0) {

@@ -24,8 +24,11 @@ struct Shifts {
   float dh, ds, dv;
 };
 
-Shifts ReadShifts(const MP_Params* p) {
-  return {p->p[0][0] - 0.5f, p->p[1][0] * 2.0f - 1.0f, p->p[2][0] * 2.0f - 1.0f};
+template <const auto& Table>
+Shifts ReadShifts(const MP_Params* params) {
+  const MP_ArgView<Table> p(params);
+  return {p.template get<"hue">() - 0.5f, p.template get<"saturation">() * 2.0f - 1.0f,
+          p.template get<"brightness">() * 2.0f - 1.0f};
 }
 
 template <bool RYB>
@@ -81,7 +84,8 @@ int ShiftDriver(int width, int height, uint16_t* src, uint16_t* dst, int sb, int
   const int rc = MP_FrameBegin(run, MP_FRAME_TONAL, MP_FrameArgs{width, height, src, dst, sb, db, params, 4, 5});
   if (rc != MP_SUCCESS || run.empty) return rc;
   MP_RunTableJob(&MP_MT_SplineLUTRow3Worker, nullptr, params, MP_UI_GetIdealThreadCount());
-  MP_FrameRunPasses(run, HSLOp<RYB>{ReadShifts(params), params});
+  constexpr const auto& table = RYB ? MP_RYBHSLArgs : MP_HSLArgs;
+  MP_FrameRunPasses(run, HSLOp<RYB>{ReadShifts<table>(params), params});
   return MP_FrameEnd(run);
 }
 
@@ -105,7 +109,7 @@ int MP_calcPixelAdjustHSL(int width, int height, uint16_t* src, uint16_t* dst, i
                                MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 5, 6});
   if (rc != MP_SUCCESS || run.empty) return rc;
   AdjustHSLOp op{};
-  op.sh = ReadShifts(params);
+  op.sh = ReadShifts<MP_AdjustHSLArgs>(params);
   op.T = powf(args.get<"tolerance">(), 0.1f) * 0.4f + 0.55f;
   MP_HueModelFromRGB(args.get<"targetColourRed">(), args.get<"targetColourGreen">(),
                      args.get<"targetColourBlue">(), &op.th, &op.ts, &op.tv);

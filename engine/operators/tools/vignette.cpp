@@ -112,8 +112,7 @@ int MP_calcPixelVignette(int width, int height, uint16_t* src, uint16_t* dst, in
   const int rc = MP_FrameBegin(run, Policy(),
                                MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 5, 6});
   if (rc != MP_SUCCESS || run.empty) return rc;
-  const float* p = params->p[0];
-  const float off = p[0] - 0.5f;
+  const float off = args.get<"strength">() - 0.5f;
   const float s = MP_Fabs(off) * (off > 0.0f ? 1.0f : (off < 0.0f ? -1.0f : 0.0f)) * 3.9f;
   const float e = 5.0f * args.get<"steepness">() + 1.0f;
   float n = 3.0f * (e * e);

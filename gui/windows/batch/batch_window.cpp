@@ -37,6 +37,7 @@
 #include "kit/prompt.h"
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
+#include "kit/tooltip.h"
 #include "windows/exposure/exposure_dock.h"
 #include "postprocessing/post_processing.h"
 #include "progress/progress.h"
@@ -52,6 +53,7 @@ constexpr int kStep = 11;
 
 QString Tip(const QString& text) { return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>"); }
 QString WindowTr(const char* text) { return QCoreApplication::translate("HDRBatchWindow", text); }
+QString WindowTip(const char* key) { return GUI::ToolTip("HDRBatchWindow", key); }
 QString ThreadTr(const char* text) { return QCoreApplication::translate("HDRBatchProcessThread", text); }
 QString WidgetTr(const char* text) { return QCoreApplication::translate("HDRBatchExposureWidget", text); }
 
@@ -542,7 +544,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, std::unique_ptr<IBatchHost> host
   m_pSourcePathLineEdit->setFixedSize(W, H);
   row->addWidget(m_pSourcePathLineEdit);
   m_pSourcePathButton = new QPushButton(QStringLiteral("..."), this);
-  m_pSourcePathButton->setToolTip(Tip(WindowTr("Tooltip Quellpfad auswählen")));
+  m_pSourcePathButton->setToolTip(WindowTip("Tooltip Quellpfad auswählen"));
   m_pSourcePathButton->setFixedSize(64, H);
   m_pSourcePathButton->setAutoDefault(false);
   row->addWidget(m_pSourcePathButton);
@@ -553,7 +555,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, std::unique_ptr<IBatchHost> host
   m_pMatchModeComboBox->addItem(WindowTr("Automatische Zuordnung"), 0);
   m_pMatchModeComboBox->addItem(WindowTr("Einzelbilder"), 1);
   m_pMatchModeComboBox->setMaxVisibleItems(52);
-  m_pMatchModeComboBox->setToolTip(Tip(WindowTr("Zuordnungsverfahren wählen")));
+  m_pMatchModeComboBox->setToolTip(WindowTip("Zuordnungsverfahren wählen"));
   m_pMatchModeComboBox->setFixedWidth(W);
   fixH(m_pMatchModeComboBox);
   row->addWidget(m_pMatchModeComboBox);
@@ -562,7 +564,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, std::unique_ptr<IBatchHost> host
   row = Row(source);
   row->addWidget(Caption(QStringLiteral(" "), this));
   m_pRecursiveCheckBox = new QCheckBox(WindowTr("Unterverzeichnisse einbeziehen"), this);
-  m_pRecursiveCheckBox->setToolTip(Tip(WindowTr("Checkbox rekursiv")));
+  m_pRecursiveCheckBox->setToolTip(WindowTip("Checkbox rekursiv"));
   row->addWidget(m_pRecursiveCheckBox);
 
   row = Row(target);
@@ -572,7 +574,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, std::unique_ptr<IBatchHost> host
   m_pTargetPathLineEdit->setFixedSize(W, H);
   row->addWidget(m_pTargetPathLineEdit);
   m_pTargetPathButton = new QPushButton(QStringLiteral("..."), this);
-  m_pTargetPathButton->setToolTip(Tip(WindowTr("Tooltip Ausgabepfad auswählen")));
+  m_pTargetPathButton->setToolTip(WindowTip("Tooltip Ausgabepfad auswählen"));
   m_pTargetPathButton->setFixedSize(64, H);
   m_pTargetPathButton->setAutoDefault(false);
   row->addWidget(m_pTargetPathButton);
@@ -580,7 +582,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, std::unique_ptr<IBatchHost> host
   m_pTargetFormatLabel = Caption(WindowTr("Zielformat:"), this);
   row->addWidget(m_pTargetFormatLabel);
   m_pFormatComboBox = new GUI::CComboBox(this, false);
-  m_pFormatComboBox->setToolTip(Tip(WindowTr("Speicherformat wählen")));
+  m_pFormatComboBox->setToolTip(WindowTip("Speicherformat wählen"));
   m_pFormatComboBox->setFixedWidth(W);
   fixH(m_pFormatComboBox);
   row->addWidget(m_pFormatComboBox);
@@ -588,7 +590,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, std::unique_ptr<IBatchHost> host
   m_pResortSpacerLabel = Caption(QStringLiteral(" "), this);
   row->addWidget(m_pResortSpacerLabel);
   m_pResortOnlyCheckBox = new QCheckBox(WindowTr("Dateien auf Festplatte umsortieren"), this);
-  m_pResortOnlyCheckBox->setToolTip(Tip(WindowTr("tooltip Dateien auf Festplatte umsortieren")));
+  m_pResortOnlyCheckBox->setToolTip(WindowTip("tooltip Dateien auf Festplatte umsortieren"));
   row->addWidget(m_pResortOnlyCheckBox);
   m_pResortSpacerLabel->hide();
   m_pResortOnlyCheckBox->hide();
@@ -596,26 +598,26 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, std::unique_ptr<IBatchHost> host
   m_pResortMaskLabel = Caption(WindowTr("Namensmaske:"), this);
   row->addWidget(m_pResortMaskLabel);
   m_pResortMaskLineEdit = new GUI::CLineEdit(0, QString(), this);
-  m_pResortMaskLineEdit->setToolTip(Tip(WindowTr("tooltip Namensmaske LineEdit")));
+  m_pResortMaskLineEdit->setToolTip(WindowTip("tooltip Namensmaske LineEdit"));
   m_pResortMaskLineEdit->setFixedSize(W, H);
   row->addWidget(m_pResortMaskLineEdit);
   m_pResortMaskDefaultButton = new GUI::CPushButton(this);
   m_pResortMaskDefaultButton->setFlat(true);
   m_pResortMaskDefaultButton->setIcon(QIcon::fromTheme(QStringLiteral("BatchMaskDefault")));
-  m_pResortMaskDefaultButton->setToolTip(Tip(WindowTr("Tooltip RenameMask Default Button")));
+  m_pResortMaskDefaultButton->setToolTip(WindowTip("Tooltip RenameMask Default Button"));
   m_pResortMaskDefaultButton->setFixedSize(2 * (9 + 3 * t.b), 2 * (9 + 3 * t.b));
   row->addWidget(m_pResortMaskDefaultButton);
   row = Row(target);
   m_pDeleteSourceSpacerLabel = Caption(QStringLiteral(" "), this);
   row->addWidget(m_pDeleteSourceSpacerLabel);
   m_pDeleteSourceFilesCheckBox = new QCheckBox(WindowTr("Originaldateien löschen"), this);
-  m_pDeleteSourceFilesCheckBox->setToolTip(Tip(WindowTr("tooltip Originaldateien löschen")));
+  m_pDeleteSourceFilesCheckBox->setToolTip(WindowTip("tooltip Originaldateien löschen"));
   row->addWidget(m_pDeleteSourceFilesCheckBox);
   row = Row(target);
   m_pSubfolderSpacerLabel = Caption(QStringLiteral(" "), this);
   row->addWidget(m_pSubfolderSpacerLabel);
   m_pSubfolderPerSequenceCheckBox = new QCheckBox(WindowTr("Unterverzeichnis pro Sequenz anlegen"), this);
-  m_pSubfolderPerSequenceCheckBox->setToolTip(Tip(WindowTr("tooltip Unterverzeichnis anlegen")));
+  m_pSubfolderPerSequenceCheckBox->setToolTip(WindowTip("tooltip Unterverzeichnis anlegen"));
   m_pSubfolderPerSequenceCheckBox->setChecked(true);
   row->addWidget(m_pSubfolderPerSequenceCheckBox);
   for (QWidget* hidden : std::initializer_list<QWidget*>{
@@ -636,14 +638,14 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, std::unique_ptr<IBatchHost> host
                                                 {QT_TRANSLATE_NOOP("HDRBatchWindow", "Png"), 16},
                                                 {QT_TRANSLATE_NOOP("HDRBatchWindow", "HDR-Formate"), 4}};
   for (const auto& [text, bits] : groups) m_pExtensionComboBox->addItem(WindowTr(text), bits);
-  m_pExtensionComboBox->setToolTip(Tip(WindowTr("tooltip Dateiextension Filter wählen")));
+  m_pExtensionComboBox->setToolTip(WindowTip("tooltip Dateiextension Filter wählen"));
   m_pExtensionComboBox->setFixedSize(W, H);
   row->addWidget(m_pExtensionComboBox);
   row->addWidget(Caption(QString(), this, 97));
   row->addWidget(Caption(WindowTr("Textfilter:"), this));
   m_pFilterTextLineEdit = new GUI::CLineEdit(0, QString(), this);
   m_pFilterTextLineEdit->setContextMenuPolicy(Qt::NoContextMenu);
-  m_pFilterTextLineEdit->setToolTip(Tip(WindowTr("tooltip Textfilter eingeben")));
+  m_pFilterTextLineEdit->setToolTip(WindowTip("tooltip Textfilter eingeben"));
   m_pFilterTextLineEdit->setFixedSize(W, H);
   row->addWidget(m_pFilterTextLineEdit);
   row = Row(filter);
@@ -656,7 +658,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, std::unique_ptr<IBatchHost> host
       m_pSizeComboBox->insertSeparator(m_pSizeComboBox->count());
   }
   m_pSizeComboBox->setMaxVisibleItems(50);
-  m_pSizeComboBox->setToolTip(Tip(WindowTr("tooltip Größenfilter wählen")));
+  m_pSizeComboBox->setToolTip(WindowTip("tooltip Größenfilter wählen"));
   m_pSizeComboBox->setFixedSize(W, H);
   row->addWidget(m_pSizeComboBox);
 
@@ -671,7 +673,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, std::unique_ptr<IBatchHost> host
   QIcon prepareIcon = QIcon::fromTheme(QStringLiteral("rawdevelopmentSmall"));
   if (prepareIcon.isNull()) prepareIcon = QIcon::fromTheme(QStringLiteral("rawdevelopment"));
   m_pPrepareButton->setIcon(prepareIcon);
-  m_pPrepareButton->setToolTip(Tip(WindowTr("Tooltip HDR Vorbereiten vexo")));
+  m_pPrepareButton->setToolTip(WindowTip("Tooltip HDR Vorbereiten vexo"));
   m_pPrepareButton->setFixedSize(64, H);
   m_pPrepareButton->setAutoDefault(false);
   // A program without the RAW development window keeps the button disabled.
@@ -681,13 +683,13 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, std::unique_ptr<IBatchHost> host
   row->addSpacing(10);
   m_pOperatorComboBox = new GUI::CComboBox(this, false);
   m_pOperatorComboBox->setMaxVisibleItems(15);
-  m_pOperatorComboBox->setToolTip(Tip(WindowTr("Batch HDR Preset")));
+  m_pOperatorComboBox->setToolTip(WindowTip("Batch HDR Preset"));
   m_pOperatorComboBox->setFixedWidth(W + 50);
   fixH(m_pOperatorComboBox);
   m_pOperatorComboBox->hide();
   row->addWidget(m_pOperatorComboBox);
   m_pPanoramaModeCheckBox = new QCheckBox(WindowTr("360 Grad Panorama mode"), this);
-  m_pPanoramaModeCheckBox->setToolTip(Tip(WindowTr("tooltip 360 Grad Panorama mode")));
+  m_pPanoramaModeCheckBox->setToolTip(WindowTip("tooltip 360 Grad Panorama mode"));
   m_pPanoramaModeCheckBox->hide();
   row->addWidget(m_pPanoramaModeCheckBox);
   row->addSpacing(10);
@@ -697,20 +699,20 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, std::unique_ptr<IBatchHost> host
   m_pPresetComboBox = new GUI::CComboBox(this, false);
   m_pPresetComboBox->setObjectName(QStringLiteral("m_pPresetComboBox"));
   m_pPresetComboBox->setMaxVisibleItems(15);
-  m_pPresetComboBox->setToolTip(Tip(WindowTr("Batch PostProcessing Preset")));
+  m_pPresetComboBox->setToolTip(WindowTip("Batch PostProcessing Preset"));
   m_pPresetComboBox->setFixedWidth(W + 25);
   fixH(m_pPresetComboBox);
   row->addWidget(m_pPresetComboBox);
   row = Row(processing);
   m_pOptimizerModeCheckBox = new QCheckBox(WindowTr("automatische Bildoptimierung"), this);
-  m_pOptimizerModeCheckBox->setToolTip(Tip(WindowTr("tooltip automatische Bildoptimierung")));
+  m_pOptimizerModeCheckBox->setToolTip(WindowTip("tooltip automatische Bildoptimierung"));
   m_pOptimizerModeCheckBox->hide();
   row->addWidget(m_pOptimizerModeCheckBox);
   processing->addSpacing(6);
 
   m_strImagesTitle = WindowTr("Bilder");
   m_pImagesGroupBox = new QGroupBox(m_strImagesTitle, this);
-  m_pImagesGroupBox->setToolTip(Tip(WindowTr("Batch Einzelbildbereich")));
+  m_pImagesGroupBox->setToolTip(WindowTip("Batch Einzelbildbereich"));
   auto* images = new QVBoxLayout(m_pImagesGroupBox);
   column->addWidget(m_pImagesGroupBox);
   m_pImagesScrollArea = new QScrollArea(this);
@@ -743,23 +745,23 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, std::unique_ptr<IBatchHost> host
   const int bw = 76 + 40 * t.b, bh = 34 + 8 * t.b;
   m_pDefaultButton = new GUI::CPushButton(this);
   m_pDefaultButton->setIcon(QIcon::fromTheme(QStringLiteral("SetDefault")));
-  m_pDefaultButton->setToolTip(Tip(WindowTr("Stapelverarbeitung auf Standardwerte zurücksetzen")));
+  m_pDefaultButton->setToolTip(WindowTip("Stapelverarbeitung auf Standardwerte zurücksetzen"));
   m_pDefaultButton->setFixedSize(bh, bh);
   buttons->addWidget(m_pDefaultButton, 0, Qt::AlignLeft | Qt::AlignBottom);
   buttons->addStretch(1);
   m_pCancelButton = new QPushButton(WindowTr("Abbrechen"), this);
-  m_pCancelButton->setToolTip(Tip(WindowTr("Stapelverarbeitung Abbrechen")));
+  m_pCancelButton->setToolTip(WindowTip("Stapelverarbeitung Abbrechen"));
   m_pCancelButton->setFixedSize(bw, bh);
   m_pCancelButton->setAutoDefault(false);
   buttons->addWidget(m_pCancelButton);
   m_pStartButton = new QPushButton(this);
   m_pStartButton->setObjectName(QStringLiteral("m_pStartButton"));
-  m_pStartButton->setToolTip(Tip(WindowTr("Stapelverarbeitung starten")));
+  m_pStartButton->setToolTip(WindowTip("Stapelverarbeitung starten"));
   m_pStartButton->setFixedSize(bw, bh);
   m_pStartButton->setAutoDefault(false);
   buttons->addWidget(m_pStartButton);
   m_pCloseBrowserButton = new QPushButton(WindowTr("Batchbutton Beenden"), this);
-  m_pCloseBrowserButton->setToolTip(Tip(WindowTr("Browser beenden")));
+  m_pCloseBrowserButton->setToolTip(WindowTip("Browser beenden"));
   m_pCloseBrowserButton->setFixedSize(bw, bh);
   m_pCloseBrowserButton->setAutoDefault(false);
   m_pCloseBrowserButton->hide();
@@ -1123,7 +1125,7 @@ void HDRBatchWindow::clearSeriesWidgets() {
   m_pSeriesWidgets.clear();
   m_strUnreadableFiles.clear();
   m_pImagesGroupBox->setTitle(m_strImagesTitle);
-  m_pImagesGroupBox->setToolTip(Tip(WindowTr("Batch Einzelbildbereich")));
+  m_pImagesGroupBox->setToolTip(WindowTip("Batch Einzelbildbereich"));
   refreshSnapshot();
 }
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "windows/colormodule/cm_image.h"
-#include "windows/colormodule/cm_layer_data.h"
+#include "formats/cm_layer_data.h"
 
 class CColorModule;
 class QVBoxLayout;

@@ -10,7 +10,7 @@
 
 #include "kit/baselabel.h"
 #include "kit/growing_buffer.h"
-#include "windows/colormodule/cm_layer_data.h"
+#include "formats/cm_layer_data.h"
 
 class QLabel;
 

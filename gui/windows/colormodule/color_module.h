@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-#include "windows/colormodule/cm_layer_data.h"
+#include "formats/cm_layer_data.h"
 #include "kit/growing_buffer.h"
 #include "project/project_registry.h"
 #include "windows/common/child_window.h"

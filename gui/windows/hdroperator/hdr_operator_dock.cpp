@@ -25,6 +25,7 @@
 #include <iostream>
 
 #include "core/parameters.h"
+#include "formats/hdr_operator_project.h"
 #include "core/taskpool.h"
 #include "image/image_stats.h"
 #include "kit/combobox.h"
@@ -1070,18 +1071,12 @@ void HDROperatorDockWidget::exportCancelButtonClicked() {
 
 // --- Project section and resets -------------------------------------------------------------
 
-namespace {
-QString ParameterKey(int row, int slot) {
-  return QString::asprintf("OperatorDock/Operator%04i/Parameter%04i", row, slot);
-}
-}  // namespace
-
 void HDROperatorDockWidget::SaveProject(QSettings& s, const QString&) {
   s.setValue(QStringLiteral("OperatorDock/Preset"), m_pPresetComboBox->currentIndex());
   s.setValue(QStringLiteral("OperatorDock/Operator"), m_pOperatorList->currentRow());
   for (int i = 0; i < m_iOperatorCount; ++i)
     for (int j = 0; j < kSlots; ++j)
-      if (HDRSlider* slider = slotSlider(i, j)) s.setValue(ParameterKey(i, j), slider->relativeValue());
+      if (HDRSlider* slider = slotSlider(i, j)) s.setValue(HDROperatorParameterKey(i, j), slider->relativeValue());
   s.setValue(QStringLiteral("OperatorDock/Sigmoid"), m_pSigmoidSlider->relativeValue());
   s.setValue(QStringLiteral("OperatorDock/DepthSmooth"), m_pDepthSmoothSlider->relativeValue());
   s.setValue(QStringLiteral("OperatorDock/DepthErode"), m_pDepthErodeSlider->relativeValue());
@@ -1104,26 +1099,33 @@ void HDROperatorDockWidget::SaveProject(QSettings& s, const QString&) {
 
 void HDROperatorDockWidget::LoadProject(QSettings& s, const QString&) {
   const bool dockBlocked = blockSignals(true);
-  auto has = [&s](const char* key) { return s.contains(QLatin1String(key)); };
-  auto real = [&s](const QString& key) { return s.value(key, 0.0f).toFloat(); };
-  auto slider = [&](HDRSlider* w, const char* key) {
-    if (has(key)) w->setRelativeValue(real(QLatin1String(key)));
-    else w->resetToDefault();
-  };
+  std::vector<std::pair<int, int>> places;
+  std::vector<HDRSlider*> sliders;
   for (int i = 0; i < m_iOperatorCount; ++i)
     for (int j = 0; j < kSlots; ++j)
-      if (HDRSlider* w = slotSlider(i, j)) w->setRelativeValue(real(ParameterKey(i, j)));
-  // A stored row outside the list selects the first operator, so the
-  // getters always have a current one.
-  int row = s.value(QStringLiteral("OperatorDock/Operator"), 0).toInt();
-  if (row < 0 || row >= m_pOperatorList->count()) row = 0;
-  m_pOperatorList->setCurrentRow(row);
-  m_pPresetComboBox->setCurrentIndex(s.value(QStringLiteral("OperatorDock/Preset"), 0).toInt());
-  slider(m_pSigmoidSlider, "OperatorDock/Sigmoid");
+      if (HDRSlider* w = slotSlider(i, j)) {
+        places.emplace_back(i, j);
+        sliders.push_back(w);
+      }
+  const SHDROperatorDockProject p = ReadHDROperatorDockProject(s, m_pOperatorList->count(), places);
+  auto slider = [](HDRSlider* w, const std::optional<float>& v) {
+    if (v) w->setRelativeValue(*v);
+    else w->resetToDefault();
+  };
+  auto keep = [](HDRSlider* w, const std::optional<float>& v) {
+    if (v) w->setRelativeValue(*v);
+  };
+  auto flag = [](QAbstractButton* b, const std::optional<bool>& v) {
+    if (v) b->setChecked(*v);
+  };
+  for (size_t k = 0; k < sliders.size(); ++k) sliders[k]->setRelativeValue(p.values[k]);
+  m_pOperatorList->setCurrentRow(p.operatorRow);
+  m_pPresetComboBox->setCurrentIndex(p.preset);
+  slider(m_pSigmoidSlider, p.sigmoid);
   updateDynamicsPreview();
-  slider(m_pDepthSmoothSlider, "OperatorDock/DepthSmooth");
-  slider(m_pDepthErodeSlider, "OperatorDock/DepthErode");
-  m_pDepthInvertButton->setChecked(s.value(QStringLiteral("OperatorDock/DepthInverted"), false).toBool());
+  slider(m_pDepthSmoothSlider, p.depthSmooth);
+  slider(m_pDepthErodeSlider, p.depthErode);
+  m_pDepthInvertButton->setChecked(p.depthInverted);
   Silently(m_pFusionMetricComboBox, [this] { m_pFusionMetricComboBox->setCurrentIndex(0); });
   Silently(m_pFusionComboBox, [this] { m_pFusionComboBox->setCurrentIndex(0); });
   updateHDRModeButtons();
@@ -1140,32 +1142,16 @@ void HDROperatorDockWidget::LoadProject(QSettings& s, const QString&) {
   for (GUI::CPushButton* b : m_pDeGhostGradientButtons) b->setChecked(false);
   m_pDeGhostGradientSlider->resetToDefault();
   m_pDeGhostGradientMinimumSlider->resetToDefault();
-  auto flag = [&](QAbstractButton* b, const char* key) {
-    if (has(key)) b->setChecked(s.value(QLatin1String(key)).toBool());
-  };
-  if (has("OperatorDock/m_pDeGhostGroupBox"))
-    m_pDeGhostGroupBox->setChecked(s.value(QStringLiteral("OperatorDock/m_pDeGhostGroupBox")).toBool());
-  flag(m_pDeGhostLocalCheckBox, "OperatorDock/m_pDeGhostLocalCheckBox");
-  if (has("OperatorDock/m_pDeGhostLocalComboBox"))
-    m_pDeGhostLocalComboBox->setCurrentIndex(
-        s.value(QStringLiteral("OperatorDock/m_pDeGhostLocalComboBox")).toInt());
-  if (has("OperatorDock/m_pDeGhostBlendSlider"))
-    m_pDeGhostBlendSlider->setRelativeValue(real(QStringLiteral("OperatorDock/m_pDeGhostBlendSlider")));
-  if (has("OperatorDock/m_pDeGhostSlider"))
-    m_pDeGhostSlider->setRelativeValue(real(QStringLiteral("OperatorDock/m_pDeGhostSlider")));
-  flag(m_pDeGhostPanoramaCheckBox, "OperatorDock/m_pDeGhostPanoramaCheckBox");
-  if (has("OperatorDock/m_pDeGhostGradientComboBox"))
-    m_pDeGhostGradientComboBox->setCurrentIndex(
-        s.value(QStringLiteral("OperatorDock/m_pDeGhostGradientComboBox")).toInt());
-  for (int i = 0; i < 8; ++i) {
-    const QByteArray key = QStringLiteral("OperatorDock/m_pDeGhostGradientButton%1").arg(i + 1).toLatin1();
-    flag(m_pDeGhostGradientButtons[size_t(i)], key.constData());
-  }
-  if (has("OperatorDock/m_pDeGhostGradientSlider"))
-    m_pDeGhostGradientSlider->setRelativeValue(real(QStringLiteral("OperatorDock/m_pDeGhostGradientSlider")));
-  if (has("OperatorDock/m_pDeGhostGradientMinimumSlider"))
-    m_pDeGhostGradientMinimumSlider->setRelativeValue(
-        real(QStringLiteral("OperatorDock/m_pDeGhostGradientMinimumSlider")));
+  if (p.deGhostGroup) m_pDeGhostGroupBox->setChecked(*p.deGhostGroup);
+  flag(m_pDeGhostLocalCheckBox, p.deGhostLocal);
+  if (p.deGhostLocalMethod) m_pDeGhostLocalComboBox->setCurrentIndex(*p.deGhostLocalMethod);
+  keep(m_pDeGhostBlendSlider, p.deGhostBlend);
+  keep(m_pDeGhostSlider, p.deGhostSharpness);
+  flag(m_pDeGhostPanoramaCheckBox, p.deGhostPanorama);
+  if (p.deGhostGradientMethod) m_pDeGhostGradientComboBox->setCurrentIndex(*p.deGhostGradientMethod);
+  for (size_t i = 0; i < 8; ++i) flag(m_pDeGhostGradientButtons[i], p.deGhostGradientButtons[i]);
+  keep(m_pDeGhostGradientSlider, p.deGhostGradient);
+  keep(m_pDeGhostGradientMinimumSlider, p.deGhostGradientMinimum);
   m_pHost->syncRawDevelopmentWindow();
   updateDeGhostLocalComboBoxEnabled();
   deGhostGradientLabelUpdate();

@@ -19,7 +19,7 @@
 
 #include "exposure/exposure_services.h"
 #include "windows/hdroperator/hdroperator.h"
-#include "windows/hdroperator/hdr_operator_definitions.h"
+#include "formats/hdr_operator_definitions.h"
 #include "project/project_registry.h"
 
 class HDROperatorDockWidget;

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "formats/measure_profile.h"
 #include "kit/baselabel.h"
 #include "windows/selectivepainter/sp_display.h"
 #include "windows/common/child_window.h"
@@ -29,53 +30,13 @@ class CSlider;
 
 namespace MeasureModule {
 
-struct CPoint {
-  bool bSelected = false;
-  bool bSecond = false;
-  QPointF pos{0.0, 0.0};
-};
-
-struct CLine {
-  bool bFirst = false;
-  bool bSelected = false;
-  CPoint start, end;
-  int32_t aiPairA[2] = {0, 0}, aiPairB[2] = {0, 0};
-  void SetAroundCenter(QPointF c);
-  double Length() const;
-};
-
 class CImage;
 struct CElement : CLine {
   CImage* pOwner = nullptr;
   int32_t iKind = 0;  // 0 empty, 1 measuring line
 };
 
-// The profiles folder (the user folder + "Measure Profiles") and a profile's
-// folder, created when missing; empty for a negative number.
-QString GetProfilesFolder(const QString& userFolder);
-QString GetProfileFolder(const QString& userFolder, int number);
-
 enum EGridType { eGridNone = 0, eGridRectangle = 1, eGridCircle = 2 };
-
-// One measuring profile: a name, a reference length and the reference
-// picture "ReferenceImage.jpg" in its folder "Profile<number>". A profile
-// is kept as "profile.ini" in that folder.
-struct SMeasureProfile {
-  int64_t iLead = 0;
-  int32_t iNumber = -1;
-  int32_t bInUse = 0;
-  QString strName;  // shown in the profile list
-  CLine refLine;
-  float fRefLength = 1.0f;
-  QString strNote;
-  QString strKey;  // the folder's name; a profile without it owns no folder
-};
-// Reads a profile file; false (record unchanged) when it is not one. The
-// reference length is held to 0..1e6 and the line inside the picture.
-bool LoadMeasureProfileFile(const QString& path, SMeasureProfile& profile);
-bool SaveMeasureProfile(const QString& userFolder, const SMeasureProfile& profile);
-// Every profile in the profiles folder, by number.
-std::vector<SMeasureProfile> LoadMeasureProfiles(const QString& userFolder);
 
 class CImage : public GUI::CBaseLabel {
   Q_OBJECT

@@ -34,6 +34,7 @@
 #include "kit/screen.h"
 #include "kit/spinbox.h"
 #include "kit/style_manager.h"
+#include "kit/tooltip.h"
 #include "progress/progress.h"
 #include "runtime/runtime_settings.h"
 
@@ -54,7 +55,7 @@ void CLuminanceSnapshot::get(float* red, float* green, float* blue) const {
 namespace {
 
 QString Tr(const char* key) { return QCoreApplication::translate("HDROptionsWindow", key); }
-QString Tip(const char* key) { return QStringLiteral("<H4><p>") + Tr(key) + QStringLiteral("</p></H4><p></p>"); }
+QString Tip(const char* key) { return GUI::ToolTip("HDROptionsWindow", key); }
 
 bool Large() { return GUI::IsLargeScreen(); }
 // "a/b" sizes: a on a small or medium screen, b on a large one.

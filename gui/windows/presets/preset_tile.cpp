@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QVBoxLayout>
 
+#include "kit/tooltip.h"
 #include "kit/gui_services.h"
 #include "kit/messagebox.h"
 #include "kit/prompt.h"
@@ -15,7 +16,7 @@
 
 namespace {
 QString Tr(const char* key) { return QCoreApplication::translate("HDRPresetGroupBox", key); }
-QString Tip(const char* key) { return QStringLiteral("<H4><p>") + Tr(key) + QStringLiteral("</p></H4><p></p>"); }
+QString Tip(const char* key) { return GUI::ToolTip("HDRPresetGroupBox", key); }
 }  // namespace
 
 IPresetTileHost::~IPresetTileHost() = default;

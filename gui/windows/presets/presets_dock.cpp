@@ -16,6 +16,7 @@
 #include <iostream>
 
 #include "core/taskpool.h"
+#include "kit/tooltip.h"
 #include "kit/gui_services.h"
 #include "kit/hdrslider.h"
 #include "kit/messagebox.h"
@@ -30,7 +31,7 @@
 namespace {
 
 QString Tr(const char* key) { return QCoreApplication::translate("HDRPresetsDockWidget", key); }
-QString Tip(const char* key) { return QStringLiteral("<H4><p>") + Tr(key) + QStringLiteral("</p></H4><p></p>"); }
+QString Tip(const char* key) { return GUI::ToolTip("HDRPresetsDockWidget", key); }
 
 constexpr int kMaxWidgetSize = 16777215;
 

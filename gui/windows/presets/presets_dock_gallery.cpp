@@ -20,7 +20,7 @@
 #include "windows/presets/presets_dock.h"
 #include "postprocessing/post_processing.h"
 #include "presets/preset_gallery.h"
-#include "windows/presets/preset_browser.h"
+#include "windows/variantbrowser/variant_browser.h"
 #include "windows/presets/preset_gallery.h"
 #include "runtime/product_info.h"
 
@@ -49,12 +49,12 @@ int IPresetsHost::runBrowser(const std::vector<SBrowserPreview>& previews, const
   for (size_t k = 0; k < previews.size(); ++k)
     browser.setPreviewImage(previews[k].pRgb, int(k), previews[k].iWidth, previews[k].iHeight);
   browser.setPreviewNames(names);
-  browser.setCurrentPreview(current);
+  if (current >= 0) browser.m_iSelectedIndex = current;
   GUI::SPrompt prompt;
   prompt.eKind = GUI::EPromptKind::eModalWindow;
   prompt.pDialog = &browser;
   GUI::GuiServices().prompt().ask(prompt);
-  return browser.selectedIndex();
+  return browser.m_iResultIndex;
 }
 
 bool IPresetsHost::openUrl(const QUrl& url) { return CDesktopUrlOpener().openUrl(url); }

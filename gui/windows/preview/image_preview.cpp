@@ -19,6 +19,7 @@
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
 #include "kit/style_manager.h"
+#include "kit/tooltip.h"
 #include "windows/preview/preview_loupe.h"
 #include "exposure/exposure_display.h"
 
@@ -30,10 +31,7 @@ constexpr qint64 kZoomUnit = 100000;  // slider units per per cent
 constexpr qint64 k100Percent = 10000000;
 constexpr qint64 kZoomMin = 1 * kZoomUnit, kZoomMax = 20000 * kZoomUnit;
 
-QString Tip(const char* key) {
-  return QStringLiteral("<H4><p>") + QCoreApplication::translate("HDRImagePreview", key) +
-         QStringLiteral("</p></H4><p></p>");
-}
+QString Tip(const char* key) { return GUI::ToolTip("HDRImagePreview", key); }
 
 int ButtonSide() {
   const int medium = GUI::ScreenClass() != GUI::eSCREEN_SMALL ? 1 : 0;

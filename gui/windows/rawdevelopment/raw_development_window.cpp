@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "core/align_params.h"
+#include "formats/raw_development_ini.h"
 #include "core/engine.h"
 #include "core/mathutil.h"
 #include "core/parameters.h"
@@ -36,6 +37,7 @@
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
 #include "kit/style_manager.h"
+#include "kit/tooltip.h"
 #include "windows/hdroperator/hdr_operator_dock.h"
 #include "series/exposure_series.h"
 #include "series/raw_profiles.h"
@@ -47,7 +49,7 @@ namespace {
 
 QString Tr(const char* key) { return QCoreApplication::translate("HDRRAWDevelopmentWindow", key); }
 
-QString Tip(const char* key) { return QStringLiteral("<H4><p>") + Tr(key) + QStringLiteral("</p></H4><p></p>"); }
+QString Tip(const char* key) { return GUI::ToolTip("HDRRAWDevelopmentWindow", key); }
 
 bool g_bProfileHintShown = false;
 
@@ -86,21 +88,10 @@ QPushButton* MakeQualityButton(QWidget* parent, const char* text, const char* ti
   return b;
 }
 
-// A number from the options file: false when the key is missing or holds
-// no finite number (the control then keeps its default).
-bool StoredNumber(const QSettings& s, const QString& key, double* value) {
-  if (!s.contains(key)) return false;
-  bool ok = false;
-  *value = s.value(key).toDouble(&ok);
-  return ok && std::isfinite(*value);
-}
-
 // A combo box index from the options file: kept only when the box has it.
-void SetStoredIndex(const QSettings& s, const char* key, QComboBox* box) {
-  if (!s.contains(QLatin1String(key))) return;
-  bool ok = false;
-  const int index = s.value(QLatin1String(key)).toInt(&ok);
-  if (ok && index >= 0 && index < box->count()) box->setCurrentIndex(index);
+void SetStoredIndex(const CRawDevelopmentIni& ini, const char* key, QComboBox* box) {
+  const std::optional<int> index = ini.index(QLatin1String(key));
+  if (index && *index < box->count()) box->setCurrentIndex(*index);
 }
 
 struct SPreset {
@@ -782,26 +773,23 @@ void HDRRAWDevelopmentWindow::saveSettings(const QString& baseName) {
 }
 
 void HDRRAWDevelopmentWindow::loadSettings(const QString& baseName) {
-  const QString path = settingsPath(baseName);
-  if (QFile::exists(path)) {
-    const QSettings s(path, QSettings::IniFormat);
+  const CRawDevelopmentIni s = CRawDevelopmentIni::Read(settingsPath(baseName));
+  if (s.exists()) {
     auto check = [&s](const QString& key, QAbstractButton* button) {
-      if (s.contains(key)) button->setChecked(s.value(key).toBool());
+      if (const std::optional<bool> v = s.flag(key)) button->setChecked(*v);
     };
     auto group = [&s](const QString& key, QGroupBox* box) {
-      if (s.contains(key)) box->setChecked(s.value(key).toBool());
+      if (const std::optional<bool> v = s.flag(key)) box->setChecked(*v);
     };
     auto text = [&s](const QString& key, QLineEdit* edit) {
-      if (s.contains(key)) edit->setText(s.value(key).toString());
+      if (const std::optional<QString> v = s.text(key)) edit->setText(*v);
     };
     auto slider = [&s](const QString& key, HDRSlider* slider) {
-      double v = 0.0;
-      if (StoredNumber(s, key, &v)) slider->setRelativeValue(float(std::clamp(v, 0.0, 1.0)));
+      if (const std::optional<double> v = s.number(key)) slider->setRelativeValue(float(std::clamp(*v, 0.0, 1.0)));
     };
     auto pixels = [&s](const QString& key, QSpinBox* box) {
-      double v = 0.0;
-      if (StoredNumber(s, key, &v))
-        box->setValue(int(std::clamp(v, double(box->minimum()), double(box->maximum()))));
+      if (const std::optional<double> v = s.number(key))
+        box->setValue(int(std::clamp(*v, double(box->minimum()), double(box->maximum()))));
     };
     for (int i = 0; i < 9; ++i) check(QStringLiteral("Typ%1Button").arg(i + 1), m_pTypButtons[size_t(i)]);
     group(QStringLiteral("m_pFramesGroupBox"), m_pFramesGroupBox);
@@ -813,7 +801,7 @@ void HDRRAWDevelopmentWindow::loadSettings(const QString& baseName) {
     check(QStringLiteral("m_pRAWjpgprvlumCheckBox"), m_pRAWjpgprvlumCheckBox);
     check(QStringLiteral("m_pRAWOptimizeCheckBox"), m_pRAWOptimizeCheckBox);
     check(QStringLiteral("m_pRAWNormalizeCheckBox"), m_pRAWNormalizeCheckBox);
-    if (double v = 0.0; StoredNumber(s, QStringLiteral("m_pScaleSpinBox"), &v)) m_pScaleSpinBox->setValue(v);
+    if (const std::optional<double> v = s.number(QStringLiteral("m_pScaleSpinBox"))) m_pScaleSpinBox->setValue(*v);
     SetStoredIndex(s, "m_pScaleComboBox", m_pScaleComboBox);
     check(QStringLiteral("m_pScaleWidthCheckBox"), m_pScaleWidthCheckBox);
     pixels(QStringLiteral("m_pScaleWidthSpinBox"), m_pScaleWidthSpinBox);

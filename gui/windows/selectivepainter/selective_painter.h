@@ -16,7 +16,7 @@
 #include "windows/common/child_window.h"
 #include "windows/common/dialog_folder.h"
 #include "windows/selectivepainter/sp_masks.h"
-#include "windows/selectivepainter/sp_paint_param.h"
+#include "formats/sp_paint_param.h"
 
 class QButtonGroup;
 class QComboBox;

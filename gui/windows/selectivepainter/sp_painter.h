@@ -15,7 +15,7 @@
 #include "operators/selective/sp_params.h"
 #include "windows/selectivepainter/sp_image_container.h"
 #include "windows/selectivepainter/sp_masks.h"
-#include "windows/selectivepainter/sp_paint_param.h"
+#include "formats/sp_paint_param.h"
 
 class CSePa_Painter : public QObject {
   Q_OBJECT

@@ -10,13 +10,11 @@
 #include <QVBoxLayout>
 
 #include "kit/screen.h"
+#include "kit/tooltip.h"
 
 namespace {
 
-QString Tip(const char* context, const char* key) {
-  return QStringLiteral("<H4><p>") + QCoreApplication::translate(context, key) +
-         QStringLiteral("</p></H4><p></p>");
-}
+QString Tip(const char* context, const char* key) { return GUI::ToolTip(context, key); }
 
 constexpr int kMaxSize = 16777215;
 

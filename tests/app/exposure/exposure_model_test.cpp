@@ -3,9 +3,11 @@
 
 #include <FreeImage.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/parameters.h"
+#include "core/taskpool.h"
 #include "exposure/exposure.h"
 #include "framework/tonemap_luts.h"
 #include "app/exposure/exposure_test_support.h"
@@ -142,6 +144,31 @@ TEST_F(ExposureModelTest, TransformsRoundTripAndKeepTheAdjustMaps) {
   EXPECT_EQ(e->m_pWeightAdjust[size_t(37 - 1 - 5) * 23 + 2], start.adjust[size_t(2) * 37 + 5]);
   e->RotateBuffersRight();
   EXPECT_TRUE(Buffers(*e) == start);
+}
+
+// The preview in bands on the task pool is the one-thread preview, on the
+// box, bilinear and copy paths alike.
+TEST_F(ExposureModelTest, ThePreviewInBandsIsTheSameAsOnOneThread) {
+  const int threads = MP_UI_GetIdealThreadCount();
+  MP_SetEngineThreadCount(5);
+  struct SCase {
+    const char* path;
+    int width, height;  // the preview size used, within the 101 x 67 buffers
+  };
+  for (const SCase c : {SCase{"box", 40, 25}, SCase{"bilinear", 70, 50}, SCase{"copy", 101, 67}}) {
+    SCOPED_TRACE(c.path);
+    auto e = Prepared(101, 67);
+    ASSERT_GE(e->m_iPreviewWidth * e->m_iPreviewHeight, 101 * 67);
+    e->m_iPreviewWidth = c.width;
+    e->m_iPreviewHeight = c.height;
+    e->RebuildPreview();
+    const Buffers one(*e);
+    std::fill(e->m_pPreviewRGB48, e->m_pPreviewRGB48 + c.width * c.height * 3, uint16_t(7));
+    std::fill(e->m_pPreviewWeightAdjust, e->m_pPreviewWeightAdjust + c.width * c.height, int16_t(-7));
+    e->RebuildPreviewInBands();
+    EXPECT_TRUE(Buffers(*e) == one);
+  }
+  MP_SetEngineThreadCount(threads);
 }
 
 TEST_F(ExposureModelTest, CropsCutClampAndKeepTheExposureOnFailure) {

@@ -370,6 +370,44 @@ TEST_F(ResultWriter, TheMastersMetadataComeWithoutItsPixels) {
   FreeImage_Unload(full);
 }
 
+// The 8-bit results carry a thumbnail of the image the right way up, its
+// colours where the image has them (the JPEG's and the TIFF's alike).
+TEST_F(ResultWriter, ThumbnailsShowTheImageUpright) {
+  constexpr int W = 400, H = 200;
+  // Quadrants: red top left, green top right, blue bottom left, white bottom right.
+  std::vector<uint16_t> img(size_t(W) * H * 3, 0);
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      uint16_t* p = &img[(size_t(y) * W + x) * 3];
+      const bool top = y < H / 2, left = x < W / 2;
+      p[0] = (top && left) || (!top && !left) ? 60000 : 0;
+      p[1] = (top && !left) || (!top && !left) ? 60000 : 0;
+      p[2] = !top ? 60000 : 0;
+    }
+  for (const char* name : {"q.jpg", "q.tif"}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(writeResultImage(Path(QLatin1String(name)), img.data(), 95, false, nullptr, W, H, QString(),
+                                 nullptr, m_host));
+    Bitmap b = Load(Path(QLatin1String(name)));
+    ASSERT_TRUE(b);
+    FIBITMAP* thumb = FreeImage_GetThumbnail(b.get());
+    ASSERT_NE(thumb, nullptr);
+    const int tw = int(FreeImage_GetWidth(thumb)), th = int(FreeImage_GetHeight(thumb));
+    EXPECT_EQ(tw, 100);
+    EXPECT_EQ(th, 50);
+    // (x, y) from the top; the library keeps rows bottom-up.
+    auto at = [&](int x, int y) { return FreeImage_GetScanLine(thumb, th - 1 - y) + x * 3; };
+    auto near = [](const BYTE* p, int r, int g, int b) {
+      return std::abs(p[FI_RGBA_RED] - r) < 24 && std::abs(p[FI_RGBA_GREEN] - g) < 24 &&
+             std::abs(p[FI_RGBA_BLUE] - b) < 24;
+    };
+    EXPECT_TRUE(near(at(10, 10), 233, 0, 0));
+    EXPECT_TRUE(near(at(90, 10), 0, 233, 0));
+    EXPECT_TRUE(near(at(10, 40), 0, 0, 233));
+    EXPECT_TRUE(near(at(90, 40), 233, 233, 233));
+  }
+}
+
 TEST_F(ResultWriter, TiffCompressionsKeepThePixels) {
   const std::vector<uint16_t> img = Picture(257, 70);  // strips of odd sizes
   struct SCase {

@@ -77,3 +77,54 @@ TEST(OperatorArgsView, WritesTheCellsOfACalledOperator) {
   float* centre = MP_ArgCells<MP_VignetteArgs, "centreX">(block.get());
   EXPECT_EQ(centre, &block->p[3][0]);
 }
+
+TEST(OperatorArgsView, FillsACalledOperatorsRowsByItsTable) {
+  auto block = std::make_unique<MP_Params>();
+  for (int r = 0; r < MP_MAX_PARAMETER; ++r)
+    for (int c = 0; c < MP_MAX_PARAMETERSETS; ++c) block->p[r][c] = 7.0f;
+  static constexpr MP_Arg kStage[] = {
+      {0, 0, 1, MP_ArgKind::Level, "radius", "Radius", 0.0f, 1.0f, 0.5f},
+      {1, 0, 1, MP_ArgKind::Level, "strength", "Stärke", 0.0f, 1.0f, 0.5f},
+      {2, 0, 12, MP_ArgKind::Curve, "masking", "Maskierung", 0.0f, 1.0f, 1.0f},
+      MP_LayerModeArg(3),
+      MP_LayerOpacityArg(3),
+      MP_AreasArg(4),
+  };
+  const MP_ArgBlock<kStage> stage(block.get());
+  stage.set<"strength">(0.25f);
+  stage.setCurve<"masking">({0.0f, 0.8f, 1.0f, 1.0f, 0.8f, 0.0f});
+  stage.setLayer(2.0f, 40.0f);
+  stage.clearAreas();
+  stage.setSeries<"radius", "strength">(0, 0.5f);
+  EXPECT_EQ(block->p[0][0], 0.5f);
+  EXPECT_EQ(block->p[1][0], 0.25f);
+  EXPECT_EQ(block->p[1][1], 7.0f);  // a cell of no argument keeps its value
+  const float knots[12] = {0.0f, 0.0f, 0.2f, 0.8f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 0.8f, 1.0f, 0.0f};
+  for (int k = 0; k < 12; ++k) EXPECT_FLOAT_EQ(block->p[2][k], knots[k]) << k;
+  EXPECT_EQ(block->p[2][12], 7.0f);
+  EXPECT_EQ(block->p[3][0], 2.0f);
+  EXPECT_EQ(block->p[3][1], 40.0f);
+  for (int c = 0; c < MP_MAX_PARAMETERSETS; ++c) ASSERT_EQ(block->p[4][c], 0.0f) << c;
+  const float curve[12] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+  stage.copy<"masking">(curve);
+  EXPECT_EQ(block->p[2][11], 12.0f);
+  EXPECT_EQ(block->p[2][12], 7.0f);
+  // The view reads back what was written, by computed cell and run index.
+  const MP_ArgView<kStage> view(block.get());
+  EXPECT_EQ(view.cellAt<"masking">(4), 5.0f);
+  EXPECT_EQ((view.seriesCells<"radius", "strength">(1)), &block->p[1][0]);
+}
+
+TEST(OperatorArgsView, ASlotReadsWhereItsTablePlacesTheArgument) {
+  const std::unique_ptr<MP_Params> block = NumberedBlock();
+  constexpr MP_ArgSlot tint = MP_SlotOf<MP_VignetteArgs, "tintBlue">();
+  static_assert(tint.present() && tint.row == 4 && tint.column == 2 && tint.cells == 1);
+  EXPECT_EQ(tint.get(block.get()), 4002.0f);
+  constexpr MP_ArgSlot layer = MP_LayerSlotOf<MP_VignetteArgs>();
+  EXPECT_EQ(layer.cells_of(block.get())[1], 5001.0f);
+  static constexpr MP_Arg kNoLayer[] = {{0, 0, 12, MP_ArgKind::Curve, "curve", "Kurve", 0.0f, 1.0f, 1.0f}};
+  static_assert(!MP_LayerSlotOf<kNoLayer>().present() && !MP_ArgSlot{}.present());
+  EXPECT_EQ(MP_ArgRow(block.get(), 6), block->p[6]);
+  EXPECT_EQ(MP_ArgRow(block.get(), MP_MAX_PARAMETER), nullptr);
+  EXPECT_EQ(MP_ArgRow(block.get(), -1), nullptr);
+}

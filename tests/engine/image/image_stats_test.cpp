@@ -68,6 +68,25 @@ TEST(ImageStats, AverageBorderColour) {
   MP_GetAverageBorderColor(16, 16, px.data(), nullptr, nullptr, nullptr);  // outputs skipped
 }
 
+// Rows made on request give the sampled average of the whole image, to the
+// bit, and only every fourth row is asked for.
+TEST(ImageStats, AverageLuminanceOfRowsIsTheSampledAverage) {
+  for (auto [w, h] : {std::pair{57, 43}, std::pair{3, 3}, std::pair{64, 9}, std::pair{1, 17}}) {
+    SCOPED_TRACE(testing::Message() << w << " x " << h);
+    const Image48 noise = NoiseRGB48(w, h);
+    std::vector<int64_t> asked;
+    const float rows = MP_UI_GetAverageLuminanceOfRows(float(w), float(h), [&](int64_t y) {
+      asked.push_back(y);
+      return noise.data() + y * w * 3;
+    });
+    EXPECT_EQ(rows, MP_UI_GetAverageLuminance(float(w), float(h), noise.data()));
+    ASSERT_EQ(asked.size(), size_t((h + 3) / 4));
+    for (size_t k = 0; k < asked.size(); ++k) EXPECT_EQ(asked[k], int64_t(k) * 4);
+  }
+  EXPECT_EQ(MP_UI_GetAverageLuminanceOfRows(8, 8, [](int64_t) { return static_cast<const uint16_t*>(nullptr); }),
+            0.0f);
+}
+
 TEST(ImageStats, AverageLuminance) {
   WeightsGuard weights(0.3333f, 0.3334f, 0.3333f);
   const Image48 white = FlatRGB48(40, 24, 65535), black = FlatRGB48(40, 24, 0);

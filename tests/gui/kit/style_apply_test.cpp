@@ -31,7 +31,7 @@
 
 #include "kit/gui_services.h"
 #include "kit/style_manager.h"
-#include "kit/style_tables.h"
+#include "formats/style_tables.h"
 #include "kit_test_support.h"
 
 using GUI::CStyleManager;

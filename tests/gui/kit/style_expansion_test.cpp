@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/style_manager.h"
-#include "kit/style_tables.h"
+#include "formats/style_tables.h"
 #include "kit_test_support.h"
 
 using GUI::CStyleManager;

@@ -397,3 +397,68 @@ TEST_F(MainWindowFiles, AProjectWithoutAPictureIsTold) {
   ASSERT_NE(w.series(), nullptr);
   EXPECT_EQ(w.series()->exposureCount(), 1);
 }
+
+// The three example actions follow the start page in the file menu and open
+// the example of their number from the program folder. Unsaved work is asked
+// about first; an open example is never overwritten and needs no question
+// before it is closed.
+TEST_F(MainWindowFiles, ExampleProjectsOpenFromTheFileMenuAndAreNeverOverwritten) {
+  HDRMainWindow& w = buildOwn();
+  const QList<QAction*> menu = w.parts().m_pFileMenu->actions();
+  ASSERT_GE(menu.size(), 5);
+  EXPECT_EQ(menu[0], w.parts().newProjectAct);
+  EXPECT_EQ(menu[1], w.parts().example1Act);
+  EXPECT_EQ(menu[2], w.parts().example2Act);
+  EXPECT_EQ(menu[3], w.parts().example3Act);
+  EXPECT_EQ(w.parts().example2Act->text(), QStringLiteral("Beispiel laden"));
+
+  // Example 2 in the program folder (the working folder), written by the window.
+  ASSERT_TRUE(w.loadImage(photo(64, 48, QStringLiteral("example.png"))));
+  ASSERT_TRUE(QDir().mkpath(workPath(QStringLiteral("examples/vexo"))));
+  const QString example = workPath(QStringLiteral("examples/vexo/2.vexoProject"));
+  ASSERT_TRUE(w.saveProjectIfEnabled(example));
+  const QByteArray written = Bytes(example);
+  ASSERT_FALSE(written.isEmpty());
+
+  // Another photo with unsaved changes: "Nein" keeps it.
+  ASSERT_TRUE(w.loadImage(photo(80, 60, QStringLiteral("other.png"))));
+  MP_UI_SetSaveProjectQuery(1);
+  w.enableSaveAction();
+  const size_t asked = prompt.asked().size();
+  prompt.queueNo();
+  w.parts().example2Act->trigger();
+  ASSERT_EQ(prompt.asked().size(), asked + 1);
+  EXPECT_EQ(prompt.asked().back().strText,
+            QStringLiteral("Wollen Sie Ihre aktuellen Bearbeitungsstand verwerfen?"));
+  EXPECT_FALSE(CMainWindowTestAccess::exampleProjectOpen(w));
+  ASSERT_TRUE(w.series() && w.series()->master());
+  EXPECT_EQ(w.series()->master()->FileName, QStringLiteral("other.png"));
+
+  // "Ja" opens the example, marked as one.
+  prompt.queueYes();
+  w.parts().example2Act->trigger();
+  EXPECT_EQ(w.projectPath(), example);
+  EXPECT_TRUE(CMainWindowTestAccess::exampleProjectOpen(w));
+  ASSERT_TRUE(w.series() && w.series()->master());
+  EXPECT_EQ(w.series()->master()->FileName, QStringLiteral("example.png"));
+
+  // Saving it is refused and writes nothing.
+  w.enableSaveAction();
+  prompt.queueYes();
+  w.saveProject();
+  EXPECT_EQ(prompt.asked().back().strTitle, QStringLiteral("Projekt überschreiben nicht nöglich"));
+  EXPECT_EQ(prompt.asked().back().strText, QStringLiteral("Beispielprojekte können nicht überschrieben werden."));
+  EXPECT_EQ(Bytes(example), written);
+
+  // Example 1 is missing: no question about the open example, only the
+  // refusal; the open example stays, marked. The mark ends with the reset.
+  const size_t before = prompt.asked().size();
+  prompt.queueYes();
+  w.parts().example1Act->trigger();
+  ASSERT_EQ(prompt.asked().size(), before + 1);
+  EXPECT_EQ(prompt.asked().back().strText, QStringLiteral("Projektdateien unvollständig."));
+  EXPECT_EQ(w.projectPath(), example);
+  EXPECT_TRUE(CMainWindowTestAccess::exampleProjectOpen(w));
+  EXPECT_TRUE(w.resetProject());
+  EXPECT_FALSE(CMainWindowTestAccess::exampleProjectOpen(w));
+}

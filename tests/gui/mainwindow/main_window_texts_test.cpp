@@ -23,12 +23,15 @@
 #include <QVBoxLayout>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTranslator>
 #include <QTreeWidget>
+#include <QXmlStreamReader>
 
 #include <functional>
 #include <iostream>
@@ -75,9 +78,17 @@ bool ToolTipBodyEmpty(const QString& tip) {
   return Plain(tip.mid(end + 5)).isEmpty() && !Plain(tip.left(end)).isEmpty();
 }
 
+// A body that only repeats its heading says nothing either.
+bool ToolTipBodyRepeatsHeading(const QString& tip) {
+  const int end = tip.indexOf(QLatin1String("</H4>"), 0, Qt::CaseInsensitive);
+  if (end < 0) return false;
+  const QString heading = Plain(tip.left(end));
+  return !heading.isEmpty() && Plain(tip.mid(end + 5)).compare(heading, Qt::CaseInsensitive) == 0;
+}
+
 // The tool tips of the walk that still have a heading and no body; lower it
 // as bodies are written, never raise it.
-constexpr int kMostToolTipsWithoutBody = 318;
+constexpr int kMostToolTipsWithoutBody = 295;
 
 // Keys a translation may give its own text for; without one the window
 // builds the text itself (the About window's credits from the components
@@ -180,7 +191,7 @@ class CTextWalk {
   explicit CTextWalk(const CForeignTexts* foreign) : m_pForeign(foreign) {}
   std::multimap<QString, QString> keys;     // where -> the key shown
   std::multimap<QString, QString> foreign;  // where -> the German or identifier-like text
-  std::set<QString> emptyTips, emptyBodies;
+  std::set<QString> emptyTips, emptyBodies, repeatedHeadings;
 
   void check(const QString& where, const QString& text) {
     if (!m_pForeign || text.isEmpty()) return;
@@ -201,7 +212,10 @@ class CTextWalk {
         emptyTips.insert(Where(widget));
       else if (LooksLikeKey(text)) keys.emplace(at, Plain(text));
       else check(at, text);
-      if (where.contains(QLatin1String("tool tip")) && ToolTipBodyEmpty(text)) emptyBodies.insert(at);
+      if (where.contains(QLatin1String("tool tip")) && ToolTipBodyEmpty(text))
+        emptyBodies.insert(at + QStringLiteral(": ") + Plain(text));
+      if (where.contains(QLatin1String("tool tip")) && ToolTipBodyRepeatsHeading(text))
+        repeatedHeadings.insert(at + QStringLiteral(": ") + Plain(text));
     });
   }
 
@@ -240,6 +254,12 @@ TEST(TextWalk, FailsOnGermanAndIdentifierTextsInAnEnglishWindow) {
   auto* button = new QPushButton(QStringLiteral("Close"), &window);
   button->setToolTip(QStringLiteral("<H4><p>Close</p></H4><p></p>"));
   layout->addWidget(button);
+  auto* repeating = new QPushButton(QStringLiteral("Open"), &window);
+  repeating->setToolTip(QStringLiteral("<H4><p>Open</p></H4><p>open</p>"));
+  layout->addWidget(repeating);
+  auto* described = new QPushButton(QStringLiteral("Save"), &window);
+  described->setToolTip(QStringLiteral("<H4><p>Save</p></H4><p>Writes the picture to a file you choose.</p>"));
+  layout->addWidget(described);
   CTextWalk walk(&foreign);
   walk.walk(window);
   for (QWidget* child : window.findChildren<QWidget*>()) walk.walk(*child);
@@ -252,11 +272,57 @@ TEST(TextWalk, FailsOnGermanAndIdentifierTextsInAnEnglishWindow) {
     EXPECT_EQ(hit, c.found) << c.text;
   }
   EXPECT_EQ(walk.emptyBodies.size(), 1u);
+  EXPECT_EQ(walk.repeatedHeadings.size(), 1u);
   // German words in a German window are the program's own.
   CTextWalk german(nullptr);
   german.walk(window);
   for (QWidget* child : window.findChildren<QWidget*>()) german.walk(*child);
   EXPECT_TRUE(german.foreign.empty());
+}
+
+// The tool-tip bodies are entries of the translation files beside their
+// headings (the heading's key, disambiguated "body"): each stands beside its
+// heading, says more than it and is written in all three languages.
+TEST(ToolTipBodies, EveryBodyHasItsHeadingAndIsWrittenInEveryLanguage) {
+  struct SFile {
+    std::map<std::pair<QString, QString>, QString> headings, bodies;  // (context, key) -> text
+  };
+  std::map<QString, SFile> files;
+  for (const char* language : {"de_DE", "en_GB", "fr_FR"}) {
+    QFile file(QStringLiteral(VEXO_TS_DIR "/translation_") + QLatin1String(language) + QStringLiteral(".ts"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << language;
+    SFile& f = files[QLatin1String(language)];
+    QXmlStreamReader xml(&file);
+    QString context, source, comment;
+    while (!xml.atEnd()) {
+      if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+      if (xml.name() == QLatin1String("name")) context = xml.readElementText();
+      else if (xml.name() == QLatin1String("message")) source.clear(), comment.clear();
+      else if (xml.name() == QLatin1String("source")) source = xml.readElementText();
+      else if (xml.name() == QLatin1String("comment")) comment = xml.readElementText();
+      else if (xml.name() == QLatin1String("translation"))
+        (comment == QLatin1String("body") ? f.bodies : f.headings)[{context, source}] = xml.readElementText();
+    }
+    ASSERT_FALSE(xml.hasError()) << language << ": " << xml.errorString().toStdString();
+  }
+  const SFile& german = files[QStringLiteral("de_DE")];
+  EXPECT_GT(german.bodies.size(), 50u);
+  for (const auto& [language, f] : files) {
+    QStringList faults;
+    for (const auto& [at, body] : f.bodies) {
+      const QString where = at.first + QStringLiteral(" / ") + at.second;
+      const auto heading = f.headings.find(at);
+      if (heading == f.headings.end()) faults << where + QStringLiteral(": no heading");
+      else if (body.trimmed().isEmpty() || Plain(body).compare(Plain(heading->second), Qt::CaseInsensitive) == 0)
+        faults << where + QStringLiteral(": the body says no more than the heading");
+      if (!german.bodies.count(at)) faults << where + QStringLiteral(": no German body");
+    }
+    for (const auto& [at, body] : german.bodies)
+      if (!f.bodies.count(at))
+        faults << at.first + QStringLiteral(" / ") + at.second + QStringLiteral(": missing");
+    EXPECT_TRUE(faults.isEmpty()) << language.toStdString() << ":\n"
+                                  << faults.join(QLatin1Char('\n')).toStdString();
+  }
 }
 
 // The progress window's times name their units through a variable, so the
@@ -464,6 +530,14 @@ TEST_P(TranslatedTexts, EveryWindowDockAndPageShowsWordingAndNoKey) {
       << language.toStdString() << ": tool tips with a heading and no body";
   std::cout << language.toStdString() << ": " << findings.emptyBodies.size()
             << " tool tips with a heading and no body" << std::endl;
+  // VEXO_LIST_EMPTY_BODIES=1 lists them, for whoever writes the next bodies.
+  if (qEnvironmentVariableIsSet("VEXO_LIST_EMPTY_BODIES"))
+    for (const QString& at : findings.emptyBodies) std::cout << "  " << at.toStdString() << std::endl;
+  EXPECT_TRUE(findings.repeatedHeadings.empty())
+      << language.toStdString() << ": tool tips whose body repeats the heading:\n"
+      << QStringList(findings.repeatedHeadings.begin(), findings.repeatedHeadings.end())
+             .join(QLatin1Char('\n'))
+             .toStdString();
   for (const auto& [where, text] : findings.keys)
     shownKeys << where + QStringLiteral(": \"") + text + QLatin1Char('"');
   for (const auto& [context, text] : unanswered.seen())
@@ -477,6 +551,111 @@ TEST_P(TranslatedTexts, EveryWindowDockAndPageShowsWordingAndNoKey) {
       << language.toStdString() << ": " << unansweredList.size() << " texts the translation lacks:\n"
       << unansweredList.join(QLatin1Char('\n')).toStdString();
 }
+
+// Where a title or caption of a dock stands in its dock, and what cuts it:
+// the text wider than its widget, a part outside the widgets around it, or
+// another widget lying over it (a widget that no layout placed).
+QStringList CutTitles(QDockWidget& dock) {
+  QStringList cut;
+  const QList<QWidget*> all = dock.findChildren<QWidget*>();
+  auto shown = [&](const QWidget* w) { return w->isVisibleTo(&dock) && w->width() > 0 && w->height() > 0; };
+  // The part of w the widgets around it leave visible, in dock coordinates.
+  auto visiblePart = [&](const QWidget* w, QRect r) {
+    r.translate(w->mapTo(&dock, QPoint(0, 0)));
+    for (const QWidget* p = w->parentWidget(); p && p != &dock; p = p->parentWidget())
+      r &= QRect(p->mapTo(&dock, QPoint(0, 0)), p->size());
+    return r & dock.rect();
+  };
+  auto related = [](const QWidget* a, const QWidget* b) {
+    return a == b || a->isAncestorOf(b) || b->isAncestorOf(a);
+  };
+  auto check = [&](QWidget* w, const QString& text, const QRect& textRect) {
+    if (Plain(text).isEmpty()) return;
+    const QString name = Where(*w) + QStringLiteral(" \"") + Plain(text) + QLatin1Char('"');
+    if (textRect.right() > w->width() + 1) {
+      cut << name + QStringLiteral(": wider than its widget");
+      return;
+    }
+    const QRect inDock = visiblePart(w, textRect);
+    if (inDock.isEmpty()) return;  // scrolled out of view
+    for (QWidget* other : all)
+      if (other != w && shown(other) && !related(w, other) && other->isWindow() == false &&
+          !other->testAttribute(Qt::WA_TransparentForMouseEvents) &&
+          // Only what is painted over the text: a later sibling of the text
+          // widget or of one of its ancestors.
+          [&] {
+            for (const QWidget* a = w; a && a != &dock; a = a->parentWidget())
+              if (a->parentWidget() && a->parentWidget()->isAncestorOf(other)) {
+                const QObjectList& kids = a->parentWidget()->children();
+                const QObject* top = other;
+                while (top->parent() != a->parentWidget()) top = top->parent();
+                return kids.indexOf(top) > kids.indexOf(a);
+              }
+            return false;
+          }() &&
+          visiblePart(other, other->rect()).intersects(inDock)) {
+        cut << name + QStringLiteral(": under ") + Where(*other);
+        break;
+      }
+  };
+  for (QWidget* w : all) {
+    if (!shown(w)) continue;
+    if (auto* box = qobject_cast<QGroupBox*>(w); box && !box->title().isEmpty()) {
+      QStyleOptionGroupBox option;
+      option.initFrom(box);
+      option.text = box->title();
+      option.lineWidth = 1;
+      option.textAlignment = box->alignment();
+      option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+      if (box->isCheckable()) option.subControls |= QStyle::SC_GroupBoxCheckBox;
+      if (box->isFlat()) option.features |= QStyleOptionFrame::Flat;
+      const QRect label =
+          box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+      check(box, box->title(), label);
+    } else if (auto* l = qobject_cast<QLabel*>(w);
+               l && !l->wordWrap() && l->pixmap().isNull() && !l->text().contains(QLatin1Char('<'))) {
+      const int width = l->fontMetrics().horizontalAdvance(Plain(l->text()));
+      const int x = l->alignment() & Qt::AlignRight     ? l->contentsRect().right() - width
+                    : l->alignment() & Qt::AlignHCenter ? l->contentsRect().center().x() - width / 2
+                                                        : l->contentsRect().left();
+      check(l, l->text(), QRect(x, l->contentsRect().top(), width, l->contentsRect().height()));
+    }
+  }
+  return cut;
+}
+
+class DockTitles : public ProductionMainWindowTest, public ::testing::WithParamInterface<const char*> {};
+
+// At the default size, in each language, each visible dock shows its titles
+// and captions whole: none is cut by its widget's edge or covered by another.
+TEST_P(DockTitles, NoneIsCutAtTheDefaultSize) {
+  QTranslator shipped;
+  ASSERT_TRUE(shipped.load(QStringLiteral("translation_") + QLatin1String(GetParam()),
+                           QStringLiteral(VEXO_TRANSLATIONS_DIR)));
+  QCoreApplication::installTranslator(&shipped);
+  struct SRemove {
+    QTranslator* t;
+    ~SRemove() { QCoreApplication::removeTranslator(t); }
+  } remove{&shipped};
+  HDRMainWindow& w = buildProduction();
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  ASSERT_TRUE(w.loadImage(photo(320, 200)));
+  QApplication::processEvents();
+  QStringList cut;
+  int docks = 0;
+  for (QDockWidget* dock : w.findChildren<QDockWidget*>())
+    if (dock->isVisible()) {
+      ++docks;
+      cut << CutTitles(*dock);
+    }
+  EXPECT_GT(docks, 1);
+  EXPECT_TRUE(cut.isEmpty()) << GetParam() << ": " << cut.size() << " cut titles:\n"
+                             << cut.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DockTitles, ::testing::Values("de_DE", "en_GB", "fr_FR"),
+                         [](const auto& info) { return std::string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedTexts, ::testing::Values("de_DE", "en_GB", "fr_FR"),
                          [](const auto& info) { return std::string(info.param); });

@@ -27,11 +27,11 @@
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
-// Reaches window state that no menu or message sets yet: the example
-// projects have no entries that open them, so a test marks one as open.
+// Marks the open project as an example without the example files.
 class CMainWindowTestAccess {
  public:
   static void markExampleProject(HDRMainWindow& w) { w.m_bExampleProjectLoaded = true; }
+  static bool exampleProjectOpen(const HDRMainWindow& w) { return w.m_bExampleProjectLoaded; }
 };
 
 namespace mwtest {

@@ -21,7 +21,7 @@
 #include "windows/exposure/exposure_dock.h"
 #include "windows/preview/image_preview.h"
 #include "windows/preview/preview_loupe.h"
-#include "mainwindow/shortcut_table.h"
+#include "formats/shortcut_table.h"
 #include "windows/sidedocks/side_docks.h"
 
 namespace {

@@ -358,6 +358,8 @@ TEST_F(LUTCreateTest, TheBrowsersShowEveryEntryAndApplyThePickedOne) {
   Quiet([&] { panel->lutBrowserButtonClicked(); });
   EXPECT_EQ(lutServices.browserNames, (QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta")}));
   EXPECT_EQ(lutServices.browserPreviews, 2);
+  // No database LUT was in use: the first variant is the reference.
+  EXPECT_EQ(lutServices.browserPreselected, 0);
   EXPECT_EQ(lut->m_pLUTComboBox->currentText(), QStringLiteral("Beta"));
   EXPECT_EQ(dock->m_sLUTTitle, QStringLiteral("Beta"));
   EXPECT_FALSE(host.isPreviewMode());  // as before the run

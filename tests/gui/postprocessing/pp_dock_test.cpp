@@ -390,8 +390,11 @@ TEST_F(DockTest, AnOperatorWithoutDefinitionShowsAReadOnlyPageAndKeepsItsRows) {
   unknown.vParameters = {row, row};
   pp.m_vOperators = {Record(*dock, QStringLiteral("MP_calcPixelExposureValue")), unknown};
   dock->SetPostProcessing(&pp);
+  // Until a row needs it the page stands nowhere on the dock.
+  EXPECT_FALSE(dock->m_pUnavailablePage->isVisibleTo(dock.get()));
   dock->m_pOperatorStackList->setCurrentRow(1);
   EXPECT_EQ(dock->m_pOperatorPageStack->currentWidget(), dock->m_pUnavailablePage);
+  EXPECT_TRUE(dock->m_pUnavailablePage->isVisibleTo(dock->m_pOperatorPageStack));
   EXPECT_EQ(dock->GetOperatorIndexOfRow(1), -1);
   // The first definition's controls do not reach the unknown record.
   HDRSlider* s = dock->m_aOperatorWidgets[0].vpSlider[0];

@@ -36,7 +36,7 @@
 #include "postprocessing/post_processing.h"
 #include "project/history_store.h"
 #include "series/raw_profiles.h"
-#include "windows/colormodule/cm_layer_data.h"
+#include "formats/cm_layer_data.h"
 #include "windows/measuremodule/measure_module.h"
 #include "windows/stencil/stencil_records.h"
 

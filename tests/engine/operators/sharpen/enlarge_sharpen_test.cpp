@@ -3,6 +3,8 @@
 // overdrive passes.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/operators/op_fixture.h"
 #include "framework/mask_blocks.h"
 #include "operators/sharpen/enlarge_sharpen.h"
@@ -130,6 +132,52 @@ TEST(DeBlurLocal, PixelsWithoutDetailKeepTheirValue) {
   };
   EXPECT_EQ(RunInPlace(&MP_SR_DeBlurLocal, src, 40, 40, Deblur(1.0f)),
             RunInPlace(&MP_SR_DeBlurLocal, src, 40, 40, other));
+}
+
+// Four 24 x 24 patches side by side: textured mid-tones, textured near
+// black, textured near white and flat mid-grey.
+Image Patches(int& w, int& h) {
+  w = 96, h = 24;
+  Image im(size_t(w) * h * 3);
+  uint32_t seed = 12345;
+  auto noise = [&](int amp) {
+    seed = seed * 1664525u + 1013904223u;
+    return int((seed >> 8) % uint32_t(2 * amp + 1)) - amp;
+  };
+  const int base[4] = {32767, 700, 64800, 30000}, amp[4] = {6000, 600, 600, 0};
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      for (int c = 0; c < 3; ++c) im[(size_t(y) * w + x) * 3 + c] = uint16_t(base[x / 24] + noise(amp[x / 24]));
+  return im;
+}
+
+// Mean absolute change of patch k, its border columns left out.
+double PatchChange(const Image& a, const Image& b, int w, int h, int k) {
+  double sum = 0;
+  int n = 0;
+  for (int y = 3; y < h - 3; ++y)
+    for (int x = 24 * k + 3; x < 24 * k + 21; ++x)
+      for (int c = 0; c < 3; ++c, ++n) {
+        const size_t i = (size_t(y) * w + x) * 3 + c;
+        sum += std::abs(int(a[i]) - int(b[i]));
+      }
+  return n ? sum / n : 0.0;
+}
+
+TEST(DeBlurLocal, MixesBackTowardsThePlaneInFlatAndNearBlackOrWhiteAreas) {
+  // Without the local mix the near-black and near-white patches change by
+  // about a third and a fifth of the mid-tones' change, and the flat patch
+  // rises; with it they stay within a few levels of the values the pass found.
+  int w = 0, h = 0;
+  const Image src = Patches(w, h);
+  const Image out = RunInPlace(&MP_SR_DeBlurLocal, src, w, h, Deblur(1.0f));
+  ASSERT_EQ(out.size(), src.size());
+  const double mid = PatchChange(src, out, w, h, 0), dark = PatchChange(src, out, w, h, 1),
+               bright = PatchChange(src, out, w, h, 2);
+  ASSERT_GT(mid, 500.0);  // detailed mid-tones keep much of the de-blur
+  EXPECT_LT(dark, 0.05 * mid);
+  EXPECT_LT(bright, 0.05 * mid);
+  EXPECT_EQ(PatchChange(src, out, w, h, 3), 0.0);  // no detail: the plane value exactly
 }
 
 TEST(LocalKernelSharpen, PassCountGrowsWithTheSearchWindow) {

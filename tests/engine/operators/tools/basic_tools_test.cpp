@@ -119,6 +119,36 @@ TEST(Sharpen, StrengthZeroAndFlatImagesKeepTheInput) {
   }
 }
 
+// The sharpener's results on textured pictures of several shapes (one row,
+// one column, odd sizes), with and without panorama wrap, to the bit: an
+// FNV-1a hash of the output per case, as the per-pixel 3 x 3 scan gave it.
+TEST(Sharpen, ResultsStayAsTheyWere) {
+  struct SCase {
+    int width, height;
+    bool panorama;
+    uint64_t hash;
+  };
+  const SCase cases[] = {
+      {37, 29, false, 0xaa2c0ac5e64fc823ull}, {37, 29, true, 0xe4ce8203ef66ab5eull},
+      {1, 13, false, 0x4d5195eff82e1188ull},  {19, 1, true, 0x5cce0f96dc0e6363ull},
+      {2, 2, false, 0x73cf6226273a308eull},
+  };
+  const int panorama = MP_UI_GetPanoramaMode();
+  for (const SCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << (c.panorama ? " panorama" : ""));
+    MP_UI_SetPanoramaMode(c.panorama ? 1 : 0);
+    const Image out =
+        RunSep(&MP_calcPixelSharpen, Textured(c.width, c.height), c.width, c.height, SharpenBlock(0.8f));
+    uint64_t h = 1469598103934665603ull;
+    for (const uint16_t v : out) {
+      h = (h ^ (v & 0xFF)) * 1099511628211ull;
+      h = (h ^ (v >> 8)) * 1099511628211ull;
+    }
+    EXPECT_EQ(h, c.hash);
+  }
+  MP_UI_SetPanoramaMode(panorama);
+}
+
 TEST(Sharpen, RaisesTheEdgeAndBlackensABlackCentre) {
   // A dark column next to a bright one: the dark side gets darker, the bright brighter.
   Image im = Flat(6, 3, 20000, 20000, 20000);

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-#include "windows/colormodule/cm_layer_data.h"
+#include "formats/cm_layer_data.h"
 
 using namespace ColorModule;
 

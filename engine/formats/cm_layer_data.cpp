@@ -1,4 +1,4 @@
-#include "windows/colormodule/cm_layer_data.h"
+#include "formats/cm_layer_data.h"
 
 #include <QSettings>
 

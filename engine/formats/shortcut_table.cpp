@@ -1,4 +1,4 @@
-#include "mainwindow/shortcut_table.h"
+#include "formats/shortcut_table.h"
 
 #include <QFileInfo>
 #include <QMetaEnum>

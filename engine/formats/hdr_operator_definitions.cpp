@@ -1,4 +1,4 @@
-#include "windows/hdroperator/hdr_operator_definitions.h"
+#include "formats/hdr_operator_definitions.h"
 
 #include <QXmlStreamReader>
 

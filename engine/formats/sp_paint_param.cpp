@@ -1,4 +1,4 @@
-#include "windows/selectivepainter/sp_paint_param.h"
+#include "formats/sp_paint_param.h"
 
 #include <QFileInfo>
 #include <QSettings>

@@ -1,0 +1,103 @@
+#include "content/database_folders.h"
+
+#include <QDir>
+#include <QSettings>
+
+#include <algorithm>
+#include <iterator>
+
+#include "core/settings_file.h"
+#include "util/desktop_utils.h"
+
+namespace {
+
+QString LUTSettingsFile() { return UserFolderPath() + QStringLiteral("lutdatabasepath.ini"); }
+constexpr const char* kLUTKey = "LUTDatabasePath";
+QString NNSettingsFile() { return UserFolderPath() + QStringLiteral("nndatabasepath.ini"); }
+constexpr const char* kNNKey = "NNDatabasePath";
+
+constexpr const char* kImagePatterns[] = {
+    "*.jpg", "*.jpeg", "*.jif", "*.jxr", "*.hdp", "*.wdp", "*.tif", "*.tiff", "*.tif32", "*.png",  "*.jp2",
+    "*.bmp", "*.psd",  "*.pcx", "*.tga", "*.pcd", "*.ppm", "*.koa", "*.iff",  "*.lbm",   "*.pict", "*.pct",
+    "*.pic", "*.sgi",  "*.exr", "*.hdr", "*.pfm", "*.dng", "*.cr2", "*.cr3",  "*.crw",   "*.raf",  "*.fff",
+    "*.3fr", "*.iiq",  "*.kdc", "*.dcr", "*.mrw", "*.nef", "*.nrw", "*.nrf",  "*.orf",   "*.rw2",  "*.raw",
+    "*.rwl", "*.pef",  "*.x3f", "*.srw", "*.sr2", "*.srf", "*.arw"};
+static_assert(std::size(kImagePatterns) == 51);
+
+// One file name inside the database folder, or empty.
+QString CheckedDatabaseName(const QString& entered) {
+  const QString name = entered.trimmed();
+  if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
+      name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
+    return QString();
+  return name;
+}
+
+}  // namespace
+
+QString GetDefaultLUTDatabasePath() { return FamilyFolderPath() + QStringLiteral("Lut/"); }
+
+QString GetLUTDatabasePath() {
+  const QSettings ini(LUTSettingsFile(), QSettings::IniFormat);
+  return ini.contains(QLatin1String(kLUTKey)) ? ini.value(QLatin1String(kLUTKey)).toString()
+                                              : GetDefaultLUTDatabasePath();
+}
+
+bool SetLUTDatabasePath(QString& path) {
+  path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  if (!path.endsWith(QLatin1Char('/'))) path += QLatin1Char('/');
+  return UpdateSettingsFile(LUTSettingsFile(),
+                            [&](QSettings& ini) { ini.setValue(QLatin1String(kLUTKey), path); });
+}
+
+QString CheckedLUTDatabaseName(const QString& entered) { return CheckedDatabaseName(entered); }
+
+QStringList ListLUTDatabase(const QString& folder) {
+  QStringList files = QDir(folder).entryList({QStringLiteral("*.cube")}, QDir::Files, QDir::Name);
+  std::sort(files.begin(), files.end());  // character codes: capitals first
+  QStringList names;
+  for (QString f : files)
+    if (f.contains(QLatin1String(".cube"), Qt::CaseInsensitive))
+      names << f.remove(QLatin1String(".cube"), Qt::CaseInsensitive);
+  return names;
+}
+
+QStringList LUTImageIndex(const QString& folder) {
+  QStringList patterns;
+  for (const char* p : kImagePatterns) patterns << QLatin1String(p);
+  QStringList files = QDir(folder).entryList(patterns, QDir::Files, QDir::Name);  // patterns ignore case
+  std::sort(files.begin(), files.end());  // character codes: capitals first
+  return files;
+}
+
+QString GetDefaultNNDatabasePath() { return FamilyFolderPath() + QStringLiteral("AI/"); }
+
+QString GetNNDatabasePath() {
+  const QSettings ini(NNSettingsFile(), QSettings::IniFormat);
+  return ini.contains(QLatin1String(kNNKey)) ? ini.value(QLatin1String(kNNKey)).toString()
+                                             : GetDefaultNNDatabasePath();
+}
+
+bool SetNNDatabasePath(QString path) {
+  path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  if (!path.endsWith(QLatin1Char('/'))) path += QLatin1Char('/');
+  return UpdateSettingsFile(NNSettingsFile(), [&](QSettings& ini) { ini.setValue(QLatin1String(kNNKey), path); });
+}
+
+QString GetNNSystemPath() { return QDir::currentPath() + QStringLiteral("/ai/") + QStringLiteral("ai/"); }
+
+QString CheckedNNDatabaseName(const QString& entered) { return CheckedDatabaseName(entered); }
+
+QStringList ListNNFolder(const QString& folder) {
+  QStringList files =
+      QDir(folder).entryList({QStringLiteral("*.xai"), QStringLiteral("*.ai")}, QDir::Files, QDir::Name);
+  std::sort(files.begin(), files.end());  // character codes: capitals first
+  QStringList names;
+  for (QString f : files) {
+    if (f.contains(QLatin1String(".xai"), Qt::CaseInsensitive))
+      names << f.remove(QLatin1String(".xai"), Qt::CaseInsensitive);
+    else if (f.contains(QLatin1String(".ai"), Qt::CaseInsensitive))
+      names << f.remove(QLatin1String(".ai"), Qt::CaseInsensitive);
+  }
+  return names;
+}

@@ -1,0 +1,75 @@
+// A new user opens the shipped example projects: Datei › "Beispiel laden"
+// (the second entry) opens the moonlit town in the post-processing stage,
+// "Projekt speichern unter..." (Ctrl+Shift+S) writes a copy of it into the
+// user's folder and leaves the example's files as they were, and the first
+// entry then opens the mountain lake without a question about the example.
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+#include <map>
+
+#include "mainwindow/main_window.h"
+#include "mainwindow/series_link.h"
+#include "series/exposure_series.h"
+#include "program/user_driver.h"
+
+namespace {
+
+using namespace userpath;
+
+// The bytes of every file below a folder, by path.
+std::map<QString, QByteArray> FilesBelow(const QString& root) {
+  std::map<QString, QByteArray> out;
+  QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    QFile f(it.next());
+    if (f.open(QIODevice::ReadOnly)) out[f.fileName()] = f.readAll();
+  }
+  return out;
+}
+
+bool Shows(HDRMainWindow& w, const char* fileName) {
+  return SeriesOpen(w) && w.series()->master()->GetFileName() == QLatin1String(fileName);
+}
+
+void Session(HDRMainWindow& w, CUser& user) {
+  const QString examples = QDir::currentPath() + QStringLiteral("/examples/vexo");
+  if (!Check(QFileInfo(examples + QStringLiteral("/2.vexoProject")).isFile(),
+             QStringLiteral("no example project ships in ") + examples))
+    return;
+  const std::map<QString, QByteArray> shipped = FilesBelow(examples);
+
+  ClickMenu(w, "example2Act");
+  if (!WaitFor([&] { return Shows(w, "Mondnacht.tif"); }, QStringLiteral("example 2 opens"))) return;
+  QTest::qWait(1500);
+  Shot(QStringLiteral("example_2"));
+  Check(w.parts().postProcessingAct->isChecked(), QStringLiteral("example 2 opens outside post-processing"));
+  Check(w.series()->master()->m_iWidth == 1500 && w.series()->master()->m_iHeight == 1000,
+        QStringLiteral("example 2 is %1 x %2")
+            .arg(w.series()->master()->m_iWidth)
+            .arg(w.series()->master()->m_iHeight));
+
+  const QString copy = Work(QStringLiteral("my_example.vexoProject"));
+  user.expect(QStringLiteral("project dialog"), TypeFileName(copy));
+  PressShortcut(w, "saveProjectAsAct");
+  user.checkDone(QStringLiteral("Projekt speichern unter..."));
+  WaitFor(
+      [&] { return QFileInfo(copy).isFile() && QFileInfo(Work(QStringLiteral("my_example.vexodata"))).isDir(); },
+      QStringLiteral("the copy is written"), 30000);
+  Check(FilesBelow(examples) == shipped, QStringLiteral("saving as changed the shipped example"));
+
+  ClickMenu(w, "example1Act");
+  user.checkDone(QStringLiteral("Datei › Beispiel laden (1)"));
+  if (!WaitFor([&] { return Shows(w, "Bergsee.tif"); }, QStringLiteral("example 1 opens"))) return;
+  QTest::qWait(1500);
+  Shot(QStringLiteral("example_1"));
+  Check(FilesBelow(examples) == shipped, QStringLiteral("opening the examples changed them"));
+}
+
+}  // namespace
+
+VEXO_USER_PATH({QStringLiteral("example_project"), [](int) { return QStringList{}; },
+                [](HDRMainWindow& w, CUser& user, int) { Session(w, user); }, nullptr});
