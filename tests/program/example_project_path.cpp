@@ -15,6 +15,7 @@
 #include "mainwindow/series_link.h"
 #include "series/exposure_series.h"
 #include "program/user_driver.h"
+#include "gui/mainwindow/window_lookup.h"
 
 namespace {
 
@@ -46,7 +47,8 @@ void Session(HDRMainWindow& w, CUser& user) {
   if (!WaitFor([&] { return Shows(w, "Mondnacht.tif"); }, QStringLiteral("example 2 opens"))) return;
   QTest::qWait(1500);
   Shot(QStringLiteral("example_2"));
-  Check(w.parts().postProcessingAct->isChecked(), QStringLiteral("example 2 opens outside post-processing"));
+  Check(winlookup::Action(w, "postProcessingAct")->isChecked(),
+        QStringLiteral("example 2 opens outside post-processing"));
   Check(w.series()->master()->m_iWidth == 1500 && w.series()->master()->m_iHeight == 1000,
         QStringLiteral("example 2 is %1 x %2")
             .arg(w.series()->master()->m_iWidth)

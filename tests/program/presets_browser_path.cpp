@@ -14,6 +14,7 @@
 #include "windows/presets/preset_tile.h"
 #include "windows/presets/presets_dock.h"
 #include "windows/variantbrowser/variant_browser.h"
+#include "gui/mainwindow/window_lookup.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ QString Describe(const QColor& c) {
 }
 
 HDRPresetsDockWidget* Dock(HDRMainWindow& w) {
-  return dynamic_cast<HDRPresetsDockWidget*>(w.parts().m_pPresetsDockWidget);
+  return dynamic_cast<HDRPresetsDockWidget*>(winlookup::PresetsDock(w));
 }
 
 QPoint CellCentre(const HDRAlgorithmBrowser& b, int slot) {

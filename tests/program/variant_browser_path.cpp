@@ -24,6 +24,7 @@
 #include "postprocessing/pp_dock.h"
 #include "program/user_driver.h"
 #include "windows/variantbrowser/variant_browser.h"
+#include "gui/mainwindow/window_lookup.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ bool PreviewHue(HDRMainWindow& w, EHue hue, QColor* seen) {
 }
 
 HDRPostProcessingDockWidget* Dock(HDRMainWindow& w) {
-  return dynamic_cast<HDRPostProcessingDockWidget*>(w.parts().m_pPostProcessingDockWidget);
+  return dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w));
 }
 
 // The centre of a slot's cell while the whole grid is in view.

@@ -404,13 +404,13 @@ TEST_F(MainWindowFiles, AProjectWithoutAPictureIsTold) {
 // before it is closed.
 TEST_F(MainWindowFiles, ExampleProjectsOpenFromTheFileMenuAndAreNeverOverwritten) {
   HDRMainWindow& w = buildOwn();
-  const QList<QAction*> menu = w.parts().m_pFileMenu->actions();
+  const QList<QAction*> menu = winlookup::Child<QMenu>(w, QStringLiteral("m_pFileMenu"))->actions();
   ASSERT_GE(menu.size(), 5);
-  EXPECT_EQ(menu[0], w.parts().newProjectAct);
-  EXPECT_EQ(menu[1], w.parts().example1Act);
-  EXPECT_EQ(menu[2], w.parts().example2Act);
-  EXPECT_EQ(menu[3], w.parts().example3Act);
-  EXPECT_EQ(w.parts().example2Act->text(), QStringLiteral("Beispiel laden"));
+  EXPECT_EQ(menu[0], winlookup::Action(w, "newProjectAct"));
+  EXPECT_EQ(menu[1], winlookup::Action(w, "example1Act"));
+  EXPECT_EQ(menu[2], winlookup::Action(w, "example2Act"));
+  EXPECT_EQ(menu[3], winlookup::Action(w, "example3Act"));
+  EXPECT_EQ(winlookup::Action(w, "example2Act")->text(), QStringLiteral("Beispiel laden"));
 
   // Example 2 in the program folder (the working folder), written by the window.
   ASSERT_TRUE(w.loadImage(photo(64, 48, QStringLiteral("example.png"))));
@@ -426,7 +426,7 @@ TEST_F(MainWindowFiles, ExampleProjectsOpenFromTheFileMenuAndAreNeverOverwritten
   w.enableSaveAction();
   const size_t asked = prompt.asked().size();
   prompt.queueNo();
-  w.parts().example2Act->trigger();
+  winlookup::Action(w, "example2Act")->trigger();
   ASSERT_EQ(prompt.asked().size(), asked + 1);
   EXPECT_EQ(prompt.asked().back().strText,
             QStringLiteral("Wollen Sie Ihre aktuellen Bearbeitungsstand verwerfen?"));
@@ -436,7 +436,7 @@ TEST_F(MainWindowFiles, ExampleProjectsOpenFromTheFileMenuAndAreNeverOverwritten
 
   // "Ja" opens the example, marked as one.
   prompt.queueYes();
-  w.parts().example2Act->trigger();
+  winlookup::Action(w, "example2Act")->trigger();
   EXPECT_EQ(w.projectPath(), example);
   EXPECT_TRUE(CMainWindowTestAccess::exampleProjectOpen(w));
   ASSERT_TRUE(w.series() && w.series()->master());
@@ -454,7 +454,7 @@ TEST_F(MainWindowFiles, ExampleProjectsOpenFromTheFileMenuAndAreNeverOverwritten
   // refusal; the open example stays, marked. The mark ends with the reset.
   const size_t before = prompt.asked().size();
   prompt.queueYes();
-  w.parts().example1Act->trigger();
+  winlookup::Action(w, "example1Act")->trigger();
   ASSERT_EQ(prompt.asked().size(), before + 1);
   EXPECT_EQ(prompt.asked().back().strText, QStringLiteral("Projektdateien unvollständig."));
   EXPECT_EQ(w.projectPath(), example);

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QMainWindow>
+#include <QMenu>
 #include <QShortcut>
 #include <QString>
 
