@@ -1,5 +1,6 @@
-# Fails when an operator source reads or writes a value cell of the
-# parameter block by number (`params->p[row][column]`). Operators read their
+# Fails when an operator source reads or writes a value cell of a parameter
+# block by number (`params->p[row][column]`, `block.p[row]`) or takes the
+# value rows whole (`params->p`, an alias to index). Operators read their
 # arguments through their tables (MP_ArgView and MP_ArgBlock in
 # framework/operator_args_view.h), so a row moved in a table moves every
 # read with it and a read the table does not hold fails to compile; a
@@ -9,12 +10,12 @@
 
 cmake_minimum_required(VERSION 3.25)
 file(STRINGS "${LIST}" files)
-set(cell "->[ \t\r\n]*p[ \t\r\n]*\\[")
+set(cell "(->[ \t\r\n]*p([^A-Za-z0-9_]|$)|\\.[ \t\r\n]*p[ \t\r\n]*\\[)")
 set(found "")
 foreach(file IN LISTS files)
   file(READ "${file}" text)
   # Most sources hold none: only those that do are read closely.
-  if(NOT text MATCHES "->[ \t\r\n]*p")
+  if(NOT text MATCHES "[.>][ \t\r\n]*p")
     continue()
   endif()
   # Block comments give way to their line breaks, so the line numbers hold.
@@ -63,7 +64,7 @@ foreach(file IN LISTS files)
   endwhile()
 endforeach()
 if(found)
-  message(FATAL_ERROR "A parameter cell read by number in an operator: read it by identifier through the "
+  message(FATAL_ERROR "A parameter cell read or written by number in an operator: read it by identifier through the "
                       "operator's table (MP_ArgView, MP_ArgBlock in framework/operator_args_view.h).${found}")
 endif()
 if(STAMP)

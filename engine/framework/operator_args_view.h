@@ -228,6 +228,8 @@ class MP_ArgBlock {
     float* c = &params_->p[a.row][a.column];
     for (int k = 0; k < 6; ++k) c[2 * k] = 0.2f * float(k), c[2 * k + 1] = y[k];
   }
+  // Every value row cleared, for a block filled from nothing.
+  void clearAll() const { std::memset(params_->p, 0, sizeof(params_->p)); }
   // The layer mode and opacity, and the areas cleared (no local adjustment).
   void setLayer(float method, float opacity) const {
     constexpr int row = View::LayerRow();

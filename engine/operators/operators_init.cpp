@@ -4,7 +4,9 @@
 
 #include "mp_params.h"
 #include "core/buffers.h"
+#include "framework/operator_args_view.h"
 #include "operators/artistic/underwater_mandelbrot.h"
+#include "operators/artistic/underwater_mandelbrot_args.h"
 #include "operators/colour/gradation.h"
 #include "operators/families.h"
 #include "operators/masks/mask_buffers.h"
@@ -16,16 +18,14 @@ namespace {
 void RenderMandelbrotImage() {
   static MP_Params params;  // 13.8 KB: not on the stack
   std::memset(&params, 0, sizeof(params));
-  params.p[0][0] = 0.0241f;
-  params.p[2][0] = 0.25f;
-  params.p[3][0] = 0.25f;
-  params.p[4][0] = 0.5f;
-  params.p[6][0] = 0.5f;
-  params.p[6][1] = 0.5f;
-  params.p[7][2] = 0.5f;
-  params.p[7][3] = 0.7f;
-  params.p[7][4] = 0.7f;
-  params.p[8][1] = 100.0f;
+  const MP_ArgBlock<MP_MandelbrotArgs> m(&params);
+  m.set<"iterations">(0.0241f);
+  m.set<"colourBands">(0.25f);
+  m.set<"colourOffset">(0.25f);
+  m.set<"colourRotation">(0.5f);
+  m.set<"centreX">(0.5f), m.set<"centreY">(0.5f);
+  m.set<"colourRed">(0.5f), m.set<"colourGreen">(0.7f), m.set<"colourBlue">(0.7f);
+  m.setLayer(0.0f, 100.0f);
   std::memset(MP_MandelbrotImage, 0, sizeof(MP_MandelbrotImage));
   MP_calcPixelMandelbrot(MP_MANDELBROT_IMAGE_SIZE, MP_MANDELBROT_IMAGE_SIZE, MP_MandelbrotImage,
                          MP_MandelbrotImage, 6, 6, &params);

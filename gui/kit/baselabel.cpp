@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 #include "kit/helpers_geometry.h"
@@ -80,6 +81,12 @@ void CBaseLabel::DrawStyledFrame(QPainter* painter) const {
     }
   }
   painter->restore();
+}
+
+QPointF CBaseLabel::ToRelativeDrawPos(QPointF p) const {
+  const QRect c = contentsRect();
+  if (c.width() < 1 || c.height() < 1) return QPointF(0, 0);
+  return QPointF(std::clamp(p.x() / c.width(), 0.0, 1.0), std::clamp(p.y() / c.height(), 0.0, 1.0));
 }
 
 QColor CBaseLabel::StyleBackgroundColor() const { return PlaceholderColor("STYLE_BACKGROUND"); }

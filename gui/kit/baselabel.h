@@ -29,6 +29,8 @@ class CBaseLabel : public QLabel {
   QPointF ToRelativeContentsPos(QPointF p) const;
   QPointF ToRelativeContentsPosInt(QPoint p) const;
   QPointF ToRelativePos(QPoint p) const;
+  // x / contents width and y / contents height, each held to 0..1.
+  QPointF ToRelativeDrawPos(QPointF p) const;
 
   void DrawStyledFrame(QPainter* painter) const;
   QColor StyleBackgroundColor() const;

@@ -372,6 +372,11 @@ int CSlider::ValueAt(float f) const { return Helper::Interpolate(m_iMin, m_iMax,
 
 void CSlider::SetRelativeValue(float f, bool silent) { SetValue(ValueAt(f), silent); }
 
+void CSlider::SetValueClamped(float f, bool silent) {
+  const int v = Helper::RoundToInt(float(m_iMin) + float(m_iMax - m_iMin) * f);
+  SetValue(Helper::MiddleOfThree(v, m_iMin, m_iMax), silent);
+}
+
 float CSlider::GetRelativeValue() const {
   if (m_iMax <= m_iMin) return 0.0f;
   return Helper::MiddleOfThree(float(m_iValue - m_iMin) / float(m_iMax - m_iMin), 0.0f, 1.0f);

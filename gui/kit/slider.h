@@ -88,7 +88,11 @@ class CSlider : public QWidget {
 
   void SetValue(int value, bool silent);
   int GetValue() const { return m_iValue; }
+  int Minimum() const { return m_iMin; }
+  int Maximum() const { return m_iMax; }
   void SetRelativeValue(float f, bool silent);
+  // The value nearest to min + (max - min) x f, kept inside the range.
+  void SetValueClamped(float f, bool silent);
   float GetRelativeValue() const;
   void SetEnabled(bool enabled);
   void SetOpacity(float opacity);

@@ -13073,8 +13073,32 @@ Die Schärfe jedes Bildes steht in %9</translation>
 <context>
     <name>CRawModuleInformationAera</name>
     <message>
-        <source>Information</source>
-        <translation>Information</translation>
+        <source>Aufnahmedaten</source>
+        <translation>Aufnahmedaten</translation>
+    </message>
+    <message>
+        <source>Resolution: %1x%2 Pixel (%3 MP)</source>
+        <translation>Auflösung: %1x%2 Pixel (%3 MP)</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif FNumber</source>
+        <translation>Blende der Aufnahme.</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif ExposureTime</source>
+        <translation>Belichtungszeit der Aufnahme.</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif FocalLength</source>
+        <translation>Brennweite der Aufnahme.</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif ISOSpeedRatings</source>
+        <translation>ISO-Empfindlichkeit der Aufnahme.</translation>
+    </message>
+    <message>
+        <source>Aus den Aufnahmedaten des Masterbilds; &quot;---&quot;, wenn das Bild keine nennt.</source>
+        <translation>Aus den Aufnahmedaten des Masterbilds; &quot;---&quot;, wenn das Bild keine nennt.</translation>
     </message>
 </context>
 <context>
@@ -13082,6 +13106,26 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>Histogramm</source>
         <translation>Histogramm</translation>
+    </message>
+    <message>
+        <source>RGB:</source>
+        <translation>RGB:</translation>
+    </message>
+    <message>
+        <source>HSL:</source>
+        <translation>HSL:</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Color RGB</source>
+        <translation>Farbe unter dem Mauszeiger (RGB).</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Color HSL</source>
+        <translation>Farbe unter dem Mauszeiger (HSL).</translation>
+    </message>
+    <message>
+        <source>Der Bildpunkt unter dem Mauszeiger in der Vorschau; schwarz außerhalb des Bildes.</source>
+        <translation>Der Bildpunkt unter dem Mauszeiger in der Vorschau; schwarz außerhalb des Bildes.</translation>
     </message>
 </context>
 <context>
@@ -13138,8 +13182,12 @@ Die Schärfe jedes Bildes steht in %9</translation>
 <context>
     <name>CRawModuleSelector</name>
     <message>
-        <source>tooltip Raw Adjust Window Select All Groups</source>
+        <source>tooltip Raw Adjust Window Category Selector All</source>
         <translation>Zeigt alle Bereiche.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector %1</source>
+        <translation>Zeigt nur den Bereich %1.</translation>
     </message>
 </context>
 <context>
@@ -13153,19 +13201,19 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>tooltip Raw Adjust Window Apply</source>
+        <source>tooltip Raw Adjust Window Anwenden</source>
         <translation>Entwickelt alle Bilder der Serie mit diesen Einstellungen.</translation>
     </message>
     <message>
-        <source>tooltip Raw Adjust Window Close</source>
+        <source>tooltip Raw Adjust Window Schließen</source>
         <translation>Schließt das Fenster, ohne die Serie zu entwickeln.</translation>
     </message>
 </context>
 <context>
-    <name>CRawModuleExposureSeries</name>
+    <name>CRawModuleExposure</name>
     <message>
-        <source>Größe</source>
-        <translation>Größe</translation>
+        <source>Masterbild</source>
+        <translation>Masterbild</translation>
     </message>
 </context>
 <context>
@@ -25332,6 +25380,26 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>Zufall</source>
         <translation>Zufall</translation>
+    </message>
+    <message>
+        <source>Ecken</source>
+        <translation>Ecken</translation>
+    </message>
+    <message>
+        <source>horizontal Amplitude</source>
+        <translation>horizontal Amplitude</translation>
+    </message>
+    <message>
+        <source>horizontal Frequenz</source>
+        <translation>horizontal Frequenz</translation>
+    </message>
+    <message>
+        <source>vertikal Amplitude</source>
+        <translation>vertikal Amplitude</translation>
+    </message>
+    <message>
+        <source>vertikal Frequenz</source>
+        <translation>vertikal Frequenz</translation>
     </message>
 </context>
 <context>

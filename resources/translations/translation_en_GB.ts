@@ -13073,8 +13073,32 @@ The sharpness of every frame is listed in %9</translation>
 <context>
     <name>CRawModuleInformationAera</name>
     <message>
-        <source>Information</source>
-        <translation>Information</translation>
+        <source>Aufnahmedaten</source>
+        <translation>Capture data</translation>
+    </message>
+    <message>
+        <source>Resolution: %1x%2 Pixel (%3 MP)</source>
+        <translation>Resolution: %1x%2 pixels (%3 MP)</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif FNumber</source>
+        <translation>Aperture of the shot.</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif ExposureTime</source>
+        <translation>Exposure time of the shot.</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif FocalLength</source>
+        <translation>Focal length of the shot.</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif ISOSpeedRatings</source>
+        <translation>ISO speed of the shot.</translation>
+    </message>
+    <message>
+        <source>Aus den Aufnahmedaten des Masterbilds; &quot;---&quot;, wenn das Bild keine nennt.</source>
+        <translation>From the master image&apos;s capture data; &quot;---&quot; when the image names none.</translation>
     </message>
 </context>
 <context>
@@ -13082,6 +13106,26 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>Histogramm</source>
         <translation>Histogram</translation>
+    </message>
+    <message>
+        <source>RGB:</source>
+        <translation>RGB:</translation>
+    </message>
+    <message>
+        <source>HSL:</source>
+        <translation>HSL:</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Color RGB</source>
+        <translation>Colour under the mouse pointer (RGB).</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Color HSL</source>
+        <translation>Colour under the mouse pointer (HSL).</translation>
+    </message>
+    <message>
+        <source>Der Bildpunkt unter dem Mauszeiger in der Vorschau; schwarz außerhalb des Bildes.</source>
+        <translation>The pixel under the mouse pointer in the preview; black outside the picture.</translation>
     </message>
 </context>
 <context>
@@ -13138,8 +13182,12 @@ The sharpness of every frame is listed in %9</translation>
 <context>
     <name>CRawModuleSelector</name>
     <message>
-        <source>tooltip Raw Adjust Window Select All Groups</source>
+        <source>tooltip Raw Adjust Window Category Selector All</source>
         <translation>Shows every section.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector %1</source>
+        <translation>Shows only the section %1.</translation>
     </message>
 </context>
 <context>
@@ -13153,19 +13201,19 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Close</translation>
     </message>
     <message>
-        <source>tooltip Raw Adjust Window Apply</source>
+        <source>tooltip Raw Adjust Window Anwenden</source>
         <translation>Develops every image of the series with these settings.</translation>
     </message>
     <message>
-        <source>tooltip Raw Adjust Window Close</source>
+        <source>tooltip Raw Adjust Window Schließen</source>
         <translation>Closes the window without developing the series.</translation>
     </message>
 </context>
 <context>
-    <name>CRawModuleExposureSeries</name>
+    <name>CRawModuleExposure</name>
     <message>
-        <source>Größe</source>
-        <translation>Size</translation>
+        <source>Masterbild</source>
+        <translation>Master image</translation>
     </message>
 </context>
 <context>
@@ -25332,6 +25380,26 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>Zufall</source>
         <translation>Randomness</translation>
+    </message>
+    <message>
+        <source>Ecken</source>
+        <translation>Corners</translation>
+    </message>
+    <message>
+        <source>horizontal Amplitude</source>
+        <translation>Horizontal amplitude</translation>
+    </message>
+    <message>
+        <source>horizontal Frequenz</source>
+        <translation>Horizontal frequency</translation>
+    </message>
+    <message>
+        <source>vertikal Amplitude</source>
+        <translation>Vertical amplitude</translation>
+    </message>
+    <message>
+        <source>vertikal Frequenz</source>
+        <translation>Vertical frequency</translation>
     </message>
 </context>
 <context>

@@ -13073,8 +13073,32 @@ La netteté de chaque image est listée dans %9</translation>
 <context>
     <name>CRawModuleInformationAera</name>
     <message>
-        <source>Information</source>
-        <translation>Information</translation>
+        <source>Aufnahmedaten</source>
+        <translation>Données de prise de vue</translation>
+    </message>
+    <message>
+        <source>Resolution: %1x%2 Pixel (%3 MP)</source>
+        <translation>Résolution : %1x%2 pixels (%3 Mpx)</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif FNumber</source>
+        <translation>Ouverture de la prise de vue.</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif ExposureTime</source>
+        <translation>Temps de pose de la prise de vue.</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif FocalLength</source>
+        <translation>Focale de la prise de vue.</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif ISOSpeedRatings</source>
+        <translation>Sensibilité ISO de la prise de vue.</translation>
+    </message>
+    <message>
+        <source>Aus den Aufnahmedaten des Masterbilds; &quot;---&quot;, wenn das Bild keine nennt.</source>
+        <translation>D&apos;après les données de prise de vue de l&apos;image maître ; « --- » si l&apos;image n&apos;en indique pas.</translation>
     </message>
 </context>
 <context>
@@ -13082,6 +13106,26 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>Histogramm</source>
         <translation>Histogramme</translation>
+    </message>
+    <message>
+        <source>RGB:</source>
+        <translation>RVB :</translation>
+    </message>
+    <message>
+        <source>HSL:</source>
+        <translation>TSL :</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Color RGB</source>
+        <translation>Couleur sous le pointeur (RVB).</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Color HSL</source>
+        <translation>Couleur sous le pointeur (TSL).</translation>
+    </message>
+    <message>
+        <source>Der Bildpunkt unter dem Mauszeiger in der Vorschau; schwarz außerhalb des Bildes.</source>
+        <translation>Le pixel sous le pointeur dans l&apos;aperçu ; noir en dehors de l&apos;image.</translation>
     </message>
 </context>
 <context>
@@ -13138,8 +13182,12 @@ La netteté de chaque image est listée dans %9</translation>
 <context>
     <name>CRawModuleSelector</name>
     <message>
-        <source>tooltip Raw Adjust Window Select All Groups</source>
+        <source>tooltip Raw Adjust Window Category Selector All</source>
         <translation>Affiche toutes les sections.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector %1</source>
+        <translation>Affiche seulement la section %1.</translation>
     </message>
 </context>
 <context>
@@ -13153,19 +13201,19 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Fermer</translation>
     </message>
     <message>
-        <source>tooltip Raw Adjust Window Apply</source>
+        <source>tooltip Raw Adjust Window Anwenden</source>
         <translation>Développe toutes les images de la série avec ces réglages.</translation>
     </message>
     <message>
-        <source>tooltip Raw Adjust Window Close</source>
+        <source>tooltip Raw Adjust Window Schließen</source>
         <translation>Ferme la fenêtre sans développer la série.</translation>
     </message>
 </context>
 <context>
-    <name>CRawModuleExposureSeries</name>
+    <name>CRawModuleExposure</name>
     <message>
-        <source>Größe</source>
-        <translation>Taille</translation>
+        <source>Masterbild</source>
+        <translation>Image maître</translation>
     </message>
 </context>
 <context>
@@ -25332,6 +25380,26 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>Zufall</source>
         <translation>Hasard</translation>
+    </message>
+    <message>
+        <source>Ecken</source>
+        <translation>Coins</translation>
+    </message>
+    <message>
+        <source>horizontal Amplitude</source>
+        <translation>Amplitude horizontale</translation>
+    </message>
+    <message>
+        <source>horizontal Frequenz</source>
+        <translation>Fréquence horizontale</translation>
+    </message>
+    <message>
+        <source>vertikal Amplitude</source>
+        <translation>Amplitude verticale</translation>
+    </message>
+    <message>
+        <source>vertikal Frequenz</source>
+        <translation>Fréquence verticale</translation>
     </message>
 </context>
 <context>

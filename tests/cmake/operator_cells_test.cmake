@@ -1,7 +1,8 @@
 # The operator cell check, end to end: a planted operator that reads and
-# writes cells of its block by number must fail the check with each file,
-# line and statement; the same operator reading through its table, and
-# numbered cells named only in comments, pass.
+# writes cells of its block by number, directly, through an alias of the
+# value rows or in a block of its own, must fail the check with each file,
+# line and statement; the same operator reading through its table, other
+# members named p, and numbered cells named only in comments, pass.
 #   cmake -DVEXO_SOURCE_DIR=<repo> -DWORK_DIR=<dir> -P operator_cells_test.cmake
 
 cmake_minimum_required(VERSION 3.25)
@@ -13,6 +14,9 @@ file(WRITE ${WORK_DIR}/planted.cpp "#include \"mp_params.h\"
 int MP_calcPixelPlanted(MP_Params* params) {
   const float amount = params->p[1][0];
   params -> p [2][0] = amount; float* row = params->p[3];
+  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
+  MP_Params block{};
+  block.p[0][0] = p[4][0];
   return int(amount + row[0]);
 }
 ")
@@ -26,7 +30,9 @@ int MP_calcPixelSound(MP_Params* params) {
   const MP_ArgView<MP_PlantedArgs> args(params);
   MP_ArgBlock<MP_PlantedArgs>(params).set<\"strength\">(args.get<\"amount\">());
   const float* row = params->previewp[0];
-  return int(args.get<\"amount\">() + row[0] + params->lumr);
+  struct Sums { float p, w; } m{1.0f, 2.0f};
+  const float* q = &m.p;
+  return int(args.get<\"amount\">() + row[0] + params->lumr + m.p * q[0]);
 }
 ")
 file(WRITE ${WORK_DIR}/planted.h "inline float Cell(const MP_Params* p, int row) {
@@ -57,6 +63,8 @@ if(rc EQUAL 0 OR EXISTS ${WORK_DIR}/planted.stamp)
 endif()
 foreach(expected "planted.cpp:4: const float amount = params->p[1][0];"
                  "planted.cpp:5: params -> p [2][0] = amount; float* row = params->p[3];"
+                 "planted.cpp:6: const float(*p)[MP_MAX_PARAMETERSETS] = params->p;"
+                 "planted.cpp:8: block.p[0][0] = p[4][0];"
                  "planted.h:2: return p->")
   string(FIND "${out}" "${expected}" at)
   if(at EQUAL -1)

@@ -11,10 +11,10 @@
 #include "mainwindow/main_window.h"
 #include "postprocessing/post_processing.h"
 #include "program/user_driver.h"
+#include "gui/mainwindow/window_lookup.h"
 #include "windows/presets/preset_tile.h"
 #include "windows/presets/presets_dock.h"
 #include "windows/variantbrowser/variant_browser.h"
-#include "gui/mainwindow/window_lookup.h"
 
 namespace {
 

@@ -23,8 +23,8 @@
 #include "postprocessing/panel_lut_state.h"
 #include "postprocessing/pp_dock.h"
 #include "program/user_driver.h"
-#include "windows/variantbrowser/variant_browser.h"
 #include "gui/mainwindow/window_lookup.h"
+#include "windows/variantbrowser/variant_browser.h"
 
 namespace {
 

@@ -112,13 +112,17 @@ int MP_calcPixelAging(int width, int height, uint16_t* src, uint16_t* dst, int s
 int MP_calcPixelSinePlasma(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
+  const MP_ArgView<MP_SinePlasmaArgs> p(params);
   PlasmaOp op{};
-  for (int c = 0; c < 3; ++c) op.amp[c] = p[3 * c][0], op.f1[c] = p[3 * c + 1][0], op.f2[c] = p[3 * c + 2][0];
+  op.amp[0] = p.get<"amplitudeRed">(), op.f1[0] = p.get<"frequency1Red">(), op.f2[0] = p.get<"frequency2Red">();
+  op.amp[1] = p.get<"amplitudeGreen">(), op.f1[1] = p.get<"frequency1Green">(),
+  op.f2[1] = p.get<"frequency2Green">();
+  op.amp[2] = p.get<"amplitudeBlue">(), op.f1[2] = p.get<"frequency1Blue">(), op.f2[2] = p.get<"frequency2Blue">();
   // A picture one pixel wide or high has a half size of 0: use 1.
   op.halfW = float(width / 2 > 1 ? width / 2 : 1);
   op.halfH = float(height / 2 > 1 ? height / 2 : 1);
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 9, 10};
+  const MP_FrameArgs args{width,         height, src,          dst,         srcPixelBytes,
+                          dstPixelBytes, params, p.LayerRow(), p.AreasRow()};
   return MP_RunFrame(MP_FRAME_ARTISTIC, args, op);
 }
 

@@ -161,11 +161,11 @@ constexpr MP_FramePolicy kBlackWhitePolicy = [] {
 int MP_calcPixelBorder(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
                        MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
+  const MP_ArgView<MP_BorderArgs> p(params);
   BorderOp op{};
-  op.e = p[0][0] * 0.25f + 0.1f;
+  op.e = p.get<"softness">() * 0.25f + 0.1f;
   op.hard = op.e <= 0.1f;
-  const float s = p[1][0] * 0.32f + 0.001f;
+  const float s = p.get<"width">() * 0.32f + 0.001f;
   op.W = float(width);
   op.H = float(height);
   op.invW = 1.0f / op.W;
@@ -173,8 +173,11 @@ int MP_calcPixelBorder(int width, int height, uint16_t* src, uint16_t* dst, int 
   const float M = MP_MinF(op.W, op.H);
   op.by = op.W * s / M;
   op.bx = op.H * s / M;
-  for (int c = 0; c < 3; ++c) op.colour[c] = p[2][2 + c];
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4};
+  op.colour[0] = p.get<"frameColourRed">();
+  op.colour[1] = p.get<"frameColourGreen">();
+  op.colour[2] = p.get<"frameColourBlue">();
+  const MP_FrameArgs args{width,         height, src,          dst,         srcPixelBytes,
+                          dstPixelBytes, params, p.LayerRow(), p.AreasRow()};
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, MP_FRAME_ARTISTIC, args);
   if (rc != MP_SUCCESS || run.empty) return rc;
@@ -190,7 +193,8 @@ int MP_calcPixelBlackWhite(int width, int height, uint16_t* src, uint16_t* dst, 
                            int dstPixelBytes, MP_Params* params) {
   const MP_ArgView<MP_BlackWhiteArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4};
+  const MP_FrameArgs args{
+      width, height, src, dst, srcPixelBytes, dstPixelBytes, params, named.LayerRow(), named.AreasRow()};
   MP_FrameRun run;
   // The luminance map: w x h x 4 bytes of scratch (one 16-bit cell a pixel).
   uint64_t mapBytes = 0;
@@ -223,7 +227,8 @@ int MP_calcPixelColorSolarize(int width, int height, uint16_t* src, uint16_t* ds
   const MP_ArgView<MP_ColorSolarizeArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const SolarizeOp op{params, named.get<"frequency">() * 5.0f + 0.999f};
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 1, 2};
+  const MP_FrameArgs args{
+      width, height, src, dst, srcPixelBytes, dstPixelBytes, params, named.LayerRow(), named.AreasRow()};
   return MP_RunFrame(MP_FRAME_ARTISTIC, args, op);
 }
 

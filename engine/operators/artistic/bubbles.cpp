@@ -19,6 +19,7 @@
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
 #include "operators/artistic/bubbles_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -160,14 +161,15 @@ inline float Draw11() { return float(MP_GetRandom() & 0x7FF) / 2047.0f; }
 
 template <bool Soap>
 void DrawBubbles(const BubbleSet& set, int w, int h, uint16_t* image, const MP_Params* params) {
-  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
+  static_assert(MP_SameArgLayout(MP_AirBubblesArgs, MP_SoapBubblesArgs));
+  const MP_ArgView<MP_AirBubblesArgs> p(params);
   // Count and size as rows in 0..1 give them (10..1000 bubbles, size at most 1):
   // a stray row value must not draw millions of bubbles or huge ones.
-  const int n = MP_TruncToRange((MP_ClampF(p[0][0], 0.0f, 1.0f) * 0.99f + 0.01f) * 1000.0f, 10, 1000);
-  const float k = MP_ClampF(p[1][0], 0.0f, 1.0f) * 0.99f + 0.01f;
-  const int32_t g = MP_TruncToRange(p[2][0] * 16383.0f, 0, INT32_MAX / 65536);
-  const float a = Soap ? p[3][0] : p[3][0] * 0.5f;
-  const float px = p[4][0], py = p[4][1];
+  const int n = MP_TruncToRange((MP_ClampF(p.get<"count">(), 0.0f, 1.0f) * 0.99f + 0.01f) * 1000.0f, 10, 1000);
+  const float k = MP_ClampF(p.get<"size">(), 0.0f, 1.0f) * 0.99f + 0.01f;
+  const int32_t g = MP_TruncToRange(p.get<"intensity">() * 16383.0f, 0, INT32_MAX / 65536);
+  const float a = Soap ? p.get<"scatter">() : p.get<"scatter">() * 0.5f;
+  const float px = p.get<"centreX">(), py = p.get<"centreY">();
   const bool panorama = MP_UI_GetPanoramaMode() != 0;
   const int tw = set.tw, th = set.th, tw2 = tw / 2, th2 = th / 2;
   for (int b = 0; b < n; ++b) {
@@ -241,7 +243,15 @@ int RunBubbles(int width, int height, uint16_t* src, uint16_t* dst, int srcPixel
   std::memcpy(work, src, size_t(bytes));
   MP_SetRandomSeed(Soap ? int(0x86315279u) : 0x12345678);
   if (images == 0) DrawBubbles<Soap>(set, width, height, work, params);
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 5, 6};
+  const MP_FrameArgs args{width,
+                          height,
+                          src,
+                          dst,
+                          srcPixelBytes,
+                          dstPixelBytes,
+                          params,
+                          MP_ArgView<MP_AirBubblesArgs>::LayerRow(),
+                          MP_ArgView<MP_AirBubblesArgs>::AreasRow()};
   MP_FramePolicy policy = MP_FRAME_ARTISTIC;
   policy.progress = MP_ProgressCadence::Never;
   const int rc = MP_FrameBlendResult(policy, args, work);
@@ -254,13 +264,13 @@ int RunBubbles(int width, int height, uint16_t* src, uint16_t* dst, int srcPixel
 int MP_calcPixelBubble(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
                        MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
+  const MP_ArgView<MP_BubbleArgs> p(params);
   SphereJob J{};
-  J.c = MP_MinF(float(width), float(height)) * p[0][0] * 0.05f + 3.0f;
+  J.c = MP_MinF(float(width), float(height)) * p.get<"cellSize">() * 0.05f + 3.0f;
   J.s = MP_TruncToRange(J.c + 0.05f, 3, 1 << 20);
-  J.m = p[1][0];
-  J.lx = p[2][0] - 0.5f;
-  J.ly = p[2][1] - 0.5f;
+  J.m = p.get<"ownColour">();
+  J.lx = p.get<"lightDirectionX">() - 0.5f;
+  J.ly = p.get<"lightDirectionY">() - 0.5f;
   J.lz = 1.0f;
   // The result (6 bytes a pixel), then the float plane at the next 4-byte step.
   uint64_t pixels = uint64_t(width) * uint64_t(height), bytes;

@@ -116,12 +116,12 @@ int MP_calcPixelC64(int width, int height, uint16_t* src, uint16_t* dst, int src
 int MP_calcPixelKaleidoskop(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                             int dstPixelBytes, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
-  const int n = MP_TruncToRange(p[0][0] * 13.0f + 3.05f + 0.001f, 3, 16);  // the slider's 3..16 corners
-  const float tw = (1.0f - p[1][0] - 0.5f) * 0.0007f / params->previewscalingfactor;
-  const float invZ = 1.0f / (std::pow(p[2][0], 1.8f) + 1.0f);
-  const float k = p[3][0] * 0.99f + 0.01f;
-  const float cx = float(width) * p[4][0], cy = float(height) * p[4][1];
+  const MP_ArgView<MP_KaleidoskopArgs> p(params);
+  const int n = MP_TruncToRange(p.get<"corners">() * 13.0f + 3.05f + 0.001f, 3, 16);  // the slider's 3..16 corners
+  const float tw = (1.0f - p.get<"twist">() - 0.5f) * 0.0007f / params->previewscalingfactor;
+  const float invZ = 1.0f / (std::pow(p.get<"zoom">(), 1.8f) + 1.0f);
+  const float k = p.get<"contrast">() * 0.99f + 0.01f;
+  const float cx = float(width) * p.get<"centreX">(), cy = float(height) * p.get<"centreY">();
   auto block = std::make_unique<MP_Params>(*params);
   LargeImage images = AllocImage(width, height, 6);
   if (!images) return MP_OUTOFMEMORY;
@@ -161,7 +161,8 @@ int MP_calcPixelKaleidoskop(int width, int height, uint16_t* src, uint16_t* dst,
   contrast.clearAreas();
   MP_calcPixelWeighedBW(width, height, (n & 1) ? B : A, A, srcPixelBytes, dstPixelBytes, block.get());
   ProgressUpdate(g_iProgressStepId, 0.9f * g_fProgressScale + g_fProgressBase);
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 5, 6};
+  const MP_FrameArgs args{width,         height, src,          dst,         srcPixelBytes,
+                          dstPixelBytes, params, p.LayerRow(), p.AreasRow()};
   const int rc = MP_FrameBlendResult(MP_FRAME_ARTISTIC, args, A);
   ProgressUpdate(g_iProgressStepId, g_fProgressScale + g_fProgressBase);
   return rc;
@@ -170,10 +171,10 @@ int MP_calcPixelKaleidoskop(int width, int height, uint16_t* src, uint16_t* dst,
 int MP_calcPixelPointilize(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
+  const MP_ArgView<MP_PointilizeArgs> p(params);
   const float psf = params->previewscalingfactor;
-  const int N = MP_TruncToRange(psf * psf * (p[0][0] * 49.0f) + 1.0f, 1, 50);  // 1..50 rounds
-  const float m = std::pow(p[1][0], 0.9f) * 0.98f;
+  const int N = MP_TruncToRange(psf * psf * (p.get<"passes">() * 49.0f) + 1.0f, 1, 50);  // 1..50 rounds
+  const float m = std::pow(p.get<"ownColour">(), 0.9f) * 0.98f;
   const int km = MP_TruncToRange(m * 256.0f, 0, 256);
   // The map and the two round images in one block.
   LargeImage memory = AllocImage(width, height, 7);
@@ -219,7 +220,8 @@ int MP_calcPixelPointilize(int width, int height, uint16_t* src, uint16_t* dst, 
       ProgressUpdate(g_iProgressStepId, float(i + 1) * 0.9f / float(N) * g_fProgressScale + g_fProgressBase);
   }
   MP_FramePolicy once = MP_FRAME_SINGLE_PASS;
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3};
+  const MP_FrameArgs args{width,         height, src,          dst,         srcPixelBytes,
+                          dstPixelBytes, params, p.LayerRow(), p.AreasRow()};
   const int rc = MP_FrameBlendResult(once, args, (N & 1) ? B : A);
   ProgressUpdate(g_iProgressStepId, g_fProgressScale + g_fProgressBase);
   return rc;

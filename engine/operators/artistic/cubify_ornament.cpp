@@ -21,6 +21,7 @@
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
 #include "operators/artistic/cubify_ornament_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -192,18 +193,19 @@ constexpr MP_FramePolicy kOrnamentFinal = [] {
 int MP_calcPixelCubify(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
                        MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
+  const MP_ArgView<MP_CubifyArgs> p(params);
   CubeLayout L{};
-  L.s = MP_TruncToRange(p[0][0] * 7.0f + 1.0f, 1, 8);
-  L.q = p[1][0];
-  const int e = MP_TruncToRange(p[2][0] * 8.0f + 0.05f, 0, 8);
+  L.s = MP_TruncToRange(p.get<"cubeSize">() * 7.0f + 1.0f, 1, 8);
+  L.q = p.get<"ownColour">();
+  const int e = MP_TruncToRange(p.get<"distance">() * 8.0f + 0.05f, 0, 8);
   L.d = e + 2 * L.s + 1;
   // The sprite window of this cube size must lie inside the sheet.
   MP_TextureView sheet;
   if (!MP_TextureSlotView(MP_CUBE_TEXTURE_SLOT, 6, &sheet) || sheet.width < 2 * L.d ||
       sheet.height < 64 * (L.s - 1) + 2 * L.d)
     return MP_OUTOFMEMORY;
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5};
+  const MP_FrameArgs args{width,         height, src,          dst,         srcPixelBytes,
+                          dstPixelBytes, params, p.LayerRow(), p.AreasRow()};
   MP_FrameRun run;
   uint64_t bytes = 0;
   const uint64_t pixelBytes = uint64_t(dstPixelBytes > 0 ? dstPixelBytes : 6);
@@ -213,7 +215,7 @@ int MP_calcPixelCubify(int width, int height, uint16_t* src, uint16_t* dst, int 
   const int rc = MP_FrameBegin(run, MP_FRAME_ARTISTIC, args, bytes);
   if (rc != MP_SUCCESS || run.empty) return rc;
   auto* cubes = reinterpret_cast<uint16_t*>(run.extra);
-  MP_FillSharedCurveTable(params, 3, MP_UI_GetIdealThreadCount());
+  MP_FillSharedCurveTable(params, p.Row<"brightness">(), MP_UI_GetIdealThreadCount());
   std::memset(cubes, 0, size_t(width) * size_t(height) * 6);
   LayCubes(L, sheet, width, height, src, cubes);
   MP_FrameRunPasses(run, CubifyOp{cubes, width});
@@ -223,22 +225,23 @@ int MP_calcPixelCubify(int width, int height, uint16_t* src, uint16_t* dst, int 
 int MP_calcPixelOrnament(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
                          MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
+  const MP_ArgView<MP_OrnamentArgs> p(params);
   // The counts and sizes as rows in 0..1 give them: row values beyond must not
   // reach past the arrays (1..75001 samples) nor stamp endlessly.
-  const float r0 = MP_ClampF(p[0][0], 0.0f, 1.0f), r1 = MP_ClampF(p[1][0], 0.0f, 1.0f);
-  const float r2 = MP_ClampF(p[2][0], 0.0f, 1.0f), r3 = MP_ClampF(p[3][0], 0.0f, 1.0f);
+  const float r0 = MP_ClampF(p.get<"density">(), 0.0f, 1.0f), r1 = MP_ClampF(p.get<"brushSize">(), 0.0f, 1.0f);
+  const float r2 = MP_ClampF(p.get<"amplitude">(), 0.0f, 1.0f), r3 = MP_ClampF(p.get<"curveCount">(), 0.0f, 1.0f);
   const float samples = r0 * 50000.0f * (r2 * 1.5f) + 1.0f;
   const int M = MP_TruncToRange(samples, 1, kOrnamentSamples);
   const float Mf = samples;
   const float b = (r1 * 49.0f + 1.0f) * params->previewscalingfactor;
   const float a0 = r2 * 1.5f;
   const int N = MP_TruncToRange(r3 * 39.0f + 1.1f, 1, 40);
-  const float fs = (p[4][0] * 2.0f + 0.05f) * 2.0f;
-  const float k = p[5][0];
-  const int variant = MP_TruncToRange(p[6][0] * 10000.0f, 0, 10000);
+  const float fs = (p.get<"frequency">() * 2.0f + 0.05f) * 2.0f;
+  const float k = p.get<"taper">();
+  const int variant = MP_TruncToRange(p.get<"variant">() * 10000.0f, 0, 10000);
 
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 8, 9};
+  const MP_FrameArgs args{width,         height, src,          dst,         srcPixelBytes,
+                          dstPixelBytes, params, p.LayerRow(), p.AreasRow()};
   MP_FrameRun run;
   const uint64_t maskBytes = MP_PlaneBytes(width, height);
   std::unique_ptr<float[]> R(new (std::nothrow) float[kOrnamentSamples]);
@@ -303,7 +306,8 @@ int MP_calcPixelOrnament(int width, int height, uint16_t* src, uint16_t* dst, in
     ProgressUpdate(g_iProgressStepId, float(pass + 1) * 0.25f * g_fProgressScale + g_fProgressBase);
   }
 
-  OrnamentOp op{mask, width, {p[7][2], p[7][3], p[7][4]}, {}};
+  OrnamentOp op{
+      mask, width, {p.get<"tintColourRed">(), p.get<"tintColourGreen">(), p.get<"tintColourBlue">()}, {}};
   for (int c = 0; c < 3; ++c) op.colour16[c] = uint32_t(MP_TruncToRange(op.colour[c] * 65535.0f, 0, 65535));
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);

@@ -12,6 +12,7 @@
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
 #include "operators/artistic/halftone_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -68,13 +69,13 @@ void DrawDots(const Screen& sc, int w, int h, const uint16_t* src, uint16_t* wor
 int MP_calcPixelHalftone(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
                          MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
+  const MP_ArgView<MP_HalftoneArgs> p(params);
   Screen sc{};
-  sc.c = p[0][0] * 48.0f * params->previewscalingfactor + 2.0f;
+  sc.c = p.get<"cellSize">() * 48.0f * params->previewscalingfactor + 2.0f;
   // At least one pixel: a step of 0 would never leave the first cell.
   sc.s = MP_TruncToRange(sc.c + 0.05f, 1, 1 << 20);
-  sc.k = p[1][0];
-  sc.e = (p[2][0] + 1.0f) * (p[2][0] + 1.0f);
+  sc.k = p.get<"dotStrength">();
+  sc.e = (p.get<"dotSize">() + 1.0f) * (p.get<"dotSize">() + 1.0f);
   sc.minRadius = params->previewscalingfactor;
 
   // The dots are drawn into the scratch image from the untouched source, so
@@ -87,7 +88,8 @@ int MP_calcPixelHalftone(int width, int height, uint16_t* src, uint16_t* dst, in
   if (!work) return MP_OUTOFMEMORY;
   std::memcpy(work, src, size_t(width) * size_t(height) * 6);
   DrawDots(sc, width, height, src, work);
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4};
+  const MP_FrameArgs args{width,         height, src,          dst,         srcPixelBytes,
+                          dstPixelBytes, params, p.LayerRow(), p.AreasRow()};
   const int rc = MP_FrameBlendResult(MP_FRAME_ARTISTIC, args, work);
   ProgressUpdate(g_iProgressStepId, g_fProgressScale + g_fProgressBase);
   return rc;

@@ -17,6 +17,7 @@
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
 #include "operators/artistic/mosaics_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -148,11 +149,11 @@ bool Allocate(Buffers& b, int width, int height, int tw, int th, int tiles, uint
 int MP_calcPixelFotoMosaik(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
-  const float f = (1.0f - p[0][0]) * 0.022f + 0.008f;
+  const MP_ArgView<MP_FotoMosaikArgs> p(params);
+  const float f = (1.0f - p.get<"tileSize">()) * 0.022f + 0.008f;
   const int tw = MP_MaxI(5, MP_TruncToRange(float(width) * f, 0, width));
   const int th = MP_MaxI(5, MP_TruncToRange(float(height) * f, 0, height));
-  const int n = MP_ClampI(MP_TruncToRange((p[1][0] + 0.001f) * 9.0f + 1.0f, 1, 10), 1, 10);
+  const int n = MP_ClampI(MP_TruncToRange((p.get<"grid">() + 0.001f) * 9.0f + 1.0f, 1, 10), 1, 10);
   Buffers b;
   if (!Allocate(b, width, height, tw, th, kFotoTiles, 0)) return MP_OUTOFMEMORY;
   TileStore store{b.store.get(), tw, th, size_t(tw) * size_t(th) * 3};
@@ -169,20 +170,21 @@ int MP_calcPixelFotoMosaik(int width, int height, uint16_t* src, uint16_t* dst, 
         AppendTone(store, b.work.get(), g, true, true);
       }
     }
-  const MosaikJob J{src, b.mosaic.get(), &store, width, height, p[2][0]};
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4};
+  const MosaikJob J{src, b.mosaic.get(), &store, width, height, p.get<"colourFit">()};
+  const MP_FrameArgs args{width,         height, src,          dst,         srcPixelBytes,
+                          dstPixelBytes, params, p.LayerRow(), p.AreasRow()};
   return Finish(J, args);
 }
 
 int MP_calcPixelThemeMosaik(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                             int dstPixelBytes, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
+  const MP_ArgView<MP_ThemeMosaikArgs> p(params);
   MP_TextureView sheet;
   if (!MP_TextureSlotView(MP_VariantSlot(params, MP_THEME_TEXTURE_FIRST_SLOT, MP_THEME_TEXTURES), 6, &sheet) ||
       sheet.width < 6 || sheet.height < 6)
     return MP_OUTOFMEMORY;
-  const float f = (1.0f - p[1][0]) * 0.026f + 0.004f;
+  const float f = (1.0f - p.get<"tileSize">()) * 0.026f + 0.004f;
   const int tw = MP_MaxI(5, MP_TruncToRange(float(width) * f, 0, width));
   const int th = MP_MaxI(5, MP_TruncToRange(float(height) * f, 0, height));
   const int pw = sheet.width / 6, ph = sheet.height / 6;
@@ -201,8 +203,9 @@ int MP_calcPixelThemeMosaik(int width, int height, uint16_t* src, uint16_t* dst,
                             float(ph), picture, b.work.get());
       for (float g : kTones) AppendTone(store, b.work.get(), g, false, false);
     }
-  const MosaikJob J{src, b.mosaic.get(), &store, width, height, p[2][0]};
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4};
+  const MosaikJob J{src, b.mosaic.get(), &store, width, height, p.get<"colourFit">()};
+  const MP_FrameArgs args{width,         height, src,          dst,         srcPixelBytes,
+                          dstPixelBytes, params, p.LayerRow(), p.AreasRow()};
   return Finish(J, args);
 }
 

@@ -104,16 +104,16 @@ void Averages(const uint16_t* src, const int32_t* labels, size_t px, float* acc,
 int MP_calcPixelPolygonize(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
+  const MP_ArgView<MP_PolygonizeArgs> p(params);
   const float psf = params->previewscalingfactor;
   const float ukm = params->unit_kernel_multiplier;
   // The edge window's offsets are held to the weight tables (at most 500).
-  const int r = MP_TruncToRange(p[0][0] * 50.0f * psf * ukm, 1, MP_RELIEF_TABLE_HALF);
-  const int N = MP_TruncToRange(p[1][0] * p[1][0] * 195.0f + 5.0f, 5, 200);
-  const bool triangles = MP_TruncToRange(p[3][0] + 3.01f, -1000, 1000) == 3;
-  const float outline = p[4][0] * psf;
-  const float detail = p[5][0];
-  const int tolerance = MP_TruncToRange(p[6][0] * 16.0f * 256.0f, 0, 65536);
+  const int r = MP_TruncToRange(p.get<"radius">() * 50.0f * psf * ukm, 1, MP_RELIEF_TABLE_HALF);
+  const int N = MP_TruncToRange(p.get<"density">() * p.get<"density">() * 195.0f + 5.0f, 5, 200);
+  const bool triangles = MP_TruncToRange(p.get<"shape">() + 3.01f, -1000, 1000) == 3;
+  const float outline = p.get<"outline">() * psf;
+  const float detail = p.get<"detail">();
+  const int tolerance = MP_TruncToRange(p.get<"tolerance">() * 16.0f * 256.0f, 0, 65536);
 
   const uint64_t px = uint64_t(width) * uint64_t(height);
   Work work;
@@ -295,8 +295,10 @@ int MP_calcPixelPolygonize(int width, int height, uint16_t* src, uint16_t* dst, 
   Report(0.47f);
   if (outline > 0.0f) {
     const int32_t a = MP_TruncToRange((1.0f - outline) * 16384.0f, 0, 16384);
+    const float colour[3] = {p.get<"outlineColourRed">(), p.get<"outlineColourGreen">(),
+                             p.get<"outlineColourBlue">()};
     int32_t col[3];
-    for (int c = 0; c < 3; ++c) col[c] = MP_TruncToRange(p[7][2 + c] * 65535.0f, 0, 65535);
+    for (int c = 0; c < 3; ++c) col[c] = MP_TruncToRange(colour[c] * 65535.0f, 0, 65535);
     MP_ParallelBands(uint32_t(height), threads, [&](uint32_t y0, uint32_t y1, uint32_t) {
       for (uint32_t y = y0; y < y1; ++y) {
         const int32_t* up = labels + size_t(y > 0 ? y - 1 : 0) * w;
@@ -318,10 +320,10 @@ int MP_calcPixelPolygonize(int width, int height, uint16_t* src, uint16_t* dst, 
   work.labels.reset();
 
   // Wax finish on the mosaic, with a block of its own.
-  if (p[2][0] > 0.0f) {
+  if (p.get<"wax">() > 0.0f) {
     MP_CalcKernelGeometry(MP_TruncToRange(psf * 12.5f * ukm, 0, 1 << 20), copy.get());
     const MP_ArgBlock<MP_WaxPaintArgs> wax(copy.get());
-    wax.set<"radius">(0.25f), wax.set<"strength">(p[2][0]);
+    wax.set<"radius">(0.25f), wax.set<"strength">(p.get<"wax">());
     wax.set<"lightDirectionX">(0.42f), wax.set<"lightDirectionY">(0.42f);
     wax.setLayer(0.0f, 100.0f);
     wax.clearAreas();
@@ -329,7 +331,8 @@ int MP_calcPixelPolygonize(int width, int height, uint16_t* src, uint16_t* dst, 
   }
   Report(0.85f);
 
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 8, 9};
+  const MP_FrameArgs args{width,         height, src,          dst,         srcPixelBytes,
+                          dstPixelBytes, params, p.LayerRow(), p.AreasRow()};
   const int rc = MP_FrameBlendResult(MP_FRAME_ARTISTIC, args, image);
   if (rc != MP_SUCCESS) return rc;
   Report(1.0f);

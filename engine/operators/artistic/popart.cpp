@@ -17,6 +17,7 @@
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
 #include "operators/artistic/popart_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -105,19 +106,28 @@ struct PsychoOp {
 template <bool Ryb>
 int Popart(int width, int height, uint16_t* src, uint16_t* dst, int sb, int db, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const MP_FrameArgs args{width, height, src, dst, sb, db, params, 5, 6};
+  const MP_FrameArgs args{width,
+                          height,
+                          src,
+                          dst,
+                          sb,
+                          db,
+                          params,
+                          MP_ArgView<MP_PopartArgs>::LayerRow(),
+                          MP_ArgView<MP_PopartArgs>::AreasRow()};
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, kPopPolicy, args);
   if (rc != MP_SUCCESS || run.empty) return rc;
-  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
-  MP_FillPosterizeTable((0.5f - p[4][0] * 0.5f) * 0.99f + 0.005f);
+  static_assert(MP_SameArgLayout(MP_PopartArgs, MP_RybPopartArgs));
+  const MP_ArgView<MP_PopartArgs> p(params);
+  MP_FillPosterizeTable((0.5f - p.get<"posterization">() * 0.5f) * 0.99f + 0.005f);
   PopartOp<Ryb> op{src,
                    width,
                    height,
-                   MP_TruncToRange(p[0][0] * 9.01f + 1.0f, 1, 10),
-                   (p[1][0] - 0.5f) * 360.0f,
-                   p[2][0] * 2.0f - 1.0f,
-                   p[3][0] * 10.0f + 1.0f,
+                   MP_TruncToRange(p.get<"fields">() * 9.01f + 1.0f, 1, 10),
+                   (p.get<"hue">() - 0.5f) * 360.0f,
+                   p.get<"saturation">() * 2.0f - 1.0f,
+                   p.get<"colourSpread">() * 10.0f + 1.0f,
                    params->lumr,
                    params->lumg,
                    params->lumb};
@@ -128,14 +138,28 @@ int Popart(int width, int height, uint16_t* src, uint16_t* dst, int sb, int db, 
 template <bool Ryb>
 int Psycho(int width, int height, uint16_t* src, uint16_t* dst, int sb, int db, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const MP_FrameArgs args{width, height, src, dst, sb, db, params, 4, 5};
+  const MP_FrameArgs args{width,
+                          height,
+                          src,
+                          dst,
+                          sb,
+                          db,
+                          params,
+                          MP_ArgView<MP_PsychoArgs>::LayerRow(),
+                          MP_ArgView<MP_PsychoArgs>::AreasRow()};
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, kPopPolicy, args);
   if (rc != MP_SUCCESS || run.empty) return rc;
-  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
-  MP_FillCurveTable(params, 3, MP_UI_GetIdealThreadCount());
-  PsychoOp<Ryb> op{
-      (p[0][0] - 0.5f) * 360.0f, p[1][0] * 2.0f - 1.0f, p[2][0] * 10.0f, params->lumr, params->lumg, params->lumb};
+  static_assert(MP_SameArgLayout(MP_PsychoArgs, MP_RybPsychoArgs));
+  using Args = MP_ArgView<MP_PsychoArgs>;
+  const Args p(params);
+  MP_FillCurveTable(params, Args::Row<"masking">(), MP_UI_GetIdealThreadCount());
+  PsychoOp<Ryb> op{(p.get<"hue">() - 0.5f) * 360.0f,
+                   p.get<"saturation">() * 2.0f - 1.0f,
+                   p.get<"colourChange">() * 10.0f,
+                   params->lumr,
+                   params->lumg,
+                   params->lumb};
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);
 }

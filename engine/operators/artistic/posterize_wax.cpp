@@ -112,7 +112,8 @@ int MP_calcPixelPosterize(int width, int height, uint16_t* src, uint16_t* dst, i
                           int dstPixelBytes, MP_Params* params) {
   const MP_ArgView<MP_PosterizeArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 1, 2};
+  const MP_FrameArgs args{
+      width, height, src, dst, srcPixelBytes, dstPixelBytes, params, named.LayerRow(), named.AreasRow()};
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, kPosterizePolicy, args);
   if (rc != MP_SUCCESS || run.empty) return rc;
@@ -125,7 +126,8 @@ int MP_calcPixelWaxPaint(int width, int height, uint16_t* src, uint16_t* dst, in
                          MP_Params* params) {
   const MP_ArgView<MP_WaxPaintArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4};
+  const MP_FrameArgs args{
+      width, height, src, dst, srcPixelBytes, dstPixelBytes, params, named.LayerRow(), named.AreasRow()};
   uint64_t planeBytes = 0;
   if (width > 0 && height > 0 &&
       __builtin_mul_overflow(uint64_t(width) * uint64_t(height), uint64_t(4), &planeBytes))

@@ -130,22 +130,23 @@ struct MandelbrotOp {
   void Effect(int y, int x, const uint16_t*, const float*, float* e) const { Pixel(x, y, e); }
 };
 
-MandelbrotOp MakeMandelbrot(int width, int height, const MP_Params& p) {
+MandelbrotOp MakeMandelbrot(int width, int height, const MP_Params& params) {
+  const MP_ArgView<MP_MandelbrotArgs> p(&params);
   MandelbrotOp op{};
   // The iteration and supersampling counts are held to their ranges (16 to
   // 10000, 1 to 10): they are loop counts.
-  op.maxiter = MP_TruncToRange(p.p[0][0] * 9984.0f + 16.0f, 16, 10000);
-  const float mag = (powf(p.p[1][0], 3.0f) * 649900.0f + 100.0f) / 100.0f;
-  op.offset = p.p[2][0] * 2.0f;
-  op.spread = 64.0f + powf(p.p[3][0], 1.5f) * 1024.0f;
-  op.twirl = 0.2f + p.p[4][0] * 1.6f;
-  op.alias = MP_TruncToRange(p.p[5][0] * 9.0f + 1.0f + 0.001f, 1, 10);
+  op.maxiter = MP_TruncToRange(p.get<"iterations">() * 9984.0f + 16.0f, 16, 10000);
+  const float mag = (powf(p.get<"magnification">(), 3.0f) * 649900.0f + 100.0f) / 100.0f;
+  op.offset = p.get<"colourOffset">() * 2.0f;
+  op.spread = 64.0f + powf(p.get<"colourBands">(), 1.5f) * 1024.0f;
+  op.twirl = 0.2f + p.get<"colourRotation">() * 1.6f;
+  op.alias = MP_TruncToRange(p.get<"edgeSmoothing">() * 9.0f + 1.0f + 0.001f, 1, 10);
   const float aspect = float(width) / float(height);
-  const float px = p.p[6][0] * 3.3f - 2.3f;
-  const float py = p.p[6][1] * 3.3f / aspect - 1.65f / aspect;
-  const float colr = p.p[7][2] + 0.001f;
-  const float colg = p.p[7][3] + 0.001f;
-  const float colb = p.p[7][4] + 0.001f;
+  const float px = p.get<"centreX">() * 3.3f - 2.3f;
+  const float py = p.get<"centreY">() * 3.3f / aspect - 1.65f / aspect;
+  const float colr = p.get<"colourRed">() + 0.001f;
+  const float colg = p.get<"colourGreen">() + 0.001f;
+  const float colb = p.get<"colourBlue">() + 0.001f;
 
   op.cminX = px - 1.65f / mag;
   const float cmaxX = px + 1.65f / mag;

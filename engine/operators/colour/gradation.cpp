@@ -119,7 +119,9 @@ struct ColourModelOp {
 
 MP_FrameArgs CurveArgs(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
                        MP_Params* params) {
-  return MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 1, 2};
+  using Args = MP_ArgView<MP_GradationLagrangeArgs>;
+  return MP_FrameArgs{width,           height, src, dst, srcPixelBytes, dstPixelBytes, params, Args::LayerRow(),
+                      Args::AreasRow()};
 }
 
 // One pass, at most 2, 4 or 8 bands on small images, one progress report.

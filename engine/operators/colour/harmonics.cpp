@@ -60,11 +60,10 @@ int Harmonic(int K, int base, MP_COLOUR_DRIVER_ARGS) {
   const MP_FramePolicy onePass = {MP_PassRule::Fixed, 1, MP_BandEndRule::SinglePrecision,
                                   MP_ProgressCadence::Never, MP_FrameOutput::Direct};
   MP_FrameRun run;
-  const int rc =
-      luts && work
-          ? MP_FrameBegin(run, onePass,
-                          MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 7, 8})
-          : MP_OUTOFMEMORY;
+  const int rc = luts && work ? MP_FrameBegin(run, onePass,
+                                              MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes,
+                                                           params, NamedArgs::LayerRow(), NamedArgs::AreasRow()})
+                              : MP_OUTOFMEMORY;
   if (rc == MP_SUCCESS) Report(0.01f);
   // Without its count arrays the reference LUT stays unwritten: nothing is applied.
   if (rc == MP_SUCCESS && MP_CalcHarmonicLUT(texture, tw, th, luts, kN, 2)) {

@@ -62,7 +62,8 @@ int Driver(int variant, int width, int height, uint16_t* src, uint16_t* dst, int
            MP_Params* params) {
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, MP_FRAME_COLOUR,
-                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3});
+                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                            NamedArgs::LayerRow(), NamedArgs::AreasRow()});
   if (rc != MP_SUCCESS || run.empty) return rc;
   const float p = NamedArgs(params).get<"intensity">();
   const float s = MP_ColorIntensityExponent(p);

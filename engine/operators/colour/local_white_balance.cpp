@@ -68,7 +68,8 @@ int MP_calcPixelLocalWhitebalance(int width, int height, uint16_t* src, uint16_t
   const MP_ArgView<MP_LocalWhitebalanceArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_GridRadius grid = MP_GridRadiusOf(params, 500.0f);
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3};
+  const MP_FrameArgs args{
+      width, height, src, dst, srcPixelBytes, dstPixelBytes, params, named.LayerRow(), named.AreasRow()};
   const int T = MP_UI_GetIdealThreadCount();
   MP_FrameRun run;
   uint16_t* plane;

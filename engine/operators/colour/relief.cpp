@@ -224,7 +224,9 @@ int MP_calcPixelLightTuner(MP_COLOUR_DRIVER_ARGS) {
   const float g = args.get<"strength">() * 2.0f + 0.001f;
   const Light light = MakeLight(args.get<"lightDirectionX">(), args.get<"lightDirectionY">(), 0.5f, 0.1f);
   return MP_RunColourFrame(
-      kReliefFrame, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4},
+      kReliefFrame,
+      MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, args.LayerRow(),
+                   args.AreasRow()},
       [&](const MP_FrameRun&) {
         FloatLuminancePlane(src, plane, width, height, params);
         GaussianReliefWeights(k);
@@ -243,7 +245,9 @@ int MP_calcPixelAddReflector(MP_COLOUR_DRIVER_ARGS) {
   const int k = ReliefRadius(Radius(params, 25.0f));
   const Light light = MakeLight(args.get<"lightDirectionX">(), args.get<"lightDirectionY">(), 0.5f, 0.15f);
   return MP_RunColourFrame(
-      kReliefFrame, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3},
+      kReliefFrame,
+      MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, args.LayerRow(),
+                   args.AreasRow()},
       [&](const MP_FrameRun&) {
         FloatLuminancePlane(src, plane, width, height, params);
         GaussianReliefWeights(k);
@@ -270,7 +274,9 @@ int MP_calcPixelSoftRelief(MP_COLOUR_DRIVER_ARGS) {
   const int r = MP_Int(float(MP_MaxI(width, height)) * b * 0.5f);
   const Light light = MakeLight(args.get<"lightDirectionX">(), args.get<"lightDirectionY">(), 0.95f, 0.1f);
   return MP_RunColourFrame(
-      kReliefFrame, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 6, 7},
+      kReliefFrame,
+      MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, args.LayerRow(),
+                   args.AreasRow()},
       [&](const MP_FrameRun&) {
         const uint32_t wr = uint32_t(MP_Int(params->lumr * 16384.0f)),
                        wg = uint32_t(MP_Int(params->lumg * 16384.0f)),

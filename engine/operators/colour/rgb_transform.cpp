@@ -83,7 +83,10 @@ int MP_calcPixelRGBTransform(MP_COLOUR_DRIVER_ARGS) {
   MP_FrameRunPasses(run, op);
   if (blend && MP_UI_GetCancelRequest() == 0)
     MP_FrameBlendResult(
-        Quiet(), MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 9, 10}, result);
+        Quiet(),
+        MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                     MP_ArgView<MP_RGBTransformArgs>::LayerRow(), MP_ArgView<MP_RGBTransformArgs>::AreasRow()},
+        result);
   ReportEnd();
   MP_FreeLarge(result);
   return MP_SUCCESS;
@@ -133,7 +136,9 @@ int MP_calcPixelWeighedRGB(MP_COLOUR_DRIVER_ARGS) {
   ProgressUpdate(g_iProgressStepId, 0.5f * g_fProgressScale + g_fProgressBase);
   // A cancelled stretch left the result unfinished: the destination stays.
   if (MP_UI_GetCancelRequest() == 0)
-    MP_FrameBlendResult(Quiet(), MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4},
+    MP_FrameBlendResult(Quiet(),
+                        MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                     args.LayerRow(), args.AreasRow()},
                         result);
   ReportEnd();
   MP_FreeLarge(result);

@@ -148,7 +148,8 @@ int MP_calcPixelDeNoiseAverage(int width, int height, uint16_t* src, uint16_t* d
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, kAverageFrame,
-                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3});
+                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                            args.LayerRow(), args.AreasRow()});
   if (rc != MP_SUCCESS || run.empty) return rc;
   const float e = args.get<"strength">() + 0.005f;
   MP_ParallelBands(65536u, MP_UI_GetIdealThreadCount(), [params, e](uint32_t f, uint32_t t, uint32_t) {

@@ -96,7 +96,8 @@ int MP_calcPixelColorClouds(int width, int height, uint16_t* src, uint16_t* dst,
   const MP_ArgView<MP_ColorCloudsArgs> named(params);
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_GridRadius grid = MP_GridRadiusOf(params, 500.0f);
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4};
+  const MP_FrameArgs args{
+      width, height, src, dst, srcPixelBytes, dstPixelBytes, params, named.LayerRow(), named.AreasRow()};
   const int n = MP_MinI(16, MP_UI_GetIdealThreadCount());
   MP_FrameRun run;
   uint16_t* plane;

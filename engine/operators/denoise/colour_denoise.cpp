@@ -180,8 +180,10 @@ int MP_calcPixelDeNoiseColor(int width, int height, uint16_t* src, uint16_t* dst
   policy.progress = MP_ProgressCadence::Every4th;
   MP_FrameRun run;
   const uint64_t planeBytes = MP_PlaneBytes(width, height);
-  const int rc = MP_FrameBegin(
-      run, policy, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4}, planeBytes);
+  const int rc = MP_FrameBegin(run, policy,
+                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                            args.LayerRow(), args.AreasRow()},
+                               planeBytes);
   if (rc != MP_SUCCESS || run.empty) return rc;
   auto* plane = reinterpret_cast<uint16_t*>(run.extra);
   const int n = MP_MinI(16, MP_UI_GetIdealThreadCount());

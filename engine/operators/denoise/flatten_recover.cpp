@@ -150,9 +150,10 @@ int MP_calcPixelDeNoiseFlatten(int width, int height, uint16_t* src, uint16_t* d
   MP_FramePolicy policy = MP_FRAME_SHARPEN;
   policy.output = MP_FrameOutput::Direct;
   MP_FrameRun run;
-  const int rc =
-      MP_FrameBegin(run, policy, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4},
-                    MP_PlaneBytes(width, height));
+  const int rc = MP_FrameBegin(run, policy,
+                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                            args.LayerRow(), args.AreasRow()},
+                               MP_PlaneBytes(width, height));
   if (rc != MP_SUCCESS || run.empty) return rc;
   auto* plane = reinterpret_cast<uint16_t*>(run.extra);
   MP_LuminancePlaneStage(src, plane, width, height, params);
@@ -182,7 +183,8 @@ int MP_calcPixelDeNoiseRecover(int width, int height, uint16_t* src, uint16_t* d
   // The reference (the destination's content) is the frame's source colour.
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, MP_FRAME_SHARPEN,
-                               MP_FrameArgs{width, height, dst, dst, srcPixelBytes, dstPixelBytes, params, 3, 4});
+                               MP_FrameArgs{width, height, dst, dst, srcPixelBytes, dstPixelBytes, params,
+                                            args.LayerRow(), args.AreasRow()});
   if (rc != MP_SUCCESS) {
     MP_FreeLarge(plane);
     return rc;
@@ -190,7 +192,7 @@ int MP_calcPixelDeNoiseRecover(int width, int height, uint16_t* src, uint16_t* d
   const int T = MP_UI_GetIdealThreadCount();
   MP_FillKernelWeights(r, MP_GaussKernelScale(r), T, params);
   MP_LuminancePlaneStage(dst, plane, width, height, params);
-  MP_FillCurveTable(params, 2, T);
+  MP_FillCurveTable(params, args.Row<"masking">(), T);
   const RecoverOp op{src,
                      plane,
                      MP_KernelWalk{width, height, r, 4, params->lx, MP_UI_GetPanoramaMode() != 0},

@@ -215,9 +215,10 @@ int MP_calcPixelDeNoiseMedian(int width, int height, uint16_t* src, uint16_t* ds
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, kMedianFrame,
-                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3});
+                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                            args.LayerRow(), args.AreasRow()});
   if (rc != MP_SUCCESS || run.empty) return rc;
-  MP_FillCurveTable(params, 1, TableBands());
+  MP_FillCurveTable(params, args.Row<"masking">(), TableBands());
   bool maskAtOne = true;
   for (float w : MP_CurveTable) maskAtOne = maskAtOne && w >= 1.0f;
   const MedianOp op{src,
@@ -259,12 +260,13 @@ int MP_calcPixelDeNoiseGapfill(int width, int height, uint16_t* src, uint16_t* d
   finalStage.progress = MP_ProgressCadence::Never;
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, finalStage,
-                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5});
+                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                            args.LayerRow(), args.AreasRow()});
   if (rc != MP_SUCCESS) {
     MP_FreeLarge(B);
     return rc;
   }
-  MP_FillCurveTable(params, 3, MP_UI_GetIdealThreadCount());
+  MP_FillCurveTable(params, args.Row<"masking">(), MP_UI_GetIdealThreadCount());
 
   GapfillPass g{};
   g.width = width;

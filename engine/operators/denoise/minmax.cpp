@@ -160,7 +160,8 @@ int MP_calcPixelDeNoiseMinMax(int width, int height, uint16_t* src, uint16_t* ds
   if (!plane && PixelCount(width, height) > 0) return MP_OUTOFMEMORY;
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, MP_FRAME_COLOUR,
-                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3});
+                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                            args.LayerRow(), args.AreasRow()});
   if (rc != MP_SUCCESS || run.empty) {
     MP_FreeLarge(plane);
     return rc;
@@ -249,7 +250,8 @@ int MP_calcPixelDeNoiseIterative(int width, int height, uint16_t* src, uint16_t*
   finalStage.worker = MP_WorkerChoice::AlwaysBlend;
   MP_FrameRun run;
   const int frc = MP_FrameBegin(run, finalStage,
-                                MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5});
+                                MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                             args.LayerRow(), args.AreasRow()});
   if (frc != MP_SUCCESS) {
     g_fProgressBase = base, g_fProgressScale = scale;
     MP_FreeLarge(buffer);

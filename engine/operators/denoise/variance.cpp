@@ -77,15 +77,16 @@ int MP_calcPixelDeNoiseVariance(int width, int height, uint16_t* src, uint16_t* 
   const float e = args.get<"smoothing">() * 0.999f + 0.001f;
   MP_FrameRun run;
   const uint64_t planeBytes = MP_PlaneBytes(width, height);
-  const int rc =
-      MP_FrameBegin(run, MP_FRAME_SHARPEN,
-                    MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4}, planeBytes);
+  const int rc = MP_FrameBegin(run, MP_FRAME_SHARPEN,
+                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                            args.LayerRow(), args.AreasRow()},
+                               planeBytes);
   if (rc != MP_SUCCESS || run.empty) return rc;
   auto* plane = reinterpret_cast<uint16_t*>(run.extra);
   const int T = MP_UI_GetIdealThreadCount();
   MP_LuminancePlaneStage(src, plane, width, height, params);
   MP_FillKernelWeights(R, MP_GaussKernelScale(R), T, params);
-  MP_FillBilateralTables(params, 2, e, 0.05f, T);
+  MP_FillBilateralTables(params, args.Row<"masking">(), e, 0.05f, T);
   const VarianceOp op{src, plane, MP_KernelWalk{width, height, R, 1, params->lx, MP_UI_GetPanoramaMode() != 0}};
   MP_FrameRunPasses(run, op);
   return MP_FrameEnd(run);

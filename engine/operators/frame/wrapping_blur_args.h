@@ -1,8 +1,8 @@
 #pragma once
-// The block MP_BlurShortBuffer (image/box_blur.h) reads: the total radius of
-// its box passes in pixels and their number (radius per pass trunc(radius /
-// passes)). Operators that blur a signed map with wrapping edges fill it
-// through MP_ArgBlock (framework/operator_args_view.h).
+// The block the wrapping box blurs of image/box_blur.h read
+// (MP_BlurShortBuffer, MP_BlurUnsignedShortBuffer): the kernel size of their
+// passes in pixels and the number of passes. Operators that blur a map with
+// wrapping edges fill it through MP_ArgBlock (framework/operator_args_view.h).
 
 #include "framework/operator_args.h"
 

@@ -9,6 +9,7 @@
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
 #include "operators/geometry/chromatic_move_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -73,16 +74,16 @@ struct ChromaticMoveOp {
 int MP_calcPixelChromaticMove(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                               int dstPixelBytes, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
+  const MP_ArgView<MP_ChromaticMoveArgs> p(params);
   ChromaticMoveOp op{};
   op.src = src;
   op.width = width;
   op.height = height;
-  const float e = powf(p[0][0] + 0.001f, 0.125f);
+  const float e = powf(p.get<"strength">() + 0.001f, 0.125f);
   const float D = 8.0f * e;
-  for (int c = 0; c < 3; ++c) op.a[c] = p[1 + c][0] * 0.25f / e + 10.0f - D;
-  op.cx = p[4][0];
-  op.cy = p[4][1];
+  for (int c = 0; c < 3; ++c) op.a[c] = p.series<"red", "blue">(c) * 0.25f / e + 10.0f - D;
+  op.cx = p.get<"centreX">();
+  op.cy = p.get<"centreY">();
   const float fw = float(width), fh = float(height);
   const float m = MP_MinF(fw, fh);
   op.invW = 1.0f / fw;
@@ -91,7 +92,8 @@ int MP_calcPixelChromaticMove(int width, int height, uint16_t* src, uint16_t* ds
   op.aspectY = fh / m;
   op.halfW = fw * 0.5f;
   op.halfH = fh * 0.5f;
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 5, 6};
+  const MP_FrameArgs args{width,         height, src,          dst,         srcPixelBytes,
+                          dstPixelBytes, params, p.LayerRow(), p.AreasRow()};
   return MP_RunGeometryFrame(
       args, [] {}, op);
 }

@@ -16,6 +16,7 @@
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
 #include "operators/geometry/distortions_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -203,12 +204,18 @@ struct WaveOp {
 int MP_calcPixelAirbag(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
                        MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
-  const float e = 1.0f + 0.5f * p[0][0];
-  const float k = 1.0f + p[1][0];
-  const AirbagMap m{float(width) * p[2][0], float(height) * p[2][1], float(width), float(height), width, height};
+  const MP_ArgView<MP_AirbagArgs> p(params);
+  const float e = 1.0f + 0.5f * p.get<"strength">();
+  const float k = 1.0f + p.get<"size">();
+  const AirbagMap m{float(width) * p.get<"centreX">(),
+                    float(height) * p.get<"centreY">(),
+                    float(width),
+                    float(height),
+                    width,
+                    height};
   const MP_RemapOp<AirbagMap> op{m, src, width, height};
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4};
+  const MP_FrameArgs args{width,         height, src,          dst,         srcPixelBytes,
+                          dstPixelBytes, params, p.LayerRow(), p.AreasRow()};
   return MP_RunGeometryFrame(
       args,
       [&] {
@@ -225,7 +232,7 @@ int MP_calcPixelGlasStruct(int width, int height, uint16_t* src, uint16_t* dst, 
   MP_TextureView tex;
   if (const MP_Entry entry = MP_CheckSlot(MP_TextureSlotView(MP_GLASS_TEXTURE_SLOT, 6, &tex)); !entry.run)
     return entry.code;
-  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
+  const MP_ArgView<MP_GlasStructArgs> p(params);
   GlassOp op{};
   op.src = src;
   op.tex = tex.rgb48();
@@ -233,19 +240,20 @@ int MP_calcPixelGlasStruct(int width, int height, uint16_t* src, uint16_t* dst, 
   op.height = height;
   op.tw = tex.width;
   op.th = tex.height;
-  const float s = 2.5f * p[0][0] + 0.1f;
+  const float s = 2.5f * p.get<"size">() + 0.1f;
   op.W = float(width);
   op.H = float(height);
   op.u = s * float(tex.width) / op.W;
   op.v = s * float(tex.height) / op.H;
   op.offU = op.W * 0.5f * op.u;
   op.offV = op.H * 0.5f * op.v;
-  op.a = p[1][0];
+  op.a = p.get<"strength">();
   op.a2 = op.a * op.a;
-  op.lx = p[2][0] - 0.5f;
-  op.ly = p[2][1] - 0.5f;
+  op.lx = p.get<"lightDirectionX">() - 0.5f;
+  op.ly = p.get<"lightDirectionY">() - 0.5f;
   op.lightNorm = op.lx * op.lx + op.ly * op.ly + 1.0f;
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4};
+  const MP_FrameArgs args{width,         height, src,          dst,         srcPixelBytes,
+                          dstPixelBytes, params, p.LayerRow(), p.AreasRow()};
   return MP_RunGeometryFrame(
       args, [] {}, op, kGeometryEvery4th);
 }
@@ -253,17 +261,18 @@ int MP_calcPixelGlasStruct(int width, int height, uint16_t* src, uint16_t* dst, 
 int MP_calcPixelTwirl(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
                       MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
+  const MP_ArgView<MP_TwirlArgs> p(params);
   TwirlMap m{};
-  m.cx = float(width) * p[3][0];
-  m.cy = float(height) * p[3][1];
-  m.R = MP_MinF(float(width), float(height)) * (p[0][0] + 0.001f) * 0.5f;
-  m.q = (0.5f - p[1][0]) * 0.01f / params->previewscalingfactor;
-  m.k = 0.9995f / (p[2][0] + 1.0f);
+  m.cx = float(width) * p.get<"centreX">();
+  m.cy = float(height) * p.get<"centreY">();
+  m.R = MP_MinF(float(width), float(height)) * (p.get<"size">() + 0.001f) * 0.5f;
+  m.q = (0.5f - p.get<"rotation">()) * 0.01f / params->previewscalingfactor;
+  m.k = 0.9995f / (p.get<"zoom">() + 1.0f);
   m.width = width;
   m.height = height;
   const MP_RemapOp<TwirlMap> op{m, src, width, height};
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5};
+  const MP_FrameArgs args{width,         height, src,          dst,         srcPixelBytes,
+                          dstPixelBytes, params, p.LayerRow(), p.AreasRow()};
   return MP_RunGeometryFrame(
       args, [] { MP_MT_CalcSineTable(); }, op);
 }
@@ -271,10 +280,10 @@ int MP_calcPixelTwirl(int width, int height, uint16_t* src, uint16_t* dst, int s
 int MP_calcPixelWaveDistort(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                             int dstPixelBytes, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
+  const MP_ArgView<MP_WaveDistortArgs> p(params);
   constexpr float kTwoPi = 6.2831855f;
-  const float fx = p[0][0] * 3.0f * 2.0f * kPi;
-  const float fy = p[1][0] * 3.0f * 2.0f * kPi;
+  const float fx = p.get<"horizontalFrequency">() * 3.0f * 2.0f * kPi;
+  const float fy = p.get<"verticalFrequency">() * 3.0f * 2.0f * kPi;
   WaveOp op{};
   op.src = src;
   op.sine = MP_CurveTable;
@@ -284,9 +293,9 @@ int MP_calcPixelWaveDistort(int width, int height, uint16_t* src, uint16_t* dst,
   op.height = height;
   op.W = float(width);
   op.H = float(height);
-  op.ax = p[2][0] * 0.1f;
-  op.ay = p[3][0] * 0.1f;
-  op.z = 1.0f / (p[4][0] + 1.0f);
+  op.ax = p.get<"horizontalAmplitude">() * 0.1f;
+  op.ay = p.get<"verticalAmplitude">() * 0.1f;
+  op.z = 1.0f / (p.get<"zoom">() + 1.0f);
   op.t = params->anim_count;
   op.A = fx / op.W / kTwoPi * 65535.0f;
   op.B = fy / op.H / kTwoPi * 65535.0f;
@@ -297,8 +306,9 @@ int MP_calcPixelWaveDistort(int width, int height, uint16_t* src, uint16_t* dst,
   op.lumr = params->lumr;
   op.lumg = params->lumg;
   op.lumb = params->lumb;
-  const float* c = p[5];
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 6, 7};
+  const float* c = p.cells<"masking">();
+  const MP_FrameArgs args{width,         height, src,          dst,         srcPixelBytes,
+                          dstPixelBytes, params, p.LayerRow(), p.AreasRow()};
   return MP_RunGeometryFrame(
       args,
       [&] {

@@ -15,6 +15,7 @@
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
 #include "operators/geometry/frames_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -49,10 +50,11 @@ void ShrinkRows(const MP_RemapOp<ShrinkMap>& op, uint16_t* out, uint32_t y0, uin
 int MP_calcPixelAddFrame(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
                          MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
-  const auto op =
-      MakeShrink(width, height, src, p[0][0] * 0.5f + 0.5f, float(width) * p[1][0], float(height) * p[1][1]);
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3};
+  const MP_ArgView<MP_AddFrameArgs> p(params);
+  const auto op = MakeShrink(width, height, src, p.get<"imageSize">() * 0.5f + 0.5f,
+                             float(width) * p.get<"centreX">(), float(height) * p.get<"centreY">());
+  const MP_FrameArgs args{width,         height, src,          dst,         srcPixelBytes,
+                          dstPixelBytes, params, p.LayerRow(), p.AreasRow()};
   return MP_RunGeometryFrame(
       args, [] {}, op);
 }
@@ -60,11 +62,11 @@ int MP_calcPixelAddFrame(int width, int height, uint16_t* src, uint16_t* dst, in
 int MP_calcPixelMotivFrame(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                            int dstPixelBytes, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
-  const float hueShift = p[1][0] - 0.5f;
-  const float satShift = p[2][0] * 2.0f - 1.0f;
-  const float lightShift = p[3][0] * 2.0f - 1.0f;
-  const int n = MP_TruncToRange(p[0][0] * 16.01f + 4.0f, 1, 1 << 16);
+  const MP_ArgView<MP_MotivFrameArgs> p(params);
+  const float hueShift = p.get<"hue">() - 0.5f;
+  const float satShift = p.get<"saturation">() * 2.0f - 1.0f;
+  const float lightShift = p.get<"brightness">() * 2.0f - 1.0f;
+  const int n = MP_TruncToRange(p.get<"tiles">() * 16.01f + 4.0f, 1, 1 << 16);
 
   // R (result), T (frame picture) and O (the source) in one scratch block.
   const size_t pixels = size_t(width) * size_t(height);
@@ -76,9 +78,9 @@ int MP_calcPixelMotivFrame(int width, int height, uint16_t* src, uint16_t* dst, 
   uint16_t* O = T + pixels * 3;
   std::memcpy(O, src, pixels * 6);
   std::memcpy(T, src, pixels * 6);
-  if (p[4][0] > 0.001f)  // a failing blur leaves the frame picture sharp
-    MP_MT_BlurRGB48KernelSize(MP_MaxI(2, MP_TruncToRange(float(width) * 0.12f * p[4][0], 0, 1 << 20)), 2, width,
-                              height, T, T, 6, 6);
+  if (p.get<"blur">() > 0.001f)  // a failing blur leaves the frame picture sharp
+    MP_MT_BlurRGB48KernelSize(MP_MaxI(2, MP_TruncToRange(float(width) * 0.12f * p.get<"blur">(), 0, 1 << 20)), 2,
+                              width, height, T, T, 6, 6);
   ProgressUpdate(g_iProgressStepId, 0.25f * g_fProgressScale + g_fProgressBase);
 
   const int bands = MP_UI_GetIdealThreadCount();
@@ -98,12 +100,12 @@ int MP_calcPixelMotivFrame(int width, int height, uint16_t* src, uint16_t* dst, 
       MP_FrameStore(t, c);
     }
   });
-  const MP_FrameArgs args{width, height, O, dst, srcPixelBytes, dstPixelBytes, params, 7, 8};
+  const MP_FrameArgs args{width, height, O, dst, srcPixelBytes, dstPixelBytes, params, p.LayerRow(), p.AreasRow()};
   ProgressUpdate(g_iProgressStepId, 0.5f * g_fProgressScale + g_fProgressBase);
 
   // The centre picture, then the tile band: T reduced by n and repeated.
   const auto shrink =
-      MakeShrink(width, height, O, p[5][0] * 0.5f + 0.5f, float(width) * 0.5f, float(height) * 0.5f);
+      MakeShrink(width, height, O, p.get<"imageSize">() * 0.5f + 0.5f, float(width) * 0.5f, float(height) * 0.5f);
   const int bandY = height / n, bandX = width / n;
   MP_ParallelBands(uint32_t(height), bands, [&](uint32_t y0, uint32_t y1, uint32_t) {
     ShrinkRows(shrink, R, y0, y1);

@@ -11,6 +11,7 @@
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
 #include "operators/geometry/lens_correction_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -96,16 +97,16 @@ struct LensMap {
 int MP_calcPixelLensCorrection(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                                int dstPixelBytes, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
-  const float strength = p[0][0];
+  const MP_ArgView<MP_LensCorrectionArgs> p(params);
+  const float strength = p.get<"intensity">();
   const float k = strength - 0.5f;
   const float sigma = MP_SignF(k);
   const float u = 0.5f * sigma * std::pow(2.0f * std::fabs(k), 0.5f);
   const float D = 9.5f * std::pow(2.0f * std::fabs(u), 0.25f);
 
   LensMap m{};
-  m.px = p[1][0];
-  m.py = p[1][1];
+  m.px = p.get<"centreX">();
+  m.py = p.get<"centreY">();
   m.sigma = sigma;
   m.c = 1.0f / (1.0f + 0.4f * std::pow(2.0f * std::fabs(k), 4.0f));
   if (strength > 0.5f) m.c = 1.0f / m.c;
@@ -120,7 +121,8 @@ int MP_calcPixelLensCorrection(int width, int height, uint16_t* src, uint16_t* d
   m.width = width;
   m.height = height;
   const MP_RemapOp<LensMap> op{m, src, width, height};
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3};
+  const MP_FrameArgs args{width,         height, src,          dst,         srcPixelBytes,
+                          dstPixelBytes, params, p.LayerRow(), p.AreasRow()};
   return MP_RunGeometryFrame(
       args, [] {}, op);
 }

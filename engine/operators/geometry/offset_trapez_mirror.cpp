@@ -10,6 +10,7 @@
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
 #include "operators/geometry/offset_trapez_mirror_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -173,15 +174,17 @@ template <bool Horizontal>
 int RunMirror(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
               MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
+  static_assert(MP_SameArgLayout(MP_HorMirrorArgs, MP_VerMirrorArgs));
+  const MP_ArgView<MP_HorMirrorArgs> p(params);
   MirrorOp<Horizontal> op{};
   op.src = src;
   op.width = width;
   op.height = height;
-  op.axis = Horizontal ? MP_detail::SaturatingTrunc(float(width) * p[1][0])
-                       : MP_detail::SaturatingTrunc(float(height) * p[1][1]);
-  op.m = p[0][0] * 2.0f - 1.0f;
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3};
+  op.axis = Horizontal ? MP_detail::SaturatingTrunc(float(width) * p.get<"axisX">())
+                       : MP_detail::SaturatingTrunc(float(height) * p.get<"axisY">());
+  op.m = p.get<"mirroring">() * 2.0f - 1.0f;
+  const MP_FrameArgs args{width,         height, src,          dst,         srcPixelBytes,
+                          dstPixelBytes, params, p.LayerRow(), p.AreasRow()};
   return MP_RunGeometryFrame(
       args, [] {}, op);
 }
@@ -251,11 +254,12 @@ int DrawSeed() {
 int MP_calcPixelOffset(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
                        MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
+  const MP_ArgView<MP_OffsetArgs> p(params);
   OffsetOp op{src, width, height, 0.0f, 0.0f};
-  op.shiftX = float(width) * (0.5f - p[0][0]);
-  op.shiftY = float(height) * (0.5f - p[1][0]);
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3};
+  op.shiftX = float(width) * (0.5f - p.get<"horizontal">());
+  op.shiftY = float(height) * (0.5f - p.get<"vertical">());
+  const MP_FrameArgs args{width,         height, src,          dst,         srcPixelBytes,
+                          dstPixelBytes, params, p.LayerRow(), p.AreasRow()};
   return MP_RunGeometryFrame(
       args, [] {}, op);
 }
@@ -263,18 +267,19 @@ int MP_calcPixelOffset(int width, int height, uint16_t* src, uint16_t* dst, int 
 int MP_calcPixelTrapez(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
                        MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
+  const MP_ArgView<MP_TrapezArgs> p(params);
   TrapezMap m{};
-  m.a = (p[0][0] - 0.5f) * 2.0f;
-  m.b = (p[1][0] - 0.5f) * 2.0f;
-  m.c = (p[2][0] - 0.5f) * 2.0f;
-  m.d = (p[3][0] - 0.5f) * 2.0f;
+  m.a = (p.get<"verticalTrapezoid">() - 0.5f) * 2.0f;
+  m.b = (p.get<"horizontalTrapezoid">() - 0.5f) * 2.0f;
+  m.c = (p.get<"verticalStretch">() - 0.5f) * 2.0f;
+  m.d = (p.get<"horizontalStretch">() - 0.5f) * 2.0f;
   m.W = float(width);
   m.H = float(height);
   m.width = width;
   m.height = height;
   const MP_RemapOp<TrapezMap> op{m, src, width, height};
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5};
+  const MP_FrameArgs args{width,         height, src,          dst,         srcPixelBytes,
+                          dstPixelBytes, params, p.LayerRow(), p.AreasRow()};
   return MP_RunGeometryFrame(
       args, [] {}, op);
 }
@@ -292,15 +297,15 @@ int MP_calcPixelVerMirror(int width, int height, uint16_t* src, uint16_t* dst, i
 int MP_calcPixelDissolve(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
                          MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
+  const MP_ArgView<MP_DissolveArgs> p(params);
   // 1..50 iterations, as rows in 0..1 give: at least one, so the result is
   // written, and no endless run for a stray row value.
-  const int n = MP_detail::SaturatingTrunc(p[0][0] * 49.0f * params->previewscalingfactor + 1.0f);
+  const int n = MP_detail::SaturatingTrunc(p.get<"radius">() * 49.0f * params->previewscalingfactor + 1.0f);
   const int iterations = n < 1 ? 1 : (n > 50 ? 50 : n);
   // The slider range 0..1: beyond it the draws per band (100 at the top) and
   // the own-colour share (64/256) would only cost time or leave the blend.
-  const int randomness = MP_ClampI(MP_detail::SaturatingTrunc(p[1][0] * 100.0f), 0, 100);
-  const float smoothing = MP_ClampF(p[2][0], 0.0f, 1.0f) * 0.25f;
+  const int randomness = MP_ClampI(MP_detail::SaturatingTrunc(p.get<"randomness">() * 100.0f), 0, 100);
+  const float smoothing = MP_ClampF(p.get<"smoothing">(), 0.0f, 1.0f) * 0.25f;
 
   // Two images A and B in one scratch block.
   const uint64_t pixelBytes = uint64_t(dstPixelBytes > 0 ? dstPixelBytes : 6);
@@ -346,7 +351,8 @@ int MP_calcPixelDissolve(int width, int height, uint16_t* src, uint16_t* dst, in
                      float(i + 1) * 0.9f / float(iterations) * g_fProgressScale + g_fProgressBase);
   }
   const uint16_t* result = (iterations & 1) ? B : A;
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4};
+  const MP_FrameArgs args{width,         height, src,          dst,         srcPixelBytes,
+                          dstPixelBytes, params, p.LayerRow(), p.AreasRow()};
   const int rc = MP_FrameBlendResult(kDissolveBlend, args, result);
   ProgressUpdate(g_iProgressStepId, g_fProgressScale + g_fProgressBase);
   return rc;

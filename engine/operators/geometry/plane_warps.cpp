@@ -135,11 +135,19 @@ struct MagnetMap {
   }
 };
 
+// The four warps place their layer and areas rows alike.
+using WarpArgs = MP_ArgView<MP_PerspectiveArgs>;
+template <const auto& Table>
+constexpr bool kWarpRows =
+    MP_ArgView<Table>::LayerRow() == WarpArgs::LayerRow() && MP_ArgView<Table>::AreasRow() == WarpArgs::AreasRow();
+static_assert(kWarpRows<MP_ScissorArgs> && kWarpRows<MP_StretchArgs> && kWarpRows<MP_MagnetArgs>);
+
 template <class Map>
 int RunWarp(const Map& map, int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
             int dstPixelBytes, MP_Params* params) {
   const MP_RemapOp<Map> op{map, src, width, height};
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5};
+  const MP_FrameArgs args{
+      width, height, src, dst, srcPixelBytes, dstPixelBytes, params, WarpArgs::LayerRow(), WarpArgs::AreasRow()};
   return MP_RunGeometryFrame(
       args, [] {}, op);
 }
@@ -149,37 +157,37 @@ int RunWarp(const Map& map, int width, int height, uint16_t* src, uint16_t* dst,
 int MP_calcPixelPerspective(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
                             int dstPixelBytes, MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
-  const PerspectiveMap m{MakeBase<MP_PerspectiveArgs>(width, height, params), 1.0f / (p[2][0] + 1.0f),
-                         -(p[0][0] - 0.5f), -(p[1][0] - 0.5f)};
+  const MP_ArgView<MP_PerspectiveArgs> p(params);
+  const PerspectiveMap m{MakeBase<MP_PerspectiveArgs>(width, height, params), 1.0f / (p.get<"zoom">() + 1.0f),
+                         -(p.get<"verticalTilt">() - 0.5f), -(p.get<"horizontalTilt">() - 0.5f)};
   return RunWarp(m, width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
 }
 
 int MP_calcPixelScissor(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
                         MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
-  const ScissorMap m{MakeBase<MP_ScissorArgs>(width, height, params), 1.0f / (p[2][0] + 1.0f), 0.5f - p[1][0],
-                     p[0][0] - 0.5f};
+  const MP_ArgView<MP_ScissorArgs> p(params);
+  const ScissorMap m{MakeBase<MP_ScissorArgs>(width, height, params), 1.0f / (p.get<"zoom">() + 1.0f),
+                     0.5f - p.get<"verticalShear">(), p.get<"horizontalShear">() - 0.5f};
   return RunWarp(m, width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
 }
 
 int MP_calcPixelStretch(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
                         MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
-  const StretchMap m{MakeBase<MP_StretchArgs>(width, height, params), 1.0f / (p[2][0] + 1.0f), 0.5f - p[1][0],
-                     0.5f - p[0][0]};
+  const MP_ArgView<MP_StretchArgs> p(params);
+  const StretchMap m{MakeBase<MP_StretchArgs>(width, height, params), 1.0f / (p.get<"zoom">() + 1.0f),
+                     0.5f - p.get<"verticalStretch">(), 0.5f - p.get<"horizontalStretch">()};
   return RunWarp(m, width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
 }
 
 int MP_calcPixelMagnet(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
                        MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
-  const float a = (p[0][0] * 2.0f - 1.0f) * 0.05f;
-  const float R = MP_MinF(float(width), float(height)) * p[1][0];
-  const MagnetMap m{MakeBase<MP_MagnetArgs>(width, height, params), a, p[2][0] + 1.0f, R};
+  const MP_ArgView<MP_MagnetArgs> p(params);
+  const float a = (p.get<"strength">() * 2.0f - 1.0f) * 0.05f;
+  const float R = MP_MinF(float(width), float(height)) * p.get<"size">();
+  const MagnetMap m{MakeBase<MP_MagnetArgs>(width, height, params), a, p.get<"zoom">() + 1.0f, R};
   return RunWarp(m, width, height, src, dst, srcPixelBytes, dstPixelBytes, params);
 }
 

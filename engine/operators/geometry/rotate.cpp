@@ -12,6 +12,7 @@
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
 #include "operators/geometry/rotate_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -130,11 +131,13 @@ void MP_FillSineTable2() {
 int MP_calcPixelHorizon(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
                         MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
-  const float t = (p[0][0] - 0.5f) / 18.0f;
+  const MP_ArgView<MP_HorizonArgs> p(params);
+  const float t = (p.get<"tilt">() - 0.5f) / 18.0f;
   const float angle = ((1.0f - t) + 0.5f - 0.75f) * 2.0f * kPi;
-  const auto op = MakeTurn(width, height, src, angle, 0.0f, p[1][0] + 1.0f, p[2][0], p[2][1]);
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4};
+  const auto op =
+      MakeTurn(width, height, src, angle, 0.0f, p.get<"zoom">() + 1.0f, p.get<"centreX">(), p.get<"centreY">());
+  const MP_FrameArgs args{width,         height, src,          dst,         srcPixelBytes,
+                          dstPixelBytes, params, p.LayerRow(), p.AreasRow()};
   return MP_RunGeometryFrame(
       args, [] { MP_MT_CalcSineTable(); }, op);
 }
@@ -142,11 +145,13 @@ int MP_calcPixelHorizon(int width, int height, uint16_t* src, uint16_t* dst, int
 int MP_calcPixelRotate(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, int dstPixelBytes,
                        MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
-  const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
-  const float angle = ((1.0f - p[0][0]) - 0.75f) * 2.0f * kPi;
-  const float twist = ((1.0f - p[1][0]) - 0.5f) * 0.01f / params->previewscalingfactor;
-  const auto op = MakeTurn(width, height, src, angle, twist, p[2][0] + 1.0f, p[3][0], p[3][1]);
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5};
+  const MP_ArgView<MP_RotateArgs> p(params);
+  const float angle = ((1.0f - p.get<"angle">()) - 0.75f) * 2.0f * kPi;
+  const float twist = ((1.0f - p.get<"twist">()) - 0.5f) * 0.01f / params->previewscalingfactor;
+  const auto op =
+      MakeTurn(width, height, src, angle, twist, p.get<"zoom">() + 1.0f, p.get<"centreX">(), p.get<"centreY">());
+  const MP_FrameArgs args{width,         height, src,          dst,         srcPixelBytes,
+                          dstPixelBytes, params, p.LayerRow(), p.AreasRow()};
   return MP_RunGeometryFrame(
       args, [] { MP_FillSineTable2(); }, op);
 }

@@ -53,12 +53,13 @@ int MP_calcPixelAddGrain(int width, int height, uint16_t* src, uint16_t* dst, in
 
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, MP_FRAME_TONAL,
-                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4},
+                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                            args.LayerRow(), args.AreasRow()},
                                MP_PlaneBytes(width, height, 2));
   if (rc != MP_SUCCESS || run.empty) return rc;
   auto* plane = reinterpret_cast<int16_t*>(run.extra);
 
-  MP_FillCurveTables(params, 2, MP_SharedIntLUT, MP_UI_GetIdealThreadCount());
+  MP_FillCurveTables(params, args.Row<"masking">(), MP_SharedIntLUT, MP_UI_GetIdealThreadCount());
   const uint32_t w = uint32_t(width);
   MP_ParallelBands(uint32_t(height), MP_UI_GetIdealThreadCount(), [&](uint32_t y0, uint32_t y1, uint32_t) {
     for (uint32_t y = y0; y < y1; ++y)

@@ -125,14 +125,16 @@ int Driver(int width, int height, uint16_t* src, uint16_t* dst, int sb, int db, 
   if (!plane) return MP_OUTOFMEMORY;
   const uint64_t n = MP_PlaneBytes(width, height, 1);
   MP_FrameRun run;
-  const int rc = MP_FrameBegin(run, MP_FRAME_TONAL, MP_FrameArgs{width, height, src, dst, sb, db, params, 6, 7},
-                               n * kLayers * 2);
+  const int rc = MP_FrameBegin(
+      run, MP_FRAME_TONAL,
+      MP_FrameArgs{width, height, src, dst, sb, db, params, NamedArgs::LayerRow(), NamedArgs::AreasRow()},
+      n * kLayers * 2);
   if (rc != MP_SUCCESS || run.empty) {
     MP_FreeLarge(plane);
     return rc;
   }
   auto* layers = reinterpret_cast<uint16_t*>(run.extra);
-  MP_FillCurveTables(params, 4, MP_SharedIntLUT, MP_UI_GetIdealThreadCount());
+  MP_FillCurveTables(params, NamedArgs::Row<"masking">(), MP_SharedIntLUT, MP_UI_GetIdealThreadCount());
   for (size_t p = 0; p < size_t(tw) * size_t(th); ++p) plane[p] = tex[p * 3 + 1];
 
   auto job = std::make_unique<LayerJob>();

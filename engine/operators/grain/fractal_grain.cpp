@@ -75,9 +75,12 @@ int Driver(int width, int height, uint16_t* src, uint16_t* dst, int sb, int db, 
   if (!b.noise || !b.resampled || !b.map) return MP_OUTOFMEMORY;
 
   MP_FrameRun run;
-  const int rc = MP_FrameBegin(run, MP_FRAME_TONAL, MP_FrameArgs{width, height, src, dst, sb, db, params, 4, 5});
+  const int rc = MP_FrameBegin(run, MP_FRAME_TONAL,
+                               MP_FrameArgs{width, height, src, dst, sb, db, params, MP_ArgView<Table>::LayerRow(),
+                                            MP_ArgView<Table>::AreasRow()});
   if (rc != MP_SUCCESS) return rc;
-  MP_FillCurveTables(params, 3, MP_SharedIntLUT, MP_UI_GetIdealThreadCount());
+  MP_FillCurveTables(params, MP_ArgView<Table>::template Row<"masking">(), MP_SharedIntLUT,
+                     MP_UI_GetIdealThreadCount());
   std::memset(b.map, 0x7F, size_t(n) * 2);
 
   const int a = int(float(v.A) / (sqrtf(float(v.N)) + 1.0f));

@@ -108,8 +108,10 @@ int MP_calcPixelFocus(int width, int height, uint16_t* src, uint16_t* dst, int s
   policy.output = MP_FrameOutput::WorkBuffer;
   MP_FrameRun run;
   uint16_t* lum;
-  const int rc = MP_FrameBeginWithLuminance(
-      run, policy, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4}, &lum);
+  const int rc = MP_FrameBeginWithLuminance(run, policy,
+                                            MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes,
+                                                         params, args.LayerRow(), args.AreasRow()},
+                                            &lum);
   if (rc != MP_SUCCESS || !lum) return rc;
 
   // Spatial weights exp(-(kx^2 + ky^2) / (2 r^2)) for the rows -r..r and the

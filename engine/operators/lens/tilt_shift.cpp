@@ -159,7 +159,8 @@ int MP_calcPixelTiltShift(int width, int height, uint16_t* src, uint16_t* dst, i
   policy.output = MP_FrameOutput::WorkBuffer;
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, policy,
-                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5});
+                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                            args.LayerRow(), args.AreasRow()});
   if (rc != MP_SUCCESS || run.empty) return rc;
   float c = args.get<"colourTemperature">();
   if (c < 0.5f) c = c * 0.25f;
@@ -177,7 +178,8 @@ int MP_calcPixelTiltColor(int width, int height, uint16_t* src, uint16_t* dst, i
   const MP_ArgView<MP_TiltColorArgs> args(params);
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, MP_FRAME_TONAL,
-                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5});
+                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                            args.LayerRow(), args.AreasRow()});
   if (rc != MP_SUCCESS || run.empty) return rc;
   const TiltColorOp op{TiltLine::Of<MP_TiltColorArgs>(params, width, height),
                        args.get<"bandwidth">() * 4.0f,
@@ -193,7 +195,8 @@ int MP_calcPixelTiltGamma(int width, int height, uint16_t* src, uint16_t* dst, i
   const MP_ArgView<MP_TiltGammaArgs> args(params);
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, MP_FRAME_TONAL,
-                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4});
+                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                            args.LayerRow(), args.AreasRow()});
   if (rc != MP_SUCCESS || run.empty) return rc;
   const float g0 = (1.0f - args.get<"gammaCorrection">()) * 1.8f + 0.1f;
   float g = g0 > 1.0f ? g0 * g0 * g0 : g0;

@@ -26,7 +26,9 @@
 #include "image/resample.h"
 #include "mp_params.h"
 #include "mp_types.h"
+#include "framework/operator_args_view.h"
 #include "operators/colour/bw_points.h"
+#include "operators/colour/bw_points_args.h"
 #include "operators/hdr/signed_maps.h"
 
 MP_StencilQuality MP_StencilQualitySettings = {5, 0.75f, 1.0f, 0.25f};
@@ -788,8 +790,8 @@ void MP_CalcStencilDetailMap(float strength, int width, int height, const uint16
     }
   });
   MP_Params box{};
-  box.p[0][0] = 6.0f;
-  box.p[1][0] = 2.0f;
+  const MP_ArgBlock<MP_BoxBlurSigned16Args> blur(&box);
+  blur.set<"radius">(6.0f), blur.set<"passes">(2.0f);
   MP_BoxBlurSigned16(width, height, grey, grey, 2, 2, &box);
   const float e2 = 2.0f * (0.8f - 0.5f * strength);
   MP_BandPlan curve;
@@ -834,7 +836,6 @@ void MP_CalcStencilDetailMap(float strength, int width, int height, const uint16
   block.kernel_exponent = MP_UI_GetKernelExponent();
   block.previewscalingfactor = 1.0f;
   MP_GetLuminanceMinMax(float(width), float(height), destination, &block.lummin, &block.lummax);
-  block.p[0][0] = 0.0f;
-  block.p[0][1] = 100.0f;
+  MP_ArgBlock<MP_AutomaticbwpointArgs>(&block).setLayer(0.0f, 100.0f);
   MP_calcPixelautomaticbwpoint(width, height, destination, destination, 6, 6, &block);
 }

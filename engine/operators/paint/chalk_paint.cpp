@@ -17,6 +17,7 @@
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
 #include "operators/paint/chalk_paint_args.h"
+#include "operators/denoise/minmax_args.h"
 #include "framework/operator_args_view.h"
 
 namespace {
@@ -137,11 +138,11 @@ int MP_calcPixelChalkPaint(int width, int height, uint16_t* src, uint16_t* dst, 
 
   MP_Params smooth;
   std::memcpy(&smooth, params, sizeof(MP_Params));
-  smooth.p[0][0] = 1.0f;
-  for (int k = 0; k < 6; ++k) smooth.p[1][2 * k] = 0.2f * float(k), smooth.p[1][2 * k + 1] = 1.0f;
-  smooth.p[2][0] = 0.0f;
-  smooth.p[2][1] = 100.0f;
-  std::memset(smooth.p[3], 0, sizeof(smooth.p[3]));
+  const MP_ArgBlock<MP_DeNoiseMinMaxArgs> stage(&smooth);
+  stage.set<"strength">(1.0f);
+  stage.setCurve<"masking">({1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f});
+  stage.setLayer(0.0f, 100.0f);
+  stage.clearAreas();
   // Without its smoothed picture nothing can be composed.
   if (MP_calcPixelDeNoiseMinMax(width, height, src, smoothed.get(), srcPixelBytes, dstPixelBytes, &smooth) !=
       MP_SUCCESS)
@@ -193,7 +194,8 @@ int MP_calcPixelChalkPaint(int width, int height, uint16_t* src, uint16_t* dst, 
   });
   if (MP_UI_GetCancelRequest() != 0) return MP_SUCCESS;
   return MP_FrameBlendResult(kBlendPolicy,
-                             MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 6, 7},
+                             MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                          named.LayerRow(), named.AreasRow()},
                              smoothed.get());
 }
 

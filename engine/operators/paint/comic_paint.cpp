@@ -134,7 +134,8 @@ int MP_calcPixelComicPaint(int width, int height, uint16_t* src, uint16_t* dst, 
   if (!grey) return MP_OUTOFMEMORY;
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, MP_FRAME_EFFECT,
-                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 5, 6});
+                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                            args.LayerRow(), args.AreasRow()});
   if (rc != MP_SUCCESS) return rc;
   MP_LuminancePlaneStage(src, grey.get(), width, height, params);
   MP_ParallelBands(65536, MP_UI_GetIdealThreadCount(),

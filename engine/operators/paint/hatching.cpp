@@ -159,8 +159,10 @@ int MP_calcPixelHatching(int width, int height, uint16_t* src, uint16_t* dst, in
     ProgressUpdate(g_iProgressStepId, float(s) / float(n) * g_fProgressScale + g_fProgressBase);
   }
   if (MP_UI_GetCancelRequest() != 0) return MP_SUCCESS;
-  return MP_FrameBlendResult(
-      kBlendPolicy, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5}, canvas);
+  return MP_FrameBlendResult(kBlendPolicy,
+                             MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                          args.LayerRow(), args.AreasRow()},
+                             canvas);
 }
 
 void MP_RegisterHatching() {

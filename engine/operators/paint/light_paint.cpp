@@ -104,8 +104,9 @@ int MP_calcPixelLightPaint(int width, int height, uint16_t* src, uint16_t* dst, 
   uint16_t* E = edges.get();
 
   MP_FrameRun run;
-  const int rc =
-      MP_FrameBegin(run, kFinishPolicy, MP_FrameArgs{width, height, src, A, srcPixelBytes, 6, params, 5, 6});
+  const int rc = MP_FrameBegin(
+      run, kFinishPolicy,
+      MP_FrameArgs{width, height, src, A, srcPixelBytes, 6, params, args.LayerRow(), args.AreasRow()});
   if (rc != MP_SUCCESS) return rc;
 
   MP_RunRowPasses(height, [&](uint32_t first, uint32_t end, uint32_t) {

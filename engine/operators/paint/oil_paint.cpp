@@ -7,6 +7,7 @@
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
 #include "operators/paint/oil_paint_args.h"
+#include "framework/operator_args_view.h"
 
 namespace {
 
@@ -69,8 +70,11 @@ int MP_calcPixelOilpaint(int width, int height, uint16_t* src, uint16_t* dst, in
   const MP_GridRadius radius = MP_GridRadiusOf(params, 500.0f);
   const OilpaintOp op{
       src, MP_KernelWalk{width, height, radius.r, radius.step, params->lx, MP_UI_GetPanoramaMode() != 0}};
-  return MP_RunFrame(MP_FRAME_EFFECT,
-                     MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 1, 2}, op);
+  return MP_RunFrame(
+      MP_FRAME_EFFECT,
+      MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                   MP_ArgView<MP_OilpaintArgs>::LayerRow(), MP_ArgView<MP_OilpaintArgs>::AreasRow()},
+      op);
 }
 
 void MP_RegisterOilPaint() {

@@ -13,6 +13,7 @@
 #include "operators/paint/region_painting.h"
 #include "operators/families.h"
 #include "operators/paint/oil_picture_args.h"
+#include "operators/artistic/posterize_wax_args.h"
 #include "framework/operator_args_view.h"
 
 namespace {
@@ -124,7 +125,8 @@ int MP_calcPixelOelbild(int width, int height, uint16_t* src, uint16_t* dst, int
   std::memcpy(&wax, params, sizeof(MP_Params));
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, MP_REGION_OUTPUT,
-                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5});
+                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                            args.LayerRow(), args.AreasRow()});
   if (rc != MP_SUCCESS) return rc;
 
   uint16_t* g = grey.get();
@@ -143,12 +145,13 @@ int MP_calcPixelOelbild(int width, int height, uint16_t* src, uint16_t* dst, int
   ProgressUpdate(g_iProgressStepId, g_fProgressScale * 0.75f + g_fProgressBase);
   if (MP_UI_GetCancelRequest() != 0) return MP_SUCCESS;
 
-  wax.p[1][0] = 0.5f;
-  wax.p[2][0] = args.get<"lightDirectionX">() * 0.3f + 0.35f;
-  wax.p[2][1] = args.get<"lightDirectionY">() * 0.3f + 0.35f;
-  wax.p[3][0] = float(method);
-  wax.p[3][1] = opacity * 100.0f;
-  std::memcpy(wax.p[4], wax.p[5], sizeof(wax.p[4]));
+  // The wax stage keeps the smoothing as its radius.
+  const MP_ArgBlock<MP_WaxPaintArgs> stage(&wax);
+  stage.set<"strength">(0.5f);
+  stage.set<"lightDirectionX">(args.get<"lightDirectionX">() * 0.3f + 0.35f);
+  stage.set<"lightDirectionY">(args.get<"lightDirectionY">() * 0.3f + 0.35f);
+  stage.setLayer(float(method), opacity * 100.0f);
+  stage.copyAreas(MP_ArgView<MP_OelbildArgs>(&wax).areas());
   // A failure of the wax stage leaves the region painting in the destination.
   MP_calcPixelWaxPaint(width, height, dst, dst, srcPixelBytes, dstPixelBytes, &wax);
   return MP_SUCCESS;

@@ -19,6 +19,7 @@
 #include "operators/families.h"
 #include "operators/frame/entry_check.h"
 #include "operators/paint/paintbrush_args.h"
+#include "operators/artistic/posterize_wax_args.h"
 #include "framework/operator_args_view.h"
 
 namespace {
@@ -187,17 +188,20 @@ int MP_calcPixelPaintbrush(int width, int height, uint16_t* src, uint16_t* dst, 
     RunStrokePass(job, i, passes);
   }
   if (MP_UI_GetCancelRequest() != 0) return MP_SUCCESS;
-  const int rc = MP_FrameBlendResult(
-      kBlendPolicy, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 7, 8},
-      canvas.get());
+  const int rc = MP_FrameBlendResult(kBlendPolicy,
+                                     MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                                  args.LayerRow(), args.AreasRow()},
+                                     canvas.get());
   if (rc != MP_SUCCESS || !(wax > 0.01f) || MP_UI_GetCancelRequest() != 0) return rc;
-  saved.p[0][0] = 0.1f;
-  saved.p[1][0] = 0.5f;
-  saved.p[2][0] = saved.p[6][0];
-  saved.p[2][1] = saved.p[6][1];
-  saved.p[3][0] = 0.0f;
-  saved.p[3][1] = wax * 100.0f;
-  std::memcpy(saved.p[4], saved.p[8], sizeof(saved.p[4]));
+  // The wax stage: the brush's light direction and areas, its opacity the wax.
+  const MP_ArgView<MP_PaintbrushArgs> brush(&saved);
+  const MP_ArgBlock<MP_WaxPaintArgs> stage(&saved);
+  stage.set<"radius">(0.1f);
+  stage.set<"strength">(0.5f);
+  stage.set<"lightDirectionX">(brush.get<"lightDirectionX">());
+  stage.set<"lightDirectionY">(brush.get<"lightDirectionY">());
+  stage.setLayer(0.0f, wax * 100.0f);
+  stage.copyAreas(brush.areas());
   MP_calcPixelWaxPaint(width, height, dst, dst, srcPixelBytes, dstPixelBytes, &saved);
   return MP_SUCCESS;
 }
@@ -243,7 +247,8 @@ int MP_calcPixelAquaPaintbrush(int width, int height, uint16_t* src, uint16_t* d
   }
   if (MP_UI_GetCancelRequest() != 0) return MP_SUCCESS;
   return MP_FrameBlendResult(kBlendPolicy,
-                             MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 7, 8},
+                             MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                          args.LayerRow(), args.AreasRow()},
                              canvas.get());
 }
 

@@ -214,7 +214,8 @@ int RunPencil(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelB
   MP_FrameRun run;
   // The grey plane is the work buffer: the operator's first allocation.
   const int rc = MP_FrameBegin(run, kPolicy,
-                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4},
+                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                            NamedArgs::LayerRow(), NamedArgs::AreasRow()},
                                MP_PlaneBytes(width, height));
   if (rc != MP_SUCCESS || run.empty) return rc;
   auto* grey = reinterpret_cast<uint16_t*>(run.extra);

@@ -136,7 +136,8 @@ int MP_calcPixelPainting(int width, int height, uint16_t* src, uint16_t* dst, in
   if (!stack) return MP_OUTOFMEMORY;
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, MP_REGION_OUTPUT,
-                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3});
+                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                            args.LayerRow(), args.AreasRow()});
   if (rc != MP_SUCCESS) return rc;
 
   const PaintingFill fill{src, maps.labels.get(), width, height, int(frames), t0, stack.get()};

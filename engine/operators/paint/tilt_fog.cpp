@@ -97,7 +97,9 @@ int MP_calcPixelTiltFog(int width, int height, uint16_t* src, uint16_t* dst, int
   op.lumr = params->lumr;
   op.lumg = params->lumg;
   op.lumb = params->lumb;
-  return MP_RunFrame(kPolicy, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 6, 7},
+  return MP_RunFrame(kPolicy,
+                     MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, args.LayerRow(),
+                                  args.AreasRow()},
                      op);
 }
 

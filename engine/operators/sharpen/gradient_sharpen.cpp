@@ -131,7 +131,7 @@ int MP_calcPixelGradientSharpen(int width, int height, uint16_t* src, uint16_t* 
   const int kq = int(float(width) * 0.75f * float(n) / 100.0f);
   const int k = kq > 3 ? kq : 3;
 
-  const MP_FrameArgs args{width, height, src, dst, 6, dstPixelBytes, params, 6, 7};
+  const MP_FrameArgs args{width, height, src, dst, 6, dstPixelBytes, params, named.LayerRow(), named.AreasRow()};
   const uint64_t px = width > 0 && height > 0 ? uint64_t(width) * uint64_t(height) : 0;
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, MP_FRAME_SHARPEN, args, px * 4u);

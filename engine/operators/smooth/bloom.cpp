@@ -126,12 +126,13 @@ int MP_calcPixelImageBloom(int width, int height, uint16_t* src, uint16_t* dst, 
   const MP_GridRadius rad = MP_GridRadiusOf(params, 500.0f);
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, kBloomPolicy,
-                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5},
+                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                            args.LayerRow(), args.AreasRow()},
                                MP_PlaneBytes(width, height));
   if (rc != MP_SUCCESS || run.empty) return rc;
   const int T = MP_UI_GetIdealThreadCount();
   MP_FillKernelWeights(rad.r, 65535.0f / (float(rad.r) * float(rad.r)), MP_MinI(16, T), params);
-  MP_FillCurveTable(params, 3, MP_TableJobTasks());
+  MP_FillCurveTable(params, args.Row<"masking">(), MP_TableJobTasks());
   auto* plane = reinterpret_cast<uint16_t*>(run.extra);
   MP_LuminancePlaneStage(src, plane, width, height, params);
   float tr = 0.0f, tg = 0.0f, tb = 0.0f;
@@ -157,7 +158,8 @@ int MP_calcPixelNeonLight(int width, int height, uint16_t* src, uint16_t* dst, i
   MP_FrameRun run;
   // Two signed planes: the glow and the blur's temporary.
   const int rc = MP_FrameBegin(run, MP_FRAME_TONAL,
-                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5},
+                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                            args.LayerRow(), args.AreasRow()},
                                2 * MP_PlaneBytes(width, height));
   if (rc != MP_SUCCESS || run.empty) return rc;
   MP_FillGammaTable(e, MP_TableJobTasks());

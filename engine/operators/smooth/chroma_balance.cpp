@@ -68,9 +68,10 @@ int MP_calcPixelBalanceChroma(int width, int height, uint16_t* src, uint16_t* ds
   // The driver asks for a plane-sized scratch buffer first and keeps its
   // failure code, though it writes nothing there.
   MP_FrameRun run;
-  const int rc =
-      MP_FrameBegin(run, policy, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4},
-                    MP_PlaneBytes(width, height));
+  const int rc = MP_FrameBegin(run, policy,
+                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                            args.LayerRow(), args.AreasRow()},
+                               MP_PlaneBytes(width, height));
   if (rc != MP_SUCCESS || run.empty) return rc;
   const float s = args.get<"strength">() * 0.1f;
   const int n = MP_TruncToRange(args.get<"runs">() * 19.0f + 0.1f, 0, 19) + 1;

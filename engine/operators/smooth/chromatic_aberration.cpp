@@ -75,9 +75,10 @@ int MP_calcPixelChromaticAberration(int width, int height, uint16_t* src, uint16
   const int r = MP_ClampI(rf >= 1.0f ? int(MP_MinF(rf, 1.0e6f)) : 1, 1, MP_KERNEL_TABLE_HALF);
   MP_FrameRun run;
   const uint64_t planeBytes = MP_PlaneBytes(width, height);
-  const int rc =
-      MP_FrameBegin(run, MP_FRAME_SHARPEN,
-                    MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3}, planeBytes);
+  const int rc = MP_FrameBegin(run, MP_FRAME_SHARPEN,
+                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                            args.LayerRow(), args.AreasRow()},
+                               planeBytes);
   if (rc != MP_SUCCESS || run.empty) return rc;
   auto* plane = reinterpret_cast<uint16_t*>(run.extra);
   const int T = MP_UI_GetIdealThreadCount();

@@ -96,7 +96,8 @@ int Run(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, 
         MP_Params* params) {
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const MP_GridRadius grid = MP_GridRadiusOf(params, 500.0f);
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4};
+  const MP_FrameArgs args{
+      width, height, src, dst, srcPixelBytes, dstPixelBytes, params, NamedArgs::LayerRow(), NamedArgs::AreasRow()};
   const int T = MP_UI_GetIdealThreadCount();
   MP_FrameRun run;
   uint16_t* plane;

@@ -82,7 +82,9 @@ int MP_calcPixelGaussSmooth(int width, int height, uint16_t* src, uint16_t* dst,
   if (!P) return MP_OUTOFMEMORY;
   if (MP_MT_BlurRGB48KernelSize(r, 4, width, height, src, P, 6, 6) != 0) return MP_OUTOFMEMORY;
   return MP_FrameBlendResult(kGaussFrame,
-                             MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 1, 2}, P);
+                             MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                          args.LayerRow(), args.AreasRow()},
+                             P);
 }
 
 int MP_calcPixelGaussSaturationSmooth(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
@@ -91,7 +93,8 @@ int MP_calcPixelGaussSaturationSmooth(int width, int height, uint16_t* src, uint
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, kGaussFrame,
-                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 1, 2},
+                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                            args.LayerRow(), args.AreasRow()},
                                ImageBytes(width, height));
   if (rc != MP_SUCCESS || run.empty) return rc;
   auto* P = reinterpret_cast<uint16_t*>(run.extra);
@@ -151,7 +154,8 @@ int MP_calcPixelReduceVignette(int width, int height, uint16_t* src, uint16_t* d
   finalStage.progress = MP_ProgressCadence::Never;
   MP_FrameRun run;
   int rc = MP_FrameBegin(run, finalStage,
-                         MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3});
+                         MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                      args.LayerRow(), args.AreasRow()});
   const int r = MP_GaussSmoothSize(width, height, args.get<"strength">());
   const int iterations = MP_TruncToRange(args.get<"runs">() * 8.0f + 4.0001f, 1, 12);
   const VignetteStep step{A, B, width, height, MP_Pow(MP_MaxF(args.get<"strength">(), 0.0f), 0.5f)};
@@ -219,7 +223,8 @@ int GaussAuraBody(int passes, int width, int height, uint16_t* src, uint16_t* ds
   policy.progress = MP_ProgressCadence::Every4th;
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, policy,
-                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4});
+                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                            args.LayerRow(), args.AreasRow()});
   if (rc != MP_SUCCESS) return rc;
   MP_ParallelBands(65536u, MP_MinI(16, MP_UI_GetIdealThreadCount()), [g](uint32_t f, uint32_t e, uint32_t) {
     for (uint32_t i = f; i < e; ++i) MP_SharedFloatTable[i] = MP_Pow(float(i) * kU, g);
@@ -229,8 +234,8 @@ int GaussAuraBody(int passes, int width, int height, uint16_t* src, uint16_t* ds
   MP_FrameRunPasses(run, AuraOp{blurred, width, args.get<"aura">()});
   // The stretch between the result's darkest and brightest luminance, limited
   // to the same areas.
-  std::memset(params->p, 0, sizeof(params->p));
   const MP_ArgBlock<MP_AutomaticbwpointArgs> bw(params);
+  bw.clearAll();
   bw.setLayer(0.0f, 100.0f);
   bw.copyAreas(geometry);
   if (MP_UI_GetCancelRequest() != 0) return MP_SUCCESS;

@@ -142,7 +142,8 @@ int Run(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes, 
   const MP_GridRadius grid = MP_GridRadiusOf(params, 500.0f);
   MP_FramePolicy policy = MP_FRAME_SHARPEN;
   if constexpr (K == Kind::Contour) policy.output = MP_FrameOutput::Direct;
-  const MP_FrameArgs args{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4};
+  const MP_FrameArgs args{
+      width, height, src, dst, srcPixelBytes, dstPixelBytes, params, NamedArgs::LayerRow(), NamedArgs::AreasRow()};
   const int T = MP_UI_GetIdealThreadCount();
   MP_FrameRun run;
   uint16_t* plane;

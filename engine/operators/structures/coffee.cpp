@@ -81,8 +81,10 @@ int MP_calcPixelStructureCoffee(int width, int height, uint16_t* src, uint16_t* 
 
   const CoffeeOp op{placement.u16(), width, args.get<"intensity">(), (args.get<"hue">() - 0.5f) * 360.0f,
                     2.0f * args.get<"saturation">() - 1.0f};
-  const int rc =
-      MP_RunFrame(kPolicy, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 8, 9}, op);
+  const int rc = MP_RunFrame(kPolicy,
+                             MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                          args.LayerRow(), args.AreasRow()},
+                             op);
   if (rc == MP_SUCCESS) ProgressUpdate(g_iProgressStepId, g_fProgressBase + g_fProgressScale);
   return rc;
 }

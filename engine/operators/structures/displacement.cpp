@@ -169,7 +169,9 @@ int MP_calcPixelStructureStone(int width, int height, uint16_t* src, uint16_t* d
   // results of this call.
   MP_FramePolicy policy = kPolicy;
   if (args.get<"displacement">() < 0.001f && src != dst) policy.output = MP_FrameOutput::Direct;
-  return MP_RunFrame(policy, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 6, 7},
+  return MP_RunFrame(policy,
+                     MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, args.LayerRow(),
+                                  args.AreasRow()},
                      op);
 }
 
@@ -199,7 +201,9 @@ int MP_calcPixelStructurePaper(int width, int height, uint16_t* src, uint16_t* d
   op.tint[0] = (r / m + 0.5f) * amount;
   op.tint[1] = (g / m + 0.5f) * amount;
   op.tint[2] = (b / m + 0.5f) * amount;
-  return MP_RunFrame(kPolicy, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5},
+  return MP_RunFrame(kPolicy,
+                     MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, args.LayerRow(),
+                                  args.AreasRow()},
                      op);
 }
 

@@ -81,9 +81,10 @@ int MP_calcPixelStructureDouble(int width, int height, uint16_t* src, uint16_t* 
   }
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, kPolicy,
-                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 6, 7});
+                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                            args.LayerRow(), args.AreasRow()});
   if (rc != MP_SUCCESS) return rc;
-  MP_FillCurveTable(params, 5, MP_MinI(16, MP_UI_GetIdealThreadCount()));
+  MP_FillCurveTable(params, args.Row<"masking">(), MP_MinI(16, MP_UI_GetIdealThreadCount()));
   const DoubleOp op{picture,
                     tw,
                     th,

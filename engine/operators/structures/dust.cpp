@@ -133,8 +133,10 @@ int MP_calcPixelStructureDust(int width, int height, uint16_t* src, uint16_t* ds
   }
   MP_RunRowPasses(height, [](uint32_t first, uint32_t end, uint32_t) { DustRows(job, first, end); });
   if (MP_UI_GetCancelRequest() != 0) return MP_SUCCESS;
-  return MP_FrameBlendResult(
-      kBlendPolicy, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 6, 7}, canvas);
+  return MP_FrameBlendResult(kBlendPolicy,
+                             MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                          args.LayerRow(), args.AreasRow()},
+                             canvas);
 }
 
 void MP_RegisterDustStructure() {

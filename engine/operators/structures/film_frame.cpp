@@ -75,7 +75,9 @@ int MP_calcPixelStructureFilmframe(int width, int height, uint16_t* src, uint16_
     return entry.code;
   const FilmframeOp op{texture.rgb24(), texture.width, texture.height, width, height, args.get<"strength">()};
   return MP_RunFrame(kFramePolicy,
-                     MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3}, op);
+                     MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, args.LayerRow(),
+                                  args.AreasRow()},
+                     op);
 }
 
 int MP_calcPixelStructureProjection(int width, int height, uint16_t* src, uint16_t* dst, int srcPixelBytes,
@@ -96,7 +98,9 @@ int MP_calcPixelStructureProjection(int width, int height, uint16_t* src, uint16
                         1.0f - std::sqrt(0.9f * args.get<"magnification">() + 0.1f),
                         args.get<"invert">() > 0.5f};
   return MP_RunFrame(kProjectionPolicy,
-                     MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5}, op);
+                     MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, args.LayerRow(),
+                                  args.AreasRow()},
+                     op);
 }
 
 void MP_RegisterFilmFrameStructures() {

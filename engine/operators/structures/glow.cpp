@@ -43,7 +43,7 @@ int MP_calcPixelStructureGlow(int width, int height, uint16_t* src, uint16_t* ds
     return MP_OUTOFMEMORY;
   const float intensity = named.get<"lightIntensity">();
   const int threads = MP_UI_GetIdealThreadCount() > 0 ? MP_UI_GetIdealThreadCount() : 1;
-  MP_FillLightTables(params, 7, 1.2f * intensity + 1.0f, MP_MinI(16, threads));
+  MP_FillLightTables(params, named.Row<"masking">(), 1.2f * intensity + 1.0f, MP_MinI(16, threads));
   const MP_PlacementJob job{width,
                             height,
                             tw,

@@ -46,7 +46,7 @@ int MP_calcPixelStructureLight(int width, int height, uint16_t* src, uint16_t* d
       run, kPolicy,
       MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, kLayerRow, kGeometryRow});
   if (rc != MP_SUCCESS) return rc;
-  MP_FillCurveTable(params, 5, MP_UI_GetIdealThreadCount());
+  MP_FillCurveTable(params, args.Row<"masking">(), MP_UI_GetIdealThreadCount());
   MP_LightStructureOp op{texture.rgb48(),
                          texture.width,
                          texture.height,
@@ -68,8 +68,8 @@ int MP_calcPixelStructureLight(int width, int height, uint16_t* src, uint16_t* d
   // method, opacity and areas.
   const int method = run.job.layerMethod;
   const float opacity = run.job.opacity;
-  std::memset(params->p, 0, sizeof(params->p));
   const MP_ArgBlock<MP_AutomaticbwpointArgs> bw(params);
+  bw.clearAll();
   bw.setLayer(float(method), opacity * 100.0f);
   kept.Restore(params, MP_ArgView<MP_AutomaticbwpointArgs>::AreasRow());
   MP_MT_GetLuminanceMinMax(float(width), float(height), dst, &params->lummin, &params->lummax);

@@ -58,7 +58,7 @@ int MP_calcPixelLightWindow(int width, int height, uint16_t* src, uint16_t* dst,
   const float glow = named.get<"glow">();
   const float gamma2 = 1.0f + 0.8f * k1;
   const int threads = MP_UI_GetIdealThreadCount() > 0 ? MP_UI_GetIdealThreadCount() : 1;
-  MP_FillLightTables(params, 5, 1.0f + 1.2f * k1, threads);
+  MP_FillLightTables(params, named.Row<"masking">(), 1.0f + 1.2f * k1, threads);
   MP_ParallelBands(65536, threads, [gamma2](uint32_t first, uint32_t end, uint32_t) {
     for (uint32_t i = first; i < end; ++i)
       MP_SharedFloatTable3[i] = std::pow(float(i) * (1.0f / 65535.0f), gamma2);

@@ -166,7 +166,9 @@ int MP_calcPixelAddMicroStructure(int width, int height, uint16_t* src, uint16_t
   op.stepY = float(op.th) * k;
   op.ox = float(width) * 0.5f * op.stepX;
   op.oy = float(height) * 0.5f * op.stepY;
-  return MP_RunFrame(kPolicy, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 9, 10},
+  return MP_RunFrame(kPolicy,
+                     MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, args.LayerRow(),
+                                  args.AreasRow()},
                      op);
 }
 

@@ -155,7 +155,8 @@ int MP_calcPixelStructurePuzzle(int width, int height, uint16_t* src, uint16_t* 
   if (!Texture(params, 33, 7, &texture)) return MP_OUTOFMEMORY;
   MP_FrameRun run;
   int rc = MP_FrameBegin(run, kPolicy,
-                         MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5});
+                         MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                      args.LayerRow(), args.AreasRow()});
   if (rc != MP_SUCCESS || run.empty) return rc;
   const float exponent = 4.0f * args.get<"brightness">();
   MP_ParallelBands(65536, MP_UI_GetIdealThreadCount(), [exponent](uint32_t first, uint32_t end, uint32_t) {

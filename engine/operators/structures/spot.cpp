@@ -109,7 +109,8 @@ int MP_calcPixelStructureSpot(int width, int height, uint16_t* src, uint16_t* ds
   }
   MP_FrameRun run;
   int rc = MP_FrameBegin(run, kPolicy,
-                         MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 7, 8});
+                         MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                      args.LayerRow(), args.AreasRow()});
   if (rc != MP_SUCCESS) return rc;
   MP_FrameRunPasses(run, op);
   ProgressUpdate(g_iProgressStepId, g_fProgressBase + 0.9f * g_fProgressScale);

@@ -86,7 +86,9 @@ int RunTone(int base, int variants, int width, int height, uint16_t* src, uint16
   op.pullBright = NamedArgs(params).get<"highlights">();
   op.lumr = params->lumr, op.lumg = params->lumg, op.lumb = params->lumb;
   op.curve = MP_CurveTable;
-  return MP_RunFrame(kPolicy, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 8, 9},
+  return MP_RunFrame(kPolicy,
+                     MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                  NamedArgs::LayerRow(), NamedArgs::AreasRow()},
                      op);
 }
 

@@ -69,7 +69,9 @@ int MP_calcPixelStructureVignette(int width, int height, uint16_t* src, uint16_t
   MP_FrameRun run;
   const uint64_t bytes = uint64_t(width > 0 ? width : 0) * uint64_t(height > 0 ? height : 0) * 6;
   int rc = MP_FrameBegin(run, kPolicy,
-                         MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5}, bytes);
+                         MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                      args.LayerRow(), args.AreasRow()},
+                         bytes);
   if (rc != MP_SUCCESS || run.empty) return rc;
   const float e = args.get<"gradient">() + 1.0f;
   MP_FillGammaTable(e, MP_UI_GetIdealThreadCount());

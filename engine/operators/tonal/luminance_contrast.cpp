@@ -87,13 +87,14 @@ int MP_calcPixelLuminanceContrast(int width, int height, uint16_t* src, uint16_t
   if (!plane) return MP_OUTOFMEMORY;
   MP_FrameRun run;
   int rc = MP_FrameBegin(run, MP_FRAME_TONAL,
-                         MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5});
+                         MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                      args.LayerRow(), args.AreasRow()});
   if (rc == MP_SUCCESS) {
     const float p0 = args.get<"strength">();
     const float b = 2.0f * (1.0f - args.get<"brightness">());
     const float gamma = b <= 1.0f ? 0.9f * b + 0.1f : b * b * b;
     MP_FillGammaTable(gamma, MP_UI_GetIdealThreadCount());
-    MP_FillCurveTable(params, 3, MP_UI_GetIdealThreadCount());
+    MP_FillCurveTable(params, args.Row<"masking">(), MP_UI_GetIdealThreadCount());
     // The plane and the pass read the source: the destination's content
     // plays no part, in place or not.
     MP_SoftLuminancePlane(width, height, src, plane, p0 > 0.0f, params);
@@ -114,7 +115,8 @@ int MP_calcPixelSoftAstroDetail(int width, int height, uint16_t* src, uint16_t* 
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, MP_FRAME_TONAL,
-                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 2, 3},
+                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                            args.LayerRow(), args.AreasRow()},
                                MP_PlaneBytes(width, height, 2));
   if (rc == MP_OUTOFMEMORY) ProgressUpdate(g_iProgressStepId, g_fProgressScale + g_fProgressBase);
   if (rc != MP_SUCCESS || run.empty) return rc;

@@ -147,10 +147,11 @@ int MP_calcPixelSoftContour(int width, int height, uint16_t* src, uint16_t* dst,
   if (!plane) return MP_OUTOFMEMORY;
   MP_FrameRun run;
   int rc = MP_FrameBegin(run, MP_FRAME_TONAL,
-                         MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4});
+                         MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                      args.LayerRow(), args.AreasRow()});
   if (rc == MP_SUCCESS) {
     const float s = 6.0f * args.get<"strength">() - 3.0f;
-    MP_FillCurveTable(params, 2, MP_UI_GetIdealThreadCount());
+    MP_FillCurveTable(params, args.Row<"masking">(), MP_UI_GetIdealThreadCount());
     ContourPlane(width, height, src, plane, s < 0.0f);
     MP_SoftSmooth(width, height, plane, nullptr,
                   MP_SoftKernelSize(width, height, 0.05f * args.get<"smoothing">() + 0.05f), 2);
@@ -167,14 +168,15 @@ int MP_calcPixelSoftRGBContrast(int width, int height, uint16_t* src, uint16_t* 
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const uint64_t n = MP_PlaneBytes(width, height, 1);
   MP_FrameRun run;
-  const int rc =
-      MP_FrameBegin(run, MP_FRAME_TONAL,
-                    MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4}, n * 8);
+  const int rc = MP_FrameBegin(run, MP_FRAME_TONAL,
+                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                            args.LayerRow(), args.AreasRow()},
+                               n * 8);
   if (rc != MP_SUCCESS || run.empty) return rc;
   auto* planes = reinterpret_cast<int16_t*>(run.extra);
   int16_t* temporary = planes + 3 * n;
   const float s = 2.0f * args.get<"strength">();
-  MP_FillCurveTable(params, 2, MP_TableJobTasks());
+  MP_FillCurveTable(params, args.Row<"masking">(), MP_TableJobTasks());
   const size_t w = size_t(uint32_t(width));
   MP_ParallelBands(uint32_t(height), MP_UI_GetIdealThreadCount(), [&](uint32_t y0, uint32_t y1, uint32_t) {
     for (size_t i = size_t(y0) * w; i < size_t(y1) * w; ++i)
@@ -195,13 +197,14 @@ int MP_calcPixelSoftBorderlight(int width, int height, uint16_t* src, uint16_t* 
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const uint64_t n = MP_PlaneBytes(width, height, 1);
   MP_FrameRun run;
-  const int rc =
-      MP_FrameBegin(run, MP_FRAME_TONAL,
-                    MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 7, 8}, n * 8);
+  const int rc = MP_FrameBegin(run, MP_FRAME_TONAL,
+                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                            args.LayerRow(), args.AreasRow()},
+                               n * 8);
   if (rc != MP_SUCCESS || run.empty) return rc;
   auto* plane = reinterpret_cast<int16_t*>(run.extra);
   const float s = 8.0f * args.get<"strength">() - 4.0f;
-  MP_FillCurveTable(params, 6, MP_TableJobTasks());
+  MP_FillCurveTable(params, args.Row<"masking">(), MP_TableJobTasks());
   const float levels[4] = {1.0f - args.get<"marginLeft">(), 1.0f - args.get<"marginRight">(),
                            1.0f - args.get<"marginTop">(), 1.0f - args.get<"marginBottom">()};
   BorderPlane(width, height, plane, levels, s < 0.0f);

@@ -82,6 +82,10 @@ struct SoftValues {
   float sigma, s;
 };
 
+// Both operators' layer and areas rows, which the shared driver passes on.
+static_assert(MP_ArgView<MP_SoftContrastArgs>::LayerRow() == MP_ArgView<MP_SoftDetailArgs>::LayerRow() &&
+              MP_ArgView<MP_SoftContrastArgs>::AreasRow() == MP_ArgView<MP_SoftDetailArgs>::AreasRow());
+
 SoftValues Values(Kind kind, const MP_Params* params) {
   if (kind == Kind::Contrast) {
     const MP_ArgView<MP_SoftContrastArgs> p(params);
@@ -110,8 +114,11 @@ int Driver(Kind kind, int width, int height, uint16_t* src, uint16_t* dst, int s
   if (const MP_Entry entry = MP_CheckEntry(width, height, src, dst, params); !entry.run) return entry.code;
   const uint64_t plane = MP_PlaneBytes(width, height, 2);
   MP_FrameRun run;
-  const int rc =
-      MP_FrameBegin(run, MP_FRAME_TONAL, MP_FrameArgs{width, height, src, dst, sb, db, params, 3, 4}, 2 * plane);
+  const int rc = MP_FrameBegin(
+      run, MP_FRAME_TONAL,
+      MP_FrameArgs{width, height, src, dst, sb, db, params, MP_ArgView<MP_SoftContrastArgs>::LayerRow(),
+                   MP_ArgView<MP_SoftContrastArgs>::AreasRow()},
+      2 * plane);
   if (rc == MP_OUTOFMEMORY) ReportEnd();
   if (rc != MP_SUCCESS || run.empty) return rc;
   auto* p = reinterpret_cast<int16_t*>(run.extra);
@@ -130,7 +137,10 @@ int Iter(Kind kind, int width, int height, uint16_t* image, MP_Params* params, i
   MP_FrameRun run;
   MP_FramePolicy policy = MP_FRAME_TONAL;
   if (kind == Kind::Detail) policy.progress = MP_ProgressCadence::Never;
-  const int rc = MP_FrameBegin(run, policy, MP_FrameArgs{width, height, image, image, 6, 6, params, 3, 4});
+  const int rc = MP_FrameBegin(
+      run, policy,
+      MP_FrameArgs{width, height, image, image, 6, 6, params, MP_ArgView<MP_SoftContrastArgs>::LayerRow(),
+                   MP_ArgView<MP_SoftContrastArgs>::AreasRow()});
   if (rc != MP_SUCCESS || run.empty) return rc;
   RunSoft(kind, run, image, plane, temporary, temporary != nullptr);
   if (kind == Kind::Detail) ReportEnd();

@@ -2,9 +2,11 @@
 
 #include "core/parameters.h"
 #include "core/taskpool.h"
+#include "framework/operator_args_view.h"
 #include "framework/index_guard.h"
 #include "image/box_blur.h"
 #include "mp_params.h"
+#include "operators/frame/wrapping_blur_args.h"
 
 int MP_SoftKernelSize(int width, int height, float sigma) {
   const float longer = float(width > height ? width : height);
@@ -33,8 +35,8 @@ void MP_SoftSmooth(int width, int height, int16_t* plane, int16_t* temporary, in
     else MP_MT_BlurShortBufferKernelSize(ks, passes, width, height, plane, plane, 2, 2);
   } else {
     MP_Params block{};
-    block.p[0][0] = float(ks);
-    block.p[1][0] = float(passes);
+    const MP_ArgBlock<MP_WrappingBlurArgs> blur(&block);
+    blur.set<"radius">(float(ks)), blur.set<"passes">(float(passes));
     MP_BlurShortBuffer(width, height, plane, plane, 2, 2, &block);
   }
 }

@@ -268,7 +268,7 @@ int RetinexDriver(bool lum, int width, int height, uint16_t* src, uint16_t* dst,
   MP_FramePolicy policy = MP_FRAME_SHARPEN;
   policy.progress = MP_ProgressCadence::Never;
   policy.output = MP_FrameOutput::Direct;
-  const MP_FrameArgs args{width, height, src, dst, 6, 6, params, 6, 7};
+  const MP_FrameArgs args{width, height, src, dst, 6, 6, params, luminance.LayerRow(), luminance.AreasRow()};
   const int frc = MP_RunFrame(policy, args, RetinexMixOp{retinex, width, MP_CurveTable});
   ProgressUpdate(id, base + scale);
   return frc;

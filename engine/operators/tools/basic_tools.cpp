@@ -46,6 +46,15 @@ struct BasicToolsOp {
     const float m = MP_CurveTable[uint32_t(MP_TruncToRange(L * 65535.0f, -(1 << 30), 1 << 30)) & 0xFFFFu];
     const float w = 1.0f - m;
     const float t = m * d;
+    if (m == 1.0f) {
+      // Fully in the mask (the usual case): the mixes by m and 1 - m below
+      // give the curve's values exactly, so they are left out.
+      for (int c = 0; c < 3; ++c) {
+        const float y = MP_ClampF(((t + S[c]) - 0.5f) * k + 0.5f, 0.0f, 1.0f);
+        E[c] = MP_SharedFloatTable[int32_t(y * 65535.0f)];
+      }
+      return;
+    }
     for (int c = 0; c < 3; ++c) {
       const float x = S[c];
       float y = ((t + x) - 0.5f) * k + 0.5f;
@@ -196,7 +205,7 @@ int MP_calcPixelBasicTools(int width, int height, uint16_t* src, uint16_t* dst, 
   float e = (1.0f - args.get<"gammaCorrection">()) * 1.99f + 0.005f;
   if (e >= 1.0f) e = e * e;
   MP_FillGammaTable(e, MP_TableJobTasks());
-  MP_FillCurveTable(params, 3, MP_TableJobTasks());
+  MP_FillCurveTable(params, args.Row<"masking">(), MP_TableJobTasks());
   MP_FrameRunPasses(run, BasicToolsOp{d, k, params});
   return MP_FrameEnd(run);
 }

@@ -194,7 +194,8 @@ int MP_calcPixelRemoveArtifacts(int width, int height, uint16_t* src, uint16_t* 
     const MP_FramePolicy policy = {MP_PassRule::RowsPerThread, 64, MP_BandEndRule::SinglePrecision,
                                    MP_ProgressCadence::EveryPass, MP_FrameOutput::Direct};
     rc = MP_FrameBegin(run, policy,
-                       MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4});
+                       MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, args.LayerRow(),
+                                    args.AreasRow()});
   }
   if (rc == MP_SUCCESS) {
     SmoothJob job{src,

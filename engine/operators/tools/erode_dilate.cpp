@@ -110,11 +110,11 @@ int Driver(int width, int height, uint16_t* src, uint16_t* dst, int sb, int db, 
     MP_FreeLarge(work);
     return MP_OUTOFMEMORY;
   }
-  const MP_FrameArgs args{width, height, src, dst, sb, db, params, 3, 4};
+  const MP_FrameArgs args{width, height, src, dst, sb, db, params, NamedArgs::LayerRow(), NamedArgs::AreasRow()};
   // The areas are prepared by the final blend (once: preparing rewrites the row).
   int rc = MP_SUCCESS;
   {
-    MP_FillCurveTable(params, 2, MP_UI_GetIdealThreadCount());
+    MP_FillCurveTable(params, NamedArgs::Row<"masking">(), MP_UI_GetIdealThreadCount());
     MP_MT_CopyImage(src, work, width, height);
     MorphologyOp<Dilate> op{work, lum, width, height, MP_UI_GetPanoramaMode() != 0, 0.0f, {}, params};
     for (int dy = -1; dy <= 1; ++dy)

@@ -21,6 +21,7 @@
 #include "operators/frame/driver_frame.h"
 #include "framework/tonal_tables.h"
 #include "operators/frame/entry_check.h"
+#include "operators/frame/wrapping_blur_args.h"
 #include "operators/tools/tools.h"
 #include "operators/families.h"
 #include "operators/tools/highlights_args.h"
@@ -125,7 +126,8 @@ int MP_calcPixelHighlightRecover(int width, int height, uint16_t* src, uint16_t*
   }
   MP_FrameRun run;
   int rc = MP_FrameBegin(run, MP_FRAME_TONAL,
-                         MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4});
+                         MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                      args.LayerRow(), args.AreasRow()});
   if (rc == MP_SUCCESS) {
     const float sigma = args.get<"smoothing">() * args.get<"smoothing">() * 0.15f + 0.001f;
     float e = args.get<"contrast">() + 1.0f;
@@ -146,8 +148,8 @@ int MP_calcPixelHighlightRecover(int width, int height, uint16_t* src, uint16_t*
       MP_MT_BlurUnsignedShortBufferKernelSize(rho, 2, width, height, plane, plane, 2, 2);
     } else {
       MP_Params block{};
-      block.p[0][0] = float(rho);
-      block.p[1][0] = 2.0f;
+      const MP_ArgBlock<MP_WrappingBlurArgs> blur(&block);
+      blur.set<"radius">(float(rho)), blur.set<"passes">(2.0f);
       MP_BlurUnsignedShortBuffer(width, height, plane, plane, 2, 2, &block);
     }
     const MP_FramePolicy quiet = {MP_PassRule::RowsPerThread, 64, MP_BandEndRule::SinglePrecision,
@@ -183,7 +185,8 @@ int MP_calcPixelHighlightProtect(int width, int height, uint16_t* src, uint16_t*
   policy.worker = MP_WorkerChoice::AlwaysBlend;
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, policy,
-                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4});
+                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                            args.LayerRow(), args.AreasRow()});
   if (rc != MP_SUCCESS || run.empty) return rc;
   const int n = MP_TruncToRange(args.get<"strength">() * 9.0f + 1.0f, 1, 10);
   float v = 0.25f + 0.45f * sqrtf(float(20 - n) / 20.0f) * args.get<"contrast">();

@@ -78,10 +78,15 @@ struct AdjustHSLOp {
   }
 };
 
+static_assert(MP_SameArgLayout(MP_HSLArgs, MP_RYBHSLArgs));
+
 template <bool RYB>
 int ShiftDriver(int width, int height, uint16_t* src, uint16_t* dst, int sb, int db, MP_Params* params) {
   MP_FrameRun run;
-  const int rc = MP_FrameBegin(run, MP_FRAME_TONAL, MP_FrameArgs{width, height, src, dst, sb, db, params, 4, 5});
+  const int rc =
+      MP_FrameBegin(run, MP_FRAME_TONAL,
+                    MP_FrameArgs{width, height, src, dst, sb, db, params, MP_ArgView<MP_HSLArgs>::LayerRow(),
+                                 MP_ArgView<MP_HSLArgs>::AreasRow()});
   if (rc != MP_SUCCESS || run.empty) return rc;
   MP_RunTableJob(&MP_MT_SplineLUTRow3Worker, nullptr, params, MP_UI_GetIdealThreadCount());
   constexpr const auto& table = RYB ? MP_RYBHSLArgs : MP_HSLArgs;
@@ -106,7 +111,8 @@ int MP_calcPixelAdjustHSL(int width, int height, uint16_t* src, uint16_t* dst, i
   const MP_ArgView<MP_AdjustHSLArgs> args(params);
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, MP_FRAME_TONAL,
-                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 5, 6});
+                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                            args.LayerRow(), args.AreasRow()});
   if (rc != MP_SUCCESS || run.empty) return rc;
   AdjustHSLOp op{};
   op.sh = ReadShifts<MP_AdjustHSLArgs>(params);

@@ -83,10 +83,12 @@ int MP_calcPixelDoppler(int width, int height, uint16_t* src, uint16_t* dst, int
                            MP_FrameOutput::WorkBuffer};
   MP_FrameRun run;
   uint16_t* lum;
-  const int rc = MP_FrameBeginWithLuminance(
-      run, policy, MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4}, &lum);
+  const int rc = MP_FrameBeginWithLuminance(run, policy,
+                                            MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes,
+                                                         params, args.LayerRow(), args.AreasRow()},
+                                            &lum);
   if (rc != MP_SUCCESS || !lum) return rc;
-  MP_FillCurveTable(params, 2, MP_UI_GetIdealThreadCount());
+  MP_FillCurveTable(params, args.Row<"masking">(), MP_UI_GetIdealThreadCount());
   auto op = std::make_unique<DopplerOp>();
   op->src = src;
   op->lum = lum;

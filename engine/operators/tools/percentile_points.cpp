@@ -64,7 +64,8 @@ int MP_calcPixelpercentbwpoint(int width, int height, uint16_t* src, uint16_t* d
   const MP_ArgView<MP_PercentbwpointArgs> args(params);
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, MP_FRAME_SINGLE_PASS,
-                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 3, 4});
+                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                            args.LayerRow(), args.AreasRow()});
   if (rc != MP_SUCCESS || run.empty) return rc;
   std::vector<uint32_t> H;
   try {
@@ -110,7 +111,8 @@ int MP_calcPixelWhitebalance(int width, int height, uint16_t* src, uint16_t* dst
   const MP_ArgView<MP_WhitebalanceArgs> args(params);
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, MP_FRAME_TONAL,
-                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 1, 2});
+                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                            args.LayerRow(), args.AreasRow()});
   if (rc != MP_SUCCESS || run.empty) return rc;
   const float c[3] = {args.get<"greyPointRed">(), args.get<"greyPointGreen">(), args.get<"greyPointBlue">()};
   const float mp = (c[0] + c[1] + c[2]) * 0.33333f + 1.0f;

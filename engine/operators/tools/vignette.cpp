@@ -110,7 +110,8 @@ int MP_calcPixelVignette(int width, int height, uint16_t* src, uint16_t* dst, in
   const MP_ArgView<MP_VignetteArgs> args(params);
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, Policy(),
-                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 5, 6});
+                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                            args.LayerRow(), args.AreasRow()});
   if (rc != MP_SUCCESS || run.empty) return rc;
   const float off = args.get<"strength">() - 0.5f;
   const float s = MP_Fabs(off) * (off > 0.0f ? 1.0f : (off < 0.0f ? -1.0f : 0.0f)) * 3.9f;
@@ -136,7 +137,8 @@ int MP_calcPixelCenterLight(int width, int height, uint16_t* src, uint16_t* dst,
   const MP_ArgView<MP_CenterLightArgs> args(params);
   MP_FrameRun run;
   const int rc = MP_FrameBegin(run, Policy(),
-                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params, 4, 5});
+                               MP_FrameArgs{width, height, src, dst, srcPixelBytes, dstPixelBytes, params,
+                                            args.LayerRow(), args.AreasRow()});
   if (rc != MP_SUCCESS || run.empty) return rc;
   const CenterLightOp op{
       Radial(width, height, args.get<"imageFormat">(), args.get<"centreX">(), args.get<"centreY">()),

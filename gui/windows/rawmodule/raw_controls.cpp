@@ -804,7 +804,7 @@ void CRawModuleControls::UpdateControls(bool refresh) {
     return;
   }
   const SRawModuleData& cur = m_Model.Current;
-  for (auto* s : m_aSliders) s->SetRelativeValue(StoredFraction(cur, s->m_Desc.eValue), true);
+  for (auto* s : m_aSliders) s->SetValueClamped(StoredFraction(cur, s->m_Desc.eValue), true);
   for (auto* s : m_aSpinBoxes) s->SetValue(s->m_Desc.Position(StoredFraction(cur, s->m_Desc.eValue)), true);
   for (auto* c : m_aCheckBoxes) c->SetChecked(StoredBool(cur, c->m_Desc.eValue), true);
   for (auto* c : m_aCustomControls) c->UpdateControl();

@@ -1,10 +1,14 @@
 #include "windows/rawmodule/raw_labels.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
+#include <QShortcut>
+#include <QSignalMapper>
+#include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -19,10 +23,18 @@
 #include "core/tsan_annotations.h"
 #include "image/display.h"
 #include "image/resample.h"
+#include "kit/crop_presets.h"
+#include "kit/helpers_file.h"
+#include "kit/helpers_geometry.h"
+#include "kit/painting.h"
+#include "kit/screen.h"
 #include "kit/slider.h"
+#include "kit/style_manager.h"
 #include "series/exposure_series.h"
 #include "series/raw_adjust_chain.h"
+#include "windows/common/shortcut_manager.h"
 #include "windows/rawmodule/raw_controls.h"
+#include "windows/rawmodule/raw_module.h"
 
 CRawModuleCalcThread* CRawModuleLabel::s_pCalcThread = nullptr;
 
@@ -250,383 +262,792 @@ CRawModuleImage::CRawModuleImage(QWidget* parent, SRawModuleLabelLinks links)
     : CRawModuleLabel(parent, false, std::move(links)) {
   setObjectName(QStringLiteral("raw_image"));
   setMouseTracking(true);
-  setMinimumSize(200, 150);
-  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  setAlignment(Qt::AlignCenter);
+  setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+  SetMargin(3.0f);
+  Reset();
 }
 
 Helper::CGrowingBuffer<uint16_t>& CRawModuleImage::GetDisplayBuffer() { return g_PreviewBuffer; }
 
 void CRawModuleImage::OnImageShown(const SRawModuleImageBuffer& buffer) {
-  m_Developed = pixmap();
-  (void)buffer;
-  setPixmap(QPixmap());  // drawn by the view itself, at its zoom
-  update();
+  m_sShown = buffer;
+  if (m_pHistogramm) m_pHistogramm->SetImage(buffer.pData, buffer.iWidth, buffer.iHeight);
+  if (m_bResetZoom) {
+    ZoomToPixels(QPointF(0.5, 0.5), 1.0f);
+    m_bResetZoom = false;
+  }
 }
 
 void CRawModuleImage::UpdateImage(bool recalculate, int index, const SRawModuleData& values) {
   if (index != m_iIndex && index >= 0) {
     m_iIndex = index;
-    m_Before = QPixmap();
     recalculate = true;
   }
   RequestCalculation(recalculate);
-  if (m_bCalcPending && !m_bCalculating) StartCalculation(m_iIndex, values);
-  if (m_Before.isNull() && m_iIndex >= 0 && m_Links.series) {
-    CExposureSeries* s = m_Links.series();
-    CExposure* e = s && m_iIndex < s->Count() ? s->GetExposure(m_iIndex) : nullptr;
-    if (e && e->m_pRGB48) m_Before = ToPixmap({e->m_pRGB48, e->m_iWidth, e->m_iHeight});
+  if (!m_bCalcPending) {
+    if (m_eMode == eMODE_PICK_COLOR || m_eMode == eMODE_PICK_ROTATE) {
+      const QCursor& inside = m_eMode == eMODE_PICK_COLOR ? g_CursorPipette.cursor() : g_CursorCross.cursor();
+      if (QApplication::overrideCursor())
+        QApplication::changeOverrideCursor(m_bMouseInside ? inside : QCursor(Qt::ForbiddenCursor));
+    }
+  } else if (!m_bCalculating) {
+    StartCalculation(m_iIndex, values);
   }
-  update();
+  EmitMouseColor();
 }
 
 void CRawModuleImage::Reset() {
-  m_fZoom = 0.0f;
-  m_Center = QPointF(0.5, 0.5);
+  ReleaseImages();
+  m_bCalcPending = m_bCalculating = m_bShowProgress = false;
+  m_iProgressStep = 0;
+  m_sSource = m_sDestination = m_sShown = {nullptr, 0, 0};
   m_eMode = eMODE_NORMAL;
+  m_bMouseInside = m_bResetZoom = m_bGridDrawn = false;
+  m_fZoom = GUI::GetScaleFactor();
+  m_fBrightness = 1.0f;
+  m_iRotateState = 1;
+  m_iRotateStart = m_iRotatePicked = m_iRotateMax = m_iRotateQuadrant = 0;
+  m_bRotateValid = false;
+  m_ptCenter = QPointF(0.5, 0.5);
+  m_ptViewRatio = QPointF(1.0, 1.0);
+  m_ptLastMove = QPointF(0.0, 0.0);
+  m_rcImage = QRectF(0, 0, 0, 0);
+  m_lnRotate = QLineF();
+  m_fTableBrightness = 0.0f;
+  std::fill(std::begin(m_auiBrightnessTable), std::end(m_auiBrightnessTable), 0u);
   m_iIndex = -1;
-  m_sSource = m_sDestination = {nullptr, 0, 0};
 }
 
 void CRawModuleImage::ReleaseImages() {
   StopCalculation();
-  m_Developed = QPixmap();
-  m_Before = QPixmap();
+  m_Backing = QImage();
+  m_Overlay = QImage();
+  setPixmap(QPixmap());
+  m_sShown = {nullptr, 0, 0};
   m_iIndex = -1;
-  m_sSource = m_sDestination = {nullptr, 0, 0};
 }
 
-QRectF CRawModuleImage::ImageRect() const {
-  const QPixmap& shown = m_Developed.isNull() ? m_Before : m_Developed;
-  if (shown.isNull()) return QRectF();
-  const QRectF area = contentsRect();
-  const double fit = std::min(area.width() / shown.width(), area.height() / shown.height());
-  const double scale = fit * (1.0 + 3.0 * m_fZoom);
-  const double w = shown.width() * scale, h = shown.height() * scale;
-  double x = area.center().x() - m_Center.x() * w, y = area.center().y() - m_Center.y() * h;
-  if (w <= area.width()) x = area.center().x() - w / 2;
-  if (h <= area.height()) y = area.center().y() - h / 2;
-  return QRectF(x, y, w, h);
+// --- Layout and zoom
+
+QRectF CRawModuleImage::DrawArea() const { return GetDrawRectF(); }
+
+bool CRawModuleImage::IsValid() const {
+  const QRectF d = DrawArea(), p = GetPixmapRect();
+  return d.width() > 0 && d.height() > 0 && p.width() > 0 && p.height() > 0;
 }
 
-void CRawModuleImage::paintEvent(QPaintEvent* event) {
-  GUI::CBaseLabel::paintEvent(event);
-  QPainter p(this);
-  const bool before = m_eMode == eMODE_BEFORE || m_Developed.isNull();
-  const QPixmap& shown = before ? m_Before : m_Developed;
-  const QRectF r = ImageRect();
-  if (!shown.isNull() && r.isValid()) {
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    p.drawPixmap(r, shown, QRectF(shown.rect()));
-    // The display brightness: white or black laid over the picture.
-    if (std::fabs(m_fBrightness - 0.5f) > 0.001f) {
-      p.save();
-      p.setOpacity(std::min(1.0f, std::fabs(m_fBrightness - 0.5f) * 1.6f));
-      p.fillRect(r, m_fBrightness > 0.5f ? Qt::white : Qt::black);
-      p.restore();
+void CRawModuleImage::UpdateImageRect() {
+  m_rcImage = QRectF(0, 0, 0, 0);
+  if (!IsValid() || !(m_fZoom > 0.0f)) return;
+  const QRectF d = DrawArea();
+  const QSizeF fitted = Helper::FitSizeKeepAspect(d.size(), GetPixmapRect().size(), 0);
+  m_ptViewRatio = QPointF(d.width() / fitted.width(), d.height() / fitted.height());
+  const float W = float(fitted.width()) * m_fZoom, H = float(fitted.height()) * m_fZoom;
+  // Per axis: the centre kept where the picture covers the area, the offset
+  // so that a smaller picture is centred and a larger one shows no gap.
+  auto axis = [](float area, float size, double& centre) {
+    const float D = area - size;
+    float lo = 0.5f, hi = 0.5f;
+    if (D < 0.0f) {
+      lo = std::clamp(0.5f * area / size, 0.0f, 1.0f);
+      hi = std::clamp(1.0f - 0.5f * area / size, 0.0f, 1.0f);
     }
-  }
-  m_bGridDrawn = m_pControls && m_pControls->IsGridShown() && r.isValid();
-  if (m_bGridDrawn) {
-    auto* grid = dynamic_cast<CRawModuleGridControl*>(m_pControls->FindControlByItem(102));
-    const double step = 10.0 + 90.0 * double(grid->m_fSize);
-    p.setPen(QColor(255, 255, 255, int(255 * grid->m_fOpacity)));
-    for (double x = r.left(); x <= r.right(); x += step) p.drawLine(QPointF(x, r.top()), QPointF(x, r.bottom()));
-    for (double y = r.top(); y <= r.bottom(); y += step) p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
-  }
-  if (m_bRotating) {
-    p.setPen(QPen(Qt::yellow, 1));
-    p.drawLine(m_RotateLine);
-  }
-  PaintProgress(p);
+    centre = std::clamp(float(centre), lo, hi);
+    return std::clamp(0.5f * area - float(centre) * size, D - 0.5f * area, 0.5f * area);
+  };
+  double cx = m_ptCenter.x(), cy = m_ptCenter.y();
+  const float ox = axis(float(d.width()), W, cx), oy = axis(float(d.height()), H, cy);
+  m_ptCenter = QPointF(cx, cy);
+  m_rcImage = QRectF(d.left() + ox, d.top() + oy, W, H);
 }
 
-bool CRawModuleImage::ColourAt(QPoint pos, QColor* colour) const {
-  const QRectF r = ImageRect();
-  const SRawModuleImageBuffer& b = m_sDestination;
-  if (!r.isValid() || !r.contains(pos) || !b.pData || b.iWidth < 1 || b.iHeight < 1) return false;
-  const int x = std::clamp(int((pos.x() - r.x()) / r.width() * b.iWidth), 0, b.iWidth - 1);
-  const int y = std::clamp(int((pos.y() - r.y()) / r.height() * b.iHeight), 0, b.iHeight - 1);
-  const uint16_t* px = b.pData + (size_t(y) * size_t(b.iWidth) + size_t(x)) * 3;
-  *colour = QColor(px[0] >> 8, px[1] >> 8, px[2] >> 8);
+QPointF CRawModuleImage::MapToImage(QPointF p) const {
+  const QRectF d = DrawArea();
+  if (!(d.width() > 0 && d.height() > 0 && m_rcImage.width() > 0 && m_rcImage.height() > 0))
+    return QPointF(-1, -1);
+  const QRect c = contentsRect();
+  const double px = std::clamp(p.x(), 0.0, double(c.width())), py = std::clamp(p.y(), 0.0, double(c.height()));
+  return QPointF((px - m_rcImage.left()) / m_rcImage.width(), (py - m_rcImage.top()) / m_rcImage.height());
+}
+
+bool CRawModuleImage::IsInImage(QPointF p) const {
+  const QRect c = contentsRect();
+  if (!(p.x() > c.left() && p.x() < c.left() + c.width() && p.y() > c.top() && p.y() < c.top() + c.height()))
+    return false;
+  const QPointF u = MapToImage(p);
+  return u.x() >= 0.0 && u.x() < 1.0 && u.y() >= 0.0 && u.y() < 1.0;
+}
+
+bool CRawModuleImage::GetColorAt(QPointF u, QColor* colour) const {
+  *colour = QColor(0, 0, 0);
+  const QPixmap shown = pixmap();
+  if (shown.width() < 1 || shown.height() < 1) return false;
+  const int x = std::clamp(int(float(shown.width()) * float(u.x())), 0, shown.width() - 1);
+  const int y = std::clamp(int(float(shown.height()) * float(u.y())), 0, shown.height() - 1);
+  QColor c = shown.copy(x, y, 1, 1).toImage().pixelColor(0, 0);
+  c.setAlpha(255);
+  *colour = c;
   return true;
 }
 
+void CRawModuleImage::EmitMouseColor() {
+  QColor colour(0, 0, 0);
+  bool valid = false;
+  if ((m_eMode == eMODE_NORMAL || m_eMode == eMODE_PICK_COLOR) && m_bMouseInside) {
+    valid = true;
+    GetColorAt(MapToImage(mapFromGlobal(QCursor::pos())), &colour);
+  }
+  Q_EMIT SigMouseColor(valid, colour);
+}
+
+float CRawModuleImage::GetMaxZoom() const {
+  if (!IsValid()) return 0.0f;
+  const QRectF d = DrawArea(), p = GetPixmapRect();
+  const float ratio = std::max(float(p.width() / d.width()), float(p.height() / d.height()));
+  return std::max(1.0f, ratio * GUI::ScreenSizeStep());
+}
+
+void CRawModuleImage::SetZoom(float zoom) {
+  if (IsValid()) m_fZoom = std::clamp(zoom, 1.0f, GetMaxZoom());
+}
+
+void CRawModuleImage::ZoomBy(float factor) {
+  if (IsValid()) SetZoom(factor * m_fZoom);
+}
+
+void CRawModuleImage::ZoomToPixels(QPointF p, float factor) {
+  if (!IsValid()) return;
+  const QRectF d = DrawArea(), px = GetPixmapRect();
+  SetZoom(std::max(float(px.width() / d.width()) * factor, float(px.height() / d.height()) * factor));
+  m_ptCenter = p;
+}
+
+float CRawModuleImage::GetRelativeZoom() const {
+  const float a = Helper::LogToBase(1.1f, GetMaxZoom()), b = Helper::LogToBase(1.1f, m_fZoom);
+  if (!(a > 0.0f)) return 0.0f;
+  return std::clamp(b / a, 0.0f, 1.0f);
+}
+
+void CRawModuleImage::SetRelativeZoom(float t) {
+  const float a = Helper::LogToBase(1.1f, GetMaxZoom());
+  SetZoom(std::pow(1.1f, std::clamp(t * a, 0.0f, a)));
+}
+
+bool CRawModuleImage::CanZoom() const {
+  if (!IsValid()) return false;
+  const QRectF d = DrawArea(), p = GetPixmapRect();
+  return GUI::ScreenSizeStep() * 0.75f > std::min(float(d.width() / p.width()), float(d.height() / p.height()));
+}
+
+void CRawModuleImage::OnWheel(int delta) {
+  if (m_eMode != eMODE_NORMAL) return;
+  ZoomBy(delta < 0 ? 0.9090909f : 1.1f);
+  Q_EMIT SigUpdate(4);
+}
+
 void CRawModuleImage::wheelEvent(QWheelEvent* event) {
-  if (event->angleDelta().y() > 0) OnZoomIn();
-  else if (event->angleDelta().y() < 0) OnZoomOut();
-  event->accept();
+  OnWheel(event->angleDelta().y());
+  CRawModuleLabel::wheelEvent(event);
 }
 
 void CRawModuleImage::OnZoomIn() {
-  m_fZoom = std::min(1.0f, m_fZoom + 0.1f);
+  if (m_eMode != eMODE_NORMAL) return;
+  ZoomBy(1.1f);
   Q_EMIT SigUpdate(4);
-  update();
 }
 
 void CRawModuleImage::OnZoomOut() {
-  m_fZoom = std::max(0.0f, m_fZoom - 0.1f);
+  if (m_eMode != eMODE_NORMAL) return;
+  ZoomBy(0.9090909f);
   Q_EMIT SigUpdate(4);
-  update();
 }
 
-void CRawModuleImage::OnResetZoom() {
-  m_fZoom = 0.0f;
-  m_Center = QPointF(0.5, 0.5);
-  Q_EMIT SigUpdate(4);
-  update();
+void CRawModuleImage::OnResetZoom() { m_bResetZoom = true; }
+
+void CRawModuleImage::SetShortcuts(CShortcutManager* manager) {
+  if (!manager) return;
+  if (QShortcut* s = manager->CreateShortcut(this, QStringLiteral("zoomIn"), 0))
+    connect(s, &QShortcut::activated, this, &CRawModuleImage::OnZoomIn);
+  if (QShortcut* s = manager->CreateShortcut(this, QStringLiteral("zoomOut"), 0))
+    connect(s, &QShortcut::activated, this, &CRawModuleImage::OnZoomOut);
 }
+
+// --- Brightness
+
+void CRawModuleImage::SetBrightness(float r) {
+  const float c = r * 0.79999995f + 0.6f;
+  if (c < 0.6f) m_fBrightness = 0.6f * 0.6f;
+  else if (c > 1.4f) m_fBrightness = 1.4f * 1.4f * 1.4f * 1.4f;
+  else if (c < 1.0f) m_fBrightness = c * c;
+  else m_fBrightness = c * c * c * c;
+}
+
+void CRawModuleImage::UpdateBrightnessTable() {
+  if (Helper::IsEqual(m_fBrightness, m_fTableBrightness)) return;
+  for (int i = 0; i < 256; ++i)
+    m_auiBrightnessTable[i] = std::min(255u, uint32_t(std::pow(float(i) / 255.0f, 1.0f / m_fBrightness) * 255.0f));
+  m_fTableBrightness = m_fBrightness;
+}
+
+uint32_t CRawModuleImage::BrightnessEntry(int value) {
+  UpdateBrightnessTable();
+  return m_auiBrightnessTable[std::clamp(value, 0, 255)];
+}
+
+void CRawModuleImage::ApplyBrightness() {
+  if (Helper::IsEqual(m_fBrightness, 1.0f) || m_Overlay.isNull()) return;
+  UpdateBrightnessTable();
+  const uint32_t* t = m_auiBrightnessTable;
+  for (int y = 0; y < m_Overlay.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(m_Overlay.scanLine(y));
+    for (int x = 0; x < m_Overlay.width(); ++x) {
+      const QRgb v = line[x];
+      line[x] = qRgba(int(t[qRed(v)]), int(t[qGreen(v)]), int(t[qBlue(v)]), qAlpha(v));
+    }
+  }
+}
+
+// --- Mouse
 
 void CRawModuleImage::mousePressEvent(QMouseEvent* event) {
-  if (m_eMode == eMODE_PICK_COLOR && event->button() == Qt::LeftButton) {
-    QColor c;
-    if (ColourAt(event->pos(), &c)) {
-      EndPicking();
-      Q_EMIT SigPickColor(false);
-      Q_EMIT SigSetColor(c);
+  const QPointF p = event->position();
+  const QPointF u = MapToImage(p);
+  const QRect c = contentsRect();
+  const bool inside = p.x() > c.left() && p.x() < c.left() + c.width() && p.y() > c.top() &&
+                      p.y() < c.top() + c.height() && u.x() >= 0.0 && u.x() < 1.0 && u.y() >= 0.0 && u.y() < 1.0;
+  if (inside && event->button() == Qt::LeftButton) {
+    if (m_eMode == eMODE_NORMAL) {
+      m_eMode = eMODE_MOVE;
+      m_ptLastMove = ToRelativeDrawPos(p);
+    } else if (m_eMode == eMODE_PICK_COLOR) {
+      PickColor(u);
+    } else if (m_eMode == eMODE_PICK_ROTATE) {
+      PickRotate(p);
     }
-    return;
   }
-  if (m_eMode == eMODE_PICK_ROTATE && event->button() == Qt::LeftButton) {
-    m_bRotating = true;
-    m_RotateLine = QLine(event->pos(), event->pos());
-    return;
-  }
-  if (event->button() == Qt::RightButton && m_eMode == eMODE_NORMAL) {
-    m_eMode = eMODE_BEFORE;
-    update();
-  } else if (event->button() == Qt::LeftButton) {
-    m_bDragging = true;
-    m_DragStart = event->pos();
-    m_DragCenter = m_Center;
+  if (event->button() == Qt::RightButton) {
+    if (m_eMode == eMODE_NORMAL) ShowImage(m_sSource);
+    else if (m_eMode == eMODE_PICK_ROTATE) Q_EMIT SigPickRotate(false);
   }
   Q_EMIT SigUpdate(4);
+  CRawModuleLabel::mousePressEvent(event);
 }
 
 void CRawModuleImage::mouseReleaseEvent(QMouseEvent* event) {
-  if (m_eMode == eMODE_PICK_ROTATE && m_bRotating && event->button() == Qt::LeftButton) {
-    m_bRotating = false;
-    const QPoint d = m_RotateLine.p2() - m_RotateLine.p1();
-    if (d.manhattanLength() > 4) {
-      double a = std::atan2(-double(d.y()), double(d.x())) * 180.0 / M_PI;
-      // The line marks something level or upright: the nearest quarter turn.
-      while (a > 45.0) a -= 90.0;
-      while (a < -45.0) a += 90.0;
-      EndPicking();
-      Q_EMIT SigPickRotate(false);
-      // The rotation slider counts minutes of arc; the picture turns against the tilt.
-      Q_EMIT SigSetRotate(int(std::lround(-a * 60.0)));
+  const QPointF p = event->position();
+  if (event->button() == Qt::LeftButton) {
+    if (m_eMode == eMODE_MOVE) {
+      m_eMode = eMODE_NORMAL;
+    } else if (m_eMode == eMODE_PICK_ROTATE) {
+      if (IsInImage(p)) PickRotate(p);
+      else Q_EMIT SigPickRotate(false);
     }
-    update();
-    return;
+  } else if (event->button() == Qt::RightButton && m_eMode == eMODE_NORMAL && !m_bCalcPending && !m_bCalculating) {
+    ShowImage(m_sDestination);
   }
-  if (event->button() == Qt::RightButton && m_eMode == eMODE_BEFORE) {
-    m_eMode = eMODE_NORMAL;
-    update();
-  }
-  m_bDragging = false;
   Q_EMIT SigUpdate(4);
+  CRawModuleLabel::mouseReleaseEvent(event);
 }
 
 void CRawModuleImage::mouseMoveEvent(QMouseEvent* event) {
-  if (m_bRotating) {
-    m_RotateLine.setP2(event->pos());
-    update();
-    return;
+  const QPointF p = event->position();
+  const QPointF r = ToRelativeDrawPos(p);
+  m_bMouseInside = IsInImage(p);
+  if (m_eMode == eMODE_MOVE && m_fZoom > 0.0f) {
+    const QPointF d = r - m_ptLastMove;
+    m_ptLastMove = r;
+    if (m_bMouseInside)
+      m_ptCenter -= QPointF(d.x() * m_ptViewRatio.x() / m_fZoom, d.y() * m_ptViewRatio.y() / m_fZoom);
+  } else if (m_eMode == eMODE_PICK_ROTATE && m_iRotateState == 2) {
+    m_lnRotate.setP2(p);
+    m_iRotatePicked = CalcPickedRotate();
+    m_bRotateValid = std::abs(m_iRotatePicked) <= m_iRotateMax;
   }
-  if (m_bDragging) {
-    const QRectF r = ImageRect();
-    if (r.width() > 0 && r.height() > 0) {
-      const QPoint d = event->pos() - m_DragStart;
-      m_Center = QPointF(std::clamp(m_DragCenter.x() - d.x() / r.width(), 0.0, 1.0),
-                         std::clamp(m_DragCenter.y() - d.y() / r.height(), 0.0, 1.0));
-      update();
-    }
-  }
-  QColor c;
-  const bool valid = ColourAt(event->pos(), &c);
-  Q_EMIT SigMouseColor(valid, c);
   Q_EMIT SigUpdate(0);
+  CRawModuleLabel::mouseMoveEvent(event);
 }
 
 void CRawModuleImage::mouseDoubleClickEvent(QMouseEvent* event) {
-  (void)event;
-  m_fZoom = m_fZoom > 0.0f ? 0.0f : 1.0f;
-  Q_EMIT SigUpdate(4);
-  update();
+  if (event->button() == Qt::LeftButton) {
+    const QPointF p = event->position();
+    if (!Helper::IsEqual(m_fZoom, 1.0f)) SetZoom(1.0f);
+    else if (IsInImage(p)) ZoomToPixels(MapToImage(p), 1.0f);
+    Q_EMIT SigUpdate(4);
+  }
+  CRawModuleLabel::mouseDoubleClickEvent(event);
 }
 
 void CRawModuleImage::leaveEvent(QEvent* event) {
-  CRawModuleLabel::leaveEvent(event);
-  Q_EMIT SigMouseColor(false, QColor());
+  m_bMouseInside = false;
   Q_EMIT SigUpdate(0);
+  CRawModuleLabel::leaveEvent(event);
 }
+
+// --- Picking
 
 void CRawModuleImage::OnPickColor(bool pick) {
-  if (pick) {
-    if (m_eMode != eMODE_NORMAL) return;
-    if (m_Links.startExclusiveInput && !m_Links.startExclusiveInput(this)) {
-      Q_EMIT SigPickColor(false);
-      return;
-    }
+  Log(QStringLiteral("CRawModuleImage::OnPickColor: %1").arg(pick ? 1 : 0));
+  if (pick && m_eMode == eMODE_NORMAL) {
     m_eMode = eMODE_PICK_COLOR;
-    setCursor(Qt::CrossCursor);
-  } else if (m_eMode == eMODE_PICK_COLOR) {
-    EndPicking();
+    if (m_Links.startExclusiveInput) m_Links.startExclusiveInput(this);
+  } else if (!pick && m_eMode == eMODE_PICK_COLOR) {
+    EndPickingColor();
+    update();
   }
 }
 
-void CRawModuleImage::OnPickRotate(bool pick) {
-  if (pick) {
-    if (m_eMode != eMODE_NORMAL) return;
-    if (m_Links.startExclusiveInput && !m_Links.startExclusiveInput(this)) {
-      Q_EMIT SigPickRotate(false);
-      return;
-    }
-    m_eMode = eMODE_PICK_ROTATE;
-    setCursor(Qt::CrossCursor);
-  } else if (m_eMode == eMODE_PICK_ROTATE) {
-    EndPicking();
-  }
+void CRawModuleImage::PickColor(QPointF u) {
+  QColor colour;
+  if (!GetColorAt(u, &colour)) return;
+  // The mode (and the exclusive input) ends first, so that the calculation
+  // the colour asks for can start.
+  Q_EMIT SigPickColor(false);
+  Q_EMIT SigSetColor(colour);
 }
 
-void CRawModuleImage::EndPicking() {
+void CRawModuleImage::EndPickingColor() {
   m_eMode = eMODE_NORMAL;
-  m_bRotating = false;
-  unsetCursor();
   if (m_Links.endExclusiveInput) m_Links.endExclusiveInput();
 }
 
-void CRawModuleImage::OnAbort() {
-  if (m_eMode == eMODE_PICK_COLOR) {
-    EndPicking();
-    Q_EMIT SigPickColor(false);
-  } else if (m_eMode == eMODE_PICK_ROTATE) {
-    EndPicking();
-    Q_EMIT SigPickRotate(false);
+void CRawModuleImage::OnPickRotate(bool pick) {
+  Log(QStringLiteral("CRawModuleImage::OnPickRotate: %1").arg(pick ? 1 : 0));
+  if (pick && m_eMode == eMODE_NORMAL) {
+    StartPickingRotate();
+  } else if (!pick && m_eMode == eMODE_PICK_ROTATE) {
+    EndPickingRotate();
+    update();
   }
+}
+
+void CRawModuleImage::StartPickingRotate() {
+  m_iRotateStart = m_iRotatePicked = m_iRotateMax = m_iRotateQuadrant = 0;
+  m_bRotateValid = false;
+  m_iRotateState = 1;
+  m_eMode = eMODE_PICK_ROTATE;
+  m_lnRotate = QLineF();
+  if (m_Links.startExclusiveInput) (void)m_Links.startExclusiveInput(this);
+  auto* slider = m_pControls ? dynamic_cast<CRawModuleSlider*>(m_pControls->FindControlByItem(105)) : nullptr;
+  if (slider) {
+    m_iRotateStart = slider->GetValue();
+    m_iRotateMax = std::min(std::abs(slider->Minimum()), std::abs(slider->Maximum()));
+    Log(QStringLiteral("CRawModuleImage::StartPickingRotate() -> Max rotate: +-%1").arg(m_iRotateMax));
+  }
+}
+
+void CRawModuleImage::EndPickingRotate() {
+  m_iRotateState = 0;
+  m_eMode = eMODE_NORMAL;
+  if (m_Links.endExclusiveInput) m_Links.endExclusiveInput();
+}
+
+void CRawModuleImage::PickRotate(QPointF point) {
+  const QPixmap shown = pixmap();
+  if (shown.width() < 1 || shown.height() < 1) return;
+  if (m_iRotateState == 1) {
+    m_iRotateState = 2;
+    m_lnRotate = QLineF(point, point);
+    return;
+  }
+  if (m_iRotateState == 2) {
+    m_iRotateState = 0;
+    if (m_bRotateValid) Q_EMIT SigSetRotate(m_iRotatePicked);
+    else Log(QStringLiteral("CRawModuleImage::PickRotate -> Skipping rotate since angle is out of bounds."));
+  }
+  Q_EMIT SigPickRotate(false);
+}
+
+int CRawModuleImage::CalcPickedRotate() {
+  const float a = float(m_lnRotate.angle());
+  const int q = a < 90.0f ? 1 : a < 180.0f ? 2 : a < 270.0f ? 3 : a < 360.0f ? 4 : 0;
+  const float b = float(m_iRotateStart / 60) + a;
+  m_iRotateQuadrant = b < 45.0f ? 0 : b < 135.0f ? 1 : b < 225.0f ? 2 : b < 315.0f ? 3 : 0;
+  // Towards the nearest axis, ties upwards.
+  float c = 0.0f;
+  switch (q) {
+    case 1: c = a < 45.0f ? -a : 90.0f - a; break;
+    case 2: c = a < 135.0f ? 90.0f - a : 180.0f - a; break;
+    case 3: c = a < 225.0f ? 180.0f - a : 270.0f - a; break;
+    case 4: c = a < 315.0f ? 270.0f - a : 360.0f - a; break;
+    default: break;
+  }
+  return m_iRotateStart - Helper::RoundToInt(c * 60.0f);
+}
+
+void CRawModuleImage::OnAbort() {
+  Log(QStringLiteral("CRawModuleImage::OnAbort - m_eMode: %1").arg(int(m_eMode)));
+  if (m_eMode == eMODE_PICK_COLOR) Q_EMIT SigPickColor(false);
+  else if (m_eMode == eMODE_PICK_ROTATE) Q_EMIT SigPickRotate(false);
+}
+
+// --- Painting
+
+void CRawModuleImage::paintEvent(QPaintEvent* event) {
+  (void)event;
+  UpdateImageRect();
+  const QRect c = contentsRect();
+  if (m_Backing.isNull() || m_Backing.size() != c.size()) {
+    m_Backing = QImage(c.size(), QImage::Format_RGB32);
+    m_Backing.fill(StyleBackgroundColor());
+    Log(QStringLiteral("CRawModuleImage::paintEvent -> Image created ( %1 x %2 )")
+            .arg(m_Backing.width())
+            .arg(m_Backing.height()));
+  }
+  const QSize area = DrawArea().size().toSize();
+  if (m_Overlay.isNull() || m_Overlay.size() != area) {
+    m_Overlay = QImage(area, QImage::Format_ARGB32);
+    m_Overlay.fill(StyleBackgroundColor());
+    Log(QStringLiteral("CRawModuleImage::paintEvent -> Overlay image created ( %1 x %2 )")
+            .arg(m_Overlay.width())
+            .arg(m_Overlay.height()));
+  }
+  m_bGridDrawn = false;
+  if (!m_Backing.isNull()) {
+    QPainter b(&m_Backing);
+    b.setCompositionMode(QPainter::CompositionMode_Source);
+    if (!m_bCalcPending) {
+      b.fillRect(m_Backing.rect(), StyleBackgroundColor());
+      DrawStyledFrame(&b);
+      DrawImage(b);
+      m_bGridDrawn = DrawGrid(b);
+    }
+    if (m_eMode == eMODE_PICK_ROTATE) {
+      b.setClipRect(m_rcImage);
+      if (m_iRotateState == 2 && m_bMouseInside && !m_lnRotate.isNull()) {
+        DrawRotateCircle(b);
+        DrawRotateLine(b);
+      }
+    }
+  }
+  QPainter p(this);
+  if (!m_Backing.isNull()) p.drawImage(c.topLeft(), m_Backing);
+  PaintProgress(p);
+}
+
+void CRawModuleImage::DrawImage(QPainter& painter) {
+  if (!IsValid() || m_Overlay.isNull()) return;
+  painter.save();
+  m_Overlay.fill(Qt::transparent);
+  {
+    QPainter o(&m_Overlay);
+    o.setCompositionMode(QPainter::CompositionMode_Source);
+    o.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const QRectF d = DrawArea();
+    o.drawPixmap(
+        QRectF(m_rcImage.left() - d.left(), m_rcImage.top() - d.top(), m_rcImage.width(), m_rcImage.height()),
+        pixmap(), GetPixmapRect());
+  }
+  ApplyBrightness();
+  painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+  painter.drawImage(DrawArea().topLeft(), m_Overlay);
+  painter.restore();
+}
+
+int CRawModuleImage::GridSpacing(float size) const {
+  const QRect c = contentsRect();
+  const float t = std::clamp(size * 0.85f + 0.15f, 0.15f, 1.0f);
+  const int m = std::min(c.width(), c.height());
+  const int lo = std::max(3, m / 60), hi = std::max(3, m / 5);
+  return std::clamp(Helper::RoundToInt(float(lo) + float(hi - lo) * t * t), lo, hi);
+}
+
+bool CRawModuleImage::DrawGrid(QPainter& painter) {
+  if (!contentsRect().isValid() || !m_pControls || !m_pControls->IsGridShown()) return false;
+  auto* grid = dynamic_cast<CRawModuleGridControl*>(m_pControls->FindControlByItem(102));
+  const float size = grid ? grid->m_fSize : 0.0f, opacity = grid ? grid->m_fOpacity : 0.0f;
+  const int d = GridSpacing(size);
+  painter.save();
+  painter.setClipRect(DrawArea());
+  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  painter.setOpacity(opacity);
+  DrawCenterCross(painter, Qt::white);
+  painter.setOpacity(opacity * 0.33f);
+  DrawGridLines(painter, Qt::black, QPoint(-1, -1), d);
+  painter.setOpacity(opacity);
+  DrawGridLines(painter, Qt::black, QPoint(1, 1), d);
+  DrawGridLines(painter, Qt::white, QPoint(0, 0), d);
+  painter.restore();
+  return true;
+}
+
+void CRawModuleImage::DrawCenterCross(QPainter& painter, QColor colour) {
+  if (!Helper::IsEqual(m_fZoom, 1.0f)) return;
+  painter.setPen(QPen(colour, 1, Qt::DotLine));
+  const QRect c(QPoint(0, 0), contentsRect().size());
+  const int my = (c.top() + c.bottom()) / 2, mx = (c.left() + c.right()) / 2;
+  GUI::DrawShadowedLine(&painter, QLine(c.right(), my, c.left(), my), 1);
+  GUI::DrawShadowedLine(&painter, QLine(mx, c.bottom(), mx, c.top()), 1);
+}
+
+void CRawModuleImage::DrawGridLines(QPainter& painter, QColor colour, QPoint shift, int d) {
+  painter.setPen(QPen(colour, 1, Qt::SolidLine));
+  const QRect c(QPoint(0, 0), contentsRect().size());
+  const int cx = (c.left() + c.right()) / 2, cy = (c.top() + c.bottom()) / 2;
+  for (int dir : {-1, 1}) {
+    for (int k = 0;; ++k) {
+      const int x = cx + dir * (d / 2 + k * d);
+      if (!c.contains(x, cy)) break;
+      painter.drawLine(QLine(x, c.bottom(), x, c.top()).translated(shift));
+    }
+    for (int k = 0;; ++k) {
+      const int y = cy + dir * (d / 2 + k * d);
+      if (!c.contains(cx, y)) break;
+      painter.drawLine(QLine(c.right(), y, c.left(), y).translated(shift));
+    }
+  }
+}
+
+void CRawModuleImage::DrawRotateLine(QPainter& painter) {
+  if (!m_pControls) return;
+  auto* picker = dynamic_cast<CRawModuleRotatePicker*>(m_pControls->FindControlByItem(106));
+  const int w = picker ? picker->m_iLineWidth : 1;
+  painter.save();
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setPen(QPen(QColor(0x2E2E2E), w + 2, Qt::SolidLine));
+  painter.drawLine(m_lnRotate);
+  painter.setPen(QPen(m_bRotateValid ? QColor(Qt::white) : QColor(Qt::red), w, Qt::SolidLine));
+  painter.drawLine(m_lnRotate);
+  painter.restore();
+}
+
+void CRawModuleImage::DrawRotateCircle(QPainter& painter) {
+  if (!m_pControls) return;
+  auto* picker = dynamic_cast<CRawModuleRotatePicker*>(m_pControls->FindControlByItem(106));
+  if (picker && !picker->m_bShowCircle) return;
+  const double L = m_lnRotate.length();
+  if (L < 50.0) return;
+  const double rho = 50.0 + (L - 50.0) * 0.2;
+  const QRectF square(m_lnRotate.p1() - QPointF(rho, rho), QSizeF(2 * rho, 2 * rho));
+  const int start = m_iRotateQuadrant * 90 - 20 - Helper::RoundToInt(float(m_iRotateStart) / 60.0f);
+  painter.save();
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setPen(QPen(QColor(0x2E2E2E), 3, Qt::SolidLine));
+  painter.drawPie(square, start * 16, 40 * 16);
+  painter.setPen(QPen(Qt::white, 1, Qt::SolidLine));
+  painter.drawPie(square, start * 16, 40 * 16);
+  painter.restore();
 }
 
 // --- The exposure strip ------------------------------------------------------------
 
-CRawModuleExposureLabel::CRawModuleExposureLabel(QWidget* parent, int index, SRawModuleLabelLinks links)
-    : CRawModuleLabel(parent, true, std::move(links)), m_iIndex(index) {
-  setFixedSize(164, 124);
-  setAlignment(Qt::AlignCenter);
-  setObjectName(QStringLiteral("raw_exposure_%1").arg(index));
+namespace {
+
+// 250, 150 or 80 for a large, medium or small screen.
+int StripTierSize() { return GUI::ScreenWidthStep(); }
+
+}  // namespace
+
+CRawModuleExposureLabel::CRawModuleExposureLabel(CRawModuleExposure* box, SRawModuleLabelLinks links)
+    : CRawModuleLabel(box, true, std::move(links)), m_pBox(box) {
+  const int s = StripTierSize();
+  setFixedSize(s + 160, (3 * s + 480) / 4);
 }
+
+CRawModuleExposureLabel::~CRawModuleExposureLabel() { setPixmap(QPixmap()); }
 
 Helper::CGrowingBuffer<uint16_t>& CRawModuleExposureLabel::GetDisplayBuffer() { return g_ThumbnailBuffer; }
 
-void CRawModuleExposureLabel::OnImageShown(const SRawModuleImageBuffer& buffer) {
-  (void)buffer;
-  m_Shown = pixmap();
+void CRawModuleExposureLabel::OnImageShown(const SRawModuleImageBuffer& buffer) { (void)buffer; }
+
+void CRawModuleExposureLabel::Reset() {
+  setPixmap(QPixmap());
+  m_bCalcPending = m_bCalculating = m_bShowProgress = false;
+  m_iProgressStep = 0;
+  m_sSource = m_sDestination = {nullptr, 0, 0};
 }
 
 void CRawModuleExposureLabel::UpdateImage(bool recalculate, const SRawModuleData& values) {
   RequestCalculation(recalculate);
-  if (m_bCalcPending && !m_bCalculating && isVisible()) StartCalculation(m_iIndex, values);
-}
-
-void CRawModuleExposureLabel::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) Q_EMIT SigClicked(m_iIndex);
+  if (m_bCalcPending && !visibleRegion().isEmpty()) StartCalculation(m_pBox->m_iIndex, values);
 }
 
 void CRawModuleExposureLabel::paintEvent(QPaintEvent* event) {
-  CRawModuleLabel::paintEvent(event);
-  if (!m_bSelected) return;
+  (void)event;
   QPainter p(this);
-  p.setPen(QPen(QColor::fromRgb(0x3f, 0xa0, 0xff), 3));
-  p.drawRect(rect().adjusted(1, 1, -2, -2));
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  const QRect c = contentsRect();
+  p.fillRect(c, StyleBackgroundColor());
+  const QPixmap shown = pixmap();
+  if (!shown.isNull()) {
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    const QSize fitted = Helper::FitRectKeepAspect(c.size(), shown.size(), 0);
+    const int ox = std::max(0, qRound((c.width() - fitted.width()) * 0.5)),
+              oy = std::max(0, qRound((c.height() - fitted.height()) * 0.5));
+    p.drawPixmap(QRect(ox, oy, fitted.width(), fitted.height()), shown);
+  }
+  if (m_pBox->m_bSelected) DrawSelection(p);
+  PaintProgress(p);
+}
+
+void CRawModuleExposureLabel::DrawSelection(QPainter& painter) {
+  const QRect c = contentsRect();
+  if (c.isEmpty()) return;
+  bool ok = false;
+  const uint rgb = GUI::ExpandStyleSheet(QStringLiteral("STYLE_SELECTCOLOR"))
+                       .trimmed()
+                       .remove(QLatin1Char('#'))
+                       .toUInt(&ok, 16);
+  if (!ok) return;
+  painter.save();
+  for (int i = 0; i < 4; ++i) {
+    painter.setPen(QPen(i == 0 || i == 3 ? QColor(0x2E2E2E) : QColor(QRgb(rgb)), 1, Qt::SolidLine));
+    painter.drawRect(c.adjusted(i, i, -i - 1, -i - 1));
+  }
+  painter.restore();
+}
+
+CRawModuleExposure::CRawModuleExposure(QWidget* strip, SRawModuleLabelLinks links)
+    : QGroupBox(strip), m_Links(std::move(links)) {
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  auto* layout = new QVBoxLayout(this);
+  m_pLabel = new CRawModuleExposureLabel(this, m_Links);
+  layout->addWidget(m_pLabel, 0, Qt::AlignHCenter);
+  m_pMasterLabel = new QLabel(QCoreApplication::translate("CRawModuleExposure", "Masterbild"), this);
+  layout->addWidget(m_pMasterLabel, 0, Qt::AlignLeft);
+  Reset();
+}
+
+CRawModuleExposure::~CRawModuleExposure() { m_pLabel->setPixmap(QPixmap()); }
+
+void CRawModuleExposure::Reset() {
+  m_pLabel->setPixmap(QPixmap());
+  m_bSelected = m_bMaster = false;
+  m_iIndex = -1;
+  m_pLabel->Reset();
+  m_pMasterLabel->hide();
+  setTitle(QStringLiteral("___EMPTY___"));
+}
+
+void CRawModuleExposure::showEvent(QShowEvent* event) {
+  m_pMasterLabel->setVisible(m_bMaster);
+  UpdateTitle();
+  QGroupBox::showEvent(event);
+}
+
+void CRawModuleExposure::resizeEvent(QResizeEvent* event) {
+  UpdateTitle();
+  QGroupBox::resizeEvent(event);
+}
+
+void CRawModuleExposure::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) Q_EMIT SigClicked();
+  QGroupBox::mousePressEvent(event);
+}
+
+void CRawModuleExposure::UpdateTitle() {
+  CExposureSeries* series = m_Links.series ? m_Links.series() : nullptr;
+  if (!series || unsigned(m_iIndex) >= unsigned(series->Count())) return;
+  const CExposure* e = series->GetExposure(m_iIndex);
+  if (!e) return;
+  const QString name = e->GetFileName();
+  setTitle(GUI::ElideMiddleToWidth(name, QStringLiteral("..."), font(), width()));
+  setToolTip(QStringLiteral("<H4><p>") + name + QStringLiteral("</p></H4><p></p>"));
 }
 
 CRawModuleExposureSeries::CRawModuleExposureSeries(QWidget* parent, SRawModuleLabelLinks links)
-    : QWidget(parent), m_Links(std::move(links)) {
+    : GUI::CScrollArea(parent, true), m_Links(std::move(links)) {
   setObjectName(QStringLiteral("raw_exposure_strip"));
-  setFixedWidth(200);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  m_pScroll = new QScrollArea(this);
-  m_pScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  m_pScroll->setWidgetResizable(true);
-  m_pContent = new QWidget();
-  m_pContentLayout = new QVBoxLayout(m_pContent);
-  m_pContentLayout->addStretch(1);
-  m_pScroll->setWidget(m_pContent);
-  layout->addWidget(m_pScroll, 1);
-  m_pSizeSlider = new GUI::CSlider(this, QCoreApplication::translate("CRawModuleExposureSeries", "Größe"),
-                                   QStringLiteral("-"), QStringLiteral("+"));
-  m_pSizeSlider->SetRelativeValue(1.0f, true);
-  layout->addWidget(m_pSizeSlider);
-  connect(m_pSizeSlider, &GUI::CSlider::SigValueChanged, this, &CRawModuleExposureSeries::OnSize);
-  // Scrolling brings thumbnails into view that may still wait for their development.
-  connect(m_pScroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { Q_EMIT SigUpdate(0); });
+  setFixedWidth(StripTierSize() + 210);
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &CRawModuleExposureSeries::OnSliderValueChanged);
+  auto* content = new QWidget();
+  m_pContentLayout = new QVBoxLayout(content);
+  m_pContentLayout->setSizeConstraint(QLayout::SetFixedSize);
+  setWidget(content);
+  m_pMapper = new QSignalMapper(this);
+  connect(m_pMapper, &QSignalMapper::mappedInt, this, &CRawModuleExposureSeries::OnExposureClicked);
 }
+
+CRawModuleExposureSeries::~CRawModuleExposureSeries() { Clear(); }
 
 void CRawModuleExposureSeries::Fill() {
   Clear();
   CExposureSeries* series = m_Links.series ? m_Links.series() : nullptr;
-  if (!series) return;
-  for (int i = 0; i < series->Count(); ++i) {
-    auto* label = new CRawModuleExposureLabel(m_pContent, i, m_Links);
-    m_pContentLayout->insertWidget(m_pContentLayout->count() - 1, label);
-    connect(label, &CRawModuleExposureLabel::SigClicked, this, &CRawModuleExposureSeries::OnExposureClicked);
-    connect(label, &CRawModuleLabel::SigUpdate, this, &CRawModuleExposureSeries::SigUpdate);
-    m_aLabels.append(label);
-    if (series->GetExposure(i) == series->m_pMaster) m_iSelected = i;
+  if (!series) {
+    setVisible(m_aExposures.size() >= 2);
+    return;
   }
-  if (m_iSelected < 0 && !m_aLabels.isEmpty()) m_iSelected = 0;
-  for (auto* l : m_aLabels) l->m_bSelected = l->m_iIndex == m_iSelected;
-  OnSize();
+  for (int i = 0; i < series->Count(); ++i) {
+    const CExposure* e = series->GetExposure(i);
+    if (!e || e->Dark || e->Flat || e->Synthetic) continue;
+    auto* box = new CRawModuleExposure(this, m_Links);
+    box->m_iIndex = i;
+    if (e->Master) box->m_bMaster = true;
+    m_pContentLayout->addWidget(box, 0);
+    m_aExposures.append(box);
+    // A finished thumbnail asks the window for its next update.
+    connect(box->m_pLabel, &CRawModuleLabel::SigUpdate, this, &CRawModuleExposureSeries::SigUpdate);
+  }
+  for (int p = 0; p < m_aExposures.size(); ++p) {
+    CRawModuleExposure* box = m_aExposures[p];
+    m_pMapper->setMapping(box, p);
+    connect(box, &CRawModuleExposure::SigClicked, m_pMapper, qOverload<>(&QSignalMapper::map));
+    if (box->m_bMaster) {
+      for (CRawModuleExposure* b : m_aExposures) b->m_bSelected = false;
+      box->m_bSelected = true;
+    }
+  }
+  setVisible(m_aExposures.size() >= 2);
 }
 
 void CRawModuleExposureSeries::Clear() {
-  for (CRawModuleExposureLabel* l : m_aLabels) {
-    l->StopCalculation();
-    delete l;
-  }
-  m_aLabels.clear();
-  m_iSelected = -1;
-}
-
-bool CRawModuleExposureSeries::IsInView(const QWidget* label) const {
-  if (!label->isVisible()) return false;
-  const QRect viewport(QPoint(0, 0), m_pScroll->viewport()->size());
-  const QRect r(label->mapTo(m_pScroll->viewport(), QPoint(0, 0)), label->size());
-  return viewport.intersects(r);
-}
-
-void CRawModuleExposureSeries::UpdateImages(bool recalculate, const SRawModuleData& values) {
-  for (CRawModuleExposureLabel* l : m_aLabels) {
-    if (recalculate || !l->HasImage()) l->RequestCalculation(true);
-    // Only a thumbnail in view is developed; the others wait for their turn.
-    if (l->m_bCalcPending && !l->m_bCalculating && IsInView(l)) l->StartCalculation(l->m_iIndex, values);
+  while (!m_aExposures.isEmpty()) {
+    CRawModuleExposure* box = m_aExposures.takeFirst();
+    m_pMapper->removeMappings(box);
+    m_pContentLayout->removeWidget(box);
+    box->m_pLabel->StopCalculation();
+    delete box;
   }
 }
 
 int CRawModuleExposureSeries::GetSelectedIndex() const {
-  for (int i = 0; i < m_aLabels.size(); ++i)
-    if (m_aLabels[i]->m_iIndex == m_iSelected) return i;
+  for (int i = 0; i < m_aExposures.size(); ++i)
+    if (m_aExposures[i]->m_bSelected) return i;
   return -1;
 }
 
-int CRawModuleExposureSeries::SelectedExposure() const { return m_iSelected; }
+void CRawModuleExposureSeries::ScrollToSelected() {
+  const int p = GetSelectedIndex();
+  if (p < 0 || p >= m_aExposures.size()) {
+    verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+    return;
+  }
+  verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+  ensureWidgetVisible(m_aExposures[p], 50, 50);
+}
 
-void CRawModuleExposureSeries::OnExposureClicked(int index) {
-  if (index == m_iSelected) return;
-  m_iSelected = index;
-  for (auto* l : m_aLabels) {
-    l->m_bSelected = l->m_iIndex == index;
-    l->update();
+void CRawModuleExposureSeries::showEvent(QShowEvent* event) {
+  ScrollToSelected();
+  GUI::CScrollArea::showEvent(event);
+}
+
+void CRawModuleExposureSeries::UpdateImages(bool recalculate, const SRawModuleData& values) {
+  if (!isVisible() || m_aExposures.isEmpty()) return;
+  for (CRawModuleExposure* box : m_aExposures) box->m_pLabel->UpdateImage(recalculate, values);
+}
+
+void CRawModuleExposureSeries::OnExposureClicked(int position) {
+  if (position >= 0 && position < m_aExposures.size()) {
+    for (CRawModuleExposure* b : m_aExposures) {
+      b->m_bSelected = false;
+      b->m_pLabel->update();
+    }
+    m_aExposures[position]->m_bSelected = true;
   }
   Q_EMIT SigUpdate(5);
 }
 
-void CRawModuleExposureSeries::OnSize() {
-  const float f = 0.5f + 0.5f * m_pSizeSlider->GetRelativeValue();
-  for (auto* l : m_aLabels) {
-    l->setFixedSize(int(164 * f), int(124 * f));
-    l->setScaledContents(f < 1.0f);
-  }
-  Q_EMIT SigUpdate(4);
+void CRawModuleExposureSeries::OnSliderValueChanged(int value) {
+  (void)value;
+  if (m_aExposures.isEmpty()) return;
+  for (CRawModuleExposure* b : m_aExposures)
+    if (b->m_pLabel->m_bCalcPending) {
+      Q_EMIT SigUpdate(4);
+      return;
+    }
 }

@@ -5,9 +5,12 @@
 // time in the process, and a label that waits shows a progress circle.
 
 #include <QColor>
+#include <QImage>
+#include <QLineF>
 #include <QLine>
 #include <QPointF>
 #include <QPixmap>
+#include <QGroupBox>
 #include <QScrollArea>
 #include <QThread>
 
@@ -15,13 +18,17 @@
 #include <functional>
 
 #include "kit/baselabel.h"
+#include "kit/sectionframes.h"
 #include "kit/growing_buffer.h"
 #include "series/raw_value_block.h"
 
+class QLabel;
+class QSignalMapper;
 class QTimer;
 class QVBoxLayout;
 class CExposureSeries;
 class CRawModuleControls;
+class CShortcutManager;
 namespace GUI {
 class CSlider;
 }
@@ -108,13 +115,16 @@ class CRawModuleLabel : public GUI::CBaseLabel {
   static CRawModuleCalcThread* s_pCalcThread;
 };
 
-// The large view: zoom (wheel, shortcuts, double click, the options' slider),
-// dragging, the undeveloped image while the right button is held, the
-// colour and rotation picking and the grid.
+class CRawModuleHistogramm;
+
+// The large view: the developed picture at its full resolution, zoomed from
+// the fitted view (1) up to many screen pixels per image pixel, moved by
+// dragging, the undeveloped picture while the right button is held, the
+// display brightness, the grid and the colour and rotation picking.
 class CRawModuleImage : public CRawModuleLabel {
   Q_OBJECT
  public:
-  enum EMode { eMODE_NORMAL = 0, eMODE_BEFORE = 1, eMODE_PICK_COLOR = 2, eMODE_PICK_ROTATE = 3 };
+  enum EMode { eMODE_NORMAL = 0, eMODE_MOVE = 1, eMODE_PICK_COLOR = 2, eMODE_PICK_ROTATE = 3 };
   CRawModuleImage(QWidget* parent, SRawModuleLabelLinks links);
 
   Helper::CGrowingBuffer<uint16_t>& GetDisplayBuffer() override;
@@ -123,17 +133,56 @@ class CRawModuleImage : public CRawModuleLabel {
   void Reset();
   void ReleaseImages();
   void SetControls(CRawModuleControls* controls) { m_pControls = controls; }
-  // The drawn rectangle of the image at the current zoom.
-  QRectF ImageRect() const;
-  // The developed picture (RGB48) shown, and the exposure it shows.
+  void SetHistogramm(CRawModuleHistogramm* histogramm) { m_pHistogramm = histogramm; }
+  // The "zoomIn" and "zoomOut" shortcuts on the view.
+  void SetShortcuts(CShortcutManager* manager);
+  // The developed picture (RGB48), and the exposure it shows.
   const SRawModuleImageBuffer& Developed() const { return m_sDestination; }
   int ShownIndex() const { return m_iIndex; }
 
+  // Zoom, relative to the fitted picture.
+  float GetMaxZoom() const;
+  void SetZoom(float zoom);
+  void ZoomBy(float factor);
+  // One image pixel per `factor` screen pixels, with the image point p in the middle.
+  void ZoomToPixels(QPointF p, float factor);
+  // The zoom on the slider's scale: 0 fitted .. 1 the largest zoom, in steps of 1.1.
+  float GetRelativeZoom() const;
+  void SetRelativeZoom(float t);
+  bool CanZoom() const;
+  // The display brightness from the slider's 0..1 (0.5: as developed).
+  void SetBrightness(float r);
+
+  // The picture's rectangle in the view, laid out for the current zoom.
+  void UpdateImageRect();
+  // The image point (0..1) under a view point; (-1, -1) without a picture.
+  QPointF MapToImage(QPointF p) const;
+  bool IsInImage(QPointF p) const;
+  bool GetColorAt(QPointF imagePoint, QColor* colour) const;
+  // The rotation value of the current line; sets the quadrant of its arc.
+  int CalcPickedRotate();
+  // The grid's line spacing for a grid size 0..1 in the current view.
+  int GridSpacing(float size) const;
+  // The brightness table's entry for a channel value.
+  uint32_t BrightnessEntry(int value);
+
   EMode m_eMode = eMODE_NORMAL;
-  float m_fZoom = 0.0f;        // 0 fit .. 1 four times the fit
-  float m_fBrightness = 0.5f;  // 0.5 as developed
-  QPointF m_Center{0.5, 0.5};  // the image point in the middle of the view
+  bool m_bMouseInside = false;
+  bool m_bResetZoom = false;
   bool m_bGridDrawn = false;
+  float m_fZoom = 1.0f;
+  float m_fBrightness = 1.0f;
+  QPointF m_ptCenter{0.5, 0.5};
+  QPointF m_ptViewRatio{1.0, 1.0};
+  QPointF m_ptLastMove{0.0, 0.0};
+  QRectF m_rcImage;
+  int32_t m_iRotateState = 1;
+  int32_t m_iRotateStart = 0;
+  int32_t m_iRotatePicked = 0;
+  int32_t m_iRotateMax = 0;
+  int32_t m_iRotateQuadrant = 0;
+  bool m_bRotateValid = false;
+  QLineF m_lnRotate;
 
  Q_SIGNALS:
   void SigPickColor(bool pick);
@@ -143,11 +192,12 @@ class CRawModuleImage : public CRawModuleLabel {
   void SigMouseColor(bool valid, QColor colour);
 
  public Q_SLOTS:
+  void OnWheel(int delta);
+  void OnZoomIn();
+  void OnZoomOut();
   void OnPickColor(bool pick);
   void OnPickRotate(bool pick);
   void OnResetZoom();
-  void OnZoomIn();
-  void OnZoomOut();
   void OnAbort();
 
  protected:
@@ -160,71 +210,113 @@ class CRawModuleImage : public CRawModuleLabel {
   void leaveEvent(QEvent* event) override;
 
  private:
-  bool ColourAt(QPoint pos, QColor* colour) const;
-  void EndPicking();
-  QPixmap m_Developed;
-  QPixmap m_Before;
+  bool IsValid() const;
+  void EmitMouseColor();
+  void PickColor(QPointF imagePoint);
+  void PickRotate(QPointF point);
+  void StartPickingRotate();
+  void EndPickingColor();
+  void EndPickingRotate();
+  void UpdateBrightnessTable();
+  void ApplyBrightness();
+  void DrawImage(QPainter& painter);
+  bool DrawGrid(QPainter& painter);
+  void DrawCenterCross(QPainter& painter, QColor colour);
+  void DrawGridLines(QPainter& painter, QColor colour, QPoint shift, int spacing);
+  void DrawRotateLine(QPainter& painter);
+  void DrawRotateCircle(QPainter& painter);
+  QRectF DrawArea() const;
+
+  QImage m_Backing;
+  QImage m_Overlay;
+  float m_fTableBrightness = 0.0f;
+  uint32_t m_auiBrightnessTable[256] = {};
+  SRawModuleImageBuffer m_sShown;
   int m_iIndex = -1;
-  bool m_bDragging = false;
-  QPoint m_DragStart;
-  QPointF m_DragCenter;
-  QLine m_RotateLine;
-  bool m_bRotating = false;
   CRawModuleControls* m_pControls = nullptr;
+  CRawModuleHistogramm* m_pHistogramm = nullptr;
 };
 
-// One thumbnail of the strip.
+class CRawModuleExposure;
+
+// One thumbnail of the strip, developed with the window's values.
 class CRawModuleExposureLabel : public CRawModuleLabel {
   Q_OBJECT
  public:
-  CRawModuleExposureLabel(QWidget* parent, int index, SRawModuleLabelLinks links);
+  CRawModuleExposureLabel(CRawModuleExposure* box, SRawModuleLabelLinks links);
+  ~CRawModuleExposureLabel() override;
   Helper::CGrowingBuffer<uint16_t>& GetDisplayBuffer() override;
   void OnImageShown(const SRawModuleImageBuffer& buffer) override;
+  void Reset();
+  // Develops only while the thumbnail is in view; out of view it waits.
   void UpdateImage(bool recalculate, const SRawModuleData& values);
-  bool HasImage() const { return !m_Shown.isNull(); }
-  int32_t m_iIndex;
-  bool m_bSelected = false;
-
- Q_SIGNALS:
-  void SigClicked(int index);
+  bool HasImage() const { return !pixmap().isNull(); }
 
  protected:
-  void mousePressEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QPixmap m_Shown;
+  void DrawSelection(QPainter& painter);
+  CRawModuleExposure* m_pBox;
 };
 
-// The strip on the left: one thumbnail per image of the series, developed
-// when it comes into view; the master is selected when it is filled.
-class CRawModuleExposureSeries : public QWidget {
+// A box of the strip: the image's file name as its title, the thumbnail and
+// "Masterbild" under the master image's thumbnail.
+class CRawModuleExposure : public QGroupBox {
+  Q_OBJECT
+ public:
+  CRawModuleExposure(QWidget* strip, SRawModuleLabelLinks links);
+  ~CRawModuleExposure() override;
+  void Reset();
+  // The file name, shortened in the middle to the box's width.
+  void UpdateTitle();
+  bool m_bSelected = false;
+  bool m_bMaster = false;
+  int32_t m_iIndex = -1;
+  CRawModuleExposureLabel* m_pLabel = nullptr;
+  QLabel* m_pMasterLabel = nullptr;
+
+ Q_SIGNALS:
+  void SigClicked();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  SRawModuleLabelLinks m_Links;
+};
+
+// The strip on the left: one box per listed image of the series (dark, flat
+// and synthetic frames are not listed), shown only with two boxes or more;
+// the master is selected when it is filled.
+class CRawModuleExposureSeries : public GUI::CScrollArea {
   Q_OBJECT
  public:
   CRawModuleExposureSeries(QWidget* parent, SRawModuleLabelLinks links);
+  ~CRawModuleExposureSeries() override;
   void Fill();
   void Clear();
   void UpdateImages(bool recalculate, const SRawModuleData& values);
-  // The position of the selected thumbnail; -1 when none.
+  // The list position of the selected box; -1 when none.
   int GetSelectedIndex() const;
-  int SelectedExposure() const;
-  const QList<CRawModuleExposureLabel*>& Labels() const { return m_aLabels; }
-  QScrollArea* ScrollArea() const { return m_pScroll; }
+  void ScrollToSelected();
+  const QList<CRawModuleExposure*>& Exposures() const { return m_aExposures; }
 
  Q_SIGNALS:
   void SigUpdate(quint32 code);
 
  public Q_SLOTS:
-  void OnExposureClicked(int index);
-  void OnSize();
+  void OnExposureClicked(int position);
+  void OnSliderValueChanged(int value);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 
  private:
-  bool IsInView(const QWidget* label) const;
   SRawModuleLabelLinks m_Links;
-  QScrollArea* m_pScroll = nullptr;
-  QWidget* m_pContent = nullptr;
   QVBoxLayout* m_pContentLayout = nullptr;
-  GUI::CSlider* m_pSizeSlider = nullptr;
-  QList<CRawModuleExposureLabel*> m_aLabels;
-  int m_iSelected = -1;
+  QSignalMapper* m_pMapper = nullptr;
+  QList<CRawModuleExposure*> m_aExposures;
 };

@@ -1,6 +1,7 @@
 #include "windows/rawmodule/raw_module.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -19,12 +20,18 @@
 #include <cstdio>
 #include <exception>
 
+#include "core/parameters.h"
+#include "kit/colorelement.h"
 #include "kit/combobox.h"
+#include "kit/helpers_geometry.h"
 #include "kit/messagebox.h"
+#include "kit/pixmap_request.h"
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
 #include "kit/slider.h"
+#include "kit/style_manager.h"
 #include "series/exposure_series.h"
+#include "views/histogram.h"
 #include "windows/rawmodule/raw_labels.h"
 #include "windows/rawmodule/raw_profile_controls.h"
 #include "windows/common/shortcut_manager.h"
@@ -39,6 +46,12 @@ void Log(const QString& line) {
 QString Tr(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
 
 QString Tip(const char* context, const char* key) { return RawModuleToolTip(Tr(context, key)); }
+
+// A tool tip whose body says where a read-out's value comes from.
+QString TipWithBody(const char* context, const char* key, const char* body) {
+  return QStringLiteral("<H4><p>") + Tr(context, key) + QStringLiteral("</p></H4><p>") +
+         Tr(context, body).toHtmlEscaped() + QStringLiteral("</p>");
+}
 
 }  // namespace
 
@@ -61,9 +74,7 @@ CRawModuleSideAera::CRawModuleSideAera(QWidget* parent, const QString& title) : 
 CRawModuleOptionsAera::CRawModuleOptionsAera(QWidget* parent, CRawModuleImage* image)
     : CRawModuleSideAera(parent, Tr("CRawModuleOptionsAera", "Optionen")), m_pImage(image) {
   auto tr = [](const char* t) { return Tr("CRawModuleOptionsAera", t); };
-  auto slider = [&](const char* label, const char* stops, float reset, const char* tip) {
-    auto* row = new QHBoxLayout();
-    row->addSpacing(2);
+  auto slider = [&](QHBoxLayout* row, const char* label, const char* stops, float reset, const char* tip) {
     auto* s = new GUI::CSlider(this, tr(label), tr("-"), tr("+"));
     s->SetGrooveColors(QString::fromLatin1(stops));
     s->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Maximum);
@@ -75,121 +86,206 @@ CRawModuleOptionsAera::CRawModuleOptionsAera(QWidget* parent, CRawModuleImage* i
     m_pContentLayout->addLayout(row);
     return s;
   };
-  m_pZoomSlider = slider("Zoom", "stop:0 #3f3f3f, stop:1 #bfbfbf", 0.0f, "tooltip Raw Adjust Window Zoom");
+  auto* first = new QHBoxLayout();
+  first->addSpacing(2);
+  first->addSpacing(6);
+  m_pZoomSlider = slider(first, "Zoom", "stop:0 #3f3f3f, stop:1 #bfbfbf", 0.0f, "tooltip Raw Adjust Window Zoom");
+  auto* second = new QHBoxLayout();
+  second->addSpacing(2);
   m_pBrightnessSlider =
-      slider("Helligkeit", "stop:0 #0f0f0f, stop:1 #efefef", 0.5f, "tooltip Raw Adjust Window Brightness");
+      slider(second, "Helligkeit", "stop:0 #0f0f0f, stop:1 #efefef", 0.5f, "tooltip Raw Adjust Window Brightness");
+  m_pContentLayout->addSpacing(2);
   connect(m_pZoomSlider, &GUI::CSlider::SigValueChanged, this, &CRawModuleOptionsAera::OnZoom);
   connect(m_pBrightnessSlider, &GUI::CSlider::SigValueChanged, this, &CRawModuleOptionsAera::OnBrightness);
 }
 
+float RawModuleBrightnessPosition(float factor) {
+  const float c = factor >= 1.0f ? std::pow(factor, 0.25f) : std::sqrt(factor);
+  return std::clamp((c - 0.6f) / 0.79999995f, 0.0f, 1.0f);
+}
+
 void CRawModuleOptionsAera::UpdateControls() {
   if (!m_pImage) return;
-  m_pZoomSlider->SetRelativeValue(m_pImage->m_fZoom, true);
-  m_pBrightnessSlider->SetRelativeValue(m_pImage->m_fBrightness, true);
+  m_pZoomSlider->SetValueClamped(m_pImage->GetRelativeZoom(), true);
+  m_pZoomSlider->SetEnabled(m_pImage->CanZoom());
+  m_pBrightnessSlider->SetValueClamped(RawModuleBrightnessPosition(m_pImage->m_fBrightness), true);
 }
 
 void CRawModuleOptionsAera::OnZoom() {
-  if (m_pImage) m_pImage->m_fZoom = m_pZoomSlider->GetRelativeValue();
+  if (m_pImage) m_pImage->SetRelativeZoom(m_pZoomSlider->GetRelativeValue());
   Q_EMIT SigUpdate(4);
 }
 
 void CRawModuleOptionsAera::OnBrightness() {
-  if (m_pImage) m_pImage->m_fBrightness = m_pBrightnessSlider->GetRelativeValue();
+  if (m_pImage) m_pImage->SetBrightness(m_pBrightnessSlider->GetRelativeValue());
   Q_EMIT SigUpdate(4);
 }
 
 CRawModuleInformationAera::CRawModuleInformationAera(QWidget* parent, std::function<CExposureSeries*()> series)
-    : CRawModuleSideAera(parent, Tr("CRawModuleInformationAera", "Information")), m_fnSeries(std::move(series)) {
-  m_pResolution = new QLabel(QStringLiteral("---"), this);
+    : CRawModuleSideAera(parent, Tr("CRawModuleInformationAera", "Aufnahmedaten")), m_fnSeries(std::move(series)) {
+  const char* ctx = "CRawModuleInformationAera";
+  auto* content = new QWidget(this);
+  content->setAttribute(Qt::WA_TranslucentBackground);
+  content->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
+  auto* layout = new QVBoxLayout(content);
+  layout->setContentsMargins(0, 0, 0, 0);
+  m_pContentLayout->addWidget(content);
+  layout->addSpacing(10);
+  auto* first = new QHBoxLayout();
+  m_pResolution = new QLabel(QStringLiteral("___EMPTY___"), content);
   m_pResolution->setObjectName(QStringLiteral("raw_info_resolution"));
-  m_pContentLayout->addWidget(m_pResolution);
-  auto* row = new QHBoxLayout();
-  for (QLabel*& l : m_apCapture) {
-    l = new QLabel(QStringLiteral("---"), this);
-    row->addWidget(l);
+  m_pResolution->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  m_pResolution->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  first->addWidget(m_pResolution, 0, Qt::AlignHCenter);
+  layout->addLayout(first);
+  layout->addSpacing(10);
+  auto* second = new QHBoxLayout();
+  const char* tips[4] = {"tooltip CRawModuleInformationAera Exif FNumber",
+                         "tooltip CRawModuleInformationAera Exif ExposureTime",
+                         "tooltip CRawModuleInformationAera Exif FocalLength",
+                         "tooltip CRawModuleInformationAera Exif ISOSpeedRatings"};
+  for (int i = 0; i < 4; ++i) {
+    QLabel*& l = m_apCapture[i];
+    l = new QLabel(QStringLiteral("___EMPTY___"), content);
+    l->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    l->setToolTip(
+        TipWithBody(ctx, tips[i], "Aus den Aufnahmedaten des Masterbilds; \"---\", wenn das Bild keine nennt."));
+    second->addWidget(l);
   }
-  m_pContentLayout->addLayout(row);
+  layout->addLayout(second);
+}
+
+QString RawModuleMegapixels(int width, int height) {
+  const float total = float(double(width) * double(height) / 1000000.0);
+  float m = 0.0f;
+  for (unsigned d = 2; d <= 4 && m == 0.0f; ++d) m = Helper::RoundToDecimals(total, d);
+  return QString::number(double(m), 'g', 6);
+}
+
+QString RawModuleExposureTimeText(float seconds) {
+  if (!(seconds > 0.0f)) return QStringLiteral("---");
+  if (seconds >= 1.0f) return QStringLiteral("%1 sec").arg(QString::number(double(seconds), 'g', 6));
+  int64_t n = int64_t(Helper::RoundToInt(1.0f / seconds));
+  // Two significant digits.
+  if (n >= 100000) n -= n % 10000;
+  else if (n >= 10000) n -= n % 1000;
+  else if (n >= 1000) n -= n % 100;
+  else if (n >= 100) n -= n % 10;
+  return QStringLiteral("1/%1 sec").arg(n);
 }
 
 void CRawModuleInformationAera::UpdateInformation() {
   CExposureSeries* series = m_fnSeries ? m_fnSeries() : nullptr;
   const CExposure* master = series ? series->m_pMaster : nullptr;
+  auto show = [](QLabel* l, const QString& text) {
+    if (l->text() != text) l->setText(text);
+  };
   if (!master) {
     // Nothing loaded (or no master): nothing to read.
-    m_pResolution->setText(QStringLiteral("---"));
-    for (QLabel* l : m_apCapture) l->setText(QStringLiteral("---"));
+    show(m_pResolution, QStringLiteral("---"));
+    for (QLabel* l : m_apCapture) show(l, QStringLiteral("---"));
     return;
   }
-  m_pResolution->setText(QStringLiteral("%1 x %2").arg(master->m_iWidth).arg(master->m_iHeight));
-  auto orDash = [](const QString& s) { return s.isEmpty() ? QStringLiteral("---") : s; };
-  m_apCapture[0]->setText(orDash(master->m_strFNumber));
-  m_apCapture[1]->setText(orDash(master->m_strExposureTime));
-  m_apCapture[2]->setText(orDash(master->m_strFocalLength));
-  m_apCapture[3]->setText(master->m_iISO > 0 ? QStringLiteral("ISO %1").arg(master->m_iISO)
-                                             : QStringLiteral("---"));
+  show(m_pResolution, Tr("CRawModuleInformationAera", "Resolution: %1x%2 Pixel (%3 MP)")
+                          .arg(master->m_iWidth)
+                          .arg(master->m_iHeight)
+                          .arg(RawModuleMegapixels(master->m_iWidth, master->m_iHeight)));
+  QString focal = master->m_strFocalLength;
+  focal.remove(QStringLiteral(".0"));
+  show(m_apCapture[0], master->m_strFNumber.isEmpty() ? QStringLiteral("---") : master->m_strFNumber);
+  show(m_apCapture[1], RawModuleExposureTimeText(master->m_fExposureTime));
+  show(m_apCapture[2], focal.isEmpty() ? QStringLiteral("---") : focal);
+  show(m_apCapture[3], master->m_iISO > 0 ? QStringLiteral("ISO %1").arg(master->m_iISO) : QStringLiteral("---"));
 }
 
-CRawModuleHistogramm::CRawModuleHistogramm(QWidget* parent) : QWidget(parent) {
-  setFixedHeight(100);
-  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+CRawModuleHistogramm::CRawModuleHistogramm(QWidget* parent, int width, int height)
+    : QLabel(parent), m_iWidth(width), m_iHeight(height) {
+  setFixedSize(std::max(0, width), std::max(0, height));
 }
 
-void CRawModuleHistogramm::SetImage(const uint16_t* rgb48, int width, int height) {
-  for (QList<int>& c : m_aChannels) c = QList<int>(256, 0);
-  if (!rgb48 || width < 1 || height < 1) return;
-  const size_t n = size_t(width) * size_t(height);
-  const size_t step = std::max<size_t>(1, n / 400000);
-  for (size_t i = 0; i < n; i += step)
-    for (int c = 0; c < 3; ++c) ++m_aChannels[c][rgb48[i * 3 + c] >> 8];
-  update();
+CRawModuleHistogramm::~CRawModuleHistogramm() = default;
+
+void CRawModuleHistogramm::ShowBuffer() {
+  const QImage image(reinterpret_cast<const uchar*>(m_Buffer.HandleClearPolicy()), m_iWidth, m_iHeight,
+                     4 * m_iWidth, QImage::Format_ARGB32);
+  SPixmapFromImage request(&image);
+  setPixmap(request.pixmap);
 }
 
 void CRawModuleHistogramm::Clear() {
-  for (QList<int>& c : m_aChannels) c.clear();
-  update();
+  if (m_iWidth < 1 || m_iHeight < 1) return;
+  m_Buffer.tCreate(uint64_t(m_iWidth) * uint64_t(m_iHeight), Helper::eCP_ON_CREATE);
+  uint32_t* out = m_Buffer.HandleClearPolicy();
+  if (!out) return;
+  (void)MP_UI_RenderModuleImage(nullptr, out, m_iWidth, 0, 0, m_iWidth, m_iHeight, 0, 0, 0, 0, 0, 0);
+  ShowBuffer();
 }
 
-void CRawModuleHistogramm::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.fillRect(rect(), QColor(0x20, 0x20, 0x20));
-  int top = 1;
-  for (const QList<int>& c : m_aChannels)
-    for (int v : c) top = std::max(top, v);
-  const QColor colours[3] = {QColor(255, 60, 60, 150), QColor(60, 255, 60, 150), QColor(60, 60, 255, 150)};
-  for (int c = 0; c < 3; ++c) {
-    if (m_aChannels[c].size() != 256) continue;
-    p.setPen(colours[c]);
-    for (int x = 0; x < 256; ++x) {
-      const int px = x * width() / 256;
-      const int h = int(double(m_aChannels[c][x]) / top * (height() - 2));
-      p.drawLine(px, height() - 1, px, height() - 1 - h);
-    }
-  }
-  if (m_bMouseColor) {
-    p.setPen(Qt::white);
-    for (int c = 0; c < 3; ++c) {
-      const int v = c == 0 ? m_MouseColor.red() : (c == 1 ? m_MouseColor.green() : m_MouseColor.blue());
-      p.setPen(colours[c].lighter());
-      p.drawLine(v * width() / 256, 0, v * width() / 256, height());
-    }
-  }
+void CRawModuleHistogramm::SetImage(const uint16_t* rgb48, int width, int height) {
+  if (m_iWidth < 1 || m_iHeight < 1 || !rgb48 || width < 1 || height < 1) return;
+  m_Buffer.tCreate(uint64_t(m_iWidth) * uint64_t(m_iHeight), Helper::eCP_ON_CREATE);
+  uint32_t* out = m_Buffer.HandleClearPolicy();
+  if (!out) return;
+  if (MP_UI_RenderModuleImage(rgb48, out, m_iWidth, width, height, m_iWidth, m_iHeight, 1, 1, 1, 1, 0, 1) == 0)
+    ShowBuffer();
 }
 
 CRawModuleHistogrammAera::CRawModuleHistogrammAera(QWidget* parent)
     : CRawModuleSideAera(parent, Tr("CRawModuleHistogrammAera", "Histogramm")) {
-  m_pHistogramm = new CRawModuleHistogramm(this);
-  m_pContentLayout->addWidget(m_pHistogramm);
-  m_pColorLabel = new QLabel(QStringLiteral("---"), this);
-  m_pContentLayout->addWidget(m_pColorLabel);
+  const char* ctx = "CRawModuleHistogrammAera";
+  const int width = RawModuleColumnWidth() - GUI::ScaleToScreen(24, 1.0f);
+  m_pHistogramm = new CRawModuleHistogramm(this, width, (10 * width) / 25);
+  m_pHistogramm->setObjectName(QStringLiteral("raw_histogram"));
+  m_pContentLayout->addWidget(m_pHistogramm, 0, Qt::AlignHCenter);
+  m_pContentLayout->addSpacing(10);
+  auto* row = new QHBoxLayout();
+  row->setSpacing(0);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->addSpacing(2);
+  const int s = GUI::ScaleToScreen(20, 1.0f);
+  m_pSwatchLabel = new QLabel(this);
+  m_pSwatchLabel->setFixedSize(s, s);
+  m_pSwatchLabel->setScaledContents(true);
+  m_pSwatchLabel->setStyleSheet(
+      GUI::ExpandStyleSheet(QStringLiteral("border: 2px solid; border-color: #STYLE_BACKGROUND+1;")));
+  m_pSwatch = std::make_unique<QPixmap>(4, 4);
+  m_pSwatch->fill(QColor(0, 0, 0));
+  m_pSwatchLabel->setPixmap(*m_pSwatch);
+  m_SwatchColor = QColor(0, 0, 0);
+  row->addWidget(m_pSwatchLabel);
+  auto element = [&](int mode, const char* label, const char* tip) {
+    row->addSpacerItem(new QSpacerItem(0, 1, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed));
+    row->addWidget(new QLabel(Tr(ctx, label), this));
+    row->addSpacing(5);
+    auto* e = new GUI::CColorElement(mode, false, this);
+    e->SetReadOnly(true);
+    e->setToolTip(TipWithBody(
+        ctx, tip, "Der Bildpunkt unter dem Mauszeiger in der Vorschau; schwarz außerhalb des Bildes."));
+    row->addWidget(e);
+    return e;
+  };
+  m_pRGBElement = element(0, "RGB:", "tooltip Raw Adjust Window Mouse Pos Color RGB");
+  m_pHSLElement = element(1, "HSL:", "tooltip Raw Adjust Window Mouse Pos Color HSL");
+  row->addSpacing(2);
+  m_pContentLayout->addLayout(row);
+  OnSetMouseColor(false, QColor(0, 0, 0));
 }
 
 void CRawModuleHistogrammAera::OnSetMouseColor(bool valid, QColor colour) {
-  m_pHistogramm->m_bMouseColor = valid;
-  m_pHistogramm->m_MouseColor = colour;
-  m_pColorLabel->setText(
-      valid ? QStringLiteral("R %1  G %2  B %3").arg(colour.red()).arg(colour.green()).arg(colour.blue())
-            : QStringLiteral("---"));
-  m_pHistogramm->update();
+  if (!valid) colour = QColor(0, 0, 0, 255);
+  m_pSwatchLabel->setEnabled(valid);
+  if (colour != m_SwatchColor) {
+    m_pSwatch->fill(colour);
+    m_pSwatchLabel->setPixmap(*m_pSwatch);
+    m_SwatchColor = colour;
+    ++m_iSwatchFills;
+  }
+  for (GUI::CColorElement* e : {m_pRGBElement, m_pHSLElement}) {
+    e->SetEnabled(valid);
+    e->SetColor(colour);
+  }
+  update();
 }
 
 CRawModuleProtectAera::CRawModuleProtectAera(QWidget* parent, const std::function<void(QComboBox*)>& fill)
@@ -282,65 +378,114 @@ void CRawModuleProtectAera::UpdateControls() {
   m_pResetButton->setEnabled(!(iType == 0 && !bShow && fSoften == 0.05f));
 }
 
+namespace {
+
+struct SSelectorEntry {
+  const char* icon;
+  int group;
+};
+// The category buttons in their order: all groups, then the groups.
+constexpr SSelectorEntry kSelectorEntries[] = {
+    {"Raw_Cat00_All", -1},         {"Raw_Cat01_WhiteBalance", 0}, {"Raw_Cat02_DeNoise", 1},
+    {"Raw_Cat03_ColorBalance", 2}, {"Raw_Cat04_Luminance", 3},    {"Raw_Cat05_Detail", 4},
+    {"Raw_Cat11_Colorfilter", 5},  {"Raw_Cat06_Color", 6},        {"Raw_Cat07_Palette", 7},
+    {"Raw_Cat08_Verzeichnung", 8}, {"Raw_Cat10_FX", 9},           {"Raw_Cat12_AI", 10},
+    {"Raw_Cat09_General", 11}};
+
+}  // namespace
+
+CRawModuleGroupButton::CRawModuleGroupButton(QWidget* parent, int group)
+    : GUI::CPushButton(parent), m_iGroup(group) {}
+
 CRawModuleSelector::CRawModuleSelector(QWidget* parent, CRawModuleControls* controls)
     : GUI::CGlobalSectionFrame(parent), m_pControls(controls) {
   setFixedWidth(RawModuleColumnWidth());
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   auto* row = new QHBoxLayout(this);
-  row->setContentsMargins(2, 2, 2, 2);
-  row->setSpacing(1);
-  const int s = GUI::ScaleToScreen(26, 1.0f);
-  auto add = [&](int group, const QString& icon, const QString& tip) {
-    auto* b = new GUI::CPushButton(this);
+  row->setSpacing(6);
+  row->addSpacing(2);
+  m_pButtonGroup = new QButtonGroup(this);
+  m_pButtonGroup->setExclusive(true);
+  connect(m_pButtonGroup, &QButtonGroup::idPressed, this, &CRawModuleSelector::OnSelection);
+  const char* ctx = "CRawModuleSelector";
+  const int s = GUI::ScaleToScreen(22, 1.0f);
+  for (size_t i = 0; i < std::size(kSelectorEntries); ++i) {
+    const SSelectorEntry& e = kSelectorEntries[i];
+    if (e.group >= 0 && !CRawModuleContentManagement::Contains(g_AvailableGroups, uint32_t(e.group))) continue;
+    const QString tip = e.group < 0 ? Tr(ctx, "tooltip Raw Adjust Window Category Selector All")
+                                    : Tr(ctx, "tooltip Raw Adjust Window Category Selector %1")
+                                          .arg(CRawModuleGroupData::GetGroupName(e.group));
+    auto* b = new CRawModuleGroupButton(this, e.group);
     b->setFixedSize(s, s);
+    b->setIcon(QIcon::fromTheme(QLatin1String(e.icon)));
     b->setCheckable(true);
-    b->setIcon(QIcon::fromTheme(icon));
+    b->SetBorderColor(QColor::fromRgba(QRgb(MP_UI_GetAccentBlendColor())));
     b->setToolTip(RawModuleToolTip(tip));
-    b->SetIndex(group);
-    b->SetBorderColor(QColor::fromRgb(0x3f, 0xa0, 0xff));
-    b->setObjectName(QStringLiteral("raw_select_group_%1").arg(group));
-    connect(b, &QPushButton::clicked, this, &CRawModuleSelector::OnClicked);
-    row->addWidget(b);
+    b->setObjectName(QStringLiteral("raw_select_group_%1").arg(e.group));
     m_aButtons.append(b);
-  };
-  add(-1, QStringLiteral("Raw_CatAll"), Tr("CRawModuleSelector", "tooltip Raw Adjust Window Select All Groups"));
-  for (uint32_t g : g_AvailableGroups)
-    add(int(g), QStringLiteral("Raw_Cat%1").arg(g), CRawModuleGroupData::GetGroupName(int(g)));
-  row->addStretch(1);
+    m_pButtonGroup->addButton(b, e.group);
+    row->addWidget(b, i == 1 ? 1 : 0, i == 0 ? Qt::AlignLeft : Qt::AlignRight);
+  }
+  row->addSpacing(2);
 }
+
+void CRawModuleSelector::OnSelection(int group) { Q_EMIT SigGroupSelected(group); }
 
 void CRawModuleSelector::SelectAll() {
-  for (GUI::CPushButton* b : m_aButtons) b->SetChecked(b->Index() < 0, true);
-  Q_EMIT SigGroupSelected(-1);
+  for (CRawModuleGroupButton* b : m_aButtons) {
+    if (b->m_iGroup != -1) continue;
+    b->setChecked(true);
+    Q_EMIT SigGroupSelected(-1);
+    break;
+  }
+  EnableSelectors();
 }
 
-void CRawModuleSelector::OnClicked() {
-  auto* clicked = qobject_cast<GUI::CPushButton*>(sender());
-  if (!clicked) return;
-  for (GUI::CPushButton* b : m_aButtons) b->SetChecked(b == clicked, true);
-  Q_EMIT SigGroupSelected(clicked->Index());
+void CRawModuleSelector::EnableSelectors() {
+  for (CRawModuleGroupButton* b : m_aButtons) {
+    if (b->m_iGroup == -1 || CRawModuleContentManagement::Contains(g_ActiveGroups, uint32_t(b->m_iGroup))) {
+      b->show();
+    } else {
+      if (!b->isHidden())
+        Log(QStringLiteral("CRawModuleSelector::EnableSelectors() -> Disable selector: %1").arg(b->m_iGroup));
+      b->hide();
+    }
+  }
 }
 
 void CRawModuleSelector::UpdateMarks() {
-  for (GUI::CPushButton* b : m_aButtons) {
-    const int g = b->Index();
-    if (g < 0 || g >= eGRP_COUNT) continue;
-    b->setVisible(CRawModuleContentManagement::Contains(g_ActiveGroups, uint32_t(g)));
-    b->ShowBorder(m_pControls && m_pControls->m_apGroups[g]->property("rawChanged").toBool());
+  // The active groups change with the values (a profile chosen after the
+  // window opened): no button stays for a group without controls.
+  EnableSelectors();
+  for (CRawModuleGroupButton* b : m_aButtons) {
+    const int g = b->m_iGroup;
+    const bool marked = g >= 0 && g < eGRP_COUNT && m_pControls && m_pControls->m_apGroups[g] &&
+                        m_pControls->m_apGroups[g]->property("rawChanged").toBool();
+    b->ShowBorder(marked);
   }
 }
 
 CRawModuleLowerControls::CRawModuleLowerControls(QWidget* parent) : GUI::CGlobalSectionFrame(parent) {
+  const char* ctx = "CRawModuleLowerControls";
   setFixedWidth(RawModuleColumnWidth());
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   auto* row = new QHBoxLayout(this);
-  m_pApplyButton = new GUI::CPushButton(Tr("CRawModuleLowerControls", "Anwenden"), this);
+  const int w = int(float(GUI::ScaleToScreen(76, 1.0f)) * 2.5f), h = GUI::ScaleToScreen(34, 1.0f);
+  m_pApplyButton = new GUI::CPushButton(Tr(ctx, "Anwenden"), this);
   m_pApplyButton->setObjectName(QStringLiteral("raw_apply"));
-  m_pApplyButton->setToolTip(Tip("CRawModuleLowerControls", "tooltip Raw Adjust Window Apply"));
-  m_pCloseButton = new GUI::CPushButton(Tr("CRawModuleLowerControls", "Schließen"), this);
+  m_pApplyButton->setFixedSize(w, h);
+  m_pApplyButton->setToolTip(Tip(ctx, "tooltip Raw Adjust Window Anwenden"));
+  m_pCloseButton = new GUI::CPushButton(Tr(ctx, "Schließen"), this);
   m_pCloseButton->setObjectName(QStringLiteral("raw_close"));
-  m_pCloseButton->setToolTip(Tip("CRawModuleLowerControls", "tooltip Raw Adjust Window Close"));
-  row->addWidget(m_pApplyButton);
-  row->addStretch(1);
-  row->addWidget(m_pCloseButton);
+  m_pCloseButton->setFixedSize(w, h);
+  m_pCloseButton->setToolTip(Tip(ctx, "tooltip Raw Adjust Window Schließen"));
+  row->addWidget(m_pApplyButton, 1, Qt::AlignLeft);
+  row->addWidget(m_pCloseButton, 0, Qt::AlignRight);
+}
+
+void CRawModuleLowerControls::showEvent(QShowEvent* event) {
+  m_pApplyButton->SetGreenStyle();
+  GUI::CGlobalSectionFrame::showEvent(event);
 }
 
 // --- The window --------------------------------------------------------------------
@@ -407,6 +552,7 @@ CRawModule::CRawModule(QWidget* parent, std::unique_ptr<IRawModuleHost> host)
   right->addWidget(m_pInformationAera);
   m_pHistogrammAera = new CRawModuleHistogrammAera(this);
   right->addWidget(m_pHistogrammAera);
+  m_pImage->SetHistogramm(m_pHistogrammAera->m_pHistogramm);
   connect(m_pHistogrammAera, &CRawModuleHistogrammAera::SigUpdate, this, &CRawModule::OnUpdate);
   m_pProtectAera = new CRawModuleProtectAera(this, [this](QComboBox* list) { m_pHost->fillProtectMasks(list); });
   right->addWidget(m_pProtectAera);
@@ -473,10 +619,7 @@ bool CRawModule::UpdateProfiles() {
 void CRawModule::SetShortcuts(CShortcutManager* manager) {
   if (!manager) return;
   manager->SetCategory(QStringLiteral("RawModule"));
-  if (QShortcut* s = manager->CreateShortcut(m_pImage, QStringLiteral("zoomIn"), 0))
-    connect(s, &QShortcut::activated, m_pImage, &CRawModuleImage::OnZoomIn);
-  if (QShortcut* s = manager->CreateShortcut(m_pImage, QStringLiteral("zoomOut"), 0))
-    connect(s, &QShortcut::activated, m_pImage, &CRawModuleImage::OnZoomOut);
+  m_pImage->SetShortcuts(manager);
 }
 
 bool CRawModule::ShowModule() {
@@ -521,12 +664,9 @@ void CRawModule::OnUpdate(quint32 code) {
   m_pOptionsAera->UpdateControls();
   m_pControls->UpdateControls((code & 4) != 0);
   const int p = m_pExposureSeries->GetSelectedIndex();
-  const int e = p >= 0 ? m_pExposureSeries->Labels()[p]->m_iIndex : -1;
+  const int e = p >= 0 ? m_pExposureSeries->Exposures()[p]->m_iIndex : -1;
   m_pImage->UpdateImage((code & 1) != 0, e, m_Model.Current);
   m_pExposureSeries->UpdateImages((code & 2) != 0, m_Model.Current);
-  const SRawModuleImageBuffer& shown = m_pImage->Developed();
-  if (!m_pImage->m_bCalculating && shown.pData)
-    m_pHistogrammAera->m_pHistogramm->SetImage(shown.pData, shown.iWidth, shown.iHeight);
   m_pInformationAera->UpdateInformation();
   m_pSelector->UpdateMarks();
   if (!m_pImage->m_bCalculating) m_pImage->update();

@@ -13,11 +13,14 @@
 #include <memory>
 
 #include "kit/collapsible.h"
+#include "kit/growing_buffer.h"
+#include "kit/pushbutton.h"
 #include "kit/sectionframes.h"
 #include "windows/rawmodule/rawmodule.h"
 #include "project/project_registry.h"
 #include "windows/rawmodule/raw_controls.h"
 
+class QButtonGroup;
 class QLabel;
 class QSettings;
 class CExposureSeries;
@@ -26,6 +29,7 @@ class CRawModuleImage;
 class CRawModuleExposureSeries;
 class CRawModuleProfileControls;
 namespace GUI {
+class CColorElement;
 class CComboBox;
 class CPushButton;
 class CSlider;
@@ -92,30 +96,38 @@ class CRawModuleInformationAera : public CRawModuleSideAera {
   std::function<CExposureSeries*()> m_fnSeries;
 };
 
-// A histogram of the developed preview, with the colour under the mouse.
-class CRawModuleHistogramm : public QWidget {
+// The histogram of the developed preview, rendered into its own pixel
+// buffer (two fifths as high as wide) and shown as its pixmap.
+class CRawModuleHistogramm : public QLabel {
   Q_OBJECT
  public:
-  explicit CRawModuleHistogramm(QWidget* parent);
-  void SetImage(const uint16_t* rgb48, int width, int height);
+  CRawModuleHistogramm(QWidget* parent, int width, int height);
+  ~CRawModuleHistogramm() override;
+  // The empty diagram.
   void Clear();
-  const QList<int>& Channel(int c) const { return m_aChannels[c]; }
-  bool m_bMouseColor = false;
-  QColor m_MouseColor;
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
+  // The diagram of an RGB48 picture; nothing changes for an empty one.
+  void SetImage(const uint16_t* rgb48, int width, int height);
+  int m_iWidth;
+  int m_iHeight;
 
  private:
-  QList<int> m_aChannels[3];
+  void ShowBuffer();
+  Helper::CGrowingBuffer<unsigned int> m_Buffer;
 };
 
+// The histogram, and the colour under the mouse as a swatch and as RGB and HSL.
 class CRawModuleHistogrammAera : public CRawModuleSideAera {
   Q_OBJECT
  public:
   explicit CRawModuleHistogrammAera(QWidget* parent);
   CRawModuleHistogramm* m_pHistogramm = nullptr;
-  QLabel* m_pColorLabel = nullptr;
+  GUI::CColorElement* m_pRGBElement = nullptr;
+  GUI::CColorElement* m_pHSLElement = nullptr;
+  QLabel* m_pSwatchLabel = nullptr;
+  std::unique_ptr<QPixmap> m_pSwatch;
+  QColor m_SwatchColor;
+  // How often the swatch was filled with a new colour.
+  int m_iSwatchFills = 0;
 
  Q_SIGNALS:
   void SigUpdate(quint32 code);
@@ -149,23 +161,35 @@ class CRawModuleProtectAera : public CRawModuleSideAera {
   void OnResetToDefaults();
 };
 
-// One button per group and one for all groups; a changed group's button is marked.
+// A category button: the group it selects (-1 all groups).
+class CRawModuleGroupButton : public GUI::CPushButton {
+  Q_OBJECT
+ public:
+  CRawModuleGroupButton(QWidget* parent, int group);
+  int32_t m_iGroup = -1;
+};
+
+// One button for all groups and one per available group; a changed group's
+// button carries a border.
 class CRawModuleSelector : public GUI::CGlobalSectionFrame {
   Q_OBJECT
  public:
   CRawModuleSelector(QWidget* parent, CRawModuleControls* controls);
   void SelectAll();
+  // Shows the buttons of the groups with active controls.
+  void EnableSelectors();
   void UpdateMarks();
-  QList<GUI::CPushButton*> m_aButtons;  // all groups first, then one per available group
+  QList<CRawModuleGroupButton*> m_aButtons;  // in the selector's order
 
  Q_SIGNALS:
   void SigGroupSelected(int group);
 
  public Q_SLOTS:
-  void OnClicked();
+  void OnSelection(int group);
 
  private:
   CRawModuleControls* m_pControls;
+  QButtonGroup* m_pButtonGroup = nullptr;
 };
 
 class CRawModuleLowerControls : public GUI::CGlobalSectionFrame {
@@ -174,7 +198,17 @@ class CRawModuleLowerControls : public GUI::CGlobalSectionFrame {
   explicit CRawModuleLowerControls(QWidget* parent);
   GUI::CPushButton* m_pApplyButton = nullptr;
   GUI::CPushButton* m_pCloseButton = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 };
+
+// The information area's texts: the megapixels of a size (two to four
+// decimals, the first that is not zero) and an exposure time ("1/120 sec").
+QString RawModuleMegapixels(int width, int height);
+QString RawModuleExposureTimeText(float seconds);
+// The brightness slider's position for a display brightness factor.
+float RawModuleBrightnessPosition(float factor);
 
 class CRawModule : public IRawModule, public IProject {
   Q_OBJECT

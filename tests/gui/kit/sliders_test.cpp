@@ -289,6 +289,24 @@ TEST(Slider, QuantisationSilentSetAndRelativeValues) {
   EXPECT_TRUE(slider.TitleLabel()->isEnabled());
 }
 
+TEST(Slider, AFractionSetsTheNearestValueInsideTheRange) {
+  GUI::CSlider slider(nullptr, "t", "", "", "px", -10, 6, 0);
+  QSignalSpy changed(&slider, &GUI::CSlider::SigValueChanged);
+  // -10 + 16 x 11/32 = -4.5: a half goes away from zero.
+  slider.SetValueClamped(0.34375f, false);
+  EXPECT_EQ(slider.GetValue(), -5);
+  EXPECT_EQ(changed.count(), 1);
+  slider.SetValueClamped(0.34375f, false);
+  EXPECT_EQ(changed.count(), 1);
+  slider.SetValueClamped(1.5f, true);
+  EXPECT_EQ(slider.GetValue(), 6);
+  EXPECT_EQ(slider.Slider()->value(), 6);
+  EXPECT_EQ(changed.count(), 1);
+  slider.SetValueClamped(-2.0f, false);
+  EXPECT_EQ(slider.GetValue(), -10);
+  EXPECT_EQ(changed.count(), 2);
+}
+
 TEST(Slider, OpacityOnlyWithoutNumberBox) {
   GUI::CSlider boxed(nullptr, "t", "", "", "px", 0, 10, 0);
   boxed.SetOpacity(0.3f);

@@ -539,6 +539,7 @@ TEST_F(DockTest, FirstStartWritesTheToolbarFileAndTheModesShowTheirButtons) {
 TEST_F(DockTest, AMissingToolbarKeyTakesItsDefault) {
   const QString path = QDir::homePath() + QStringLiteral("/Vexo/pptoolbar.ini");
   QDir().mkpath(QDir::homePath() + QStringLiteral("/Vexo"));
+  QFile::remove(path);  // another test of this process may have written every key
   {
     QSettings ini(path, QSettings::IniFormat);
     ini.setValue(QStringLiteral("m_pToolbarSRButton"), false);

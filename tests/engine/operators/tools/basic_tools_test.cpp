@@ -98,6 +98,34 @@ TEST(BasicTools, WorkedLevels) {
   }
 }
 
+// Results on a textured picture with the mask full and half open, to the
+// bit: an FNV-1a hash of the output per case, as the operator gave it
+// before its full-mask shortcut.
+TEST(BasicTools, ResultsStayAsTheyWere) {
+  struct SCase {
+    float brightness, contrast, gamma, mask;
+    uint64_t hash;
+  };
+  const SCase cases[] = {
+      {0.55f, 0.6f, 0.55f, 1.0f, 0x1a238f38a755598dull},
+      {0.3f, 0.8f, 0.7f, 1.0f, 0x98ff600a215843f8ull},
+      {0.55f, 0.6f, 0.55f, 0.5f, 0xa1e7dfb0fc5658a2ull},
+  };
+  for (const SCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.brightness << " " << c.contrast << " " << c.gamma << " " << c.mask);
+    const Image out = RunSep(&MP_calcPixelBasicTools, Textured(41, 23), 41, 23,
+                             Basic(c.brightness, c.contrast, c.gamma, c.mask));
+    uint64_t h = 1469598103934665603ull;
+    for (const uint16_t v : out) {
+      h = (h ^ (v & 0xFF)) * 1099511628211ull;
+      h = (h ^ (v >> 8)) * 1099511628211ull;
+    }
+    EXPECT_EQ(h, c.hash);
+    // The full mask is exactly 1: the shortcut's case.
+    EXPECT_EQ(MP_CurveTable[40000], c.mask);
+  }
+}
+
 // ---- Sharpen -------------------------------------------------------------------------
 
 BlockMaker SharpenBlock(float s) {

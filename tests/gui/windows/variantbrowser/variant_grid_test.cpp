@@ -40,6 +40,7 @@ TEST(VariantGrid, EveryGridHoldsItsPreviewsAndGrowsWithThem) {
       ASSERT_GE(columns * rows, lastCells) << n;
       lastCells = columns * rows;
     }
+    EXPECT_GE(lastCells, CVariantGrid::kMaxPreviews);  // the loop reached the largest grid
   }
 }
 
