@@ -85,6 +85,9 @@ struct SRawModuleValueBoolDesc : SRawModuleValueDesc<SRawModuleData::EValueBool>
 
 struct SRawModuleSliderDesc final : SRawModuleValueFloatDesc {
   QString strGradient, strLabel, strLeft, strRight, strUnit, strToolTip;
+  // The tool tip's translation key (context "CRawModuleSliderDescContainer"),
+  // for the window to look its body up; null where the slider has none.
+  const char* pToolTipKey = nullptr;
   SRawModuleSliderDesc() = default;
   SRawModuleSliderDesc(const SRawModuleValueDesc<SRawModuleData::EValueFloat>& value, int32_t min, int32_t max,
                        int32_t def, QString label, QString left, QString right, QString unit, QString gradient,
@@ -100,11 +103,13 @@ struct SRawModuleSliderDesc final : SRawModuleValueFloatDesc {
 
 struct SRawModuleSpinBoxDesc final : SRawModuleValueFloatDesc {
   QString strStyleSheet, strToolTip;
+  const char* pToolTipKey = nullptr;  // context "CRawModuleSpinBoxDescContainer"
 };
 
 struct SRawModuleCheckBoxDesc final : SRawModuleValueBoolDesc {
   int32_t iParam = 0;
   QString strLabel, strToolTip;
+  const char* pToolTipKey = nullptr;  // context "CRawModuleCheckBoxDescContainer"
 };
 
 struct SRawModuleHeadlineDesc final : SRawModuleValueDescBase {

@@ -189,10 +189,13 @@ QString Tr(const char* context, const char* text) {
 
 CRawModuleSliderDescContainer::CRawModuleSliderDescContainer() {
   constexpr const char* kContext = "CRawModuleSliderDescContainer";
-  for (const SSliderRow& r : kSliders)
-    Add(SRawModuleSliderDesc({r.item, r.minImageSize, r.value}, r.min, r.max, r.def, Tr(kContext, r.label),
-                             Tr(kContext, r.left), Tr(kContext, r.right), QString::fromUtf8(r.unit),
-                             QString::fromLatin1(r.gradient), Tr(kContext, r.toolTip)));
+  for (const SSliderRow& r : kSliders) {
+    SRawModuleSliderDesc d({r.item, r.minImageSize, r.value}, r.min, r.max, r.def, Tr(kContext, r.label),
+                           Tr(kContext, r.left), Tr(kContext, r.right), QString::fromUtf8(r.unit),
+                           QString::fromLatin1(r.gradient), Tr(kContext, r.toolTip));
+    if (*r.toolTip) d.pToolTipKey = r.toolTip;
+    Add(d);
+  }
 }
 
 CRawModuleSpinBoxDescContainer::CRawModuleSpinBoxDescContainer() {
@@ -213,9 +216,9 @@ CRawModuleSpinBoxDescContainer::CRawModuleSpinBoxDescContainer() {
     d.iDefault = 255;
     d.strStyleSheet = QStringLiteral("QSpinBox { border-style: solid; border-width: 2px; border-color: %1; }")
                           .arg(QColor(QString::fromLatin1(r.border)).name());
-    d.strToolTip = QCoreApplication::translate(
-        "CRawModuleSpinBoxDescContainer",
-        QT_TRANSLATE_NOOP("CRawModuleSpinBoxDescContainer", "tooltip Raw Adjust Window Weißabgleich Farbe"));
+    d.pToolTipKey =
+        QT_TRANSLATE_NOOP("CRawModuleSpinBoxDescContainer", "tooltip Raw Adjust Window Weißabgleich Farbe");
+    d.strToolTip = QCoreApplication::translate("CRawModuleSpinBoxDescContainer", d.pToolTipKey);
     Add(d);
   }
 }
@@ -244,6 +247,7 @@ CRawModuleCheckBoxDescContainer::CRawModuleCheckBoxDescContainer() {
     d.iParam = r.param;
     d.strLabel = QCoreApplication::translate("CRawModuleCheckBoxDescContainer", r.label);
     d.strToolTip = QCoreApplication::translate("CRawModuleCheckBoxDescContainer", r.toolTip);
+    d.pToolTipKey = r.toolTip;
     Add(d);
   }
 }

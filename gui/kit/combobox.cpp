@@ -15,6 +15,7 @@
 #include "kit/helpers_geometry.h"
 #include "kit/screen.h"
 #include "kit/style_manager.h"
+#include "kit/tooltip.h"
 
 namespace GUI {
 namespace {
@@ -169,9 +170,7 @@ void CLineEdit::CreateClearButton() {
     m_pClearButton->setStyleSheet(QStringLiteral("QToolButton { border: none; }"));
     m_pClearButton->setIcon(QIcon::fromTheme(QStringLiteral("LineeditClear")));
     m_pClearButton->setCursor(Qt::ArrowCursor);
-    m_pClearButton->setToolTip(QStringLiteral("<H4><p>") +
-                               QCoreApplication::translate("GUI::CLineEdit", "tooltip LineEdit Clear Button") +
-                               QStringLiteral("</p></H4><p></p>"));
+    m_pClearButton->setToolTip(GUI::ToolTip("GUI::CLineEdit", "tooltip LineEdit Clear Button"));
     m_pClearButton->setEnabled(false);
     m_pClearButton->hide();
     layout->addWidget(m_pClearButton, 0, Qt::AlignRight | Qt::AlignVCenter);

@@ -21,6 +21,7 @@
 #include "services/app_services.h"
 #include "windows/common/child_window.h"
 #include "core/settings_file.h"
+#include "kit/tooltip.h"
 
 namespace {
 
@@ -148,10 +149,9 @@ void CStartPageController::loadLinkTable() {
 
 void CStartPageController::applyHomepageLink() {
   const bool set = !m_strHomepageUrl.isEmpty();
-  m_host.setHomepageAction(set, set ? m_strHomepageUrl
-                                    : QStringLiteral("<H4><p>") +
-                                          Tr("Für diese Ausgabe ist keine Homepage eingestellt.") +
-                                          QStringLiteral("</p></H4><p></p>"));
+  m_host.setHomepageAction(
+      set,
+      set ? m_strHomepageUrl : GUI::ToolTip("HDRMainWindow", "Für diese Ausgabe ist keine Homepage eingestellt."));
 }
 
 void CStartPageController::buildStartPageHtml() {

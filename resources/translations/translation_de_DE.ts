@@ -44,40 +44,90 @@
         <translation>Geteilt: links das Ergebnis, rechts das Original</translation>
     </message>
     <message>
+        <source>tooltip Super Resolution Compare Window Display Mode0</source>
+        <comment>body</comment>
+        <translation>Eine Trennlinie teilt die Ansicht; ziehen Sie sie, um Vergrößerung und Original an derselben Stelle zu vergleichen.</translation>
+    </message>
+    <message>
         <source>tooltip Super Resolution Compare Window Display Mode1</source>
         <translation>Geteilt: links das Original, rechts das Ergebnis</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode1</source>
+        <comment>body</comment>
+        <translation>Eine Trennlinie teilt die Ansicht mit vertauschten Seiten; ziehen Sie sie, um beide an derselben Stelle zu vergleichen.</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode2</source>
         <translation>Nebeneinander: links das Ergebnis, rechts das Original</translation>
     </message>
     <message>
+        <source>tooltip Super Resolution Compare Window Display Mode2</source>
+        <comment>body</comment>
+        <translation>Zeigt zweimal denselben Bildausschnitt nebeneinander, links vergrößert und rechts das Original.</translation>
+    </message>
+    <message>
         <source>tooltip Super Resolution Compare Window Display Mode3</source>
         <translation>Nebeneinander: links das Original, rechts das Ergebnis</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode3</source>
+        <comment>body</comment>
+        <translation>Zeigt zweimal denselben Bildausschnitt nebeneinander, links das Original und rechts vergrößert.</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Quality Mode</source>
         <translation>Glatte (bilineare) Darstellung</translation>
     </message>
     <message>
+        <source>tooltip Super Resolution Compare Window Quality Mode</source>
+        <comment>body</comment>
+        <translation>Glättet die Darstellung beim Zoomen; ausgeschaltet sehen Sie die einzelnen Pixel. Die gespeicherte Vergrößerung ändert sich nicht.</translation>
+    </message>
+    <message>
         <source>tooltip Super Resolution Compare Window Radar</source>
         <translation>Übersicht des ganzen Bildes</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Radar</source>
+        <comment>body</comment>
+        <translation>Blendet eine kleine Übersicht ein, in der ein Rahmen zeigt, welchen Teil des Bildes Sie gerade sehen.</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom</source>
         <translation>Lupe</translation>
     </message>
     <message>
+        <source>tooltip Super Resolution Compare Window Zoom</source>
+        <comment>body</comment>
+        <translation>Zeigt beim Bewegen der Maus eine Lupe, die die Stelle unter dem Zeiger vergrößert.</translation>
+    </message>
+    <message>
         <source>tooltip Super Resolution Compare Window Zoom Strength</source>
         <translation>Vergrößerung der Lupe (Pfeiltasten)</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Strength</source>
+        <comment>body</comment>
+        <translation>Wie stark die Lupe vergrößert; mit den Pfeiltasten ändern Sie es auch während des Betrachtens.</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
         <translation>Lupe um den Mauszeiger</translation>
     </message>
     <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
+        <comment>body</comment>
+        <translation>Die Lupe liegt über dem Zeiger, ihre Mitte auf der vergrößerten Stelle.</translation>
+    </message>
+    <message>
         <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
         <translation>Lupe neben dem Mauszeiger</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
+        <comment>body</comment>
+        <translation>Die Lupe steht neben dem Zeiger, damit sie die Stelle darunter nicht verdeckt.</translation>
     </message>
     <message>
         <source>Zoom Strength 0</source>
@@ -138,12 +188,22 @@
         <translation>Vergrößerung verwerfen, nichts wird gespeichert</translation>
     </message>
     <message>
+        <source>tooltip Compare Window Discard FAMILY_Vexo</source>
+        <comment>body</comment>
+        <translation>Schließt den Vergleich und verwirft die berechnete Vergrößerung; Escape tut dasselbe.</translation>
+    </message>
+    <message>
         <source>Compare Window Accept FAMILY_Vexo</source>
         <translation>Übernehmen</translation>
     </message>
     <message>
         <source>tooltip Compare Window Accept FAMILY_Vexo</source>
         <translation>Vergrößerung übernehmen und speichern (Eingabetaste)</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Accept FAMILY_Vexo</source>
+        <comment>body</comment>
+        <translation>Schließt den Vergleich und lässt das Programm die Vergrößerung speichern; die Eingabetaste tut dasselbe.</translation>
     </message>
 </context>
 <context>
@@ -168,32 +228,72 @@
         <translation>Senkrechte Trennlinie: links vorher, rechts nachher</translation>
     </message>
     <message>
+        <source>tooltip Compare Window Vertikal</source>
+        <comment>body</comment>
+        <translation>Teilt den Vergleich mit einer senkrechten Linie, die Sie mit der Maus verschieben.</translation>
+    </message>
+    <message>
         <source>tooltip Compare Window Horizontal</source>
         <translation>Waagerechte Trennlinie: oben vorher, unten nachher</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Horizontal</source>
+        <comment>body</comment>
+        <translation>Teilt den Vergleich mit einer waagrechten Linie, die Sie mit der Maus verschieben.</translation>
     </message>
     <message>
         <source>tooltip Compare Window Diagonal1</source>
         <translation>Diagonale Trennlinie von rechts oben nach links unten</translation>
     </message>
     <message>
+        <source>tooltip Compare Window Diagonal1</source>
+        <comment>body</comment>
+        <translation>Teilt den Vergleich mit einer schrägen Linie von der Ecke oben rechts zur Ecke unten links, die Sie mit der Maus verschieben.</translation>
+    </message>
+    <message>
         <source>tooltip Compare Window Diagonal2</source>
         <translation>Diagonale Trennlinie von links oben nach rechts unten</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal2</source>
+        <comment>body</comment>
+        <translation>Teilt den Vergleich mit einer schrägen Linie von der Ecke oben links zur Ecke unten rechts, die Sie mit der Maus verschieben.</translation>
     </message>
     <message>
         <source>tooltip Compare Window Buffer Flip</source>
         <translation>Vorher und nachher tauschen die Seiten</translation>
     </message>
     <message>
+        <source>tooltip Compare Window Buffer Flip</source>
+        <comment>body</comment>
+        <translation>Vertauscht, auf welcher Seite der Trennlinie das Bild vorher und nachher steht.</translation>
+    </message>
+    <message>
         <source>tooltip Compare Window Luminance Toggle</source>
         <translation>Helligkeitsmarkierung ein oder aus</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Toggle</source>
+        <comment>body</comment>
+        <translation>Markiert im Vergleich die Stellen nach ihrer Helligkeit, damit Sie sehen, wo sich Tiefen und Lichter ändern.</translation>
     </message>
     <message>
         <source>tooltip Compare Window Luminance Mode</source>
         <translation>Markiert Helligkeiten nahe den Schwellen, zwischen ihnen oder außerhalb</translation>
     </message>
     <message>
+        <source>tooltip Compare Window Luminance Mode</source>
+        <comment>body</comment>
+        <translation>Wählt, welche Stellen markiert werden: nahe den Schwellen, zwischen ihnen oder außerhalb.</translation>
+    </message>
+    <message>
         <source>tooltip Compare Window Luminance Thresholds</source>
         <translation>Untere und obere Helligkeitsschwelle: Marken ziehen, Doppelklick setzt zurück</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Thresholds</source>
+        <comment>body</comment>
+        <translation>Die beiden Marken legen den Helligkeitsbereich fest, nach dem die Markierung fragt.</translation>
     </message>
 </context>
 <context>
@@ -262,12 +362,27 @@
         <translation>Form der gewählten Fläche: von der Raute über die Ellipse zum Rechteck</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Exponent</source>
+        <comment>body</comment>
+        <translation>Formt die gewählte Fläche: nach links wird sie zur Raute, in der Mitte zur Ellipse, nach rechts zum Rechteck.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Sharpness</source>
         <translation>Kante der gewählten Fläche: weich bis scharf</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Sharpness</source>
+        <comment>body</comment>
+        <translation>Bestimmt, wie weich die Wirkung am Rand der gewählten Fläche ausläuft: links allmählich, rechts mit harter Kante.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Intensity</source>
         <translation>Stärke des Effekts in der gewählten Fläche</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Intensity</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt in der gewählten Fläche wirkt, von gar nicht bis voll.</translation>
     </message>
 </context>
 <context>
@@ -285,52 +400,117 @@
         <translation>Alle Flächen dieses Effekts löschen</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Reset</source>
+        <comment>body</comment>
+        <translation>Entfernt alle Flächen dieses Effekts; er wirkt dann wieder auf das ganze Bild.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Add Positive</source>
         <translation>Fläche hinzufügen, in der der Effekt wirkt</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Add Positive</source>
+        <comment>body</comment>
+        <translation>Setzt eine neue Fläche ins Bild, in der der Effekt wirkt; ziehen Sie sie an Ort und Größe.</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Add Negative</source>
         <translation>Fläche hinzufügen, in der der Effekt zurückgenommen wird</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Add Negative</source>
+        <comment>body</comment>
+        <translation>Setzt eine neue Fläche ins Bild, in der der Effekt nicht wirkt; ziehen Sie sie an Ort und Größe.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Invert Selected</source>
         <translation>Gewählte Fläche umkehren (hinzufügend oder abziehend)</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Invert Selected</source>
+        <comment>body</comment>
+        <translation>Macht aus der gewählten Fläche, in der der Effekt wirkt, eine, in der er nicht wirkt, und umgekehrt.</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Duplicate Selected</source>
         <translation>Gewählte Fläche verdoppeln</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Duplicate Selected</source>
+        <comment>body</comment>
+        <translation>Legt eine Kopie der gewählten Fläche mit gleicher Form und Stärke an, die Sie dann verschieben.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Delete Selected</source>
         <translation>Gewählte Fläche löschen</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Delete Selected</source>
+        <comment>body</comment>
+        <translation>Entfernt die gewählte Fläche; der Effekt wirkt dort wieder wie ohne sie.</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Invert All</source>
         <translation>Alle Flächen umkehren</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Invert All</source>
+        <comment>body</comment>
+        <translation>Kehrt jede Fläche dieses Effekts um: wo er wirkte, wirkt er nicht mehr, und umgekehrt.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Display Geometries None</source>
         <translation>Nur die Markierungen zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries None</source>
+        <comment>body</comment>
+        <translation>Blendet die Flächen aus und zeigt nur ihre Anfasser, damit Sie die Wirkung im Bild sehen.</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Display Geometries Single</source>
         <translation>Die gewählte Fläche im Bild zeigen</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Display Geometries Single</source>
+        <comment>body</comment>
+        <translation>Zeichnet nur die gewählte Fläche mit ihrem weichen Rand ins Bild.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Display Geometries All</source>
         <translation>Alle Flächen im Bild zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries All</source>
+        <comment>body</comment>
+        <translation>Zeichnet alle Flächen dieses Effekts mit ihren weichen Rändern ins Bild.</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Select Next Geometry</source>
         <translation>Nächste Fläche wählen</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Select Next Geometry</source>
+        <comment>body</comment>
+        <translation>Wählt die nächste Fläche dieses Effekts, um sie zu bearbeiten.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Select Previous Geometry</source>
         <translation>Vorige Fläche wählen</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Select Previous Geometry</source>
+        <comment>body</comment>
+        <translation>Wählt die vorige Fläche dieses Effekts, um sie zu bearbeiten.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Beenden</source>
         <translation>Editor schließen; die Flächen sind schon übernommen</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Beenden</source>
+        <comment>body</comment>
+        <translation>Schließt das Fenster; die Flächen bleiben so, wie Sie sie gesetzt haben.</translation>
     </message>
 </context>
 <context>
@@ -436,48 +616,108 @@
         <translation>Auswahl auf die Vorgabe des Formats zurücksetzen</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Reset Aspect Ratio</source>
+        <comment>body</comment>
+        <translation>Setzt den Rahmen auf die größte Fläche, die das gewählte Seitenverhältnis im Bild erlaubt.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Aspect Ratio</source>
         <translation>Seitenverhältnis des Ausschnitts</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio</source>
+        <comment>body</comment>
+        <translation>Wählt ein festes Seitenverhältnis wie 3:2 oder 16:9, das der Rahmen beim Ziehen hält, oder ein freies oder eigenes.</translation>
     </message>
     <message>
         <source>tooltip Crop Window Aspect Ratio Value A</source>
         <translation>Eigenes Verhältnis: Breite</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Aspect Ratio Value A</source>
+        <comment>body</comment>
+        <translation>Die Breite Ihres eigenen Seitenverhältnisses, etwa 5 für 5:4.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Aspect Ratio Value B</source>
         <translation>Eigenes Verhältnis: Höhe</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio Value B</source>
+        <comment>body</comment>
+        <translation>Die Höhe Ihres eigenen Seitenverhältnisses, etwa 4 für 5:4.</translation>
     </message>
     <message>
         <source>tooltip Crop Window Center Crop</source>
         <translation>Von der Mitte aus zuschneiden: gegenüberliegende Kanten bewegen sich mit</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Center Crop</source>
+        <comment>body</comment>
+        <translation>Eingeschaltet bleibt die Mitte des Rahmens beim Ziehen an ihrem Platz: Sie ziehen an einer Kante, die gegenüberliegende folgt.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Helplines None</source>
         <translation>Keine Hilfslinien</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines None</source>
+        <comment>body</comment>
+        <translation>Zeigt den Rahmen ohne Hilfslinien.</translation>
     </message>
     <message>
         <source>tooltip Crop Window Helplines GoldenerSchnitt</source>
         <translation>Hilfslinien im Goldenen Schnitt</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Helplines GoldenerSchnitt</source>
+        <comment>body</comment>
+        <translation>Teilt den Rahmen nach dem goldenen Schnitt, etwa 5:3; legen Sie wichtige Linien des Motivs auf die Hilfslinien.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Helplines Drittel</source>
         <translation>Hilfslinien in Dritteln</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines Drittel</source>
+        <comment>body</comment>
+        <translation>Teilt den Rahmen in Drittel; legen Sie Horizont und Hauptmotiv auf die Linien oder ihre Schnittpunkte.</translation>
     </message>
     <message>
         <source>tooltip Crop Window Helplines GoldenSpiral</source>
         <translation>Goldene Spirale</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral</source>
+        <comment>body</comment>
+        <translation>Zeichnet eine goldene Spirale in den Rahmen; das Hauptmotiv wirkt an ihrem inneren Ende ausgewogen.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Center Marking</source>
         <translation>Mitte markieren</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Center Marking</source>
+        <comment>body</comment>
+        <translation>Zeichnet ein Kreuz in die Mitte des Rahmens, an dem Sie das Motiv ausrichten können.</translation>
     </message>
     <message>
         <source>tooltip Crop Window Helplines GoldenSpiral FlipX</source>
         <translation>Spirale waagerecht spiegeln</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral FlipX</source>
+        <comment>body</comment>
+        <translation>Spiegelt die goldene Spirale von links nach rechts, damit ihr Zentrum auf der anderen Seite liegt.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Helplines GoldenSpiral FlipY</source>
         <translation>Spirale senkrecht spiegeln</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral FlipY</source>
+        <comment>body</comment>
+        <translation>Spiegelt die goldene Spirale von oben nach unten, damit ihr Zentrum auf der anderen Seite liegt.</translation>
     </message>
 </context>
 <context>
@@ -497,6 +737,11 @@
     <message>
         <source>tooltip Crop Window Image Crop Size</source>
         <translation>Größe des Ausschnitts in Pixeln</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Image Crop Size</source>
+        <comment>body</comment>
+        <translation>Breite und Höhe des Ausschnitts in Pixeln des Originals.</translation>
     </message>
 </context>
 <context>
@@ -522,20 +767,45 @@
         <translation>Ausschnitt, Format und Hilfslinien zurücksetzen</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Reset</source>
+        <comment>body</comment>
+        <translation>Entfernt den Rahmen und stellt Seitenverhältnis und Hilfslinien auf ihre Startwerte.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Speichern</source>
         <translation>Ausschnitt übernehmen und speichern</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Speichern</source>
+        <comment>body</comment>
+        <translation>Schneidet das Bild auf den gewählten Ausschnitt zu und speichert das Ergebnis.</translation>
     </message>
     <message>
         <source>tooltip Crop Window Exposure Series Übernehmen</source>
         <translation>Alle Bilder der Reihe auf den Ausschnitt zuschneiden</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Exposure Series Übernehmen</source>
+        <comment>body</comment>
+        <translation>Jedes Bild der geladenen Reihe wird auf den Rahmen zugeschnitten; erst mit einem gezogenen Rahmen wählbar.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Abbrechen</source>
         <translation>Ohne Zuschnitt schließen</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Abbrechen</source>
+        <comment>body</comment>
+        <translation>Schließt das Fenster; das Bild bleibt, wie es war.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Exposure Series Abbrechen</source>
         <translation>Reihe unverändert lassen</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Exposure Series Abbrechen</source>
+        <comment>body</comment>
+        <translation>Schließt das Fenster, ohne ein Bild der Reihe zuzuschneiden.</translation>
     </message>
 </context>
 <context>
@@ -549,28 +819,63 @@
         <translation>Untertitel im Bild</translation>
     </message>
     <message>
+        <source>tooltip Crop Window SubTitle</source>
+        <comment>body</comment>
+        <translation>Der Text, den das Programm als Untertitel in den Ausschnitt schreibt; leer bleibt das Bild ohne Text.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Background</source>
         <translation>Abgedunkelter Kasten hinter dem Text</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Background</source>
+        <comment>body</comment>
+        <translation>Legt einen abgedunkelten Kasten hinter den Untertitel, damit er auf hellen Bildstellen lesbar bleibt.</translation>
     </message>
     <message>
         <source>tooltip Crop Window Font Small</source>
         <translation>Kleine Schrift</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Font Small</source>
+        <comment>body</comment>
+        <translation>Schreibt den Untertitel in kleiner Schrift.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Font Normal</source>
         <translation>Mittlere Schrift</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Normal</source>
+        <comment>body</comment>
+        <translation>Schreibt den Untertitel in mittlerer Schrift.</translation>
     </message>
     <message>
         <source>tooltip Crop Window Font Large</source>
         <translation>Große Schrift</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Font Large</source>
+        <comment>body</comment>
+        <translation>Schreibt den Untertitel in großer Schrift.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Position Bottom</source>
         <translation>Text unten</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Position Bottom</source>
+        <comment>body</comment>
+        <translation>Setzt den Untertitel an den unteren Rand des Ausschnitts.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Position Top</source>
         <translation>Text oben</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Position Top</source>
+        <comment>body</comment>
+        <translation>Setzt den Untertitel an den oberen Rand des Ausschnitts.</translation>
     </message>
 </context>
 <context>
@@ -588,8 +893,18 @@
         <translation>Öffnet diese Übersicht im Webbrowser.</translation>
     </message>
     <message>
+        <source>Tooltip im Browser öffnen</source>
+        <comment>body</comment>
+        <translation>Öffnet die Übersicht als Seite im Webbrowser, wo Sie sie durchsuchen oder drucken können.</translation>
+    </message>
+    <message>
         <source>Shortcut Window verlassen</source>
         <translation>Fenster schließen</translation>
+    </message>
+    <message>
+        <source>Shortcut Window verlassen</source>
+        <comment>body</comment>
+        <translation>Schließt die Übersicht der Tastenkürzel.</translation>
     </message>
     <message>
         <source>im Browser öffnen</source>
@@ -1055,12 +1370,22 @@
         <translation>Zeigt dieses Fenster bei jedem Programmstart.</translation>
     </message>
     <message>
+        <source>tooltip Checkbox immer anzeigen</source>
+        <comment>body</comment>
+        <translation>Ausgeschaltet öffnet das Programm ohne dieses Fenster.</translation>
+    </message>
+    <message>
         <source>Schließen</source>
         <translation>Schließen</translation>
     </message>
     <message>
         <source>Welcome verlassen</source>
         <translation>Fenster schließen</translation>
+    </message>
+    <message>
+        <source>Welcome verlassen</source>
+        <comment>body</comment>
+        <translation>Schließt das Begrüßungsfenster; beim nächsten Start erscheint es wieder, solange „Fenster immer anzeigen“ angehakt ist.</translation>
     </message>
 </context>
 <context>
@@ -1120,6 +1445,11 @@
     <message>
         <source>Für diese Ausgabe ist keine Homepage eingestellt.</source>
         <translation>Für diese Ausgabe ist keine Homepage eingestellt.</translation>
+    </message>
+    <message>
+        <source>Für diese Ausgabe ist keine Homepage eingestellt.</source>
+        <comment>body</comment>
+        <translation>Wer das Programm verteilt, kann eine Adresse in den Einstellungen des Programms hinterlegen; dann öffnet dieser Eintrag sie.</translation>
     </message>
     <message>
         <source>Es konnte nicht geprüft werden, ob eine neue Version verfügbar ist.</source>
@@ -2155,6 +2485,11 @@
     <message>
         <source>About verlassen</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>About verlassen</source>
+        <comment>body</comment>
+        <translation>Schließt das Fenster mit Version, Lizenz und den verwendeten Bibliotheken.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3416,6 +3751,11 @@
         <translation>Die Schriftgröße des Berichts.</translation>
     </message>
     <message>
+        <source>tooltip BenchnarkWindow TextSize Combobox</source>
+        <comment>body</comment>
+        <translation>Macht die Schrift des Berichts größer oder kleiner.</translation>
+    </message>
+    <message>
         <source>textgröße: klein</source>
         <translation>Textgröße: klein</translation>
     </message>
@@ -3438,6 +3778,11 @@
     <message>
         <source>tooltip BenchnarkWindow verlassen</source>
         <translation>Beendet den Benchmark und schließt das Fenster.</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow verlassen</source>
+        <comment>body</comment>
+        <translation>Ein laufender Leistungstest wird abgebrochen; sein Ergebnis zählt dann nicht.</translation>
     </message>
 </context>
 <context>
@@ -4618,20 +4963,45 @@
         <translation>Ansicht zurücksetzen</translation>
     </message>
     <message>
+        <source>tooltip Panoramaview reset</source>
+        <comment>body</comment>
+        <translation>Stellt Blickrichtung und Zoom auf den Anfang zurück.</translation>
+    </message>
+    <message>
         <source>tooltip Panoramaview MouseVertikalInvert</source>
         <translation>Senkrechte Mausrichtung umkehren</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseVertikalInvert</source>
+        <comment>body</comment>
+        <translation>Kehrt um, in welche Richtung sich die Ansicht neigt, wenn Sie die Maus nach oben oder unten ziehen.</translation>
     </message>
     <message>
         <source>tooltip Panoramaview MouseHorizontalInvert</source>
         <translation>Waagerechte Mausrichtung umkehren</translation>
     </message>
     <message>
+        <source>tooltip Panoramaview MouseHorizontalInvert</source>
+        <comment>body</comment>
+        <translation>Kehrt um, in welche Richtung sich die Ansicht dreht, wenn Sie die Maus nach links oder rechts ziehen.</translation>
+    </message>
+    <message>
         <source>tooltip Panoramaview automatic</source>
         <translation>Automatischer Rundgang</translation>
     </message>
     <message>
+        <source>tooltip Panoramaview automatic</source>
+        <comment>body</comment>
+        <translation>Die Ansicht dreht sich von selbst langsam um das Panorama, bis Sie die Maus ziehen.</translation>
+    </message>
+    <message>
         <source>tooltip Panoramaview verlassen</source>
         <translation>Panorama Viewer verlassen</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview verlassen</source>
+        <comment>body</comment>
+        <translation>Schließt die Panoramaansicht und kehrt zum Bild zurück.</translation>
     </message>
 </context>
 <context>
@@ -4761,8 +5131,18 @@
         <translation>Vergrößerung der Bildansicht</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window Zoom</source>
+        <comment>body</comment>
+        <translation>Vergrößert die Ansicht, damit Sie kleine Flecken treffen.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window Show Variation</source>
         <translation>Zeigt die Detailkarte, in der Staub und Flecken gut sichtbar sind</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Variation</source>
+        <comment>body</comment>
+        <translation>Zeigt statt des Bildes eine Karte der feinen Helligkeitsänderungen, in der Staub und Flecken deutlich hervortreten.</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Variation Intensity</source>
@@ -4773,52 +5153,117 @@
         <translation>Zeigt das Bild mit oder ohne Korrekturen</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window Stencil Active</source>
+        <comment>body</comment>
+        <translation>Schaltet zwischen dem Bild mit und ohne Korrekturen um, damit Sie vergleichen können.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window Show Sources</source>
         <translation>Zeigt die Quellkreise aller Korrekturen</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Sources</source>
+        <comment>body</comment>
+        <translation>Zeichnet zu jeder Korrektur den Kreis der Stelle, von der sie ihr Bild nimmt.</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Qualities</source>
         <translation>Qualität und Suchbereich der automatischen Quellsuche</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window Qualities</source>
+        <comment>body</comment>
+        <translation>Höhere Stufen suchen weiter und gründlicher nach der passenden Stelle und rechnen länger.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window New Stencil</source>
         <translation>Klicken Sie ins Bild, um eine neue Korrektur zu setzen</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil</source>
+        <comment>body</comment>
+        <translation>Ein Klick auf einen Fleck oder Kratzer setzt dort einen Kreis, den das Programm mit einer passenden Stelle aus der Umgebung abdeckt.</translation>
     </message>
     <message>
         <source>tooltip Stencil Window New Stencil Size</source>
         <translation>Größe neuer Korrekturen</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window New Stencil Size</source>
+        <comment>body</comment>
+        <translation>Der Durchmesser, den neu gesetzte Korrekturen bekommen; wählen Sie ihn etwas größer als die Flecken.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window Recalc All</source>
         <translation>Sucht die Quellen aller Korrekturen neu</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Recalc All</source>
+        <comment>body</comment>
+        <translation>Das Programm sucht für jede Korrektur erneut die Bildstelle, die am besten passt.</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Delete All</source>
         <translation>Löscht alle Korrekturen</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window Delete All</source>
+        <comment>body</comment>
+        <translation>Entfernt alle Korrekturen dieses Bildes.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window Stencil Size</source>
         <translation>Größe der ausgewählten Korrektur</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Size</source>
+        <comment>body</comment>
+        <translation>Ändert den Durchmesser der gewählten Korrektur.</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Best Match</source>
         <translation>Sucht die Quelle der ausgewählten Korrektur neu</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window Best Match</source>
+        <comment>body</comment>
+        <translation>Das Programm sucht für die gewählte Korrektur erneut die Bildstelle, die am besten passt, und deckt den Fleck damit ab.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window Delete</source>
         <translation>Löscht die ausgewählte Korrektur</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete</source>
+        <comment>body</comment>
+        <translation>Entfernt die gewählte Korrektur; der Fleck darunter ist wieder zu sehen.</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Export</source>
         <translation>Speichert die Korrekturen in einer Datei</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window Export</source>
+        <comment>body</comment>
+        <translation>Schreibt die gesetzten Korrekturen in eine Datei, etwa für weitere Bilder mit denselben Sensorflecken.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window Import</source>
         <translation>Lädt Korrekturen aus einer Datei</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window Import</source>
+        <comment>body</comment>
+        <translation>Setzt die Korrekturen einer Datei, die Sie früher gespeichert haben, in dieses Bild.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window Finish</source>
         <translation>Übernimmt die Korrekturen und schließt das Fenster</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Finish</source>
+        <comment>body</comment>
+        <translation>Die Korrekturen wirken ab jetzt im Bild und in jedem Ergebnis, das Sie speichern.</translation>
     </message>
 </context>
 <context>
@@ -5184,12 +5629,27 @@
         <translation>Neue Farbebene anlegen (höchstens 10)</translation>
     </message>
     <message>
+        <source>tooltip Color Adjust Window Add Layer</source>
+        <comment>body</comment>
+        <translation>Legt eine neue Farbebene an, die eine gewählte Farbe im Bild zu einer anderen verschiebt.</translation>
+    </message>
+    <message>
         <source>tooltip Color Adjust Window Save Layer Settings</source>
         <translation>Alle Ebenen in eine Datei speichern</translation>
     </message>
     <message>
+        <source>tooltip Color Adjust Window Save Layer Settings</source>
+        <comment>body</comment>
+        <translation>Schreibt alle Farbebenen mit ihren Einstellungen in eine Datei, um sie auf andere Bilder anzuwenden.</translation>
+    </message>
+    <message>
         <source>tooltip Color Adjust Window Load Layer Settings</source>
         <translation>Ebenen aus einer Datei laden</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Load Layer Settings</source>
+        <comment>body</comment>
+        <translation>Ersetzt die Farbebenen durch die einer Datei, die Sie früher gespeichert haben.</translation>
     </message>
     <message>
         <source>Layer löschen</source>
@@ -5243,8 +5703,18 @@
         <translation>Klicken oder ziehen verschiebt den Bildausschnitt</translation>
     </message>
     <message>
+        <source>tooltip Color Adjust Window Radar Control</source>
+        <comment>body</comment>
+        <translation>Die Übersicht zeigt das ganze Bild; der Rahmen ist der Teil, den die Ansicht zeigt.</translation>
+    </message>
+    <message>
         <source>tooltip Color Adjust Window 1-Zu-1 Zoom</source>
         <translation>Bild in Originalgröße zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window 1-Zu-1 Zoom</source>
+        <comment>body</comment>
+        <translation>Zeigt das Bild in 100 %: ein Bildpixel auf einem Bildschirmpixel.</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -5253,6 +5723,11 @@
     <message>
         <source>tooltip Color Adjust Window Zoom</source>
         <translation>Vergrößerung der Bildansicht</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Zoom</source>
+        <comment>body</comment>
+        <translation>Vergrößert oder verkleinert die Ansicht des Bildes.</translation>
     </message>
 </context>
 <context>
@@ -5266,12 +5741,27 @@
         <translation>Histogramm des Ergebnisses</translation>
     </message>
     <message>
+        <source>tooltip Color Adjust Window Histogramm</source>
+        <comment>body</comment>
+        <translation>Verteilung der Helligkeit und der Farben des Ergebnisses mit allen Farbebenen.</translation>
+    </message>
+    <message>
         <source>tooltip Color Adjust Window Mouse Pos Color RGB</source>
         <translation>Farbe unter dem Mauszeiger (RGB)</translation>
     </message>
     <message>
+        <source>tooltip Color Adjust Window Mouse Pos Color RGB</source>
+        <comment>body</comment>
+        <translation>Rot-, Grün- und Blauwert des Pixels unter dem Mauszeiger.</translation>
+    </message>
+    <message>
         <source>tooltip Color Adjust Window Mouse Pos Color HSL</source>
         <translation>Farbe unter dem Mauszeiger (HSL)</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Mouse Pos Color HSL</source>
+        <comment>body</comment>
+        <translation>Farbton, Sättigung und Helligkeit des Pixels unter dem Mauszeiger.</translation>
     </message>
 </context>
 <context>
@@ -5285,16 +5775,36 @@
         <translation>Einstellungen der Bildansicht</translation>
     </message>
     <message>
+        <source>tooltip Color Adjust Window Display Controls</source>
+        <comment>body</comment>
+        <translation>Wie die Ansicht das Bild zeigt: Echtzeit-Aktualisierung und die Farben der Masken.</translation>
+    </message>
+    <message>
         <source>tooltip Color Adjust Window Realtime Update</source>
         <translation>Ergebnis beim Ziehen im Farbkreis laufend berechnen</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Realtime Update</source>
+        <comment>body</comment>
+        <translation>Eingeschaltet sehen Sie die Wirkung schon beim Ziehen; ausgeschaltet erst beim Loslassen, was bei großen Bildern flüssiger ist.</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Modified Mask Color</source>
         <translation>Farbe der Maske veränderter Bereiche</translation>
     </message>
     <message>
+        <source>tooltip Color Adjust Window Modified Mask Color</source>
+        <comment>body</comment>
+        <translation>Die Farbe, in der die Maske zeigt, wo die Farbebenen das Bild verändern.</translation>
+    </message>
+    <message>
         <source>tooltip Color Adjust Window Pickable Mask Color</source>
         <translation>Nicht auswählbare Bereiche weiß statt schwarz zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pickable Mask Color</source>
+        <comment>body</comment>
+        <translation>Die Maske zeigt die Flächen, deren Farbe sich nicht aufnehmen lässt, weiß statt schwarz; so heben sie sich auf dunklen Bildern ab.</translation>
     </message>
 </context>
 <context>
@@ -5306,6 +5816,11 @@
     <message>
         <source>tooltip Color Adjust Window Close</source>
         <translation>Farbmodul schließen und Ergebnis übernehmen</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Close</source>
+        <comment>body</comment>
+        <translation>Schließt das Farbmodul; seine Farbebenen wirken weiter im Bild und in jedem Ergebnis.</translation>
     </message>
 </context>
 <context>
@@ -6755,12 +7270,27 @@
         <translation>Zwischenspeicher der Muster mit 5 Bit je Eintrag</translation>
     </message>
     <message>
+        <source>Tooltip SRPatchCacheMemorySize 5Bit Button</source>
+        <comment>body</comment>
+        <translation>Der kleinste Musterspeicher; er braucht am wenigsten Arbeitsspeicher.</translation>
+    </message>
+    <message>
         <source>Tooltip SRPatchCacheMemorySize 6Bit Button</source>
         <translation>Zwischenspeicher der Muster mit 6 Bit je Eintrag</translation>
     </message>
     <message>
+        <source>Tooltip SRPatchCacheMemorySize 6Bit Button</source>
+        <comment>body</comment>
+        <translation>Ein mittlerer Musterspeicher, zwischen dem kleinsten und dem größten.</translation>
+    </message>
+    <message>
         <source>Tooltip SRPatchCacheMemorySize 7Bit Button</source>
         <translation>Zwischenspeicher der Muster mit 7 Bit je Eintrag</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCacheMemorySize 7Bit Button</source>
+        <comment>body</comment>
+        <translation>Der größte Musterspeicher; er braucht am meisten Arbeitsspeicher.</translation>
     </message>
     <message>
         <source>Tooltip SRPatchCachePrecision 1.00 Button</source>
@@ -7564,8 +8094,18 @@
         <translation>Höhe des Ergebnisses in Zentimetern</translation>
     </message>
     <message>
+        <source>Tooltip SR CM Height Spinbox</source>
+        <comment>body</comment>
+        <translation>Die Höhe, in der das Ergebnis bei der eingestellten Auflösung gedruckt wird; die Pixelgröße folgt.</translation>
+    </message>
+    <message>
         <source>Tooltip SR CM Width Spinbox</source>
         <translation>Breite des Ergebnisses in Zentimetern</translation>
+    </message>
+    <message>
+        <source>Tooltip SR CM Width Spinbox</source>
+        <comment>body</comment>
+        <translation>Die Breite, in der das Ergebnis bei der eingestellten Auflösung gedruckt wird; die Pixelgröße folgt.</translation>
     </message>
     <message>
         <source>Tooltip SR ClearAllTrainImage Button</source>
@@ -7632,6 +8172,11 @@
         <translation>Auflösung des Ergebnisses in dpi</translation>
     </message>
     <message>
+        <source>Tooltip SR DestDpi Label</source>
+        <comment>body</comment>
+        <translation>Mit wie vielen Punkten je Zoll das Ergebnis gedruckt wird; zusammen mit der Druckgröße bestimmt es die Pixelgröße.</translation>
+    </message>
+    <message>
         <source>Tooltip SR DestHeight Label</source>
         <translation>Höhe des Ergebnisses</translation>
     </message>
@@ -7656,7 +8201,7 @@
     <message>
         <source>Tooltip SR GammAlias Button</source>
         <comment>body</comment>
-        <translation>Rechnet die Vergrößerung mehrfach mit leicht verschobenen Helligkeiten und mittelt sie; höhere Stufen glätten Treppen an Kanten und rechnen länger.</translation>
+        <translation>Die Mustersuche läuft für jede Stufe einmal je Tonkurve, von 2 bis 256 Kurven; jede Verdopplung der Kurven verlängert die Rechnung entsprechend.</translation>
     </message>
     <message>
         <source>Tooltip SR Grain Slider</source>
@@ -7688,8 +8233,18 @@
         <translation>Höhe des Ergebnisses in Millimetern</translation>
     </message>
     <message>
+        <source>Tooltip SR MM Height Spinbox</source>
+        <comment>body</comment>
+        <translation>Die Höhe, in der das Ergebnis bei der eingestellten Auflösung gedruckt wird; die Pixelgröße folgt.</translation>
+    </message>
+    <message>
         <source>Tooltip SR MM Width Spinbox</source>
         <translation>Breite des Ergebnisses in Millimetern</translation>
+    </message>
+    <message>
+        <source>Tooltip SR MM Width Spinbox</source>
+        <comment>body</comment>
+        <translation>Die Breite, in der das Ergebnis bei der eingestellten Auflösung gedruckt wird; die Pixelgröße folgt.</translation>
     </message>
     <message>
         <source>Tooltip SR Masked Grain Slider</source>
@@ -7771,6 +8326,11 @@
         <translation>Musterspeicher zurücksetzen</translation>
     </message>
     <message>
+        <source>Tooltip SR PatchCache Reset Button</source>
+        <comment>body</comment>
+        <translation>Stellt Größe und Genauigkeit des Musterspeichers auf ihre Startwerte zurück.</translation>
+    </message>
+    <message>
         <source>Tooltip SR PatchMedthod Dokument Button</source>
         <translation>Verfahren für Dokumente und Schrift</translation>
     </message>
@@ -7797,8 +8357,18 @@
         <translation>Höhe des Ergebnisses in Pica</translation>
     </message>
     <message>
+        <source>Tooltip SR Pica Height Spinbox</source>
+        <comment>body</comment>
+        <translation>Die Höhe, in der das Ergebnis bei der eingestellten Auflösung gedruckt wird; die Pixelgröße folgt.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Pica Width Spinbox</source>
         <translation>Breite des Ergebnisses in Pica</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Pica Width Spinbox</source>
+        <comment>body</comment>
+        <translation>Die Breite, in der das Ergebnis bei der eingestellten Auflösung gedruckt wird; die Pixelgröße folgt.</translation>
     </message>
     <message>
         <source>Tooltip SR Precision Slider</source>
@@ -7874,6 +8444,11 @@
         <translation>Auflösung des Originals in dpi</translation>
     </message>
     <message>
+        <source>Tooltip SR SourceDpi Label</source>
+        <comment>body</comment>
+        <translation>Mit wie vielen Punkten je Zoll das Original gedruckt würde; daraus folgt seine Druckgröße.</translation>
+    </message>
+    <message>
         <source>Tooltip SR SuperSampling Button</source>
         <translation>Auflösung des Super-Samplings</translation>
     </message>
@@ -7887,8 +8462,18 @@
         <translation>Höhe des Ergebnisses in Zoll</translation>
     </message>
     <message>
+        <source>Tooltip SR Zoll Height Spinbox</source>
+        <comment>body</comment>
+        <translation>Die Höhe, in der das Ergebnis bei der eingestellten Auflösung gedruckt wird; die Pixelgröße folgt.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Zoll Width Spinbox</source>
         <translation>Breite des Ergebnisses in Zoll</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Zoll Width Spinbox</source>
+        <comment>body</comment>
+        <translation>Die Breite, in der das Ergebnis bei der eingestellten Auflösung gedruckt wird; die Pixelgröße folgt.</translation>
     </message>
     <message>
         <source>Tooltip SR Zoom Fotosettings ComboBox</source>
@@ -7924,6 +8509,11 @@
     <message>
         <source>Tooltip SRPatchCacheLengthComboBox Bilder Combobox</source>
         <translation>Anzahl der Bilder, deren Muster gespeichert bleiben</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCacheLengthComboBox Bilder Combobox</source>
+        <comment>body</comment>
+        <translation>Schaltet den Musterspeicher ein oder aus; eingeschaltet rechnen weitere Vergrößerungen ähnlicher Bilder schneller.</translation>
     </message>
     <message>
         <source>Tooltip SliderButton Texture Select</source>
@@ -12211,12 +12801,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stellt „Temperatur“ ein, von „kalt“ bis „warm“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Temperatur</source>
+        <comment>body</comment>
+        <translation>Nach links wird das Bild kühler und blauer, nach rechts wärmer und gelber; gleicht die Farbe des Lichts bei der Aufnahme aus.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Qualität</source>
         <translation>Stellt „Qualität“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Entrauschen</source>
         <translation>Stellt „Entrauschen“ ein, von „niedrig“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Entrauschen</source>
+        <comment>body</comment>
+        <translation>Glättet das Rauschen hoher ISO-Werte; nach rechts wird das Bild ruhiger, feine Details gehen aber verloren.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbe</source>
@@ -12239,12 +12839,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stellt „Hotpixel“ ein, von „scharf“ bis „weich“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Hotpixel</source>
+        <comment>body</comment>
+        <translation>Entfernt einzelne zu helle Pixel des Sensors; nach rechts greift die Korrektur weiter und glättet mehr.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen GapFill</source>
         <translation>Stellt „Luecken fuellen“ ein, von „schwach“ bis „stark“.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Schärfen</source>
         <translation>Stellt „Schärfen“ ein, von „niedrig“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Schärfen</source>
+        <comment>body</comment>
+        <translation>Macht Kanten und Details schärfer; zu viel davon zeigt helle Säume an Kanten.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Adaptiv Schärfen</source>
@@ -12263,12 +12873,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stellt „Cyan/Rot“ ein, von „Cyan“ bis „Rot“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbbalance CyanRot</source>
+        <comment>body</comment>
+        <translation>Verschiebt die Farben des ganzen Bildes zu Cyan oder zu Rot.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbbalance MagentaGrün</source>
         <translation>Stellt „Magenta/Grün“ ein, von „Magenta“ bis „Grün“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbbalance MagentaGrün</source>
+        <comment>body</comment>
+        <translation>Verschiebt die Farben des ganzen Bildes zu Magenta oder zu Grün.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbbalance GelbBlau</source>
         <translation>Stellt „Gelb/Blau“ ein, von „Gelb“ bis „Blau“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance GelbBlau</source>
+        <comment>body</comment>
+        <translation>Verschiebt die Farben des ganzen Bildes zu Gelb oder zu Blau.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbexchange RedGrn</source>
@@ -12287,80 +12912,180 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stellt „Weiß“ ein, von „dunkel“ bis „hell“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß</source>
+        <comment>body</comment>
+        <translation>Macht die hellsten Töne dunkler oder heller; die Regler darunter tönen sie.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbbalance Weiß CyanRot</source>
         <translation>Stellt „Cyan/Rot“ ein, von „-“ bis „+“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß CyanRot</source>
+        <comment>body</comment>
+        <translation>Tönt die hellen Töne zu Cyan (−) oder zu Rot (+).</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Weiß MagentaGrün</source>
         <translation>Stellt „Magenta/Grün“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß MagentaGrün</source>
+        <comment>body</comment>
+        <translation>Tönt die hellen Töne zu Magenta (−) oder zu Grün (+).</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbbalance Weiß GelbBlau</source>
         <translation>Stellt „Gelb/Blau“ ein, von „-“ bis „+“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß GelbBlau</source>
+        <comment>body</comment>
+        <translation>Tönt die hellen Töne zu Gelb (−) oder zu Blau (+).</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Schwarz</source>
         <translation>Stellt „Schwarz“ ein, von „dunkel“ bis „hell“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz</source>
+        <comment>body</comment>
+        <translation>Macht die dunkelsten Töne dunkler oder heller; die Regler darunter tönen sie.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbbalance Schwarz CyanRot</source>
         <translation>Stellt „Cyan/Rot“ ein, von „-“ bis „+“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz CyanRot</source>
+        <comment>body</comment>
+        <translation>Tönt die dunklen Töne zu Cyan (−) oder zu Rot (+).</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Schwarz MagentaGrün</source>
         <translation>Stellt „Magenta/Grün“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz MagentaGrün</source>
+        <comment>body</comment>
+        <translation>Tönt die dunklen Töne zu Magenta (−) oder zu Grün (+).</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbbalance Schwarz GelbBlau</source>
         <translation>Stellt „Gelb/Blau“ ein, von „-“ bis „+“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz GelbBlau</source>
+        <comment>body</comment>
+        <translation>Tönt die dunklen Töne zu Gelb (−) oder zu Blau (+).</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung EV</source>
         <translation>Stellt „EV“ ein, von „-10 EV“ bis „10 EV“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Belichtung EV</source>
+        <comment>body</comment>
+        <translation>Ändert die Belichtung in ganzen Blendenstufen, wie eine längere oder kürzere Belichtungszeit: +1 EV verdoppelt das Licht.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Belichtung EV Feinheit</source>
         <translation>Stellt „EV Feinheit“ ein, von „-1 EV“ bis „1 EV“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung EV Feinheit</source>
+        <comment>body</comment>
+        <translation>Ändert die Belichtung fein in Bruchteilen einer Blendenstufe, zusätzlich zum EV-Regler.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Brillianz</source>
         <translation>Stellt „Brillianz“ ein, von „normal“ bis „brilliant“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Belichtung Brillianz</source>
+        <comment>body</comment>
+        <translation>Gibt dem Bild mehr Leuchten, indem es die Mitteltöne hebt und die Farben kräftigt, ohne Lichter ausfressen zu lassen.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Belichtung Helligkeit</source>
         <translation>Stellt „Helligkeit“ ein, von „dunkel“ bis „hell“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Helligkeit</source>
+        <comment>body</comment>
+        <translation>Macht das ganze Bild gleichmäßig dunkler oder heller.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Dynamische Helligkeit</source>
         <translation>Stellt „Dynamische Helligkeit“ ein, von „dunkel“ bis „hell“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Belichtung Dynamische Helligkeit</source>
+        <comment>body</comment>
+        <translation>Hellt vor allem die dunklen und mittleren Töne auf oder dunkelt sie ab und schont dabei die Lichter.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Belichtung Kontrast</source>
         <translation>Stellt „Kontrast“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Kontrast</source>
+        <comment>body</comment>
+        <translation>Vergrößert oder verringert den Abstand zwischen hellen und dunklen Tönen.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Tiefe Schatten</source>
         <translation>Stellt „Tiefe Schatten“ ein, von „dunkler“ bis „heller“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Belichtung Tiefe Schatten</source>
+        <comment>body</comment>
+        <translation>Wirkt nur auf die tiefsten Schatten: holt Zeichnung aus fast schwarzen Stellen oder vertieft sie.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Belichtung Schatten</source>
         <translation>Stellt „Schatten“ ein, von „dunkler“ bis „heller“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schatten</source>
+        <comment>body</comment>
+        <translation>Hellt die dunklen Bildteile auf oder dunkelt sie ab, ohne die hellen zu ändern.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Schatten Normalisieren</source>
         <translation>Stellt „Schatten normalisieren“ ein, von „aus“ bis „max“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Belichtung Schatten Normalisieren</source>
+        <comment>body</comment>
+        <translation>Streckt die Tiefen, bis das dunkelste Bilddetail fast schwarz ist; nimmt dem Bild einen flauen Grauschleier.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Belichtung Lichter Normalisieren</source>
         <translation>Stellt „Lichter normalisieren“ ein, von „aus“ bis „max“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Lichter Normalisieren</source>
+        <comment>body</comment>
+        <translation>Streckt die Lichter, bis das hellste Bilddetail fast weiß ist; macht flaue Bilder frischer.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Lichter</source>
         <translation>Stellt „Lichter“ ein, von „dunkler“ bis „heller“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Belichtung Lichter</source>
+        <comment>body</comment>
+        <translation>Dunkelt die hellen Bildteile ab oder hellt sie auf, etwa um Zeichnung in einem hellen Himmel zurückzuholen.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Belichtung Spitzlichter</source>
         <translation>Stellt „Spitzlichter“ ein, von „dunkler“ bis „heller“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Spitzlichter</source>
+        <comment>body</comment>
+        <translation>Wirkt nur auf die hellsten Stellen, etwa Reflexe und Lichtquellen: dunkelt sie ab oder hellt sie auf.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Weicher Kontrast</source>
@@ -12375,8 +13100,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stellt „Schwarzpunkt“ ein, von „schwarz“ bis „grau“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Belichtung Schwarzpunkt</source>
+        <comment>body</comment>
+        <translation>Legt fest, welcher Ton reines Schwarz wird: nach rechts werden mehr dunkle Töne schwarz und das Bild kontrastreicher.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Belichtung Weißpunkt</source>
         <translation>Stellt „Weißpunkt“ ein, von „grau“ bis „weiß“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Weißpunkt</source>
+        <comment>body</comment>
+        <translation>Legt fest, welcher Ton reines Weiß wird: nach links werden mehr helle Töne weiß und das Bild strahlender.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Detail Klarheit</source>
@@ -12399,6 +13134,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stellt „Mikrodetails“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails</source>
+        <comment>body</comment>
+        <translation>Hebt feinste Strukturen wie Haut, Stoff oder Blätter hervor, ohne Kanten zu überschärfen.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Detail Mikrodetails Schatten</source>
         <translation>Stellt „Schatten“ ein, von „schwach“ bis „stark“.</translation>
     </message>
@@ -12419,12 +13159,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stellt „Beugung Grün“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Grün</source>
+        <comment>body</comment>
+        <translation>Verschiebt den Grünkanal ein wenig gegen die anderen, um grüne oder magentafarbene Farbsäume an Kanten zu entfernen.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbe Beugung Blau</source>
         <translation>Stellt „Beugung Blau“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Blau</source>
+        <comment>body</comment>
+        <translation>Verschiebt den Blaukanal ein wenig gegen die anderen, um blaue oder gelbe Farbsäume an Kanten zu entfernen.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbe Beugung Rot</source>
         <translation>Stellt „Beugung Rot“ ein, von „-“ bis „+“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Rot</source>
+        <comment>body</comment>
+        <translation>Verschiebt den Rotkanal ein wenig gegen die anderen, um rote oder cyanfarbene Farbsäume an Kanten zu entfernen.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Aberrationskorrektur</source>
@@ -12435,20 +13190,45 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stellt „Farbdynamik“ ein, von „niedrig“ bis „hoch“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Farbdynamik</source>
+        <comment>body</comment>
+        <translation>Kräftigt vor allem die blassen Farben und schont bereits kräftige und Hauttöne.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbe Farbdynamik adaptiv</source>
         <translation>Stellt „Farbdynamik adaptiv“ ein, von „niedrig“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbdynamik adaptiv</source>
+        <comment>body</comment>
+        <translation>Kräftigt die Farben nach dem Bildinhalt: schwach gesättigte Bereiche stärker, gesättigte kaum.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Leuchtkraft</source>
         <translation>Stellt „Leuchtkraft“ ein, von „niedrig“ bis „hoch“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Leuchtkraft</source>
+        <comment>body</comment>
+        <translation>Macht die Farben leuchtender, indem es ihre Sättigung und Helligkeit gemeinsam hebt.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbe Schatten</source>
         <translation>Stellt „Schatten“ ein, von „farblos“ bis „farbig“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Schatten</source>
+        <comment>body</comment>
+        <translation>Macht die Farben in den dunklen Bildteilen blasser oder kräftiger.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbe Lichter</source>
         <translation>Stellt „Lichter“ ein, von „farblos“ bis „farbig“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Lichter</source>
+        <comment>body</comment>
+        <translation>Macht die Farben in den hellen Bildteilen blasser oder kräftiger.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe SchattenNorm</source>
@@ -12463,60 +13243,135 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stellt „Pastell“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Pastell</source>
+        <comment>body</comment>
+        <translation>Mischt den Farben Weiß bei und gibt dem Bild weiche Pastelltöne.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbe Bleichen</source>
         <translation>Stellt „Bleichen“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Bleichen</source>
+        <comment>body</comment>
+        <translation>Nimmt den Farben Sättigung und hebt den Kontrast, wie bei einer gebleichten Filmentwicklung.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Gamma Rot</source>
         <translation>Stellt „Gamma Rot“ ein, von „aus“ bis „max“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Rot</source>
+        <comment>body</comment>
+        <translation>Hellt die Mitteltöne des Rotkanals auf; so lässt sich ein Farbstich in den Mitteltönen ausgleichen.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbe Gamma Grün</source>
         <translation>Stellt „Gamma Grün“ ein, von „aus“ bis „max“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Grün</source>
+        <comment>body</comment>
+        <translation>Hellt die Mitteltöne des Grünkanals auf; so lässt sich ein Farbstich in den Mitteltönen ausgleichen.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Gamma Blau</source>
         <translation>Stellt „Gamma Blau“ ein, von „aus“ bis „max“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Blau</source>
+        <comment>body</comment>
+        <translation>Hellt die Mitteltöne des Blaukanals auf; so lässt sich ein Farbstich in den Mitteltönen ausgleichen.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbe Farbwinkel</source>
         <translation>Stellt „Farbwinkel“ ein, von „-180“ bis „180“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbwinkel</source>
+        <comment>body</comment>
+        <translation>Dreht alle Farbtöne auf dem Farbkreis um den eingestellten Winkel; bei 180 werden Farben zu ihren Gegenfarben.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Farbwinkel RYB</source>
         <translation>Stellt „Farbwinkel (RYB)“ ein, von „-180“ bis „180“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Farbwinkel RYB</source>
+        <comment>body</comment>
+        <translation>Dreht alle Farbtöne auf dem Farbkreis der Maler (Rot, Gelb, Blau) um den eingestellten Winkel.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Palette Rot</source>
         <translation>Stellt „Rot“ ein, von „schwach“ bis „stark“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Rot</source>
+        <comment>body</comment>
+        <translation>Verstärkt die roten Töne des Bildes, ohne die anderen Farben zu ändern.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Orange</source>
         <translation>Stellt „Orange“ ein, von „schwach“ bis „stark“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Palette Orange</source>
+        <comment>body</comment>
+        <translation>Verstärkt die orangen Töne des Bildes, ohne die anderen Farben zu ändern.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Palette Gelb</source>
         <translation>Stellt „Gelb“ ein, von „schwach“ bis „stark“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Gelb</source>
+        <comment>body</comment>
+        <translation>Verstärkt die gelben Töne des Bildes, ohne die anderen Farben zu ändern.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Grün</source>
         <translation>Stellt „Grün“ ein, von „schwach“ bis „stark“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Palette Grün</source>
+        <comment>body</comment>
+        <translation>Verstärkt die grünen Töne des Bildes, ohne die anderen Farben zu ändern.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Palette Himmelblau</source>
         <translation>Stellt „Himmelblau“ ein, von „schwach“ bis „stark“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Himmelblau</source>
+        <comment>body</comment>
+        <translation>Verstärkt die himmelblauen Töne des Bildes, ohne die anderen Farben zu ändern.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Königsblau</source>
         <translation>Stellt „Königsblau“ ein, von „schwach“ bis „stark“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Palette Königsblau</source>
+        <comment>body</comment>
+        <translation>Verstärkt die königsblauen Töne des Bildes, ohne die anderen Farben zu ändern.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Palette Violett</source>
         <translation>Stellt „Violett“ ein, von „schwach“ bis „stark“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Palette Violett</source>
+        <comment>body</comment>
+        <translation>Verstärkt die violetten Töne des Bildes, ohne die anderen Farben zu ändern.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Palette Magenta</source>
         <translation>Stellt „Magenta“ ein, von „schwach“ bis „stark“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Magenta</source>
+        <comment>body</comment>
+        <translation>Verstärkt die magentafarbenen Töne des Bildes, ohne die anderen Farben zu ändern.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Luminanz Farbton</source>
@@ -12531,52 +13386,117 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stellt „Randlicht“ ein, von „dunkel“ bis „hell“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Randlicht</source>
+        <comment>body</comment>
+        <translation>Dunkelt die Bildecken ab oder hellt sie auf, etwa um die Vignettierung des Objektivs auszugleichen.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Verzeichnung Linsenkorrektur</source>
         <translation>Stellt „Linsenkorrektur“ ein, von „Tonne“ bis „Kissen“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Linsenkorrektur</source>
+        <comment>body</comment>
+        <translation>Gleicht die Verzeichnung des Objektivs aus: gerade Linien, die sich nach außen wölben (Tonne) oder nach innen (Kissen), werden wieder gerade.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Drehung</source>
         <translation>Stellt „Drehung“ ein, von „links“ bis „rechts“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung</source>
+        <comment>body</comment>
+        <translation>Dreht das Bild um seine Mitte, etwa um einen schiefen Horizont gerade zu stellen.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Verzeichnung Vertikal</source>
         <translation>Stellt „Vertikal“ ein, von „vorn“ bis „hinten“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Vertikal</source>
+        <comment>body</comment>
+        <translation>Kippt das Bild nach vorn oder hinten, etwa um stürzende Linien eines Gebäudes aufzurichten.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Horizontal</source>
         <translation>Stellt „Horizontal“ ein, von „links“ bis „rechts“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Horizontal</source>
+        <comment>body</comment>
+        <translation>Schwenkt das Bild nach links oder rechts, als wäre es schräg zur Fläche aufgenommen.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Verzeichnung Zoom</source>
         <translation>Stellt „Zoom“ ein, von „kleiner“ bis „größer“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Zoom</source>
+        <comment>body</comment>
+        <translation>Vergrößert oder verkleinert das Bild in seinem Rahmen, etwa um leere Ränder nach einer Korrektur abzuschneiden.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Trapez Vertikal</source>
         <translation>Stellt „Trapez L-R“ ein, von „links“ bis „rechts“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Vertikal</source>
+        <comment>body</comment>
+        <translation>Zieht eine Seite des Bildes höher als die andere, um schräg aufgenommene Flächen auszugleichen.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Verzeichnung Trapez Horizontal</source>
         <translation>Stellt „Trapez O-U“ ein, von „oben“ bis „unten“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Horizontal</source>
+        <comment>body</comment>
+        <translation>Macht die obere oder untere Bildkante breiter als die andere, um stürzende Linien auszugleichen.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Strecken Horizontal</source>
         <translation>Stellt „Strecken L-R“ ein, von „links“ bis „rechts“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Horizontal</source>
+        <comment>body</comment>
+        <translation>Streckt oder staucht das Bild in der Breite.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Verzeichnung Strecken Vertikal</source>
         <translation>Stellt „Strecken O-U“ ein, von „oben“ bis „unten“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Vertikal</source>
+        <comment>body</comment>
+        <translation>Streckt oder staucht das Bild in der Höhe.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Aspekt</source>
         <translation>Stellt „Aspekt“ ein, von „schmal“ bis „breit“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Aspekt</source>
+        <comment>body</comment>
+        <translation>Ändert das Verhältnis von Breite zu Höhe des Bildes, etwa um nach einer Perspektivkorrektur gestauchte Formen auszugleichen.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Verzeichnung Verschiebung L-R</source>
         <translation>Stellt „Verschiebung L-R“ ein, von „links“ bis „rechts “.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung L-R</source>
+        <comment>body</comment>
+        <translation>Verschiebt das Bild in seinem Rahmen nach links oder rechts.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Verzeichnung Verschiebung O-U</source>
         <translation>Stellt „Verschiebung O-U“ ein, von „oben“ bis „unten“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung O-U</source>
+        <comment>body</comment>
+        <translation>Verschiebt das Bild in seinem Rahmen nach oben oder unten.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window FX DunstNebel</source>
@@ -12619,6 +13539,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stellt „Sepia“ ein, von „schwach“ bis „stark“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window FX Sepia</source>
+        <comment>body</comment>
+        <translation>Tönt das Bild braun wie einen alten Abzug.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window FX Filmkorn</source>
         <translation>Stellt „Filmkorn“ ein, von „schwach“ bis „stark“.</translation>
     </message>
@@ -12629,6 +13554,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip Raw Adjust Window FX Alterung</source>
         <translation>Stellt „Alterung“ ein, von „normal“ bis „alt“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Alterung</source>
+        <comment>body</comment>
+        <translation>Lässt das Bild wie ein altes Foto aussehen: blassere, verschobene Farben und weniger Kontrast.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window FX Style LowKey</source>
@@ -12663,48 +13593,108 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stellt „Verlauf oben“ ein, von „dunkel“ bis „hell“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Oben</source>
+        <comment>body</comment>
+        <translation>Dunkelt das Bild von der oberen Kante her ab oder hellt es auf, wie ein Verlaufsfilter, etwa für einen hellen Himmel.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window FX Verlauf Unten</source>
         <translation>Stellt „Verlauf unten“ ein, von „dunkel“ bis „hell“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Unten</source>
+        <comment>body</comment>
+        <translation>Dunkelt das Bild von der unteren Kante her ab oder hellt es auf, wie ein Verlaufsfilter.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window FX Verlauf Links</source>
         <translation>Stellt „Verlauf links“ ein, von „dunkel“ bis „hell“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Links</source>
+        <comment>body</comment>
+        <translation>Dunkelt das Bild von der linken Kante her ab oder hellt es auf, wie ein Verlaufsfilter.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window FX Verlauf Rechts</source>
         <translation>Stellt „Verlauf rechts“ ein, von „dunkel“ bis „hell“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Rechts</source>
+        <comment>body</comment>
+        <translation>Dunkelt das Bild von der rechten Kante her ab oder hellt es auf, wie ein Verlaufsfilter.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbfilter Rot</source>
         <translation>Stellt „Farbfilter Rot“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbfilter Rot</source>
+        <comment>body</comment>
+        <translation>Wirkt wie ein Rotfilter vor dem Objektiv: rote Töne werden heller, blaue und grüne dunkler.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbfilter Orange</source>
         <translation>Stellt „Farbfilter Orange“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Orange</source>
+        <comment>body</comment>
+        <translation>Wirkt wie ein Orangefilter vor dem Objektiv: orange Töne und Haut werden heller, blaue dunkler.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbfilter Gelb</source>
         <translation>Stellt „Farbfilter Gelb“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbfilter Gelb</source>
+        <comment>body</comment>
+        <translation>Wirkt wie ein Gelbfilter vor dem Objektiv: gelbe Töne werden heller, der blaue Himmel dunkler.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbfilter Gelb-Grün</source>
         <translation>Stellt „Farbfilter Gelb-Grün“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Gelb-Grün</source>
+        <comment>body</comment>
+        <translation>Wirkt wie ein Gelbgrünfilter vor dem Objektiv: Laub und Gras werden heller, Rot und Blau dunkler.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbfilter Grün</source>
         <translation>Stellt „Farbfilter Grün“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbfilter Grün</source>
+        <comment>body</comment>
+        <translation>Wirkt wie ein Grünfilter vor dem Objektiv: grüne Töne werden heller, rote dunkler.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbfilter Cyan</source>
         <translation>Stellt „Farbfilter Cyan“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Cyan</source>
+        <comment>body</comment>
+        <translation>Wirkt wie ein Cyanfilter vor dem Objektiv: cyanfarbene Töne werden heller, rote dunkler.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbfilter Blau</source>
         <translation>Stellt „Farbfilter Blau“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbfilter Blau</source>
+        <comment>body</comment>
+        <translation>Wirkt wie ein Blaufilter vor dem Objektiv: blaue Töne werden heller, gelbe und rote dunkler.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbfilter Violett</source>
         <translation>Stellt „Farbfilter Violett“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Violett</source>
+        <comment>body</comment>
+        <translation>Wirkt wie ein Violettfilter vor dem Objektiv: violette Töne werden heller, gelbgrüne dunkler.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window AI JpgArtifacts</source>
@@ -12773,6 +13763,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <source>tooltip Raw Adjust Window Weißabgleich Farbe</source>
         <translation>Ein Farbkanal der Referenzfarbe des Weißabgleichs (0 bis 255).</translation>
     </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe</source>
+        <comment>body</comment>
+        <translation>Zusammen mit den anderen beiden Feldern die Farbe, die im Bild neutral grau oder weiß werden soll.</translation>
+    </message>
 </context>
 <context>
     <name>CRawModuleCheckBoxDescContainer</name>
@@ -12785,12 +13780,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Passt das Bild nach einer Entzerrung so ein, dass keine leeren Ränder entstehen.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window DistortionAutofit</source>
+        <comment>body</comment>
+        <translation>Vergrößert das Bild nach Drehen oder Entzerren gerade so weit, dass die leeren Ecken verschwinden.</translation>
+    </message>
+    <message>
         <source>360-Grad Panorama-Modus</source>
         <translation>360-Grad Panorama-Modus</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window PanoramaMode</source>
         <translation>Behandelt das Bild als 360-Grad-Panorama: die Ränder gehen ineinander über.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window PanoramaMode</source>
+        <comment>body</comment>
+        <translation>Korrekturen an den Rändern setzen sich über die Naht fort, damit sie im Panoramabetrachter nicht sichtbar wird.</translation>
     </message>
 </context>
 <context>
@@ -12800,12 +13805,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Setzt alle Einstellungen dieses Bereichs auf ihre Standardwerte zurück.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Group Defaults</source>
+        <comment>body</comment>
+        <translation>Nur dieser Abschnitt kehrt zu den Startwerten zurück; die anderen behalten ihre Einstellungen.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window No Presets Available</source>
         <translation>Für diesen Bereich gibt es keine Vorgaben.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window List Of Section Presets</source>
         <translation>Vorgaben für diesen Bereich: eine Auswahl setzt die Einstellungen des Bereichs.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window List Of Section Presets</source>
+        <comment>body</comment>
+        <translation>Fertige Zusammenstellungen der Regler dieses Abschnitts, die Sie danach weiter anpassen können.</translation>
     </message>
     <message>
         <source>Bereich Eigene Einstellungen überschreiben</source>
@@ -12843,8 +13858,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Nimmt die Referenzfarbe des Weißabgleichs per Klick aus dem Bild.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
+        <comment>body</comment>
+        <translation>Klicken Sie danach auf eine Stelle, die grau oder weiß sein sollte, etwa eine Wand oder Wolke; ihre Farbe wird neutral.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
         <translation>Setzt die Referenzfarbe zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
+        <comment>body</comment>
+        <translation>Setzt die Bezugsfarbe auf neutrales Weiß; der Weißabgleich wirkt dann nicht mehr über sie.</translation>
     </message>
 </context>
 <context>
@@ -12854,8 +13879,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Ziehen Sie im Bild eine Linie entlang einer Kante, die waagerecht oder senkrecht sein soll.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker</source>
+        <comment>body</comment>
+        <translation>Das Programm dreht das Bild danach so, dass die gezogene Linie genau waagrecht oder senkrecht steht.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
         <translation>Zeigt den Winkelkreis beim Ausrichten.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
+        <comment>body</comment>
+        <translation>Zeichnet beim Ziehen der Linie einen Kreis mit dem Winkel, um den das Bild gedreht wird.</translation>
     </message>
 </context>
 <context>
@@ -12881,12 +13916,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Zeigt ein Gitter über der Vorschau.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Grid</source>
+        <comment>body</comment>
+        <translation>Legt ein Gitter über die Vorschau, an dem Sie Horizont und senkrechte Linien ausrichten.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Grid Size</source>
         <translation>Abstand der Gitterlinien.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Grid Size</source>
+        <comment>body</comment>
+        <translation>Wie eng die Linien des Gitters beieinander liegen.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Grid Visibility</source>
         <translation>Deckkraft der Gitterlinien.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Visibility</source>
+        <comment>body</comment>
+        <translation>Wie deutlich das Gitter über dem Bild zu sehen ist.</translation>
     </message>
 </context>
 <context>
@@ -12900,28 +13950,63 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Fügt ein eigenes Profil mit den Standardwerten hinzu.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Add User Profile</source>
+        <comment>body</comment>
+        <translation>Legt ein neues Profil unter einem Namen an, den Sie wählen, beginnend mit den Startwerten.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Add User Profile Extended</source>
         <translation>Fügt ein eigenes Profil mit den aktuellen Einstellungen hinzu.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Add User Profile Extended</source>
+        <comment>body</comment>
+        <translation>Legt ein neues Profil unter einem Namen an, den Sie wählen, mit allen Reglern, wie sie gerade stehen.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Reset To Defaults</source>
         <translation>Setzt alle Einstellungen auf die Standardwerte zurück.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Reset To Defaults</source>
+        <comment>body</comment>
+        <translation>Alle Regler aller Abschnitte kehren zu den Startwerten zurück.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Reset To Profile</source>
         <translation>Setzt die Einstellungen auf die gespeicherten Werte des Profils zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Reset To Profile</source>
+        <comment>body</comment>
+        <translation>Verwirft die Änderungen seit dem Wählen des Profils.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window List Of Profiles</source>
         <translation>Die Profile: eigene Profile oben, Kameraprofile darunter.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window List Of Profiles</source>
+        <comment>body</comment>
+        <translation>Ein Klick auf ein Profil stellt alle Regler auf seine Werte.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Save Profile</source>
         <translation>Speichert die aktuellen Einstellungen im gewählten Profil.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Save Profile</source>
+        <comment>body</comment>
+        <translation>Überschreibt das gewählte Profil mit den Reglern, wie sie gerade stehen.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Set Auto Profile</source>
         <translation>Wählt das Profil der Kamera dieses Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Set Auto Profile</source>
+        <comment>body</comment>
+        <translation>Wählt das Profil, das zum Kameramodell in den EXIF-Daten dieses Bildes passt.</translation>
     </message>
     <message>
         <source>Profil speichern</source>
@@ -13066,8 +14151,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Vergrößerung der Vorschau.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Zoom</source>
+        <comment>body</comment>
+        <translation>Vergrößert die Vorschau, um Schärfe und Rauschen zu beurteilen.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Brightness</source>
         <translation>Helligkeit der Anzeige (ändert die Entwicklung nicht).</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Brightness</source>
+        <comment>body</comment>
+        <translation>Hellt die Vorschau auf oder dunkelt sie ab, damit Sie Details besser sehen; das entwickelte Bild bleibt gleich.</translation>
     </message>
 </context>
 <context>
@@ -13139,16 +14234,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Setzt den Bereichsschutz zurück.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Protect Effect Reset Settings</source>
+        <comment>body</comment>
+        <translation>Hebt den Schutz auf; die Entwicklung wirkt wieder überall gleich.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Protect Effect</source>
         <translation>Der Bildbereich, in dem die Entwicklung zurückgehalten wird.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Protect Effect</source>
+        <comment>body</comment>
+        <translation>Wählen Sie den Teil des Bildes, den die Entwicklung aussparen oder schwächer treffen soll.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Protect Effect Show</source>
         <translation>Zeigt die Schutzmaske über der Vorschau.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Protect Effect Show</source>
+        <comment>body</comment>
+        <translation>Färbt in der Vorschau die Stellen ein, an denen die Entwicklung zurückgehalten wird.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Protect Effect Soften</source>
         <translation>Weichheit des Maskenrands.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Protect Effect Soften</source>
+        <comment>body</comment>
+        <translation>Nach rechts geht der geschützte Bereich weicher in den übrigen über, ohne sichtbare Kante.</translation>
     </message>
     <message>
         <source>Soften</source>
@@ -13189,6 +14304,16 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <source>tooltip Raw Adjust Window Category Selector %1</source>
         <translation>Zeigt nur den Bereich %1.</translation>
     </message>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector All</source>
+        <comment>body</comment>
+        <translation>Zeigt die Regler aller Bereiche. Ein Rahmen um die Schaltfläche eines Bereichs zeigt an, dass Sie darin etwas geändert haben.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector %1</source>
+        <comment>body</comment>
+        <translation>Blendet die übrigen Bereiche aus. Ein Rahmen um die Schaltfläche zeigt an, dass Sie in diesem Bereich etwas geändert haben.</translation>
+    </message>
 </context>
 <context>
     <name>CRawModuleLowerControls</name>
@@ -13205,8 +14330,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Entwickelt alle Bilder der Serie mit diesen Einstellungen.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Anwenden</source>
+        <comment>body</comment>
+        <translation>Schließt das Fenster; jedes Bild der Reihe wird mit diesen Einstellungen entwickelt und neu berechnet.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Schließen</source>
         <translation>Schließt das Fenster, ohne die Serie zu entwickeln.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Schließen</source>
+        <comment>body</comment>
+        <translation>Die Änderungen dieses Fensters werden verworfen; die Reihe bleibt, wie sie war.</translation>
     </message>
 </context>
 <context>
@@ -15386,6 +16521,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Nur die Kameras dieses Herstellers zeigen.</translation>
     </message>
     <message>
+        <source>Tooltip Hersteller wählen</source>
+        <comment>body</comment>
+        <translation>Zeigt nur die Kameras des gewählten Herstellers, damit Sie Ihr Modell schneller finden.</translation>
+    </message>
+    <message>
         <source>alle Hersteller</source>
         <translation>alle Hersteller</translation>
     </message>
@@ -15398,12 +16538,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Öffnet diese Liste im Webbrowser.</translation>
     </message>
     <message>
+        <source>Tooltip Rawformat im Browser öffnen</source>
+        <comment>body</comment>
+        <translation>Öffnet die Liste als Seite im Webbrowser, wo Sie sie durchsuchen oder drucken können.</translation>
+    </message>
+    <message>
         <source>Schließen</source>
         <translation>Schließen</translation>
     </message>
     <message>
         <source>Rawformat Window verlassen</source>
         <translation>Das Fenster schließen.</translation>
+    </message>
+    <message>
+        <source>Rawformat Window verlassen</source>
+        <comment>body</comment>
+        <translation>Schließt die Liste der Kameras, deren RAW-Dateien das Programm öffnet.</translation>
     </message>
     <message>
         <source>Rawformat Title</source>
@@ -15441,6 +16591,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip LineEdit Clear Button</source>
         <translation>Eingabe löschen</translation>
+    </message>
+    <message>
+        <source>tooltip LineEdit Clear Button</source>
+        <comment>body</comment>
+        <translation>Löscht den Text dieses Feldes.</translation>
     </message>
 </context>
 <context>
@@ -15650,6 +16805,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Fenster schließen</translation>
     </message>
     <message>
+        <source>Fenster schließen</source>
+        <comment>body</comment>
+        <translation>Schließt die Auswahl; der Filter behält seinen bisherigen Verlauf.</translation>
+    </message>
+    <message>
         <source>Schließen</source>
         <translation>Schließen</translation>
     </message>
@@ -15660,6 +16820,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>Tooltip GradientButtonPreset auswählen</source>
         <translation>Diesen Verlauf übernehmen</translation>
+    </message>
+    <message>
+        <source>Tooltip GradientButtonPreset auswählen</source>
+        <comment>body</comment>
+        <translation>Übernimmt diesen Verlauf für den Filter und schließt die Auswahl.</translation>
     </message>
 </context>
 <context>
@@ -15685,8 +16850,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Diese Körnung ist gewählt</translation>
     </message>
     <message>
+        <source>Tooltip GrainDefaultButton aktiv auswählen</source>
+        <comment>body</comment>
+        <translation>Diese Körnung liegt gerade auf dem Bild; wählen Sie eine andere, um sie zu ersetzen.</translation>
+    </message>
+    <message>
         <source>Tooltip GrainDefaultButton inaktiv auswählen</source>
         <translation>Diese Körnung wählen</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton inaktiv auswählen</source>
+        <comment>body</comment>
+        <translation>Übernimmt diese Körnung für das Bild.</translation>
     </message>
 </context>
 <context>
@@ -15740,8 +16915,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Nur Einträge der letzten Tage zeigen</translation>
     </message>
     <message>
+        <source>Tooltip History Daysback</source>
+        <comment>body</comment>
+        <translation>Blendet die Einträge aus, die älter als die gewählte Zahl von Tagen sind.</translation>
+    </message>
+    <message>
         <source>Tooltip Historyview Suchfilter</source>
         <translation>Einträge nach Namen filtern</translation>
+    </message>
+    <message>
+        <source>Tooltip Historyview Suchfilter</source>
+        <comment>body</comment>
+        <translation>Zeigt nur Einträge, deren Name den eingegebenen Text enthält.</translation>
     </message>
     <message>
         <source>Wollen Sie alle History Einträge endgültig löschen?</source>
@@ -15792,12 +16977,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Verlauf selbsttätig führen</translation>
     </message>
     <message>
+        <source>tooltip History automatisch</source>
+        <comment>body</comment>
+        <translation>Eingeschaltet trägt das Programm jedes geöffnete Bild und gespeicherte Projekt von selbst in die Chronik ein.</translation>
+    </message>
+    <message>
         <source>tooltip History löschen</source>
         <translation>Alle Einträge des Verlaufs löschen</translation>
     </message>
     <message>
+        <source>tooltip History löschen</source>
+        <comment>body</comment>
+        <translation>Entfernt alle Einträge der Chronik; Ihre Bilder und Projekte selbst bleiben erhalten.</translation>
+    </message>
+    <message>
         <source>tooltip Historyview verlassen</source>
         <translation>Verlauf schließen</translation>
+    </message>
+    <message>
+        <source>tooltip Historyview verlassen</source>
+        <comment>body</comment>
+        <translation>Schließt das Fenster der Chronik.</translation>
     </message>
     <message>
         <source>tooltip Histoyview ImageButton</source>
@@ -16305,8 +17505,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Kombinieren abbrechen</translation>
     </message>
     <message>
+        <source>Kombinieren abbrechen</source>
+        <comment>body</comment>
+        <translation>Schließt das Fenster, ohne eine neue Voreinstellung anzulegen.</translation>
+    </message>
+    <message>
         <source>Kombinieren ausführen</source>
         <translation>Kombinieren ausführen</translation>
+    </message>
+    <message>
+        <source>Kombinieren ausführen</source>
+        <comment>body</comment>
+        <translation>Legt aus den Filtern beider Voreinstellungen eine neue an, die in der Voreinstellungsliste erscheint.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -16317,8 +17527,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Voreinstellung A</translation>
     </message>
     <message>
+        <source>PostProcessing Preset A</source>
+        <comment>body</comment>
+        <translation>Wählen Sie die erste Voreinstellung, deren Filter in die Kombination eingehen.</translation>
+    </message>
+    <message>
         <source>PostProcessing Preset B</source>
         <translation>Voreinstellung B</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset B</source>
+        <comment>body</comment>
+        <translation>Wählen Sie die zweite Voreinstellung, deren Filter in die Kombination eingehen.</translation>
     </message>
     <message>
         <source>Vergeben sie einen Namen:</source>
@@ -16333,12 +17553,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Erste Voreinstellung der Kombination</translation>
     </message>
     <message>
+        <source>tooltip Preset Groupbox A</source>
+        <comment>body</comment>
+        <translation>Ihr Bild mit der ersten Voreinstellung.</translation>
+    </message>
+    <message>
         <source>tooltip Preset Groupbox B</source>
         <translation>Zweite Voreinstellung der Kombination</translation>
     </message>
     <message>
+        <source>tooltip Preset Groupbox B</source>
+        <comment>body</comment>
+        <translation>Ihr Bild mit der zweiten Voreinstellung.</translation>
+    </message>
+    <message>
         <source>tooltip Preset Groupbox Result</source>
         <translation>Ergebnis der Kombination</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox Result</source>
+        <comment>body</comment>
+        <translation>Ihr Bild mit beiden Voreinstellungen zusammen, so wie die neue Voreinstellung es zeigen wird.</translation>
     </message>
 </context>
 <context>
@@ -16681,6 +17916,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <source>tooltip StatistikWindow verlassen</source>
         <translation>Statistik schließen</translation>
     </message>
+    <message>
+        <source>tooltip StatistikWindow verlassen</source>
+        <comment>body</comment>
+        <translation>Schließt das Fenster mit der Nutzungsstatistik.</translation>
+    </message>
 </context>
 <context>
     <name>HDRStyleSelectWindow</name>
@@ -16697,16 +17937,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbe der Oberfläche</translation>
     </message>
     <message>
+        <source>Tooltip ColorLabel</source>
+        <comment>body</comment>
+        <translation>Der Grundton, in dem Fenster, Docks und Bedienelemente gezeichnet werden.</translation>
+    </message>
+    <message>
         <source>Tooltip ColorSelectLabel</source>
         <translation>Farbe der Oberfläche wählen</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorSelectLabel</source>
+        <comment>body</comment>
+        <translation>Ein Klick öffnet die Farbwahl für den Grundton der Oberfläche.</translation>
     </message>
     <message>
         <source>Tooltip helles Design</source>
         <translation>Helle Oberfläche</translation>
     </message>
     <message>
+        <source>Tooltip helles Design</source>
+        <comment>body</comment>
+        <translation>Zeichnet die Oberfläche hell mit dunkler Schrift statt dunkel mit heller Schrift.</translation>
+    </message>
+    <message>
         <source>Tooltip rundes Design</source>
         <translation>Abgerundete Bedienelemente</translation>
+    </message>
+    <message>
+        <source>Tooltip rundes Design</source>
+        <comment>body</comment>
+        <translation>Zeichnet Knöpfe und Felder mit abgerundeten Ecken.</translation>
     </message>
     <message>
         <source>Verwerfen</source>
@@ -16725,8 +17985,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Änderungen des Stils verwerfen</translation>
     </message>
     <message>
+        <source>tooltip Verwerfen</source>
+        <comment>body</comment>
+        <translation>Schließt das Fenster; die Oberfläche behält ihr bisheriges Aussehen.</translation>
+    </message>
+    <message>
         <source>tooltip Übernehmen</source>
         <translation>Stil übernehmen</translation>
+    </message>
+    <message>
+        <source>tooltip Übernehmen</source>
+        <comment>body</comment>
+        <translation>Übernimmt Farbe und Form für die ganze Oberfläche und merkt sie sich für die nächsten Starts.</translation>
     </message>
     <message>
         <source>Übernehmen</source>
@@ -16762,6 +18032,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>Tooltip TMStyleButtonPreset auswählen</source>
         <translation>Diesen HDR-Stil wählen</translation>
+    </message>
+    <message>
+        <source>Tooltip TMStyleButtonPreset auswählen</source>
+        <comment>body</comment>
+        <translation>Übernimmt diesen HDR-Stil für das Bild und schließt die Auswahl.</translation>
     </message>
     <message>
         <source>Welchen HDR-Stil bevorzugen Sie?</source>

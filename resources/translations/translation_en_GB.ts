@@ -44,40 +44,90 @@
         <translation>Split: enlargement left, original right</translation>
     </message>
     <message>
+        <source>tooltip Super Resolution Compare Window Display Mode0</source>
+        <comment>body</comment>
+        <translation>A dividing line splits the view; drag it to compare the enlargement and the original at the same place.</translation>
+    </message>
+    <message>
         <source>tooltip Super Resolution Compare Window Display Mode1</source>
         <translation>Split: original left, enlargement right</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode1</source>
+        <comment>body</comment>
+        <translation>A dividing line splits the view with the sides swapped; drag it to compare both at the same place.</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode2</source>
         <translation>Side by side: enlargement left, original right</translation>
     </message>
     <message>
+        <source>tooltip Super Resolution Compare Window Display Mode2</source>
+        <comment>body</comment>
+        <translation>Shows the same part of the picture twice side by side, enlarged on the left and the original on the right.</translation>
+    </message>
+    <message>
         <source>tooltip Super Resolution Compare Window Display Mode3</source>
         <translation>Side by side: original left, enlargement right</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode3</source>
+        <comment>body</comment>
+        <translation>Shows the same part of the picture twice side by side, the original on the left and enlarged on the right.</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Quality Mode</source>
         <translation>Smooth (bilinear) display</translation>
     </message>
     <message>
+        <source>tooltip Super Resolution Compare Window Quality Mode</source>
+        <comment>body</comment>
+        <translation>Smooths the display when zoomed; when off you see the single pixels. The saved enlargement does not change.</translation>
+    </message>
+    <message>
         <source>tooltip Super Resolution Compare Window Radar</source>
         <translation>Overview of the whole image</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Radar</source>
+        <comment>body</comment>
+        <translation>Shows a small overview in which a frame marks the part of the picture you are looking at.</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom</source>
         <translation>Magnifier</translation>
     </message>
     <message>
+        <source>tooltip Super Resolution Compare Window Zoom</source>
+        <comment>body</comment>
+        <translation>Shows a magnifier while you move the mouse, enlarging the place under the pointer.</translation>
+    </message>
+    <message>
         <source>tooltip Super Resolution Compare Window Zoom Strength</source>
         <translation>Magnification (arrow keys)</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Strength</source>
+        <comment>body</comment>
+        <translation>How strongly the magnifier enlarges; the arrow keys change it while you look too.</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
         <translation>Magnifier around the cursor</translation>
     </message>
     <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
+        <comment>body</comment>
+        <translation>The magnifier lies over the pointer, its centre on the enlarged place.</translation>
+    </message>
+    <message>
         <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
         <translation>Magnifier beside the cursor</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
+        <comment>body</comment>
+        <translation>The magnifier stands beside the pointer, so that it does not hide the place beneath.</translation>
     </message>
     <message>
         <source>Zoom Strength 0</source>
@@ -138,12 +188,22 @@
         <translation>Discard the enlargement; nothing is saved</translation>
     </message>
     <message>
+        <source>tooltip Compare Window Discard FAMILY_Vexo</source>
+        <comment>body</comment>
+        <translation>Closes the comparison and throws the calculated enlargement away; Escape does the same.</translation>
+    </message>
+    <message>
         <source>Compare Window Accept FAMILY_Vexo</source>
         <translation>Accept</translation>
     </message>
     <message>
         <source>tooltip Compare Window Accept FAMILY_Vexo</source>
         <translation>Accept the enlargement and save it (Enter)</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Accept FAMILY_Vexo</source>
+        <comment>body</comment>
+        <translation>Closes the comparison and lets the program save the enlargement; the Enter key does the same.</translation>
     </message>
 </context>
 <context>
@@ -168,32 +228,72 @@
         <translation>Vertical split line: before on the left, after on the right</translation>
     </message>
     <message>
+        <source>tooltip Compare Window Vertikal</source>
+        <comment>body</comment>
+        <translation>Splits the comparison with a vertical line that you move with the mouse.</translation>
+    </message>
+    <message>
         <source>tooltip Compare Window Horizontal</source>
         <translation>Horizontal split line: before above, after below</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Horizontal</source>
+        <comment>body</comment>
+        <translation>Splits the comparison with a horizontal line that you move with the mouse.</translation>
     </message>
     <message>
         <source>tooltip Compare Window Diagonal1</source>
         <translation>Diagonal split line from top right to bottom left</translation>
     </message>
     <message>
+        <source>tooltip Compare Window Diagonal1</source>
+        <comment>body</comment>
+        <translation>Splits the comparison with a slanting line from the top right to the bottom left corner, which you move with the mouse.</translation>
+    </message>
+    <message>
         <source>tooltip Compare Window Diagonal2</source>
         <translation>Diagonal split line from top left to bottom right</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal2</source>
+        <comment>body</comment>
+        <translation>Splits the comparison with a slanting line from the top left to the bottom right corner, which you move with the mouse.</translation>
     </message>
     <message>
         <source>tooltip Compare Window Buffer Flip</source>
         <translation>Swap the sides of before and after</translation>
     </message>
     <message>
+        <source>tooltip Compare Window Buffer Flip</source>
+        <comment>body</comment>
+        <translation>Swaps on which side of the dividing line the before and after pictures stand.</translation>
+    </message>
+    <message>
         <source>tooltip Compare Window Luminance Toggle</source>
         <translation>Luminance marking on or off</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Toggle</source>
+        <comment>body</comment>
+        <translation>Marks places in the comparison by their brightness, so that you see where shadows and highlights change.</translation>
     </message>
     <message>
         <source>tooltip Compare Window Luminance Mode</source>
         <translation>Marks luminances near the thresholds, between them or outside them</translation>
     </message>
     <message>
+        <source>tooltip Compare Window Luminance Mode</source>
+        <comment>body</comment>
+        <translation>Chooses which places are marked: near the thresholds, between them or outside them.</translation>
+    </message>
+    <message>
         <source>tooltip Compare Window Luminance Thresholds</source>
         <translation>Lower and upper luminance threshold: drag the markers, double-click resets</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Thresholds</source>
+        <comment>body</comment>
+        <translation>The two markers set the brightness range the marking asks about.</translation>
     </message>
 </context>
 <context>
@@ -262,12 +362,27 @@
         <translation>Shape of the selected area: from diamond through ellipse to rectangle</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Exponent</source>
+        <comment>body</comment>
+        <translation>Shapes the selected area: to the left it becomes a diamond, in the middle an ellipse, to the right a rectangle.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Sharpness</source>
         <translation>Edge of the selected area: soft to sharp</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Sharpness</source>
+        <comment>body</comment>
+        <translation>Sets how softly the effect fades out at the edge of the selected area: gradually to the left, with a hard edge to the right.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Intensity</source>
         <translation>Strength of the effect in the selected area</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Intensity</source>
+        <comment>body</comment>
+        <translation>How strongly the effect acts in the selected area, from not at all to fully.</translation>
     </message>
 </context>
 <context>
@@ -285,52 +400,117 @@
         <translation>Delete all areas of this effect</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Reset</source>
+        <comment>body</comment>
+        <translation>Removes every area of this effect; it then acts on the whole picture again.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Add Positive</source>
         <translation>Add an area in which the effect acts</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Add Positive</source>
+        <comment>body</comment>
+        <translation>Places a new area in the picture in which the effect acts; drag it into place and size.</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Add Negative</source>
         <translation>Add an area in which the effect is taken back</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Add Negative</source>
+        <comment>body</comment>
+        <translation>Places a new area in the picture in which the effect does not act; drag it into place and size.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Invert Selected</source>
         <translation>Invert the selected area (adding or subtracting)</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Invert Selected</source>
+        <comment>body</comment>
+        <translation>Turns the selected area from one in which the effect acts into one in which it does not, and back.</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Duplicate Selected</source>
         <translation>Duplicate the selected area</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Duplicate Selected</source>
+        <comment>body</comment>
+        <translation>Makes a copy of the selected area with the same shape and strength, which you then move.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Delete Selected</source>
         <translation>Delete the selected area</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Delete Selected</source>
+        <comment>body</comment>
+        <translation>Removes the selected area; the effect acts there again as it did without it.</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Invert All</source>
         <translation>Invert all areas</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Invert All</source>
+        <comment>body</comment>
+        <translation>Reverses every area of this effect: where it acted it no longer acts, and the other way round.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Display Geometries None</source>
         <translation>Show the markers only</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries None</source>
+        <comment>body</comment>
+        <translation>Hides the areas and shows only their handles, so that you see the effect in the picture.</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Display Geometries Single</source>
         <translation>Show the selected area in the picture</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Display Geometries Single</source>
+        <comment>body</comment>
+        <translation>Draws only the selected area, with its soft edge, into the picture.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Display Geometries All</source>
         <translation>Show all areas in the picture</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries All</source>
+        <comment>body</comment>
+        <translation>Draws every area of this effect, with their soft edges, into the picture.</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Select Next Geometry</source>
         <translation>Select the next area</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Select Next Geometry</source>
+        <comment>body</comment>
+        <translation>Selects the next area of this effect, to edit it.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Select Previous Geometry</source>
         <translation>Select the previous area</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Select Previous Geometry</source>
+        <comment>body</comment>
+        <translation>Selects the previous area of this effect, to edit it.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Beenden</source>
         <translation>Close the editor; the areas are already applied</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Beenden</source>
+        <comment>body</comment>
+        <translation>Closes the window; the areas stay as you placed them.</translation>
     </message>
 </context>
 <context>
@@ -436,48 +616,108 @@
         <translation>Reset the selection to the format's default</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Reset Aspect Ratio</source>
+        <comment>body</comment>
+        <translation>Sets the frame to the largest area the chosen aspect ratio allows in the picture.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Aspect Ratio</source>
         <translation>Aspect ratio of the crop</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio</source>
+        <comment>body</comment>
+        <translation>Picks a fixed aspect ratio such as 3:2 or 16:9 that the frame keeps while you drag it, or a free or your own one.</translation>
     </message>
     <message>
         <source>tooltip Crop Window Aspect Ratio Value A</source>
         <translation>Own ratio: width</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Aspect Ratio Value A</source>
+        <comment>body</comment>
+        <translation>The width of your own aspect ratio, such as 5 for 5:4.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Aspect Ratio Value B</source>
         <translation>Own ratio: height</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio Value B</source>
+        <comment>body</comment>
+        <translation>The height of your own aspect ratio, such as 4 for 5:4.</translation>
     </message>
     <message>
         <source>tooltip Crop Window Center Crop</source>
         <translation>Crop from the centre: opposite edges move along</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Center Crop</source>
+        <comment>body</comment>
+        <translation>When on, the frame's centre stays in place while you drag: you pull one edge and the opposite one follows.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Helplines None</source>
         <translation>No guides</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines None</source>
+        <comment>body</comment>
+        <translation>Shows the frame without guides.</translation>
     </message>
     <message>
         <source>tooltip Crop Window Helplines GoldenerSchnitt</source>
         <translation>Golden section guides</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Helplines GoldenerSchnitt</source>
+        <comment>body</comment>
+        <translation>Divides the frame by the golden section, about 5:3; place the subject's main lines on the guides.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Helplines Drittel</source>
         <translation>Rule of thirds guides</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines Drittel</source>
+        <comment>body</comment>
+        <translation>Divides the frame into thirds; place the horizon and the main subject on the lines or where they cross.</translation>
     </message>
     <message>
         <source>tooltip Crop Window Helplines GoldenSpiral</source>
         <translation>Golden spiral</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral</source>
+        <comment>body</comment>
+        <translation>Draws a golden spiral into the frame; the main subject looks balanced at its inner end.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Center Marking</source>
         <translation>Mark the centre</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Center Marking</source>
+        <comment>body</comment>
+        <translation>Draws a cross at the centre of the frame, to line the subject up with.</translation>
     </message>
     <message>
         <source>tooltip Crop Window Helplines GoldenSpiral FlipX</source>
         <translation>Mirror the spiral horizontally</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral FlipX</source>
+        <comment>body</comment>
+        <translation>Mirrors the golden spiral from left to right, so that its centre lies on the other side.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Helplines GoldenSpiral FlipY</source>
         <translation>Mirror the spiral vertically</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral FlipY</source>
+        <comment>body</comment>
+        <translation>Mirrors the golden spiral from top to bottom, so that its centre lies on the other side.</translation>
     </message>
 </context>
 <context>
@@ -497,6 +737,11 @@
     <message>
         <source>tooltip Crop Window Image Crop Size</source>
         <translation>Size of the crop in pixels</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Image Crop Size</source>
+        <comment>body</comment>
+        <translation>Width and height of the crop in pixels of the original.</translation>
     </message>
 </context>
 <context>
@@ -522,20 +767,45 @@
         <translation>Reset crop, format and guides</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Reset</source>
+        <comment>body</comment>
+        <translation>Removes the frame and sets the aspect ratio and guides back to their starting values.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Speichern</source>
         <translation>Take the crop and save</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Speichern</source>
+        <comment>body</comment>
+        <translation>Crops the picture to the chosen part and saves the result.</translation>
     </message>
     <message>
         <source>tooltip Crop Window Exposure Series Übernehmen</source>
         <translation>Crop every image of the series to the selection</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Exposure Series Übernehmen</source>
+        <comment>body</comment>
+        <translation>Every picture of the loaded series is cut to the frame; available only once a frame has been drawn.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Abbrechen</source>
         <translation>Close without cropping</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Abbrechen</source>
+        <comment>body</comment>
+        <translation>Closes the window; the picture stays as it was.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Exposure Series Abbrechen</source>
         <translation>Leave the series as it is</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Exposure Series Abbrechen</source>
+        <comment>body</comment>
+        <translation>Closes the window without cropping any picture of the series.</translation>
     </message>
 </context>
 <context>
@@ -549,28 +819,63 @@
         <translation>Subtitle in the picture</translation>
     </message>
     <message>
+        <source>tooltip Crop Window SubTitle</source>
+        <comment>body</comment>
+        <translation>The text the program writes into the crop as a subtitle; when empty the picture stays without text.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Background</source>
         <translation>Darkened box behind the text</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Background</source>
+        <comment>body</comment>
+        <translation>Puts a darkened box behind the subtitle, so that it stays readable on bright parts of the picture.</translation>
     </message>
     <message>
         <source>tooltip Crop Window Font Small</source>
         <translation>Small text</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Font Small</source>
+        <comment>body</comment>
+        <translation>Writes the subtitle in small letters.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Font Normal</source>
         <translation>Medium text</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Normal</source>
+        <comment>body</comment>
+        <translation>Writes the subtitle in medium letters.</translation>
     </message>
     <message>
         <source>tooltip Crop Window Font Large</source>
         <translation>Large text</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Font Large</source>
+        <comment>body</comment>
+        <translation>Writes the subtitle in large letters.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Position Bottom</source>
         <translation>Text at the bottom</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Position Bottom</source>
+        <comment>body</comment>
+        <translation>Puts the subtitle at the bottom edge of the crop.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Position Top</source>
         <translation>Text at the top</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Position Top</source>
+        <comment>body</comment>
+        <translation>Puts the subtitle at the top edge of the crop.</translation>
     </message>
 </context>
 <context>
@@ -588,8 +893,18 @@
         <translation>Opens this overview in the web browser.</translation>
     </message>
     <message>
+        <source>Tooltip im Browser öffnen</source>
+        <comment>body</comment>
+        <translation>Opens the overview as a page in the web browser, where you can search or print it.</translation>
+    </message>
+    <message>
         <source>Shortcut Window verlassen</source>
         <translation>Close the window</translation>
+    </message>
+    <message>
+        <source>Shortcut Window verlassen</source>
+        <comment>body</comment>
+        <translation>Closes the overview of keyboard shortcuts.</translation>
     </message>
     <message>
         <source>im Browser öffnen</source>
@@ -1055,12 +1370,22 @@
         <translation>Shows this window at every start of the program.</translation>
     </message>
     <message>
+        <source>tooltip Checkbox immer anzeigen</source>
+        <comment>body</comment>
+        <translation>When off, the program opens without this window.</translation>
+    </message>
+    <message>
         <source>Schließen</source>
         <translation>Close</translation>
     </message>
     <message>
         <source>Welcome verlassen</source>
         <translation>Close the window</translation>
+    </message>
+    <message>
+        <source>Welcome verlassen</source>
+        <comment>body</comment>
+        <translation>Closes the welcome window; it appears again at the next start while "Always show this window" is ticked.</translation>
     </message>
 </context>
 <context>
@@ -1120,6 +1445,11 @@
     <message>
         <source>Für diese Ausgabe ist keine Homepage eingestellt.</source>
         <translation>No homepage is set for this edition.</translation>
+    </message>
+    <message>
+        <source>Für diese Ausgabe ist keine Homepage eingestellt.</source>
+        <comment>body</comment>
+        <translation>Whoever distributes the program can store an address in its settings; this entry then opens it.</translation>
     </message>
     <message>
         <source>Es konnte nicht geprüft werden, ob eine neue Version verfügbar ist.</source>
@@ -2155,6 +2485,11 @@
     <message>
         <source>About verlassen</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>About verlassen</source>
+        <comment>body</comment>
+        <translation>Closes the window with the version, licence and libraries used.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3416,6 +3751,11 @@
         <translation>The text size of the report.</translation>
     </message>
     <message>
+        <source>tooltip BenchnarkWindow TextSize Combobox</source>
+        <comment>body</comment>
+        <translation>Makes the report's lettering larger or smaller.</translation>
+    </message>
+    <message>
         <source>textgröße: klein</source>
         <translation>Text size: small</translation>
     </message>
@@ -3438,6 +3778,11 @@
     <message>
         <source>tooltip BenchnarkWindow verlassen</source>
         <translation>Ends the benchmark and closes the window.</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow verlassen</source>
+        <comment>body</comment>
+        <translation>A benchmark still running is stopped; its result then does not count.</translation>
     </message>
 </context>
 <context>
@@ -4618,20 +4963,45 @@
         <translation>Reset the view</translation>
     </message>
     <message>
+        <source>tooltip Panoramaview reset</source>
+        <comment>body</comment>
+        <translation>Sets the viewing direction and zoom back to the start.</translation>
+    </message>
+    <message>
         <source>tooltip Panoramaview MouseVertikalInvert</source>
         <translation>Invert the vertical mouse direction</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseVertikalInvert</source>
+        <comment>body</comment>
+        <translation>Reverses the direction in which the view tilts when you drag the mouse up or down.</translation>
     </message>
     <message>
         <source>tooltip Panoramaview MouseHorizontalInvert</source>
         <translation>Invert the horizontal mouse direction</translation>
     </message>
     <message>
+        <source>tooltip Panoramaview MouseHorizontalInvert</source>
+        <comment>body</comment>
+        <translation>Reverses the direction in which the view turns when you drag the mouse left or right.</translation>
+    </message>
+    <message>
         <source>tooltip Panoramaview automatic</source>
         <translation>Automatic tour</translation>
     </message>
     <message>
+        <source>tooltip Panoramaview automatic</source>
+        <comment>body</comment>
+        <translation>The view turns slowly round the panorama by itself until you drag the mouse.</translation>
+    </message>
+    <message>
         <source>tooltip Panoramaview verlassen</source>
         <translation>Close the panorama viewer</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview verlassen</source>
+        <comment>body</comment>
+        <translation>Closes the panorama view and returns to the picture.</translation>
     </message>
 </context>
 <context>
@@ -4761,8 +5131,18 @@
         <translation>Magnification of the image view</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window Zoom</source>
+        <comment>body</comment>
+        <translation>Enlarges the view, so that you can hit small spots.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window Show Variation</source>
         <translation>Shows the detail map, in which dust and blemishes stand out</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Variation</source>
+        <comment>body</comment>
+        <translation>Shows a map of the fine changes in brightness instead of the picture, in which dust and spots stand out clearly.</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Variation Intensity</source>
@@ -4773,52 +5153,117 @@
         <translation>Shows the image with or without the corrections</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window Stencil Active</source>
+        <comment>body</comment>
+        <translation>Switches between the picture with and without the corrections, so that you can compare.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window Show Sources</source>
         <translation>Shows the source circles of all corrections</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Sources</source>
+        <comment>body</comment>
+        <translation>Draws, for every correction, the circle of the place it takes its picture from.</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Qualities</source>
         <translation>Quality and search range of the automatic source search</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window Qualities</source>
+        <comment>body</comment>
+        <translation>Higher levels search farther and more thoroughly for the matching part and take longer.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window New Stencil</source>
         <translation>Click into the image to place a new correction</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil</source>
+        <comment>body</comment>
+        <translation>A click on a spot or scratch places a circle there, which the program covers with a matching part from around it.</translation>
     </message>
     <message>
         <source>tooltip Stencil Window New Stencil Size</source>
         <translation>Size of new corrections</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window New Stencil Size</source>
+        <comment>body</comment>
+        <translation>The diameter newly placed corrections get; choose it slightly larger than the spots.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window Recalc All</source>
         <translation>Searches the sources of all corrections again</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Recalc All</source>
+        <comment>body</comment>
+        <translation>The program searches again for the best-fitting part of the picture for every correction.</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Delete All</source>
         <translation>Deletes all corrections</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window Delete All</source>
+        <comment>body</comment>
+        <translation>Removes every correction of this picture.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window Stencil Size</source>
         <translation>Size of the selected correction</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Size</source>
+        <comment>body</comment>
+        <translation>Changes the diameter of the selected correction.</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Best Match</source>
         <translation>Searches the source of the selected correction again</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window Best Match</source>
+        <comment>body</comment>
+        <translation>The program searches again for the part of the picture that fits the selected correction best, and covers the spot with it.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window Delete</source>
         <translation>Deletes the selected correction</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete</source>
+        <comment>body</comment>
+        <translation>Removes the selected correction; the spot beneath shows again.</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Export</source>
         <translation>Saves the corrections into a file</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window Export</source>
+        <comment>body</comment>
+        <translation>Writes the corrections placed to a file, for instance for further pictures with the same sensor spots.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window Import</source>
         <translation>Loads corrections from a file</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window Import</source>
+        <comment>body</comment>
+        <translation>Places the corrections of a file you saved earlier into this picture.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window Finish</source>
         <translation>Takes over the corrections and closes the window</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Finish</source>
+        <comment>body</comment>
+        <translation>The corrections act from now on in the picture and in every result you save.</translation>
     </message>
 </context>
 <context>
@@ -5184,12 +5629,27 @@
         <translation>Add a colour layer (at most 10)</translation>
     </message>
     <message>
+        <source>tooltip Color Adjust Window Add Layer</source>
+        <comment>body</comment>
+        <translation>Adds a new colour layer, which moves a chosen colour of the picture to another.</translation>
+    </message>
+    <message>
         <source>tooltip Color Adjust Window Save Layer Settings</source>
         <translation>Save every layer to a file</translation>
     </message>
     <message>
+        <source>tooltip Color Adjust Window Save Layer Settings</source>
+        <comment>body</comment>
+        <translation>Writes every colour layer with its settings to a file, to apply them to other pictures.</translation>
+    </message>
+    <message>
         <source>tooltip Color Adjust Window Load Layer Settings</source>
         <translation>Load layers from a file</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Load Layer Settings</source>
+        <comment>body</comment>
+        <translation>Replaces the colour layers with those of a file you saved earlier.</translation>
     </message>
     <message>
         <source>Layer löschen</source>
@@ -5243,8 +5703,18 @@
         <translation>Click or drag to move the visible part</translation>
     </message>
     <message>
+        <source>tooltip Color Adjust Window Radar Control</source>
+        <comment>body</comment>
+        <translation>The overview shows the whole picture; the frame is the part the view shows.</translation>
+    </message>
+    <message>
         <source>tooltip Color Adjust Window 1-Zu-1 Zoom</source>
         <translation>Show the image at actual size</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window 1-Zu-1 Zoom</source>
+        <comment>body</comment>
+        <translation>Shows the picture at 100 %: one picture pixel on one screen pixel.</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -5253,6 +5723,11 @@
     <message>
         <source>tooltip Color Adjust Window Zoom</source>
         <translation>Magnification of the image view</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Zoom</source>
+        <comment>body</comment>
+        <translation>Enlarges or reduces the view of the picture.</translation>
     </message>
 </context>
 <context>
@@ -5266,12 +5741,27 @@
         <translation>Histogram of the result</translation>
     </message>
     <message>
+        <source>tooltip Color Adjust Window Histogramm</source>
+        <comment>body</comment>
+        <translation>How the result's brightness and colours are spread, with every colour layer.</translation>
+    </message>
+    <message>
         <source>tooltip Color Adjust Window Mouse Pos Color RGB</source>
         <translation>Colour under the mouse pointer (RGB)</translation>
     </message>
     <message>
+        <source>tooltip Color Adjust Window Mouse Pos Color RGB</source>
+        <comment>body</comment>
+        <translation>Red, green and blue value of the pixel under the mouse pointer.</translation>
+    </message>
+    <message>
         <source>tooltip Color Adjust Window Mouse Pos Color HSL</source>
         <translation>Colour under the mouse pointer (HSL)</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Mouse Pos Color HSL</source>
+        <comment>body</comment>
+        <translation>Hue, saturation and lightness of the pixel under the mouse pointer.</translation>
     </message>
 </context>
 <context>
@@ -5285,16 +5775,36 @@
         <translation>Settings of the image view</translation>
     </message>
     <message>
+        <source>tooltip Color Adjust Window Display Controls</source>
+        <comment>body</comment>
+        <translation>How the view shows the picture: real-time updating and the colours of the masks.</translation>
+    </message>
+    <message>
         <source>tooltip Color Adjust Window Realtime Update</source>
         <translation>Recompute the result while dragging on the colour ring</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Realtime Update</source>
+        <comment>body</comment>
+        <translation>When on, you see the effect while dragging; when off, only on letting go, which is smoother on large pictures.</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Modified Mask Color</source>
         <translation>Colour of the mask of changed areas</translation>
     </message>
     <message>
+        <source>tooltip Color Adjust Window Modified Mask Color</source>
+        <comment>body</comment>
+        <translation>The colour in which the mask shows where the colour layers change the picture.</translation>
+    </message>
+    <message>
         <source>tooltip Color Adjust Window Pickable Mask Color</source>
         <translation>Show areas that cannot be picked in white instead of black</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pickable Mask Color</source>
+        <comment>body</comment>
+        <translation>The mask shows the areas whose colour cannot be picked in white instead of black, so that they stand out on dark pictures.</translation>
     </message>
 </context>
 <context>
@@ -5306,6 +5816,11 @@
     <message>
         <source>tooltip Color Adjust Window Close</source>
         <translation>Close the colour module and keep the result</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Close</source>
+        <comment>body</comment>
+        <translation>Closes the colour module; its colour layers keep acting in the picture and in every result.</translation>
     </message>
 </context>
 <context>
@@ -6755,12 +7270,27 @@
         <translation>Pattern cache with 5 bits per entry</translation>
     </message>
     <message>
+        <source>Tooltip SRPatchCacheMemorySize 5Bit Button</source>
+        <comment>body</comment>
+        <translation>The smallest pattern cache; it needs the least memory.</translation>
+    </message>
+    <message>
         <source>Tooltip SRPatchCacheMemorySize 6Bit Button</source>
         <translation>Pattern cache with 6 bits per entry</translation>
     </message>
     <message>
+        <source>Tooltip SRPatchCacheMemorySize 6Bit Button</source>
+        <comment>body</comment>
+        <translation>A medium pattern cache, between the smallest and the largest.</translation>
+    </message>
+    <message>
         <source>Tooltip SRPatchCacheMemorySize 7Bit Button</source>
         <translation>Pattern cache with 7 bits per entry</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCacheMemorySize 7Bit Button</source>
+        <comment>body</comment>
+        <translation>The largest pattern cache; it needs the most memory.</translation>
     </message>
     <message>
         <source>Tooltip SRPatchCachePrecision 1.00 Button</source>
@@ -7564,8 +8094,18 @@
         <translation>Height of the result in centimetres</translation>
     </message>
     <message>
+        <source>Tooltip SR CM Height Spinbox</source>
+        <comment>body</comment>
+        <translation>The height the result prints at the resolution set; the pixel size follows.</translation>
+    </message>
+    <message>
         <source>Tooltip SR CM Width Spinbox</source>
         <translation>Width of the result in centimetres</translation>
+    </message>
+    <message>
+        <source>Tooltip SR CM Width Spinbox</source>
+        <comment>body</comment>
+        <translation>The width the result prints at the resolution set; the pixel size follows.</translation>
     </message>
     <message>
         <source>Tooltip SR ClearAllTrainImage Button</source>
@@ -7632,6 +8172,11 @@
         <translation>Resolution of the result in dpi</translation>
     </message>
     <message>
+        <source>Tooltip SR DestDpi Label</source>
+        <comment>body</comment>
+        <translation>How many dots per inch the result prints with; together with the print size it sets the pixel size.</translation>
+    </message>
+    <message>
         <source>Tooltip SR DestHeight Label</source>
         <translation>Height of the result</translation>
     </message>
@@ -7656,7 +8201,7 @@
     <message>
         <source>Tooltip SR GammAlias Button</source>
         <comment>body</comment>
-        <translation>Calculates the enlargement several times with slightly shifted brightness and averages the results; higher levels smooth stair steps along edges and take longer.</translation>
+        <translation>The pattern search runs once per tone curve of the level, from 2 to 256 curves; each doubling of the curves lengthens the calculation accordingly.</translation>
     </message>
     <message>
         <source>Tooltip SR Grain Slider</source>
@@ -7688,8 +8233,18 @@
         <translation>Height of the result in millimetres</translation>
     </message>
     <message>
+        <source>Tooltip SR MM Height Spinbox</source>
+        <comment>body</comment>
+        <translation>The height the result prints at the resolution set; the pixel size follows.</translation>
+    </message>
+    <message>
         <source>Tooltip SR MM Width Spinbox</source>
         <translation>Width of the result in millimetres</translation>
+    </message>
+    <message>
+        <source>Tooltip SR MM Width Spinbox</source>
+        <comment>body</comment>
+        <translation>The width the result prints at the resolution set; the pixel size follows.</translation>
     </message>
     <message>
         <source>Tooltip SR Masked Grain Slider</source>
@@ -7771,6 +8326,11 @@
         <translation>Reset the pattern cache</translation>
     </message>
     <message>
+        <source>Tooltip SR PatchCache Reset Button</source>
+        <comment>body</comment>
+        <translation>Sets the pattern cache's size and precision back to their starting values.</translation>
+    </message>
+    <message>
         <source>Tooltip SR PatchMedthod Dokument Button</source>
         <translation>Method for documents and text</translation>
     </message>
@@ -7797,8 +8357,18 @@
         <translation>Height of the result in picas</translation>
     </message>
     <message>
+        <source>Tooltip SR Pica Height Spinbox</source>
+        <comment>body</comment>
+        <translation>The height the result prints at the resolution set; the pixel size follows.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Pica Width Spinbox</source>
         <translation>Width of the result in picas</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Pica Width Spinbox</source>
+        <comment>body</comment>
+        <translation>The width the result prints at the resolution set; the pixel size follows.</translation>
     </message>
     <message>
         <source>Tooltip SR Precision Slider</source>
@@ -7874,6 +8444,11 @@
         <translation>Resolution of the original in dpi</translation>
     </message>
     <message>
+        <source>Tooltip SR SourceDpi Label</source>
+        <comment>body</comment>
+        <translation>How many dots per inch the original would print with; its print size follows from it.</translation>
+    </message>
+    <message>
         <source>Tooltip SR SuperSampling Button</source>
         <translation>Super-sampling resolution</translation>
     </message>
@@ -7887,8 +8462,18 @@
         <translation>Height of the result in inches</translation>
     </message>
     <message>
+        <source>Tooltip SR Zoll Height Spinbox</source>
+        <comment>body</comment>
+        <translation>The height the result prints at the resolution set; the pixel size follows.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Zoll Width Spinbox</source>
         <translation>Width of the result in inches</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Zoll Width Spinbox</source>
+        <comment>body</comment>
+        <translation>The width the result prints at the resolution set; the pixel size follows.</translation>
     </message>
     <message>
         <source>Tooltip SR Zoom Fotosettings ComboBox</source>
@@ -7924,6 +8509,11 @@
     <message>
         <source>Tooltip SRPatchCacheLengthComboBox Bilder Combobox</source>
         <translation>Number of images whose patterns stay cached</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCacheLengthComboBox Bilder Combobox</source>
+        <comment>body</comment>
+        <translation>Switches the pattern cache on or off; when on, further enlargements of similar pictures calculate faster.</translation>
     </message>
     <message>
         <source>Tooltip SliderButton Texture Select</source>
@@ -12211,12 +12801,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Sets &quot;Temperature&quot;, from &quot;cold&quot; to &quot;warm&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Temperatur</source>
+        <comment>body</comment>
+        <translation>To the left the picture gets cooler and bluer, to the right warmer and more yellow; it balances the colour of the light the shot was taken in.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Qualität</source>
         <translation>Sets &quot;Quality&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Entrauschen</source>
         <translation>Sets &quot;Denoise&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Entrauschen</source>
+        <comment>body</comment>
+        <translation>Smooths the noise of high ISO values; to the right the picture gets calmer, but fine detail is lost.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbe</source>
@@ -12239,12 +12839,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Sets &quot;Hot pixels&quot;, from &quot;sharp&quot; to &quot;soft&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Hotpixel</source>
+        <comment>body</comment>
+        <translation>Removes single over-bright pixels of the sensor; to the right the correction reaches further and smooths more.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen GapFill</source>
         <translation>Sets &quot;Fill gaps&quot;, from &quot;weak&quot; to &quot;strong&quot;.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Schärfen</source>
         <translation>Sets &quot;Sharpen&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Schärfen</source>
+        <comment>body</comment>
+        <translation>Makes edges and detail crisper; too much of it shows bright halos along edges.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Adaptiv Schärfen</source>
@@ -12263,12 +12873,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Sets &quot;Cyan/Red&quot;, from &quot;Cyan&quot; to &quot;Red&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbbalance CyanRot</source>
+        <comment>body</comment>
+        <translation>Moves the colours of the whole picture towards cyan or towards red.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbbalance MagentaGrün</source>
         <translation>Sets &quot;Magenta/Green&quot;, from &quot;Magenta&quot; to &quot;Green&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbbalance MagentaGrün</source>
+        <comment>body</comment>
+        <translation>Moves the colours of the whole picture towards magenta or towards green.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbbalance GelbBlau</source>
         <translation>Sets &quot;Yellow/Blue&quot;, from &quot;Yellow&quot; to &quot;Blue&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance GelbBlau</source>
+        <comment>body</comment>
+        <translation>Moves the colours of the whole picture towards yellow or towards blue.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbexchange RedGrn</source>
@@ -12287,80 +12912,180 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Sets &quot;White&quot;, from &quot;dark&quot; to &quot;bright&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß</source>
+        <comment>body</comment>
+        <translation>Makes the brightest tones darker or brighter; the sliders below tint them.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbbalance Weiß CyanRot</source>
         <translation>Sets &quot;Cyan/Red&quot;, from &quot;-&quot; to &quot;+&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß CyanRot</source>
+        <comment>body</comment>
+        <translation>Tints the bright tones towards cyan (−) or towards red (+).</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Weiß MagentaGrün</source>
         <translation>Sets &quot;Magenta/Green&quot;, from &quot;-&quot; to &quot;+&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß MagentaGrün</source>
+        <comment>body</comment>
+        <translation>Tints the bright tones towards magenta (−) or towards green (+).</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbbalance Weiß GelbBlau</source>
         <translation>Sets &quot;Yellow/Blue&quot;, from &quot;-&quot; to &quot;+&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß GelbBlau</source>
+        <comment>body</comment>
+        <translation>Tints the bright tones towards yellow (−) or towards blue (+).</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Schwarz</source>
         <translation>Sets &quot;Black&quot;, from &quot;dark&quot; to &quot;bright&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz</source>
+        <comment>body</comment>
+        <translation>Makes the darkest tones darker or brighter; the sliders below tint them.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbbalance Schwarz CyanRot</source>
         <translation>Sets &quot;Cyan/Red&quot;, from &quot;-&quot; to &quot;+&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz CyanRot</source>
+        <comment>body</comment>
+        <translation>Tints the dark tones towards cyan (−) or towards red (+).</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Schwarz MagentaGrün</source>
         <translation>Sets &quot;Magenta/Green&quot;, from &quot;-&quot; to &quot;+&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz MagentaGrün</source>
+        <comment>body</comment>
+        <translation>Tints the dark tones towards magenta (−) or towards green (+).</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbbalance Schwarz GelbBlau</source>
         <translation>Sets &quot;Yellow/Blue&quot;, from &quot;-&quot; to &quot;+&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz GelbBlau</source>
+        <comment>body</comment>
+        <translation>Tints the dark tones towards yellow (−) or towards blue (+).</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung EV</source>
         <translation>Sets &quot;EV&quot;, from &quot;-10 EV&quot; to &quot;10 EV&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Belichtung EV</source>
+        <comment>body</comment>
+        <translation>Changes the exposure in whole stops, like a longer or shorter exposure time: +1 EV doubles the light.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Belichtung EV Feinheit</source>
         <translation>Sets &quot;EV fine&quot;, from &quot;-1 EV&quot; to &quot;1 EV&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung EV Feinheit</source>
+        <comment>body</comment>
+        <translation>Changes the exposure finely in fractions of a stop, on top of the EV slider.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Brillianz</source>
         <translation>Sets &quot;Brilliance&quot;, from &quot;normal&quot; to &quot;brilliant&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Belichtung Brillianz</source>
+        <comment>body</comment>
+        <translation>Gives the picture more glow by lifting the midtones and strengthening the colours, without burning out the highlights.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Belichtung Helligkeit</source>
         <translation>Sets &quot;Brightness&quot;, from &quot;dark&quot; to &quot;bright&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Helligkeit</source>
+        <comment>body</comment>
+        <translation>Makes the whole picture evenly darker or brighter.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Dynamische Helligkeit</source>
         <translation>Sets &quot;Dynamic brightness&quot;, from &quot;dark&quot; to &quot;bright&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Belichtung Dynamische Helligkeit</source>
+        <comment>body</comment>
+        <translation>Brightens or darkens mainly the dark and middle tones while sparing the highlights.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Belichtung Kontrast</source>
         <translation>Sets &quot;Contrast&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Kontrast</source>
+        <comment>body</comment>
+        <translation>Widens or narrows the gap between bright and dark tones.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Tiefe Schatten</source>
         <translation>Sets &quot;Deep shadows&quot;, from &quot;darker&quot; to &quot;brighter&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Belichtung Tiefe Schatten</source>
+        <comment>body</comment>
+        <translation>Acts on the deepest shadows only: brings detail out of nearly black places or deepens them.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Belichtung Schatten</source>
         <translation>Sets &quot;Shadows&quot;, from &quot;darker&quot; to &quot;brighter&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schatten</source>
+        <comment>body</comment>
+        <translation>Brightens or darkens the dark parts of the picture without changing the bright ones.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Schatten Normalisieren</source>
         <translation>Sets &quot;Normalise shadows&quot;, from &quot;off&quot; to &quot;max&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Belichtung Schatten Normalisieren</source>
+        <comment>body</comment>
+        <translation>Stretches the shadows until the darkest detail is nearly black; takes a flat grey veil off the picture.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Belichtung Lichter Normalisieren</source>
         <translation>Sets &quot;Normalise lights&quot;, from &quot;off&quot; to &quot;max&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Lichter Normalisieren</source>
+        <comment>body</comment>
+        <translation>Stretches the highlights until the brightest detail is nearly white; makes flat pictures look fresher.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Lichter</source>
         <translation>Sets &quot;Lights&quot;, from &quot;darker&quot; to &quot;brighter&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Belichtung Lichter</source>
+        <comment>body</comment>
+        <translation>Darkens or brightens the bright parts of the picture, for instance to bring back detail in a bright sky.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Belichtung Spitzlichter</source>
         <translation>Sets &quot;Highlights&quot;, from &quot;darker&quot; to &quot;brighter&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Spitzlichter</source>
+        <comment>body</comment>
+        <translation>Acts on the brightest places only, such as reflections and light sources: darkens or brightens them.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Weicher Kontrast</source>
@@ -12375,8 +13100,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Sets &quot;Black point&quot;, from &quot;black&quot; to &quot;grey&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Belichtung Schwarzpunkt</source>
+        <comment>body</comment>
+        <translation>Sets which tone becomes pure black: to the right more dark tones become black and the picture gains contrast.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Belichtung Weißpunkt</source>
         <translation>Sets &quot;White point&quot;, from &quot;grey&quot; to &quot;white&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Weißpunkt</source>
+        <comment>body</comment>
+        <translation>Sets which tone becomes pure white: to the left more bright tones become white and the picture looks brighter.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Detail Klarheit</source>
@@ -12399,6 +13134,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Sets &quot;Micro details&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails</source>
+        <comment>body</comment>
+        <translation>Brings out the finest structures such as skin, cloth or leaves, without oversharpening edges.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Detail Mikrodetails Schatten</source>
         <translation>Sets &quot;Shadows&quot;, from &quot;weak&quot; to &quot;strong&quot;.</translation>
     </message>
@@ -12419,12 +13159,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Sets &quot;Fringe green&quot;, from &quot;-&quot; to &quot;+&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Grün</source>
+        <comment>body</comment>
+        <translation>Moves the green channel slightly against the others, to remove green or magenta fringes along edges.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbe Beugung Blau</source>
         <translation>Sets &quot;Fringe blue&quot;, from &quot;-&quot; to &quot;+&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Blau</source>
+        <comment>body</comment>
+        <translation>Moves the blue channel slightly against the others, to remove blue or yellow fringes along edges.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbe Beugung Rot</source>
         <translation>Sets &quot;Fringe red&quot;, from &quot;-&quot; to &quot;+&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Rot</source>
+        <comment>body</comment>
+        <translation>Moves the red channel slightly against the others, to remove red or cyan fringes along edges.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Aberrationskorrektur</source>
@@ -12435,20 +13190,45 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Sets &quot;Vibrance&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Farbdynamik</source>
+        <comment>body</comment>
+        <translation>Strengthens mainly the pale colours and spares colours that are strong already and skin tones.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbe Farbdynamik adaptiv</source>
         <translation>Sets &quot;Adaptive vibrance&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbdynamik adaptiv</source>
+        <comment>body</comment>
+        <translation>Strengthens the colours after the picture's content: weakly saturated areas more, saturated ones hardly.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Leuchtkraft</source>
         <translation>Sets &quot;Luminosity&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Leuchtkraft</source>
+        <comment>body</comment>
+        <translation>Makes the colours more luminous by raising their saturation and brightness together.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbe Schatten</source>
         <translation>Sets &quot;Shadows&quot;, from &quot;colourless&quot; to &quot;colourful&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Schatten</source>
+        <comment>body</comment>
+        <translation>Makes the colours in the dark parts of the picture paler or stronger.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbe Lichter</source>
         <translation>Sets &quot;Lights&quot;, from &quot;colourless&quot; to &quot;colourful&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Lichter</source>
+        <comment>body</comment>
+        <translation>Makes the colours in the bright parts of the picture paler or stronger.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe SchattenNorm</source>
@@ -12463,60 +13243,135 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Sets &quot;Pastel&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Pastell</source>
+        <comment>body</comment>
+        <translation>Mixes white into the colours and gives the picture soft pastel tones.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbe Bleichen</source>
         <translation>Sets &quot;Bleach&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Bleichen</source>
+        <comment>body</comment>
+        <translation>Takes saturation out of the colours and raises the contrast, as in a bleach-bypass film development.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Gamma Rot</source>
         <translation>Sets &quot;Gamma red&quot;, from &quot;off&quot; to &quot;max&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Rot</source>
+        <comment>body</comment>
+        <translation>Brightens the midtones of the red channel; this balances a colour cast in the midtones.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbe Gamma Grün</source>
         <translation>Sets &quot;Gamma green&quot;, from &quot;off&quot; to &quot;max&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Grün</source>
+        <comment>body</comment>
+        <translation>Brightens the midtones of the green channel; this balances a colour cast in the midtones.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Gamma Blau</source>
         <translation>Sets &quot;Gamma blue&quot;, from &quot;off&quot; to &quot;max&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Blau</source>
+        <comment>body</comment>
+        <translation>Brightens the midtones of the blue channel; this balances a colour cast in the midtones.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbe Farbwinkel</source>
         <translation>Sets &quot;Hue angle&quot;, from &quot;-180&quot; to &quot;180&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbwinkel</source>
+        <comment>body</comment>
+        <translation>Turns every hue round the colour wheel by the angle set; at 180 colours become their opposites.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Farbwinkel RYB</source>
         <translation>Sets &quot;Hue angle (RYB)&quot;, from &quot;-180&quot; to &quot;180&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Farbwinkel RYB</source>
+        <comment>body</comment>
+        <translation>Turns every hue round the painters' colour wheel (red, yellow, blue) by the angle set.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Palette Rot</source>
         <translation>Sets &quot;Red&quot;, from &quot;weak&quot; to &quot;strong&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Rot</source>
+        <comment>body</comment>
+        <translation>Strengthens the picture's red tones without changing the other colours.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Orange</source>
         <translation>Sets &quot;Orange&quot;, from &quot;weak&quot; to &quot;strong&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Palette Orange</source>
+        <comment>body</comment>
+        <translation>Strengthens the picture's orange tones without changing the other colours.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Palette Gelb</source>
         <translation>Sets &quot;Yellow&quot;, from &quot;weak&quot; to &quot;strong&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Gelb</source>
+        <comment>body</comment>
+        <translation>Strengthens the picture's yellow tones without changing the other colours.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Grün</source>
         <translation>Sets &quot;Green&quot;, from &quot;weak&quot; to &quot;strong&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Palette Grün</source>
+        <comment>body</comment>
+        <translation>Strengthens the picture's green tones without changing the other colours.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Palette Himmelblau</source>
         <translation>Sets &quot;Sky blue&quot;, from &quot;weak&quot; to &quot;strong&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Himmelblau</source>
+        <comment>body</comment>
+        <translation>Strengthens the picture's sky-blue tones without changing the other colours.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Königsblau</source>
         <translation>Sets &quot;Royal blue&quot;, from &quot;weak&quot; to &quot;strong&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Palette Königsblau</source>
+        <comment>body</comment>
+        <translation>Strengthens the picture's royal-blue tones without changing the other colours.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Palette Violett</source>
         <translation>Sets &quot;Violet&quot;, from &quot;weak&quot; to &quot;strong&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Palette Violett</source>
+        <comment>body</comment>
+        <translation>Strengthens the picture's violet tones without changing the other colours.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Palette Magenta</source>
         <translation>Sets &quot;Magenta&quot;, from &quot;weak&quot; to &quot;strong&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Magenta</source>
+        <comment>body</comment>
+        <translation>Strengthens the picture's magenta tones without changing the other colours.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Luminanz Farbton</source>
@@ -12531,52 +13386,117 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Sets &quot;Vignetting&quot;, from &quot;dark&quot; to &quot;bright&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Randlicht</source>
+        <comment>body</comment>
+        <translation>Darkens or brightens the picture's corners, for instance to balance the lens's vignetting.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Verzeichnung Linsenkorrektur</source>
         <translation>Sets &quot;Lens correction&quot;, from &quot;Barrel&quot; to &quot;Pincushion&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Linsenkorrektur</source>
+        <comment>body</comment>
+        <translation>Balances the lens's distortion: straight lines that bulge outwards (barrel) or inwards (pincushion) become straight again.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Drehung</source>
         <translation>Sets &quot;Rotation&quot;, from &quot;left&quot; to &quot;right&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung</source>
+        <comment>body</comment>
+        <translation>Rotates the picture about its centre, for instance to level a tilted horizon.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Verzeichnung Vertikal</source>
         <translation>Sets &quot;Vertical&quot;, from &quot;front&quot; to &quot;back&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Vertikal</source>
+        <comment>body</comment>
+        <translation>Tilts the picture forwards or backwards, for instance to straighten the converging lines of a building.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Horizontal</source>
         <translation>Sets &quot;Horizontal&quot;, from &quot;left&quot; to &quot;right&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Horizontal</source>
+        <comment>body</comment>
+        <translation>Swings the picture to the left or right, as if it had been taken at an angle to the surface.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Verzeichnung Zoom</source>
         <translation>Sets &quot;Zoom&quot;, from &quot;smaller&quot; to &quot;larger&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Zoom</source>
+        <comment>body</comment>
+        <translation>Enlarges or reduces the picture within its frame, for instance to cut off empty borders after a correction.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Trapez Vertikal</source>
         <translation>Sets &quot;Keystone L-R&quot;, from &quot;left&quot; to &quot;right&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Vertikal</source>
+        <comment>body</comment>
+        <translation>Pulls one side of the picture taller than the other, to balance surfaces shot at an angle.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Verzeichnung Trapez Horizontal</source>
         <translation>Sets &quot;Keystone T-B&quot;, from &quot;top&quot; to &quot;bottom&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Horizontal</source>
+        <comment>body</comment>
+        <translation>Makes the top or bottom edge of the picture wider than the other, to balance converging lines.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Strecken Horizontal</source>
         <translation>Sets &quot;Stretch L-R&quot;, from &quot;left&quot; to &quot;right&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Horizontal</source>
+        <comment>body</comment>
+        <translation>Stretches or squeezes the picture in width.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Verzeichnung Strecken Vertikal</source>
         <translation>Sets &quot;Stretch T-B&quot;, from &quot;top&quot; to &quot;bottom&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Vertikal</source>
+        <comment>body</comment>
+        <translation>Stretches or squeezes the picture in height.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Aspekt</source>
         <translation>Sets &quot;Aspect&quot;, from &quot;narrow&quot; to &quot;wide&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Aspekt</source>
+        <comment>body</comment>
+        <translation>Changes the picture's ratio of width to height, for instance to balance shapes squeezed by a perspective correction.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Verzeichnung Verschiebung L-R</source>
         <translation>Sets &quot;Shift L-R&quot;, from &quot;left&quot; to &quot;right&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung L-R</source>
+        <comment>body</comment>
+        <translation>Moves the picture within its frame to the left or right.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Verzeichnung Verschiebung O-U</source>
         <translation>Sets &quot;Shift T-B&quot;, from &quot;top&quot; to &quot;bottom&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung O-U</source>
+        <comment>body</comment>
+        <translation>Moves the picture within its frame up or down.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window FX DunstNebel</source>
@@ -12619,6 +13539,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Sets &quot;Sepia&quot;, from &quot;weak&quot; to &quot;strong&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window FX Sepia</source>
+        <comment>body</comment>
+        <translation>Tones the picture brown like an old print.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window FX Filmkorn</source>
         <translation>Sets &quot;Film grain&quot;, from &quot;weak&quot; to &quot;strong&quot;.</translation>
     </message>
@@ -12629,6 +13554,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip Raw Adjust Window FX Alterung</source>
         <translation>Sets &quot;Ageing&quot;, from &quot;normal&quot; to &quot;old&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Alterung</source>
+        <comment>body</comment>
+        <translation>Makes the picture look like an old photo: paler, shifted colours and less contrast.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window FX Style LowKey</source>
@@ -12663,48 +13593,108 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Sets &quot;Gradient top&quot;, from &quot;dark&quot; to &quot;bright&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Oben</source>
+        <comment>body</comment>
+        <translation>Darkens or brightens the picture from its top edge, like a graduated filter, for instance for a bright sky.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window FX Verlauf Unten</source>
         <translation>Sets &quot;Gradient bottom&quot;, from &quot;dark&quot; to &quot;bright&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Unten</source>
+        <comment>body</comment>
+        <translation>Darkens or brightens the picture from its bottom edge, like a graduated filter.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window FX Verlauf Links</source>
         <translation>Sets &quot;Gradient left&quot;, from &quot;dark&quot; to &quot;bright&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Links</source>
+        <comment>body</comment>
+        <translation>Darkens or brightens the picture from its left edge, like a graduated filter.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window FX Verlauf Rechts</source>
         <translation>Sets &quot;Gradient right&quot;, from &quot;dark&quot; to &quot;bright&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Rechts</source>
+        <comment>body</comment>
+        <translation>Darkens or brightens the picture from its right edge, like a graduated filter.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbfilter Rot</source>
         <translation>Sets &quot;Colour filter red&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbfilter Rot</source>
+        <comment>body</comment>
+        <translation>Acts like a red filter in front of the lens: red tones get brighter, blue and green ones darker.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbfilter Orange</source>
         <translation>Sets &quot;Colour filter orange&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Orange</source>
+        <comment>body</comment>
+        <translation>Acts like an orange filter in front of the lens: orange tones and skin get brighter, blue ones darker.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbfilter Gelb</source>
         <translation>Sets &quot;Colour filter yellow&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbfilter Gelb</source>
+        <comment>body</comment>
+        <translation>Acts like a yellow filter in front of the lens: yellow tones get brighter, a blue sky darker.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbfilter Gelb-Grün</source>
         <translation>Sets &quot;Colour filter yellow-green&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Gelb-Grün</source>
+        <comment>body</comment>
+        <translation>Acts like a yellow-green filter in front of the lens: foliage and grass get brighter, red and blue darker.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbfilter Grün</source>
         <translation>Sets &quot;Colour filter green&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbfilter Grün</source>
+        <comment>body</comment>
+        <translation>Acts like a green filter in front of the lens: green tones get brighter, red ones darker.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbfilter Cyan</source>
         <translation>Sets &quot;Colour filter cyan&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Cyan</source>
+        <comment>body</comment>
+        <translation>Acts like a cyan filter in front of the lens: cyan tones get brighter, red ones darker.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbfilter Blau</source>
         <translation>Sets &quot;Colour filter blue&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbfilter Blau</source>
+        <comment>body</comment>
+        <translation>Acts like a blue filter in front of the lens: blue tones get brighter, yellow and red ones darker.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbfilter Violett</source>
         <translation>Sets &quot;Colour filter violet&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Violett</source>
+        <comment>body</comment>
+        <translation>Acts like a violet filter in front of the lens: violet tones get brighter, yellow-green ones darker.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window AI JpgArtifacts</source>
@@ -12773,6 +13763,11 @@ The sharpness of every frame is listed in %9</translation>
         <source>tooltip Raw Adjust Window Weißabgleich Farbe</source>
         <translation>One channel of the white balance reference colour (0 to 255).</translation>
     </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe</source>
+        <comment>body</comment>
+        <translation>Together with the other two fields, the colour that should become neutral grey or white in the picture.</translation>
+    </message>
 </context>
 <context>
     <name>CRawModuleCheckBoxDescContainer</name>
@@ -12785,12 +13780,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Fits the image after a geometry correction so that no empty borders appear.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window DistortionAutofit</source>
+        <comment>body</comment>
+        <translation>After rotating or correcting the perspective, enlarges the picture just enough for the empty corners to vanish.</translation>
+    </message>
+    <message>
         <source>360-Grad Panorama-Modus</source>
         <translation>360-degree panorama mode</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window PanoramaMode</source>
         <translation>Treats the image as a 360-degree panorama: its left and right edges meet.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window PanoramaMode</source>
+        <comment>body</comment>
+        <translation>Corrections at the edges carry on across the seam, so that it does not show in a panorama viewer.</translation>
     </message>
 </context>
 <context>
@@ -12800,12 +13805,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Resets every setting of this section to its default.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Group Defaults</source>
+        <comment>body</comment>
+        <translation>Only this section returns to its starting values; the others keep their settings.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window No Presets Available</source>
         <translation>There are no presets for this section.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window List Of Section Presets</source>
         <translation>Presets for this section: choosing one sets the section&apos;s settings.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window List Of Section Presets</source>
+        <comment>body</comment>
+        <translation>Ready-made sets of this section's sliders, which you can adjust further afterwards.</translation>
     </message>
     <message>
         <source>Bereich Eigene Einstellungen überschreiben</source>
@@ -12843,8 +13858,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Picks the white balance reference colour from the image with a click.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
+        <comment>body</comment>
+        <translation>Then click a place that should be grey or white, such as a wall or a cloud; its colour becomes neutral.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
         <translation>Resets the reference colour.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
+        <comment>body</comment>
+        <translation>Sets the reference colour back to neutral white; the white balance then no longer acts through it.</translation>
     </message>
 </context>
 <context>
@@ -12854,8 +13879,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Draw a line in the image along an edge that should be level or upright.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker</source>
+        <comment>body</comment>
+        <translation>The program then rotates the picture so that the line you drew stands exactly level or upright.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
         <translation>Shows the angle circle while straightening.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
+        <comment>body</comment>
+        <translation>While you draw the line, draws a circle with the angle by which the picture will be rotated.</translation>
     </message>
 </context>
 <context>
@@ -12881,12 +13916,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Shows a grid over the preview.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Grid</source>
+        <comment>body</comment>
+        <translation>Lays a grid over the preview, to line up the horizon and upright lines with.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Grid Size</source>
         <translation>Spacing of the grid lines.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Grid Size</source>
+        <comment>body</comment>
+        <translation>How close together the grid's lines lie.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Grid Visibility</source>
         <translation>Opacity of the grid lines.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Visibility</source>
+        <comment>body</comment>
+        <translation>How clearly the grid shows over the picture.</translation>
     </message>
 </context>
 <context>
@@ -12900,28 +13950,63 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Adds a profile of your own with the default values.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Add User Profile</source>
+        <comment>body</comment>
+        <translation>Makes a new profile under a name you choose, starting from the starting values.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Add User Profile Extended</source>
         <translation>Adds a profile of your own with the current settings.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Add User Profile Extended</source>
+        <comment>body</comment>
+        <translation>Makes a new profile under a name you choose, with every slider as it stands now.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Reset To Defaults</source>
         <translation>Resets every setting to its default.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Reset To Defaults</source>
+        <comment>body</comment>
+        <translation>Every slider of every section returns to its starting value.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Reset To Profile</source>
         <translation>Returns the settings to the profile&apos;s stored values.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Reset To Profile</source>
+        <comment>body</comment>
+        <translation>Discards the changes made since the profile was chosen.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window List Of Profiles</source>
         <translation>The profiles: your own at the top, camera profiles below.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window List Of Profiles</source>
+        <comment>body</comment>
+        <translation>A click on a profile sets every slider to its values.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Save Profile</source>
         <translation>Saves the current settings in the chosen profile.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Save Profile</source>
+        <comment>body</comment>
+        <translation>Overwrites the chosen profile with the sliders as they stand now.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Set Auto Profile</source>
         <translation>Chooses the profile of the camera of this image.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Set Auto Profile</source>
+        <comment>body</comment>
+        <translation>Chooses the profile that fits the camera model in this picture's EXIF data.</translation>
     </message>
     <message>
         <source>Profil speichern</source>
@@ -13066,8 +14151,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Magnification of the preview.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Zoom</source>
+        <comment>body</comment>
+        <translation>Enlarges the preview, to judge sharpness and noise.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Brightness</source>
         <translation>Brightness of the display (does not change the development).</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Brightness</source>
+        <comment>body</comment>
+        <translation>Brightens or darkens the preview so that you see detail better; the developed picture stays the same.</translation>
     </message>
 </context>
 <context>
@@ -13139,16 +14234,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Resets the area protection.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Protect Effect Reset Settings</source>
+        <comment>body</comment>
+        <translation>Removes the protection; the development acts the same everywhere again.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Protect Effect</source>
         <translation>The image area in which the development is held back.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Protect Effect</source>
+        <comment>body</comment>
+        <translation>Choose the part of the picture the development should leave out or touch less.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Protect Effect Show</source>
         <translation>Shows the protection mask over the preview.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Protect Effect Show</source>
+        <comment>body</comment>
+        <translation>Colours the places in the preview where the development is held back.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Protect Effect Soften</source>
         <translation>Softness of the mask edge.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Protect Effect Soften</source>
+        <comment>body</comment>
+        <translation>To the right the protected area blends more softly into the rest, without a visible edge.</translation>
     </message>
     <message>
         <source>Soften</source>
@@ -13189,6 +14304,16 @@ The sharpness of every frame is listed in %9</translation>
         <source>tooltip Raw Adjust Window Category Selector %1</source>
         <translation>Shows only the section %1.</translation>
     </message>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector All</source>
+        <comment>body</comment>
+        <translation>Shows the controls of every section. A frame around a section&apos;s button shows that you have changed something in it.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector %1</source>
+        <comment>body</comment>
+        <translation>Hides the other sections. A frame around the button shows that you have changed something in this section.</translation>
+    </message>
 </context>
 <context>
     <name>CRawModuleLowerControls</name>
@@ -13205,8 +14330,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Develops every image of the series with these settings.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Anwenden</source>
+        <comment>body</comment>
+        <translation>Closes the window; every picture of the series is developed with these settings and calculated anew.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Schließen</source>
         <translation>Closes the window without developing the series.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Schließen</source>
+        <comment>body</comment>
+        <translation>The changes made in this window are discarded; the series stays as it was.</translation>
     </message>
 </context>
 <context>
@@ -15386,6 +16521,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Show only this maker's cameras.</translation>
     </message>
     <message>
+        <source>Tooltip Hersteller wählen</source>
+        <comment>body</comment>
+        <translation>Shows only the cameras of the chosen maker, so that you find your model faster.</translation>
+    </message>
+    <message>
         <source>alle Hersteller</source>
         <translation>all makers</translation>
     </message>
@@ -15398,12 +16538,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Opens this list in the web browser.</translation>
     </message>
     <message>
+        <source>Tooltip Rawformat im Browser öffnen</source>
+        <comment>body</comment>
+        <translation>Opens the list as a page in the web browser, where you can search or print it.</translation>
+    </message>
+    <message>
         <source>Schließen</source>
         <translation>Close</translation>
     </message>
     <message>
         <source>Rawformat Window verlassen</source>
         <translation>Close the window.</translation>
+    </message>
+    <message>
+        <source>Rawformat Window verlassen</source>
+        <comment>body</comment>
+        <translation>Closes the list of cameras whose RAW files the program opens.</translation>
     </message>
     <message>
         <source>Rawformat Title</source>
@@ -15441,6 +16591,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip LineEdit Clear Button</source>
         <translation>Clear the entry</translation>
+    </message>
+    <message>
+        <source>tooltip LineEdit Clear Button</source>
+        <comment>body</comment>
+        <translation>Deletes the text of this field.</translation>
     </message>
 </context>
 <context>
@@ -15650,6 +16805,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Close window</translation>
     </message>
     <message>
+        <source>Fenster schließen</source>
+        <comment>body</comment>
+        <translation>Closes the choice; the filter keeps its previous gradient.</translation>
+    </message>
+    <message>
         <source>Schließen</source>
         <translation>Close</translation>
     </message>
@@ -15660,6 +16820,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>Tooltip GradientButtonPreset auswählen</source>
         <translation>Use this gradient</translation>
+    </message>
+    <message>
+        <source>Tooltip GradientButtonPreset auswählen</source>
+        <comment>body</comment>
+        <translation>Takes this gradient for the filter and closes the choice.</translation>
     </message>
 </context>
 <context>
@@ -15685,8 +16850,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>This grain is chosen</translation>
     </message>
     <message>
+        <source>Tooltip GrainDefaultButton aktiv auswählen</source>
+        <comment>body</comment>
+        <translation>This grain is on the picture now; choose another to replace it.</translation>
+    </message>
+    <message>
         <source>Tooltip GrainDefaultButton inaktiv auswählen</source>
         <translation>Choose this grain</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton inaktiv auswählen</source>
+        <comment>body</comment>
+        <translation>Takes this grain for the picture.</translation>
     </message>
 </context>
 <context>
@@ -15740,8 +16915,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Show only the entries of the last days</translation>
     </message>
     <message>
+        <source>Tooltip History Daysback</source>
+        <comment>body</comment>
+        <translation>Hides the entries older than the chosen number of days.</translation>
+    </message>
+    <message>
         <source>Tooltip Historyview Suchfilter</source>
         <translation>Filter the entries by name</translation>
+    </message>
+    <message>
+        <source>Tooltip Historyview Suchfilter</source>
+        <comment>body</comment>
+        <translation>Shows only entries whose name contains the text you enter.</translation>
     </message>
     <message>
         <source>Wollen Sie alle History Einträge endgültig löschen?</source>
@@ -15792,12 +16977,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Keep the history automatically</translation>
     </message>
     <message>
+        <source>tooltip History automatisch</source>
+        <comment>body</comment>
+        <translation>When on, the program enters every picture opened and project saved into the history by itself.</translation>
+    </message>
+    <message>
         <source>tooltip History löschen</source>
         <translation>Delete all history entries</translation>
     </message>
     <message>
+        <source>tooltip History löschen</source>
+        <comment>body</comment>
+        <translation>Removes every entry of the history; your pictures and projects themselves are kept.</translation>
+    </message>
+    <message>
         <source>tooltip Historyview verlassen</source>
         <translation>Close the history</translation>
+    </message>
+    <message>
+        <source>tooltip Historyview verlassen</source>
+        <comment>body</comment>
+        <translation>Closes the history window.</translation>
     </message>
     <message>
         <source>tooltip Histoyview ImageButton</source>
@@ -16305,8 +17505,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Cancel combining</translation>
     </message>
     <message>
+        <source>Kombinieren abbrechen</source>
+        <comment>body</comment>
+        <translation>Closes the window without making a new preset.</translation>
+    </message>
+    <message>
         <source>Kombinieren ausführen</source>
         <translation>Combine now</translation>
+    </message>
+    <message>
+        <source>Kombinieren ausführen</source>
+        <comment>body</comment>
+        <translation>Makes a new preset from the filters of both presets, which appears in the list of presets.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -16317,8 +17527,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Preset A</translation>
     </message>
     <message>
+        <source>PostProcessing Preset A</source>
+        <comment>body</comment>
+        <translation>Choose the first preset whose filters go into the combination.</translation>
+    </message>
+    <message>
         <source>PostProcessing Preset B</source>
         <translation>Preset B</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset B</source>
+        <comment>body</comment>
+        <translation>Choose the second preset whose filters go into the combination.</translation>
     </message>
     <message>
         <source>Vergeben sie einen Namen:</source>
@@ -16333,12 +17553,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>First preset of the combination</translation>
     </message>
     <message>
+        <source>tooltip Preset Groupbox A</source>
+        <comment>body</comment>
+        <translation>Your picture with the first preset.</translation>
+    </message>
+    <message>
         <source>tooltip Preset Groupbox B</source>
         <translation>Second preset of the combination</translation>
     </message>
     <message>
+        <source>tooltip Preset Groupbox B</source>
+        <comment>body</comment>
+        <translation>Your picture with the second preset.</translation>
+    </message>
+    <message>
         <source>tooltip Preset Groupbox Result</source>
         <translation>Result of the combination</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox Result</source>
+        <comment>body</comment>
+        <translation>Your picture with both presets together, as the new preset will show it.</translation>
     </message>
 </context>
 <context>
@@ -16681,6 +17916,11 @@ The sharpness of every frame is listed in %9</translation>
         <source>tooltip StatistikWindow verlassen</source>
         <translation>Close the statistics</translation>
     </message>
+    <message>
+        <source>tooltip StatistikWindow verlassen</source>
+        <comment>body</comment>
+        <translation>Closes the window with the usage statistics.</translation>
+    </message>
 </context>
 <context>
     <name>HDRStyleSelectWindow</name>
@@ -16697,16 +17937,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour of the interface</translation>
     </message>
     <message>
+        <source>Tooltip ColorLabel</source>
+        <comment>body</comment>
+        <translation>The base tone in which windows, docks and controls are drawn.</translation>
+    </message>
+    <message>
         <source>Tooltip ColorSelectLabel</source>
         <translation>Choose the colour of the interface</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorSelectLabel</source>
+        <comment>body</comment>
+        <translation>A click opens the colour picker for the interface's base tone.</translation>
     </message>
     <message>
         <source>Tooltip helles Design</source>
         <translation>Light interface</translation>
     </message>
     <message>
+        <source>Tooltip helles Design</source>
+        <comment>body</comment>
+        <translation>Draws the interface light with dark lettering instead of dark with light lettering.</translation>
+    </message>
+    <message>
         <source>Tooltip rundes Design</source>
         <translation>Rounded controls</translation>
+    </message>
+    <message>
+        <source>Tooltip rundes Design</source>
+        <comment>body</comment>
+        <translation>Draws buttons and fields with rounded corners.</translation>
     </message>
     <message>
         <source>Verwerfen</source>
@@ -16725,8 +17985,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Discard the style changes</translation>
     </message>
     <message>
+        <source>tooltip Verwerfen</source>
+        <comment>body</comment>
+        <translation>Closes the window; the interface keeps its previous look.</translation>
+    </message>
+    <message>
         <source>tooltip Übernehmen</source>
         <translation>Apply the style</translation>
+    </message>
+    <message>
+        <source>tooltip Übernehmen</source>
+        <comment>body</comment>
+        <translation>Applies the colour and form to the whole interface and keeps them for the next starts.</translation>
     </message>
     <message>
         <source>Übernehmen</source>
@@ -16762,6 +18032,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>Tooltip TMStyleButtonPreset auswählen</source>
         <translation>Choose this HDR style</translation>
+    </message>
+    <message>
+        <source>Tooltip TMStyleButtonPreset auswählen</source>
+        <comment>body</comment>
+        <translation>Takes this HDR style for the picture and closes the choice.</translation>
     </message>
     <message>
         <source>Welchen HDR-Stil bevorzugen Sie?</source>

@@ -44,40 +44,90 @@
         <translation>Partagé : agrandissement à gauche, original à droite</translation>
     </message>
     <message>
+        <source>tooltip Super Resolution Compare Window Display Mode0</source>
+        <comment>body</comment>
+        <translation>Une ligne de séparation partage la vue ; tirez-la pour comparer l'agrandissement et l'original au même endroit.</translation>
+    </message>
+    <message>
         <source>tooltip Super Resolution Compare Window Display Mode1</source>
         <translation>Partagé : original à gauche, agrandissement à droite</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode1</source>
+        <comment>body</comment>
+        <translation>Une ligne de séparation partage la vue, côtés inversés ; tirez-la pour comparer les deux au même endroit.</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode2</source>
         <translation>Côte à côte : agrandissement à gauche, original à droite</translation>
     </message>
     <message>
+        <source>tooltip Super Resolution Compare Window Display Mode2</source>
+        <comment>body</comment>
+        <translation>Montre deux fois la même partie de l'image côte à côte, agrandie à gauche et l'original à droite.</translation>
+    </message>
+    <message>
         <source>tooltip Super Resolution Compare Window Display Mode3</source>
         <translation>Côte à côte : original à gauche, agrandissement à droite</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode3</source>
+        <comment>body</comment>
+        <translation>Montre deux fois la même partie de l'image côte à côte, l'original à gauche et agrandie à droite.</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Quality Mode</source>
         <translation>Affichage lissé (bilinéaire)</translation>
     </message>
     <message>
+        <source>tooltip Super Resolution Compare Window Quality Mode</source>
+        <comment>body</comment>
+        <translation>Lisse l'affichage au zoom ; désactivé, vous voyez les pixels un à un. L'agrandissement enregistré ne change pas.</translation>
+    </message>
+    <message>
         <source>tooltip Super Resolution Compare Window Radar</source>
         <translation>Vue d'ensemble de l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Radar</source>
+        <comment>body</comment>
+        <translation>Affiche un petit aperçu dans lequel un cadre indique la partie de l'image que vous regardez.</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom</source>
         <translation>Loupe</translation>
     </message>
     <message>
+        <source>tooltip Super Resolution Compare Window Zoom</source>
+        <comment>body</comment>
+        <translation>Affiche une loupe quand vous déplacez la souris, qui agrandit l'endroit sous le pointeur.</translation>
+    </message>
+    <message>
         <source>tooltip Super Resolution Compare Window Zoom Strength</source>
         <translation>Grossissement de la loupe (touches fléchées)</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Strength</source>
+        <comment>body</comment>
+        <translation>Le grossissement de la loupe ; les touches fléchées le modifient aussi pendant que vous regardez.</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
         <translation>Loupe autour du curseur</translation>
     </message>
     <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
+        <comment>body</comment>
+        <translation>La loupe est posée sur le pointeur, son centre sur l'endroit agrandi.</translation>
+    </message>
+    <message>
         <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
         <translation>Loupe à côté du curseur</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
+        <comment>body</comment>
+        <translation>La loupe se tient à côté du pointeur, pour ne pas masquer l'endroit dessous.</translation>
     </message>
     <message>
         <source>Zoom Strength 0</source>
@@ -138,12 +188,22 @@
         <translation>Abandonner l'agrandissement ; rien n'est enregistré</translation>
     </message>
     <message>
+        <source>tooltip Compare Window Discard FAMILY_Vexo</source>
+        <comment>body</comment>
+        <translation>Ferme la comparaison et abandonne l'agrandissement calculé ; Échap fait de même.</translation>
+    </message>
+    <message>
         <source>Compare Window Accept FAMILY_Vexo</source>
         <translation>Accepter</translation>
     </message>
     <message>
         <source>tooltip Compare Window Accept FAMILY_Vexo</source>
         <translation>Accepter l'agrandissement et l'enregistrer (Entrée)</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Accept FAMILY_Vexo</source>
+        <comment>body</comment>
+        <translation>Ferme la comparaison et laisse le programme enregistrer l'agrandissement ; la touche Entrée fait de même.</translation>
     </message>
 </context>
 <context>
@@ -168,32 +228,72 @@
         <translation>Ligne de séparation verticale : avant à gauche, après à droite</translation>
     </message>
     <message>
+        <source>tooltip Compare Window Vertikal</source>
+        <comment>body</comment>
+        <translation>Partage la comparaison par une ligne verticale que vous déplacez à la souris.</translation>
+    </message>
+    <message>
         <source>tooltip Compare Window Horizontal</source>
         <translation>Ligne de séparation horizontale : avant en haut, après en bas</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Horizontal</source>
+        <comment>body</comment>
+        <translation>Partage la comparaison par une ligne horizontale que vous déplacez à la souris.</translation>
     </message>
     <message>
         <source>tooltip Compare Window Diagonal1</source>
         <translation>Ligne de séparation diagonale du haut à droite vers le bas à gauche</translation>
     </message>
     <message>
+        <source>tooltip Compare Window Diagonal1</source>
+        <comment>body</comment>
+        <translation>Partage la comparaison par une ligne oblique du coin supérieur droit au coin inférieur gauche, que vous déplacez à la souris.</translation>
+    </message>
+    <message>
         <source>tooltip Compare Window Diagonal2</source>
         <translation>Ligne de séparation diagonale du haut à gauche vers le bas à droite</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal2</source>
+        <comment>body</comment>
+        <translation>Partage la comparaison par une ligne oblique du coin supérieur gauche au coin inférieur droit, que vous déplacez à la souris.</translation>
     </message>
     <message>
         <source>tooltip Compare Window Buffer Flip</source>
         <translation>Échanger les côtés avant et après</translation>
     </message>
     <message>
+        <source>tooltip Compare Window Buffer Flip</source>
+        <comment>body</comment>
+        <translation>Inverse de quel côté de la ligne de séparation se trouvent les images avant et après.</translation>
+    </message>
+    <message>
         <source>tooltip Compare Window Luminance Toggle</source>
         <translation>Marquage de luminance activé ou désactivé</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Toggle</source>
+        <comment>body</comment>
+        <translation>Signale dans la comparaison les endroits selon leur luminosité, pour que vous voyiez où les ombres et les hautes lumières changent.</translation>
     </message>
     <message>
         <source>tooltip Compare Window Luminance Mode</source>
         <translation>Marque les luminances proches des seuils, entre eux ou en dehors</translation>
     </message>
     <message>
+        <source>tooltip Compare Window Luminance Mode</source>
+        <comment>body</comment>
+        <translation>Choisit quels endroits sont signalés : près des seuils, entre eux ou en dehors.</translation>
+    </message>
+    <message>
         <source>tooltip Compare Window Luminance Thresholds</source>
         <translation>Seuils de luminance inférieur et supérieur : faites glisser les repères, double-clic pour réinitialiser</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Thresholds</source>
+        <comment>body</comment>
+        <translation>Les deux repères fixent la plage de luminosité sur laquelle porte le marquage.</translation>
     </message>
 </context>
 <context>
@@ -262,12 +362,27 @@
         <translation>Forme de la zone choisie : du losange au rectangle en passant par l'ellipse</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Exponent</source>
+        <comment>body</comment>
+        <translation>Façonne la zone choisie : à gauche elle devient un losange, au milieu une ellipse, à droite un rectangle.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Sharpness</source>
         <translation>Bord de la zone choisie : doux à net</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Sharpness</source>
+        <comment>body</comment>
+        <translation>Détermine avec quelle douceur l'effet s'estompe au bord de la zone choisie : progressivement à gauche, avec un bord net à droite.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Intensity</source>
         <translation>Intensité de l'effet dans la zone choisie</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Intensity</source>
+        <comment>body</comment>
+        <translation>La force avec laquelle l'effet agit dans la zone choisie, de pas du tout à pleinement.</translation>
     </message>
 </context>
 <context>
@@ -285,52 +400,117 @@
         <translation>Supprimer toutes les zones de cet effet</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Reset</source>
+        <comment>body</comment>
+        <translation>Supprime toutes les zones de cet effet ; il agit alors de nouveau sur toute l'image.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Add Positive</source>
         <translation>Ajouter une zone où l'effet agit</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Add Positive</source>
+        <comment>body</comment>
+        <translation>Place dans l'image une nouvelle zone où l'effet agit ; tirez-la à sa place et à sa taille.</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Add Negative</source>
         <translation>Ajouter une zone où l'effet est retiré</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Add Negative</source>
+        <comment>body</comment>
+        <translation>Place dans l'image une nouvelle zone où l'effet n'agit pas ; tirez-la à sa place et à sa taille.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Invert Selected</source>
         <translation>Inverser la zone choisie (ajout ou retrait)</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Invert Selected</source>
+        <comment>body</comment>
+        <translation>Transforme la zone choisie, où l'effet agit, en une zone où il n'agit pas, et inversement.</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Duplicate Selected</source>
         <translation>Dupliquer la zone choisie</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Duplicate Selected</source>
+        <comment>body</comment>
+        <translation>Crée une copie de la zone choisie, de même forme et de même force, que vous déplacez ensuite.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Delete Selected</source>
         <translation>Supprimer la zone choisie</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Delete Selected</source>
+        <comment>body</comment>
+        <translation>Supprime la zone choisie ; l'effet y agit de nouveau comme sans elle.</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Invert All</source>
         <translation>Inverser toutes les zones</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Invert All</source>
+        <comment>body</comment>
+        <translation>Inverse chaque zone de cet effet : là où il agissait, il n'agit plus, et inversement.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Display Geometries None</source>
         <translation>Afficher seulement les repères</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries None</source>
+        <comment>body</comment>
+        <translation>Masque les zones et n'affiche que leurs poignées, pour que vous voyiez l'effet dans l'image.</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Display Geometries Single</source>
         <translation>Afficher la zone choisie dans l'image</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Display Geometries Single</source>
+        <comment>body</comment>
+        <translation>Trace seulement la zone choisie, avec son bord doux, dans l'image.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Display Geometries All</source>
         <translation>Afficher toutes les zones dans l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries All</source>
+        <comment>body</comment>
+        <translation>Trace toutes les zones de cet effet, avec leurs bords doux, dans l'image.</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Select Next Geometry</source>
         <translation>Choisir la zone suivante</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Select Next Geometry</source>
+        <comment>body</comment>
+        <translation>Sélectionne la zone suivante de cet effet, pour la modifier.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Select Previous Geometry</source>
         <translation>Choisir la zone précédente</translation>
     </message>
     <message>
+        <source>tooltip Geometry Window Select Previous Geometry</source>
+        <comment>body</comment>
+        <translation>Sélectionne la zone précédente de cet effet, pour la modifier.</translation>
+    </message>
+    <message>
         <source>tooltip Geometry Window Beenden</source>
         <translation>Fermer l'éditeur ; les zones sont déjà appliquées</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Beenden</source>
+        <comment>body</comment>
+        <translation>Ferme la fenêtre ; les zones restent telles que vous les avez placées.</translation>
     </message>
 </context>
 <context>
@@ -436,48 +616,108 @@
         <translation>Rétablir la sélection par défaut du format</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Reset Aspect Ratio</source>
+        <comment>body</comment>
+        <translation>Règle le cadre sur la plus grande surface que le rapport d'aspect choisi permet dans l'image.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Aspect Ratio</source>
         <translation>Rapport d'aspect du recadrage</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio</source>
+        <comment>body</comment>
+        <translation>Choisit un rapport d'aspect fixe comme 3:2 ou 16:9 que le cadre garde quand vous le tirez, ou un rapport libre ou personnel.</translation>
     </message>
     <message>
         <source>tooltip Crop Window Aspect Ratio Value A</source>
         <translation>Rapport personnel : largeur</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Aspect Ratio Value A</source>
+        <comment>body</comment>
+        <translation>La largeur de votre propre rapport d'aspect, par exemple 5 pour 5:4.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Aspect Ratio Value B</source>
         <translation>Rapport personnel : hauteur</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio Value B</source>
+        <comment>body</comment>
+        <translation>La hauteur de votre propre rapport d'aspect, par exemple 4 pour 5:4.</translation>
     </message>
     <message>
         <source>tooltip Crop Window Center Crop</source>
         <translation>Recadrer depuis le centre : les bords opposés suivent</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Center Crop</source>
+        <comment>body</comment>
+        <translation>Activé, le centre du cadre reste en place quand vous tirez : vous tirez un bord et le bord opposé suit.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Helplines None</source>
         <translation>Aucun guide</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines None</source>
+        <comment>body</comment>
+        <translation>Affiche le cadre sans repères.</translation>
     </message>
     <message>
         <source>tooltip Crop Window Helplines GoldenerSchnitt</source>
         <translation>Guides du nombre d'or</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Helplines GoldenerSchnitt</source>
+        <comment>body</comment>
+        <translation>Divise le cadre selon le nombre d'or, environ 5:3 ; placez les lignes principales du sujet sur les repères.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Helplines Drittel</source>
         <translation>Guides des tiers</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines Drittel</source>
+        <comment>body</comment>
+        <translation>Divise le cadre en tiers ; placez l'horizon et le sujet principal sur les lignes ou à leurs croisements.</translation>
     </message>
     <message>
         <source>tooltip Crop Window Helplines GoldenSpiral</source>
         <translation>Spirale d'or</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral</source>
+        <comment>body</comment>
+        <translation>Trace une spirale d'or dans le cadre ; le sujet principal paraît équilibré à son extrémité intérieure.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Center Marking</source>
         <translation>Marquer le centre</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Center Marking</source>
+        <comment>body</comment>
+        <translation>Trace une croix au centre du cadre, pour y aligner le sujet.</translation>
     </message>
     <message>
         <source>tooltip Crop Window Helplines GoldenSpiral FlipX</source>
         <translation>Inverser la spirale horizontalement</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral FlipX</source>
+        <comment>body</comment>
+        <translation>Retourne la spirale d'or de gauche à droite, pour que son centre soit de l'autre côté.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Helplines GoldenSpiral FlipY</source>
         <translation>Inverser la spirale verticalement</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral FlipY</source>
+        <comment>body</comment>
+        <translation>Retourne la spirale d'or de haut en bas, pour que son centre soit de l'autre côté.</translation>
     </message>
 </context>
 <context>
@@ -497,6 +737,11 @@
     <message>
         <source>tooltip Crop Window Image Crop Size</source>
         <translation>Taille du recadrage en pixels</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Image Crop Size</source>
+        <comment>body</comment>
+        <translation>Largeur et hauteur du recadrage en pixels de l'original.</translation>
     </message>
 </context>
 <context>
@@ -522,20 +767,45 @@
         <translation>Réinitialiser recadrage, format et guides</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Reset</source>
+        <comment>body</comment>
+        <translation>Retire le cadre et remet le rapport d'aspect et les repères à leurs valeurs de départ.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Speichern</source>
         <translation>Prendre le recadrage et enregistrer</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Speichern</source>
+        <comment>body</comment>
+        <translation>Recadre l'image sur la partie choisie et enregistre le résultat.</translation>
     </message>
     <message>
         <source>tooltip Crop Window Exposure Series Übernehmen</source>
         <translation>Recadrer toutes les images de la série</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Exposure Series Übernehmen</source>
+        <comment>body</comment>
+        <translation>Chaque image de la série chargée est coupée au cadre ; disponible seulement une fois un cadre tracé.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Abbrechen</source>
         <translation>Fermer sans recadrer</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Abbrechen</source>
+        <comment>body</comment>
+        <translation>Ferme la fenêtre ; l'image reste telle qu'elle était.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Exposure Series Abbrechen</source>
         <translation>Laisser la série inchangée</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Exposure Series Abbrechen</source>
+        <comment>body</comment>
+        <translation>Ferme la fenêtre sans recadrer aucune image de la série.</translation>
     </message>
 </context>
 <context>
@@ -549,28 +819,63 @@
         <translation>Sous-titre dans l'image</translation>
     </message>
     <message>
+        <source>tooltip Crop Window SubTitle</source>
+        <comment>body</comment>
+        <translation>Le texte que le programme écrit dans le recadrage comme sous-titre ; vide, l'image reste sans texte.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Background</source>
         <translation>Cadre assombri derrière le texte</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Background</source>
+        <comment>body</comment>
+        <translation>Place un cadre assombri derrière le sous-titre, pour qu'il reste lisible sur les parties claires de l'image.</translation>
     </message>
     <message>
         <source>tooltip Crop Window Font Small</source>
         <translation>Petit texte</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Font Small</source>
+        <comment>body</comment>
+        <translation>Écrit le sous-titre en petits caractères.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Font Normal</source>
         <translation>Texte moyen</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Normal</source>
+        <comment>body</comment>
+        <translation>Écrit le sous-titre en caractères moyens.</translation>
     </message>
     <message>
         <source>tooltip Crop Window Font Large</source>
         <translation>Grand texte</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Font Large</source>
+        <comment>body</comment>
+        <translation>Écrit le sous-titre en grands caractères.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Position Bottom</source>
         <translation>Texte en bas</translation>
     </message>
     <message>
+        <source>tooltip Crop Window Position Bottom</source>
+        <comment>body</comment>
+        <translation>Place le sous-titre au bord inférieur du recadrage.</translation>
+    </message>
+    <message>
         <source>tooltip Crop Window Position Top</source>
         <translation>Texte en haut</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Position Top</source>
+        <comment>body</comment>
+        <translation>Place le sous-titre au bord supérieur du recadrage.</translation>
     </message>
 </context>
 <context>
@@ -588,8 +893,18 @@
         <translation>Ouvre cet aperçu dans le navigateur web.</translation>
     </message>
     <message>
+        <source>Tooltip im Browser öffnen</source>
+        <comment>body</comment>
+        <translation>Ouvre l'aperçu comme page dans le navigateur web, où vous pouvez le parcourir ou l'imprimer.</translation>
+    </message>
+    <message>
         <source>Shortcut Window verlassen</source>
         <translation>Fermer la fenêtre</translation>
+    </message>
+    <message>
+        <source>Shortcut Window verlassen</source>
+        <comment>body</comment>
+        <translation>Ferme l'aperçu des raccourcis clavier.</translation>
     </message>
     <message>
         <source>im Browser öffnen</source>
@@ -1055,12 +1370,22 @@
         <translation>Affiche cette fenêtre à chaque démarrage du programme.</translation>
     </message>
     <message>
+        <source>tooltip Checkbox immer anzeigen</source>
+        <comment>body</comment>
+        <translation>Désactivé, le programme s'ouvre sans cette fenêtre.</translation>
+    </message>
+    <message>
         <source>Schließen</source>
         <translation>Fermer</translation>
     </message>
     <message>
         <source>Welcome verlassen</source>
         <translation>Fermer la fenêtre</translation>
+    </message>
+    <message>
+        <source>Welcome verlassen</source>
+        <comment>body</comment>
+        <translation>Ferme la fenêtre de bienvenue ; elle réapparaît au prochain démarrage tant que « Toujours afficher cette fenêtre » est coché.</translation>
     </message>
 </context>
 <context>
@@ -1120,6 +1445,11 @@
     <message>
         <source>Für diese Ausgabe ist keine Homepage eingestellt.</source>
         <translation>Aucun site web n'est défini pour cette édition.</translation>
+    </message>
+    <message>
+        <source>Für diese Ausgabe ist keine Homepage eingestellt.</source>
+        <comment>body</comment>
+        <translation>Celui qui distribue le programme peut inscrire une adresse dans ses réglages ; cette entrée l'ouvre alors.</translation>
     </message>
     <message>
         <source>Es konnte nicht geprüft werden, ob eine neue Version verfügbar ist.</source>
@@ -2155,6 +2485,11 @@
     <message>
         <source>About verlassen</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>About verlassen</source>
+        <comment>body</comment>
+        <translation>Ferme la fenêtre de version, de licence et des bibliothèques utilisées.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3416,6 +3751,11 @@
         <translation>La taille du texte du rapport.</translation>
     </message>
     <message>
+        <source>tooltip BenchnarkWindow TextSize Combobox</source>
+        <comment>body</comment>
+        <translation>Agrandit ou réduit le texte du rapport.</translation>
+    </message>
+    <message>
         <source>textgröße: klein</source>
         <translation>Taille du texte : petite</translation>
     </message>
@@ -3438,6 +3778,11 @@
     <message>
         <source>tooltip BenchnarkWindow verlassen</source>
         <translation>Termine le banc d’essai et ferme la fenêtre.</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow verlassen</source>
+        <comment>body</comment>
+        <translation>Un test de performance en cours est interrompu ; son résultat ne compte alors pas.</translation>
     </message>
 </context>
 <context>
@@ -4618,20 +4963,45 @@
         <translation>Réinitialiser la vue</translation>
     </message>
     <message>
+        <source>tooltip Panoramaview reset</source>
+        <comment>body</comment>
+        <translation>Remet la direction du regard et le zoom au départ.</translation>
+    </message>
+    <message>
         <source>tooltip Panoramaview MouseVertikalInvert</source>
         <translation>Inverser le sens vertical de la souris</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseVertikalInvert</source>
+        <comment>body</comment>
+        <translation>Inverse le sens dans lequel la vue s'incline quand vous tirez la souris vers le haut ou le bas.</translation>
     </message>
     <message>
         <source>tooltip Panoramaview MouseHorizontalInvert</source>
         <translation>Inverser le sens horizontal de la souris</translation>
     </message>
     <message>
+        <source>tooltip Panoramaview MouseHorizontalInvert</source>
+        <comment>body</comment>
+        <translation>Inverse le sens dans lequel la vue tourne quand vous tirez la souris à gauche ou à droite.</translation>
+    </message>
+    <message>
         <source>tooltip Panoramaview automatic</source>
         <translation>Visite automatique</translation>
     </message>
     <message>
+        <source>tooltip Panoramaview automatic</source>
+        <comment>body</comment>
+        <translation>La vue tourne lentement d'elle-même autour du panorama jusqu'à ce que vous tiriez la souris.</translation>
+    </message>
+    <message>
         <source>tooltip Panoramaview verlassen</source>
         <translation>Fermer la visionneuse de panorama</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview verlassen</source>
+        <comment>body</comment>
+        <translation>Ferme la vue panoramique et revient à l'image.</translation>
     </message>
 </context>
 <context>
@@ -4761,8 +5131,18 @@
         <translation>Agrandissement de la vue</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window Zoom</source>
+        <comment>body</comment>
+        <translation>Agrandit la vue, pour que vous puissiez atteindre les petites taches.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window Show Variation</source>
         <translation>Affiche la carte des détails, où poussières et taches ressortent</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Variation</source>
+        <comment>body</comment>
+        <translation>Affiche à la place de l'image une carte des fines variations de luminosité, où la poussière et les taches ressortent nettement.</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Variation Intensity</source>
@@ -4773,52 +5153,117 @@
         <translation>Affiche l'image avec ou sans les corrections</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window Stencil Active</source>
+        <comment>body</comment>
+        <translation>Bascule entre l'image avec et sans les corrections, pour que vous puissiez comparer.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window Show Sources</source>
         <translation>Affiche les cercles source de toutes les corrections</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Sources</source>
+        <comment>body</comment>
+        <translation>Trace, pour chaque correction, le cercle de l'endroit d'où elle prend son image.</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Qualities</source>
         <translation>Qualité et portée de la recherche automatique de la source</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window Qualities</source>
+        <comment>body</comment>
+        <translation>Les niveaux élevés cherchent plus loin et plus soigneusement la partie qui convient et calculent plus longtemps.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window New Stencil</source>
         <translation>Cliquez dans l'image pour placer une nouvelle correction</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil</source>
+        <comment>body</comment>
+        <translation>Un clic sur une tache ou une rayure y place un cercle, que le programme couvre avec une partie voisine qui convient.</translation>
     </message>
     <message>
         <source>tooltip Stencil Window New Stencil Size</source>
         <translation>Taille des nouvelles corrections</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window New Stencil Size</source>
+        <comment>body</comment>
+        <translation>Le diamètre que prennent les nouvelles corrections ; choisissez-le un peu plus grand que les taches.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window Recalc All</source>
         <translation>Recherche à nouveau les sources de toutes les corrections</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Recalc All</source>
+        <comment>body</comment>
+        <translation>Le programme cherche de nouveau, pour chaque correction, la partie de l'image qui convient le mieux.</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Delete All</source>
         <translation>Supprime toutes les corrections</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window Delete All</source>
+        <comment>body</comment>
+        <translation>Supprime toutes les corrections de cette image.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window Stencil Size</source>
         <translation>Taille de la correction sélectionnée</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Size</source>
+        <comment>body</comment>
+        <translation>Modifie le diamètre de la correction choisie.</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Best Match</source>
         <translation>Recherche à nouveau la source de la correction sélectionnée</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window Best Match</source>
+        <comment>body</comment>
+        <translation>Le programme cherche de nouveau la partie de l'image qui convient le mieux à la correction choisie et en couvre la tache.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window Delete</source>
         <translation>Supprime la correction sélectionnée</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete</source>
+        <comment>body</comment>
+        <translation>Supprime la correction choisie ; la tache dessous réapparaît.</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Export</source>
         <translation>Enregistre les corrections dans un fichier</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window Export</source>
+        <comment>body</comment>
+        <translation>Écrit les corrections placées dans un fichier, par exemple pour d'autres images avec les mêmes taches de capteur.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window Import</source>
         <translation>Charge des corrections depuis un fichier</translation>
     </message>
     <message>
+        <source>tooltip Stencil Window Import</source>
+        <comment>body</comment>
+        <translation>Place dans cette image les corrections d'un fichier enregistré auparavant.</translation>
+    </message>
+    <message>
         <source>tooltip Stencil Window Finish</source>
         <translation>Reprend les corrections et ferme la fenêtre</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Finish</source>
+        <comment>body</comment>
+        <translation>Les corrections agissent désormais dans l'image et dans chaque résultat que vous enregistrez.</translation>
     </message>
 </context>
 <context>
@@ -5184,12 +5629,27 @@
         <translation>Ajouter un calque de couleur (10 au plus)</translation>
     </message>
     <message>
+        <source>tooltip Color Adjust Window Add Layer</source>
+        <comment>body</comment>
+        <translation>Ajoute un nouveau calque de couleur, qui déplace une couleur choisie de l'image vers une autre.</translation>
+    </message>
+    <message>
         <source>tooltip Color Adjust Window Save Layer Settings</source>
         <translation>Enregistrer tous les calques dans un fichier</translation>
     </message>
     <message>
+        <source>tooltip Color Adjust Window Save Layer Settings</source>
+        <comment>body</comment>
+        <translation>Écrit tous les calques de couleur avec leurs réglages dans un fichier, pour les appliquer à d'autres images.</translation>
+    </message>
+    <message>
         <source>tooltip Color Adjust Window Load Layer Settings</source>
         <translation>Charger des calques depuis un fichier</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Load Layer Settings</source>
+        <comment>body</comment>
+        <translation>Remplace les calques de couleur par ceux d'un fichier enregistré auparavant.</translation>
     </message>
     <message>
         <source>Layer löschen</source>
@@ -5243,8 +5703,18 @@
         <translation>Cliquer ou faire glisser pour déplacer la partie visible</translation>
     </message>
     <message>
+        <source>tooltip Color Adjust Window Radar Control</source>
+        <comment>body</comment>
+        <translation>L'aperçu montre toute l'image ; le cadre est la partie que montre la vue.</translation>
+    </message>
+    <message>
         <source>tooltip Color Adjust Window 1-Zu-1 Zoom</source>
         <translation>Afficher l'image en taille réelle</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window 1-Zu-1 Zoom</source>
+        <comment>body</comment>
+        <translation>Affiche l'image à 100 % : un pixel de l'image sur un pixel de l'écran.</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -5253,6 +5723,11 @@
     <message>
         <source>tooltip Color Adjust Window Zoom</source>
         <translation>Agrandissement de la vue</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Zoom</source>
+        <comment>body</comment>
+        <translation>Agrandit ou réduit la vue de l'image.</translation>
     </message>
 </context>
 <context>
@@ -5266,12 +5741,27 @@
         <translation>Histogramme du résultat</translation>
     </message>
     <message>
+        <source>tooltip Color Adjust Window Histogramm</source>
+        <comment>body</comment>
+        <translation>Répartition de la luminosité et des couleurs du résultat, avec tous les calques de couleur.</translation>
+    </message>
+    <message>
         <source>tooltip Color Adjust Window Mouse Pos Color RGB</source>
         <translation>Couleur sous le pointeur (RVB)</translation>
     </message>
     <message>
+        <source>tooltip Color Adjust Window Mouse Pos Color RGB</source>
+        <comment>body</comment>
+        <translation>Valeurs de rouge, de vert et de bleu du pixel sous le pointeur de la souris.</translation>
+    </message>
+    <message>
         <source>tooltip Color Adjust Window Mouse Pos Color HSL</source>
         <translation>Couleur sous le pointeur (TSL)</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Mouse Pos Color HSL</source>
+        <comment>body</comment>
+        <translation>Teinte, saturation et luminosité du pixel sous le pointeur de la souris.</translation>
     </message>
 </context>
 <context>
@@ -5285,16 +5775,36 @@
         <translation>Réglages de la vue</translation>
     </message>
     <message>
+        <source>tooltip Color Adjust Window Display Controls</source>
+        <comment>body</comment>
+        <translation>Comment la vue montre l'image : mise à jour en temps réel et couleurs des masques.</translation>
+    </message>
+    <message>
         <source>tooltip Color Adjust Window Realtime Update</source>
         <translation>Recalculer le résultat pendant le glissement sur l'anneau</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Realtime Update</source>
+        <comment>body</comment>
+        <translation>Activé, vous voyez l'effet pendant le glissement ; désactivé, seulement au relâchement, ce qui est plus fluide sur les grandes images.</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Modified Mask Color</source>
         <translation>Couleur du masque des zones modifiées</translation>
     </message>
     <message>
+        <source>tooltip Color Adjust Window Modified Mask Color</source>
+        <comment>body</comment>
+        <translation>La couleur dans laquelle le masque montre où les calques de couleur modifient l'image.</translation>
+    </message>
+    <message>
         <source>tooltip Color Adjust Window Pickable Mask Color</source>
         <translation>Afficher en blanc plutôt qu'en noir les zones non prélevables</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pickable Mask Color</source>
+        <comment>body</comment>
+        <translation>Le masque montre en blanc au lieu de noir les zones dont la couleur ne peut pas être prélevée, pour qu'elles ressortent sur les images sombres.</translation>
     </message>
 </context>
 <context>
@@ -5306,6 +5816,11 @@
     <message>
         <source>tooltip Color Adjust Window Close</source>
         <translation>Fermer le module couleur et garder le résultat</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Close</source>
+        <comment>body</comment>
+        <translation>Ferme le module couleur ; ses calques de couleur continuent d'agir dans l'image et dans chaque résultat.</translation>
     </message>
 </context>
 <context>
@@ -6755,12 +7270,27 @@
         <translation>Cache des motifs à 5 bits par entrée</translation>
     </message>
     <message>
+        <source>Tooltip SRPatchCacheMemorySize 5Bit Button</source>
+        <comment>body</comment>
+        <translation>Le plus petit cache de motifs ; il demande le moins de mémoire.</translation>
+    </message>
+    <message>
         <source>Tooltip SRPatchCacheMemorySize 6Bit Button</source>
         <translation>Cache des motifs à 6 bits par entrée</translation>
     </message>
     <message>
+        <source>Tooltip SRPatchCacheMemorySize 6Bit Button</source>
+        <comment>body</comment>
+        <translation>Un cache de motifs moyen, entre le plus petit et le plus grand.</translation>
+    </message>
+    <message>
         <source>Tooltip SRPatchCacheMemorySize 7Bit Button</source>
         <translation>Cache des motifs à 7 bits par entrée</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCacheMemorySize 7Bit Button</source>
+        <comment>body</comment>
+        <translation>Le plus grand cache de motifs ; il demande le plus de mémoire.</translation>
     </message>
     <message>
         <source>Tooltip SRPatchCachePrecision 1.00 Button</source>
@@ -7564,8 +8094,18 @@
         <translation>Hauteur du résultat en centimètres</translation>
     </message>
     <message>
+        <source>Tooltip SR CM Height Spinbox</source>
+        <comment>body</comment>
+        <translation>La hauteur à laquelle le résultat s'imprime à la résolution réglée ; la taille en pixels suit.</translation>
+    </message>
+    <message>
         <source>Tooltip SR CM Width Spinbox</source>
         <translation>Largeur du résultat en centimètres</translation>
+    </message>
+    <message>
+        <source>Tooltip SR CM Width Spinbox</source>
+        <comment>body</comment>
+        <translation>La largeur à laquelle le résultat s'imprime à la résolution réglée ; la taille en pixels suit.</translation>
     </message>
     <message>
         <source>Tooltip SR ClearAllTrainImage Button</source>
@@ -7632,6 +8172,11 @@
         <translation>Résolution du résultat en ppp</translation>
     </message>
     <message>
+        <source>Tooltip SR DestDpi Label</source>
+        <comment>body</comment>
+        <translation>Le nombre de points par pouce avec lequel le résultat s'imprime ; avec la taille d'impression, il fixe la taille en pixels.</translation>
+    </message>
+    <message>
         <source>Tooltip SR DestHeight Label</source>
         <translation>Hauteur du résultat</translation>
     </message>
@@ -7656,7 +8201,7 @@
     <message>
         <source>Tooltip SR GammAlias Button</source>
         <comment>body</comment>
-        <translation>Calcule l'agrandissement plusieurs fois avec des luminosités légèrement décalées et en fait la moyenne ; les niveaux élevés adoucissent les marches le long des bords et calculent plus longtemps.</translation>
+        <translation>La recherche de motifs s'exécute une fois par courbe tonale du niveau, de 2 à 256 courbes ; chaque doublement des courbes allonge le calcul d'autant.</translation>
     </message>
     <message>
         <source>Tooltip SR Grain Slider</source>
@@ -7688,8 +8233,18 @@
         <translation>Hauteur du résultat en millimètres</translation>
     </message>
     <message>
+        <source>Tooltip SR MM Height Spinbox</source>
+        <comment>body</comment>
+        <translation>La hauteur à laquelle le résultat s'imprime à la résolution réglée ; la taille en pixels suit.</translation>
+    </message>
+    <message>
         <source>Tooltip SR MM Width Spinbox</source>
         <translation>Largeur du résultat en millimètres</translation>
+    </message>
+    <message>
+        <source>Tooltip SR MM Width Spinbox</source>
+        <comment>body</comment>
+        <translation>La largeur à laquelle le résultat s'imprime à la résolution réglée ; la taille en pixels suit.</translation>
     </message>
     <message>
         <source>Tooltip SR Masked Grain Slider</source>
@@ -7771,6 +8326,11 @@
         <translation>Réinitialiser le cache des motifs</translation>
     </message>
     <message>
+        <source>Tooltip SR PatchCache Reset Button</source>
+        <comment>body</comment>
+        <translation>Remet la taille et la précision du cache de motifs à leurs valeurs de départ.</translation>
+    </message>
+    <message>
         <source>Tooltip SR PatchMedthod Dokument Button</source>
         <translation>Méthode pour les documents et le texte</translation>
     </message>
@@ -7797,8 +8357,18 @@
         <translation>Hauteur du résultat en pica</translation>
     </message>
     <message>
+        <source>Tooltip SR Pica Height Spinbox</source>
+        <comment>body</comment>
+        <translation>La hauteur à laquelle le résultat s'imprime à la résolution réglée ; la taille en pixels suit.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Pica Width Spinbox</source>
         <translation>Largeur du résultat en pica</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Pica Width Spinbox</source>
+        <comment>body</comment>
+        <translation>La largeur à laquelle le résultat s'imprime à la résolution réglée ; la taille en pixels suit.</translation>
     </message>
     <message>
         <source>Tooltip SR Precision Slider</source>
@@ -7874,6 +8444,11 @@
         <translation>Résolution de l'original en ppp</translation>
     </message>
     <message>
+        <source>Tooltip SR SourceDpi Label</source>
+        <comment>body</comment>
+        <translation>Le nombre de points par pouce avec lequel l'original s'imprimerait ; sa taille d'impression en découle.</translation>
+    </message>
+    <message>
         <source>Tooltip SR SuperSampling Button</source>
         <translation>Résolution du suréchantillonnage</translation>
     </message>
@@ -7887,8 +8462,18 @@
         <translation>Hauteur du résultat en pouces</translation>
     </message>
     <message>
+        <source>Tooltip SR Zoll Height Spinbox</source>
+        <comment>body</comment>
+        <translation>La hauteur à laquelle le résultat s'imprime à la résolution réglée ; la taille en pixels suit.</translation>
+    </message>
+    <message>
         <source>Tooltip SR Zoll Width Spinbox</source>
         <translation>Largeur du résultat en pouces</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Zoll Width Spinbox</source>
+        <comment>body</comment>
+        <translation>La largeur à laquelle le résultat s'imprime à la résolution réglée ; la taille en pixels suit.</translation>
     </message>
     <message>
         <source>Tooltip SR Zoom Fotosettings ComboBox</source>
@@ -7924,6 +8509,11 @@
     <message>
         <source>Tooltip SRPatchCacheLengthComboBox Bilder Combobox</source>
         <translation>Nombre d'images dont les motifs restent en cache</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCacheLengthComboBox Bilder Combobox</source>
+        <comment>body</comment>
+        <translation>Active ou désactive le cache de motifs ; activé, les agrandissements suivants d'images semblables calculent plus vite.</translation>
     </message>
     <message>
         <source>Tooltip SliderButton Texture Select</source>
@@ -12211,12 +12801,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Règle « Température », de « froid » à « chaud ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Temperatur</source>
+        <comment>body</comment>
+        <translation>Vers la gauche l'image devient plus froide et plus bleue, vers la droite plus chaude et plus jaune ; compense la couleur de la lumière de la prise de vue.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Qualität</source>
         <translation>Règle « Qualité », de « faible » à « élevé ».</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Entrauschen</source>
         <translation>Règle « Débruitage », de « bas » à « élevé ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Entrauschen</source>
+        <comment>body</comment>
+        <translation>Lisse le bruit des sensibilités ISO élevées ; vers la droite l'image devient plus calme, mais des détails fins se perdent.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbe</source>
@@ -12239,12 +12839,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Règle « Pixels chauds », de « net » à « doux ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Hotpixel</source>
+        <comment>body</comment>
+        <translation>Supprime les pixels isolés trop clairs du capteur ; vers la droite la correction va plus loin et lisse davantage.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen GapFill</source>
         <translation>Règle « Combler les trous », de « faible » à « fort ».</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Schärfen</source>
         <translation>Règle « Netteté », de « bas » à « élevé ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Schärfen</source>
+        <comment>body</comment>
+        <translation>Rend les bords et les détails plus nets ; trop forte, elle fait apparaître des halos clairs le long des bords.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Adaptiv Schärfen</source>
@@ -12263,12 +12873,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Règle « Cyan/Rouge », de « Cyan » à « Rouge ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbbalance CyanRot</source>
+        <comment>body</comment>
+        <translation>Déplace les couleurs de toute l'image vers le cyan ou vers le rouge.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbbalance MagentaGrün</source>
         <translation>Règle « Magenta/Vert », de « Magenta » à « Vert ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbbalance MagentaGrün</source>
+        <comment>body</comment>
+        <translation>Déplace les couleurs de toute l'image vers le magenta ou vers le vert.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbbalance GelbBlau</source>
         <translation>Règle « Jaune/Bleu », de « Jaune » à « Bleu ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance GelbBlau</source>
+        <comment>body</comment>
+        <translation>Déplace les couleurs de toute l'image vers le jaune ou vers le bleu.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbexchange RedGrn</source>
@@ -12287,80 +12912,180 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Règle « Blanc », de « sombre » à « clair ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß</source>
+        <comment>body</comment>
+        <translation>Rend les tons les plus clairs plus sombres ou plus clairs ; les curseurs dessous les teintent.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbbalance Weiß CyanRot</source>
         <translation>Règle « Cyan/Rouge », de « - » à « + ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß CyanRot</source>
+        <comment>body</comment>
+        <translation>Teinte les tons clairs vers le cyan (−) ou vers le rouge (+).</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Weiß MagentaGrün</source>
         <translation>Règle « Magenta/Vert », de « - » à « + ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß MagentaGrün</source>
+        <comment>body</comment>
+        <translation>Teinte les tons clairs vers le magenta (−) ou vers le vert (+).</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbbalance Weiß GelbBlau</source>
         <translation>Règle « Jaune/Bleu », de « - » à « + ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß GelbBlau</source>
+        <comment>body</comment>
+        <translation>Teinte les tons clairs vers le jaune (−) ou vers le bleu (+).</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Schwarz</source>
         <translation>Règle « Noir », de « sombre » à « clair ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz</source>
+        <comment>body</comment>
+        <translation>Rend les tons les plus sombres plus sombres ou plus clairs ; les curseurs dessous les teintent.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbbalance Schwarz CyanRot</source>
         <translation>Règle « Cyan/Rouge », de « - » à « + ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz CyanRot</source>
+        <comment>body</comment>
+        <translation>Teinte les tons sombres vers le cyan (−) ou vers le rouge (+).</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Schwarz MagentaGrün</source>
         <translation>Règle « Magenta/Vert », de « - » à « + ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz MagentaGrün</source>
+        <comment>body</comment>
+        <translation>Teinte les tons sombres vers le magenta (−) ou vers le vert (+).</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbbalance Schwarz GelbBlau</source>
         <translation>Règle « Jaune/Bleu », de « - » à « + ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz GelbBlau</source>
+        <comment>body</comment>
+        <translation>Teinte les tons sombres vers le jaune (−) ou vers le bleu (+).</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung EV</source>
         <translation>Règle « IL », de « -10 IL » à « 10 IL ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Belichtung EV</source>
+        <comment>body</comment>
+        <translation>Modifie l'exposition par diaphragmes entiers, comme un temps de pose plus long ou plus court : +1 IL double la lumière.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Belichtung EV Feinheit</source>
         <translation>Règle « IL fin », de « -1 IL » à « 1 IL ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung EV Feinheit</source>
+        <comment>body</comment>
+        <translation>Modifie finement l'exposition par fractions de diaphragme, en plus du curseur IL.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Brillianz</source>
         <translation>Règle « Brillance », de « normal » à « brillant ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Belichtung Brillianz</source>
+        <comment>body</comment>
+        <translation>Donne plus d'éclat à l'image en relevant les tons moyens et en renforçant les couleurs, sans brûler les hautes lumières.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Belichtung Helligkeit</source>
         <translation>Règle « Luminosité », de « sombre » à « clair ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Helligkeit</source>
+        <comment>body</comment>
+        <translation>Rend toute l'image uniformément plus sombre ou plus claire.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Dynamische Helligkeit</source>
         <translation>Règle « Luminosité dynamique », de « sombre » à « clair ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Belichtung Dynamische Helligkeit</source>
+        <comment>body</comment>
+        <translation>Éclaircit ou assombrit surtout les tons sombres et moyens en ménageant les hautes lumières.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Belichtung Kontrast</source>
         <translation>Règle « Contraste », de « faible » à « élevé ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Kontrast</source>
+        <comment>body</comment>
+        <translation>Augmente ou réduit l'écart entre les tons clairs et sombres.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Tiefe Schatten</source>
         <translation>Règle « Ombres profondes », de « plus sombre » à « plus clair ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Belichtung Tiefe Schatten</source>
+        <comment>body</comment>
+        <translation>N'agit que sur les ombres les plus profondes : fait ressortir du détail des zones presque noires ou les approfondit.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Belichtung Schatten</source>
         <translation>Règle « Ombres », de « plus sombre » à « plus clair ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schatten</source>
+        <comment>body</comment>
+        <translation>Éclaircit ou assombrit les parties sombres de l'image sans modifier les claires.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Schatten Normalisieren</source>
         <translation>Règle « Normaliser les ombres », de « arrêt » à « max ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Belichtung Schatten Normalisieren</source>
+        <comment>body</comment>
+        <translation>Étire les ombres jusqu'à ce que le détail le plus sombre soit presque noir ; ôte à l'image un voile gris terne.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Belichtung Lichter Normalisieren</source>
         <translation>Règle « Normaliser les hautes lumières », de « arrêt » à « max ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Lichter Normalisieren</source>
+        <comment>body</comment>
+        <translation>Étire les hautes lumières jusqu'à ce que le détail le plus clair soit presque blanc ; rend plus fraîches les images ternes.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Lichter</source>
         <translation>Règle « Hautes lumières », de « plus sombre » à « plus clair ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Belichtung Lichter</source>
+        <comment>body</comment>
+        <translation>Assombrit ou éclaircit les parties claires de l'image, par exemple pour retrouver du détail dans un ciel clair.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Belichtung Spitzlichter</source>
         <translation>Règle « Reflets », de « plus sombre » à « plus clair ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Spitzlichter</source>
+        <comment>body</comment>
+        <translation>N'agit que sur les endroits les plus clairs, comme les reflets et les sources de lumière : les assombrit ou les éclaircit.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Weicher Kontrast</source>
@@ -12375,8 +13100,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Règle « Point noir », de « noir » à « gris ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Belichtung Schwarzpunkt</source>
+        <comment>body</comment>
+        <translation>Détermine quel ton devient noir pur : vers la droite davantage de tons sombres deviennent noirs et l'image gagne en contraste.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Belichtung Weißpunkt</source>
         <translation>Règle « Point blanc », de « gris » à « blanc ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Weißpunkt</source>
+        <comment>body</comment>
+        <translation>Détermine quel ton devient blanc pur : vers la gauche davantage de tons clairs deviennent blancs et l'image paraît plus lumineuse.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Detail Klarheit</source>
@@ -12399,6 +13134,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Règle « Micro-détails », de « faible » à « élevé ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails</source>
+        <comment>body</comment>
+        <translation>Fait ressortir les structures les plus fines comme la peau, le tissu ou les feuilles, sans accentuer trop les bords.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Detail Mikrodetails Schatten</source>
         <translation>Règle « Ombres », de « faible » à « fort ».</translation>
     </message>
@@ -12419,12 +13159,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Règle « Frange verte », de « - » à « + ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Grün</source>
+        <comment>body</comment>
+        <translation>Décale légèrement le canal vert par rapport aux autres, pour supprimer les franges vertes ou magenta le long des bords.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbe Beugung Blau</source>
         <translation>Règle « Frange bleue », de « - » à « + ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Blau</source>
+        <comment>body</comment>
+        <translation>Décale légèrement le canal bleu par rapport aux autres, pour supprimer les franges bleues ou jaunes le long des bords.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbe Beugung Rot</source>
         <translation>Règle « Frange rouge », de « - » à « + ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Rot</source>
+        <comment>body</comment>
+        <translation>Décale légèrement le canal rouge par rapport aux autres, pour supprimer les franges rouges ou cyan le long des bords.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Aberrationskorrektur</source>
@@ -12435,20 +13190,45 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Règle « Vibrance », de « bas » à « élevé ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Farbdynamik</source>
+        <comment>body</comment>
+        <translation>Renforce surtout les couleurs pâles et ménage les couleurs déjà vives et les tons chair.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbe Farbdynamik adaptiv</source>
         <translation>Règle « Vibrance adaptative », de « bas » à « élevé ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbdynamik adaptiv</source>
+        <comment>body</comment>
+        <translation>Renforce les couleurs selon le contenu de l'image : les zones peu saturées davantage, les zones saturées à peine.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Leuchtkraft</source>
         <translation>Règle « Éclat », de « bas » à « élevé ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Leuchtkraft</source>
+        <comment>body</comment>
+        <translation>Rend les couleurs plus lumineuses en augmentant ensemble leur saturation et leur luminosité.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbe Schatten</source>
         <translation>Règle « Ombres », de « incolore » à « coloré ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Schatten</source>
+        <comment>body</comment>
+        <translation>Rend les couleurs des parties sombres de l'image plus pâles ou plus vives.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbe Lichter</source>
         <translation>Règle « Hautes lumières », de « incolore » à « coloré ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Lichter</source>
+        <comment>body</comment>
+        <translation>Rend les couleurs des parties claires de l'image plus pâles ou plus vives.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe SchattenNorm</source>
@@ -12463,60 +13243,135 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Règle « Pastel », de « faible » à « élevé ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Pastell</source>
+        <comment>body</comment>
+        <translation>Mêle du blanc aux couleurs et donne à l'image des tons pastel doux.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbe Bleichen</source>
         <translation>Règle « Blanchiment », de « faible » à « élevé ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Bleichen</source>
+        <comment>body</comment>
+        <translation>Retire de la saturation aux couleurs et augmente le contraste, comme un développement de film sans blanchiment.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Gamma Rot</source>
         <translation>Règle « Gamma rouge », de « arrêt » à « max ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Rot</source>
+        <comment>body</comment>
+        <translation>Éclaircit les tons moyens du canal rouge ; cela compense une dominante dans les tons moyens.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbe Gamma Grün</source>
         <translation>Règle « Gamma vert », de « arrêt » à « max ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Grün</source>
+        <comment>body</comment>
+        <translation>Éclaircit les tons moyens du canal vert ; cela compense une dominante dans les tons moyens.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Gamma Blau</source>
         <translation>Règle « Gamma bleu », de « arrêt » à « max ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Blau</source>
+        <comment>body</comment>
+        <translation>Éclaircit les tons moyens du canal bleu ; cela compense une dominante dans les tons moyens.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbe Farbwinkel</source>
         <translation>Règle « Angle de teinte », de « -180 » à « 180 ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbwinkel</source>
+        <comment>body</comment>
+        <translation>Fait tourner toutes les teintes sur le cercle chromatique de l'angle réglé ; à 180 les couleurs deviennent leurs complémentaires.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Farbwinkel RYB</source>
         <translation>Règle « Angle de teinte (RJB) », de « -180 » à « 180 ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Farbwinkel RYB</source>
+        <comment>body</comment>
+        <translation>Fait tourner toutes les teintes sur le cercle chromatique des peintres (rouge, jaune, bleu) de l'angle réglé.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Palette Rot</source>
         <translation>Règle « Rouge », de « faible » à « fort ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Rot</source>
+        <comment>body</comment>
+        <translation>Renforce les tons rouges de l'image sans modifier les autres couleurs.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Orange</source>
         <translation>Règle « Orange », de « faible » à « fort ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Palette Orange</source>
+        <comment>body</comment>
+        <translation>Renforce les tons orange de l'image sans modifier les autres couleurs.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Palette Gelb</source>
         <translation>Règle « Jaune », de « faible » à « fort ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Gelb</source>
+        <comment>body</comment>
+        <translation>Renforce les tons jaunes de l'image sans modifier les autres couleurs.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Grün</source>
         <translation>Règle « Vert », de « faible » à « fort ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Palette Grün</source>
+        <comment>body</comment>
+        <translation>Renforce les tons verts de l'image sans modifier les autres couleurs.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Palette Himmelblau</source>
         <translation>Règle « Bleu ciel », de « faible » à « fort ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Himmelblau</source>
+        <comment>body</comment>
+        <translation>Renforce les tons bleu ciel de l'image sans modifier les autres couleurs.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Königsblau</source>
         <translation>Règle « Bleu roi », de « faible » à « fort ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Palette Königsblau</source>
+        <comment>body</comment>
+        <translation>Renforce les tons bleu roi de l'image sans modifier les autres couleurs.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Palette Violett</source>
         <translation>Règle « Violet », de « faible » à « fort ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Palette Violett</source>
+        <comment>body</comment>
+        <translation>Renforce les tons violets de l'image sans modifier les autres couleurs.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Palette Magenta</source>
         <translation>Règle « Magenta », de « faible » à « fort ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Magenta</source>
+        <comment>body</comment>
+        <translation>Renforce les tons magenta de l'image sans modifier les autres couleurs.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Luminanz Farbton</source>
@@ -12531,52 +13386,117 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Règle « Vignetage », de « sombre » à « clair ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Randlicht</source>
+        <comment>body</comment>
+        <translation>Assombrit ou éclaircit les coins de l'image, par exemple pour compenser le vignetage de l'objectif.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Verzeichnung Linsenkorrektur</source>
         <translation>Règle « Correction d&apos;objectif », de « Barillet » à « Coussinet ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Linsenkorrektur</source>
+        <comment>body</comment>
+        <translation>Compense la distorsion de l'objectif : les lignes droites bombées vers l'extérieur (barillet) ou vers l'intérieur (coussinet) redeviennent droites.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Drehung</source>
         <translation>Règle « Rotation », de « gauche » à « droite ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung</source>
+        <comment>body</comment>
+        <translation>Fait pivoter l'image autour de son centre, par exemple pour redresser un horizon penché.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Verzeichnung Vertikal</source>
         <translation>Règle « Vertical », de « avant » à « arrière ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Vertikal</source>
+        <comment>body</comment>
+        <translation>Bascule l'image vers l'avant ou l'arrière, par exemple pour redresser les lignes fuyantes d'un bâtiment.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Horizontal</source>
         <translation>Règle « Horizontal », de « gauche » à « droite ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Horizontal</source>
+        <comment>body</comment>
+        <translation>Fait pivoter l'image vers la gauche ou la droite, comme si elle avait été prise de biais par rapport à la surface.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Verzeichnung Zoom</source>
         <translation>Règle « Zoom », de « plus petit » à « plus grand ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Zoom</source>
+        <comment>body</comment>
+        <translation>Agrandit ou réduit l'image dans son cadre, par exemple pour couper les bords vides après une correction.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Trapez Vertikal</source>
         <translation>Règle « Trapèze G-D », de « gauche » à « droite ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Vertikal</source>
+        <comment>body</comment>
+        <translation>Étire un côté de l'image plus haut que l'autre, pour compenser les surfaces prises de biais.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Verzeichnung Trapez Horizontal</source>
         <translation>Règle « Trapèze H-B », de « haut » à « bas ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Horizontal</source>
+        <comment>body</comment>
+        <translation>Élargit le bord supérieur ou inférieur de l'image par rapport à l'autre, pour compenser les lignes fuyantes.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Strecken Horizontal</source>
         <translation>Règle « Étirer G-D », de « gauche » à « droite ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Horizontal</source>
+        <comment>body</comment>
+        <translation>Étire ou comprime l'image en largeur.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Verzeichnung Strecken Vertikal</source>
         <translation>Règle « Étirer H-B », de « haut » à « bas ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Vertikal</source>
+        <comment>body</comment>
+        <translation>Étire ou comprime l'image en hauteur.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Aspekt</source>
         <translation>Règle « Aspect », de « étroit » à « large ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Aspekt</source>
+        <comment>body</comment>
+        <translation>Modifie le rapport largeur sur hauteur de l'image, par exemple pour compenser des formes comprimées par une correction de perspective.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Verzeichnung Verschiebung L-R</source>
         <translation>Règle « Décalage G-D », de « gauche » à « droite ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung L-R</source>
+        <comment>body</comment>
+        <translation>Déplace l'image dans son cadre vers la gauche ou la droite.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Verzeichnung Verschiebung O-U</source>
         <translation>Règle « Décalage H-B », de « haut » à « bas ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung O-U</source>
+        <comment>body</comment>
+        <translation>Déplace l'image dans son cadre vers le haut ou le bas.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window FX DunstNebel</source>
@@ -12619,6 +13539,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Règle « Sépia », de « faible » à « fort ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window FX Sepia</source>
+        <comment>body</comment>
+        <translation>Teinte l'image en brun comme un vieux tirage.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window FX Filmkorn</source>
         <translation>Règle « Grain de film », de « faible » à « fort ».</translation>
     </message>
@@ -12629,6 +13554,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip Raw Adjust Window FX Alterung</source>
         <translation>Règle « Vieillissement », de « normal » à « ancien ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Alterung</source>
+        <comment>body</comment>
+        <translation>Donne à l'image l'aspect d'une vieille photo : couleurs plus pâles et décalées, moins de contraste.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window FX Style LowKey</source>
@@ -12663,48 +13593,108 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Règle « Dégradé haut », de « sombre » à « clair ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Oben</source>
+        <comment>body</comment>
+        <translation>Assombrit ou éclaircit l'image depuis son bord supérieur, comme un filtre dégradé, par exemple pour un ciel clair.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window FX Verlauf Unten</source>
         <translation>Règle « Dégradé bas », de « sombre » à « clair ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Unten</source>
+        <comment>body</comment>
+        <translation>Assombrit ou éclaircit l'image depuis son bord inférieur, comme un filtre dégradé.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window FX Verlauf Links</source>
         <translation>Règle « Dégradé gauche », de « sombre » à « clair ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Links</source>
+        <comment>body</comment>
+        <translation>Assombrit ou éclaircit l'image depuis son bord gauche, comme un filtre dégradé.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window FX Verlauf Rechts</source>
         <translation>Règle « Dégradé droit », de « sombre » à « clair ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Rechts</source>
+        <comment>body</comment>
+        <translation>Assombrit ou éclaircit l'image depuis son bord droit, comme un filtre dégradé.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbfilter Rot</source>
         <translation>Règle « Filtre rouge », de « faible » à « élevé ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbfilter Rot</source>
+        <comment>body</comment>
+        <translation>Agit comme un filtre rouge devant l'objectif : les tons rouges s'éclaircissent, les bleus et les verts s'assombrissent.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbfilter Orange</source>
         <translation>Règle « Filtre orange », de « faible » à « élevé ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Orange</source>
+        <comment>body</comment>
+        <translation>Agit comme un filtre orange devant l'objectif : les tons orange et la peau s'éclaircissent, les bleus s'assombrissent.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbfilter Gelb</source>
         <translation>Règle « Filtre jaune », de « faible » à « élevé ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbfilter Gelb</source>
+        <comment>body</comment>
+        <translation>Agit comme un filtre jaune devant l'objectif : les tons jaunes s'éclaircissent, un ciel bleu s'assombrit.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbfilter Gelb-Grün</source>
         <translation>Règle « Filtre jaune-vert », de « faible » à « élevé ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Gelb-Grün</source>
+        <comment>body</comment>
+        <translation>Agit comme un filtre jaune-vert devant l'objectif : le feuillage et l'herbe s'éclaircissent, le rouge et le bleu s'assombrissent.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbfilter Grün</source>
         <translation>Règle « Filtre vert », de « faible » à « élevé ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbfilter Grün</source>
+        <comment>body</comment>
+        <translation>Agit comme un filtre vert devant l'objectif : les tons verts s'éclaircissent, les rouges s'assombrissent.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbfilter Cyan</source>
         <translation>Règle « Filtre cyan », de « faible » à « élevé ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Cyan</source>
+        <comment>body</comment>
+        <translation>Agit comme un filtre cyan devant l'objectif : les tons cyan s'éclaircissent, les rouges s'assombrissent.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbfilter Blau</source>
         <translation>Règle « Filtre bleu », de « faible » à « élevé ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbfilter Blau</source>
+        <comment>body</comment>
+        <translation>Agit comme un filtre bleu devant l'objectif : les tons bleus s'éclaircissent, les jaunes et les rouges s'assombrissent.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Farbfilter Violett</source>
         <translation>Règle « Filtre violet », de « faible » à « élevé ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Violett</source>
+        <comment>body</comment>
+        <translation>Agit comme un filtre violet devant l'objectif : les tons violets s'éclaircissent, les jaune-vert s'assombrissent.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window AI JpgArtifacts</source>
@@ -12773,6 +13763,11 @@ La netteté de chaque image est listée dans %9</translation>
         <source>tooltip Raw Adjust Window Weißabgleich Farbe</source>
         <translation>Un canal de la couleur de référence de la balance des blancs (0 à 255).</translation>
     </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe</source>
+        <comment>body</comment>
+        <translation>Avec les deux autres champs, la couleur qui doit devenir gris neutre ou blanc dans l'image.</translation>
+    </message>
 </context>
 <context>
     <name>CRawModuleCheckBoxDescContainer</name>
@@ -12785,12 +13780,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Ajuste l&apos;image après une correction géométrique pour éviter les bords vides.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window DistortionAutofit</source>
+        <comment>body</comment>
+        <translation>Après une rotation ou une correction de perspective, agrandit l'image juste assez pour faire disparaître les coins vides.</translation>
+    </message>
+    <message>
         <source>360-Grad Panorama-Modus</source>
         <translation>Mode panorama 360 degrés</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window PanoramaMode</source>
         <translation>Traite l&apos;image comme un panorama à 360 degrés : ses bords gauche et droit se rejoignent.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window PanoramaMode</source>
+        <comment>body</comment>
+        <translation>Les corrections aux bords se prolongent par-delà la jointure, pour qu'elle ne se voie pas dans une visionneuse panoramique.</translation>
     </message>
 </context>
 <context>
@@ -12800,12 +13805,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Remet tous les réglages de cette section à leur valeur par défaut.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Group Defaults</source>
+        <comment>body</comment>
+        <translation>Seule cette section revient à ses valeurs de départ ; les autres gardent leurs réglages.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window No Presets Available</source>
         <translation>Il n&apos;y a pas de préréglages pour cette section.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window List Of Section Presets</source>
         <translation>Préréglages de cette section : un choix règle les réglages de la section.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window List Of Section Presets</source>
+        <comment>body</comment>
+        <translation>Des ensembles tout prêts des curseurs de cette section, que vous pouvez ensuite ajuster.</translation>
     </message>
     <message>
         <source>Bereich Eigene Einstellungen überschreiben</source>
@@ -12843,8 +13858,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Prélève la couleur de référence de la balance des blancs dans l&apos;image par un clic.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
+        <comment>body</comment>
+        <translation>Cliquez ensuite sur un endroit qui devrait être gris ou blanc, comme un mur ou un nuage ; sa couleur devient neutre.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
         <translation>Réinitialise la couleur de référence.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
+        <comment>body</comment>
+        <translation>Remet la couleur de référence au blanc neutre ; la balance des blancs n'agit alors plus par elle.</translation>
     </message>
 </context>
 <context>
@@ -12854,8 +13879,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Tracez dans l&apos;image une ligne le long d&apos;un bord qui doit être horizontal ou vertical.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker</source>
+        <comment>body</comment>
+        <translation>Le programme fait ensuite pivoter l'image pour que la ligne tracée soit exactement horizontale ou verticale.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
         <translation>Affiche le cercle d&apos;angle pendant le redressement.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
+        <comment>body</comment>
+        <translation>Pendant que vous tracez la ligne, dessine un cercle avec l'angle dont l'image sera tournée.</translation>
     </message>
 </context>
 <context>
@@ -12881,12 +13916,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Affiche une grille sur l&apos;aperçu.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Grid</source>
+        <comment>body</comment>
+        <translation>Pose une grille sur l'aperçu, pour y aligner l'horizon et les lignes verticales.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Grid Size</source>
         <translation>Espacement des lignes de la grille.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Grid Size</source>
+        <comment>body</comment>
+        <translation>L'écart entre les lignes de la grille.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Grid Visibility</source>
         <translation>Opacité des lignes de la grille.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Visibility</source>
+        <comment>body</comment>
+        <translation>La netteté avec laquelle la grille apparaît sur l'image.</translation>
     </message>
 </context>
 <context>
@@ -12900,28 +13950,63 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Ajoute un profil personnel avec les valeurs par défaut.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Add User Profile</source>
+        <comment>body</comment>
+        <translation>Crée un nouveau profil sous un nom de votre choix, en partant des valeurs de départ.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Add User Profile Extended</source>
         <translation>Ajoute un profil personnel avec les réglages actuels.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Add User Profile Extended</source>
+        <comment>body</comment>
+        <translation>Crée un nouveau profil sous un nom de votre choix, avec tous les curseurs tels qu'ils sont.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Reset To Defaults</source>
         <translation>Remet tous les réglages à leur valeur par défaut.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Reset To Defaults</source>
+        <comment>body</comment>
+        <translation>Tous les curseurs de toutes les sections reviennent à leurs valeurs de départ.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Reset To Profile</source>
         <translation>Remet les réglages aux valeurs enregistrées du profil.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Reset To Profile</source>
+        <comment>body</comment>
+        <translation>Abandonne les modifications faites depuis le choix du profil.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window List Of Profiles</source>
         <translation>Les profils : les vôtres en haut, ceux des appareils en dessous.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window List Of Profiles</source>
+        <comment>body</comment>
+        <translation>Un clic sur un profil règle tous les curseurs sur ses valeurs.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Save Profile</source>
         <translation>Enregistre les réglages actuels dans le profil choisi.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Save Profile</source>
+        <comment>body</comment>
+        <translation>Remplace le profil choisi par les curseurs tels qu'ils sont.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Set Auto Profile</source>
         <translation>Choisit le profil de l&apos;appareil de cette image.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Set Auto Profile</source>
+        <comment>body</comment>
+        <translation>Choisit le profil qui correspond au modèle d'appareil des données EXIF de cette image.</translation>
     </message>
     <message>
         <source>Profil speichern</source>
@@ -13066,8 +14151,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Agrandissement de l&apos;aperçu.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Zoom</source>
+        <comment>body</comment>
+        <translation>Agrandit l'aperçu, pour juger la netteté et le bruit.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Brightness</source>
         <translation>Luminosité de l&apos;affichage (ne change pas le développement).</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Brightness</source>
+        <comment>body</comment>
+        <translation>Éclaircit ou assombrit l'aperçu pour que vous voyiez mieux les détails ; l'image développée reste la même.</translation>
     </message>
 </context>
 <context>
@@ -13139,16 +14234,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Réinitialise la protection de zones.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Protect Effect Reset Settings</source>
+        <comment>body</comment>
+        <translation>Supprime la protection ; le développement agit de nouveau partout de la même façon.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Protect Effect</source>
         <translation>La zone de l&apos;image où le développement est retenu.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Protect Effect</source>
+        <comment>body</comment>
+        <translation>Choisissez la partie de l'image que le développement doit épargner ou toucher moins.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Protect Effect Show</source>
         <translation>Affiche le masque de protection sur l&apos;aperçu.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Protect Effect Show</source>
+        <comment>body</comment>
+        <translation>Colore dans l'aperçu les endroits où le développement est retenu.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Protect Effect Soften</source>
         <translation>Douceur du bord du masque.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Protect Effect Soften</source>
+        <comment>body</comment>
+        <translation>Vers la droite la zone protégée se fond plus doucement dans le reste, sans bord visible.</translation>
     </message>
     <message>
         <source>Soften</source>
@@ -13189,6 +14304,16 @@ La netteté de chaque image est listée dans %9</translation>
         <source>tooltip Raw Adjust Window Category Selector %1</source>
         <translation>Affiche seulement la section %1.</translation>
     </message>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector All</source>
+        <comment>body</comment>
+        <translation>Affiche les réglages de toutes les sections. Un cadre autour du bouton d&apos;une section indique que vous y avez modifié quelque chose.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector %1</source>
+        <comment>body</comment>
+        <translation>Masque les autres sections. Un cadre autour du bouton indique que vous avez modifié quelque chose dans cette section.</translation>
+    </message>
 </context>
 <context>
     <name>CRawModuleLowerControls</name>
@@ -13205,8 +14330,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Développe toutes les images de la série avec ces réglages.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Anwenden</source>
+        <comment>body</comment>
+        <translation>Ferme la fenêtre ; chaque image de la série est développée avec ces réglages et recalculée.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window Schließen</source>
         <translation>Ferme la fenêtre sans développer la série.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Schließen</source>
+        <comment>body</comment>
+        <translation>Les modifications faites dans cette fenêtre sont abandonnées ; la série reste telle qu'elle était.</translation>
     </message>
 </context>
 <context>
@@ -15386,6 +16521,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>N'afficher que les appareils de ce fabricant.</translation>
     </message>
     <message>
+        <source>Tooltip Hersteller wählen</source>
+        <comment>body</comment>
+        <translation>N'affiche que les appareils du fabricant choisi, pour que vous trouviez votre modèle plus vite.</translation>
+    </message>
+    <message>
         <source>alle Hersteller</source>
         <translation>tous les fabricants</translation>
     </message>
@@ -15398,12 +16538,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Ouvre cette liste dans le navigateur web.</translation>
     </message>
     <message>
+        <source>Tooltip Rawformat im Browser öffnen</source>
+        <comment>body</comment>
+        <translation>Ouvre la liste comme page dans le navigateur web, où vous pouvez la parcourir ou l'imprimer.</translation>
+    </message>
+    <message>
         <source>Schließen</source>
         <translation>Fermer</translation>
     </message>
     <message>
         <source>Rawformat Window verlassen</source>
         <translation>Fermer la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Rawformat Window verlassen</source>
+        <comment>body</comment>
+        <translation>Ferme la liste des appareils dont le programme ouvre les fichiers RAW.</translation>
     </message>
     <message>
         <source>Rawformat Title</source>
@@ -15441,6 +16591,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip LineEdit Clear Button</source>
         <translation>Effacer la saisie</translation>
+    </message>
+    <message>
+        <source>tooltip LineEdit Clear Button</source>
+        <comment>body</comment>
+        <translation>Efface le texte de ce champ.</translation>
     </message>
 </context>
 <context>
@@ -15650,6 +16805,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Fermer la fenêtre</translation>
     </message>
     <message>
+        <source>Fenster schließen</source>
+        <comment>body</comment>
+        <translation>Ferme le choix ; le filtre garde son dégradé précédent.</translation>
+    </message>
+    <message>
         <source>Schließen</source>
         <translation>Fermer</translation>
     </message>
@@ -15660,6 +16820,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>Tooltip GradientButtonPreset auswählen</source>
         <translation>Utiliser ce dégradé</translation>
+    </message>
+    <message>
+        <source>Tooltip GradientButtonPreset auswählen</source>
+        <comment>body</comment>
+        <translation>Reprend ce dégradé pour le filtre et ferme le choix.</translation>
     </message>
 </context>
 <context>
@@ -15685,8 +16850,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Ce grain est choisi</translation>
     </message>
     <message>
+        <source>Tooltip GrainDefaultButton aktiv auswählen</source>
+        <comment>body</comment>
+        <translation>Ce grain est actuellement sur l'image ; choisissez-en un autre pour le remplacer.</translation>
+    </message>
+    <message>
         <source>Tooltip GrainDefaultButton inaktiv auswählen</source>
         <translation>Choisir ce grain</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton inaktiv auswählen</source>
+        <comment>body</comment>
+        <translation>Reprend ce grain pour l'image.</translation>
     </message>
 </context>
 <context>
@@ -15740,8 +16915,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>N'afficher que les entrées des derniers jours</translation>
     </message>
     <message>
+        <source>Tooltip History Daysback</source>
+        <comment>body</comment>
+        <translation>Masque les entrées plus anciennes que le nombre de jours choisi.</translation>
+    </message>
+    <message>
         <source>Tooltip Historyview Suchfilter</source>
         <translation>Filtrer les entrées par nom</translation>
+    </message>
+    <message>
+        <source>Tooltip Historyview Suchfilter</source>
+        <comment>body</comment>
+        <translation>N'affiche que les entrées dont le nom contient le texte saisi.</translation>
     </message>
     <message>
         <source>Wollen Sie alle History Einträge endgültig löschen?</source>
@@ -15792,12 +16977,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Tenir l'historique automatiquement</translation>
     </message>
     <message>
+        <source>tooltip History automatisch</source>
+        <comment>body</comment>
+        <translation>Activé, le programme inscrit de lui-même dans l'historique chaque image ouverte et chaque projet enregistré.</translation>
+    </message>
+    <message>
         <source>tooltip History löschen</source>
         <translation>Supprimer toutes les entrées de l'historique</translation>
     </message>
     <message>
+        <source>tooltip History löschen</source>
+        <comment>body</comment>
+        <translation>Supprime toutes les entrées de l'historique ; vos images et projets eux-mêmes sont conservés.</translation>
+    </message>
+    <message>
         <source>tooltip Historyview verlassen</source>
         <translation>Fermer l'historique</translation>
+    </message>
+    <message>
+        <source>tooltip Historyview verlassen</source>
+        <comment>body</comment>
+        <translation>Ferme la fenêtre de l'historique.</translation>
     </message>
     <message>
         <source>tooltip Histoyview ImageButton</source>
@@ -16305,8 +17505,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Annuler la combinaison</translation>
     </message>
     <message>
+        <source>Kombinieren abbrechen</source>
+        <comment>body</comment>
+        <translation>Ferme la fenêtre sans créer de nouveau préréglage.</translation>
+    </message>
+    <message>
         <source>Kombinieren ausführen</source>
         <translation>Combiner maintenant</translation>
+    </message>
+    <message>
+        <source>Kombinieren ausführen</source>
+        <comment>body</comment>
+        <translation>Crée à partir des filtres des deux préréglages un nouveau préréglage, qui apparaît dans la liste des préréglages.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -16317,8 +17527,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Préréglage A</translation>
     </message>
     <message>
+        <source>PostProcessing Preset A</source>
+        <comment>body</comment>
+        <translation>Choisissez le premier préréglage dont les filtres entrent dans la combinaison.</translation>
+    </message>
+    <message>
         <source>PostProcessing Preset B</source>
         <translation>Préréglage B</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset B</source>
+        <comment>body</comment>
+        <translation>Choisissez le second préréglage dont les filtres entrent dans la combinaison.</translation>
     </message>
     <message>
         <source>Vergeben sie einen Namen:</source>
@@ -16333,12 +17553,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Premier préréglage de la combinaison</translation>
     </message>
     <message>
+        <source>tooltip Preset Groupbox A</source>
+        <comment>body</comment>
+        <translation>Votre image avec le premier préréglage.</translation>
+    </message>
+    <message>
         <source>tooltip Preset Groupbox B</source>
         <translation>Second préréglage de la combinaison</translation>
     </message>
     <message>
+        <source>tooltip Preset Groupbox B</source>
+        <comment>body</comment>
+        <translation>Votre image avec le second préréglage.</translation>
+    </message>
+    <message>
         <source>tooltip Preset Groupbox Result</source>
         <translation>Résultat de la combinaison</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox Result</source>
+        <comment>body</comment>
+        <translation>Votre image avec les deux préréglages réunis, telle que le nouveau préréglage la montrera.</translation>
     </message>
 </context>
 <context>
@@ -16681,6 +17916,11 @@ La netteté de chaque image est listée dans %9</translation>
         <source>tooltip StatistikWindow verlassen</source>
         <translation>Fermer les statistiques</translation>
     </message>
+    <message>
+        <source>tooltip StatistikWindow verlassen</source>
+        <comment>body</comment>
+        <translation>Ferme la fenêtre des statistiques d'utilisation.</translation>
+    </message>
 </context>
 <context>
     <name>HDRStyleSelectWindow</name>
@@ -16697,16 +17937,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Couleur de l'interface</translation>
     </message>
     <message>
+        <source>Tooltip ColorLabel</source>
+        <comment>body</comment>
+        <translation>Le ton de base dans lequel sont dessinés les fenêtres, les panneaux et les commandes.</translation>
+    </message>
+    <message>
         <source>Tooltip ColorSelectLabel</source>
         <translation>Choisir la couleur de l'interface</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorSelectLabel</source>
+        <comment>body</comment>
+        <translation>Un clic ouvre le sélecteur de couleur pour le ton de base de l'interface.</translation>
     </message>
     <message>
         <source>Tooltip helles Design</source>
         <translation>Interface claire</translation>
     </message>
     <message>
+        <source>Tooltip helles Design</source>
+        <comment>body</comment>
+        <translation>Dessine l'interface claire avec un texte sombre au lieu de sombre avec un texte clair.</translation>
+    </message>
+    <message>
         <source>Tooltip rundes Design</source>
         <translation>Commandes arrondies</translation>
+    </message>
+    <message>
+        <source>Tooltip rundes Design</source>
+        <comment>body</comment>
+        <translation>Dessine les boutons et les champs avec des coins arrondis.</translation>
     </message>
     <message>
         <source>Verwerfen</source>
@@ -16725,8 +17985,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Abandonner les modifications du style</translation>
     </message>
     <message>
+        <source>tooltip Verwerfen</source>
+        <comment>body</comment>
+        <translation>Ferme la fenêtre ; l'interface garde son aspect précédent.</translation>
+    </message>
+    <message>
         <source>tooltip Übernehmen</source>
         <translation>Appliquer le style</translation>
+    </message>
+    <message>
+        <source>tooltip Übernehmen</source>
+        <comment>body</comment>
+        <translation>Applique la couleur et la forme à toute l'interface et les garde pour les prochains démarrages.</translation>
     </message>
     <message>
         <source>Übernehmen</source>
@@ -16762,6 +18032,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>Tooltip TMStyleButtonPreset auswählen</source>
         <translation>Choisir ce style HDR</translation>
+    </message>
+    <message>
+        <source>Tooltip TMStyleButtonPreset auswählen</source>
+        <comment>body</comment>
+        <translation>Reprend ce style HDR pour l'image et ferme le choix.</translation>
     </message>
     <message>
         <source>Welchen HDR-Stil bevorzugen Sie?</source>

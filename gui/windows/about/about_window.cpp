@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "kit/screen.h"
+#include "kit/tooltip.h"
 #include "runtime/product_info.h"
 
 namespace {
@@ -64,7 +65,7 @@ HDRAboutWindow::HDRAboutWindow(QWidget* parent, const QString& homepageUrl)
   column->addLayout(row);
   m_pOkButton = new QPushButton(Tr("OK"), this);
   m_pOkButton->setFixedSize(large ? 126 : 76, large ? 42 : 34);
-  m_pOkButton->setToolTip(QStringLiteral("<H4><p>") + Tr("About verlassen") + QStringLiteral("</p></H4><p></p>"));
+  m_pOkButton->setToolTip(GUI::ToolTip("HDRAboutWindow", "About verlassen"));
   m_pOkButton->setAutoDefault(false);
   row->addWidget(m_pOkButton, 0, Qt::AlignRight | Qt::AlignBottom);
   connect(m_pOkButton, &QPushButton::clicked, this, &HDRAboutWindow::confirmClicked);

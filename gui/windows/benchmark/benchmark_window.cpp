@@ -25,6 +25,7 @@
 #include "kit/combobox.h"
 #include "kit/screen.h"
 #include "kit/style_manager.h"
+#include "kit/tooltip.h"
 #include "mp_params.h"
 #include "mp_types.h"
 #include "runtime/product_info.h"
@@ -35,10 +36,6 @@ static void InitImagesQrc() { Q_INIT_RESOURCE(images); }
 namespace {
 
 QString Tr(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
-
-QString ToolTip(const QString& text) {
-  return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>");
-}
 
 QString FontOpen(int size) { return QStringLiteral("<font size=\"%1\">").arg(size); }
 
@@ -162,7 +159,7 @@ HDRBenchmarkWindow::HDRBenchmarkWindow(QWidget* parent, std::unique_ptr<IBenchma
   auto* top = new QHBoxLayout();
   column->addLayout(top);
   m_pTextSizeComboBox = new GUI::CComboBox(this, false);
-  m_pTextSizeComboBox->setToolTip(ToolTip(tr("tooltip BenchnarkWindow TextSize Combobox")));
+  m_pTextSizeComboBox->setToolTip(GUI::ToolTip("HDRBenchmarkWindow", "tooltip BenchnarkWindow TextSize Combobox"));
   m_pTextSizeComboBox->setFixedSize(reportWidth, 24 + 8 * l);
   for (const char* item : {QT_TR_NOOP("textgröße: klein"), QT_TR_NOOP("textgröße: normal"),
                            QT_TR_NOOP("textgröße: groß"), QT_TR_NOOP("textgröße: sehr groß")})
@@ -189,7 +186,7 @@ HDRBenchmarkWindow::HDRBenchmarkWindow(QWidget* parent, std::unique_ptr<IBenchma
   column->addLayout(bottom);
   m_pExitButton = new QPushButton(tr("Benchmark Exit"), this);
   m_pExitButton->setFixedSize(90 + 30 * l, 34 + 8 * l);
-  m_pExitButton->setToolTip(ToolTip(tr("tooltip BenchnarkWindow verlassen")));
+  m_pExitButton->setToolTip(GUI::ToolTip("HDRBenchmarkWindow", "tooltip BenchnarkWindow verlassen"));
   m_pExitButton->setAutoDefault(false);
   GUI::StyleManager().setGreenButtonStyleSheet(m_pExitButton);
   bottom->addWidget(m_pExitButton, 0, Qt::AlignRight | Qt::AlignBottom);

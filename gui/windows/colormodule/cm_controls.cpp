@@ -17,6 +17,7 @@
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
 #include "kit/style_manager.h"
+#include "kit/tooltip.h"
 #include "windows/colormodule/cm_layer.h"
 #include "windows/colormodule/cm_pages.h"
 #include "windows/colormodule/color_module.h"
@@ -26,7 +27,6 @@ namespace ColorModule {
 namespace {
 
 QString Tr(const char* t) { return QCoreApplication::translate("ColorModule::CColorControls", t); }
-QString Tip(const QString& t) { return QStringLiteral("<H4><p>") + t + QStringLiteral("</p></H4><p></p>"); }
 int S(int n) { return GUI::ScaleToScreen(n, 1.0f); }
 // The mouse nudge after a move alternates between one pixel down and back.
 bool g_bNudgeDown = true;
@@ -51,7 +51,7 @@ CColorControls::CColorControls(CColorModule* module) : CScrollArea(module), m_pC
     b->setMinimumWidth(minWidth);
     b->setFixedHeight(S(34));
     b->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
-    b->setToolTip(Tip(Tr(tip)));
+    b->setToolTip(GUI::ToolTip("ColorModule::CColorControls", tip));
     b->setObjectName(QLatin1String(name));
     return b;
   };

@@ -23,6 +23,7 @@
 #include "kit/screen.h"
 #include "kit/slider.h"
 #include "kit/style_manager.h"
+#include "kit/tooltip.h"
 #include "windows/colormodule/cm_controls.h"
 #include "windows/colormodule/cm_image.h"
 #include "windows/colormodule/cm_pages.h"
@@ -46,7 +47,7 @@ GUI::CPushButton* Button(QWidget* parent, const char* icon, int side, const char
   auto* b = new GUI::CPushButton(parent);
   if (icon) b->setIcon(QIcon::fromTheme(QLatin1String(icon)));
   b->setFixedSize(side, side);
-  b->setToolTip(Tip(TrLayer(tip)));
+  b->setToolTip(GUI::ToolTip("ColorModule::CColorLayer", tip));
   b->setCheckable(checkable);
   return b;
 }
@@ -657,7 +658,8 @@ void CColorLayer::BuildHeadline() {
   m_pTitleLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   m_pActiveCheckBox = new GUI::CCheckBox(m_pHeadlineArea);
   m_pActiveCheckBox->setObjectName(QStringLiteral("cm_layer_active"));
-  m_pActiveCheckBox->setToolTip(Tip(TrLayer("tooltip Color Adjust Window Layer Active")));
+  m_pActiveCheckBox->setToolTip(
+      GUI::ToolTip("ColorModule::CColorLayer", "tooltip Color Adjust Window Layer Active"));
   m_pPickSrcButton =
       Button(m_pHeadlineArea, "CM_PickFromImage", S(26), "tooltip Color Adjust Window Pick Source Color", true);
   m_pPickSrcButton->setObjectName(QStringLiteral("cm_pick_source"));
@@ -748,7 +750,7 @@ void CColorLayer::BuildParameters() {
   auto* caption = new QLabel(TrLayer("Parameterbereich"), m_pParameterArea);
   caption->setFont(QFont(QStringLiteral("Arial"), 10));
   caption->setAlignment(Qt::AlignCenter);
-  caption->setToolTip(Tip(TrLayer("tooltip Color Adjust Window Parameters Area")));
+  caption->setToolTip(GUI::ToolTip("ColorModule::CColorLayer", "tooltip Color Adjust Window Parameters Area"));
   box->addWidget(caption);
   box->addSpacing(2);
   m_pColorImage = new CColorImage(this);
@@ -760,7 +762,8 @@ void CColorLayer::BuildParameters() {
   box->addSpacing(10);
   m_pSrcHeadline = new CHeadlineButton(m_pParameterArea);
   m_pSrcHeadline->setText(TrLayer("Quell Parameter"));
-  m_pSrcHeadline->setToolTip(Tip(TrLayer("tooltip Color Adjust Window Show Source Base Parameters")));
+  m_pSrcHeadline->setToolTip(
+      GUI::ToolTip("ColorModule::CColorLayer", "tooltip Color Adjust Window Show Source Base Parameters"));
   box->addWidget(m_pSrcHeadline);
   connect(m_pSrcHeadline, &QPushButton::pressed, this, &CColorLayer::OnSrcHeadline);
   m_pSrcControls = new CColorBaseControls(0, m_pParameterArea);
@@ -783,7 +786,8 @@ void CColorLayer::BuildParameters() {
   m_pDstHeadline = new CHeadlineButton(m_pParameterArea);
   m_pDstHeadline->setIcon(QIcon::fromTheme(QStringLiteral("CM_DestParamCopy")));
   m_pDstHeadline->setText(TrLayer("Ziel Parameter"));
-  m_pDstHeadline->setToolTip(Tip(TrLayer("tooltip Color Adjust Window Copy Source Parameters To Destination")));
+  m_pDstHeadline->setToolTip(GUI::ToolTip("ColorModule::CColorLayer",
+                                          "tooltip Color Adjust Window Copy Source Parameters To Destination"));
   m_pDstHeadline->setFocusPolicy(Qt::NoFocus);
   box->addWidget(m_pDstHeadline);
   connect(m_pDstHeadline, &QPushButton::pressed, this, &CColorLayer::OnDstHeadline);

@@ -22,6 +22,7 @@
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
 #include "kit/slider.h"
+#include "kit/tooltip.h"
 #include "mp_types.h"
 #include "views/histogram.h"
 #include "windows/colormodule/cm_image.h"
@@ -31,7 +32,6 @@ namespace ColorModule {
 
 namespace {
 
-QString Tip(const QString& t) { return QStringLiteral("<H4><p>") + t + QStringLiteral("</p></H4><p></p>"); }
 int S(int n) { return GUI::ScaleToScreen(n, 1.0f); }
 
 }  // namespace
@@ -237,7 +237,7 @@ QString TrPage(const char* t) { return QCoreApplication::translate("ColorModule:
 
 CRadarControls::CRadarControls(CColorModule* module)
     : CCollapsiblePage(module, TrRadar("Color Adjust Window Radar Control Title"),
-                       Tip(TrRadar("tooltip Color Adjust Window Radar Control"))) {
+                       GUI::ToolTip("ColorModule::CRadarControls", "tooltip Color Adjust Window Radar Control")) {
   auto* row1 = new QHBoxLayout();
   row1->setContentsMargins(0, 0, 0, 0);
   m_pRadar = new CRadarImage(this, module);
@@ -250,13 +250,14 @@ CRadarControls::CRadarControls(CColorModule* module)
   row2->addSpacing(2);
   m_p1To1Button = new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("SP_1zu1")), QString(), this);
   m_p1To1Button->setFixedSize(S(26), S(26));
-  m_p1To1Button->setToolTip(Tip(TrRadar("tooltip Color Adjust Window 1-Zu-1 Zoom")));
+  m_p1To1Button->setToolTip(
+      GUI::ToolTip("ColorModule::CRadarControls", "tooltip Color Adjust Window 1-Zu-1 Zoom"));
   row2->addWidget(m_p1To1Button, 0, Qt::AlignLeft);
   m_pZoomSlider =
       new GUI::CSlider(this, TrRadar("Zoom"), QStringLiteral("-"), QStringLiteral("+"), QString(), 0, 100, 0);
   m_pZoomSlider->SetGrooveColors(QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"));
   m_pZoomSlider->setFixedWidth(GetViewWidth() - 2 * S(26));
-  m_pZoomSlider->setToolTip(Tip(TrRadar("tooltip Color Adjust Window Zoom")));
+  m_pZoomSlider->setToolTip(GUI::ToolTip("ColorModule::CRadarControls", "tooltip Color Adjust Window Zoom"));
   m_pZoomSlider->SetRelativeResetValue(0.0f);
   m_pZoomSlider->SetRelativeValue(0.0f, true);
   m_pZoomSlider->SetTracking(true);
@@ -280,8 +281,9 @@ void CRadarControls::Update() {
 }
 
 CHistogrammControls::CHistogrammControls(CColorModule* module)
-    : CCollapsiblePage(module, TrHisto("Color Adjust Window Histogramm Title"),
-                       Tip(TrHisto("tooltip Color Adjust Window Histogramm"))) {
+    : CCollapsiblePage(
+          module, TrHisto("Color Adjust Window Histogramm Title"),
+          GUI::ToolTip("ColorModule::CHistogrammControls", "tooltip Color Adjust Window Histogramm")) {
   auto* row1 = new QHBoxLayout();
   row1->setContentsMargins(0, 0, 0, 0);
   m_pHistogram = new CHistogrammImage(this, module);
@@ -299,14 +301,16 @@ CHistogrammControls::CHistogrammControls(CColorModule* module)
   row2->addSpacing(5);
   m_pRgb = new GUI::CColorElement(0, false, this);
   m_pRgb->SetReadOnly(true);
-  m_pRgb->setToolTip(Tip(TrHisto("tooltip Color Adjust Window Mouse Pos Color RGB")));
+  m_pRgb->setToolTip(
+      GUI::ToolTip("ColorModule::CHistogrammControls", "tooltip Color Adjust Window Mouse Pos Color RGB"));
   row2->addWidget(m_pRgb, 0, Qt::AlignRight);
   row2->addStretch();
   row2->addWidget(new QLabel(QStringLiteral("HSL:"), this), 0, Qt::AlignRight);
   row2->addSpacing(5);
   m_pHsl = new GUI::CColorElement(1, false, this);
   m_pHsl->SetReadOnly(true);
-  m_pHsl->setToolTip(Tip(TrHisto("tooltip Color Adjust Window Mouse Pos Color HSL")));
+  m_pHsl->setToolTip(
+      GUI::ToolTip("ColorModule::CHistogrammControls", "tooltip Color Adjust Window Mouse Pos Color HSL"));
   row2->addWidget(m_pHsl, 0, Qt::AlignRight);
   row2->addSpacing(2);
   m_pContent->addLayout(row2);
@@ -325,14 +329,16 @@ void CHistogrammControls::OnSetMouseColor(bool valid, QColor colour) {
 }
 
 CDisplayControls::CDisplayControls(CColorModule* module)
-    : CCollapsiblePage(module, TrDisplay("Color Adjust Window Display Controls Title"),
-                       Tip(TrDisplay("tooltip Color Adjust Window Display Controls"))) {
+    : CCollapsiblePage(
+          module, TrDisplay("Color Adjust Window Display Controls Title"),
+          GUI::ToolTip("ColorModule::CDisplayControls", "tooltip Color Adjust Window Display Controls")) {
   auto* row = new QHBoxLayout();
   row->setContentsMargins(0, 0, 0, 0);
   m_pRealtimeButton = new GUI::CPushButton(this);
   m_pRealtimeButton->setCheckable(true);
   m_pRealtimeButton->setFixedSize(S(34), S(34));
-  m_pRealtimeButton->setToolTip(Tip(TrDisplay("tooltip Color Adjust Window Realtime Update")));
+  m_pRealtimeButton->setToolTip(
+      GUI::ToolTip("ColorModule::CDisplayControls", "tooltip Color Adjust Window Realtime Update"));
   row->addWidget(m_pRealtimeButton, 0, Qt::AlignLeft);
   row->addStretch();
   auto* inner = new QHBoxLayout();
@@ -356,7 +362,8 @@ CDisplayControls::CDisplayControls(CColorModule* module)
     } else {
       b->setIcon(icon);
     }
-    b->setToolTip(Tip(TrDisplay("tooltip Color Adjust Window Modified Mask Color")));
+    b->setToolTip(
+        GUI::ToolTip("ColorModule::CDisplayControls", "tooltip Color Adjust Window Modified Mask Color"));
     m_pMMGroup->addButton(b, i);
     inner->addWidget(b, 0, Qt::AlignCenter);
   }
@@ -365,7 +372,8 @@ CDisplayControls::CDisplayControls(CColorModule* module)
   m_pPMColorButton = new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("CM_PickMaskColor")), QString(), this);
   m_pPMColorButton->setCheckable(true);
   m_pPMColorButton->setFixedSize(S(34), S(34));
-  m_pPMColorButton->setToolTip(Tip(TrDisplay("tooltip Color Adjust Window Pickable Mask Color")));
+  m_pPMColorButton->setToolTip(
+      GUI::ToolTip("ColorModule::CDisplayControls", "tooltip Color Adjust Window Pickable Mask Color"));
   row->addWidget(m_pPMColorButton, 0, Qt::AlignRight);
   m_pContent->addLayout(row);
   connect(m_pRealtimeButton, &QPushButton::toggled, this, &CDisplayControls::OnRealtimeUpdate);
@@ -423,7 +431,7 @@ CPageControls::CPageControls(CColorModule* module) : GUI::CGlobalSectionFrame(mo
   m_pCloseButton = new GUI::CPushButton(TrPage("Schließen"), this);
   m_pCloseButton->setObjectName(QStringLiteral("cm_close"));
   m_pCloseButton->setFixedSize(GetViewWidth(), S(34));
-  m_pCloseButton->setToolTip(Tip(TrPage("tooltip Color Adjust Window Close")));
+  m_pCloseButton->setToolTip(GUI::ToolTip("ColorModule::CPageControls", "tooltip Color Adjust Window Close"));
   row->addWidget(m_pCloseButton, 0, Qt::AlignCenter);
 }
 

@@ -12,14 +12,13 @@
 #include "kit/dockwidget.h"
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
+#include "kit/tooltip.h"
 
 namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("CCompareDockWidget", text); }
 
-QString ToolTip(const char* key) {
-  return QStringLiteral("<H4><p>") + Tr(key) + QStringLiteral("</p></H4><p></p>");
-}
+QString ToolTip(const char* key) { return GUI::ToolTip("CCompareDockWidget", key); }
 
 QSpacerItem* Spacer() { return new QSpacerItem(0, 1, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed); }
 

@@ -27,6 +27,7 @@
 #include "kit/screen.h"
 #include "kit/spinbox.h"
 #include "kit/style_manager.h"
+#include "kit/tooltip.h"
 #include "util/desktop_utils.h"
 #include "views/framed_views.h"
 #include "windows/crop/crop_subtitle.h"
@@ -35,9 +36,7 @@
 namespace {
 
 QString Tr(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
-QString Tip(const char* context, const char* key) {
-  return QStringLiteral("<H4><p>") + Tr(context, key) + QStringLiteral("</p></H4><p></p>");
-}
+QString Tip(const char* context, const char* key) { return GUI::ToolTip(context, key); }
 void Log(const QString& line) {
   std::printf("%s\n", line.toLocal8Bit().constData());
   std::fflush(stdout);

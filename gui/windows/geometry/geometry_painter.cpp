@@ -18,15 +18,14 @@
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
 #include "kit/slider.h"
+#include "kit/tooltip.h"
 #include "util/desktop_utils.h"
 
 namespace {
 
 QString Tr(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
 
-QString ToolTip(const char* context, const char* key) {
-  return QStringLiteral("<H4><p>") + Tr(context, key) + QStringLiteral("</p></H4><p></p>");
-}
+QString ToolTip(const char* context, const char* key) { return GUI::ToolTip(context, key); }
 
 void Log(const char* line) {
   std::printf("%s\n", line);

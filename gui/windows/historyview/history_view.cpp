@@ -33,13 +33,14 @@
 #include "kit/prompt.h"
 #include "kit/screen.h"
 #include "kit/style_manager.h"
+#include "kit/tooltip.h"
 #include "project/history_store.h"
 #include "windows/common/shortcut_manager.h"
 
 namespace {
 
 QString Tr(const char* key) { return QCoreApplication::translate("HDRHistoryView", key); }
-QString Tip(const char* key) { return QStringLiteral("<H4><p>") + Tr(key) + QStringLiteral("</p></H4><p></p>"); }
+QString Tip(const char* key) { return GUI::ToolTip("HDRHistoryView", key); }
 
 constexpr int kAllDays = 134217727;
 

@@ -22,6 +22,7 @@
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
 #include "kit/style_manager.h"
+#include "kit/tooltip.h"
 #include "util/desktop_utils.h"
 #include "views/special_views.h"
 #include "core/settings_file.h"
@@ -29,7 +30,7 @@
 namespace {
 
 QString Tr(const char* key) { return QCoreApplication::translate("HDRPanoramaView", key); }
-QString Tip(const char* key) { return QStringLiteral("<H4><p>") + Tr(key) + QStringLiteral("</p></H4><p></p>"); }
+QString Tip(const char* key) { return GUI::ToolTip("HDRPanoramaView", key); }
 
 constexpr float kHalfPi = 1.5707963f;
 constexpr float kPi = 3.14159265f;

@@ -8,13 +8,11 @@
 
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
+#include "kit/tooltip.h"
 
 namespace {
 
-QString Tip(const char* context, const char* key) {
-  return QStringLiteral("<H4><p>") + QCoreApplication::translate(context, key) +
-         QStringLiteral("</p></H4><p></p>");
-}
+QString Tip(const char* context, const char* key) { return GUI::ToolTip(context, key); }
 
 constexpr Qt::WindowFlags kFlags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                                    Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint;

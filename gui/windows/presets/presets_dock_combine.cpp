@@ -15,6 +15,7 @@
 #include "kit/prompt.h"
 #include "kit/screen.h"
 #include "kit/style_manager.h"
+#include "kit/tooltip.h"
 #include "windows/exposure/exposure_dock.h"
 #include "windows/presets/presets_dock.h"
 #include "postprocessing/post_processing.h"
@@ -22,7 +23,7 @@
 
 namespace {
 QString Tr(const char* key) { return QCoreApplication::translate("HDRPresetCombineWindow", key); }
-QString Tip(const char* key) { return QStringLiteral("<H4><p>") + Tr(key) + QStringLiteral("</p></H4><p></p>"); }
+QString Tip(const char* key) { return GUI::ToolTip("HDRPresetCombineWindow", key); }
 bool Large() { return GUI::IsLargeScreen(); }
 }  // namespace
 

@@ -21,6 +21,7 @@
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
 #include "kit/style_manager.h"
+#include "kit/tooltip.h"
 
 namespace {
 
@@ -104,9 +105,7 @@ QString Join(const SDuration& d, bool days, bool hours) {
   return parts.join(QLatin1Char(' '));
 }
 
-QString ToolTip(const char* word) {
-  return QStringLiteral("<H4><p>") + Tr(word) + QStringLiteral("</p></H4><p></p>");
-}
+QString ToolTip(const char* key) { return GUI::ToolTip("HDRProgressWindow", key); }
 
 }  // namespace
 

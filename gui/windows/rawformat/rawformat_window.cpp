@@ -17,6 +17,7 @@
 
 #include "kit/combobox.h"
 #include "kit/screen.h"
+#include "kit/tooltip.h"
 #include "runtime/product_info.h"
 
 #include "camera_list.inc"
@@ -25,9 +26,7 @@ namespace {
 
 QString Tr(const char* key) { return QCoreApplication::translate("HDRRawformatWindow", key); }
 
-QString ToolTip(const char* key) {
-  return QStringLiteral("<H4><p>") + Tr(key) + QStringLiteral("</p></H4><p></p>");
-}
+QString ToolTip(const char* key) { return GUI::ToolTip("HDRRawformatWindow", key); }
 
 }  // namespace
 

@@ -21,6 +21,7 @@
 #include "kit/messagebox.h"
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
+#include "kit/tooltip.h"
 
 namespace {
 
@@ -145,6 +146,7 @@ CRawModuleLayoutControlHeadline::CRawModuleLayoutControlHeadline(CRawModuleContr
 
 namespace {
 
+// tip: the whole tool tip (GUI::ToolTip).
 GUI::CPushButton* SquareButton(QWidget* parent, const char* icon, const QString& tip, bool checkable) {
   const int s = GUI::ScaleToScreen(26, 1.0f);
   auto* b = new GUI::CPushButton(parent);
@@ -152,7 +154,7 @@ GUI::CPushButton* SquareButton(QWidget* parent, const char* icon, const QString&
   b->setFlat(true);
   b->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
   b->setCheckable(checkable);
-  b->setToolTip(RawModuleToolTip(tip));
+  b->setToolTip(tip);
   return b;
 }
 
@@ -183,13 +185,16 @@ CRawModuleColorPicker::CRawModuleColorPicker(CRawModuleControls* parent, int gro
   layout->setSpacing(0);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(new QLabel(tr("Farbe"), this), 1, Qt::AlignLeft);
-  m_pPickButton = SquareButton(this, "Pipette", tr("tooltip Raw Adjust Window Weißabgleich Farbe Pipette"), true);
+  m_pPickButton = SquareButton(
+      this, "Pipette",
+      GUI::ToolTip("CRawModuleColorPicker", "tooltip Raw Adjust Window Weißabgleich Farbe Pipette"), true);
   m_pPickButton->setObjectName(QStringLiteral("raw_pick_color"));
   layout->addWidget(m_pPickButton, 0, Qt::AlignRight);
   connect(m_pPickButton, &QPushButton::toggled, this, &CRawModuleColorPicker::OnPickColor);
   layout->addWidget(Gap(this, 22), 0, Qt::AlignRight);
-  m_pResetButton =
-      SquareButton(this, "Reset", tr("tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen"), false);
+  m_pResetButton = SquareButton(
+      this, "Reset",
+      GUI::ToolTip("CRawModuleColorPicker", "tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen"), false);
   layout->addWidget(m_pResetButton, 0, Qt::AlignRight);
   connect(m_pResetButton, &QPushButton::clicked, this, &CRawModuleColorPicker::OnResetColor);
   layout->addWidget(Gap(this, 10), 0, Qt::AlignRight);
@@ -257,12 +262,12 @@ void CRawModuleColorPicker::OnResetColor() {
 CRawModuleRotatePicker::CRawModuleRotatePicker(CRawModuleControls* parent, int group,
                                                const SRawModuleCustomControlDesc& desc)
     : CRawModuleCustomControl(parent, group, desc) {
-  auto tr = [](const char* t) { return QCoreApplication::translate("CRawModuleRotatePicker", t); };
   auto* layout = new QHBoxLayout(this);
   layout->setSpacing(0);
   layout->setContentsMargins(0, 0, 0, 0);
-  m_pPickButton =
-      SquareButton(this, "RAWhorizon", tr("tooltip Raw Adjust Window Verzeichnung Drehung Picker"), true);
+  m_pPickButton = SquareButton(
+      this, "RAWhorizon",
+      GUI::ToolTip("CRawModuleRotatePicker", "tooltip Raw Adjust Window Verzeichnung Drehung Picker"), true);
   layout->addWidget(m_pPickButton, 0, Qt::AlignLeft);
   connect(m_pPickButton, &QPushButton::toggled, this, &CRawModuleRotatePicker::OnPickRotate);
   layout->addWidget(Gap(this, 15), 0, Qt::AlignLeft);
@@ -272,8 +277,11 @@ CRawModuleRotatePicker::CRawModuleRotatePicker(CRawModuleControls* parent, int g
     connect(m_pSlider, &GUI::CSlider::SigValueChanged, this, &CRawModuleRotatePicker::OnControlUpdated);
   }
   layout->addWidget(Gap(this, 15), 0, Qt::AlignRight);
-  m_pCircleButton = SquareButton(this, "RAWShowAngle",
-                                 tr("tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle"), true);
+  m_pCircleButton =
+      SquareButton(this, "RAWShowAngle",
+                   GUI::ToolTip("CRawModuleRotatePicker",
+                                "tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle"),
+                   true);
   layout->addWidget(m_pCircleButton, 0, Qt::AlignRight);
   connect(m_pCircleButton, &QPushButton::toggled, this, &CRawModuleRotatePicker::OnRotateCircle);
 }
@@ -313,7 +321,8 @@ CRawModuleGridControl::CRawModuleGridControl(CRawModuleControls* parent, int gro
   layout->setContentsMargins(0, 0, 0, 0);
   auto* left = new QVBoxLayout();
   left->setContentsMargins(0, 0, 0, 0);
-  m_pGridButton = SquareButton(this, "RAWadjust_grid", tr("tooltip Raw Adjust Window Grid"), true);
+  m_pGridButton = SquareButton(this, "RAWadjust_grid",
+                               GUI::ToolTip("CRawModuleGridControl", "tooltip Raw Adjust Window Grid"), true);
   m_pGridButton->setFixedSize(s, 2 * s);
   left->addWidget(m_pGridButton, 0, Qt::AlignLeft | Qt::AlignVCenter);
   connect(m_pGridButton, &QPushButton::toggled, this, &CRawModuleGridControl::OnGridEnable);
@@ -329,7 +338,7 @@ CRawModuleGridControl::CRawModuleGridControl(CRawModuleControls* parent, int gro
     sl->SetRelativeResetValue(0.5f);
     sl->SetRelativeValue(0.5f, true);
     sl->SetTracking(true);
-    sl->setToolTip(RawModuleToolTip(tr(tip)));
+    sl->setToolTip(GUI::ToolTip("CRawModuleGridControl", tip));
     row->addWidget(sl);
     right->addLayout(row);
     return sl;
@@ -456,7 +465,7 @@ void CRawModuleControls::CreateGroupDefaultsButton(int group, QHBoxLayout* row, 
   b->setFixedSize(s, s);
   b->setFlat(true);
   b->setIcon(QIcon::fromTheme(QStringLiteral("RAWToDefault")));
-  b->setToolTip(RawModuleToolTip(Tr("tooltip Raw Adjust Window Group Defaults")));
+  b->setToolTip(GUI::ToolTip("CRawModuleControls", "tooltip Raw Adjust Window Group Defaults"));
   b->SetIndex(group);
   b->setObjectName(QStringLiteral("raw_group_defaults_%1").arg(group));
   row->addWidget(b, 0, Qt::AlignLeft);
@@ -498,7 +507,7 @@ void CRawModuleControls::FillGroupPresetComboBox(int group, GUI::CComboBox* box)
       else box->addItem(presets[k].strName, k);
     }
   }
-  box->setToolTip(RawModuleToolTip(Tr(tip)));
+  box->setToolTip(GUI::ToolTip("CRawModuleControls", tip));
   box->SetItemEnabled(FindGroupPresetIndex(box, CRawModuleGroupData::eGP_DEFAULTS), false);
   box->SetItemEnabled(FindGroupPresetIndex(box, CRawModuleGroupData::eGP_USER), false);
 }
@@ -551,7 +560,8 @@ CRawModuleSlider* CRawModuleControls::CreateSlider(int item, int group) {
   s->SetMarkVisible(true);
   s->SetRelativeMarkValue(d->DefaultFraction());
   s->SetMarkColor(AccentBlend());
-  s->setToolTip(RawModuleToolTip(d->strToolTip));
+  s->setToolTip(d->pToolTipKey ? GUI::ToolTip("CRawModuleSliderDescContainer", d->pToolTipKey)
+                               : RawModuleToolTip(d->strToolTip));
   s->setObjectName(QStringLiteral("raw_item_%1").arg(item));
   m_aSliders.append(s);
   CRawModuleContentManagement::AddAvailableFloatValue(uint32_t(d->eValue));
@@ -569,7 +579,8 @@ CRawModuleSpinBox* CRawModuleControls::CreateSpinBox(int item, int group) {
   s->SetValue(d->iMin, true);
   s->SetBaseStyleSheet(d->strStyleSheet + QStringLiteral("QSpinBox::up-button { width: 0px; height: 0px; } "
                                                          "QSpinBox::down-button { width: 0px; height: 0px; }"));
-  s->setToolTip(RawModuleToolTip(d->strToolTip));
+  s->setToolTip(d->pToolTipKey ? GUI::ToolTip("CRawModuleSpinBoxDescContainer", d->pToolTipKey)
+                               : RawModuleToolTip(d->strToolTip));
   s->setObjectName(QStringLiteral("raw_item_%1").arg(item));
   m_aSpinBoxes.append(s);
   CRawModuleContentManagement::AddAvailableFloatValue(uint32_t(d->eValue));
@@ -585,7 +596,8 @@ CRawModuleCheckBox* CRawModuleControls::CreateCheckBox(int item, int group) {
   c->SetMarkChanges(true);
   c->SetDefaultState(d->bDefault);
   c->SetMarkColor(AccentBlend());
-  c->setToolTip(RawModuleToolTip(d->strToolTip));
+  c->setToolTip(d->pToolTipKey ? GUI::ToolTip("CRawModuleCheckBoxDescContainer", d->pToolTipKey)
+                               : RawModuleToolTip(d->strToolTip));
   c->setObjectName(QStringLiteral("raw_item_%1").arg(item));
   m_aCheckBoxes.append(c);
   CRawModuleContentManagement::AddAvailableBoolValue(uint32_t(d->eValue));

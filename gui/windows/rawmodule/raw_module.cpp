@@ -30,6 +30,7 @@
 #include "kit/screen.h"
 #include "kit/slider.h"
 #include "kit/style_manager.h"
+#include "kit/tooltip.h"
 #include "series/exposure_series.h"
 #include "views/histogram.h"
 #include "windows/rawmodule/raw_labels.h"
@@ -45,12 +46,11 @@ void Log(const QString& line) {
 
 QString Tr(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
 
-QString Tip(const char* context, const char* key) { return RawModuleToolTip(Tr(context, key)); }
+QString Tip(const char* context, const char* key) { return GUI::ToolTip(context, key); }
 
 // A tool tip whose body says where a read-out's value comes from.
 QString TipWithBody(const char* context, const char* key, const char* body) {
-  return QStringLiteral("<H4><p>") + Tr(context, key) + QStringLiteral("</p></H4><p>") +
-         Tr(context, body).toHtmlEscaped() + QStringLiteral("</p>");
+  return GUI::ToolTipText(Tr(context, key), Tr(context, body));
 }
 
 }  // namespace
@@ -412,15 +412,16 @@ CRawModuleSelector::CRawModuleSelector(QWidget* parent, CRawModuleControls* cont
   for (size_t i = 0; i < std::size(kSelectorEntries); ++i) {
     const SSelectorEntry& e = kSelectorEntries[i];
     if (e.group >= 0 && !CRawModuleContentManagement::Contains(g_AvailableGroups, uint32_t(e.group))) continue;
-    const QString tip = e.group < 0 ? Tr(ctx, "tooltip Raw Adjust Window Category Selector All")
-                                    : Tr(ctx, "tooltip Raw Adjust Window Category Selector %1")
-                                          .arg(CRawModuleGroupData::GetGroupName(e.group));
+    const char* key = e.group < 0 ? "tooltip Raw Adjust Window Category Selector All"
+                                  : "tooltip Raw Adjust Window Category Selector %1";
+    const QString heading =
+        e.group < 0 ? Tr(ctx, key) : Tr(ctx, key).arg(CRawModuleGroupData::GetGroupName(e.group));
     auto* b = new CRawModuleGroupButton(this, e.group);
     b->setFixedSize(s, s);
     b->setIcon(QIcon::fromTheme(QLatin1String(e.icon)));
     b->setCheckable(true);
     b->SetBorderColor(QColor::fromRgba(QRgb(MP_UI_GetAccentBlendColor())));
-    b->setToolTip(RawModuleToolTip(tip));
+    b->setToolTip(GUI::ToolTipText(heading, GUI::ToolTipBody(ctx, key)));
     b->setObjectName(QStringLiteral("raw_select_group_%1").arg(e.group));
     m_aButtons.append(b);
     m_pButtonGroup->addButton(b, e.group);

@@ -14,6 +14,7 @@
 #include "kit/messagebox.h"
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
+#include "kit/tooltip.h"
 #include "windows/rawmodule/raw_controls.h"
 
 namespace {
@@ -48,7 +49,7 @@ CRawModuleProfileControls::CRawModuleProfileControls(QWidget* parent, CRawModule
     auto* b = new GUI::CPushButton(this);
     b->setFixedSize(s, s);
     b->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
-    b->setToolTip(RawModuleToolTip(Tr(tip)));
+    b->setToolTip(GUI::ToolTip("CRawModuleProfileControls", tip));
     b->setObjectName(QString::fromLatin1(name));
     return b;
   };
@@ -69,7 +70,8 @@ CRawModuleProfileControls::CRawModuleProfileControls(QWidget* parent, CRawModule
   row->addWidget(m_pResetToProfileButton);
   m_pProfileList = new GUI::CComboBox(this, true);
   m_pProfileList->setObjectName(QStringLiteral("raw_profile_list"));
-  m_pProfileList->setToolTip(RawModuleToolTip(Tr("tooltip Raw Adjust Window List Of Profiles")));
+  m_pProfileList->setToolTip(
+      GUI::ToolTip("CRawModuleProfileControls", "tooltip Raw Adjust Window List Of Profiles"));
   m_pProfileList->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
   m_pProfileList->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   m_pProfileList->setMaxVisibleItems(30);

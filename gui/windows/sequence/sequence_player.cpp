@@ -21,6 +21,7 @@
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
 #include "kit/slider.h"
+#include "kit/tooltip.h"
 #include "runtime/runtime_settings.h"
 #include "series/exposure_series.h"
 #include "exposure/exposure_services.h"
@@ -28,10 +29,7 @@
 
 namespace {
 
-QString Tip(const char* context, const char* key) {
-  return QStringLiteral("<H4><p>") + QCoreApplication::translate(context, key) +
-         QStringLiteral("</p></H4><p></p>");
-}
+QString Tip(const char* context, const char* key) { return GUI::ToolTip(context, key); }
 
 // A theme icon, or the symbol when the theme has none: never a blank button.
 void SetIcon(QPushButton* button, const char* name, const QString& symbol) {

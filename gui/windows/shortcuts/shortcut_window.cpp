@@ -17,6 +17,7 @@
 #include <iterator>
 
 #include "kit/screen.h"
+#include "kit/tooltip.h"
 #include "windows/common/shortcut_manager.h"
 #include "runtime/product_info.h"
 
@@ -117,7 +118,7 @@ HDRShortcutWindow::HDRShortcutWindow(QWidget* parent) : IChildWindow(parent, QSt
   auto button = [&](const char* text, const char* tip, Qt::Alignment alignment) {
     auto* b = new QPushButton(Tr(text), this);
     b->setFixedSize(large ? 206 : 126, large ? 40 : 34);
-    b->setToolTip(QStringLiteral("<H4><p>") + Tr(tip) + QStringLiteral("</p></H4><p></p>"));
+    b->setToolTip(GUI::ToolTip("HDRShortcutWindow", tip));
     b->setAutoDefault(false);
     row->addWidget(b, 0, alignment);
     return b;

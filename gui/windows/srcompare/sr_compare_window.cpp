@@ -20,6 +20,7 @@
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
 #include "kit/style_manager.h"
+#include "kit/tooltip.h"
 #include "util/desktop_utils.h"
 #include "windows/common/shortcut_manager.h"
 #include "windows/srcompare/sr_compare_view.h"
@@ -29,7 +30,6 @@ namespace {
 QString TrTop(const char* text) { return QCoreApplication::translate("CSuRe_TopControls", text); }
 QString TrInfo(const char* text) { return QCoreApplication::translate("CSuRe_InfoAera", text); }
 QString TrPage(const char* text) { return QCoreApplication::translate("CSuRe_PageControls", text); }
-QString Tip(const QString& text) { return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>"); }
 
 void Say(const QString& line) {
   std::printf("%s\n", line.toLocal8Bit().constData());
@@ -63,7 +63,7 @@ CSuRe_TopControls::CSuRe_TopControls(CSRCompareWindow* window)
     b->setChecked(false);
     b->setEnabled(true);
     b->setIcon(QIcon::fromTheme(QLatin1String(icon)));
-    b->setToolTip(Tip(TrTop(tip)));
+    b->setToolTip(GUI::ToolTip("CSuRe_TopControls", tip));
     b->setFixedSize(size(w), size(h));
     // Enter stays with Accept, whichever control has the focus.
     b->setAutoDefault(false);
@@ -110,7 +110,8 @@ CSuRe_TopControls::CSuRe_TopControls(CSRCompareWindow* window)
 
   m_pZoomStrengthBox = new GUI::CComboBox(this, false);
   m_pZoomStrengthBox->setObjectName(QStringLiteral("sr_compare_zoom_strength"));
-  m_pZoomStrengthBox->setToolTip(Tip(TrTop("tooltip Super Resolution Compare Window Zoom Strength")));
+  m_pZoomStrengthBox->setToolTip(
+      GUI::ToolTip("CSuRe_TopControls", "tooltip Super Resolution Compare Window Zoom Strength"));
   m_pZoomStrengthBox->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
   m_pZoomStrengthBox->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
   m_pZoomStrengthBox->SetWidenToHint(true);
@@ -268,12 +269,12 @@ CSuRe_PageControls::CSuRe_PageControls(CSRCompareWindow* window) : QWidget(windo
   const int h = GUI::ScaleToScreen(34, 1.0f);
   m_pDiscardButton = new QPushButton(TrPage("Compare Window Discard FAMILY_Vexo"), this);
   m_pDiscardButton->setObjectName(QStringLiteral("sr_compare_discard"));
-  m_pDiscardButton->setToolTip(Tip(TrPage("tooltip Compare Window Discard FAMILY_Vexo")));
+  m_pDiscardButton->setToolTip(GUI::ToolTip("CSuRe_PageControls", "tooltip Compare Window Discard FAMILY_Vexo"));
   m_pDiscardButton->setFixedSize(w, h);
   m_pDiscardButton->setAutoDefault(false);
   m_pAcceptButton = new QPushButton(TrPage("Compare Window Accept FAMILY_Vexo"), this);
   m_pAcceptButton->setObjectName(QStringLiteral("sr_compare_accept"));
-  m_pAcceptButton->setToolTip(Tip(TrPage("tooltip Compare Window Accept FAMILY_Vexo")));
+  m_pAcceptButton->setToolTip(GUI::ToolTip("CSuRe_PageControls", "tooltip Compare Window Accept FAMILY_Vexo"));
   m_pAcceptButton->setFixedSize(w, h);
   // Enter accepts, wherever the focus is in the window.
   m_pAcceptButton->setDefault(true);

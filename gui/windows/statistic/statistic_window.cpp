@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "kit/screen.h"
+#include "kit/tooltip.h"
 
 HDRStatisticWindow::HDRStatisticWindow(QWidget* parent, std::function<QString()> page)
     : IChildWindow(parent, QStringLiteral("statistic_window")), m_page(std::move(page)) {
@@ -27,8 +28,7 @@ HDRStatisticWindow::HDRStatisticWindow(QWidget* parent, std::function<QString()>
   column->addLayout(row);
   m_pExitButton = new QPushButton(tr("Statistic Exit"), this);
   m_pExitButton->setFixedSize(large ? 106 : 76, large ? 42 : 34);
-  m_pExitButton->setToolTip(QStringLiteral("<H4><p>") + tr("tooltip StatistikWindow verlassen") +
-                            QStringLiteral("</p></H4><p></p>"));
+  m_pExitButton->setToolTip(GUI::ToolTip("HDRStatisticWindow", "tooltip StatistikWindow verlassen"));
   m_pExitButton->setAutoDefault(false);
   row->addWidget(m_pExitButton, 0, Qt::AlignRight | Qt::AlignVCenter);
   connect(m_pExitButton, &QPushButton::clicked, this, &HDRStatisticWindow::exitClicked);

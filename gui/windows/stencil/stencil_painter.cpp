@@ -31,6 +31,7 @@
 #include "kit/screen.h"
 #include "kit/sectionframes.h"
 #include "kit/slider.h"
+#include "kit/tooltip.h"
 #include "operators/masks/stencil_search.h"
 #include "operators/masks/stencils.h"
 #include "progress/progress.h"
@@ -51,8 +52,6 @@ void Say(const QString& line) {
 }
 
 int S(int n) { return GUI::ScaleToScreen(n, 1.0f); }
-
-QString Tip(const QString& text) { return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>"); }
 
 struct SMove {
   int dx, dy;
@@ -83,7 +82,7 @@ CStencilPainter::CStencilPainter(QWidget* parent, std::unique_ptr<IDialogFolderH
   const QSize small(S(34), S(34)), wide(S(76), S(34));
   auto button = [&](auto* b, const char* icon, const char* tip, QSize size, bool checkable, const char* name) {
     b->setIcon(QIcon::fromTheme(QLatin1String(icon)));
-    b->setToolTip(Tip(tr(tip)));
+    b->setToolTip(GUI::ToolTip("CStencilPainter", tip));
     b->setFixedSize(size);
     b->setCheckable(checkable);
     b->setAutoDefault(false);
@@ -120,7 +119,7 @@ CStencilPainter::CStencilPainter(QWidget* parent, std::unique_ptr<IDialogFolderH
   m_pZoomSlider->setObjectName(QStringLiteral("stencil_zoom"));
   m_pZoomSlider->SetSliderResetValue(0);
   m_pZoomSlider->SetTracking(true);
-  m_pZoomSlider->setToolTip(Tip(tr("tooltip Stencil Window Zoom")));
+  m_pZoomSlider->setToolTip(GUI::ToolTip("CStencilPainter", "tooltip Stencil Window Zoom"));
   connect(m_pZoomSlider, &GUI::CSlider::SigValueChanged, this, &CStencilPainter::OnZoomUpdated);
   g->addWidget(m_pZoomSlider);
   g->addSpacing(20);
@@ -137,7 +136,7 @@ CStencilPainter::CStencilPainter(QWidget* parent, std::unique_ptr<IDialogFolderH
   m_pVariationSlider->setSpinBoxVisible(false);
   m_pVariationSlider->setRelativeDefaultValue(0.5f);
   m_pVariationSlider->setRelativeValue(0.5f);
-  m_pVariationSlider->setToolTip(Tip(tr("tooltip Stencil Window Variation Intensity")));
+  m_pVariationSlider->setToolTip(GUI::ToolTip("CStencilPainter", "tooltip Stencil Window Variation Intensity"));
   connect(m_pVariationSlider, &HDRSlider::valueUpdated, this, &CStencilPainter::OnVariationIntensityUpdated);
   variationRow->addWidget(m_pVariationSlider);
   g->addSpacing(4);
@@ -166,7 +165,7 @@ CStencilPainter::CStencilPainter(QWidget* parent, std::unique_ptr<IDialogFolderH
   m_pQualityBox->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
   m_pQualityBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   m_pQualityBox->setMaxVisibleItems(5);
-  m_pQualityBox->setToolTip(Tip(tr("tooltip Stencil Window Qualities")));
+  m_pQualityBox->setToolTip(GUI::ToolTip("CStencilPainter", "tooltip Stencil Window Qualities"));
   m_pQualityBox->SetCurrentIndex(m_iQuality, true);
   connect(m_pQualityBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
           &CStencilPainter::OnQualitySelected);
@@ -190,7 +189,7 @@ CStencilPainter::CStencilPainter(QWidget* parent, std::unique_ptr<IDialogFolderH
   m_pNewSizeSlider->setFixedWidth(I - 2 * S(34));
   m_pNewSizeSlider->SetRelativeResetValue(StencilRadiusToRelative(SStencil().fRadiusRel));
   m_pNewSizeSlider->SetTracking(true);
-  m_pNewSizeSlider->setToolTip(Tip(tr("tooltip Stencil Window New Stencil Size")));
+  m_pNewSizeSlider->setToolTip(GUI::ToolTip("CStencilPainter", "tooltip Stencil Window New Stencil Size"));
   connect(m_pNewSizeSlider, &GUI::CSlider::SigValueChanged, this, &CStencilPainter::OnNewSizeUpdated);
   newRow->addWidget(m_pNewSizeSlider);
   auto* allRow = new QHBoxLayout();
@@ -216,7 +215,7 @@ CStencilPainter::CStencilPainter(QWidget* parent, std::unique_ptr<IDialogFolderH
   m_pSelectedSizeSlider->setFixedWidth(I);
   m_pSelectedSizeSlider->SetRelativeResetValue(StencilRadiusToRelative(SStencil().fRadiusRel));
   m_pSelectedSizeSlider->SetTracking(true);
-  m_pSelectedSizeSlider->setToolTip(Tip(tr("tooltip Stencil Window Stencil Size")));
+  m_pSelectedSizeSlider->setToolTip(GUI::ToolTip("CStencilPainter", "tooltip Stencil Window Stencil Size"));
   connect(m_pSelectedSizeSlider, &GUI::CSlider::SigValueChanged, this, &CStencilPainter::OnSizeUpdated);
   connect(m_pSelectedSizeSlider, &GUI::CSlider::SigControlFinished, this, &CStencilPainter::OnSizeUpdateFinished);
   s->addWidget(m_pSelectedSizeSlider);
@@ -242,7 +241,7 @@ CStencilPainter::CStencilPainter(QWidget* parent, std::unique_ptr<IDialogFolderH
     b->setObjectName(QLatin1String(name));
     b->setFixedHeight(S(34));
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    b->setToolTip(Tip(tr(tip)));
+    b->setToolTip(GUI::ToolTip("CStencilPainter", tip));
     b->setAutoDefault(false);
     return b;
   };
@@ -261,7 +260,7 @@ CStencilPainter::CStencilPainter(QWidget* parent, std::unique_ptr<IDialogFolderH
   m_pFinishButton = new QPushButton(tr("Beenden"), finishFrame);
   m_pFinishButton->setObjectName(QStringLiteral("stencil_finish"));
   m_pFinishButton->setFixedSize(I, S(34));
-  m_pFinishButton->setToolTip(Tip(tr("tooltip Stencil Window Finish")));
+  m_pFinishButton->setToolTip(GUI::ToolTip("CStencilPainter", "tooltip Stencil Window Finish"));
   m_pFinishButton->setAutoDefault(false);
   connect(m_pFinishButton, &QPushButton::clicked, this, &CStencilPainter::OnFinish);
   f->addWidget(m_pFinishButton);

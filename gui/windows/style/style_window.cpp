@@ -19,11 +19,12 @@
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
 #include "kit/style_manager.h"
+#include "kit/tooltip.h"
 #include "views/option_previews.h"
 
 namespace {
 QString Tr(const char* key) { return QCoreApplication::translate("HDRStyleSelectWindow", key); }
-QString Tip(const char* key) { return QStringLiteral("<H4><p>") + Tr(key) + QStringLiteral("</p></H4><p></p>"); }
+QString Tip(const char* key) { return GUI::ToolTip("HDRStyleSelectWindow", key); }
 int L() { return GUI::IsLargeScreen() ? 1 : 0; }
 constexpr Qt::WindowFlags kFlags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                                    Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint;
@@ -203,8 +204,7 @@ HDRTMStyleWindow::HDRTMStyleWindow(QWidget* parent) : IChildWindow(parent, QStri
     GUI::CPushButton*& button = m_pTMStyleButton[i - 1];
     button = new GUI::CPushButton(this);
     button->setFixedSize(370, 250);
-    button->setToolTip(QStringLiteral("<H4><p>") + TrTM("Tooltip TMStyleButtonPreset auswählen") +
-                       QStringLiteral("</p></H4><p></p>"));
+    button->setToolTip(GUI::ToolTip("HDRTMStyleWindow", "Tooltip TMStyleButtonPreset auswählen"));
     button->setIcon(QIcon::fromTheme(QStringLiteral("TMStyle%1").arg(i, 2, 10, QLatin1Char('0'))));
     button->setIconSize(QSize(360, 240));
     connect(button, &QPushButton::clicked, this, &HDRTMStyleWindow::tmstyleButtonClicked);

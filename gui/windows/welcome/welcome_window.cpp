@@ -10,10 +10,11 @@
 
 #include <cstdio>
 #include "core/settings_file.h"
+#include "kit/tooltip.h"
 
 namespace {
 QString Tr(const char* key) { return QCoreApplication::translate("HDRWelcomeWindow", key); }
-QString Tip(const char* key) { return QStringLiteral("<H4><p>") + Tr(key) + QStringLiteral("</p></H4><p></p>"); }
+QString Tip(const char* key) { return GUI::ToolTip("HDRWelcomeWindow", key); }
 const QString kShowAlways = QStringLiteral("ShowAlways");
 }  // namespace
 

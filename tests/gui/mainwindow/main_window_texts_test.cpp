@@ -88,7 +88,7 @@ bool ToolTipBodyRepeatsHeading(const QString& tip) {
 
 // The tool tips of the walk that still have a heading and no body; lower it
 // as bodies are written, never raise it.
-constexpr int kMostToolTipsWithoutBody = 295;
+constexpr int kMostToolTipsWithoutBody = 28;
 
 // Keys a translation may give its own text for; without one the window
 // builds the text itself (the About window's credits from the components
@@ -500,6 +500,10 @@ TEST_P(TranslatedTexts, EveryWindowDockAndPageShowsWordingAndNoKey) {
     for (QWidget* child : top->findChildren<QWidget*>())
       if (!child->isVisible()) hidden.walk(*child);
   }
+  // Controls no step of the walk showed (sections never shown, buttons of
+  // unused modes): counted for information only.
+  std::cout << language.toStdString() << ": " << hidden.emptyBodies.size()
+            << " tool tips with a heading and no body on controls the walk did not show" << std::endl;
   for (const auto& [where, text] : hidden.foreign)
     findings.foreign.emplace(where + QStringLiteral(" [hidden]"), text);
 
