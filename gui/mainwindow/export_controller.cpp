@@ -70,9 +70,9 @@ struct SBuffer {
 
 }  // namespace
 
-CExportController::CExportController(IControllerHost& common, IMainWindowShell& shell,
-                                     const GUI::SGuiServices& gui)
-    : m_common(common), m_shell(shell), m_gui(gui) {}
+CExportController::CExportController(IControllerHost& common, IMainWindowShell& shell, IOpenWork& work,
+                                     IImageStage& stage, IWindowSettings& settings, const GUI::SGuiServices& gui)
+    : m_common(common), m_shell(shell), m_work(work), m_stage(stage), m_settings(settings), m_gui(gui) {}
 
 int CExportController::askChoice(const QString& text, const QString& informative, const QStringList& choices,
                                  int minWidth, int leftOfCentre, int greenChoice) {
@@ -99,7 +99,7 @@ void CExportController::openInExternalEditor(const QStringList& written) {
     m_common.inform(Tr("Export"), Tr("Es wurde keine Datei geschrieben."), Tr("Ok"));
     return;
   }
-  HDROptionsWindow* options = OptionsOf(m_shell.optionsWindow());
+  HDROptionsWindow* options = OptionsOf(m_settings.optionsWindow());
   if (!options) return;
   QString program = options->externalEditorPath();
   if (program.isEmpty()) {
@@ -144,21 +144,21 @@ class CFullSizeForExport {
 
 // The options' results folder, else the remembered dialog folder.
 QString CExportController::resultsStartFolder() const {
-  HDROptionsWindow* options = OptionsOf(m_shell.optionsWindow());
+  HDROptionsWindow* options = OptionsOf(m_settings.optionsWindow());
   const QString results = options ? options->getResultsPath() : QString();
-  return results.isEmpty() ? m_shell.lastDialogPath(kLastDialogKey) : results;
+  return results.isEmpty() ? m_settings.lastDialogPath(kLastDialogKey) : results;
 }
 
 // The chosen file's folder is remembered unless the options name a results folder.
 void CExportController::rememberUnlessResultsFolder(const QString& path) {
-  HDROptionsWindow* options = OptionsOf(m_shell.optionsWindow());
+  HDROptionsWindow* options = OptionsOf(m_settings.optionsWindow());
   if (!path.isEmpty() && (!options || options->getResultsPath().isEmpty()))
-    m_shell.rememberDialogPath(path, kLastDialogKey, true);
+    m_settings.rememberDialogPath(path, kLastDialogKey, true);
 }
 
 // The series' save dialog.
 QString CExportController::askSeriesPath(const QString& filters) {
-  QString base = m_shell.currentSeries()->exposureSeries().BuildResultBaseName(30, false);
+  QString base = m_work.currentSeries()->exposureSeries().BuildResultBaseName(30, false);
   if (base.isEmpty()) base = Tr("MyImage");
   const QString path = AskFile(
       m_common.dialogParent(), GUI::EPromptKind::eSaveFile, Tr("Belichtungsreihe exportieren"),
@@ -168,7 +168,7 @@ QString CExportController::askSeriesPath(const QString& filters) {
 }
 
 void CExportController::createExposureSeries(const QString& pathIn) {
-  ISeriesLink* series = m_shell.currentSeries();
+  ISeriesLink* series = m_work.currentSeries();
   if (!series) return;
   const int countChoice = askChoice(
       TrSeries("Belichtungsreihe erzeugen"),
@@ -195,25 +195,25 @@ void CExportController::createExposureSeries(const QString& pathIn) {
   QStringList written;
   ESyntheticResult result = ESyntheticResult::eDone;
   {
-    CFullSizeForExport fullSize(m_shell.preview(), m_shell.previewModeOn());
+    CFullSizeForExport fullSize(m_stage.preview(), m_stage.previewModeOn());
     CProgressLinkScope scope(m_common.progress(), 1, 0);
     m_common.progress().addStep(18, false);
     m_common.progress().setTitle(TrTitle("Belichtungsreihe erzeugen"));
     m_common.progress().setText(18, TrSeries("Belichtungsreihe wird erzeugt."), 0);
     m_common.progress().setValue(18, 0.0f);
     SSyntheticJob job;
-    const SWorkingImage working = m_shell.workingImage();
+    const SWorkingImage working = m_stage.workingImage();
     job.width = working.width;
     job.height = working.height;
     job.source = working.buffer;
-    if (!m_shell.seriesStageShown()) job.source = CPostProcessing::GetImageBuffer();
+    if (!m_stage.seriesStageShown()) job.source = CPostProcessing::GetImageBuffer();
     job.count = kSyntheticCounts[size_t(countChoice)];
     job.range = range;
     job.method = method == 0 ? ESyntheticMethod::eExposureValue : ESyntheticMethod::eGamma;
     job.path = path;
     job.previewScalingFactor = MP_CalcSizeRatio(series->width(), series->height(), job.width, job.height);
     SSyntheticHooks hooks;
-    const auto writer = m_shell.resultWriter();
+    const auto writer = m_stage.resultWriter();
     hooks.write = [&writer](const QString& name, const uint16_t* image, int w, int h) {
       writeResultImage(name, image, 100, false, nullptr, w, h, QString(), nullptr, *writer);
     };
@@ -235,14 +235,14 @@ void CExportController::createExposureSeries(const QString& pathIn) {
 
 void CExportController::exportExposureSeries(const QString& pathIn) {
   if (m_common.refuseInFilterMode(5)) return;
-  ISeriesLink* series = m_shell.currentSeries();
+  ISeriesLink* series = m_work.currentSeries();
   if (!series || series->exposureCount() == 0) return;
   const QString path =
       pathIn.isEmpty() ? askSeriesPath(QStringLiteral("TIF 8-Bit (*.tif);;TIFF 16-Bit (*.tiff)")) : pathIn;
   if (path.isEmpty()) return;
   QStringList written;
   {
-    CFullSizeForExport fullSize(m_shell.preview(), m_shell.previewModeOn());
+    CFullSizeForExport fullSize(m_stage.preview(), m_stage.previewModeOn());
     CProgressLinkScope scope(m_common.progress(), 1, 0);
     m_common.progress().addStep(4, false);
     m_common.progress().setText(4, TrSeries("Belichtungsreihe wird exportiert."), 0);
@@ -253,7 +253,7 @@ void CExportController::exportExposureSeries(const QString& pathIn) {
     const int n = series->exposureCount();
     const bool full = MP_UI_GetScalingFactor() < 1.0f;
     const QString master = series->master() ? series->master()->GetFilePath() : QString();
-    const auto writer = m_shell.resultWriter();
+    const auto writer = m_stage.resultWriter();
     for (int i = 0; i < n; ++i) {
       CExposure* e = series->exposure(i);
       const QString name = SyntheticSeriesFileName(base, i, ending);
@@ -273,20 +273,20 @@ void CExportController::exportExposureSeries(const QString& pathIn) {
 // --- Printing and the clipboard ------------------------------------------------------------
 
 void CExportController::printResultImage() {
-  if (!m_shell.currentSeries()) return;
-  HDRImagePreview* preview = m_shell.preview();
+  if (!m_work.currentSeries()) return;
+  HDRImagePreview* preview = m_stage.preview();
   const bool previewWasChecked = preview->m_pPreviewModeButton->isChecked();
   preview->saveZoomAndScroll();
   if (previewWasChecked) preview->m_pPreviewModeButton->toggle();
-  const bool pp = m_shell.tilePreviewsRunning();
-  IPresetsDock* tiles = m_shell.presetTiles();
+  const bool pp = m_stage.tilePreviewsRunning();
+  IPresetsDock* tiles = m_stage.presetTiles();
   if (pp && tiles) tiles->stopPreviewTimer();
 
   // The printer's own resolution: the print keeps the result's detail.
   QPrinter printer(QPrinter::HighResolution);
   int sw = 0, sh = 0;
-  uint16_t* source = m_shell.resultImageData(&sw, &sh);
-  if (!m_shell.seriesStageShown()) {
+  uint16_t* source = m_stage.resultImageData(&sw, &sh);
+  if (!m_stage.seriesStageShown()) {
     int pw = 0, ph = 0;
     CPostProcessing::GetImageBufferSize(&pw, &ph);
     if (uint16_t* b = CPostProcessing::GetImageBuffer(); b && pw > 0 && ph > 0) {
@@ -300,7 +300,7 @@ void CExportController::printResultImage() {
   if (source && sw > 0 && sh > 0) {
     MP_UI_SetCancelRequest(0);
     // Printing enlarges by the zoom slider's factor.
-    if (MP_SR_ZoomWith(m_shell.renderOptions().renderArgumentsAtZoom(source, sw, sh)) == MP_SUCCESS)
+    if (MP_SR_ZoomWith(m_stage.renderOptions().renderArgumentsAtZoom(source, sw, sh)) == MP_SUCCESS)
       result = MP_SR_GetResultImage(&rw, &rh);
   }
   if (result && rw > rh) printer.setPageOrientation(QPageLayout::Landscape);
@@ -357,7 +357,7 @@ void CExportController::printResultImage() {
 }
 
 void CExportController::clipboardResultImage() {
-  HDRImagePreview* preview = m_shell.preview();
+  HDRImagePreview* preview = m_stage.preview();
   if (!preview || !preview->m_pPreviewLabel) return;
   if (QClipboard* clipboard = QGuiApplication::clipboard())
     clipboard->setPixmap(preview->m_pPreviewLabel->pixmap(), QClipboard::Clipboard);
@@ -378,9 +378,9 @@ QString ProgramName() { return ProductName(); }
 
 }  // namespace
 
-static SAnimationSources AnimationSources(const IMainWindowShell& shell, bool exposureDockVisible) {
+static SAnimationSources AnimationSources(const IImageStage& stage, bool exposureDockVisible) {
   SAnimationSources s;
-  s.before = shell.resultImageData(&s.width, &s.height);
+  s.before = stage.resultImageData(&s.width, &s.height);
   s.after = exposureDockVisible ? s.before : CPostProcessing::GetImageBuffer();
   if (!s.after) s.after = s.before;
   return s;
@@ -388,7 +388,7 @@ static SAnimationSources AnimationSources(const IMainWindowShell& shell, bool ex
 
 void CExportController::saveWebAnimation(int quality, const QString& author, const QString& title) {
   MP_ClearBuffer();
-  const SAnimationSources src = AnimationSources(m_shell, m_shell.seriesStageShown());
+  const SAnimationSources src = AnimationSources(m_stage, m_stage.seriesStageShown());
   if (!src.before || src.width < 1 || src.height < 1) return;
   const QSize fs = WebAnimationFrameSize(src.width, src.height);
   SBuffer work(size_t(src.width) * size_t(src.height) * 3);
@@ -407,7 +407,7 @@ void CExportController::saveWebAnimation(int quality, const QString& author, con
     CProgressLinkScope scope(m_common.progress(), 1, 0);
     m_common.progress().addStep(14, false);
     m_common.progress().setTitle(TrTitle("Web-Animation"));
-    const auto writer = m_shell.resultWriter();
+    const auto writer = m_stage.resultWriter();
     QDir().mkpath(folder + QStringLiteral("/ImageSequence"));
     for (int f = 0; f < kAnimationFrameCount; ++f) {
       ComposeAnimationFrame(f, src.before, src.after, src.width, src.height, work.p);
@@ -421,7 +421,7 @@ void CExportController::saveWebAnimation(int quality, const QString& author, con
     texts.programName = ProgramName();
     texts.proName = ProductEdition();
     texts.createdWith = Tr("Erstellt mit");
-    texts.homepage = QString(m_shell.homepage()).remove(QRegularExpression(QStringLiteral("^https?://")));
+    texts.homepage = QString(m_settings.homepage()).remove(QRegularExpression(QStringLiteral("^https?://")));
     texts.caption = AnimationCaption(title, author);
     texts.when = now;
     pageWritten = WriteWebAnimationHtml(folder + QStringLiteral("/Web.html"), texts);
@@ -439,7 +439,7 @@ void CExportController::saveWebAnimation(int quality, const QString& author, con
 
 void CExportController::saveAnimationVideo(int quality, const QString& author, const QString& title) {
   MP_ClearBuffer();
-  const SAnimationSources src = AnimationSources(m_shell, m_shell.seriesStageShown());
+  const SAnimationSources src = AnimationSources(m_stage, m_stage.seriesStageShown());
   if (!src.before || src.width < 1 || src.height < 1) return;
   const QRect picture = MoviePictureRect(src.width, src.height);
   SBuffer work(size_t(src.width) * size_t(src.height) * 3);
@@ -466,7 +466,7 @@ void CExportController::saveAnimationVideo(int quality, const QString& author, c
     CProgressLinkScope scope(m_common.progress(), 1, 0);
     m_common.progress().addStep(14, false);
     m_common.progress().setTitle(TrTitle("Video"));
-    const auto writer = m_shell.resultWriter();
+    const auto writer = m_stage.resultWriter();
     QDir().mkpath(m_common.userFolder());
     for (int f = 0; f < kAnimationFrameCount; ++f) {
       ComposeAnimationFrame(f, src.before, src.after, src.width, src.height, work.p);
@@ -503,7 +503,7 @@ void CExportController::saveAnimationVideo(int quality, const QString& author, c
 
 void CExportController::saveResultImageAndSendTo(const QString& program, bool imageFolder,
                                                  const QString& extensionIn) {
-  ISeriesLink* series = m_shell.currentSeries();
+  ISeriesLink* series = m_work.currentSeries();
   if (!series) return;
   QString name = series->exposureSeries().BuildResultBaseName(30, false);
   if (name.isEmpty()) name = Tr("MyImage");
@@ -512,7 +512,7 @@ void CExportController::saveResultImageAndSendTo(const QString& program, bool im
   const bool filter = m_common.filterMode();
   if (filter) {
     // The hand-over file names the target: a bare file name in an existing folder.
-    const SHandOverTarget handOver = m_shell.handOverTarget();
+    const SHandOverTarget handOver = m_work.handOverTarget();
     if (!HandOverExportTarget(handOver.folder, handOver.image, &folder, &name, &extension)) {
       m_common.reportError(Tr("Fehler"),
                            Tr("Das Exportziel des Plug-ins ist ungültig. Das Bild wurde nicht gespeichert."));
@@ -524,16 +524,16 @@ void CExportController::saveResultImageAndSendTo(const QString& program, bool im
       MainWindowLog(QStringLiteral("Remove File: ") + removed);
   } else {
     const QString master = series->master() ? series->master()->GetFilePath() : QString();
-    folder = ExportFolderOfSource(m_shell.sourcePath().isEmpty() ? master : m_shell.sourcePath());
+    folder = ExportFolderOfSource(m_work.sourcePath().isEmpty() ? master : m_work.sourcePath());
     MainWindowLog(QStringLiteral("MasterPath: ") + folder);
-    if (HDROptionsWindow* options = OptionsOf(m_shell.optionsWindow())) {
+    if (HDROptionsWindow* options = OptionsOf(m_settings.optionsWindow())) {
       const SOptionsValues values = options->currentValues();
       name = ExportBaseName(name, values.exportPrefix, values.exportSuffix);
     }
     MainWindowLog(QStringLiteral("MasterName: ") + name);
   }
   QString target = SendToTarget(folder, name, extension, filter, QDateTime::currentDateTime());
-  m_shell.saveResult(target, true);
+  m_stage.saveResult(target, true);
   target.replace(QLatin1String(".tif32"), QLatin1String(".tif"));
   m_common.countUse(QStringLiteral("m_iImagesExported"), 1);
   if (filter) {
@@ -548,11 +548,11 @@ void CExportController::saveResultImageAndSendTo(const QString& program, bool im
 }
 
 void CExportController::sendResultImageTo() {
-  if (m_shell.exampleProjectOpen()) {
+  if (m_work.exampleProjectOpen()) {
     m_common.inform(Tr("Export nicht möglich"), Tr("Beispielprojekte können nicht exportiert werden."), Tr("Ok"));
     return;
   }
-  HDROptionsWindow* options = OptionsOf(m_shell.optionsWindow());
+  HDROptionsWindow* options = OptionsOf(m_settings.optionsWindow());
   QString program = options ? options->externalEditorPath() : QString();
   if (!m_common.filterMode() && program.isEmpty()) {
     if (!options) return;
@@ -576,13 +576,13 @@ void CExportController::sendResultImageToNoAction(int index) {
 }
 
 void CExportController::sendResultImageToNo(int index) {
-  if (HDROptionsWindow* options = OptionsOf(m_shell.optionsWindow())) options->setExternalEditorIndex(index);
+  if (HDROptionsWindow* options = OptionsOf(m_settings.optionsWindow())) options->setExternalEditorIndex(index);
   sendResultImageTo();
 }
 
 void CExportController::sendResultImageToLumora() {
   if (m_common.refuseInFilterMode(5)) return;
-  if (m_shell.exampleProjectOpen()) {
+  if (m_work.exampleProjectOpen()) {
     m_common.inform(Tr("Export nicht möglich"), Tr("Beispielprojekte können nicht exportiert werden."), Tr("Ok"));
     return;
   }
@@ -590,14 +590,15 @@ void CExportController::sendResultImageToLumora() {
   // No sibling program listed: nothing to send to.
   const QString program = SiblingProgramAt({m_lSiblingNames, m_lSiblingPrograms}, m_pSiblingBox->currentIndex());
   if (program.isEmpty()) return;
-  const SOptionsValues values =
-      OptionsOf(m_shell.optionsWindow()) ? OptionsOf(m_shell.optionsWindow())->currentValues() : SOptionsValues();
+  const SOptionsValues values = OptionsOf(m_settings.optionsWindow())
+                                    ? OptionsOf(m_settings.optionsWindow())->currentValues()
+                                    : SOptionsValues();
   saveResultImageAndSendTo(program, values.useOriginalPath, ExportExtensionForFormat(values.exportFormat));
 }
 
 void CExportController::findSiblingPrograms() {
   const SSiblingList list = SelectSiblingPrograms(
-      ReadSiblingRegistry(m_shell.homeFolder() + QStringLiteral("/LumoraData/")), [](const QString& p) {
+      ReadSiblingRegistry(m_settings.homeFolder() + QStringLiteral("/LumoraData/")), [](const QString& p) {
         const QFileInfo info(p);
         return info.isFile() && info.isExecutable();
       });
@@ -635,7 +636,7 @@ const QString kSmallSaveFilter = QStringLiteral(
 }  // namespace
 
 QString CExportController::suggestedBaseName() const {
-  ISeriesLink* series = m_shell.currentSeries();
+  ISeriesLink* series = m_work.currentSeries();
   const QString base = series ? series->exposureSeries().BuildResultBaseName(30, false) : QString();
   return base.isEmpty() ? Tr("MyImage") : base;
 }
@@ -660,14 +661,14 @@ void CExportController::saveGreyExport(const QString& caption, const QString& na
     m_common.progress().setText(4, Tr("Nicht genug RAM zum Speichern verfügbar."), 2);
   } else {
     for (size_t i = 0; i < pixels; ++i) grey.p[i * 3] = grey.p[i * 3 + 1] = grey.p[i * 3 + 2] = value(i);
-    writeResultImage(name, grey.p, 100, false, nullptr, width, height, base, nullptr, *m_shell.resultWriter());
+    writeResultImage(name, grey.p, 100, false, nullptr, width, height, base, nullptr, *m_stage.resultWriter());
   }
   m_common.progress().setValue(4, 1.0f);
 }
 
 void CExportController::saveDepthMap() {
   int w = 0, h = 0;
-  ISeriesLink* series = m_shell.currentSeries();
+  ISeriesLink* series = m_work.currentSeries();
   const uint16_t* depth = series ? series->getDepthMap(&w, &h) : nullptr;
   if (!depth) return;  // nothing to save
   saveGreyExport(Tr("Tiefenkarte speichern"), QStringLiteral("_depthmap"), "Tiefenkarte wird gespeichert",
@@ -675,7 +676,7 @@ void CExportController::saveDepthMap() {
 }
 
 void CExportController::saveMaskImage(int width, int height, const uint16_t* mask) {
-  const QString start = m_shell.sourcePath().isEmpty() ? resultsStartFolder() : m_shell.sourcePath();
+  const QString start = m_work.sourcePath().isEmpty() ? resultsStartFolder() : m_work.sourcePath();
   saveGreyExport(Tr("Maske speichern"), QStringLiteral("_mask"), "Maske wird gespeichert", start, mask ? width : 0,
                  mask ? height : 0, [mask](size_t i) { return mask[i]; });
 }
@@ -696,7 +697,7 @@ int CExportController::saveTextureAsImage(QString& fileName, int texture) {
   SBuffer image(values);
   if (pixels && image.p) {
     for (size_t i = 0; i < values; ++i) image.p[i] = uint16_t(pixels[i] * 256);
-    writeResultImage(fileName, image.p, 100, false, nullptr, w, h, QString(), nullptr, *m_shell.resultWriter());
+    writeResultImage(fileName, image.p, 100, false, nullptr, w, h, QString(), nullptr, *m_stage.resultWriter());
   }
   return 0;
 }
@@ -730,7 +731,7 @@ int CExportController::saveComposingImage(QString& fileName, const uint16_t* ima
   if (fileName.isEmpty()) return -8;
   if (image && width > 0 && height > 0)
     writeResultImage(fileName, image, 100, false, nullptr, width, height, QString(), nullptr,
-                     *m_shell.resultWriter());
+                     *m_stage.resultWriter());
   return 0;
 }
 
@@ -741,11 +742,11 @@ SResultWriteOutcome CExportController::renderAndSaveResult(const QString& fileNa
   if (!image || width < 1 || height < 1) return outcome;
   // The batch enlarges by the zoom slider's factor; off the GUI thread the
   // options are those taken before the batch started.
-  if (MP_SR_ZoomWith(m_shell.renderOptions().renderArgumentsAtZoom(image, width, height)) == MP_SUCCESS) {
+  if (MP_SR_ZoomWith(m_stage.renderOptions().renderArgumentsAtZoom(image, width, height)) == MP_SUCCESS) {
     uint32_t rw = 0, rh = 0;
     if (const uint16_t* result = MP_SR_GetResultImage(&rw, &rh))
       outcome = writeResultImageOutcome(fileName, result, quality, hdrSource, nullptr, int(rw), int(rh),
-                                        masterPath, crop, *m_shell.resultWriter());
+                                        masterPath, crop, *m_stage.resultWriter());
   }
   MP_SR_FreeMemory();
   return outcome;

@@ -5,7 +5,7 @@
 // animation movie, sends the result to the external editors and to the
 // product family's other programs, and writes the small saves of the other
 // windows (depth map, mask, texture, composing image) and the batch thread's
-// render-and-save. It reaches the window only through IMainWindowShell.
+// render-and-save. It reaches the window only through the interfaces it receives.
 
 #include <QString>
 #include <QStringList>
@@ -18,6 +18,9 @@
 class QPrinter;
 class IControllerHost;
 class IMainWindowShell;
+class IOpenWork;
+class IImageStage;
+class IWindowSettings;
 struct SCropData;
 namespace GUI {
 class CComboBox;
@@ -26,7 +29,8 @@ struct SGuiServices;
 
 class CExportController {
  public:
-  CExportController(IControllerHost& common, IMainWindowShell& shell, const GUI::SGuiServices& gui);
+  CExportController(IControllerHost& common, IMainWindowShell& shell, IOpenWork& work, IImageStage& stage,
+                    IWindowSettings& settings, const GUI::SGuiServices& gui);
   CExportController(const CExportController&) = delete;
   CExportController& operator=(const CExportController&) = delete;
 
@@ -107,6 +111,9 @@ class CExportController {
 
   IControllerHost& m_common;
   IMainWindowShell& m_shell;
+  IOpenWork& m_work;
+  IImageStage& m_stage;
+  IWindowSettings& m_settings;
   const GUI::SGuiServices& m_gui;
   std::function<bool(QPrinter&)> m_fnChoosePrinter;
   std::function<void(const QString&)> m_fnOpenLocalFile;

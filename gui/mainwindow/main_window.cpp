@@ -107,8 +107,8 @@ HDRMainWindow::HDRMainWindow(int openCLError, const QStringList& startPaths, con
   m_pPreviousMainWindow = AppServices().pMainWindow;
   m_pPreviousSeries = AppServices().pSeries;
   AppServices().pMainWindow = this;
-  m_pExport = std::make_unique<CExportController>(*this, *this, *m_pGuiServices);
-  m_pOpen = std::make_unique<COpenController>(*this, *this, *m_pGuiServices);
+  m_pExport = std::make_unique<CExportController>(*this, *this, *this, *this, *this, *m_pGuiServices);
+  m_pOpen = std::make_unique<COpenController>(*this, *this, *this, *this, *this, *m_pGuiServices);
 
   m_sHomePath = QDir::homePath();
   m_sUserFolder = m_sHomePath + QStringLiteral("/") + QStringLiteral("Vexo") + QStringLiteral("/");

@@ -85,7 +85,11 @@ class HDRMainWindow : public QMainWindow,
                       public GUI::IMainWindowLink,
                       public IPreviewOwner,
                       public IControllerHost,
-                      public IMainWindowShell {
+                      public IMainWindowShell,
+                      public IOpenWork,
+                      public IImageStage,
+                      public IWindowSettings,
+                      public IOpenTools {
   Q_OBJECT
 
  public:
@@ -277,8 +281,9 @@ class HDRMainWindow : public QMainWindow,
   void reportError(const QString& title, const QString& text) override { showCriticalError(title, text); }
   void countUse(const QString& counter, int value) override { addToCounter(counter, value); }
 
-  // IMainWindowShell (main_window_shell.cpp): what the controllers reach of the
-  // window, through that interface only.
+  // IMainWindowShell, IOpenWork, IImageStage, IWindowSettings, IOpenTools
+  // (main_window_shell.cpp): what the controllers reach of the window, each
+  // through the interfaces it receives.
   ISeriesLink* currentSeries() const override { return series(); }
   bool exampleProjectOpen() const override { return m_bExampleProjectLoaded; }
   QString sourcePath() const override { return m_sSourcePath; }

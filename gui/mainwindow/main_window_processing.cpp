@@ -55,8 +55,8 @@ void HDRMainWindow::createProcessingController() {
   actions.clipboardResultImage = clipboardResultImageAct;
   actions.sendResultImageTo = sendResultImageToAct;
   actions.sendResultImageToLumora = sendResultImageToLumoraAct;
-  m_pProcessing =
-      std::make_unique<CProcessingController>(*this, *this, views, actions, AppServices(), GUI::GuiServices());
+  m_pProcessing = std::make_unique<CProcessingController>(*this, *this, *this, *this, views, actions,
+                                                          AppServices(), GUI::GuiServices());
 }
 
 void HDRMainWindow::releasePostProcessingNesting() { m_pProcessing->releaseNesting(); }

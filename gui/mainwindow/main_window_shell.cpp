@@ -1,5 +1,5 @@
-// The window's side of IMainWindowShell: the few things its controllers
-// reach of it.
+// The window's side of the interfaces its controllers receive
+// (controller_host.h, main_window_shell.h): the few things they reach of it.
 
 #include "files/result_writer.h"
 #include "mainwindow/main_window_files.h"

@@ -1,8 +1,15 @@
 #pragma once
-// IMainWindowShell: what the main window's controllers (export and print,
-// opening, processing, projects, ...) need of the window itself. Each
-// controller holds its own state and reaches the window only through this
-// interface; the window implements it, a test can fake it.
+// The main window as its controllers (export and print, opening, processing,
+// projects, ...) see it: each controller holds its own state and receives in
+// its constructor only the interfaces below it uses, besides the
+// IControllerHost every controller shares. The window implements them all; a
+// test fakes them (tests/gui/mainwindow/fake_shell.h).
+//
+//   IMainWindowShell  the window's own: its title, closing it, its layout
+//   IOpenWork         the open work: the series, where it came from, its end
+//   IImageStage       the picture shown and how the result is rendered
+//   IWindowSettings   the options window and the dialogs' memory
+//   IOpenTools        the windows the opening drives (RAW development, stacking)
 
 #include <QString>
 
@@ -41,19 +48,60 @@ struct SHandOverTarget {
 class IMainWindowShell {
  public:
   virtual ~IMainWindowShell() = default;
+  virtual void updateWindowTitle() = 0;
+  virtual void closeShell() = 0;
+  // Every dock hidden, the operators reset and no chain current.
+  virtual void resetDockLayout() = 0;
+  virtual void rebuildToolBar(bool imageLayout) = 0;
+  // The preview centres the next image it shows once.
+  virtual void armPreviewCentring() = 0;
+  virtual void deselectTimeline() = 0;
+  // The start page shown while nothing is open.
+  virtual const QString& startPageHtml() const = 0;
+};
 
-  // --- The window and its session ------------------------------------------------------
+class IOpenWork {
+ public:
+  virtual ~IOpenWork() = default;
   // The current series, null without one.
   virtual ISeriesLink* currentSeries() const = 0;
+  // The window keeps this series from now on (null: none).
+  virtual void setSeries(std::unique_ptr<ISeriesLink> series) = 0;
+  // A loaded series becomes the window's (the current one is gone by then).
+  virtual void adoptSeries(std::unique_ptr<ISeriesLink> series) = 0;
+  // Closes the current project as "Neues Projekt" does: false when the user refused.
+  virtual bool closeProject() = 0;
+  // Asks whether the current work may go: true when the user keeps it.
+  virtual bool keepCurrentWork() = 0;
   virtual bool exampleProjectOpen() const = 0;
   // The folder the images came from by hand-over, empty otherwise.
   virtual QString sourcePath() const = 0;
   virtual SHandOverTarget handOverTarget() const = 0;
-  virtual QString homeFolder() const = 0;
-  virtual QString homepage() const = 0;
-  virtual void closeShell() = 0;
+  // The host application of a hand-over ("none" without one).
+  virtual QString importApplication() const = 0;
+  virtual bool videoLoaded() const = 0;
+  // The series came from this video.
+  virtual void noteVideoLoaded(const QString& video) = 0;
+  // The session's video, hand-over and project file are forgotten (the
+  // undo levels with the project).
+  virtual void forgetVideo() = 0;
+  virtual void forgetHandOver() = 0;
+  virtual void forgetProjectFile() = 0;
+  // An undo level written before the picture changes.
+  virtual void keepUndoLevel() = 0;
+  // The series' pixels changed: its result and display follow.
+  virtual void seriesPixelsChanged() = 0;
+  // The exposures read the window's modes from here on.
+  virtual void readyExposureHost() = 0;
+  // The preview-mode and real-time switches.
+  virtual SRuntimeSettings& runtime() = 0;
+  virtual void ensureSystemTexturesLoaded() = 0;
+};
 
-  // --- Images (borrowed pointers, valid until the series changes) --------------------------
+// Images are borrowed pointers, valid until the series changes.
+class IImageStage {
+ public:
+  virtual ~IImageStage() = default;
   // The series' result.
   virtual uint16_t* resultImageData(int* width, int* height) const = 0;
   // The post-processing result (null without one).
@@ -66,65 +114,33 @@ class IMainWindowShell {
   // The presets dock's tile previews: paused and resumed around long work.
   virtual IPresetsDock* presetTiles() = 0;
   virtual bool tilePreviewsRunning() const = 0;
-
-  // --- Saving ---------------------------------------------------------------------------
   virtual const ISuperResolutionOptions& renderOptions() const = 0;
   virtual std::unique_ptr<IResultWriterHost> resultWriter() const = 0;
   // The enlargement rendered and written (an empty name asks).
   virtual void saveResult(const QString& fileName, bool forSendTo) = 0;
+};
 
-  // --- Boxes, progress, settings --------------------------------------------------------
+class IWindowSettings {
+ public:
+  virtual ~IWindowSettings() = default;
   virtual IOptionsWindow* optionsWindow() const = 0;
   virtual QString lastDialogPath(const QString& key) const = 0;
   virtual void rememberDialogPath(const QString& path, const QString& key, bool isFile) = 0;
-
-  // --- Opening --------------------------------------------------------------------------
-  // Closes the current project as "Neues Projekt" does: false when the user refused.
-  virtual bool closeProject() = 0;
   // The open dialogs' filters (images or videos) and the last chosen one.
   virtual QString openFilter(bool video) const = 0;
   virtual QString lastFileFilter(bool video) const = 0;
   virtual void rememberFileFilter(const QString& filter, bool video) = 0;
-  // The exposures read the window's modes from here on.
-  virtual void readyExposureHost() = 0;
+  virtual QString homeFolder() const = 0;
+  virtual QString homepage() const = 0;
+};
+
+class IOpenTools {
+ public:
+  virtual ~IOpenTools() = default;
   // The HDR operator dock takes the RAW development window's values.
   virtual void syncOperatorDock() = 0;
   virtual IRawDevelopmentWindow* rawDevelopmentWindow() = 0;
   virtual void runRawDevelopment() = 0;
-  // A loaded series becomes the window's (the current one is gone by then).
-  virtual void adoptSeries(std::unique_ptr<ISeriesLink> series) = 0;
   // The stacking workflow: the stacked image's path, empty when none was written.
   virtual QString runImageStacking() = 0;
-  // An undo level written before the picture changes.
-  virtual void keepUndoLevel() = 0;
-  // The series' pixels changed: its result and display follow.
-  virtual void seriesPixelsChanged() = 0;
-  // The series came from this video.
-  virtual void noteVideoLoaded(const QString& video) = 0;
-
-  // --- Processing and display -----------------------------------------------------------
-  // The preview-mode and real-time switches.
-  virtual SRuntimeSettings& runtime() = 0;
-  // The window keeps this series from now on (null: none).
-  virtual void setSeries(std::unique_ptr<ISeriesLink> series) = 0;
-  virtual bool videoLoaded() const = 0;
-  // The host application of a hand-over ("none" without one).
-  virtual QString importApplication() const = 0;
-  // The start page shown while nothing is open.
-  virtual const QString& startPageHtml() const = 0;
-  // Asks whether the current work may go: true when the user keeps it.
-  virtual bool keepCurrentWork() = 0;
-  // The session's video, hand-over and project file are forgotten (the
-  // undo levels with the project).
-  virtual void forgetVideo() = 0;
-  virtual void forgetHandOver() = 0;
-  virtual void forgetProjectFile() = 0;
-  // The preview centres the next image it shows once.
-  virtual void armPreviewCentring() = 0;
-  // Every dock hidden, the operators reset and no chain current.
-  virtual void resetDockLayout() = 0;
-  virtual void rebuildToolBar(bool imageLayout) = 0;
-  virtual void updateWindowTitle() = 0;
-  virtual void deselectTimeline() = 0;
-  virtual void ensureSystemTexturesLoaded() = 0;
 };

@@ -47,8 +47,9 @@ constexpr int kSingleImagesFolder = 2;
 
 }  // namespace
 
-COpenController::COpenController(IControllerHost& common, IMainWindowShell& shell, const GUI::SGuiServices& gui)
-    : m_common(common), m_shell(shell), m_gui(gui) {}
+COpenController::COpenController(IControllerHost& common, IOpenWork& work, IImageStage& stage,
+                                 IWindowSettings& settings, IOpenTools& tools, const GUI::SGuiServices& gui)
+    : m_common(common), m_work(work), m_stage(stage), m_settings(settings), m_tools(tools), m_gui(gui) {}
 
 int COpenController::askChoice(const QString& text, const QString& informative, const QStringList& choices,
                                int minWidth, int leftOfCentre, int greenChoice) {
@@ -59,13 +60,13 @@ int COpenController::askChoice(const QString& text, const QString& informative, 
 // The start folder of the image dialogs: the options' folder for this kind
 // of open, else the remembered one, else the system's pictures folder.
 QString COpenController::startFolder(const QString& optionFolder) const {
-  QString start = optionFolder.isEmpty() ? m_shell.lastDialogPath(kLastDialogKey) : optionFolder;
+  QString start = optionFolder.isEmpty() ? m_settings.lastDialogPath(kLastDialogKey) : optionFolder;
   if (start.isEmpty()) start = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
   return start;
 }
 
 QString COpenController::optionFolder(int standardPath) const {
-  const HDROptionsWindow* options = OptionsOf(m_shell.optionsWindow());
+  const HDROptionsWindow* options = OptionsOf(m_settings.optionsWindow());
   return options ? options->getStandardPath(standardPath) : QString();
 }
 
@@ -78,22 +79,22 @@ QString COpenController::askImageFile(const QString& caption) {
   p.pParent = m_common.dialogParent();
   p.strTitle = caption;
   p.strValue = startFolder(folder);
-  p.strFilters = m_shell.openFilter(false);
-  p.strSelectedFilter = m_shell.lastFileFilter(false);
+  p.strFilters = m_settings.openFilter(false);
+  p.strSelectedFilter = m_settings.lastFileFilter(false);
   const GUI::SPromptAnswer a = m_gui.prompt().ask(p);
-  if (!a.strFilter.isEmpty()) m_shell.rememberFileFilter(a.strFilter, false);
+  if (!a.strFilter.isEmpty()) m_settings.rememberFileFilter(a.strFilter, false);
   const QString file = a.bAccepted ? a.strText : QString();
-  if (!file.isEmpty() && folder.isEmpty()) m_shell.rememberDialogPath(file, kLastDialogKey, true);
+  if (!file.isEmpty() && folder.isEmpty()) m_settings.rememberDialogPath(file, kLastDialogKey, true);
   return file;
 }
 
 // Several files through an open-files dialog run by the prompt.
 QStringList COpenController::askImageFiles(const QString& caption) {
   const QString folder = optionFolder(kSeriesFolder);
-  QFileDialog dialog(m_common.dialogParent(), caption, startFolder(folder), m_shell.openFilter(false));
+  QFileDialog dialog(m_common.dialogParent(), caption, startFolder(folder), m_settings.openFilter(false));
   dialog.setFileMode(QFileDialog::ExistingFiles);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  const QString lastFilter = m_shell.lastFileFilter(false);
+  const QString lastFilter = m_settings.lastFileFilter(false);
   if (!lastFilter.isEmpty()) dialog.selectNameFilter(lastFilter);
   GUI::SPrompt p;
   p.eKind = GUI::EPromptKind::eModalWindow;
@@ -102,9 +103,9 @@ QStringList COpenController::askImageFiles(const QString& caption) {
   p.pDialog = &dialog;
   const GUI::SPromptAnswer a = m_gui.prompt().ask(p);
   if (!a.bAccepted) return {};
-  m_shell.rememberFileFilter(dialog.selectedNameFilter(), false);
+  m_settings.rememberFileFilter(dialog.selectedNameFilter(), false);
   const QStringList files = dialog.selectedFiles();
-  if (!files.isEmpty() && folder.isEmpty()) m_shell.rememberDialogPath(files.front(), kLastDialogKey, true);
+  if (!files.isEmpty() && folder.isEmpty()) m_settings.rememberDialogPath(files.front(), kLastDialogKey, true);
   return files;
 }
 
@@ -120,12 +121,12 @@ QStringList DropSkippedOpenPaths(const QStringList& paths) {
 }
 
 bool COpenController::loadImage(const QString& FilePath, bool bForceNewProject) {
-  ISeriesLink* series = m_shell.currentSeries();
+  ISeriesLink* series = m_work.currentSeries();
   if (m_common.refuseInFilterMode(1)) return false;
   QString path = FilePath;
   if (path.isEmpty()) {
     // The user asked to open: the current project closes before the dialog.
-    if (bForceNewProject && series && !m_shell.closeProject()) return false;
+    if (bForceNewProject && series && !m_work.closeProject()) return false;
     path = askImageFile(Tr("vexo lumora Einzelbild laden"));
     if (path.isEmpty()) return false;
   }
@@ -146,7 +147,7 @@ bool COpenController::loadExposureLatitudeFromAction(const QStringList& FilePath
 bool COpenController::loadExposureLatitude(const QStringList& FilePaths, bool bForceNewProject) {
   QStringList paths = FilePaths;
   if (paths.isEmpty()) {
-    if (bForceNewProject && m_shell.currentSeries() && !m_shell.closeProject()) return false;
+    if (bForceNewProject && m_work.currentSeries() && !m_work.closeProject()) return false;
     paths = askImageFiles(Tr("Bildsequenz laden"));
     if (paths.isEmpty()) return false;
     m_common.countUse(QStringLiteral("m_iExposureSeriesLoaded"), 1);
@@ -161,7 +162,7 @@ bool COpenController::loadExposureLatitude(const QStringList& FilePaths, bool bF
   VecSExp files;
   {
     CProgressLinkScope scope(m_common.progress(), 1, 1000);
-    m_shell.readyExposureHost();
+    m_work.readyExposureHost();
     CImageLoader loader;
     for (const QString& path : paths) loader.AddFile(path, false);
     loader.LoadAll();
@@ -189,16 +190,16 @@ bool COpenController::loadExposureLatitude(const QStringList& FilePaths, bool bF
 bool COpenController::loadExposureLatitudeVecSExp(VecSExp& vSExp, bool bForceNewProject) {
   // The image preparation asked before a new series exists; cancelled there,
   // the current project closes as a refused series would leave it.
-  IRawDevelopmentWindow* development = m_shell.rawDevelopmentWindow();
+  IRawDevelopmentWindow* development = m_tools.rawDevelopmentWindow();
   if (MP_UI_GetRawDevelopmentOnLoad() == 1 && development->isShowAlwaysChecked()) {
-    m_shell.runRawDevelopment();
+    m_tools.runRawDevelopment();
     if (!development->isConfirmed()) {
-      m_shell.closeProject();
+      m_work.closeProject();
       return false;
     }
   }
-  m_shell.readyExposureHost();
-  m_shell.syncOperatorDock();
+  m_work.readyExposureHost();
+  m_tools.syncOperatorDock();
   const SRawDevelopmentOptions o = ExposureHost().rawDevelopmentOptions();
   int steps = 3;
   if (o.alignmentGroup && (o.alignDisplacement || o.alignDetail || o.alignMicroDetails)) ++steps;
@@ -222,17 +223,17 @@ bool COpenController::loadExposureLatitudeVecSExp(VecSExp& vSExp, bool bForceNew
     m_common.reportError(Tr("Fehler beim Laden"), names.join(QLatin1Char('\n')) + QStringLiteral("\n") + error);
     return false;
   }
-  if (bForceNewProject && m_shell.currentSeries() && !m_shell.closeProject()) return false;
+  if (bForceNewProject && m_work.currentSeries() && !m_work.closeProject()) return false;
   m_common.countUse(QStringLiteral("m_iRawDevMotiv%1").arg(development->imageType()), 1);
-  m_shell.adoptSeries(std::move(loaded));
+  m_work.adoptSeries(std::move(loaded));
   return true;
 }
 
 void COpenController::loadAndStackImages() {
   if (m_common.refuseInFilterMode(1)) return;
-  if (m_shell.currentSeries() && !m_shell.closeProject()) return;
+  if (m_work.currentSeries() && !m_work.closeProject()) return;
   const int mtb = MP_UI_GetAlignMTBSize();
-  const QString stacked = m_shell.runImageStacking();
+  const QString stacked = m_tools.runImageStacking();
   MP_UI_SetAlignMTBSize(mtb);
   if (stacked.isEmpty()) return;
   HDRMessageBox box(m_common.dialogParent(), QMessageBox::Question, Tr("Gestapeltes Bild einladen"),
@@ -273,14 +274,14 @@ void COpenController::loadReplaceImageFromAction() {
     if (box.clickedButton() != accept) return;
     m_bReplaceWarningArmed = false;
   }
-  if (m_shell.tilePreviewsRunning() && m_shell.presetTiles()) m_shell.presetTiles()->stopPreviewTimer();
+  if (m_stage.tilePreviewsRunning() && m_stage.presetTiles()) m_stage.presetTiles()->stopPreviewTimer();
   const QString path = askImageFile(Tr("Aktuelles Bild ersetzen"));
   if (path.isEmpty()) return;
-  m_shell.keepUndoLevel();
-  const bool previewBefore = m_shell.previewModeOn();
-  if (previewBefore) m_shell.preview()->m_pPreviewModeButton->toggle();
-  const bool preview = m_shell.previewModeOn();
-  ISeriesLink* series = m_shell.currentSeries();
+  m_work.keepUndoLevel();
+  const bool previewBefore = m_stage.previewModeOn();
+  if (previewBefore) m_stage.preview()->m_pPreviewModeButton->toggle();
+  const bool preview = m_stage.previewModeOn();
+  ISeriesLink* series = m_work.currentSeries();
   CExposure* master = series ? series->master() : nullptr;
   const int width =
       series ? (preview ? series->exposureSeries().m_iPreviewWidth : series->exposureSeries().m_iWidth) : 0;
@@ -302,9 +303,9 @@ void COpenController::loadReplaceImageFromAction() {
       }
     }
   }
-  if (m_shell.previewModeOn() != previewBefore) m_shell.preview()->m_pPreviewModeButton->toggle();
+  if (m_stage.previewModeOn() != previewBefore) m_stage.preview()->m_pPreviewModeButton->toggle();
   // The series' result follows the new pixels.
-  if (replaced) m_shell.seriesPixelsChanged();
+  if (replaced) m_work.seriesPixelsChanged();
 }
 
 // --- Video to image sequence ------------------------------------------------------------
@@ -323,28 +324,28 @@ void COpenController::loadVideoExposureLatitudeFromAction() {
       return;
     m_bVideoWarningArmed = false;
   }
-  HDROptionsWindow* options = OptionsOf(m_shell.optionsWindow());
+  HDROptionsWindow* options = OptionsOf(m_settings.optionsWindow());
   const QString single = options ? options->getSingleImagesPath() : QString();
-  QString start = single.isEmpty() ? m_shell.lastDialogPath(kLastDialogKey) : single;
+  QString start = single.isEmpty() ? m_settings.lastDialogPath(kLastDialogKey) : single;
   if (start.isEmpty()) start = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
   GUI::SPrompt p;
   p.eKind = GUI::EPromptKind::eOpenFile;
   p.pParent = m_common.dialogParent();
   p.strTitle = Tr("Video in Bildsequenz umwandeln");
   p.strValue = start;
-  p.strFilters = m_shell.openFilter(true);
-  p.strSelectedFilter = m_shell.lastFileFilter(true);
+  p.strFilters = m_settings.openFilter(true);
+  p.strSelectedFilter = m_settings.lastFileFilter(true);
   const GUI::SPromptAnswer chosen = m_gui.prompt().ask(p);
   if (!chosen.bAccepted || chosen.strText.isEmpty()) return;
   const QString video = QDir::fromNativeSeparators(chosen.strText);
-  if (!chosen.strFilter.isEmpty()) m_shell.rememberFileFilter(chosen.strFilter, true);
-  if (single.isEmpty()) m_shell.rememberDialogPath(video, kLastDialogKey, true);
+  if (!chosen.strFilter.isEmpty()) m_settings.rememberFileFilter(chosen.strFilter, true);
+  if (single.isEmpty()) m_settings.rememberDialogPath(video, kLastDialogKey, true);
 
   const int preparation =
       askChoice(TrSeries("Bildvorbereitung anzeigen"), TrSeries("Wollen Sie die Bildvorbeitung öffnen?"),
                 {TrSeries("ohne Bildvorbereitung"), TrSeries("mit Bildvorbereitung")}, 220, 0, 0);
   if (preparation < 0) return;
-  if (preparation == 1) m_shell.runRawDevelopment();
+  if (preparation == 1) m_tools.runRawDevelopment();
   QStringList formats;
   for (const SVideoFrameFormat& f : kVideoFrameFormats) formats << QLatin1String(f.button);
   const int format =
@@ -389,5 +390,5 @@ void COpenController::loadVideoExposureLatitudeFromAction() {
                 steps, 120, 0, 0);
   if (step < 0) return;
   const QStringList paths = SelectVideoFrames(frames, folder, kVideoFrameSteps[size_t(step)]);
-  if (!paths.isEmpty() && loadExposureLatitude(paths, true)) m_shell.noteVideoLoaded(video);
+  if (!paths.isEmpty() && loadExposureLatitude(paths, true)) m_work.noteVideoLoaded(video);
 }

@@ -5,7 +5,7 @@
 // loads the files into a new series beside the current one and hands it to
 // the window only when it loaded; it also loads the stacked image, replaces
 // the current picture's pixels and turns a video into an image sequence.
-// It reaches the window only through IMainWindowShell.
+// It reaches the window only through the interfaces it receives.
 
 #include <QString>
 #include <QStringList>
@@ -13,14 +13,18 @@
 #include "exposure/image_loader.h"
 
 class IControllerHost;
-class IMainWindowShell;
+class IOpenWork;
+class IImageStage;
+class IWindowSettings;
+class IOpenTools;
 namespace GUI {
 struct SGuiServices;
 }
 
 class COpenController {
  public:
-  COpenController(IControllerHost& common, IMainWindowShell& shell, const GUI::SGuiServices& gui);
+  COpenController(IControllerHost& common, IOpenWork& work, IImageStage& stage, IWindowSettings& settings,
+                  IOpenTools& tools, const GUI::SGuiServices& gui);
   COpenController(const COpenController&) = delete;
   COpenController& operator=(const COpenController&) = delete;
 
@@ -50,7 +54,10 @@ class COpenController {
                 int leftOfCentre, int greenChoice = -1);
 
   IControllerHost& m_common;
-  IMainWindowShell& m_shell;
+  IOpenWork& m_work;
+  IImageStage& m_stage;
+  IWindowSettings& m_settings;
+  IOpenTools& m_tools;
   const GUI::SGuiServices& m_gui;
   bool m_bReplaceWarningArmed = true;
   bool m_bVideoWarningArmed = true;

@@ -61,10 +61,18 @@ void CProcessingController::releaseNesting() {
   if (m_uNesting == 0 && m_views.presetsDock) m_views.presetsDock->startPreviewTimer(20);
 }
 
-CProcessingController::CProcessingController(IControllerHost& common, IMainWindowShell& shell,
-                                             const SProcessingViews& views, const SProcessingActions& actions,
-                                             SAppServices& app, const GUI::SGuiServices& gui)
-    : m_common(common), m_shell(shell), m_views(views), m_actions(actions), m_app(app), m_gui(gui) {}
+CProcessingController::CProcessingController(IControllerHost& common, IMainWindowShell& shell, IOpenWork& work,
+                                             IOpenTools& tools, const SProcessingViews& views,
+                                             const SProcessingActions& actions, SAppServices& app,
+                                             const GUI::SGuiServices& gui)
+    : m_common(common),
+      m_shell(shell),
+      m_work(work),
+      m_tools(tools),
+      m_views(views),
+      m_actions(actions),
+      m_app(app),
+      m_gui(gui) {}
 
 CProcessingController::~CProcessingController() = default;
 
@@ -640,12 +648,12 @@ bool CProcessingController::createSeriesIfNeeded() {
   bool result = true;
   if (!series()) {
     if (MP_UI_GetRawDevelopmentOnLoad() == 1 && m_views.rawDevelopment->isShowAlwaysChecked()) {
-      m_shell.runRawDevelopment();
+      m_tools.runRawDevelopment();
       result = m_views.rawDevelopment->isConfirmed();
     }
     m_views.operatorDock->syncFromRawDevelopmentWindow();
     installExposureHost();
-    m_shell.setSeries(CreateSeriesLink());
+    m_work.setSeries(CreateSeriesLink());
     m_app.pSeries = series();
   }
   std::vector<float> rows(11 * 256);
@@ -765,7 +773,7 @@ void CProcessingController::showEmptyWindow(CStepLog& step) {
   step("Reset SubWindows");
   m_actions.saveProject->setEnabled(false);
   m_actions.saveProjectAs->setEnabled(false);
-  m_shell.forgetProjectFile();
+  m_work.forgetProjectFile();
   m_actions.setUndo->setEnabled(false);
   m_actions.getUndo->setEnabled(false);
   m_actions.timelineWindow->setEnabled(false);
@@ -792,16 +800,16 @@ bool CProcessingController::resetProject() {
   if (m_actions.showFullscreen->isChecked()) m_actions.showFullscreen->trigger();
   step("CloseControlled()");
   if (!series()) return true;
-  m_shell.forgetVideo();
+  m_work.forgetVideo();
   MP_UI_SetVideoFrameNr(0);
   m_views.options->applyLuminanceWeights();
   MP_UI_SetExposureEditMode(0);
   step("endPaintMode()");
   m_views.operatorDock->syncFromRawDevelopmentWindow();
   step("SetDeGhostValuesFromRAWDevelopment()");
-  if (MP_UI_GetSaveProjectQuery() && m_actions.saveProject->isEnabled() && m_shell.keepCurrentWork()) return false;
+  if (MP_UI_GetSaveProjectQuery() && m_actions.saveProject->isEnabled() && m_work.keepCurrentWork()) return false;
   if (m_actions.postProcessing->isChecked()) m_views.presetsDock->stopPreviewTimer();
-  m_shell.forgetHandOver();
+  m_work.forgetHandOver();
   if (m_views.options->isResetVirtualDetailChecked()) m_views.postProcessingDock->ResetVirtualDetail();
   m_views.postProcessingDock->ResetSRChangedFlags();
   step("Reset Areas");
@@ -812,7 +820,7 @@ bool CProcessingController::resetProject() {
   m_pSelectedExposure = nullptr;
   m_pCurrentChain = nullptr;
   if (m_app.pSeries == series()) m_app.pSeries = nullptr;
-  m_shell.setSeries(nullptr);
+  m_work.setSeries(nullptr);
   step("SAFE_DELETE(m_pExposureSeries)");
   editExposureLatitude();
   step("editExposureLatitude()");
@@ -856,7 +864,7 @@ void CProcessingController::updateActionsAfterLoad(bool fromProject, bool postPr
   m_actions.setUndo->setEnabled(true);
   m_actions.timelineWindow->setEnabled(true);
   m_shell.rebuildToolBar(true);
-  m_shell.ensureSystemTexturesLoaded();
+  m_work.ensureSystemTexturesLoaded();
   if (E) updateDockWidgets(1);
   else postProcessing(false);
   m_views.compareDock->setVisible(m_actions.compareWindow->isChecked());
@@ -868,9 +876,9 @@ namespace {
 
 class CWindowExposureHost : public IExposureHost {
  public:
-  CWindowExposureHost(IControllerHost& common, IMainWindowShell& shell, const SProcessingViews& views,
-                      CProcessingController& processing, SAppServices& app)
-      : m_common(common), m_shell(shell), m_views(views), m_processing(processing), m_app(app) {
+  CWindowExposureHost(IControllerHost& common, IMainWindowShell& shell, IOpenWork& work,
+                      const SProcessingViews& views, CProcessingController& processing, SAppServices& app)
+      : m_common(common), m_shell(shell), m_work(work), m_views(views), m_processing(processing), m_app(app) {
     m_app.pExposureHost = this;
   }
   ~CWindowExposureHost() override {
@@ -879,9 +887,9 @@ class CWindowExposureHost : public IExposureHost {
   SRawDevelopmentOptions rawDevelopmentOptions() const override {
     return m_views.rawDevelopment ? m_views.rawDevelopment->options() : SRawDevelopmentOptions();
   }
-  bool isVideoLoaded() const override { return m_shell.videoLoaded(); }
+  bool isVideoLoaded() const override { return m_work.videoLoaded(); }
   bool isFilterMode() const override { return m_common.filterMode(); }
-  QString importApplication() const override { return m_shell.importApplication(); }
+  QString importApplication() const override { return m_work.importApplication(); }
   // A series the batch thread calculates reads no control and touches no
   // window: off the GUI thread the dock's values are those it last had there.
   bool hasExposureDock() const override { return m_views.exposureDock != nullptr; }
@@ -911,6 +919,7 @@ class CWindowExposureHost : public IExposureHost {
   static bool OnGuiThread() { return QThread::currentThread() == QCoreApplication::instance()->thread(); }
   IControllerHost& m_common;
   IMainWindowShell& m_shell;
+  IOpenWork& m_work;
   const SProcessingViews& m_views;
   CProcessingController& m_processing;
   SAppServices& m_app;
@@ -922,7 +931,7 @@ class CWindowExposureHost : public IExposureHost {
 
 void CProcessingController::installExposureHost() {
   if (!m_pExposureHost)
-    m_pExposureHost = std::make_unique<CWindowExposureHost>(m_common, m_shell, m_views, *this, m_app);
+    m_pExposureHost = std::make_unique<CWindowExposureHost>(m_common, m_shell, m_work, m_views, *this, m_app);
   SetExposurePreviewMode(runtime().m_bPreviewMode);
   SetExposureRealTimeMode(runtime().m_bRealTimeMode);
 }
@@ -953,7 +962,7 @@ void CProcessingController::recalculateAfterExposureChange(bool showSelected, bo
 
 void CProcessingController::syntheticExposure(CExposure* exposure) {
   if (series()) {
-    CExposureSeries& series = m_shell.currentSeries()->exposureSeries();
+    CExposureSeries& series = m_work.currentSeries()->exposureSeries();
     const int count = series.Count();
     const bool fromFile = exposure && exposure->Synthetic && !exposure->GetFileName().isEmpty();
     {
@@ -1009,7 +1018,7 @@ void CProcessingController::synExposureValueChanged(CExposure* exposure, float v
     updateDockWidgets(1);
     return;
   }
-  CExposureSeries& series = m_shell.currentSeries()->exposureSeries();
+  CExposureSeries& series = m_work.currentSeries()->exposureSeries();
   series.StoreCalculationState();
   bool ok = false;
   {
@@ -1038,7 +1047,7 @@ void CProcessingController::seriesListChanged() {
 
 void CProcessingController::reverseExposureOrder() {
   if (!series()) return;
-  CExposureSeries& series = m_shell.currentSeries()->exposureSeries();
+  CExposureSeries& series = m_work.currentSeries()->exposureSeries();
   const int n = series.Count();
   for (int i = 0; i < n / 2; ++i) series.SwapExposures(i, n - 1 - i);
   seriesListChanged();
@@ -1046,7 +1055,7 @@ void CProcessingController::reverseExposureOrder() {
 
 void CProcessingController::skipImages(int n) {
   if (!series()) return;
-  CExposureSeries& series = m_shell.currentSeries()->exposureSeries();
+  CExposureSeries& series = m_work.currentSeries()->exposureSeries();
   const int step = std::max(1, n);
   for (int i = 0; i < series.Count(); ++i)
     if (CExposure* e = series.GetExposure(i)) e->Active = i % step == 0;
@@ -1055,7 +1064,7 @@ void CProcessingController::skipImages(int n) {
 
 void CProcessingController::activateAllExposures() {
   if (!series()) return;
-  CExposureSeries& series = m_shell.currentSeries()->exposureSeries();
+  CExposureSeries& series = m_work.currentSeries()->exposureSeries();
   for (int i = 0; i < series.Count(); ++i)
     if (CExposure* e = series.GetExposure(i)) e->Active = true;
   seriesListChanged();
@@ -1100,7 +1109,7 @@ void CProcessingController::recalculateDeGhosting(bool recalculate) {
   {
     CProgressLinkScope scope(m_common.progress(), 1, 0);
     const SRawDevelopmentOptions o = m_app.exposureHost().rawDevelopmentOptions();
-    CExposureSeries& series = m_shell.currentSeries()->exposureSeries();
+    CExposureSeries& series = m_work.currentSeries()->exposureSeries();
     series.ClearWeightAdjustMaps();
     series.DeGhost(o.deGhostSharpness, o.deGhostGradient, o.deGhostGradientMinimum, 0);
   }
@@ -1182,7 +1191,7 @@ void CProcessingController::cropSeriesFromCropData(const SCropData* crop) {
     p.strReject = Tr("Ok");
     m_gui.prompt().ask(p);
   }
-  CExposureSeries& series = m_shell.currentSeries()->exposureSeries();
+  CExposureSeries& series = m_work.currentSeries()->exposureSeries();
   if (series.Resize(x0, y0, x1, y1, true) == 0) {
     series.UpdateSyntheticExposures();
     if (m_views.preview) m_views.preview->hidePreviewModeButton();
@@ -1256,7 +1265,7 @@ void CProcessingController::analyseExposureSeries() {
   const bool previewMode = runtime().m_bPreviewMode;
   if (previewMode) m_views.preview->m_pPreviewModeButton->toggle();
   if (series() && series()->exposureCount() > 0) {
-    CExposureSeries& series = m_shell.currentSeries()->exposureSeries();
+    CExposureSeries& series = m_work.currentSeries()->exposureSeries();
     const int W = series.m_iWidth, H = series.m_iHeight;
     SAnalysisPlanes planes(W, H);
     if (planes.ok()) {

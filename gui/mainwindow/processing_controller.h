@@ -7,7 +7,7 @@
 // actions and the preview's geometry buttons, analyses the series, crops and
 // develops it, resets the project and sets the window up after a load, and
 // is the exposures' view of the windows (IExposureHost). It reaches the
-// window only through IMainWindowShell.
+// window only through the interfaces it receives.
 
 #include <QPixmap>
 
@@ -76,8 +76,9 @@ struct SProcessingActions {
 
 class CProcessingController {
  public:
-  CProcessingController(IControllerHost& common, IMainWindowShell& shell, const SProcessingViews& views,
-                        const SProcessingActions& actions, SAppServices& app, const GUI::SGuiServices& gui);
+  CProcessingController(IControllerHost& common, IMainWindowShell& shell, IOpenWork& work, IOpenTools& tools,
+                        const SProcessingViews& views, const SProcessingActions& actions, SAppServices& app,
+                        const GUI::SGuiServices& gui);
   ~CProcessingController();
   CProcessingController(const CProcessingController&) = delete;
   CProcessingController& operator=(const CProcessingController&) = delete;
@@ -194,8 +195,8 @@ class CProcessingController {
   void analyseExposureSeries();
 
  private:
-  ISeriesLink* series() const { return m_shell.currentSeries(); }
-  SRuntimeSettings& runtime() const { return m_shell.runtime(); }
+  ISeriesLink* series() const { return m_work.currentSeries(); }
+  SRuntimeSettings& runtime() const { return m_work.runtime(); }
   int workingWidth() const;
   int workingHeight() const;
   uint16_t* workingBuffer() const;
@@ -221,6 +222,8 @@ class CProcessingController {
 
   IControllerHost& m_common;
   IMainWindowShell& m_shell;
+  IOpenWork& m_work;
+  IOpenTools& m_tools;
   const SProcessingViews m_views;
   const SProcessingActions m_actions;
   SAppServices& m_app;

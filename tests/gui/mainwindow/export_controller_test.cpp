@@ -45,7 +45,7 @@ class ExportControllerTest : public MainWindowTest {
     MainWindowTest::TearDown();
   }
   FakeShell shell;
-  CExportController controller{shell, shell, m_gui.services};
+  CExportController controller{shell, shell, shell, shell, shell, m_gui.services};
   std::unique_ptr<CStubEditor> m_editor;
   QByteArray m_previousTemp;
 };

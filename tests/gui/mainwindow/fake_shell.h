@@ -1,6 +1,6 @@
 #pragma once
 // A main window for the controllers' tests: it answers what a controller
-// asks of IControllerHost and IMainWindowShell and records the calls.
+// asks of the window's interfaces and records the calls.
 
 #include <QDir>
 #include <QFile>
@@ -26,7 +26,12 @@ class NoSubtitles : public IResultWriterHost {
 };
 
 // A window that records what the controller asks of it.
-class FakeShell : public IControllerHost, public IMainWindowShell {
+class FakeShell : public IControllerHost,
+                  public IMainWindowShell,
+                  public IOpenWork,
+                  public IImageStage,
+                  public IWindowSettings,
+                  public IOpenTools {
  public:
   QWidget* dialogParent() override { return &widget; }
   ISeriesLink* currentSeries() const override { return series.get(); }

@@ -106,7 +106,7 @@ class MainWindowExport : public MainWindowTest {
     });
   }
   HDROptionsWindow& options() {
-    return *dynamic_cast<HDROptionsWindow*>(static_cast<IMainWindowShell&>(*window).optionsWindow());
+    return *dynamic_cast<HDROptionsWindow*>(static_cast<IWindowSettings&>(*window).optionsWindow());
   }
   // The stand-in as editor 1, exports beside the source image.
   void useStubEditor() {
@@ -121,8 +121,8 @@ class MainWindowExport : public MainWindowTest {
 TEST_F(MainWindowExport, PrintsLandscapeWithFivePercentMarginsAndRestoresThePreviewMode) {
   HDRMainWindow& w = build();
   ASSERT_TRUE(w.loadImage(photo(64, 48)));
-  IMainWindowShell& shell = w;
-  QPushButton* previewMode = shell.preview()->m_pPreviewModeButton;
+  IImageStage& stage = w;
+  QPushButton* previewMode = stage.preview()->m_pPreviewModeButton;
   previewMode->setChecked(true);
   const QString pdf = workPath(QStringLiteral("print.pdf"));
   bool asked = false;

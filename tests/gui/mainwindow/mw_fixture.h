@@ -4,6 +4,7 @@
 // own service contexts with a strict scripted prompt, a log sink, recording
 // children and a small photo on disk.
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QSettings>

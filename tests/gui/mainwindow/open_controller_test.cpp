@@ -23,7 +23,7 @@ namespace {
 class OpenControllerTest : public MainWindowTest {
  protected:
   FakeShell shell;
-  COpenController controller{shell, shell, m_gui.services};
+  COpenController controller{shell, shell, shell, shell, shell, m_gui.services};
 };
 
 TEST_F(OpenControllerTest, AReadablePictureBecomesTheSeriesAfterTheCurrentOneIsClosed) {

@@ -4,6 +4,7 @@
 // the preview on screen follows.
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 

@@ -3,6 +3,7 @@
 // category's last tile and clicks it, as a user would. Null when no tile has
 // the category.
 
+#include <QScrollArea>
 #include <QTest>
 
 #include "windows/presets/presets_dock.h"

@@ -81,8 +81,8 @@ class ProcessingControllerTest : public MainWindowTest {
       *a = new QAction(w);
       (*a)->setCheckable(true);
     }
-    controller =
-        std::make_unique<CProcessingController>(shell, shell, views, actions, m_app.services, m_gui.services);
+    controller = std::make_unique<CProcessingController>(shell, shell, shell, shell, views, actions,
+                                                         m_app.services, m_gui.services);
     shell.series.reset();
   }
   void TearDown() override {
