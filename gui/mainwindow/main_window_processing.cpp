@@ -69,17 +69,27 @@ unsigned HDRMainWindow::getProgressWindowDelay() const {
 
 // --- Image accessors ----------------------------------------------------------------------
 
+// Before the processing controller exists (the docks ask while they are
+// built) there is no image: the sizes read 0, never what the caller left.
+namespace {
+uint16_t* NoImage(int* width, int* height) {
+  if (width) *width = 0;
+  if (height) *height = 0;
+  return nullptr;
+}
+}  // namespace
+
 uint16_t* HDRMainWindow::getCurrentImageData(int* width, int* height) const {
-  return m_pProcessing ? m_pProcessing->currentImageData(width, height) : nullptr;
+  return m_pProcessing ? m_pProcessing->currentImageData(width, height) : NoImage(width, height);
 }
 uint16_t* HDRMainWindow::getHDRImageData(int* width, int* height) const {
-  return m_pProcessing ? m_pProcessing->resultImageData(width, height) : nullptr;
+  return m_pProcessing ? m_pProcessing->resultImageData(width, height) : NoImage(width, height);
 }
 uint16_t* HDRMainWindow::getMasterImageData(int* width, int* height) const {
-  return m_pProcessing ? m_pProcessing->masterImageData(width, height) : nullptr;
+  return m_pProcessing ? m_pProcessing->masterImageData(width, height) : NoImage(width, height);
 }
 uint16_t* HDRMainWindow::getPostProcessingImageData(int* width, int* height) const {
-  return m_pProcessing ? m_pProcessing->postProcessingImageData(width, height) : nullptr;
+  return m_pProcessing ? m_pProcessing->postProcessingImageData(width, height) : NoImage(width, height);
 }
 void HDRMainWindow::setPixmapFromImageData(QPixmap& pixmap, const uint16_t* buffer, int width, int height) {
   CProcessingController::setPixmapFromImageData(pixmap, buffer, width, height);
