@@ -286,7 +286,10 @@ void HDRAlgorithmBrowser::calcView() {
       painter.drawText(band, Qt::AlignCenter, caption);
     }
     painter.end();
-    const SPixmapFromImage request(&image);
+    // A pixmap of the raster backends may share an image's pixels; these lie
+    // in the engine's scratch buffer, which the next engine call may free.
+    const QImage owned = image.copy();
+    const SPixmapFromImage request(&owned);
     if (!request.pixmap.isNull()) m_pViewLabel->setPixmap(request.pixmap);
   }
   m_pCompressButton->setEnabled(canCompress());
