@@ -1,0 +1,28 @@
+# Helpers of the build's source checks (check_*.cmake, run with -P).
+
+# Removes the comments of the C++ source text in <var>: block comments give
+# way to their line breaks, so line numbers found afterwards still hold.
+function(vexo_strip_comments var)
+  set(text "${${var}}")
+  while(TRUE)
+    string(FIND "${text}" "/*" open)
+    if(open EQUAL -1)
+      break()
+    endif()
+    string(SUBSTRING "${text}" 0 ${open} before)
+    math(EXPR from "${open} + 2")
+    string(SUBSTRING "${text}" ${from} -1 rest)
+    string(FIND "${rest}" "*/" close)
+    if(close EQUAL -1)
+      set(text "${before}")
+      break()
+    endif()
+    string(SUBSTRING "${rest}" 0 ${close} comment)
+    string(REGEX REPLACE "[^\n]" "" breaks "${comment}")
+    math(EXPR close "${close} + 2")
+    string(SUBSTRING "${rest}" ${close} -1 rest)
+    set(text "${before}${breaks}${rest}")
+  endwhile()
+  string(REGEX REPLACE "//[^\n]*" "" text "${text}")
+  set(${var} "${text}" PARENT_SCOPE)
+endfunction()
