@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QString>
@@ -157,6 +158,19 @@ inline void PrintLoadAverage() {
   std::string line;
   std::getline(load, line);
   std::fprintf(stderr, "load average: %s\n", line.c_str());
+}
+
+// Unless the caller chose a platform, the offscreen platform with one
+// 1920 x 1080 screen at 96 dpi, so window sizes do not follow the machine.
+inline void UseOffscreenFullHdScreen(const char* name) {
+  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
+  const QString config = QDir::tempPath() + QStringLiteral("/vexo-%1-bench-screen.json").arg(QLatin1String(name));
+  QFile file(config);
+  if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    file.write(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 1920, "height": 1080,
+                   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+  file.close();
+  qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QFile::encodeName(config));
 }
 
 // Runs the benchmarks the command line selects; false (nothing run) on an

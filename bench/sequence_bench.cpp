@@ -141,14 +141,7 @@ BENCHMARK(BM_SequenceFrameRender1500x1000)->Unit(benchmark::kMillisecond)->UseRe
 
 int main(int argc, char** argv) {
   // A 1920x1080 screen: the player takes 80 % of it.
-  const QString config = QDir::tempPath() + QStringLiteral("/vexo-sequence-bench-screen.json");
-  QFile file(config);
-  if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    file.write(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 1920, "height": 1080,
-                   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-  file.close();
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QFile::encodeName(config));
+  bench::UseOffscreenFullHdScreen("sequence");
   QApplication app(argc, argv);
   StartEngine(QStringLiteral("/tmp"), QThread::idealThreadCount(), 1920, 1080);
   MP_UI_SetLogging(0);

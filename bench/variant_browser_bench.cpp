@@ -125,14 +125,7 @@ BENCHMARK(BM_QtDrawImagePeer)->Arg(0)->Arg(1)->ArgName("quarter")->Unit(benchmar
 
 int main(int argc, char** argv) {
   // A 1920 x 1080 screen: the view is 90 % of its width.
-  const QString config = QDir::tempPath() + QStringLiteral("/vexo-variant-browser-bench-screen.json");
-  QFile file(config);
-  if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    file.write(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 1920, "height": 1080,
-                   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-  file.close();
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QFile::encodeName(config));
+  bench::UseOffscreenFullHdScreen("variant-browser");
   QApplication app(argc, argv);
   StartEngine(QStringLiteral("/tmp"), QThread::idealThreadCount(), 1920, 1080);
   MP_UI_SetLogging(0);
