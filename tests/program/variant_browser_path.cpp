@@ -22,6 +22,7 @@
 #include "postprocessing/panel_lut.h"
 #include "postprocessing/panel_lut_state.h"
 #include "postprocessing/pp_dock.h"
+#include "program/lut_panel_steps.h"
 #include "program/user_driver.h"
 #include "gui/mainwindow/window_lookup.h"
 #include "windows/variantbrowser/variant_browser.h"
@@ -209,15 +210,8 @@ void Drive(HDRMainWindow& w, CUser& user) {
                QStringLiteral("the post-processed preview shows the red photo"), 30000))
     return;
   HDRPostProcessingDockWidget* dock = Dock(w);
-  CLUTPanel* panel = dock ? dock->lutPanel() : nullptr;
-  if (!Check(panel && panel->m_pLUTGroupBox, QStringLiteral("no LUT panel in the dock"))) return;
-  if (!dock->isVisible()) ClickToolButton(w, "postProcessingAct");
-  if (!panel->m_pLUTGroupBox->isVisible()) {
-    QPushButton* toggle = dock->toolbarButton("m_pToolbarLUTButton");
-    if (Check(toggle && toggle->isEnabled(), QStringLiteral("the tool-bar's LUT switch is missing or disabled")))
-      QTest::mouseClick(toggle, Qt::LeftButton);
-    WaitFor([&] { return panel->m_pLUTGroupBox->isVisible(); }, QStringLiteral("the LUT panel shows"), 5000);
-  }
+  CLUTPanel* panel = ShowLUTPanel(w, dock);
+  if (!panel) return;
   GUI::CComboBox* box = dock->lutState()->m_pLUTComboBox;
   if (!Check(box->count() == 5, QStringLiteral("the database box lists %1 entries, not 2 + 3").arg(box->count())))
     return;
