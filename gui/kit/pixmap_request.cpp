@@ -18,12 +18,23 @@ std::condition_variable g_pixmapWaitCondition;
 SPixmapFromImage* g_pPixmapRequest = nullptr;
 bool g_bPixmapDone = false;
 
+// The pixmap of `image`, never sharing its pixels: a raster pixmap of an
+// image in its own format keeps the image's data, and callers hand over
+// images over buffers they free or reuse (the engine's scratch buffer).
+QPixmap OwnPixmap(const QImage* image) {
+  if (!image) return QPixmap();
+  QPixmap pixmap = QPixmap::fromImage(*image);
+  if (!pixmap.isNull() && pixmap.toImage().constBits() == image->constBits())
+    pixmap = QPixmap::fromImage(image->copy());
+  return pixmap;
+}
+
 void ServeRequest() {
   std::unique_lock<std::mutex> lock(g_pixmapMutex);
   SPixmapFromImage* request = g_pPixmapRequest;
   lock.unlock();
   // The worker waits, so the request stays.
-  QPixmap pixmap = request->pImage ? QPixmap::fromImage(*request->pImage) : QPixmap();
+  QPixmap pixmap = OwnPixmap(request->pImage);
   lock.lock();
   request->pixmap = pixmap;
   g_bPixmapDone = true;
@@ -72,7 +83,7 @@ void SPixmapFromImage::setImage(const QImage* image) {
 void GUI::CreatePixmapThreadSafe(SPixmapFromImage& request) {
   QCoreApplication* app = QCoreApplication::instance();
   if (!app || QThread::currentThread() == app->thread()) {
-    request.pixmap = request.pImage ? QPixmap::fromImage(*request.pImage) : QPixmap();
+    request.pixmap = OwnPixmap(request.pImage);
     return;
   }
   const std::lock_guard<std::mutex> requestLock(g_requestLock);

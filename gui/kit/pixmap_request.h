@@ -21,6 +21,7 @@ struct SPixmapFromImage {
 };
 
 namespace GUI {
-// Fills the request's pixmap from its image; returns when it is filled.
+// Fills the request's pixmap from its image; returns when it is filled. The
+// pixmap owns its pixels: the image's buffer may go once this returns.
 void CreatePixmapThreadSafe(SPixmapFromImage& request);
 }  // namespace GUI

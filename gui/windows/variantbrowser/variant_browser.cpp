@@ -286,10 +286,7 @@ void HDRAlgorithmBrowser::calcView() {
       painter.drawText(band, Qt::AlignCenter, caption);
     }
     painter.end();
-    // A pixmap of the raster backends may share an image's pixels; these lie
-    // in the engine's scratch buffer, which the next engine call may free.
-    const QImage owned = image.copy();
-    const SPixmapFromImage request(&owned);
+    const SPixmapFromImage request(&image);
     if (!request.pixmap.isNull()) m_pViewLabel->setPixmap(request.pixmap);
   }
   m_pCompressButton->setEnabled(canCompress());

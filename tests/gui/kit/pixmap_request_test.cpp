@@ -3,7 +3,9 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <thread>
 #include <vector>
 
@@ -36,4 +38,15 @@ TEST(PixmapRequest, ConvertsInTheGuiThreadForEveryRequester) {
     EXPECT_EQ(results[size_t(i)].size(), QSize(3 + i, 2));
     EXPECT_EQ(results[size_t(i)].toImage().pixelColor(0, 0), QColor(Qt::red));
   }
+}
+
+TEST(PixmapRequest, ThePixmapKeepsItsPixelsWhenTheImagesBufferIsReused) {
+  // An image over a caller's buffer in the pixmap's own format: the pixmap
+  // must not go on reading that buffer.
+  std::vector<uint32_t> buffer(6 * 4, 0xff0a141eu);
+  const QImage image(reinterpret_cast<const uchar*>(buffer.data()), 6, 4, 6 * 4, QImage::Format_RGB32);
+  const SPixmapFromImage request(&image);
+  ASSERT_EQ(request.pixmap.size(), QSize(6, 4));
+  std::fill(buffer.begin(), buffer.end(), 0xffffffffu);
+  EXPECT_EQ(request.pixmap.toImage().pixelColor(2, 1), QColor(10, 20, 30));
 }
