@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <new>
 
 #include "core/mathutil.h"
 #include "core/progress.h"
@@ -336,12 +338,37 @@ namespace {
 // its brightness reaches 0.3 and its gain over the eight neighbours reaches
 // 0.3 of full scale, c + (c - estimate) x strength mixed by the gain, as
 // 0..65535 values; elsewhere the pixel stays.
+//
+// A row's estimates of its inside pixels are swept at once, whether the gates
+// let a pixel through or not (the sweep runs on whole vectors, the gates pass
+// most pixels of a photograph); the border pixels take the per-pixel estimate.
 struct OverdriveOp {
   const MP_NLMJob* job;
 
-  int Row(int y) const { return y; }
+  struct RowEst {
+    int y;
+    const float* est;  // 3 x width, or null: every pixel by itself
+    int x0, x1;        // the columns est holds
+  };
 
-  bool Sharpened(int x, int y, const float* c, float* out) const {
+  RowEst Row(int y) const {
+    RowEst r{y, nullptr, 0, 0};
+    const int w = job->width;
+    // Grow-only per thread: 3 x width estimates and 4 x width of scratch.
+    static thread_local std::unique_ptr<float[]> buffer;
+    static thread_local size_t capacity = 0;
+    const size_t need = size_t(7) * size_t(w);
+    if (capacity < need) {
+      buffer.reset(new (std::nothrow) float[need]);
+      capacity = buffer ? need : 0;
+    }
+    float* b = buffer.get();
+    if (b != nullptr && MP_NLMInsideRowEstimates(*job, y, b, b + 3 * size_t(w), &r.x0, &r.x1)) r.est = b;
+    return r;
+  }
+
+  bool Sharpened(const RowEst& row, int x, const float* c, float* out) const {
+    const int y = row.y;
     const MP_NLMJob& j = *job;
     const int w = j.width, h = j.height;
     const float* F = j.F;  // red, green and blue planes
@@ -365,7 +392,11 @@ struct OverdriveOp {
     const float g = v * MP_Pow02Table[i];
     if (!(g >= 19660.5f)) return false;
     float est[3];
-    MP_NLMEstimate(j, x, y, true, est);
+    if (row.est != nullptr && x >= row.x0 && x < row.x1) {
+      for (int k = 0; k < 3; ++k) est[k] = row.est[size_t(k) * size_t(w) + size_t(x)];
+    } else {
+      MP_NLMEstimate(j, x, y, true, est);
+    }
     const float s = j.strength;
     for (int k = 0; k < 3; ++k) {
       float o = (65535.0f - g) * c[k] + g * ((c[k] - est[k]) * s + c[k]);
@@ -375,18 +406,18 @@ struct OverdriveOp {
     return true;
   }
   // Blending: the plain value (the pixel itself where the gates keep it).
-  void Effect(int y, int x, const uint16_t*, const float* c, float* E) const {
+  void Effect(const RowEst& row, int x, const uint16_t*, const float* c, float* E) const {
     float out[3];
-    if (Sharpened(x, y, c, out))
+    if (Sharpened(row, x, c, out))
       for (int k = 0; k < 3; ++k) E[k] = out[k] * MP_U16_TO_FLOAT;
     else
       for (int k = 0; k < 3; ++k) E[k] = c[k];
   }
   // Plain: pixels the gates keep are not written (the destination starts as the source).
-  void Plain(int y, int x, const uint16_t* s, uint16_t* d) const {
+  void Plain(const RowEst& row, int x, const uint16_t* s, uint16_t* d) const {
     float c[3], out[3];
     for (int k = 0; k < 3; ++k) c[k] = float(s[k]) * MP_U16_TO_FLOAT;
-    if (Sharpened(x, y, c, out))
+    if (Sharpened(row, x, c, out))
       for (int k = 0; k < 3; ++k) d[k] = uint16_t(int(out[k]));
   }
 };
