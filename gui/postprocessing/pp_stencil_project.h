@@ -2,7 +2,8 @@
 // The stencil keys of the post-processing dock's project section: the
 // painter's stencils ("PostProcessingDock/StencilAmount" and one
 // "PostProcessingDock/Stencil<i>/" group of keys each) and the dock's stencil
-// switch, written and read by the dock's project section.
+// switch, written and read by the dock's project section through the
+// readers of postprocessing/stencil_files.h.
 
 class CStencilPainter;
 class QSettings;
