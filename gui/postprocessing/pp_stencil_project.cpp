@@ -16,8 +16,11 @@ void SaveStencilProjectKeys(QSettings& settings, CStencilPainter& painter, bool 
 }
 
 void LoadStencilProjectKeys(QSettings& settings, CStencilPainter& painter, bool* active) {
+  ApplyStencilProjectKeys(ReadStencilProjectKeys(settings), painter, active);
+}
+
+void ApplyStencilProjectKeys(const SStencilProjectKeys& keys, CStencilPainter& painter, bool* active) {
   painter.Clear();
-  const SStencilProjectKeys keys = ReadStencilProjectKeys(settings);
   for (unsigned i = 0; i < unsigned(keys.stencils.size()); ++i) painter.SetStencil(i, keys.stencils[i]);
   if (active && keys.active) *active = *keys.active;
 }

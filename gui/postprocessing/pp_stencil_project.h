@@ -7,8 +7,12 @@
 
 class CStencilPainter;
 class QSettings;
+struct SStencilProjectKeys;
 
 void SaveStencilProjectKeys(QSettings& settings, CStencilPainter& painter, bool active);
 // Clears the painter and sets the stored stencils; *active becomes the
 // stored switch (unchanged when the key is missing).
 void LoadStencilProjectKeys(QSettings& settings, CStencilPainter& painter, bool* active);
+// Clears the painter and sets the stencils read; *active becomes the stored
+// switch (unchanged when none was stored).
+void ApplyStencilProjectKeys(const SStencilProjectKeys& keys, CStencilPainter& painter, bool* active);
