@@ -8005,16 +8005,36 @@
         <translation>Bereich, auf den der Effekt wirkt, im Bild zeichnen</translation>
     </message>
     <message>
+        <source>Tooltip GeometryButton Select</source>
+        <comment>body</comment>
+        <translation>Zeichnen Sie im Bild die Bereiche, auf die der Filter wirken soll; außerhalb bleibt das Bild, wie es war.</translation>
+    </message>
+    <message>
         <source>Tooltip GeometryButtonClear Select</source>
         <translation>Alle Geometrien dieses Effekts löschen</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <comment>body</comment>
+        <translation>Entfernt nach einer Rückfrage alle Bereiche dieses Filters; er wirkt danach wieder auf das ganze Bild.</translation>
     </message>
     <message>
         <source>Tooltip GeometryButtonCopy Select</source>
         <translation>Geometrien dieses Effekts kopieren</translation>
     </message>
     <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <comment>body</comment>
+        <translation>Merkt sich die Bereiche dieses Filters, um sie in einen anderen Filter einzufügen.</translation>
+    </message>
+    <message>
         <source>Tooltip GeometryButtonPaste Select</source>
         <translation>Kopierte Geometrien einfügen</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <comment>body</comment>
+        <translation>Übernimmt nach einer Rückfrage die zuletzt kopierten Bereiche in diesen Filter und ersetzt seine eigenen.</translation>
     </message>
     <message>
         <source>Tooltip LayerEffekt SpinBox</source>
@@ -13701,60 +13721,135 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stellt „JPG Artefakte“ ein, von „mehr“ bis „weniger“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window AI JpgArtifacts</source>
+        <comment>body</comment>
+        <translation>Entfernt mit einem neuronalen Netz die Blöcke und Säume der JPEG-Kompression; je weiter rechts, desto weniger Artefakte bleiben. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window AI Optimize</source>
         <translation>Stellt „Optimieren“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Optimize</source>
+        <comment>body</comment>
+        <translation>Ein neuronales Netz verbessert Tonwerte und Farben des ganzen Bildes; der Regler bestimmt, wie viel von seinem Ergebnis übernommen wird. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window AI Compress</source>
         <translation>Stellt „Komprimieren“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window AI Compress</source>
+        <comment>body</comment>
+        <translation>Komprimiert den Tonwertumfang mit einem neuronalen Netz: helle und dunkle Partien rücken näher zusammen. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window AI Mikrodetails</source>
         <translation>Stellt „Mikrodetails“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Mikrodetails</source>
+        <comment>body</comment>
+        <translation>Hebt mit einem neuronalen Netz feine Strukturen wie Hautporen, Laub oder Stoff hervor. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window AI Sunlight</source>
         <translation>Stellt „Sonnenlicht“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window AI Sunlight</source>
+        <comment>body</comment>
+        <translation>Gibt dem Bild mit einem neuronalen Netz das warme Licht eines sonnigen Tages. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window AI DayToNight</source>
         <translation>Stellt „Mondlicht“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI DayToNight</source>
+        <comment>body</comment>
+        <translation>Macht mit einem neuronalen Netz aus einer Tagaufnahme eine Szene im Mondlicht. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window AI Sharpen</source>
         <translation>Stellt „Schaerfen“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window AI Sharpen</source>
+        <comment>body</comment>
+        <translation>Schärft Kanten und Details mit einem neuronalen Netz. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window AI Denoise</source>
         <translation>Stellt „Entrauschen“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Denoise</source>
+        <comment>body</comment>
+        <translation>Entfernt Bildrauschen mit einem neuronalen Netz und erhält dabei Details. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window AI Glamour</source>
         <translation>Stellt „Glamour“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window AI Glamour</source>
+        <comment>body</comment>
+        <translation>Glättet mit einem neuronalen Netz die Haut und gibt Porträts einen weichen, strahlenden Ausdruck. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window AI Details</source>
         <translation>Stellt „Details“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Details</source>
+        <comment>body</comment>
+        <translation>Hebt mit einem neuronalen Netz mittelgroße Details und Strukturen hervor. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window AI ColorBalance</source>
         <translation>Stellt „ColorBalance“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window AI ColorBalance</source>
+        <comment>body</comment>
+        <translation>Korrigiert Farbstiche mit einem neuronalen Netz. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window AI ColorAge</source>
         <translation>Stellt „Farbe altern“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI ColorAge</source>
+        <comment>body</comment>
+        <translation>Gibt den Farben mit einem neuronalen Netz das verblasste Aussehen eines alten Abzugs. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window AI BlueShadow</source>
         <translation>Stellt „Blaue Schatten reduzieren“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window AI BlueShadow</source>
+        <comment>body</comment>
+        <translation>Entfernt mit einem neuronalen Netz den Blaustich der Schatten in Tageslichtaufnahmen. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window AI DeHaze</source>
         <translation>Stellt „Dunst reduzieren“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window AI DeHaze</source>
+        <comment>body</comment>
+        <translation>Entfernt mit einem neuronalen Netz Dunst und Nebel und bringt Kontrast und Farbe in entfernte Bildteile zurück. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window AI HDRContrast</source>
         <translation>Stellt „HDR Kontrast“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI HDRContrast</source>
+        <comment>body</comment>
+        <translation>Gibt dem Bild mit einem neuronalen Netz den kräftigen lokalen Kontrast eines HDR-Bildes. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
     </message>
 </context>
 <context>
@@ -15016,16 +15111,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Vor und zurück abspielen</translation>
     </message>
     <message>
+        <source>tooltip Sequence Player Window Mode PingPong</source>
+        <comment>body</comment>
+        <translation>Spielt die Bilder der Reihe bis zum letzten und dann wieder zurück bis zum ersten, immer im Wechsel.</translation>
+    </message>
+    <message>
         <source>tooltip Sequence Player Window Mode Forward</source>
         <translation>Vorwärts abspielen</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Forward</source>
+        <comment>body</comment>
+        <translation>Spielt die Bilder vom ersten zum letzten und beginnt dann wieder beim ersten.</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Mode Backward</source>
         <translation>Rückwärts abspielen</translation>
     </message>
     <message>
+        <source>tooltip Sequence Player Window Mode Backward</source>
+        <comment>body</comment>
+        <translation>Spielt die Bilder vom letzten zum ersten und beginnt dann wieder beim letzten.</translation>
+    </message>
+    <message>
         <source>tooltip Sequence Player Window Play Pause</source>
         <translation>Abspielen oder anhalten</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Play Pause</source>
+        <comment>body</comment>
+        <translation>Startet die Wiedergabe in der gewählten Richtung; ein weiterer Klick hält sie beim gezeigten Bild an. Eine Reihe mit nur einem Bild wird nicht abgespielt.</translation>
     </message>
     <message>
         <source>Geschwindigkeit</source>
@@ -15035,12 +15150,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <source>tooltip Sequence Player Window Speed</source>
         <translation>Geschwindigkeit der Wiedergabe</translation>
     </message>
+    <message>
+        <source>tooltip Sequence Player Window Speed</source>
+        <comment>body</comment>
+        <translation>Wie schnell die Bilder wechseln; in der Standardeinstellung dauert ein Durchlauf durch die ganze Reihe 2,5 Sekunden.</translation>
+    </message>
 </context>
 <context>
     <name>CSePlTopControls</name>
     <message>
         <source>tooltip Sequence Player Window Enable Image Blend</source>
         <translation>Zwischen den Bildern überblenden</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Enable Image Blend</source>
+        <comment>body</comment>
+        <translation>Eingeschaltet gehen benachbarte Bilder weich ineinander über; ausgeschaltet springt die Anzeige von Bild zu Bild.</translation>
     </message>
     <message>
         <source>Gewichtung</source>
@@ -15050,6 +15175,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <source>tooltip Sequence Player Window Weight Blend</source>
         <translation>Anteil der Gewichtungskarte im Bild</translation>
     </message>
+    <message>
+        <source>tooltip Sequence Player Window Weight Blend</source>
+        <comment>body</comment>
+        <translation>Dunkelt jedes Bild dort ab, wo es wenig zum Ergebnis beiträgt: links zeigt das Bild unverändert, rechts voll nach seiner Gewichtung.</translation>
+    </message>
 </context>
 <context>
     <name>CSePlBottomControls</name>
@@ -15058,12 +15188,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Standardwerte wiederherstellen</translation>
     </message>
     <message>
+        <source>tooltip Sequence Player Window Defaults</source>
+        <comment>body</comment>
+        <translation>Setzt Geschwindigkeit, Richtung, Überblenden und Gewichtung auf ihre Anfangswerte zurück; ist alles schon so eingestellt, bleibt die Schaltfläche gesperrt.</translation>
+    </message>
+    <message>
         <source>Schließen</source>
         <translation>Schließen</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Close</source>
         <translation>Player schließen</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Close</source>
+        <comment>body</comment>
+        <translation>Schließt den Player; die Bildreihe bleibt unverändert.</translation>
     </message>
 </context>
 <context>
@@ -19109,8 +19249,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Bereich im Bild, auf den der Filter wirkt</translation>
     </message>
     <message>
+        <source>tooltip Geometrie</source>
+        <comment>body</comment>
+        <translation>Die mit den Schaltflächen darunter ins Bild gezeichneten Bereiche: der Filter wirkt nur darin, ohne Bereich auf das ganze Bild.</translation>
+    </message>
+    <message>
         <source>tooltip Layer Effekt</source>
         <translation>Wie das Ergebnis des Filters mit dem Bild verrechnet wird</translation>
+    </message>
+    <message>
+        <source>tooltip Layer Effekt</source>
+        <comment>body</comment>
+        <translation>Normal legt das Ergebnis des Filters über das Bild; Aufhellen und Abdunkeln übernehmen nur, was heller oder dunkler wird, Multiplizieren, Weiches Licht und die übrigen Modi verrechnen Ergebnis und Bild auf ihre eigene Art. Das Feld daneben bestimmt, wie stark das Ergebnis sichtbar wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLumRetinex slider 1</source>
@@ -19137,6 +19287,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Tonemapping Color Constancy – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLumRetinex spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRetinex slider 1</source>
         <translation>Tonemapping Retinex – Intensität</translation>
     </message>
@@ -19159,6 +19314,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelRetinex spline 1</source>
         <translation>Tonemapping Retinex – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMitercontrast slider 1</source>
@@ -19185,6 +19345,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Iter Tonemapping Kontrast – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMitercontrast spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterbrillance slider 1</source>
         <translation>Iter Tonemapping Brillanz – Intensität</translation>
     </message>
@@ -19207,6 +19372,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelTMiterbrillance spline 1</source>
         <translation>Iter Tonemapping Brillanz – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail slider 1</source>
@@ -19505,6 +19675,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Entrauschen Farbwolken – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorClouds spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseBanding slider 1</source>
         <translation>Entrauschen (Banding) – Intensität</translation>
     </message>
@@ -19515,6 +19690,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelDeNoiseBanding spline 1</source>
         <translation>Entrauschen (Banding) – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD slider 1</source>
@@ -19529,6 +19709,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Entrauschen Luminance (HD) – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHDSharpen slider 1</source>
         <translation>Schärfen Chrominance (HD) – Intensität</translation>
     </message>
@@ -19541,6 +19726,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Schärfen Chrominance (HD) – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHDSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHDLumSharpen slider 1</source>
         <translation>Schärfen Luminance (HD) – Intensität</translation>
     </message>
@@ -19551,6 +19741,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelHDLumSharpen spline 1</source>
         <translation>Schärfen Luminance (HD) – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 1</source>
@@ -19621,6 +19816,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Erosion – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelErode spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDilate slider 1</source>
         <translation>Dilatation – Intensität</translation>
     </message>
@@ -19633,8 +19833,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Dilatation – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDilate spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSharpen</source>
         <translation>Schärfen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSharpen</source>
+        <comment>body</comment>
+        <translation>Macht Kanten und feine Details klarer, indem es den Kontrast entlang der Kanten erhöht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSharpen slider 1</source>
@@ -19643,6 +19853,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelSharpen spline 1</source>
         <translation>Schärfen – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensCorrection slider 1</source>
@@ -19723,6 +19938,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelAddGrain spline 1</source>
         <translation>Körnung hinzufügen – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelmanualbwpoint slider 1</source>
@@ -19829,6 +20049,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Weicher Kontrast – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftContrast spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoftDetail slider 1</source>
         <translation>Weiche Details – Intensität</translation>
     </message>
@@ -19841,8 +20066,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Weiche Details – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftDetail spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLocalContrast</source>
         <translation>Local Contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast</source>
+        <comment>body</comment>
+        <translation>Verstärkt den Kontrast zwischen benachbarten Bildpartien, sodass Details und Strukturen hervortreten, ohne das Licht des ganzen Bildes zu ändern.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast slider 1</source>
@@ -19855,6 +20090,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelLocalContrast spline 1</source>
         <translation>Local Contrast – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradationLagrange spline 1</source>
@@ -19921,8 +20161,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbdynamik – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorVibrance spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorIntensity</source>
         <translation>Farbleuchtkraft</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorIntensity</source>
+        <comment>body</comment>
+        <translation>Macht alle Farben kräftiger oder blasser, während jedes Pixel seine Helligkeit behält.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity slider 1</source>
@@ -19933,12 +20183,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbleuchtkraft – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorIntensity spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorTemperature slider 1</source>
         <translation>Farbtemperatur – Intensität</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTemperature spline 1</source>
         <translation>Farbtemperatur – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTemperature spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorGradation spline 1</source>
@@ -19959,6 +20219,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelDaytime spline 1</source>
         <translation>Tageszeit – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMmeandiff slider 1</source>
@@ -19985,6 +20250,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Tonemapping Mittelwertdifferenz – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeandiff spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeanlog slider 1</source>
         <translation>Tonemapping Mittelwert logarithmisch – Radius</translation>
     </message>
@@ -20007,6 +20277,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelTMmeanlog spline 1</source>
         <translation>Tonemapping Mittelwert logarithmisch – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMmeanlin slider 1</source>
@@ -20033,6 +20308,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Tonemapping Mittelwert linear – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeanlin spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeanexp slider 1</source>
         <translation>Tonemapping Mittelwert exponentiell – Radius</translation>
     </message>
@@ -20055,6 +20335,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelTMmeanexp spline 1</source>
         <translation>Tonemapping Mittelwert exponentiell – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMfattal slider 1</source>
@@ -20081,6 +20366,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Tonemapping Kontrastexponent – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMfattal spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMintense slider 1</source>
         <translation>Tonemapping Intensität – Radius</translation>
     </message>
@@ -20103,6 +20393,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelTMintense spline 1</source>
         <translation>Tonemapping Intensität – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMgradlum slider 1</source>
@@ -20129,6 +20424,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Tonemapping Gradient Luminanz – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMgradlum spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMconstgradlum slider 1</source>
         <translation>Tonemapping konstanter Gradient Luminanz – Radius</translation>
     </message>
@@ -20151,6 +20451,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelTMconstgradlum spline 1</source>
         <translation>Tonemapping konstanter Gradient Luminanz – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMsigmoid slider 1</source>
@@ -20177,6 +20482,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Tonemapping Sigmoid – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMsigmoid spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMlummeangrad slider 1</source>
         <translation>Tonemapping Luminanz Mittelwertgradient – Radius</translation>
     </message>
@@ -20201,6 +20511,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Tonemapping Luminanz Mittelwertgradient – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMlummeangrad spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelUHDLumSharpen slider 1</source>
         <translation>Schärfen Luminance (UHD) – Stärke</translation>
     </message>
@@ -20213,6 +20528,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Schärfen Luminance (UHD) – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelUHDLumSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelU2HDLumSharpen slider 1</source>
         <translation>Schärfen Luminance (U2HD) – Stärke</translation>
     </message>
@@ -20223,6 +20543,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelU2HDLumSharpen spline 1</source>
         <translation>Schärfen Luminance (U2HD) – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelU2HDLumSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen slider 1</source>
@@ -20257,12 +20582,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Schärfen Luminance maskiert (HD) – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseAverage slider 1</source>
         <translation>Entrauschen Mittelwert – Stärke</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseAverage spline 1</source>
         <translation>Entrauschen Mittelwert – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAverage spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMedian slider 1</source>
@@ -20273,12 +20608,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Entrauschen Median – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseMinMax slider 1</source>
         <translation>Entrauschen MinMax – Stärke</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMinMax spline 1</source>
         <translation>Entrauschen MinMax – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill slider 1</source>
@@ -20297,6 +20642,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Entrauschen Lücken füllen – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseVariance slider 1</source>
         <translation>Entrauschen Varianz – Radius</translation>
     </message>
@@ -20307,6 +20657,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelDeNoiseVariance spline 1</source>
         <translation>Entrauschen Varianz – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseIterative slider 1</source>
@@ -20325,6 +20680,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Entrauschen iterativ – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseLumUHD slider 1</source>
         <translation>Entrauschen Luminance (UHD) – Schärfe</translation>
     </message>
@@ -20337,6 +20697,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Entrauschen Luminance (UHD) – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseLumUHD spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseLumU2HD slider 1</source>
         <translation>Entrauschen Luminance (U2HD) – Schärfe</translation>
     </message>
@@ -20347,6 +20712,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumU2HD spline 1</source>
         <translation>Entrauschen Luminance (U2HD) – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumU2HD spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumIterHD slider 1</source>
@@ -20363,6 +20733,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumIterHD spline 1</source>
         <translation>Entrauschen Luminance iterativ (HD) – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelManualRGBpoint slider 1</source>
@@ -20685,6 +21060,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Tonstruktur – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureTone spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGradientTone slider 1</source>
         <translation>Verlaufstönung – Textur</translation>
     </message>
@@ -20715,6 +21095,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructureGradientTone spline 1</source>
         <translation>Verlaufstönung – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureDust slider 1</source>
@@ -20765,6 +21150,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Lichtstruktur – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLight spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGlow slider 1</source>
         <translation>Leuchten – Textur</translation>
     </message>
@@ -20795,6 +21185,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructureGlow spline 1</source>
         <translation>Leuchten – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureSpot slider 1</source>
@@ -20929,12 +21324,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI JPG Artefakte entfernen – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIJpgArtifacts spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIDayToNight slider 1</source>
         <translation>KI Tag zu Nacht – Intensität</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIDayToNight spline 1</source>
         <translation>KI Tag zu Nacht – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDayToNight spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIOptimize slider 1</source>
@@ -20945,12 +21350,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Optimieren – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIOptimize spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAISunlight slider 1</source>
         <translation>KI Sonnenlicht – Intensität</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAISunlight spline 1</source>
         <translation>KI Sonnenlicht – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAISunlight spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAICompress slider 1</source>
@@ -20961,12 +21376,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Kompression – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAICompress spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIMicrodetails slider 1</source>
         <translation>KI Mikrodetails – Intensität</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIMicrodetails spline 1</source>
         <translation>KI Mikrodetails – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIMicrodetails spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAISharpen slider 1</source>
@@ -20977,12 +21402,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Schärfen – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAISharpen spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIDenoise slider 1</source>
         <translation>KI Entrauschen – Intensität</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIDenoise spline 1</source>
         <translation>KI Entrauschen – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDenoise spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIGlamour slider 1</source>
@@ -20993,12 +21428,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Glamour – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIGlamour spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIDetails slider 1</source>
         <translation>KI Details – Intensität</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIDetails spline 1</source>
         <translation>KI Details – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDetails spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIColorBalance slider 1</source>
@@ -21009,12 +21454,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Farbbalance – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIColorBalance spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIColorAge slider 1</source>
         <translation>KI Farbalterung – Intensität</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIColorAge spline 1</source>
         <translation>KI Farbalterung – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIColorAge spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIBlueShadow slider 1</source>
@@ -21025,6 +21480,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Blaue Schatten – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIBlueShadow spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIHDRContrast slider 1</source>
         <translation>KI HDR Kontrast – Intensität</translation>
     </message>
@@ -21033,12 +21493,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI HDR Kontrast – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIHDRContrast spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIDeHaze slider 1</source>
         <translation>KI Dunst entfernen – Intensität</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIDeHaze spline 1</source>
         <translation>KI Dunst entfernen – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDeHaze spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeAutumn slider 1</source>
@@ -21061,6 +21531,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Landschaft Herbst – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeBW2Col slider 1</source>
         <translation>KI Landschaft SW zu Farbe – Intensität</translation>
     </message>
@@ -21079,6 +21554,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelAILandscapeBW2Col spline 1</source>
         <translation>KI Landschaft SW zu Farbe – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeIRPurple slider 1</source>
@@ -21101,6 +21581,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Landschaft Infrarot Purpur – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeSunset slider 1</source>
         <translation>KI Landschaft Sonnenuntergang – Intensität</translation>
     </message>
@@ -21121,6 +21606,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Landschaft Sonnenuntergang – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeWinter slider 1</source>
         <translation>KI Landschaft Winter – Intensität</translation>
     </message>
@@ -21139,6 +21629,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelAILandscapeWinter spline 1</source>
         <translation>KI Landschaft Winter – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork2 slider 1</source>
@@ -21249,12 +21744,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Mikrodetails schärfen – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIMDSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ1 slider 1</source>
         <translation>KI Entrauschen Qualität 1 – Stärke</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ1 spline 1</source>
         <translation>KI Entrauschen Qualität 1 – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ1 spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ2 slider 1</source>
@@ -21265,6 +21770,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Entrauschen Qualität 2 – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ2 spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ3 slider 1</source>
         <translation>KI Entrauschen Qualität 3 – Stärke</translation>
     </message>
@@ -21273,12 +21783,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Entrauschen Qualität 3 – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ3 spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ4 slider 1</source>
         <translation>KI Entrauschen Qualität 4 – Stärke</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ4 spline 1</source>
         <translation>KI Entrauschen Qualität 4 – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ4 spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Analoges_Korn</source>
@@ -21513,6 +22033,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Fraktales_Korn – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFractalGrain spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAnalogGrain slider 1</source>
         <translation>Analoges_Korn – Intensität</translation>
     </message>
@@ -21531,6 +22056,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain spline 1</source>
         <translation>Analoges_Korn – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain color 1</source>
@@ -21553,6 +22083,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Fraktales_Korn (HSV) – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFractalHSVGrain spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFractalHSLGrain slider 1</source>
         <translation>Fraktales_Korn (HSL) – Intensität</translation>
     </message>
@@ -21567,6 +22102,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelFractalHSLGrain spline 1</source>
         <translation>Fraktales_Korn (HSL) – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSLGrain spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain slider 1</source>
@@ -21587,6 +22127,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain spline 1</source>
         <translation>Analoges_Korn (HSV) – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain color 1</source>
@@ -21613,6 +22158,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Analoges_Korn (HSL) – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain color 1</source>
         <translation>Analoges_Korn (HSL) – Farbton</translation>
     </message>
@@ -21623,6 +22173,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelSmartColorVibrance spline 1</source>
         <translation>Farbdynamik (Smart) – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmartColorVibrance spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKirlian slider 1</source>
@@ -21737,6 +22292,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Wave Distort – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWaveDistort spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>KI Iter Tonemapping 1</source>
         <translation>KI Iter Tonemapping 1</translation>
     </message>
@@ -21763,6 +22323,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelTMiterAI01 spline 1</source>
         <translation>KI Iter Tonemapping 1 – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI01 spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>KI Iter Tonemapping 2</source>
@@ -21793,6 +22358,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Iter Tonemapping 2 – Maskierung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI02 spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>KI Iter Tonemapping 3</source>
         <translation>KI Iter Tonemapping 3</translation>
     </message>
@@ -21819,6 +22389,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelTMiterAI03 spline 1</source>
         <translation>KI Iter Tonemapping 3 – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI03 spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>KI Iter Tonemapping 4</source>
@@ -21849,6 +22424,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Iter Tonemapping 4 – Maskierung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI04 spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>KI Iter Tonemapping U1</source>
         <translation>KI Iter Tonemapping U1</translation>
     </message>
@@ -21875,6 +22455,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelTMiterAIU01 spline 1</source>
         <translation>KI Iter Tonemapping U1 – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU01 spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>KI Iter Tonemapping U2</source>
@@ -21905,6 +22490,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Iter Tonemapping U2 – Maskierung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU02 spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>KI Iter Tonemapping U3</source>
         <translation>KI Iter Tonemapping U3</translation>
     </message>
@@ -21933,6 +22523,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Iter Tonemapping U3 – Maskierung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU03 spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>KI Iter Tonemapping U4</source>
         <translation>KI Iter Tonemapping U4</translation>
     </message>
@@ -21959,6 +22554,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelTMiterAIU04 spline 1</source>
         <translation>KI Iter Tonemapping U4 – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU04 spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Gradientenschärfung</source>
@@ -22041,6 +22641,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Entrauschen (HD) – Maskierung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseHD spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>Entrauschen (UHD)</source>
         <translation>Entrauschen (UHD)</translation>
     </message>
@@ -22057,6 +22662,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Entrauschen (UHD) – Maskierung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseUHD spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>Entrauschen (U2HD)</source>
         <translation>Entrauschen (U2HD)</translation>
     </message>
@@ -22071,6 +22681,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelDeNoiseU2HD spline 1</source>
         <translation>Entrauschen (U2HD) – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseU2HD spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Entrauschen Luminanz maskiert</source>
@@ -22125,6 +22740,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Entrauschen Luminanz maskiert – Maskierung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>JPG Artefakte entfernen maskiert</source>
         <translation>JPG Artefakte entfernen maskiert</translation>
     </message>
@@ -22161,6 +22781,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>JPG Artefakte entfernen maskiert – Maskierung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>Entrauschen Farbe</source>
         <translation>Entrauschen Farbe</translation>
     </message>
@@ -22175,6 +22800,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelDeNoiseColor spline 1</source>
         <translation>Entrauschen Farbe – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseColor spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Entrauschen Luminanz glätten</source>
@@ -22193,6 +22823,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Entrauschen Luminanz glätten – Maskierung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseFlatten spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>Entrauschen Struktur wiederherstellen</source>
         <translation>Entrauschen Struktur wiederherstellen</translation>
     </message>
@@ -22207,6 +22842,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelDeNoiseRecover spline 1</source>
         <translation>Entrauschen Struktur wiederherstellen – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseRecover spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Details verstärken</source>
@@ -22231,6 +22871,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelEnhance spline 1</source>
         <translation>Details verstärken – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Farbdetails verstärken</source>
@@ -22293,6 +22938,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Bild glätten – Maskierung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelImageSmooth spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>Farbkanäle glätten</source>
         <translation>Farbkanäle glätten</translation>
     </message>
@@ -22327,6 +22977,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelVeilingGlare spline 1</source>
         <translation>Streulicht – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Gauß Weichzeichner</source>
@@ -22389,6 +23044,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Chroma ausgleichen – Maskierung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBalanceChroma spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>Lokale Kontur</source>
         <translation>Lokale Kontur</translation>
     </message>
@@ -22405,6 +23065,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Lokale Kontur – Maskierung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLocalContour spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>Farbkontrast</source>
         <translation>Farbkontrast</translation>
     </message>
@@ -22419,6 +23084,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelColorContrast spline 1</source>
         <translation>Farbkontrast – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Farbe glätten</source>
@@ -22485,6 +23155,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Gradient HD Schärfen – Maskierung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>Gradient weichzeichnen</source>
         <translation>Gradient weichzeichnen</translation>
     </message>
@@ -22507,6 +23182,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelGradientSoften spline 1</source>
         <translation>Gradient weichzeichnen – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSoften spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Lokaler Kontrast maskiert</source>
@@ -22545,6 +23225,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Lokaler Kontrast maskiert – Maskierung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>Vignettierung reduzieren</source>
         <translation>Vignettierung reduzieren</translation>
     </message>
@@ -22575,6 +23260,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelImageBloom spline 1</source>
         <translation>Bildglühen – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Neonlicht</source>
@@ -22615,6 +23305,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelOriginalBlend spline 1</source>
         <translation>Original überblenden – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOriginalBlend spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Farbe mischen</source>
@@ -22729,6 +23424,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbe aufhellen – Maskierung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorTint spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>Rote Augen</source>
         <translation>Rote Augen</translation>
     </message>
@@ -22755,6 +23455,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelBleachBypass spline 1</source>
         <translation>Bleichbadüberbrückung – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Farbauszug</source>
@@ -23181,6 +23886,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Richtungsunschärfe – Maskierung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDirBlur spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>Horizontale Unschärfe</source>
         <translation>Horizontale Unschärfe</translation>
     </message>
@@ -23195,6 +23905,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelHorBlur spline 1</source>
         <translation>Horizontale Unschärfe – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorBlur spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Vertikale Unschärfe</source>
@@ -23213,6 +23928,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Vertikale Unschärfe – Maskierung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelVerBlur spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>Richtungsschärfe</source>
         <translation>Richtungsschärfe</translation>
     </message>
@@ -23227,6 +23947,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelDirSharpen spline 1</source>
         <translation>Richtungsschärfe – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Radiale Unschärfe</source>
@@ -23865,6 +24590,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbton Sättigung Helligkeit – Maskierung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSL spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>Farbton Sättigung Helligkeit (RYB)</source>
         <translation>Farbton Sättigung Helligkeit (RYB)</translation>
     </message>
@@ -23883,6 +24613,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelRYBHSL spline 1</source>
         <translation>Farbton Sättigung Helligkeit (RYB) – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRYBHSL spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Farbe gezielt anpassen</source>
@@ -24061,6 +24796,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Doppelkontur – Maskierung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDoppler spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>Artefakte entfernen</source>
         <translation>Artefakte entfernen</translation>
     </message>
@@ -24125,6 +24865,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Weiche Kontur – Maskierung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftContour spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>Weicher RGB Kontrast</source>
         <translation>Weicher RGB Kontrast</translation>
     </message>
@@ -24139,6 +24884,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelSoftRGBContrast spline 1</source>
         <translation>Weicher RGB Kontrast – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Weiches Randlicht</source>
@@ -24187,6 +24937,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelSoftBorderlight spline 1</source>
         <translation>Weiches Randlicht – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Tilt-Shift</source>
@@ -24909,6 +25664,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Psychedelisch – Maskierung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPsycho spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>Psychedelisch (RYB)</source>
         <translation>Psychedelisch (RYB)</translation>
     </message>
@@ -24927,6 +25687,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelRybPsycho spline 1</source>
         <translation>Psychedelisch (RYB) – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPsycho spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Posterisieren</source>
@@ -25017,6 +25782,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Warp – Maskierung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWarp spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>Plastik</source>
         <translation>Plastik</translation>
     </message>
@@ -25067,6 +25837,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelBlackWhite spline 1</source>
         <translation>Schwarz Weiß – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Farbsolarisation</source>
@@ -26053,6 +26828,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Lichtrand – Maskierung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightBorder spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>Fehlbelichtung</source>
         <translation>Fehlbelichtung</translation>
     </message>
@@ -26087,6 +26867,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelFaultExposure spline 1</source>
         <translation>Fehlbelichtung – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Bokeh Leuchten</source>
@@ -26133,6 +26918,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Bokeh Leuchten – Maskierung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehGlow spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>Bokeh Herzen</source>
         <translation>Bokeh Herzen</translation>
     </message>
@@ -26171,6 +26961,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelBokehHeartGlow spline 1</source>
         <translation>Bokeh Herzen – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Bokeh Sterne</source>
@@ -26213,6 +27008,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Bokeh Sterne – Maskierung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehStarGlow spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>Neonröhren</source>
         <translation>Neonröhren</translation>
     </message>
@@ -26253,6 +27053,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Neonröhren – Maskierung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureNeonLights spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>Doppelbelichtung</source>
         <translation>Doppelbelichtung</translation>
     </message>
@@ -26283,6 +27088,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructureDouble spline 1</source>
         <translation>Doppelbelichtung – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Filmrahmen</source>
@@ -26521,6 +27331,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Lichtfenster – Maskierung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightWindow spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>Laser</source>
         <translation>Laser</translation>
     </message>
@@ -26555,6 +27370,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructureLaser spline 1</source>
         <translation>Laser – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Maske - Vignette (exponentiell)</source>
@@ -26675,6 +27495,1390 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>vertikal Frequenz</source>
         <translation>vertikal Frequenz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLumRetinex</source>
+        <translation>Tonemapping Color Constancy</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex</source>
+        <translation>Tonemapping Retinex</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast</source>
+        <translation>Iter Tonemapping Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance</source>
+        <translation>Iter Tonemapping Brillanz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskRemove</source>
+        <translation>Maske entfernen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail</source>
+        <translation>Maske - Details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance</source>
+        <translation>Maske - Luminanz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation</source>
+        <translation>Maske - Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor</source>
+        <translation>Maske - Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights</source>
+        <translation>Maske - Lichter</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows</source>
+        <translation>Maske - Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR</source>
+        <translation>Maske - Farbanteil Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG</source>
+        <translation>Maske - Farbanteil Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB</source>
+        <translation>Maske - Farbanteil Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax</source>
+        <translation>Maske - MinMax</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation</source>
+        <translation>Maske - Gradation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones</source>
+        <translation>Maske - Mitteltöne</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail</source>
+        <translation>Maske - NonDetails</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradient</source>
+        <translation>Maske - Verlauf</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskVignette</source>
+        <translation>Maske - Vignette</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSkin</source>
+        <translation>Maske - Hauttöne</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskProtectSkin</source>
+        <translation>Maske - Hauttöne schützen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky</source>
+        <translation>Maske - Himmelsfarben</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGrass</source>
+        <translation>Maske - organisches Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskArtifacts</source>
+        <translation>Maske - JPG Artefakte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorClouds</source>
+        <translation>Entrauschen Farbwolken</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding</source>
+        <translation>Entrauschen (Banding)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD</source>
+        <translation>Entrauschen Luminance (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDSharpen</source>
+        <translation>Schärfen Chrominance (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen</source>
+        <translation>Schärfen Luminance (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen</source>
+        <translation>Verwacklungen reduzieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen</source>
+        <translation>Verwacklungen reduzieren (Farbe)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelErode</source>
+        <translation>Erosion</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDilate</source>
+        <translation>Dilatation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensCorrection</source>
+        <translation>Linsenkorrektur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate</source>
+        <translation>Drehung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDissolve</source>
+        <translation>Aufloesen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale</source>
+        <translation>Graustufenumwandlung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDynamicLuminance</source>
+        <translation>Dynamische Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddMicroStructure</source>
+        <translation>_Mikrostruktur addieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain</source>
+        <translation>Körnung hinzufügen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain</source>
+        <translation>Fraktales_Korn</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain</source>
+        <translation>Analoges_Korn</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSVGrain</source>
+        <translation>Fraktales_Korn (HSV)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSLGrain</source>
+        <translation>Fraktales_Korn (HSL)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain</source>
+        <translation>Analoges_Korn (HSV)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain</source>
+        <translation>Analoges_Korn (HSL)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelmanualbwpoint</source>
+        <translation>manueller Schwarz/Weißpunkt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExposureValue</source>
+        <translation>Belichtung einstellen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceShadowLight</source>
+        <translation>Normalisieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceFog</source>
+        <translation>Nebel reduzieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightRecover</source>
+        <translation>Spitzlichter wiederherstellen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLuminanceContrast</source>
+        <translation>Luminanz Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedBW</source>
+        <translation>gewogener Schwarz/Weißpunkt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools</source>
+        <translation>Helligkeit Kontrast Gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow</source>
+        <translation>Licht/Schatten anpassen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast</source>
+        <translation>Weicher Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftDetail</source>
+        <translation>Weiche Details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationLagrange</source>
+        <translation>Gradationskurve</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticAberration</source>
+        <translation>chromatische Aberrationen korrigieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAutoRGBTransform</source>
+        <translation>RGB Transformation (autom.)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform</source>
+        <translation>RGB Transformation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorVibrance</source>
+        <translation>Farbdynamik</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmartColorVibrance</source>
+        <translation>Farbdynamik (Smart)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTemperature</source>
+        <translation>Farbtemperatur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorGradation</source>
+        <translation>Farbkanal Gradation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime</source>
+        <translation>Tageszeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian</source>
+        <translation>Kirlian Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop</source>
+        <translation>Kaleidoskop</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection</source>
+        <translation>Spiegelung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStars</source>
+        <translation>Sternenhimmel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort</source>
+        <translation>Wave Distort</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff</source>
+        <translation>Tonemapping Mittelwertdifferenz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog</source>
+        <translation>Tonemapping Mittelwert logarithmisch</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin</source>
+        <translation>Tonemapping Mittelwert linear</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp</source>
+        <translation>Tonemapping Mittelwert exponentiell</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal</source>
+        <translation>Tonemapping Kontrastexponent</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense</source>
+        <translation>Tonemapping Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum</source>
+        <translation>Tonemapping Gradient Luminanz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum</source>
+        <translation>Tonemapping konstanter Gradient Luminanz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid</source>
+        <translation>Tonemapping Sigmoid</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad</source>
+        <translation>Tonemapping Luminanz Mittelwertgradient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUHDLumSharpen</source>
+        <translation>Schärfen Luminance (UHD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelU2HDLumSharpen</source>
+        <translation>Schärfen Luminance (U2HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen</source>
+        <translation>Schärfen Luminance maskiert (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAverage</source>
+        <translation>Entrauschen Mittelwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian</source>
+        <translation>Entrauschen Median</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax</source>
+        <translation>Entrauschen MinMax</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill</source>
+        <translation>Entrauschen Lücken füllen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance</source>
+        <translation>Entrauschen Varianz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative</source>
+        <translation>Entrauschen iterativ</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumUHD</source>
+        <translation>Entrauschen Luminance (UHD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumU2HD</source>
+        <translation>Entrauschen Luminance (U2HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD</source>
+        <translation>Entrauschen Luminance iterativ (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelautomaticbwpoint</source>
+        <translation>automatischer Schwarz/Weißpunkt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint</source>
+        <translation>manueller RGB Schwarz/Weißpunkt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolfilter</source>
+        <translation>Polfilter</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPastell</source>
+        <translation>Pastell</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogGradationLagrange</source>
+        <translation>Gradationskurve (logarithmisch)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationHSLLagrange</source>
+        <translation>Gradationskurve (HSL)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationHSVLagrange</source>
+        <translation>Gradationskurve (HSV)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogColorGradation</source>
+        <translation>Farbkanal Gradation (logarithmisch)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFocus</source>
+        <translation>Fokus</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOilpaint</source>
+        <translation>Ölfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog</source>
+        <translation>Nebelband</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint</source>
+        <translation>Bleistiftzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPencilPaint</source>
+        <translation>Farbstiftzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint</source>
+        <translation>Lichtmalerei</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint</source>
+        <translation>Comic</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild</source>
+        <translation>Ölbild</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush</source>
+        <translation>Pinselstriche</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush</source>
+        <translation>Aquarell Pinselstriche</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint</source>
+        <translation>Kreidezeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching</source>
+        <translation>Schraffur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone</source>
+        <translation>Tonstruktur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone</source>
+        <translation>Verlaufstönung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust</source>
+        <translation>Staub</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight</source>
+        <translation>Lichtstruktur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow</source>
+        <translation>Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot</source>
+        <translation>Lichtfleck</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee</source>
+        <translation>Kaffeeflecken</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework</source>
+        <translation>Feuerwerk</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler</source>
+        <translation>Wunderkerze</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIJpgArtifacts</source>
+        <translation>KI JPG Artefakte entfernen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDayToNight</source>
+        <translation>KI Tag zu Nacht</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIOptimize</source>
+        <translation>KI Optimieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAISunlight</source>
+        <translation>KI Sonnenlicht</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAICompress</source>
+        <translation>KI Kompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIMicrodetails</source>
+        <translation>KI Mikrodetails</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAISharpen</source>
+        <translation>KI Schärfen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDenoise</source>
+        <translation>KI Entrauschen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIGlamour</source>
+        <translation>KI Glamour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDetails</source>
+        <translation>KI Details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIColorBalance</source>
+        <translation>KI Farbbalance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIColorAge</source>
+        <translation>KI Farbalterung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIBlueShadow</source>
+        <translation>KI Blaue Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIHDRContrast</source>
+        <translation>KI HDR Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDeHaze</source>
+        <translation>KI Dunst entfernen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn</source>
+        <translation>KI Landschaft Herbst</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col</source>
+        <translation>KI Landschaft SW zu Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple</source>
+        <translation>KI Landschaft Infrarot Purpur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset</source>
+        <translation>KI Landschaft Sonnenuntergang</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter</source>
+        <translation>KI Landschaft Winter</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork2</source>
+        <translation>KI Kunstwerk 2</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork5</source>
+        <translation>KI Kunstwerk 5</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork6</source>
+        <translation>KI Kunstwerk 6</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork9</source>
+        <translation>KI Kunstwerk 9</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIFairytale</source>
+        <translation>KI Märchen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIMDSharpen</source>
+        <translation>KI Mikrodetails schärfen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ1</source>
+        <translation>KI Entrauschen Qualität 1</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ2</source>
+        <translation>KI Entrauschen Qualität 2</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ3</source>
+        <translation>KI Entrauschen Qualität 3</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ4</source>
+        <translation>KI Entrauschen Qualität 4</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI01</source>
+        <translation>KI Iter Tonemapping 1</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI02</source>
+        <translation>KI Iter Tonemapping 2</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI03</source>
+        <translation>KI Iter Tonemapping 3</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI04</source>
+        <translation>KI Iter Tonemapping 4</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU01</source>
+        <translation>KI Iter Tonemapping U1</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU02</source>
+        <translation>KI Iter Tonemapping U2</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU03</source>
+        <translation>KI Iter Tonemapping U3</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU04</source>
+        <translation>KI Iter Tonemapping U4</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen</source>
+        <translation>Gradientenschärfung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalKernelSharpen</source>
+        <translation>Lokale Kernel-Schärfung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseHD</source>
+        <translation>Entrauschen (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseUHD</source>
+        <translation>Entrauschen (UHD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseU2HD</source>
+        <translation>Entrauschen (U2HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
+        <translation>Entrauschen Luminanz maskiert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD</source>
+        <translation>JPG Artefakte entfernen maskiert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseColor</source>
+        <translation>Entrauschen Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseFlatten</source>
+        <translation>Entrauschen Luminanz glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseRecover</source>
+        <translation>Entrauschen Struktur wiederherstellen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance</source>
+        <translation>Details verstärken</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance</source>
+        <translation>Farbdetails verstärken</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelArtworkEnhance</source>
+        <translation>Künstlerische Details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageSmooth</source>
+        <translation>Bild glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth</source>
+        <translation>Farbkanäle glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare</source>
+        <translation>Streulicht</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussSmooth</source>
+        <translation>Gauß Weichzeichner</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussSaturationSmooth</source>
+        <translation>Gauß Sättigung glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussAura</source>
+        <translation>Gauß Aura</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceChroma</source>
+        <translation>Chroma ausgleichen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour</source>
+        <translation>Lokale Kontur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast</source>
+        <translation>Farbkontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSmooth</source>
+        <translation>Farbe glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSkySmooth</source>
+        <translation>Himmel glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen</source>
+        <translation>Gradient HD Schärfen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSoften</source>
+        <translation>Gradient weichzeichnen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast</source>
+        <translation>Lokaler Kontrast maskiert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceVignette</source>
+        <translation>Vignettierung reduzieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom</source>
+        <translation>Bildglühen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight</source>
+        <translation>Neonlicht</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOriginalBlend</source>
+        <translation>Original überblenden</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorMix</source>
+        <translation>Farbe mischen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance</source>
+        <translation>Lokaler Weißabgleich</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorFilter</source>
+        <translation>Farbfilter</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedRGB</source>
+        <translation>Gewogener RGB Punkt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalfWeighedBW</source>
+        <translation>Halb gewogener Schwarz/Weißpunkt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoubleDynamicLuminance</source>
+        <translation>Doppelte dynamische Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTint</source>
+        <translation>Farbe aufhellen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRedEyes</source>
+        <translation>Rote Augen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass</source>
+        <translation>Bleichbadüberbrückung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinCity</source>
+        <translation>Farbauszug</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelInvSinCity</source>
+        <translation>Farbauszug umgekehrt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorLightShadow</source>
+        <translation>Farbe Licht/Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
+        <translation>RGB Normalisieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic</source>
+        <translation>Farbharmonie</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorAHarmonic</source>
+        <translation>Farbharmonie A</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBHarmonic</source>
+        <translation>Farbharmonie B</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorCHarmonic</source>
+        <translation>Farbharmonie C</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorDHarmonic</source>
+        <translation>Farbharmonie D</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance</source>
+        <translation>Helligkeit anpassen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightTuner</source>
+        <translation>Licht formen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddReflector</source>
+        <translation>Reflektor</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief</source>
+        <translation>Weiches Relief</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirBlur</source>
+        <translation>Richtungsunschärfe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorBlur</source>
+        <translation>Horizontale Unschärfe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerBlur</source>
+        <translation>Vertikale Unschärfe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen</source>
+        <translation>Richtungsschärfe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRadialBlur</source>
+        <translation>Radiale Unschärfe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNegative</source>
+        <translation>Negativ</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSepia</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGammaColor</source>
+        <translation>Gamma Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor</source>
+        <translation>Sigmoid Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette</source>
+        <translation>Farbpalette</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette</source>
+        <translation>Farbpalette HSL</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette</source>
+        <translation>Helligkeitspalette HSL</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette</source>
+        <translation>Farbtonpalette HSL</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum</source>
+        <translation>Farbspektrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum</source>
+        <translation>Erweitertes Farbspektrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBalance</source>
+        <translation>Farbbalance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorExchange</source>
+        <translation>Farbkanäle tauschen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticZoom</source>
+        <translation>Chromatischer Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHistogramEqualize</source>
+        <translation>Histogramm ausgleichen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection</source>
+        <translation>Schwarz/Weiß Korrektur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate</source>
+        <translation>Tonkalibrierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlattenLuminance</source>
+        <translation>Luminanz glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVelvetGaussSmooth</source>
+        <translation>Samtweich</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSL</source>
+        <translation>Farbton Sättigung Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRYBHSL</source>
+        <translation>Farbton Sättigung Helligkeit (RYB)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustHSL</source>
+        <translation>Farbe gezielt anpassen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift</source>
+        <translation>Farbtonverschiebung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose</source>
+        <translation>Farbbelichtung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCenterLight</source>
+        <translation>Zentrumslicht</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWhitebalance</source>
+        <translation>Weißabgleich</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint</source>
+        <translation>Schwarz/Weißpunkt (Perzentil)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoppler</source>
+        <translation>Doppelkontur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts</source>
+        <translation>Artefakte entfernen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDitherFS</source>
+        <translation>Rasterung (Floyd-Steinberg)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightProtect</source>
+        <translation>Spitzlichter schützen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContour</source>
+        <translation>Weiche Kontur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast</source>
+        <translation>Weicher RGB Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight</source>
+        <translation>Weiches Randlicht</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltShift</source>
+        <translation>Tilt-Shift</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltColor</source>
+        <translation>Tilt Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltGamma</source>
+        <translation>Tilt Gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleButtercream</source>
+        <translation>Stil Buttercreme</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHolga</source>
+        <translation>Stil Holga</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleOrton</source>
+        <translation>Stil Orton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLomo</source>
+        <translation>Stil Lomo</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleDragan</source>
+        <translation>Stil Dragan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLithPrint</source>
+        <translation>Stil Lithografie</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleInfrared</source>
+        <translation>Stil Infrarot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey</source>
+        <translation>Stil High Key</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLowKey</source>
+        <translation>Stil Low Key</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross</source>
+        <translation>Stil Crossentwicklung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer</source>
+        <translation>Stil Indian Summer</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUnderWater</source>
+        <translation>Unterwasser</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot</source>
+        <translation>Mandelbrot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelC64</source>
+        <translation>C64</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPointilize</source>
+        <translation>Pointillismus</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalftone</source>
+        <translation>Rasterdruck</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify</source>
+        <translation>Würfel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament</source>
+        <translation>Ornament</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFotoMosaik</source>
+        <translation>Fotomosaik</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelThemeMosaik</source>
+        <translation>Themenmosaik</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBubble</source>
+        <translation>Blasen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles</source>
+        <translation>Luftblasen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles</source>
+        <translation>Seifenblasen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart</source>
+        <translation>Pop Art</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPopart</source>
+        <translation>Pop Art (RYB)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho</source>
+        <translation>Psychedelisch</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPsycho</source>
+        <translation>Psychedelisch (RYB)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPosterize</source>
+        <translation>Posterisieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint</source>
+        <translation>Wachsmalerei</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlags</source>
+        <translation>Flaggen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotiv</source>
+        <translation>Motiv</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHWMotiv</source>
+        <translation>Motiv (Hochformat)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp</source>
+        <translation>Warp</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPlastics</source>
+        <translation>Plastik</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite</source>
+        <translation>Schwarz Weiß</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSolarize</source>
+        <translation>Farbsolarisation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAging</source>
+        <translation>Altern</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma</source>
+        <translation>Sinus Plasma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize</source>
+        <translation>Polygone</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOffset</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTrapez</source>
+        <translation>Trapez</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorMirror</source>
+        <translation>Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerMirror</source>
+        <translation>Vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorizon</source>
+        <translation>Horizont ausrichten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddFrame</source>
+        <translation>Bilderrahmen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotivFrame</source>
+        <translation>Motivrahmen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPerspective</source>
+        <translation>Perspektive</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelScissor</source>
+        <translation>Scherung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStretch</source>
+        <translation>Strecken</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet</source>
+        <translation>Magnet</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticMove</source>
+        <translation>Farbkanäle verschieben</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirbag</source>
+        <translation>Airbag</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGlasStruct</source>
+        <translation>Glasstruktur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl</source>
+        <translation>Strudel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelYeartime</source>
+        <translation>Jahreszeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash</source>
+        <translation>Blitz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire</source>
+        <translation>Feuer</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke</source>
+        <translation>Rauch</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftKirlian</source>
+        <translation>Weiches Kirlian Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFluidKirlian</source>
+        <translation>Fließendes Kirlian Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon</source>
+        <translation>Mond</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare</source>
+        <translation>Blendenfleck</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow</source>
+        <translation>Linsenleuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRain</source>
+        <translation>Regen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSnow</source>
+        <translation>Schnee</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen</source>
+        <translation>Regenbogen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight</source>
+        <translation>Polarlicht</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPainting</source>
+        <translation>Flächenmalerei</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder</source>
+        <translation>Lichtrand</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure</source>
+        <translation>Fehlbelichtung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow</source>
+        <translation>Bokeh Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow</source>
+        <translation>Bokeh Herzen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow</source>
+        <translation>Bokeh Sterne</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights</source>
+        <translation>Neonröhren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble</source>
+        <translation>Doppelbelichtung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFilmframe</source>
+        <translation>Filmrahmen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection</source>
+        <translation>Projektion</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureVignette</source>
+        <translation>Strukturvignette</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCloth</source>
+        <translation>Stoffstruktur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLinen</source>
+        <translation>Leinenstruktur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack</source>
+        <translation>Risse</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper</source>
+        <translation>Papierstruktur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal</source>
+        <translation>Metallstruktur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureWave</source>
+        <translation>Wellenstruktur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle</source>
+        <translation>Puzzle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow</source>
+        <translation>Lichtfenster</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser</source>
+        <translation>Laser</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskExpVignette</source>
+        <translation>Maske - Vignette (exponentiell)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAIDepthmap</source>
+        <translation>Maske - KI Tiefenkarte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAISky</source>
+        <translation>Maske - KI Himmel</translation>
     </message>
 </context>
 <context>

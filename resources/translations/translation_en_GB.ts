@@ -8005,16 +8005,36 @@
         <translation>Draw the area the effect works on in the image</translation>
     </message>
     <message>
+        <source>Tooltip GeometryButton Select</source>
+        <comment>body</comment>
+        <translation>Draw the areas into the picture for the filter to work on; outside them the picture stays as it was.</translation>
+    </message>
+    <message>
         <source>Tooltip GeometryButtonClear Select</source>
         <translation>Delete all geometries of this effect</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <comment>body</comment>
+        <translation>After asking, removes all areas of this filter; it then works on the whole picture again.</translation>
     </message>
     <message>
         <source>Tooltip GeometryButtonCopy Select</source>
         <translation>Copy this effect's geometries</translation>
     </message>
     <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <comment>body</comment>
+        <translation>Keeps this filter&apos;s areas so that you can paste them into another filter.</translation>
+    </message>
+    <message>
         <source>Tooltip GeometryButtonPaste Select</source>
         <translation>Paste copied geometries</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <comment>body</comment>
+        <translation>After asking, puts the areas copied last into this filter, in place of its own.</translation>
     </message>
     <message>
         <source>Tooltip LayerEffekt SpinBox</source>
@@ -13701,60 +13721,135 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Sets &quot;JPG artefacts&quot;, from &quot;more&quot; to &quot;less&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window AI JpgArtifacts</source>
+        <comment>body</comment>
+        <translation>Removes the blocks and halos of JPEG compression with a neural network; the further right, the fewer artefacts remain. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window AI Optimize</source>
         <translation>Sets &quot;Optimise&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Optimize</source>
+        <comment>body</comment>
+        <translation>A neural network improves the tones and colours of the whole picture; the slider sets how much of its result is used. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window AI Compress</source>
         <translation>Sets &quot;Compress&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window AI Compress</source>
+        <comment>body</comment>
+        <translation>Compresses the tonal range with a neural network: bright and dark parts move closer together. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window AI Mikrodetails</source>
         <translation>Sets &quot;Micro details&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Mikrodetails</source>
+        <comment>body</comment>
+        <translation>Brings out fine texture such as skin pores, foliage or fabric with a neural network. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window AI Sunlight</source>
         <translation>Sets &quot;Sunlight&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window AI Sunlight</source>
+        <comment>body</comment>
+        <translation>Gives the picture the warm light of a sunny day, with a neural network. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window AI DayToNight</source>
         <translation>Sets &quot;Moonlight&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI DayToNight</source>
+        <comment>body</comment>
+        <translation>Turns a daylight picture into a moonlit night scene, with a neural network. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window AI Sharpen</source>
         <translation>Sets &quot;Sharpen&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window AI Sharpen</source>
+        <comment>body</comment>
+        <translation>Sharpens edges and details with a neural network. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window AI Denoise</source>
         <translation>Sets &quot;Denoise&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Denoise</source>
+        <comment>body</comment>
+        <translation>Removes image noise with a neural network while keeping details. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window AI Glamour</source>
         <translation>Sets &quot;Glamour&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window AI Glamour</source>
+        <comment>body</comment>
+        <translation>Smooths skin and gives portraits a soft, glowing look, with a neural network. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window AI Details</source>
         <translation>Sets &quot;Details&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Details</source>
+        <comment>body</comment>
+        <translation>Brings out medium-sized details and structures with a neural network. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window AI ColorBalance</source>
         <translation>Sets &quot;Colour balance&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window AI ColorBalance</source>
+        <comment>body</comment>
+        <translation>Corrects colour casts with a neural network. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window AI ColorAge</source>
         <translation>Sets &quot;Age colours&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI ColorAge</source>
+        <comment>body</comment>
+        <translation>Gives the colours the faded look of an old print, with a neural network. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window AI BlueShadow</source>
         <translation>Sets &quot;Reduce blue shadows&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window AI BlueShadow</source>
+        <comment>body</comment>
+        <translation>Removes the blue tint of the shadows in daylight pictures, with a neural network. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window AI DeHaze</source>
         <translation>Sets &quot;Reduce haze&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window AI DeHaze</source>
+        <comment>body</comment>
+        <translation>Removes haze and mist with a neural network, bringing back contrast and colour in distant parts. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window AI HDRContrast</source>
         <translation>Sets &quot;HDR contrast&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI HDRContrast</source>
+        <comment>body</comment>
+        <translation>Gives the picture the strong local contrast of an HDR picture, with a neural network. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
     </message>
 </context>
 <context>
@@ -15016,16 +15111,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Play back and forth</translation>
     </message>
     <message>
+        <source>tooltip Sequence Player Window Mode PingPong</source>
+        <comment>body</comment>
+        <translation>Plays the frames of the series up to the last and then back to the first, over and over.</translation>
+    </message>
+    <message>
         <source>tooltip Sequence Player Window Mode Forward</source>
         <translation>Play forwards</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Forward</source>
+        <comment>body</comment>
+        <translation>Plays the frames from the first to the last, then starts again at the first.</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Mode Backward</source>
         <translation>Play backwards</translation>
     </message>
     <message>
+        <source>tooltip Sequence Player Window Mode Backward</source>
+        <comment>body</comment>
+        <translation>Plays the frames from the last to the first, then starts again at the last.</translation>
+    </message>
+    <message>
         <source>tooltip Sequence Player Window Play Pause</source>
         <translation>Play or pause</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Play Pause</source>
+        <comment>body</comment>
+        <translation>Starts playback in the chosen direction; another click stops it at the frame shown. A series of only one picture does not play.</translation>
     </message>
     <message>
         <source>Geschwindigkeit</source>
@@ -15035,12 +15150,22 @@ The sharpness of every frame is listed in %9</translation>
         <source>tooltip Sequence Player Window Speed</source>
         <translation>Playback speed</translation>
     </message>
+    <message>
+        <source>tooltip Sequence Player Window Speed</source>
+        <comment>body</comment>
+        <translation>How fast the frames change; at the default a pass through the whole series takes 2.5 seconds.</translation>
+    </message>
 </context>
 <context>
     <name>CSePlTopControls</name>
     <message>
         <source>tooltip Sequence Player Window Enable Image Blend</source>
         <translation>Cross-fade between the frames</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Enable Image Blend</source>
+        <comment>body</comment>
+        <translation>When on, neighbouring frames fade smoothly into one another; when off, the view jumps from frame to frame.</translation>
     </message>
     <message>
         <source>Gewichtung</source>
@@ -15050,6 +15175,11 @@ The sharpness of every frame is listed in %9</translation>
         <source>tooltip Sequence Player Window Weight Blend</source>
         <translation>Share of the weight map in the picture</translation>
     </message>
+    <message>
+        <source>tooltip Sequence Player Window Weight Blend</source>
+        <comment>body</comment>
+        <translation>Darkens each frame where it adds little to the result: at the left end the frame shows as it is, at the right end fully by its weight.</translation>
+    </message>
 </context>
 <context>
     <name>CSePlBottomControls</name>
@@ -15058,12 +15188,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Restore the defaults</translation>
     </message>
     <message>
+        <source>tooltip Sequence Player Window Defaults</source>
+        <comment>body</comment>
+        <translation>Sets speed, direction, cross-fading and weighting back to their starting values; while all are at those values the button stays disabled.</translation>
+    </message>
+    <message>
         <source>Schließen</source>
         <translation>Close</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Close</source>
         <translation>Close the player</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Close</source>
+        <comment>body</comment>
+        <translation>Closes the player; the series of pictures stays unchanged.</translation>
     </message>
 </context>
 <context>
@@ -19109,8 +19249,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Area of the image the filter works on</translation>
     </message>
     <message>
+        <source>tooltip Geometrie</source>
+        <comment>body</comment>
+        <translation>The areas drawn into the picture with the buttons below: the filter works only inside them, and without an area on the whole picture.</translation>
+    </message>
+    <message>
         <source>tooltip Layer Effekt</source>
         <translation>How the filter's result is blended with the image</translation>
+    </message>
+    <message>
+        <source>tooltip Layer Effekt</source>
+        <comment>body</comment>
+        <translation>Normal lays the filter&apos;s result over the picture; Lighten and Darken keep only what gets brighter or darker, and Multiply, Soft light and the other modes combine result and picture each in their own way. The box beside it sets how strongly the result shows.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLumRetinex slider 1</source>
@@ -19137,6 +19287,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Tone mapping: colour constancy – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLumRetinex spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRetinex slider 1</source>
         <translation>Tone mapping: Retinex – intensity</translation>
     </message>
@@ -19159,6 +19314,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelRetinex spline 1</source>
         <translation>Tone mapping: Retinex – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMitercontrast slider 1</source>
@@ -19185,6 +19345,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Iterative tone mapping: contrast – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMitercontrast spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterbrillance slider 1</source>
         <translation>Iterative tone mapping: brilliance – intensity</translation>
     </message>
@@ -19207,6 +19372,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelTMiterbrillance spline 1</source>
         <translation>Iterative tone mapping: brilliance – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail slider 1</source>
@@ -19505,6 +19675,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Noise reduction: colour blotches – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorClouds spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseBanding slider 1</source>
         <translation>Noise reduction (banding) – intensity</translation>
     </message>
@@ -19515,6 +19690,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelDeNoiseBanding spline 1</source>
         <translation>Noise reduction (banding) – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD slider 1</source>
@@ -19529,6 +19709,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Luminance noise reduction (HD) – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHDSharpen slider 1</source>
         <translation>Chrominance sharpening (HD) – intensity</translation>
     </message>
@@ -19541,6 +19726,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Chrominance sharpening (HD) – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHDSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHDLumSharpen slider 1</source>
         <translation>Luminance sharpening (HD) – intensity</translation>
     </message>
@@ -19551,6 +19741,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelHDLumSharpen spline 1</source>
         <translation>Luminance sharpening (HD) – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 1</source>
@@ -19621,6 +19816,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Erosion – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelErode spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDilate slider 1</source>
         <translation>Dilation – intensity</translation>
     </message>
@@ -19633,8 +19833,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Dilation – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDilate spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSharpen</source>
         <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSharpen</source>
+        <comment>body</comment>
+        <translation>Makes edges and fine details crisper by raising the contrast along the edges.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSharpen slider 1</source>
@@ -19643,6 +19853,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelSharpen spline 1</source>
         <translation>Sharpen – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensCorrection slider 1</source>
@@ -19723,6 +19938,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelAddGrain spline 1</source>
         <translation>Add grain – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelmanualbwpoint slider 1</source>
@@ -19829,6 +20049,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Soft contrast – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftContrast spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoftDetail slider 1</source>
         <translation>Soft details – intensity</translation>
     </message>
@@ -19841,8 +20066,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Soft details – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftDetail spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLocalContrast</source>
         <translation>Local contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast</source>
+        <comment>body</comment>
+        <translation>Raises the contrast between neighbouring parts of the picture so that details and textures stand out, without changing the light of the picture as a whole.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast slider 1</source>
@@ -19855,6 +20090,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelLocalContrast spline 1</source>
         <translation>Local contrast – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradationLagrange spline 1</source>
@@ -19921,8 +20161,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour dynamics – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorVibrance spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorIntensity</source>
         <translation>Colour vibrance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorIntensity</source>
+        <comment>body</comment>
+        <translation>Makes all colours stronger or paler while every pixel keeps its brightness.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity slider 1</source>
@@ -19933,12 +20183,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour vibrance – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorIntensity spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorTemperature slider 1</source>
         <translation>Colour temperature – intensity</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTemperature spline 1</source>
         <translation>Colour temperature – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTemperature spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorGradation spline 1</source>
@@ -19959,6 +20219,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelDaytime spline 1</source>
         <translation>Time of day – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMmeandiff slider 1</source>
@@ -19985,6 +20250,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Tone mapping: mean difference – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeandiff spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeanlog slider 1</source>
         <translation>Tone mapping: logarithmic mean – radius</translation>
     </message>
@@ -20007,6 +20277,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelTMmeanlog spline 1</source>
         <translation>Tone mapping: logarithmic mean – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMmeanlin slider 1</source>
@@ -20033,6 +20308,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Tone mapping: linear mean – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeanlin spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeanexp slider 1</source>
         <translation>Tone mapping: exponential mean – radius</translation>
     </message>
@@ -20055,6 +20335,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelTMmeanexp spline 1</source>
         <translation>Tone mapping: exponential mean – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMfattal slider 1</source>
@@ -20081,6 +20366,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Tone mapping: contrast exponent – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMfattal spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMintense slider 1</source>
         <translation>Tone mapping: intensity – radius</translation>
     </message>
@@ -20103,6 +20393,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelTMintense spline 1</source>
         <translation>Tone mapping: intensity – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMgradlum slider 1</source>
@@ -20129,6 +20424,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Tone mapping: luminance gradient – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMgradlum spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMconstgradlum slider 1</source>
         <translation>Tone mapping: constant luminance gradient – radius</translation>
     </message>
@@ -20151,6 +20451,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelTMconstgradlum spline 1</source>
         <translation>Tone mapping: constant luminance gradient – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMsigmoid slider 1</source>
@@ -20177,6 +20482,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Tone mapping: sigmoid – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMsigmoid spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMlummeangrad slider 1</source>
         <translation>Tone mapping: luminance mean gradient – radius</translation>
     </message>
@@ -20201,6 +20511,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Tone mapping: luminance mean gradient – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMlummeangrad spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelUHDLumSharpen slider 1</source>
         <translation>Luminance sharpening (UHD) – strength</translation>
     </message>
@@ -20213,6 +20528,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Luminance sharpening (UHD) – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelUHDLumSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelU2HDLumSharpen slider 1</source>
         <translation>Luminance sharpening (U2HD) – strength</translation>
     </message>
@@ -20223,6 +20543,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelU2HDLumSharpen spline 1</source>
         <translation>Luminance sharpening (U2HD) – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelU2HDLumSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen slider 1</source>
@@ -20257,12 +20582,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Masked luminance sharpening (HD) – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseAverage slider 1</source>
         <translation>Mean noise reduction – strength</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseAverage spline 1</source>
         <translation>Mean noise reduction – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAverage spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMedian slider 1</source>
@@ -20273,12 +20608,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Median noise reduction – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseMinMax slider 1</source>
         <translation>Min/max noise reduction – strength</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMinMax spline 1</source>
         <translation>Min/max noise reduction – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill slider 1</source>
@@ -20297,6 +20642,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Noise reduction: fill gaps – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseVariance slider 1</source>
         <translation>Variance noise reduction – radius</translation>
     </message>
@@ -20307,6 +20657,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelDeNoiseVariance spline 1</source>
         <translation>Variance noise reduction – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseIterative slider 1</source>
@@ -20325,6 +20680,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Iterative noise reduction – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseLumUHD slider 1</source>
         <translation>Luminance noise reduction (UHD) – sharpness</translation>
     </message>
@@ -20337,6 +20697,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Luminance noise reduction (UHD) – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseLumUHD spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseLumU2HD slider 1</source>
         <translation>Luminance noise reduction (U2HD) – sharpness</translation>
     </message>
@@ -20347,6 +20712,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumU2HD spline 1</source>
         <translation>Luminance noise reduction (U2HD) – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumU2HD spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumIterHD slider 1</source>
@@ -20363,6 +20733,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumIterHD spline 1</source>
         <translation>Iterative luminance noise reduction (HD) – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelManualRGBpoint slider 1</source>
@@ -20685,6 +21060,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Tonal structure – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureTone spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGradientTone slider 1</source>
         <translation>Gradient toning – texture</translation>
     </message>
@@ -20715,6 +21095,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructureGradientTone spline 1</source>
         <translation>Gradient toning – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureDust slider 1</source>
@@ -20765,6 +21150,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Light structure – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLight spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGlow slider 1</source>
         <translation>Glow – texture</translation>
     </message>
@@ -20795,6 +21185,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructureGlow spline 1</source>
         <translation>Glow – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureSpot slider 1</source>
@@ -20929,12 +21324,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI JPEG artefact removal – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIJpgArtifacts spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIDayToNight slider 1</source>
         <translation>AI day to night – intensity</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIDayToNight spline 1</source>
         <translation>AI day to night – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDayToNight spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIOptimize slider 1</source>
@@ -20945,12 +21350,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI optimisation – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIOptimize spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAISunlight slider 1</source>
         <translation>AI sunlight – intensity</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAISunlight spline 1</source>
         <translation>AI sunlight – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAISunlight spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAICompress slider 1</source>
@@ -20961,12 +21376,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI compression – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAICompress spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIMicrodetails slider 1</source>
         <translation>AI micro details – intensity</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIMicrodetails spline 1</source>
         <translation>AI micro details – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIMicrodetails spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAISharpen slider 1</source>
@@ -20977,12 +21402,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI sharpening – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAISharpen spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIDenoise slider 1</source>
         <translation>AI noise reduction – intensity</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIDenoise spline 1</source>
         <translation>AI noise reduction – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDenoise spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIGlamour slider 1</source>
@@ -20993,12 +21428,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI glamour – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIGlamour spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIDetails slider 1</source>
         <translation>AI details – intensity</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIDetails spline 1</source>
         <translation>AI details – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDetails spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIColorBalance slider 1</source>
@@ -21009,12 +21454,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI colour balance – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIColorBalance spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIColorAge slider 1</source>
         <translation>AI colour ageing – intensity</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIColorAge spline 1</source>
         <translation>AI colour ageing – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIColorAge spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIBlueShadow slider 1</source>
@@ -21025,6 +21480,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI blue shadows – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIBlueShadow spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIHDRContrast slider 1</source>
         <translation>AI HDR contrast – intensity</translation>
     </message>
@@ -21033,12 +21493,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI HDR contrast – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIHDRContrast spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIDeHaze slider 1</source>
         <translation>AI haze removal – intensity</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIDeHaze spline 1</source>
         <translation>AI haze removal – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDeHaze spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeAutumn slider 1</source>
@@ -21061,6 +21531,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI landscape: autumn – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeBW2Col slider 1</source>
         <translation>AI landscape: black and white to colour – intensity</translation>
     </message>
@@ -21079,6 +21554,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelAILandscapeBW2Col spline 1</source>
         <translation>AI landscape: black and white to colour – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeIRPurple slider 1</source>
@@ -21101,6 +21581,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI landscape: infrared purple – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeSunset slider 1</source>
         <translation>AI landscape: sunset – intensity</translation>
     </message>
@@ -21121,6 +21606,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI landscape: sunset – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeWinter slider 1</source>
         <translation>AI landscape: winter – intensity</translation>
     </message>
@@ -21139,6 +21629,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelAILandscapeWinter spline 1</source>
         <translation>AI landscape: winter – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork2 slider 1</source>
@@ -21249,12 +21744,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI micro detail sharpening – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIMDSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ1 slider 1</source>
         <translation>AI noise reduction, quality 1 – strength</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ1 spline 1</source>
         <translation>AI noise reduction, quality 1 – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ1 spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ2 slider 1</source>
@@ -21265,6 +21770,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI noise reduction, quality 2 – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ2 spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ3 slider 1</source>
         <translation>AI noise reduction, quality 3 – strength</translation>
     </message>
@@ -21273,12 +21783,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI noise reduction, quality 3 – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ3 spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ4 slider 1</source>
         <translation>AI noise reduction, quality 4 – strength</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ4 spline 1</source>
         <translation>AI noise reduction, quality 4 – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ4 spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Analoges_Korn</source>
@@ -21513,6 +22033,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Fractal grain – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFractalGrain spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAnalogGrain slider 1</source>
         <translation>Analogue grain – intensity</translation>
     </message>
@@ -21531,6 +22056,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain spline 1</source>
         <translation>Analogue grain – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain color 1</source>
@@ -21553,6 +22083,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Fractal grain (HSV) – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFractalHSVGrain spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFractalHSLGrain slider 1</source>
         <translation>Fractal grain (HSL) – intensity</translation>
     </message>
@@ -21567,6 +22102,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelFractalHSLGrain spline 1</source>
         <translation>Fractal grain (HSL) – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSLGrain spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain slider 1</source>
@@ -21587,6 +22127,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain spline 1</source>
         <translation>Analogue grain (HSV) – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain color 1</source>
@@ -21613,6 +22158,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Analogue grain (HSL) – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain color 1</source>
         <translation>Analogue grain (HSL) – hue</translation>
     </message>
@@ -21623,6 +22173,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelSmartColorVibrance spline 1</source>
         <translation>Colour dynamics (smart) – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmartColorVibrance spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKirlian slider 1</source>
@@ -21737,6 +22292,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Wave distortion – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWaveDistort spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>KI Iter Tonemapping 1</source>
         <translation>AI iterative tone mapping 1</translation>
     </message>
@@ -21763,6 +22323,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelTMiterAI01 spline 1</source>
         <translation>AI iterative tone mapping 1 – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI01 spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>KI Iter Tonemapping 2</source>
@@ -21793,6 +22358,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI iterative tone mapping 2 – masking</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI02 spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>KI Iter Tonemapping 3</source>
         <translation>AI iterative tone mapping 3</translation>
     </message>
@@ -21819,6 +22389,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelTMiterAI03 spline 1</source>
         <translation>AI iterative tone mapping 3 – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI03 spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>KI Iter Tonemapping 4</source>
@@ -21849,6 +22424,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI iterative tone mapping 4 – masking</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI04 spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>KI Iter Tonemapping U1</source>
         <translation>AI iterative tone mapping U1</translation>
     </message>
@@ -21875,6 +22455,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelTMiterAIU01 spline 1</source>
         <translation>AI iterative tone mapping U1 – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU01 spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>KI Iter Tonemapping U2</source>
@@ -21905,6 +22490,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI iterative tone mapping U2 – masking</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU02 spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>KI Iter Tonemapping U3</source>
         <translation>AI iterative tone mapping U3</translation>
     </message>
@@ -21933,6 +22523,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI iterative tone mapping U3 – masking</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU03 spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>KI Iter Tonemapping U4</source>
         <translation>AI iterative tone mapping U4</translation>
     </message>
@@ -21959,6 +22554,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelTMiterAIU04 spline 1</source>
         <translation>AI iterative tone mapping U4 – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU04 spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Gradientenschärfung</source>
@@ -22041,6 +22641,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Denoise (HD) – masking</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseHD spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>Entrauschen (UHD)</source>
         <translation>Denoise (UHD)</translation>
     </message>
@@ -22057,6 +22662,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Denoise (UHD) – masking</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseUHD spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>Entrauschen (U2HD)</source>
         <translation>Denoise (U2HD)</translation>
     </message>
@@ -22071,6 +22681,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelDeNoiseU2HD spline 1</source>
         <translation>Denoise (U2HD) – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseU2HD spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Entrauschen Luminanz maskiert</source>
@@ -22125,6 +22740,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Masked luminance denoise – masking</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>JPG Artefakte entfernen maskiert</source>
         <translation>Masked JPEG artefact removal</translation>
     </message>
@@ -22161,6 +22781,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Masked JPEG artefact removal – masking</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>Entrauschen Farbe</source>
         <translation>Colour denoise</translation>
     </message>
@@ -22175,6 +22800,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelDeNoiseColor spline 1</source>
         <translation>Colour denoise – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseColor spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Entrauschen Luminanz glätten</source>
@@ -22193,6 +22823,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Luminance flattening denoise – masking</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseFlatten spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>Entrauschen Struktur wiederherstellen</source>
         <translation>Structure recovery denoise</translation>
     </message>
@@ -22207,6 +22842,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelDeNoiseRecover spline 1</source>
         <translation>Structure recovery denoise – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseRecover spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Details verstärken</source>
@@ -22231,6 +22871,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelEnhance spline 1</source>
         <translation>Enhance details – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Farbdetails verstärken</source>
@@ -22293,6 +22938,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Smooth image – masking</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelImageSmooth spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>Farbkanäle glätten</source>
         <translation>Smooth colour channels</translation>
     </message>
@@ -22327,6 +22977,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelVeilingGlare spline 1</source>
         <translation>Veiling glare – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Gauß Weichzeichner</source>
@@ -22389,6 +23044,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Balance chroma – masking</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBalanceChroma spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>Lokale Kontur</source>
         <translation>Local contour</translation>
     </message>
@@ -22405,6 +23065,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Local contour – masking</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLocalContour spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>Farbkontrast</source>
         <translation>Colour contrast</translation>
     </message>
@@ -22419,6 +23084,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelColorContrast spline 1</source>
         <translation>Colour contrast – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Farbe glätten</source>
@@ -22485,6 +23155,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Gradient HD sharpening – masking</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>Gradient weichzeichnen</source>
         <translation>Gradient softening</translation>
     </message>
@@ -22507,6 +23182,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelGradientSoften spline 1</source>
         <translation>Gradient softening – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSoften spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Lokaler Kontrast maskiert</source>
@@ -22545,6 +23225,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Masked local contrast – masking</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>Vignettierung reduzieren</source>
         <translation>Reduce vignetting</translation>
     </message>
@@ -22575,6 +23260,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelImageBloom spline 1</source>
         <translation>Image bloom – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Neonlicht</source>
@@ -22615,6 +23305,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelOriginalBlend spline 1</source>
         <translation>Blend with the original – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOriginalBlend spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Farbe mischen</source>
@@ -22729,6 +23424,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour wash – masking</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorTint spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>Rote Augen</source>
         <translation>Red eyes</translation>
     </message>
@@ -22755,6 +23455,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelBleachBypass spline 1</source>
         <translation>Bleach bypass – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Farbauszug</source>
@@ -23181,6 +23886,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Directional blur – masking</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDirBlur spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>Horizontale Unschärfe</source>
         <translation>Horizontal blur</translation>
     </message>
@@ -23195,6 +23905,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelHorBlur spline 1</source>
         <translation>Horizontal blur – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorBlur spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Vertikale Unschärfe</source>
@@ -23213,6 +23928,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Vertical blur – masking</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelVerBlur spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>Richtungsschärfe</source>
         <translation>Directional sharpening</translation>
     </message>
@@ -23227,6 +23947,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelDirSharpen spline 1</source>
         <translation>Directional sharpening – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Radiale Unschärfe</source>
@@ -23865,6 +24590,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Hue, saturation and value – masking</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSL spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>Farbton Sättigung Helligkeit (RYB)</source>
         <translation>Hue, saturation and value (RYB)</translation>
     </message>
@@ -23883,6 +24613,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelRYBHSL spline 1</source>
         <translation>Hue, saturation and value (RYB) – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRYBHSL spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Farbe gezielt anpassen</source>
@@ -24061,6 +24796,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Double contour – masking</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDoppler spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>Artefakte entfernen</source>
         <translation>Remove artefacts</translation>
     </message>
@@ -24125,6 +24865,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Soft contour – masking</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftContour spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>Weicher RGB Kontrast</source>
         <translation>Soft RGB contrast</translation>
     </message>
@@ -24139,6 +24884,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelSoftRGBContrast spline 1</source>
         <translation>Soft RGB contrast – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Weiches Randlicht</source>
@@ -24187,6 +24937,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelSoftBorderlight spline 1</source>
         <translation>Soft border light – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Tilt-Shift</source>
@@ -24909,6 +25664,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Psychedelic – masking</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPsycho spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>Psychedelisch (RYB)</source>
         <translation>Psychedelic (RYB)</translation>
     </message>
@@ -24927,6 +25687,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelRybPsycho spline 1</source>
         <translation>Psychedelic (RYB) – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPsycho spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Posterisieren</source>
@@ -25017,6 +25782,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Warp – masking</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWarp spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>Plastik</source>
         <translation>Plastic</translation>
     </message>
@@ -25067,6 +25837,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelBlackWhite spline 1</source>
         <translation>Black and white – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Farbsolarisation</source>
@@ -26053,6 +26828,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Light border – masking</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightBorder spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>Fehlbelichtung</source>
         <translation>Light leak</translation>
     </message>
@@ -26087,6 +26867,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelFaultExposure spline 1</source>
         <translation>Light leak – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Bokeh Leuchten</source>
@@ -26133,6 +26918,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Bokeh glow – masking</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehGlow spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>Bokeh Herzen</source>
         <translation>Heart bokeh</translation>
     </message>
@@ -26171,6 +26961,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelBokehHeartGlow spline 1</source>
         <translation>Heart bokeh – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Bokeh Sterne</source>
@@ -26213,6 +27008,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Star bokeh – masking</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehStarGlow spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>Neonröhren</source>
         <translation>Neon tubes</translation>
     </message>
@@ -26253,6 +27053,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Neon tubes – masking</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureNeonLights spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>Doppelbelichtung</source>
         <translation>Double exposure</translation>
     </message>
@@ -26283,6 +27088,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructureDouble spline 1</source>
         <translation>Double exposure – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Filmrahmen</source>
@@ -26521,6 +27331,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Light window – masking</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightWindow spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>Laser</source>
         <translation>Laser</translation>
     </message>
@@ -26555,6 +27370,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructureLaser spline 1</source>
         <translation>Laser – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Maske - Vignette (exponentiell)</source>
@@ -26675,6 +27495,1390 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>vertikal Frequenz</source>
         <translation>Vertical frequency</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLumRetinex</source>
+        <translation>Tone mapping: colour constancy</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex</source>
+        <translation>Tone mapping: Retinex</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast</source>
+        <translation>Iterative tone mapping: contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance</source>
+        <translation>Iterative tone mapping: brilliance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskRemove</source>
+        <translation>Remove mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail</source>
+        <translation>Mask: details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance</source>
+        <translation>Mask: luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation</source>
+        <translation>Mask: saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor</source>
+        <translation>Mask: hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights</source>
+        <translation>Mask: highlights</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows</source>
+        <translation>Mask: shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR</source>
+        <translation>Mask: red share</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG</source>
+        <translation>Mask: green share</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB</source>
+        <translation>Mask: blue share</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax</source>
+        <translation>Mask: min/max</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation</source>
+        <translation>Mask: tone curve</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones</source>
+        <translation>Mask: midtones</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail</source>
+        <translation>Mask: areas without details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradient</source>
+        <translation>Mask: gradient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskVignette</source>
+        <translation>Mask: vignette</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSkin</source>
+        <translation>Mask: skin tones</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskProtectSkin</source>
+        <translation>Mask: protect skin tones</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky</source>
+        <translation>Mask: sky colours</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGrass</source>
+        <translation>Mask: organic green</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskArtifacts</source>
+        <translation>Mask: JPEG artefacts</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorClouds</source>
+        <translation>Noise reduction: colour blotches</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding</source>
+        <translation>Noise reduction (banding)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD</source>
+        <translation>Luminance noise reduction (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDSharpen</source>
+        <translation>Chrominance sharpening (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen</source>
+        <translation>Luminance sharpening (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen</source>
+        <translation>Reduce camera shake</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen</source>
+        <translation>Reduce camera shake (colour)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelErode</source>
+        <translation>Erosion</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDilate</source>
+        <translation>Dilation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensCorrection</source>
+        <translation>Lens correction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDissolve</source>
+        <translation>Dissolve</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale</source>
+        <translation>Greyscale conversion</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDynamicLuminance</source>
+        <translation>Dynamic brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddMicroStructure</source>
+        <translation>Add micro structure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain</source>
+        <translation>Add grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain</source>
+        <translation>Fractal grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain</source>
+        <translation>Analogue grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSVGrain</source>
+        <translation>Fractal grain (HSV)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSLGrain</source>
+        <translation>Fractal grain (HSL)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain</source>
+        <translation>Analogue grain (HSV)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain</source>
+        <translation>Analogue grain (HSL)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelmanualbwpoint</source>
+        <translation>manual black/white point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExposureValue</source>
+        <translation>Adjust exposure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceShadowLight</source>
+        <translation>Normalise</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceFog</source>
+        <translation>Reduce fog</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightRecover</source>
+        <translation>Recover specular highlights</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLuminanceContrast</source>
+        <translation>Luminance contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedBW</source>
+        <translation>weighted black/white point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools</source>
+        <translation>Brightness, contrast, gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow</source>
+        <translation>Adjust light/shadow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast</source>
+        <translation>Soft contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftDetail</source>
+        <translation>Soft details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationLagrange</source>
+        <translation>Tone curve</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticAberration</source>
+        <translation>correct chromatic aberrations</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAutoRGBTransform</source>
+        <translation>RGB transformation (automatic)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform</source>
+        <translation>RGB transformation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorVibrance</source>
+        <translation>Colour dynamics</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmartColorVibrance</source>
+        <translation>Colour dynamics (smart)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTemperature</source>
+        <translation>Colour temperature</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorGradation</source>
+        <translation>Colour channel curves</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime</source>
+        <translation>Time of day</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian</source>
+        <translation>Kirlian glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop</source>
+        <translation>Kaleidoscope</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection</source>
+        <translation>Mirroring</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStars</source>
+        <translation>Starry sky</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort</source>
+        <translation>Wave distortion</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff</source>
+        <translation>Tone mapping: mean difference</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog</source>
+        <translation>Tone mapping: logarithmic mean</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin</source>
+        <translation>Tone mapping: linear mean</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp</source>
+        <translation>Tone mapping: exponential mean</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal</source>
+        <translation>Tone mapping: contrast exponent</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense</source>
+        <translation>Tone mapping: intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum</source>
+        <translation>Tone mapping: luminance gradient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum</source>
+        <translation>Tone mapping: constant luminance gradient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid</source>
+        <translation>Tone mapping: sigmoid</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad</source>
+        <translation>Tone mapping: luminance mean gradient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUHDLumSharpen</source>
+        <translation>Luminance sharpening (UHD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelU2HDLumSharpen</source>
+        <translation>Luminance sharpening (U2HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen</source>
+        <translation>Masked luminance sharpening (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAverage</source>
+        <translation>Mean noise reduction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian</source>
+        <translation>Median noise reduction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax</source>
+        <translation>Min/max noise reduction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill</source>
+        <translation>Noise reduction: fill gaps</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance</source>
+        <translation>Variance noise reduction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative</source>
+        <translation>Iterative noise reduction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumUHD</source>
+        <translation>Luminance noise reduction (UHD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumU2HD</source>
+        <translation>Luminance noise reduction (U2HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD</source>
+        <translation>Iterative luminance noise reduction (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelautomaticbwpoint</source>
+        <translation>automatic black/white point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint</source>
+        <translation>manual RGB black/white point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolfilter</source>
+        <translation>Polarising filter</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPastell</source>
+        <translation>Pastel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogGradationLagrange</source>
+        <translation>Tone curve (logarithmic)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationHSLLagrange</source>
+        <translation>Tone curve (HSL)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationHSVLagrange</source>
+        <translation>Tone curve (HSV)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogColorGradation</source>
+        <translation>Colour channel curves (logarithmic)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFocus</source>
+        <translation>Focus</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOilpaint</source>
+        <translation>Oil paint</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog</source>
+        <translation>Fog band</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint</source>
+        <translation>Pencil drawing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPencilPaint</source>
+        <translation>Coloured pencil drawing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint</source>
+        <translation>Light painting</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint</source>
+        <translation>Comic</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild</source>
+        <translation>Oil painting</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush</source>
+        <translation>Brush strokes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush</source>
+        <translation>Watercolour brush strokes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint</source>
+        <translation>Chalk drawing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching</source>
+        <translation>Hatching</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone</source>
+        <translation>Tonal structure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone</source>
+        <translation>Gradient toning</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust</source>
+        <translation>Dust</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight</source>
+        <translation>Light structure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow</source>
+        <translation>Glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot</source>
+        <translation>Light spot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee</source>
+        <translation>Coffee stains</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework</source>
+        <translation>Fireworks</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler</source>
+        <translation>Sparkler</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIJpgArtifacts</source>
+        <translation>AI JPEG artefact removal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDayToNight</source>
+        <translation>AI day to night</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIOptimize</source>
+        <translation>AI optimisation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAISunlight</source>
+        <translation>AI sunlight</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAICompress</source>
+        <translation>AI compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIMicrodetails</source>
+        <translation>AI micro details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAISharpen</source>
+        <translation>AI sharpening</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDenoise</source>
+        <translation>AI noise reduction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIGlamour</source>
+        <translation>AI glamour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDetails</source>
+        <translation>AI details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIColorBalance</source>
+        <translation>AI colour balance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIColorAge</source>
+        <translation>AI colour ageing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIBlueShadow</source>
+        <translation>AI blue shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIHDRContrast</source>
+        <translation>AI HDR contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDeHaze</source>
+        <translation>AI haze removal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn</source>
+        <translation>AI landscape: autumn</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col</source>
+        <translation>AI landscape: black and white to colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple</source>
+        <translation>AI landscape: infrared purple</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset</source>
+        <translation>AI landscape: sunset</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter</source>
+        <translation>AI landscape: winter</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork2</source>
+        <translation>AI artwork 2</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork5</source>
+        <translation>AI artwork 5</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork6</source>
+        <translation>AI artwork 6</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork9</source>
+        <translation>AI artwork 9</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIFairytale</source>
+        <translation>AI fairy tale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIMDSharpen</source>
+        <translation>AI micro detail sharpening</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ1</source>
+        <translation>AI noise reduction, quality 1</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ2</source>
+        <translation>AI noise reduction, quality 2</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ3</source>
+        <translation>AI noise reduction, quality 3</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ4</source>
+        <translation>AI noise reduction, quality 4</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI01</source>
+        <translation>AI iterative tone mapping 1</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI02</source>
+        <translation>AI iterative tone mapping 2</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI03</source>
+        <translation>AI iterative tone mapping 3</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI04</source>
+        <translation>AI iterative tone mapping 4</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU01</source>
+        <translation>AI iterative tone mapping U1</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU02</source>
+        <translation>AI iterative tone mapping U2</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU03</source>
+        <translation>AI iterative tone mapping U3</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU04</source>
+        <translation>AI iterative tone mapping U4</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen</source>
+        <translation>Gradient sharpening</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalKernelSharpen</source>
+        <translation>Local kernel sharpening</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseHD</source>
+        <translation>Denoise (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseUHD</source>
+        <translation>Denoise (UHD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseU2HD</source>
+        <translation>Denoise (U2HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
+        <translation>Masked luminance denoise</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD</source>
+        <translation>Masked JPEG artefact removal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseColor</source>
+        <translation>Colour denoise</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseFlatten</source>
+        <translation>Luminance flattening denoise</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseRecover</source>
+        <translation>Structure recovery denoise</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance</source>
+        <translation>Enhance details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance</source>
+        <translation>Enhance colour details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelArtworkEnhance</source>
+        <translation>Artistic details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageSmooth</source>
+        <translation>Smooth image</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth</source>
+        <translation>Smooth colour channels</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare</source>
+        <translation>Veiling glare</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussSmooth</source>
+        <translation>Gaussian blur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussSaturationSmooth</source>
+        <translation>Gaussian saturation smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussAura</source>
+        <translation>Gaussian aura</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceChroma</source>
+        <translation>Balance chroma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour</source>
+        <translation>Local contour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast</source>
+        <translation>Colour contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSmooth</source>
+        <translation>Smooth a colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSkySmooth</source>
+        <translation>Smooth the sky</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen</source>
+        <translation>Gradient HD sharpening</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSoften</source>
+        <translation>Gradient softening</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast</source>
+        <translation>Masked local contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceVignette</source>
+        <translation>Reduce vignetting</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom</source>
+        <translation>Image bloom</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight</source>
+        <translation>Neon light</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOriginalBlend</source>
+        <translation>Blend with the original</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorMix</source>
+        <translation>Mix a colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance</source>
+        <translation>Local white balance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorFilter</source>
+        <translation>Colour filter</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedRGB</source>
+        <translation>Weighted RGB point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalfWeighedBW</source>
+        <translation>Half-weighted black and white point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoubleDynamicLuminance</source>
+        <translation>Double dynamic brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTint</source>
+        <translation>Colour wash</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRedEyes</source>
+        <translation>Red eyes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass</source>
+        <translation>Bleach bypass</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinCity</source>
+        <translation>Colour key</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelInvSinCity</source>
+        <translation>Inverse colour key</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorLightShadow</source>
+        <translation>Colour highlights and shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
+        <translation>Normalise RGB</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic</source>
+        <translation>Colour harmony</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorAHarmonic</source>
+        <translation>Colour harmony A</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBHarmonic</source>
+        <translation>Colour harmony B</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorCHarmonic</source>
+        <translation>Colour harmony C</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorDHarmonic</source>
+        <translation>Colour harmony D</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance</source>
+        <translation>Adjust brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightTuner</source>
+        <translation>Light tuner</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddReflector</source>
+        <translation>Reflector</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief</source>
+        <translation>Soft relief</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirBlur</source>
+        <translation>Directional blur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorBlur</source>
+        <translation>Horizontal blur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerBlur</source>
+        <translation>Vertical blur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen</source>
+        <translation>Directional sharpening</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRadialBlur</source>
+        <translation>Radial blur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNegative</source>
+        <translation>Negative</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSepia</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGammaColor</source>
+        <translation>Colour gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor</source>
+        <translation>Sigmoid colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette</source>
+        <translation>Colour palette</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette</source>
+        <translation>HSL colour palette</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette</source>
+        <translation>HSL lightness palette</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette</source>
+        <translation>HSL hue palette</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum</source>
+        <translation>Colour spectrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum</source>
+        <translation>Extended colour spectrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBalance</source>
+        <translation>Colour balance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorExchange</source>
+        <translation>Exchange colour channels</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticZoom</source>
+        <translation>Chromatic zoom</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHistogramEqualize</source>
+        <translation>Equalise the histogram</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection</source>
+        <translation>Black and white correction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate</source>
+        <translation>Tone calibration</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlattenLuminance</source>
+        <translation>Flatten luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVelvetGaussSmooth</source>
+        <translation>Velvet softening</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSL</source>
+        <translation>Hue, saturation and value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRYBHSL</source>
+        <translation>Hue, saturation and value (RYB)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustHSL</source>
+        <translation>Adjust one colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift</source>
+        <translation>Hue shift</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose</source>
+        <translation>Colour exposure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCenterLight</source>
+        <translation>Centre light</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWhitebalance</source>
+        <translation>White balance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint</source>
+        <translation>Black and white point (percentile)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoppler</source>
+        <translation>Double contour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts</source>
+        <translation>Remove artefacts</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDitherFS</source>
+        <translation>Dithering (Floyd–Steinberg)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightProtect</source>
+        <translation>Protect highlights</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContour</source>
+        <translation>Soft contour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast</source>
+        <translation>Soft RGB contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight</source>
+        <translation>Soft border light</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltShift</source>
+        <translation>Tilt-shift</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltColor</source>
+        <translation>Tilt colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltGamma</source>
+        <translation>Tilt gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleButtercream</source>
+        <translation>Buttercream look</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHolga</source>
+        <translation>Holga look</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleOrton</source>
+        <translation>Orton look</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLomo</source>
+        <translation>Lomo look</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleDragan</source>
+        <translation>Dragan look</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLithPrint</source>
+        <translation>Lith print look</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleInfrared</source>
+        <translation>Infrared look</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey</source>
+        <translation>High-key look</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLowKey</source>
+        <translation>Low-key look</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross</source>
+        <translation>Cross-processing look</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer</source>
+        <translation>Indian summer look</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUnderWater</source>
+        <translation>Underwater</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot</source>
+        <translation>Mandelbrot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelC64</source>
+        <translation>C64</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPointilize</source>
+        <translation>Pointillism</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalftone</source>
+        <translation>Halftone</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify</source>
+        <translation>Cubes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament</source>
+        <translation>Ornament</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFotoMosaik</source>
+        <translation>Photo mosaic</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelThemeMosaik</source>
+        <translation>Theme mosaic</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBubble</source>
+        <translation>Bubbles</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles</source>
+        <translation>Air bubbles</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles</source>
+        <translation>Soap bubbles</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart</source>
+        <translation>Pop art</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPopart</source>
+        <translation>Pop art (RYB)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho</source>
+        <translation>Psychedelic</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPsycho</source>
+        <translation>Psychedelic (RYB)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPosterize</source>
+        <translation>Posterise</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint</source>
+        <translation>Wax painting</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlags</source>
+        <translation>Flags</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotiv</source>
+        <translation>Motif</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHWMotiv</source>
+        <translation>Motif (portrait)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp</source>
+        <translation>Warp</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPlastics</source>
+        <translation>Plastic</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder</source>
+        <translation>Border</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite</source>
+        <translation>Black and white</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSolarize</source>
+        <translation>Colour solarisation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAging</source>
+        <translation>Ageing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma</source>
+        <translation>Sine plasma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize</source>
+        <translation>Polygons</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOffset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTrapez</source>
+        <translation>Keystone</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorMirror</source>
+        <translation>Mirror horizontally</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerMirror</source>
+        <translation>Mirror vertically</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorizon</source>
+        <translation>Straighten the horizon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddFrame</source>
+        <translation>Picture frame</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotivFrame</source>
+        <translation>Motif frame</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPerspective</source>
+        <translation>Perspective</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelScissor</source>
+        <translation>Shear</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStretch</source>
+        <translation>Stretch</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet</source>
+        <translation>Magnet</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticMove</source>
+        <translation>Shift colour channels</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirbag</source>
+        <translation>Airbag</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGlasStruct</source>
+        <translation>Glass structure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl</source>
+        <translation>Twirl</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelYeartime</source>
+        <translation>Season</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash</source>
+        <translation>Lightning</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire</source>
+        <translation>Fire</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke</source>
+        <translation>Smoke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftKirlian</source>
+        <translation>Soft Kirlian glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFluidKirlian</source>
+        <translation>Fluid Kirlian glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon</source>
+        <translation>Moon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare</source>
+        <translation>Lens flare</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow</source>
+        <translation>Lens glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRain</source>
+        <translation>Rain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSnow</source>
+        <translation>Snow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen</source>
+        <translation>Rainbow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight</source>
+        <translation>Aurora</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPainting</source>
+        <translation>Region painting</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder</source>
+        <translation>Light border</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure</source>
+        <translation>Light leak</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow</source>
+        <translation>Bokeh glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow</source>
+        <translation>Heart bokeh</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow</source>
+        <translation>Star bokeh</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights</source>
+        <translation>Neon tubes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble</source>
+        <translation>Double exposure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFilmframe</source>
+        <translation>Film frame</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection</source>
+        <translation>Projection</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureVignette</source>
+        <translation>Structure vignette</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCloth</source>
+        <translation>Fabric structure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLinen</source>
+        <translation>Linen structure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack</source>
+        <translation>Cracks</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper</source>
+        <translation>Paper structure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal</source>
+        <translation>Metal structure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureWave</source>
+        <translation>Wave structure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle</source>
+        <translation>Jigsaw</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow</source>
+        <translation>Light window</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser</source>
+        <translation>Laser</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskExpVignette</source>
+        <translation>Mask – vignette (exponential)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAIDepthmap</source>
+        <translation>Mask – AI depth map</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAISky</source>
+        <translation>Mask – AI sky</translation>
     </message>
 </context>
 <context>

@@ -8005,16 +8005,36 @@
         <translation>Dessiner dans l'image la zone sur laquelle l'effet agit</translation>
     </message>
     <message>
+        <source>Tooltip GeometryButton Select</source>
+        <comment>body</comment>
+        <translation>Dessinez dans l&apos;image les zones où le filtre doit agir ; en dehors, l&apos;image reste telle quelle.</translation>
+    </message>
+    <message>
         <source>Tooltip GeometryButtonClear Select</source>
         <translation>Supprimer toutes les géométries de cet effet</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <comment>body</comment>
+        <translation>Après confirmation, supprime toutes les zones de ce filtre ; il agit ensuite de nouveau sur toute l&apos;image.</translation>
     </message>
     <message>
         <source>Tooltip GeometryButtonCopy Select</source>
         <translation>Copier les géométries de cet effet</translation>
     </message>
     <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <comment>body</comment>
+        <translation>Mémorise les zones de ce filtre pour les coller dans un autre filtre.</translation>
+    </message>
+    <message>
         <source>Tooltip GeometryButtonPaste Select</source>
         <translation>Coller les géométries copiées</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <comment>body</comment>
+        <translation>Après confirmation, reprend dans ce filtre les dernières zones copiées, à la place des siennes.</translation>
     </message>
     <message>
         <source>Tooltip LayerEffekt SpinBox</source>
@@ -13701,60 +13721,135 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Règle « Artefacts JPG », de « plus » à « moins ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window AI JpgArtifacts</source>
+        <comment>body</comment>
+        <translation>Supprime avec un réseau neuronal les blocs et les halos de la compression JPEG ; plus à droite, moins il reste d&apos;artefacts. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window AI Optimize</source>
         <translation>Règle « Optimiser », de « faible » à « élevé ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Optimize</source>
+        <comment>body</comment>
+        <translation>Un réseau neuronal améliore les tons et les couleurs de toute l&apos;image ; le curseur règle la part de son résultat qui est reprise. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window AI Compress</source>
         <translation>Règle « Compresser », de « faible » à « élevé ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window AI Compress</source>
+        <comment>body</comment>
+        <translation>Compresse la plage tonale avec un réseau neuronal : les parties claires et sombres se rapprochent. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window AI Mikrodetails</source>
         <translation>Règle « Micro-détails », de « faible » à « élevé ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Mikrodetails</source>
+        <comment>body</comment>
+        <translation>Fait ressortir avec un réseau neuronal les textures fines comme les pores de la peau, le feuillage ou les tissus. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window AI Sunlight</source>
         <translation>Règle « Lumière du soleil », de « faible » à « élevé ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window AI Sunlight</source>
+        <comment>body</comment>
+        <translation>Donne à l&apos;image, avec un réseau neuronal, la lumière chaude d&apos;une journée ensoleillée. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window AI DayToNight</source>
         <translation>Règle « Clair de lune », de « faible » à « élevé ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI DayToNight</source>
+        <comment>body</comment>
+        <translation>Transforme avec un réseau neuronal une prise de vue de jour en scène au clair de lune. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window AI Sharpen</source>
         <translation>Règle « Netteté », de « faible » à « élevé ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window AI Sharpen</source>
+        <comment>body</comment>
+        <translation>Accentue les contours et les détails avec un réseau neuronal. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window AI Denoise</source>
         <translation>Règle « Débruitage », de « faible » à « élevé ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Denoise</source>
+        <comment>body</comment>
+        <translation>Supprime le bruit de l&apos;image avec un réseau neuronal en préservant les détails. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window AI Glamour</source>
         <translation>Règle « Glamour », de « faible » à « élevé ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window AI Glamour</source>
+        <comment>body</comment>
+        <translation>Lisse la peau et donne aux portraits un aspect doux et lumineux, avec un réseau neuronal. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window AI Details</source>
         <translation>Règle « Détails », de « faible » à « élevé ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Details</source>
+        <comment>body</comment>
+        <translation>Fait ressortir avec un réseau neuronal les détails et les structures de taille moyenne. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window AI ColorBalance</source>
         <translation>Règle « Balance des couleurs », de « faible » à « élevé ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window AI ColorBalance</source>
+        <comment>body</comment>
+        <translation>Corrige les dominantes de couleur avec un réseau neuronal. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window AI ColorAge</source>
         <translation>Règle « Vieillir les couleurs », de « faible » à « élevé ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI ColorAge</source>
+        <comment>body</comment>
+        <translation>Donne aux couleurs, avec un réseau neuronal, l&apos;aspect passé d&apos;un vieux tirage. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window AI BlueShadow</source>
         <translation>Règle « Réduire les ombres bleues », de « faible » à « élevé ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window AI BlueShadow</source>
+        <comment>body</comment>
+        <translation>Supprime avec un réseau neuronal la teinte bleue des ombres dans les photos prises de jour. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window AI DeHaze</source>
         <translation>Règle « Réduire la brume », de « faible » à « élevé ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window AI DeHaze</source>
+        <comment>body</comment>
+        <translation>Supprime la brume avec un réseau neuronal et rend contraste et couleur aux lointains. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window AI HDRContrast</source>
         <translation>Règle « Contraste HDR », de « faible » à « élevé ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI HDRContrast</source>
+        <comment>body</comment>
+        <translation>Donne à l&apos;image, avec un réseau neuronal, le fort contraste local d&apos;une image HDR. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
     </message>
 </context>
 <context>
@@ -15016,16 +15111,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Lire en aller-retour</translation>
     </message>
     <message>
+        <source>tooltip Sequence Player Window Mode PingPong</source>
+        <comment>body</comment>
+        <translation>Lit les images de la série jusqu&apos;à la dernière, puis revient à la première, sans fin.</translation>
+    </message>
+    <message>
         <source>tooltip Sequence Player Window Mode Forward</source>
         <translation>Lire en avant</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Forward</source>
+        <comment>body</comment>
+        <translation>Lit les images de la première à la dernière, puis recommence à la première.</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Mode Backward</source>
         <translation>Lire en arrière</translation>
     </message>
     <message>
+        <source>tooltip Sequence Player Window Mode Backward</source>
+        <comment>body</comment>
+        <translation>Lit les images de la dernière à la première, puis recommence à la dernière.</translation>
+    </message>
+    <message>
         <source>tooltip Sequence Player Window Play Pause</source>
         <translation>Lire ou mettre en pause</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Play Pause</source>
+        <comment>body</comment>
+        <translation>Lance la lecture dans le sens choisi ; un autre clic l&apos;arrête sur l&apos;image affichée. Une série d&apos;une seule image n&apos;est pas lue.</translation>
     </message>
     <message>
         <source>Geschwindigkeit</source>
@@ -15035,12 +15150,22 @@ La netteté de chaque image est listée dans %9</translation>
         <source>tooltip Sequence Player Window Speed</source>
         <translation>Vitesse de lecture</translation>
     </message>
+    <message>
+        <source>tooltip Sequence Player Window Speed</source>
+        <comment>body</comment>
+        <translation>Vitesse à laquelle les images se succèdent ; par défaut, un passage sur toute la série dure 2,5 secondes.</translation>
+    </message>
 </context>
 <context>
     <name>CSePlTopControls</name>
     <message>
         <source>tooltip Sequence Player Window Enable Image Blend</source>
         <translation>Fondu entre les images</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Enable Image Blend</source>
+        <comment>body</comment>
+        <translation>Activé, les images voisines se fondent en douceur l&apos;une dans l&apos;autre ; désactivé, l&apos;affichage saute d&apos;une image à l&apos;autre.</translation>
     </message>
     <message>
         <source>Gewichtung</source>
@@ -15050,6 +15175,11 @@ La netteté de chaque image est listée dans %9</translation>
         <source>tooltip Sequence Player Window Weight Blend</source>
         <translation>Part de la carte de pondération dans l'image</translation>
     </message>
+    <message>
+        <source>tooltip Sequence Player Window Weight Blend</source>
+        <comment>body</comment>
+        <translation>Assombrit chaque image là où elle contribue peu au résultat : à gauche l&apos;image s&apos;affiche telle quelle, à droite entièrement selon sa pondération.</translation>
+    </message>
 </context>
 <context>
     <name>CSePlBottomControls</name>
@@ -15058,12 +15188,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Rétablir les valeurs par défaut</translation>
     </message>
     <message>
+        <source>tooltip Sequence Player Window Defaults</source>
+        <comment>body</comment>
+        <translation>Remet la vitesse, le sens, le fondu et la pondération à leurs valeurs de départ ; tant que tout est à ces valeurs, le bouton reste désactivé.</translation>
+    </message>
+    <message>
         <source>Schließen</source>
         <translation>Fermer</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Close</source>
         <translation>Fermer le lecteur</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Close</source>
+        <comment>body</comment>
+        <translation>Ferme le lecteur ; la série d&apos;images reste inchangée.</translation>
     </message>
 </context>
 <context>
@@ -19109,8 +19249,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Zone de l'image sur laquelle le filtre agit</translation>
     </message>
     <message>
+        <source>tooltip Geometrie</source>
+        <comment>body</comment>
+        <translation>Les zones dessinées dans l&apos;image avec les boutons ci-dessous : le filtre n&apos;agit qu&apos;à l&apos;intérieur, et sur toute l&apos;image s&apos;il n&apos;y en a aucune.</translation>
+    </message>
+    <message>
         <source>tooltip Layer Effekt</source>
         <translation>Mode de fusion du résultat du filtre avec l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Layer Effekt</source>
+        <comment>body</comment>
+        <translation>Normal pose le résultat du filtre sur l&apos;image ; Éclaircir et Obscurcir ne gardent que ce qui devient plus clair ou plus sombre, et Produit, Lumière tamisée et les autres modes combinent résultat et image chacun à leur façon. La case à côté règle la force avec laquelle le résultat apparaît.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLumRetinex slider 1</source>
@@ -19137,6 +19287,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal : constance des couleurs – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLumRetinex spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRetinex slider 1</source>
         <translation>Mappage tonal : Retinex – intensité</translation>
     </message>
@@ -19159,6 +19314,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelRetinex spline 1</source>
         <translation>Mappage tonal : Retinex – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMitercontrast slider 1</source>
@@ -19185,6 +19345,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal itératif : contraste – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMitercontrast spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterbrillance slider 1</source>
         <translation>Mappage tonal itératif : brillance – intensité</translation>
     </message>
@@ -19207,6 +19372,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelTMiterbrillance spline 1</source>
         <translation>Mappage tonal itératif : brillance – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail slider 1</source>
@@ -19505,6 +19675,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Réduction du bruit : taches de couleur – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorClouds spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseBanding slider 1</source>
         <translation>Réduction du bruit (bandes) – intensité</translation>
     </message>
@@ -19515,6 +19690,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelDeNoiseBanding spline 1</source>
         <translation>Réduction du bruit (bandes) – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD slider 1</source>
@@ -19529,6 +19709,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Réduction du bruit de luminance (HD) – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHDSharpen slider 1</source>
         <translation>Netteté de chrominance (HD) – intensité</translation>
     </message>
@@ -19541,6 +19726,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Netteté de chrominance (HD) – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHDSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHDLumSharpen slider 1</source>
         <translation>Netteté de luminance (HD) – intensité</translation>
     </message>
@@ -19551,6 +19741,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelHDLumSharpen spline 1</source>
         <translation>Netteté de luminance (HD) – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 1</source>
@@ -19621,6 +19816,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Érosion – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelErode spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDilate slider 1</source>
         <translation>Dilatation – intensité</translation>
     </message>
@@ -19633,8 +19833,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Dilatation – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDilate spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSharpen</source>
         <translation>Renforcer la netteté</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSharpen</source>
+        <comment>body</comment>
+        <translation>Rend les contours et les détails fins plus nets en augmentant le contraste le long des contours.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSharpen slider 1</source>
@@ -19643,6 +19853,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelSharpen spline 1</source>
         <translation>Renforcer la netteté – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensCorrection slider 1</source>
@@ -19723,6 +19938,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelAddGrain spline 1</source>
         <translation>Ajouter du grain – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelmanualbwpoint slider 1</source>
@@ -19829,6 +20049,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Contraste doux – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftContrast spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoftDetail slider 1</source>
         <translation>Détails doux – intensité</translation>
     </message>
@@ -19841,8 +20066,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Détails doux – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftDetail spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLocalContrast</source>
         <translation>Contraste local</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast</source>
+        <comment>body</comment>
+        <translation>Renforce le contraste entre les parties voisines de l&apos;image pour faire ressortir détails et textures, sans changer la lumière de l&apos;ensemble.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast slider 1</source>
@@ -19855,6 +20090,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelLocalContrast spline 1</source>
         <translation>Contraste local – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradationLagrange spline 1</source>
@@ -19921,8 +20161,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Dynamique des couleurs – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorVibrance spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorIntensity</source>
         <translation>Éclat des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorIntensity</source>
+        <comment>body</comment>
+        <translation>Rend toutes les couleurs plus vives ou plus pâles, chaque pixel gardant sa luminosité.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity slider 1</source>
@@ -19933,12 +20183,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Éclat des couleurs – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorIntensity spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorTemperature slider 1</source>
         <translation>Température de couleur – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTemperature spline 1</source>
         <translation>Température de couleur – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTemperature spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorGradation spline 1</source>
@@ -19959,6 +20219,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelDaytime spline 1</source>
         <translation>Moment de la journée – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMmeandiff slider 1</source>
@@ -19985,6 +20250,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal : différence de moyenne – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeandiff spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeanlog slider 1</source>
         <translation>Mappage tonal : moyenne logarithmique – rayon</translation>
     </message>
@@ -20007,6 +20277,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelTMmeanlog spline 1</source>
         <translation>Mappage tonal : moyenne logarithmique – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMmeanlin slider 1</source>
@@ -20033,6 +20308,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal : moyenne linéaire – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeanlin spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeanexp slider 1</source>
         <translation>Mappage tonal : moyenne exponentielle – rayon</translation>
     </message>
@@ -20055,6 +20335,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelTMmeanexp spline 1</source>
         <translation>Mappage tonal : moyenne exponentielle – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMfattal slider 1</source>
@@ -20081,6 +20366,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal : exposant de contraste – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMfattal spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMintense slider 1</source>
         <translation>Mappage tonal : intensité – rayon</translation>
     </message>
@@ -20103,6 +20393,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelTMintense spline 1</source>
         <translation>Mappage tonal : intensité – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMgradlum slider 1</source>
@@ -20129,6 +20424,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal : gradient de luminance – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMgradlum spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMconstgradlum slider 1</source>
         <translation>Mappage tonal : gradient de luminance constant – rayon</translation>
     </message>
@@ -20151,6 +20451,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelTMconstgradlum spline 1</source>
         <translation>Mappage tonal : gradient de luminance constant – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMsigmoid slider 1</source>
@@ -20177,6 +20482,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal : sigmoïde – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMsigmoid spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMlummeangrad slider 1</source>
         <translation>Mappage tonal : gradient moyen de luminance – rayon</translation>
     </message>
@@ -20201,6 +20511,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal : gradient moyen de luminance – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMlummeangrad spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelUHDLumSharpen slider 1</source>
         <translation>Netteté de luminance (UHD) – intensité</translation>
     </message>
@@ -20213,6 +20528,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Netteté de luminance (UHD) – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelUHDLumSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelU2HDLumSharpen slider 1</source>
         <translation>Netteté de luminance (U2HD) – intensité</translation>
     </message>
@@ -20223,6 +20543,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelU2HDLumSharpen spline 1</source>
         <translation>Netteté de luminance (U2HD) – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelU2HDLumSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen slider 1</source>
@@ -20257,12 +20582,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Netteté de luminance masquée (HD) – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseAverage slider 1</source>
         <translation>Réduction du bruit par moyenne – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseAverage spline 1</source>
         <translation>Réduction du bruit par moyenne – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAverage spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMedian slider 1</source>
@@ -20273,12 +20608,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Réduction du bruit médiane – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseMinMax slider 1</source>
         <translation>Réduction du bruit min/max – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMinMax spline 1</source>
         <translation>Réduction du bruit min/max – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill slider 1</source>
@@ -20297,6 +20642,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Réduction du bruit : combler les trous – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseVariance slider 1</source>
         <translation>Réduction du bruit par variance – rayon</translation>
     </message>
@@ -20307,6 +20657,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelDeNoiseVariance spline 1</source>
         <translation>Réduction du bruit par variance – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseIterative slider 1</source>
@@ -20325,6 +20680,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Réduction itérative du bruit – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseLumUHD slider 1</source>
         <translation>Réduction du bruit de luminance (UHD) – netteté</translation>
     </message>
@@ -20337,6 +20697,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Réduction du bruit de luminance (UHD) – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseLumUHD spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseLumU2HD slider 1</source>
         <translation>Réduction du bruit de luminance (U2HD) – netteté</translation>
     </message>
@@ -20347,6 +20712,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumU2HD spline 1</source>
         <translation>Réduction du bruit de luminance (U2HD) – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumU2HD spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumIterHD slider 1</source>
@@ -20363,6 +20733,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumIterHD spline 1</source>
         <translation>Réduction itérative du bruit de luminance (HD) – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelManualRGBpoint slider 1</source>
@@ -20685,6 +21060,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Structure tonale – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureTone spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGradientTone slider 1</source>
         <translation>Virage en dégradé – texture</translation>
     </message>
@@ -20715,6 +21095,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructureGradientTone spline 1</source>
         <translation>Virage en dégradé – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureDust slider 1</source>
@@ -20765,6 +21150,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Structure de la lumière – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLight spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGlow slider 1</source>
         <translation>Lueur – texture</translation>
     </message>
@@ -20795,6 +21185,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructureGlow spline 1</source>
         <translation>Lueur – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureSpot slider 1</source>
@@ -20929,12 +21324,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>IA suppression des artefacts JPEG – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIJpgArtifacts spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIDayToNight slider 1</source>
         <translation>IA jour vers nuit – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIDayToNight spline 1</source>
         <translation>IA jour vers nuit – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDayToNight spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIOptimize slider 1</source>
@@ -20945,12 +21350,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>IA optimisation – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIOptimize spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAISunlight slider 1</source>
         <translation>IA lumière du soleil – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAISunlight spline 1</source>
         <translation>IA lumière du soleil – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAISunlight spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAICompress slider 1</source>
@@ -20961,12 +21376,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>IA compression – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAICompress spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIMicrodetails slider 1</source>
         <translation>IA micro-détails – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIMicrodetails spline 1</source>
         <translation>IA micro-détails – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIMicrodetails spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAISharpen slider 1</source>
@@ -20977,12 +21402,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>IA netteté – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAISharpen spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIDenoise slider 1</source>
         <translation>IA réduction du bruit – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIDenoise spline 1</source>
         <translation>IA réduction du bruit – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDenoise spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIGlamour slider 1</source>
@@ -20993,12 +21428,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>IA glamour – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIGlamour spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIDetails slider 1</source>
         <translation>IA détails – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIDetails spline 1</source>
         <translation>IA détails – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDetails spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIColorBalance slider 1</source>
@@ -21009,12 +21454,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>IA balance des couleurs – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIColorBalance spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIColorAge slider 1</source>
         <translation>IA vieillissement des couleurs – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIColorAge spline 1</source>
         <translation>IA vieillissement des couleurs – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIColorAge spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIBlueShadow slider 1</source>
@@ -21025,6 +21480,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>IA ombres bleues – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIBlueShadow spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIHDRContrast slider 1</source>
         <translation>IA contraste HDR – intensité</translation>
     </message>
@@ -21033,12 +21493,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>IA contraste HDR – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIHDRContrast spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIDeHaze slider 1</source>
         <translation>IA suppression de la brume – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIDeHaze spline 1</source>
         <translation>IA suppression de la brume – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDeHaze spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeAutumn slider 1</source>
@@ -21061,6 +21531,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>IA paysage : automne – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeBW2Col slider 1</source>
         <translation>IA paysage : noir et blanc vers couleur – intensité</translation>
     </message>
@@ -21079,6 +21554,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelAILandscapeBW2Col spline 1</source>
         <translation>IA paysage : noir et blanc vers couleur – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeIRPurple slider 1</source>
@@ -21101,6 +21581,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>IA paysage : infrarouge pourpre – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeSunset slider 1</source>
         <translation>IA paysage : coucher de soleil – intensité</translation>
     </message>
@@ -21121,6 +21606,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>IA paysage : coucher de soleil – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeWinter slider 1</source>
         <translation>IA paysage : hiver – intensité</translation>
     </message>
@@ -21139,6 +21629,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelAILandscapeWinter spline 1</source>
         <translation>IA paysage : hiver – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork2 slider 1</source>
@@ -21249,12 +21744,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>IA netteté des micro-détails – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIMDSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ1 slider 1</source>
         <translation>IA réduction du bruit, qualité 1 – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ1 spline 1</source>
         <translation>IA réduction du bruit, qualité 1 – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ1 spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ2 slider 1</source>
@@ -21265,6 +21770,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>IA réduction du bruit, qualité 2 – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ2 spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ3 slider 1</source>
         <translation>IA réduction du bruit, qualité 3 – intensité</translation>
     </message>
@@ -21273,12 +21783,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>IA réduction du bruit, qualité 3 – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ3 spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ4 slider 1</source>
         <translation>IA réduction du bruit, qualité 4 – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ4 spline 1</source>
         <translation>IA réduction du bruit, qualité 4 – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ4 spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Analoges_Korn</source>
@@ -21513,6 +22033,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Grain fractal – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFractalGrain spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAnalogGrain slider 1</source>
         <translation>Grain argentique – intensité</translation>
     </message>
@@ -21531,6 +22056,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain spline 1</source>
         <translation>Grain argentique – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain color 1</source>
@@ -21553,6 +22083,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Grain fractal (TSV) – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFractalHSVGrain spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFractalHSLGrain slider 1</source>
         <translation>Grain fractal (TSL) – intensité</translation>
     </message>
@@ -21567,6 +22102,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelFractalHSLGrain spline 1</source>
         <translation>Grain fractal (TSL) – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSLGrain spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain slider 1</source>
@@ -21587,6 +22127,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain spline 1</source>
         <translation>Grain argentique (TSV) – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain color 1</source>
@@ -21613,6 +22158,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Grain argentique (TSL) – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain color 1</source>
         <translation>Grain argentique (TSL) – teinte</translation>
     </message>
@@ -21623,6 +22173,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelSmartColorVibrance spline 1</source>
         <translation>Dynamique des couleurs (intelligente) – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmartColorVibrance spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKirlian slider 1</source>
@@ -21737,6 +22292,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Distorsion en vagues – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWaveDistort spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>KI Iter Tonemapping 1</source>
         <translation>Mappage tonal itératif IA 1</translation>
     </message>
@@ -21763,6 +22323,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelTMiterAI01 spline 1</source>
         <translation>Mappage tonal itératif IA 1 – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI01 spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>KI Iter Tonemapping 2</source>
@@ -21793,6 +22358,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal itératif IA 2 – masquage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI02 spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>KI Iter Tonemapping 3</source>
         <translation>Mappage tonal itératif IA 3</translation>
     </message>
@@ -21819,6 +22389,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelTMiterAI03 spline 1</source>
         <translation>Mappage tonal itératif IA 3 – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI03 spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>KI Iter Tonemapping 4</source>
@@ -21849,6 +22424,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal itératif IA 4 – masquage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI04 spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>KI Iter Tonemapping U1</source>
         <translation>Mappage tonal itératif IA U1</translation>
     </message>
@@ -21875,6 +22455,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelTMiterAIU01 spline 1</source>
         <translation>Mappage tonal itératif IA U1 – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU01 spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>KI Iter Tonemapping U2</source>
@@ -21905,6 +22490,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal itératif IA U2 – masquage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU02 spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>KI Iter Tonemapping U3</source>
         <translation>Mappage tonal itératif IA U3</translation>
     </message>
@@ -21933,6 +22523,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal itératif IA U3 – masquage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU03 spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>KI Iter Tonemapping U4</source>
         <translation>Mappage tonal itératif IA U4</translation>
     </message>
@@ -21959,6 +22554,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelTMiterAIU04 spline 1</source>
         <translation>Mappage tonal itératif IA U4 – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU04 spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Gradientenschärfung</source>
@@ -22041,6 +22641,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Débruitage (HD) – masquage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseHD spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>Entrauschen (UHD)</source>
         <translation>Débruitage (UHD)</translation>
     </message>
@@ -22057,6 +22662,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Débruitage (UHD) – masquage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseUHD spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>Entrauschen (U2HD)</source>
         <translation>Débruitage (U2HD)</translation>
     </message>
@@ -22071,6 +22681,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelDeNoiseU2HD spline 1</source>
         <translation>Débruitage (U2HD) – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseU2HD spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Entrauschen Luminanz maskiert</source>
@@ -22125,6 +22740,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Débruitage de luminance masqué – masquage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>JPG Artefakte entfernen maskiert</source>
         <translation>Suppression masquée des artefacts JPEG</translation>
     </message>
@@ -22161,6 +22781,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Suppression masquée des artefacts JPEG – masquage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>Entrauschen Farbe</source>
         <translation>Débruitage des couleurs</translation>
     </message>
@@ -22175,6 +22800,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelDeNoiseColor spline 1</source>
         <translation>Débruitage des couleurs – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseColor spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Entrauschen Luminanz glätten</source>
@@ -22193,6 +22823,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Débruitage par lissage de luminance – masquage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseFlatten spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>Entrauschen Struktur wiederherstellen</source>
         <translation>Débruitage avec récupération de structure</translation>
     </message>
@@ -22207,6 +22842,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelDeNoiseRecover spline 1</source>
         <translation>Débruitage avec récupération de structure – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseRecover spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Details verstärken</source>
@@ -22231,6 +22871,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelEnhance spline 1</source>
         <translation>Renforcer les détails – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Farbdetails verstärken</source>
@@ -22293,6 +22938,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Lisser l'image – masquage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelImageSmooth spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>Farbkanäle glätten</source>
         <translation>Lisser les canaux de couleur</translation>
     </message>
@@ -22327,6 +22977,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelVeilingGlare spline 1</source>
         <translation>Voile lumineux – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Gauß Weichzeichner</source>
@@ -22389,6 +23044,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Équilibrer la chrominance – masquage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBalanceChroma spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>Lokale Kontur</source>
         <translation>Contour local</translation>
     </message>
@@ -22405,6 +23065,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Contour local – masquage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLocalContour spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>Farbkontrast</source>
         <translation>Contraste des couleurs</translation>
     </message>
@@ -22419,6 +23084,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelColorContrast spline 1</source>
         <translation>Contraste des couleurs – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Farbe glätten</source>
@@ -22485,6 +23155,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Netteté HD par gradient – masquage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>Gradient weichzeichnen</source>
         <translation>Adoucissement par gradient</translation>
     </message>
@@ -22507,6 +23182,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelGradientSoften spline 1</source>
         <translation>Adoucissement par gradient – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSoften spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Lokaler Kontrast maskiert</source>
@@ -22545,6 +23225,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Contraste local masqué – masquage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>Vignettierung reduzieren</source>
         <translation>Réduire le vignetage</translation>
     </message>
@@ -22575,6 +23260,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelImageBloom spline 1</source>
         <translation>Éclat de l'image – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Neonlicht</source>
@@ -22615,6 +23305,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelOriginalBlend spline 1</source>
         <translation>Fondu avec l'original – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOriginalBlend spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Farbe mischen</source>
@@ -22729,6 +23424,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Lavis de couleur – masquage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorTint spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>Rote Augen</source>
         <translation>Yeux rouges</translation>
     </message>
@@ -22755,6 +23455,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelBleachBypass spline 1</source>
         <translation>Traitement sans blanchiment – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Farbauszug</source>
@@ -23181,6 +23886,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Flou directionnel – masquage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDirBlur spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>Horizontale Unschärfe</source>
         <translation>Flou horizontal</translation>
     </message>
@@ -23195,6 +23905,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelHorBlur spline 1</source>
         <translation>Flou horizontal – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorBlur spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Vertikale Unschärfe</source>
@@ -23213,6 +23928,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Flou vertical – masquage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelVerBlur spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>Richtungsschärfe</source>
         <translation>Netteté directionnelle</translation>
     </message>
@@ -23227,6 +23947,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelDirSharpen spline 1</source>
         <translation>Netteté directionnelle – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Radiale Unschärfe</source>
@@ -23865,6 +24590,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Teinte, saturation et valeur – masquage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSL spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>Farbton Sättigung Helligkeit (RYB)</source>
         <translation>Teinte, saturation et valeur (RJB)</translation>
     </message>
@@ -23883,6 +24613,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelRYBHSL spline 1</source>
         <translation>Teinte, saturation et valeur (RJB) – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRYBHSL spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Farbe gezielt anpassen</source>
@@ -24061,6 +24796,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Double contour – masquage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDoppler spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>Artefakte entfernen</source>
         <translation>Supprimer les artefacts</translation>
     </message>
@@ -24125,6 +24865,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Contour doux – masquage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftContour spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>Weicher RGB Kontrast</source>
         <translation>Contraste RVB doux</translation>
     </message>
@@ -24139,6 +24884,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelSoftRGBContrast spline 1</source>
         <translation>Contraste RVB doux – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Weiches Randlicht</source>
@@ -24187,6 +24937,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelSoftBorderlight spline 1</source>
         <translation>Lumière de bord douce – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Tilt-Shift</source>
@@ -24909,6 +25664,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Psychédélique – masquage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPsycho spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>Psychedelisch (RYB)</source>
         <translation>Psychédélique (RJB)</translation>
     </message>
@@ -24927,6 +25687,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelRybPsycho spline 1</source>
         <translation>Psychédélique (RJB) – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPsycho spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Posterisieren</source>
@@ -25017,6 +25782,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Distorsion warp – masquage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWarp spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>Plastik</source>
         <translation>Plastique</translation>
     </message>
@@ -25067,6 +25837,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelBlackWhite spline 1</source>
         <translation>Noir et blanc – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Farbsolarisation</source>
@@ -26053,6 +26828,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Bordure lumineuse – masquage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightBorder spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>Fehlbelichtung</source>
         <translation>Fuite de lumière</translation>
     </message>
@@ -26087,6 +26867,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelFaultExposure spline 1</source>
         <translation>Fuite de lumière – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Bokeh Leuchten</source>
@@ -26133,6 +26918,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Lueur bokeh – masquage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehGlow spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>Bokeh Herzen</source>
         <translation>Bokeh en cœurs</translation>
     </message>
@@ -26171,6 +26961,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelBokehHeartGlow spline 1</source>
         <translation>Bokeh en cœurs – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Bokeh Sterne</source>
@@ -26213,6 +27008,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Bokeh en étoiles – masquage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehStarGlow spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>Neonröhren</source>
         <translation>Tubes néon</translation>
     </message>
@@ -26253,6 +27053,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Tubes néon – masquage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureNeonLights spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>Doppelbelichtung</source>
         <translation>Double exposition</translation>
     </message>
@@ -26283,6 +27088,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructureDouble spline 1</source>
         <translation>Double exposition – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Filmrahmen</source>
@@ -26521,6 +27331,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Fenêtre de lumière – masquage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightWindow spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>Laser</source>
         <translation>Laser</translation>
     </message>
@@ -26555,6 +27370,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructureLaser spline 1</source>
         <translation>Laser – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Maske - Vignette (exponentiell)</source>
@@ -26675,6 +27495,1390 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>vertikal Frequenz</source>
         <translation>Fréquence verticale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLumRetinex</source>
+        <translation>Mappage tonal : constance des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex</source>
+        <translation>Mappage tonal : Retinex</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast</source>
+        <translation>Mappage tonal itératif : contraste</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance</source>
+        <translation>Mappage tonal itératif : brillance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskRemove</source>
+        <translation>Retirer le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail</source>
+        <translation>Masque : détails</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance</source>
+        <translation>Masque : luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation</source>
+        <translation>Masque : saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor</source>
+        <translation>Masque : teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights</source>
+        <translation>Masque : hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows</source>
+        <translation>Masque : ombres</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR</source>
+        <translation>Masque : part de rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG</source>
+        <translation>Masque : part de vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB</source>
+        <translation>Masque : part de bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax</source>
+        <translation>Masque : min/max</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation</source>
+        <translation>Masque : courbe tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones</source>
+        <translation>Masque : tons moyens</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail</source>
+        <translation>Masque : zones sans détails</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradient</source>
+        <translation>Masque : dégradé</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskVignette</source>
+        <translation>Masque : vignette</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSkin</source>
+        <translation>Masque : tons chair</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskProtectSkin</source>
+        <translation>Masque : protéger les tons chair</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky</source>
+        <translation>Masque : couleurs du ciel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGrass</source>
+        <translation>Masque : vert végétal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskArtifacts</source>
+        <translation>Masque : artefacts JPEG</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorClouds</source>
+        <translation>Réduction du bruit : taches de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding</source>
+        <translation>Réduction du bruit (bandes)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD</source>
+        <translation>Réduction du bruit de luminance (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDSharpen</source>
+        <translation>Netteté de chrominance (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen</source>
+        <translation>Netteté de luminance (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen</source>
+        <translation>Réduire le flou de bougé</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen</source>
+        <translation>Réduire le flou de bougé (couleur)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelErode</source>
+        <translation>Érosion</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDilate</source>
+        <translation>Dilatation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensCorrection</source>
+        <translation>Correction de l&apos;objectif</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDissolve</source>
+        <translation>Dissolution</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale</source>
+        <translation>Conversion en niveaux de gris</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDynamicLuminance</source>
+        <translation>Luminosité dynamique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddMicroStructure</source>
+        <translation>Ajouter une micro-structure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain</source>
+        <translation>Ajouter du grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain</source>
+        <translation>Grain fractal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain</source>
+        <translation>Grain argentique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSVGrain</source>
+        <translation>Grain fractal (TSV)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSLGrain</source>
+        <translation>Grain fractal (TSL)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain</source>
+        <translation>Grain argentique (TSV)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain</source>
+        <translation>Grain argentique (TSL)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelmanualbwpoint</source>
+        <translation>point noir/blanc manuel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExposureValue</source>
+        <translation>Régler l&apos;exposition</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceShadowLight</source>
+        <translation>Normaliser</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceFog</source>
+        <translation>Réduire le brouillard</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightRecover</source>
+        <translation>Récupérer les reflets</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLuminanceContrast</source>
+        <translation>Contraste de luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedBW</source>
+        <translation>point noir/blanc pondéré</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools</source>
+        <translation>Luminosité, contraste, gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow</source>
+        <translation>Régler lumière/ombre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast</source>
+        <translation>Contraste doux</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftDetail</source>
+        <translation>Détails doux</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationLagrange</source>
+        <translation>Courbe tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticAberration</source>
+        <translation>corriger les aberrations chromatiques</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAutoRGBTransform</source>
+        <translation>Transformation RVB (automatique)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform</source>
+        <translation>Transformation RVB</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorVibrance</source>
+        <translation>Dynamique des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmartColorVibrance</source>
+        <translation>Dynamique des couleurs (intelligente)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTemperature</source>
+        <translation>Température de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorGradation</source>
+        <translation>Courbes des canaux de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime</source>
+        <translation>Moment de la journée</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian</source>
+        <translation>Lueur Kirlian</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop</source>
+        <translation>Kaléidoscope</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection</source>
+        <translation>Reflet</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStars</source>
+        <translation>Ciel étoilé</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort</source>
+        <translation>Distorsion en vagues</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff</source>
+        <translation>Mappage tonal : différence de moyenne</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog</source>
+        <translation>Mappage tonal : moyenne logarithmique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin</source>
+        <translation>Mappage tonal : moyenne linéaire</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp</source>
+        <translation>Mappage tonal : moyenne exponentielle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal</source>
+        <translation>Mappage tonal : exposant de contraste</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense</source>
+        <translation>Mappage tonal : intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum</source>
+        <translation>Mappage tonal : gradient de luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum</source>
+        <translation>Mappage tonal : gradient de luminance constant</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid</source>
+        <translation>Mappage tonal : sigmoïde</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad</source>
+        <translation>Mappage tonal : gradient moyen de luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUHDLumSharpen</source>
+        <translation>Netteté de luminance (UHD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelU2HDLumSharpen</source>
+        <translation>Netteté de luminance (U2HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen</source>
+        <translation>Netteté de luminance masquée (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAverage</source>
+        <translation>Réduction du bruit par moyenne</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian</source>
+        <translation>Réduction du bruit médiane</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax</source>
+        <translation>Réduction du bruit min/max</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill</source>
+        <translation>Réduction du bruit : combler les trous</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance</source>
+        <translation>Réduction du bruit par variance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative</source>
+        <translation>Réduction itérative du bruit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumUHD</source>
+        <translation>Réduction du bruit de luminance (UHD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumU2HD</source>
+        <translation>Réduction du bruit de luminance (U2HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD</source>
+        <translation>Réduction itérative du bruit de luminance (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelautomaticbwpoint</source>
+        <translation>point noir/blanc automatique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint</source>
+        <translation>point noir/blanc RVB manuel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolfilter</source>
+        <translation>Filtre polarisant</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPastell</source>
+        <translation>Pastel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogGradationLagrange</source>
+        <translation>Courbe tonale (logarithmique)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationHSLLagrange</source>
+        <translation>Courbe tonale (TSL)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationHSVLagrange</source>
+        <translation>Courbe tonale (TSV)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogColorGradation</source>
+        <translation>Courbes des canaux de couleur (logarithmiques)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFocus</source>
+        <translation>Mise au point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOilpaint</source>
+        <translation>Peinture à l&apos;huile</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog</source>
+        <translation>Bande de brouillard</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint</source>
+        <translation>Dessin au crayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPencilPaint</source>
+        <translation>Dessin aux crayons de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint</source>
+        <translation>Peinture de lumière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint</source>
+        <translation>Bande dessinée</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild</source>
+        <translation>Peinture à l&apos;huile</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush</source>
+        <translation>Coups de pinceau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush</source>
+        <translation>Coups de pinceau aquarelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint</source>
+        <translation>Dessin à la craie</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching</source>
+        <translation>Hachures</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone</source>
+        <translation>Structure tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone</source>
+        <translation>Virage en dégradé</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust</source>
+        <translation>Poussière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight</source>
+        <translation>Structure de la lumière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow</source>
+        <translation>Lueur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot</source>
+        <translation>Tache de lumière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee</source>
+        <translation>Taches de café</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework</source>
+        <translation>Feu d&apos;artifice</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler</source>
+        <translation>Cierge magique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIJpgArtifacts</source>
+        <translation>IA suppression des artefacts JPEG</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDayToNight</source>
+        <translation>IA jour vers nuit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIOptimize</source>
+        <translation>IA optimisation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAISunlight</source>
+        <translation>IA lumière du soleil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAICompress</source>
+        <translation>IA compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIMicrodetails</source>
+        <translation>IA micro-détails</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAISharpen</source>
+        <translation>IA netteté</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDenoise</source>
+        <translation>IA réduction du bruit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIGlamour</source>
+        <translation>IA glamour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDetails</source>
+        <translation>IA détails</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIColorBalance</source>
+        <translation>IA balance des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIColorAge</source>
+        <translation>IA vieillissement des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIBlueShadow</source>
+        <translation>IA ombres bleues</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIHDRContrast</source>
+        <translation>IA contraste HDR</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDeHaze</source>
+        <translation>IA suppression de la brume</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn</source>
+        <translation>IA paysage : automne</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col</source>
+        <translation>IA paysage : noir et blanc vers couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple</source>
+        <translation>IA paysage : infrarouge pourpre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset</source>
+        <translation>IA paysage : coucher de soleil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter</source>
+        <translation>IA paysage : hiver</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork2</source>
+        <translation>IA œuvre 2</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork5</source>
+        <translation>IA œuvre 5</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork6</source>
+        <translation>IA œuvre 6</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork9</source>
+        <translation>IA œuvre 9</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIFairytale</source>
+        <translation>IA conte de fées</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIMDSharpen</source>
+        <translation>IA netteté des micro-détails</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ1</source>
+        <translation>IA réduction du bruit, qualité 1</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ2</source>
+        <translation>IA réduction du bruit, qualité 2</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ3</source>
+        <translation>IA réduction du bruit, qualité 3</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ4</source>
+        <translation>IA réduction du bruit, qualité 4</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI01</source>
+        <translation>Mappage tonal itératif IA 1</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI02</source>
+        <translation>Mappage tonal itératif IA 2</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI03</source>
+        <translation>Mappage tonal itératif IA 3</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI04</source>
+        <translation>Mappage tonal itératif IA 4</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU01</source>
+        <translation>Mappage tonal itératif IA U1</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU02</source>
+        <translation>Mappage tonal itératif IA U2</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU03</source>
+        <translation>Mappage tonal itératif IA U3</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU04</source>
+        <translation>Mappage tonal itératif IA U4</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen</source>
+        <translation>Netteté par gradient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalKernelSharpen</source>
+        <translation>Netteté par noyau local</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseHD</source>
+        <translation>Débruitage (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseUHD</source>
+        <translation>Débruitage (UHD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseU2HD</source>
+        <translation>Débruitage (U2HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
+        <translation>Débruitage de luminance masqué</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD</source>
+        <translation>Suppression masquée des artefacts JPEG</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseColor</source>
+        <translation>Débruitage des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseFlatten</source>
+        <translation>Débruitage par lissage de luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseRecover</source>
+        <translation>Débruitage avec récupération de structure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance</source>
+        <translation>Renforcer les détails</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance</source>
+        <translation>Renforcer les détails de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelArtworkEnhance</source>
+        <translation>Détails artistiques</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageSmooth</source>
+        <translation>Lisser l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth</source>
+        <translation>Lisser les canaux de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare</source>
+        <translation>Voile lumineux</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussSmooth</source>
+        <translation>Flou gaussien</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussSaturationSmooth</source>
+        <translation>Lissage gaussien de la saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussAura</source>
+        <translation>Aura gaussienne</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceChroma</source>
+        <translation>Équilibrer la chrominance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour</source>
+        <translation>Contour local</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast</source>
+        <translation>Contraste des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSmooth</source>
+        <translation>Lisser une couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSkySmooth</source>
+        <translation>Lisser le ciel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen</source>
+        <translation>Netteté HD par gradient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSoften</source>
+        <translation>Adoucissement par gradient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast</source>
+        <translation>Contraste local masqué</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceVignette</source>
+        <translation>Réduire le vignetage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom</source>
+        <translation>Éclat de l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight</source>
+        <translation>Lumière néon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOriginalBlend</source>
+        <translation>Fondu avec l&apos;original</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorMix</source>
+        <translation>Mélanger une couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance</source>
+        <translation>Balance des blancs locale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorFilter</source>
+        <translation>Filtre de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedRGB</source>
+        <translation>Point RVB pondéré</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalfWeighedBW</source>
+        <translation>Point noir et blanc semi-pondéré</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoubleDynamicLuminance</source>
+        <translation>Luminosité dynamique double</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTint</source>
+        <translation>Lavis de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRedEyes</source>
+        <translation>Yeux rouges</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass</source>
+        <translation>Traitement sans blanchiment</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinCity</source>
+        <translation>Couleur isolée</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelInvSinCity</source>
+        <translation>Couleur isolée inversée</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorLightShadow</source>
+        <translation>Couleur des hautes lumières et des ombres</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
+        <translation>Normaliser RVB</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic</source>
+        <translation>Harmonie des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorAHarmonic</source>
+        <translation>Harmonie des couleurs A</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBHarmonic</source>
+        <translation>Harmonie des couleurs B</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorCHarmonic</source>
+        <translation>Harmonie des couleurs C</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorDHarmonic</source>
+        <translation>Harmonie des couleurs D</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance</source>
+        <translation>Ajuster la luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightTuner</source>
+        <translation>Modeleur de lumière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddReflector</source>
+        <translation>Réflecteur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief</source>
+        <translation>Relief doux</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirBlur</source>
+        <translation>Flou directionnel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorBlur</source>
+        <translation>Flou horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerBlur</source>
+        <translation>Flou vertical</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen</source>
+        <translation>Netteté directionnelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRadialBlur</source>
+        <translation>Flou radial</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNegative</source>
+        <translation>Négatif</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSepia</source>
+        <translation>Sépia</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGammaColor</source>
+        <translation>Gamma des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor</source>
+        <translation>Couleur sigmoïde</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette</source>
+        <translation>Palette de couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette</source>
+        <translation>Palette de couleurs TSL</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette</source>
+        <translation>Palette de luminosité TSL</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette</source>
+        <translation>Palette de teintes TSL</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum</source>
+        <translation>Spectre de couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum</source>
+        <translation>Spectre de couleurs étendu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBalance</source>
+        <translation>Balance des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorExchange</source>
+        <translation>Échanger les canaux de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticZoom</source>
+        <translation>Zoom chromatique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHistogramEqualize</source>
+        <translation>Égaliser l&apos;histogramme</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection</source>
+        <translation>Correction du noir et du blanc</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate</source>
+        <translation>Calibrage des tons</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlattenLuminance</source>
+        <translation>Aplanir la luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVelvetGaussSmooth</source>
+        <translation>Douceur veloutée</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSL</source>
+        <translation>Teinte, saturation et valeur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRYBHSL</source>
+        <translation>Teinte, saturation et valeur (RJB)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustHSL</source>
+        <translation>Ajuster une couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift</source>
+        <translation>Décalage de teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose</source>
+        <translation>Exposition par couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCenterLight</source>
+        <translation>Lumière centrale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWhitebalance</source>
+        <translation>Balance des blancs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint</source>
+        <translation>Point noir et blanc (percentile)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoppler</source>
+        <translation>Double contour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts</source>
+        <translation>Supprimer les artefacts</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDitherFS</source>
+        <translation>Tramage (Floyd-Steinberg)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightProtect</source>
+        <translation>Protéger les hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContour</source>
+        <translation>Contour doux</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast</source>
+        <translation>Contraste RVB doux</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight</source>
+        <translation>Lumière de bord douce</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltShift</source>
+        <translation>Tilt-shift</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltColor</source>
+        <translation>Couleur tilt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltGamma</source>
+        <translation>Gamma tilt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleButtercream</source>
+        <translation>Style crème au beurre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHolga</source>
+        <translation>Style Holga</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleOrton</source>
+        <translation>Style Orton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLomo</source>
+        <translation>Style Lomo</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleDragan</source>
+        <translation>Style Dragan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLithPrint</source>
+        <translation>Style tirage lith</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleInfrared</source>
+        <translation>Style infrarouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey</source>
+        <translation>Style high key</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLowKey</source>
+        <translation>Style low key</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross</source>
+        <translation>Style traitement croisé</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer</source>
+        <translation>Style été indien</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUnderWater</source>
+        <translation>Sous l&apos;eau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot</source>
+        <translation>Mandelbrot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelC64</source>
+        <translation>C64</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPointilize</source>
+        <translation>Pointillisme</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalftone</source>
+        <translation>Similigravure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify</source>
+        <translation>Cubes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament</source>
+        <translation>Ornement</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFotoMosaik</source>
+        <translation>Mosaïque de photos</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelThemeMosaik</source>
+        <translation>Mosaïque thématique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBubble</source>
+        <translation>Bulles</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles</source>
+        <translation>Bulles d&apos;air</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles</source>
+        <translation>Bulles de savon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart</source>
+        <translation>Pop art</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPopart</source>
+        <translation>Pop art (RJB)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho</source>
+        <translation>Psychédélique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPsycho</source>
+        <translation>Psychédélique (RJB)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPosterize</source>
+        <translation>Postériser</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint</source>
+        <translation>Peinture à la cire</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlags</source>
+        <translation>Drapeaux</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotiv</source>
+        <translation>Motif</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHWMotiv</source>
+        <translation>Motif (portrait)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp</source>
+        <translation>Distorsion warp</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPlastics</source>
+        <translation>Plastique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder</source>
+        <translation>Bordure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite</source>
+        <translation>Noir et blanc</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSolarize</source>
+        <translation>Solarisation des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAging</source>
+        <translation>Vieillissement</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma</source>
+        <translation>Plasma sinusoïdal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize</source>
+        <translation>Polygones</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOffset</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTrapez</source>
+        <translation>Trapèze</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorMirror</source>
+        <translation>Miroir horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerMirror</source>
+        <translation>Miroir vertical</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorizon</source>
+        <translation>Redresser l&apos;horizon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddFrame</source>
+        <translation>Cadre photo</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotivFrame</source>
+        <translation>Cadre à motif</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPerspective</source>
+        <translation>Perspective</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelScissor</source>
+        <translation>Cisaillement</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStretch</source>
+        <translation>Étirer</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet</source>
+        <translation>Aimant</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticMove</source>
+        <translation>Décaler les canaux de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirbag</source>
+        <translation>Airbag</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGlasStruct</source>
+        <translation>Structure de verre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl</source>
+        <translation>Tourbillon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelYeartime</source>
+        <translation>Saison</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash</source>
+        <translation>Éclair</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire</source>
+        <translation>Feu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke</source>
+        <translation>Fumée</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftKirlian</source>
+        <translation>Lueur Kirlian douce</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFluidKirlian</source>
+        <translation>Lueur Kirlian fluide</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon</source>
+        <translation>Lune</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare</source>
+        <translation>Reflet d&apos;objectif</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow</source>
+        <translation>Lueur d&apos;objectif</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRain</source>
+        <translation>Pluie</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSnow</source>
+        <translation>Neige</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen</source>
+        <translation>Arc-en-ciel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight</source>
+        <translation>Aurore polaire</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPainting</source>
+        <translation>Peinture par zones</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder</source>
+        <translation>Bordure lumineuse</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure</source>
+        <translation>Fuite de lumière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow</source>
+        <translation>Lueur bokeh</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow</source>
+        <translation>Bokeh en cœurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow</source>
+        <translation>Bokeh en étoiles</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights</source>
+        <translation>Tubes néon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble</source>
+        <translation>Double exposition</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFilmframe</source>
+        <translation>Cadre de film</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection</source>
+        <translation>Projection</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureVignette</source>
+        <translation>Vignette de structure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCloth</source>
+        <translation>Structure de tissu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLinen</source>
+        <translation>Structure de lin</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack</source>
+        <translation>Craquelures</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper</source>
+        <translation>Structure de papier</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal</source>
+        <translation>Structure métallique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureWave</source>
+        <translation>Structure de vagues</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle</source>
+        <translation>Puzzle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow</source>
+        <translation>Fenêtre de lumière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser</source>
+        <translation>Laser</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskExpVignette</source>
+        <translation>Masque – vignette (exponentielle)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAIDepthmap</source>
+        <translation>Masque – carte de profondeur IA</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAISky</source>
+        <translation>Masque – ciel IA</translation>
     </message>
 </context>
 <context>

@@ -88,7 +88,7 @@ bool ToolTipBodyRepeatsHeading(const QString& tip) {
 
 // The tool tips of the walk that still have a heading and no body; lower it
 // as bodies are written, never raise it.
-constexpr int kMostToolTipsWithoutBody = 28;
+constexpr int kMostToolTipsWithoutBody = 0;
 
 // Keys a translation may give its own text for; without one the window
 // builds the text itself (the About window's credits from the components
