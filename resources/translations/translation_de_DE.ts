@@ -19293,23 +19293,23 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRetinex slider 1</source>
-        <translation>Tonemapping Retinex – Intensität</translation>
+        <translation>Tonemapping Retinex – Qualität</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRetinex slider 2</source>
-        <translation>Tonemapping Retinex – Radius</translation>
+        <translation>Tonemapping Retinex – Intensität</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRetinex slider 3</source>
-        <translation>Tonemapping Retinex – Stärke</translation>
+        <translation>Tonemapping Retinex – Lichtkompression</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRetinex slider 4</source>
-        <translation>Tonemapping Retinex – Schwelle</translation>
+        <translation>Tonemapping Retinex – Makrodetail</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRetinex slider 5</source>
-        <translation>Tonemapping Retinex – Glättung</translation>
+        <translation>Tonemapping Retinex – Mikrodetail</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRetinex spline 1</source>
@@ -19681,11 +19681,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseBanding slider 1</source>
-        <translation>Entrauschen (Banding) – Intensität</translation>
+        <translation>Entrauschen (Banding) – Radius</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseBanding slider 2</source>
-        <translation>Entrauschen (Banding) – Radius</translation>
+        <translation>Entrauschen (Banding) – Intensität</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseBanding spline 1</source>
@@ -19715,11 +19715,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDSharpen slider 1</source>
-        <translation>Schärfen Chrominance (HD) – Intensität</translation>
+        <translation>Schärfen Chrominance (HD) – Stärke</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDSharpen slider 2</source>
-        <translation>Schärfen Chrominance (HD) – Radius</translation>
+        <translation>Schärfen Chrominance (HD) – Qualität</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDSharpen spline 1</source>
@@ -19805,11 +19805,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelErode slider 1</source>
-        <translation>Erosion – Intensität</translation>
+        <translation>Erosion – Radius</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelErode slider 2</source>
-        <translation>Erosion – Radius</translation>
+        <translation>Erosion – Schärfe</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelErode spline 1</source>
@@ -19822,11 +19822,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDilate slider 1</source>
-        <translation>Dilatation – Intensität</translation>
+        <translation>Dilatation – Radius</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDilate slider 2</source>
-        <translation>Dilatation – Radius</translation>
+        <translation>Dilatation – Schärfe</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDilate spline 1</source>
@@ -19848,7 +19848,7 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSharpen slider 1</source>
-        <translation>Schärfen – Intensität</translation>
+        <translation>Schärfen – Stärke</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSharpen spline 1</source>
@@ -19885,15 +19885,15 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDissolve slider 1</source>
-        <translation>Aufloesen – Intensität</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelDissolve slider 2</source>
         <translation>Aufloesen – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDissolve slider 2</source>
+        <translation>Aufloesen – Zufall</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDissolve slider 3</source>
-        <translation>Aufloesen – Stärke</translation>
+        <translation>Aufloesen – Glättung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 1</source>
@@ -19954,19 +19954,19 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExposureValue slider 1</source>
-        <translation>Belichtung einstellen – Intensität</translation>
+        <translation>Belichtung einstellen – Belichtung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExposureValue slider 2</source>
-        <translation>Belichtung einstellen – Radius</translation>
+        <translation>Belichtung einstellen – Justieren</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceShadowLight slider 1</source>
-        <translation>Normalisieren – Intensität</translation>
+        <translation>Normalisieren – Schatten</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceShadowLight slider 2</source>
-        <translation>Normalisieren – Radius</translation>
+        <translation>Normalisieren – Lichter</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceFog slider 1</source>
@@ -19974,27 +19974,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightRecover slider 1</source>
-        <translation>Spitzlichter wiederherstellen – Intensität</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelHighlightRecover slider 2</source>
-        <translation>Spitzlichter wiederherstellen – Radius</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelHighlightRecover slider 3</source>
         <translation>Spitzlichter wiederherstellen – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHighlightRecover slider 2</source>
+        <translation>Spitzlichter wiederherstellen – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightRecover slider 3</source>
+        <translation>Spitzlichter wiederherstellen – Kontrast</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLuminanceContrast slider 1</source>
-        <translation>Luminanz Kontrast – Intensität</translation>
+        <translation>Luminanz Kontrast – Stärke</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast slider 2</source>
-        <translation>Luminanz Kontrast – Radius</translation>
+        <translation>Luminanz Kontrast – Details</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast slider 3</source>
-        <translation>Luminanz Kontrast – Stärke</translation>
+        <translation>Luminanz Kontrast – Helligkeit</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast spline 1</source>
@@ -20006,15 +20006,15 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools slider 1</source>
-        <translation>Helligkeit Kontrast Gamma – Intensität</translation>
+        <translation>Helligkeit Kontrast Gamma – Helligkeit</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools slider 2</source>
-        <translation>Helligkeit Kontrast Gamma – Radius</translation>
+        <translation>Helligkeit Kontrast Gamma – Kontrast</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools slider 3</source>
-        <translation>Helligkeit Kontrast Gamma – Stärke</translation>
+        <translation>Helligkeit Kontrast Gamma – Gamma Korrektur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools spline 1</source>
@@ -20022,27 +20022,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow slider 1</source>
-        <translation>Licht/Schatten anpassen – Intensität</translation>
+        <translation>Licht/Schatten anpassen – Lichter abschneiden</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow slider 2</source>
-        <translation>Licht/Schatten anpassen – Radius</translation>
+        <translation>Licht/Schatten anpassen – Schatten abschneiden</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow slider 3</source>
-        <translation>Licht/Schatten anpassen – Stärke</translation>
+        <translation>Licht/Schatten anpassen – Lichter anpassen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow slider 4</source>
-        <translation>Licht/Schatten anpassen – Schwelle</translation>
+        <translation>Licht/Schatten anpassen – Schatten anpassen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast slider 1</source>
-        <translation>Weicher Kontrast – Intensität</translation>
+        <translation>Weicher Kontrast – Glättung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast slider 2</source>
-        <translation>Weicher Kontrast – Radius</translation>
+        <translation>Weicher Kontrast – Stärke</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast spline 1</source>
@@ -20055,11 +20055,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail slider 1</source>
-        <translation>Weiche Details – Intensität</translation>
+        <translation>Weiche Details – Glättung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail slider 2</source>
-        <translation>Weiche Details – Radius</translation>
+        <translation>Weiche Details – Details</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail spline 1</source>
@@ -20081,11 +20081,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast slider 1</source>
-        <translation>Local Contrast – Intensität</translation>
+        <translation>Local Contrast – Radius</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast slider 2</source>
-        <translation>Local Contrast – Radius</translation>
+        <translation>Local Contrast – Stärke</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast spline 1</source>
@@ -20102,11 +20102,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticAberration slider 1</source>
-        <translation>chromatische Aberrationen korrigieren – Intensität</translation>
+        <translation>chromatische Aberrationen korrigieren – Radius</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticAberration slider 2</source>
-        <translation>chromatische Aberrationen korrigieren – Radius</translation>
+        <translation>chromatische Aberrationen korrigieren – Schärfe</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAutoRGBTransform slider 1</source>
@@ -22018,15 +22018,15 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain slider 1</source>
-        <translation>Fraktales_Korn – Intensität</translation>
+        <translation>Fraktales_Korn – ISO</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain slider 2</source>
-        <translation>Fraktales_Korn – Radius</translation>
+        <translation>Fraktales_Korn – Zufall</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain slider 3</source>
-        <translation>Fraktales_Korn – Stärke</translation>
+        <translation>Fraktales_Korn – Iterationen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain spline 1</source>
@@ -22039,19 +22039,19 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain slider 1</source>
-        <translation>Analoges_Korn – Intensität</translation>
+        <translation>Analoges_Korn – Typ</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain slider 2</source>
-        <translation>Analoges_Korn – Radius</translation>
+        <translation>Analoges_Korn – ISO</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain slider 3</source>
-        <translation>Analoges_Korn – Stärke</translation>
+        <translation>Analoges_Korn – Größe</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain slider 4</source>
-        <translation>Analoges_Korn – Schwelle</translation>
+        <translation>Analoges_Korn – Zufall</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain spline 1</source>
@@ -22068,15 +22068,15 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSVGrain slider 1</source>
-        <translation>Fraktales_Korn (HSV) – Intensität</translation>
+        <translation>Fraktales_Korn (HSV) – ISO</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSVGrain slider 2</source>
-        <translation>Fraktales_Korn (HSV) – Radius</translation>
+        <translation>Fraktales_Korn (HSV) – Zufall</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSVGrain slider 3</source>
-        <translation>Fraktales_Korn (HSV) – Stärke</translation>
+        <translation>Fraktales_Korn (HSV) – Iterationen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSVGrain spline 1</source>
@@ -22089,15 +22089,15 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSLGrain slider 1</source>
-        <translation>Fraktales_Korn (HSL) – Intensität</translation>
+        <translation>Fraktales_Korn (HSL) – ISO</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSLGrain slider 2</source>
-        <translation>Fraktales_Korn (HSL) – Radius</translation>
+        <translation>Fraktales_Korn (HSL) – Zufall</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSLGrain slider 3</source>
-        <translation>Fraktales_Korn (HSL) – Stärke</translation>
+        <translation>Fraktales_Korn (HSL) – Iterationen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSLGrain spline 1</source>
@@ -22110,19 +22110,19 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain slider 1</source>
-        <translation>Analoges_Korn (HSV) – Intensität</translation>
+        <translation>Analoges_Korn (HSV) – Typ</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain slider 2</source>
-        <translation>Analoges_Korn (HSV) – Radius</translation>
+        <translation>Analoges_Korn (HSV) – ISO</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain slider 3</source>
-        <translation>Analoges_Korn (HSV) – Stärke</translation>
+        <translation>Analoges_Korn (HSV) – Größe</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain slider 4</source>
-        <translation>Analoges_Korn (HSV) – Schwelle</translation>
+        <translation>Analoges_Korn (HSV) – Zufall</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain spline 1</source>
@@ -22139,19 +22139,19 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain slider 1</source>
-        <translation>Analoges_Korn (HSL) – Intensität</translation>
+        <translation>Analoges_Korn (HSL) – Typ</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain slider 2</source>
-        <translation>Analoges_Korn (HSL) – Radius</translation>
+        <translation>Analoges_Korn (HSL) – ISO</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain slider 3</source>
-        <translation>Analoges_Korn (HSL) – Stärke</translation>
+        <translation>Analoges_Korn (HSL) – Größe</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain slider 4</source>
-        <translation>Analoges_Korn (HSL) – Schwelle</translation>
+        <translation>Analoges_Korn (HSL) – Zufall</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain spline 1</source>
@@ -22213,19 +22213,19 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKaleidoskop slider 1</source>
-        <translation>Kaleidoskop – Intensität</translation>
+        <translation>Kaleidoskop – Ecken</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKaleidoskop slider 2</source>
-        <translation>Kaleidoskop – Radius</translation>
+        <translation>Kaleidoskop – Twist</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKaleidoskop slider 3</source>
-        <translation>Kaleidoskop – Stärke</translation>
+        <translation>Kaleidoskop – Zoom</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKaleidoskop slider 4</source>
-        <translation>Kaleidoskop – Schwelle</translation>
+        <translation>Kaleidoskop – Kontrast</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKaleidoskop position 1</source>
@@ -22269,23 +22269,23 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaveDistort slider 1</source>
-        <translation>Wave Distort – Intensität</translation>
+        <translation>Wave Distort – horizontal Frequenz</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaveDistort slider 2</source>
-        <translation>Wave Distort – Radius</translation>
+        <translation>Wave Distort – vertikal Frequenz</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaveDistort slider 3</source>
-        <translation>Wave Distort – Stärke</translation>
+        <translation>Wave Distort – horizontal Amplitude</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaveDistort slider 4</source>
-        <translation>Wave Distort – Schwelle</translation>
+        <translation>Wave Distort – vertikal Amplitude</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaveDistort slider 5</source>
-        <translation>Wave Distort – Glättung</translation>
+        <translation>Wave Distort – Zoom</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaveDistort spline 1</source>

@@ -19293,23 +19293,23 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRetinex slider 1</source>
-        <translation>Tone mapping: Retinex – intensity</translation>
+        <translation>Tone mapping: Retinex – quality</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRetinex slider 2</source>
-        <translation>Tone mapping: Retinex – radius</translation>
+        <translation>Tone mapping: Retinex – intensity</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRetinex slider 3</source>
-        <translation>Tone mapping: Retinex – strength</translation>
+        <translation>Tone mapping: Retinex – highlight compression</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRetinex slider 4</source>
-        <translation>Tone mapping: Retinex – threshold</translation>
+        <translation>Tone mapping: Retinex – macro detail</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRetinex slider 5</source>
-        <translation>Tone mapping: Retinex – smoothing</translation>
+        <translation>Tone mapping: Retinex – micro detail</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRetinex spline 1</source>
@@ -19681,11 +19681,11 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseBanding slider 1</source>
-        <translation>Noise reduction (banding) – intensity</translation>
+        <translation>Noise reduction (banding) – radius</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseBanding slider 2</source>
-        <translation>Noise reduction (banding) – radius</translation>
+        <translation>Noise reduction (banding) – intensity</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseBanding spline 1</source>
@@ -19715,11 +19715,11 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDSharpen slider 1</source>
-        <translation>Chrominance sharpening (HD) – intensity</translation>
+        <translation>Chrominance sharpening (HD) – strength</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDSharpen slider 2</source>
-        <translation>Chrominance sharpening (HD) – radius</translation>
+        <translation>Chrominance sharpening (HD) – quality</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDSharpen spline 1</source>
@@ -19805,11 +19805,11 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelErode slider 1</source>
-        <translation>Erosion – intensity</translation>
+        <translation>Erosion – radius</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelErode slider 2</source>
-        <translation>Erosion – radius</translation>
+        <translation>Erosion – sharpness</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelErode spline 1</source>
@@ -19822,11 +19822,11 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDilate slider 1</source>
-        <translation>Dilation – intensity</translation>
+        <translation>Dilation – radius</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDilate slider 2</source>
-        <translation>Dilation – radius</translation>
+        <translation>Dilation – sharpness</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDilate spline 1</source>
@@ -19848,7 +19848,7 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSharpen slider 1</source>
-        <translation>Sharpen – intensity</translation>
+        <translation>Sharpen – strength</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSharpen spline 1</source>
@@ -19885,15 +19885,15 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDissolve slider 1</source>
-        <translation>Dissolve – intensity</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelDissolve slider 2</source>
         <translation>Dissolve – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDissolve slider 2</source>
+        <translation>Dissolve – randomness</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDissolve slider 3</source>
-        <translation>Dissolve – strength</translation>
+        <translation>Dissolve – smoothing</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 1</source>
@@ -19954,19 +19954,19 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExposureValue slider 1</source>
-        <translation>Adjust exposure – intensity</translation>
+        <translation>Adjust exposure – exposure</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExposureValue slider 2</source>
-        <translation>Adjust exposure – radius</translation>
+        <translation>Adjust exposure – adjust</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceShadowLight slider 1</source>
-        <translation>Normalise – intensity</translation>
+        <translation>Normalise – shadows</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceShadowLight slider 2</source>
-        <translation>Normalise – radius</translation>
+        <translation>Normalise – highlights</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceFog slider 1</source>
@@ -19974,27 +19974,27 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightRecover slider 1</source>
-        <translation>Recover specular highlights – intensity</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelHighlightRecover slider 2</source>
-        <translation>Recover specular highlights – radius</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelHighlightRecover slider 3</source>
         <translation>Recover specular highlights – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHighlightRecover slider 2</source>
+        <translation>Recover specular highlights – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightRecover slider 3</source>
+        <translation>Recover specular highlights – contrast</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLuminanceContrast slider 1</source>
-        <translation>Luminance contrast – intensity</translation>
+        <translation>Luminance contrast – strength</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast slider 2</source>
-        <translation>Luminance contrast – radius</translation>
+        <translation>Luminance contrast – details</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast slider 3</source>
-        <translation>Luminance contrast – strength</translation>
+        <translation>Luminance contrast – brightness</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast spline 1</source>
@@ -20006,15 +20006,15 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools slider 1</source>
-        <translation>Brightness, contrast, gamma – intensity</translation>
+        <translation>Brightness, contrast, gamma – brightness</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools slider 2</source>
-        <translation>Brightness, contrast, gamma – radius</translation>
+        <translation>Brightness, contrast, gamma – contrast</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools slider 3</source>
-        <translation>Brightness, contrast, gamma – strength</translation>
+        <translation>Brightness, contrast, gamma – gamma correction</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools spline 1</source>
@@ -20022,27 +20022,27 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow slider 1</source>
-        <translation>Adjust light/shadow – intensity</translation>
+        <translation>Adjust light/shadow – clip highlights</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow slider 2</source>
-        <translation>Adjust light/shadow – radius</translation>
+        <translation>Adjust light/shadow – clip shadows</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow slider 3</source>
-        <translation>Adjust light/shadow – strength</translation>
+        <translation>Adjust light/shadow – adjust highlights</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow slider 4</source>
-        <translation>Adjust light/shadow – threshold</translation>
+        <translation>Adjust light/shadow – adjust shadows</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast slider 1</source>
-        <translation>Soft contrast – intensity</translation>
+        <translation>Soft contrast – smoothing</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast slider 2</source>
-        <translation>Soft contrast – radius</translation>
+        <translation>Soft contrast – strength</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast spline 1</source>
@@ -20055,11 +20055,11 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail slider 1</source>
-        <translation>Soft details – intensity</translation>
+        <translation>Soft details – smoothing</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail slider 2</source>
-        <translation>Soft details – radius</translation>
+        <translation>Soft details – details</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail spline 1</source>
@@ -20081,11 +20081,11 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast slider 1</source>
-        <translation>Local contrast – intensity</translation>
+        <translation>Local contrast – radius</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast slider 2</source>
-        <translation>Local contrast – radius</translation>
+        <translation>Local contrast – strength</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast spline 1</source>
@@ -20102,11 +20102,11 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticAberration slider 1</source>
-        <translation>correct chromatic aberrations – intensity</translation>
+        <translation>correct chromatic aberrations – radius</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticAberration slider 2</source>
-        <translation>correct chromatic aberrations – radius</translation>
+        <translation>correct chromatic aberrations – sharpness</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAutoRGBTransform slider 1</source>
@@ -22018,15 +22018,15 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain slider 1</source>
-        <translation>Fractal grain – intensity</translation>
+        <translation>Fractal grain – ISO</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain slider 2</source>
-        <translation>Fractal grain – radius</translation>
+        <translation>Fractal grain – randomness</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain slider 3</source>
-        <translation>Fractal grain – strength</translation>
+        <translation>Fractal grain – iterations</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain spline 1</source>
@@ -22039,19 +22039,19 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain slider 1</source>
-        <translation>Analogue grain – intensity</translation>
+        <translation>Analogue grain – type</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain slider 2</source>
-        <translation>Analogue grain – radius</translation>
+        <translation>Analogue grain – ISO</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain slider 3</source>
-        <translation>Analogue grain – strength</translation>
+        <translation>Analogue grain – size</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain slider 4</source>
-        <translation>Analogue grain – threshold</translation>
+        <translation>Analogue grain – randomness</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain spline 1</source>
@@ -22068,15 +22068,15 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSVGrain slider 1</source>
-        <translation>Fractal grain (HSV) – intensity</translation>
+        <translation>Fractal grain (HSV) – ISO</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSVGrain slider 2</source>
-        <translation>Fractal grain (HSV) – radius</translation>
+        <translation>Fractal grain (HSV) – randomness</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSVGrain slider 3</source>
-        <translation>Fractal grain (HSV) – strength</translation>
+        <translation>Fractal grain (HSV) – iterations</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSVGrain spline 1</source>
@@ -22089,15 +22089,15 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSLGrain slider 1</source>
-        <translation>Fractal grain (HSL) – intensity</translation>
+        <translation>Fractal grain (HSL) – ISO</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSLGrain slider 2</source>
-        <translation>Fractal grain (HSL) – radius</translation>
+        <translation>Fractal grain (HSL) – randomness</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSLGrain slider 3</source>
-        <translation>Fractal grain (HSL) – strength</translation>
+        <translation>Fractal grain (HSL) – iterations</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSLGrain spline 1</source>
@@ -22110,19 +22110,19 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain slider 1</source>
-        <translation>Analogue grain (HSV) – intensity</translation>
+        <translation>Analogue grain (HSV) – type</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain slider 2</source>
-        <translation>Analogue grain (HSV) – radius</translation>
+        <translation>Analogue grain (HSV) – ISO</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain slider 3</source>
-        <translation>Analogue grain (HSV) – strength</translation>
+        <translation>Analogue grain (HSV) – size</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain slider 4</source>
-        <translation>Analogue grain (HSV) – threshold</translation>
+        <translation>Analogue grain (HSV) – randomness</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain spline 1</source>
@@ -22139,19 +22139,19 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain slider 1</source>
-        <translation>Analogue grain (HSL) – intensity</translation>
+        <translation>Analogue grain (HSL) – type</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain slider 2</source>
-        <translation>Analogue grain (HSL) – radius</translation>
+        <translation>Analogue grain (HSL) – ISO</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain slider 3</source>
-        <translation>Analogue grain (HSL) – strength</translation>
+        <translation>Analogue grain (HSL) – size</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain slider 4</source>
-        <translation>Analogue grain (HSL) – threshold</translation>
+        <translation>Analogue grain (HSL) – randomness</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain spline 1</source>
@@ -22213,19 +22213,19 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKaleidoskop slider 1</source>
-        <translation>Kaleidoscope – intensity</translation>
+        <translation>Kaleidoscope – corners</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKaleidoskop slider 2</source>
-        <translation>Kaleidoscope – radius</translation>
+        <translation>Kaleidoscope – twist</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKaleidoskop slider 3</source>
-        <translation>Kaleidoscope – strength</translation>
+        <translation>Kaleidoscope – zoom</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKaleidoskop slider 4</source>
-        <translation>Kaleidoscope – threshold</translation>
+        <translation>Kaleidoscope – contrast</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKaleidoskop position 1</source>
@@ -22269,23 +22269,23 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaveDistort slider 1</source>
-        <translation>Wave distortion – intensity</translation>
+        <translation>Wave distortion – horizontal frequency</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaveDistort slider 2</source>
-        <translation>Wave distortion – radius</translation>
+        <translation>Wave distortion – vertical frequency</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaveDistort slider 3</source>
-        <translation>Wave distortion – strength</translation>
+        <translation>Wave distortion – horizontal amplitude</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaveDistort slider 4</source>
-        <translation>Wave distortion – threshold</translation>
+        <translation>Wave distortion – vertical amplitude</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaveDistort slider 5</source>
-        <translation>Wave distortion – smoothing</translation>
+        <translation>Wave distortion – zoom</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaveDistort spline 1</source>
@@ -22310,7 +22310,7 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAI01 slider 3</source>
-        <translation>AI iterative tone mapping 1 – light compression</translation>
+        <translation>AI iterative tone mapping 1 – highlight compression</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAI01 slider 4</source>
@@ -22343,7 +22343,7 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAI02 slider 3</source>
-        <translation>AI iterative tone mapping 2 – light compression</translation>
+        <translation>AI iterative tone mapping 2 – highlight compression</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAI02 slider 4</source>
@@ -22376,7 +22376,7 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAI03 slider 3</source>
-        <translation>AI iterative tone mapping 3 – light compression</translation>
+        <translation>AI iterative tone mapping 3 – highlight compression</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAI03 slider 4</source>
@@ -22409,7 +22409,7 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAI04 slider 3</source>
-        <translation>AI iterative tone mapping 4 – light compression</translation>
+        <translation>AI iterative tone mapping 4 – highlight compression</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAI04 slider 4</source>
@@ -22442,7 +22442,7 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAIU01 slider 3</source>
-        <translation>AI iterative tone mapping U1 – light compression</translation>
+        <translation>AI iterative tone mapping U1 – highlight compression</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAIU01 slider 4</source>
@@ -22475,7 +22475,7 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAIU02 slider 3</source>
-        <translation>AI iterative tone mapping U2 – light compression</translation>
+        <translation>AI iterative tone mapping U2 – highlight compression</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAIU02 slider 4</source>
@@ -22508,7 +22508,7 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAIU03 slider 3</source>
-        <translation>AI iterative tone mapping U3 – light compression</translation>
+        <translation>AI iterative tone mapping U3 – highlight compression</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAIU03 slider 4</source>
@@ -22541,7 +22541,7 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAIU04 slider 3</source>
-        <translation>AI iterative tone mapping U4 – light compression</translation>
+        <translation>AI iterative tone mapping U4 – highlight compression</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAIU04 slider 4</source>
@@ -22733,7 +22733,7 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 7</source>
-        <translation>Masked luminance denoise – show the mask</translation>
+        <translation>Masked luminance denoise – show mask</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD spline 1</source>
@@ -22774,7 +22774,7 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 7</source>
-        <translation>Masked JPEG artefact removal – show the mask</translation>
+        <translation>Masked JPEG artefact removal – show mask</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD spline 1</source>
@@ -23218,7 +23218,7 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast slider 7</source>
-        <translation>Masked local contrast – show the mask</translation>
+        <translation>Masked local contrast – show mask</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast spline 1</source>
@@ -25189,7 +25189,7 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleHighKey slider 5</source>
-        <translation>High-key look – wash towards white</translation>
+        <translation>High-key look – brightening</translation>
     </message>
     <message>
         <source>Stil Low Key</source>
@@ -25345,7 +25345,7 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPointilize slider 1</source>
-        <translation>Pointillism – rounds</translation>
+        <translation>Pointillism – passes</translation>
     </message>
     <message>
         <source>Eigenfarbe</source>
@@ -25553,7 +25553,7 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAirBubbles slider 4</source>
-        <translation>Air bubbles – spread</translation>
+        <translation>Air bubbles – scattering</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAirBubbles position 1</source>
@@ -25577,7 +25577,7 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoapBubbles slider 4</source>
-        <translation>Soap bubbles – spread</translation>
+        <translation>Soap bubbles – scattering</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoapBubbles position 1</source>
@@ -26349,7 +26349,7 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelYeartime slider 1</source>
-        <translation>Season – time of year</translation>
+        <translation>Season – season</translation>
     </message>
     <message>
         <source>Blitz</source>
@@ -27148,7 +27148,7 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureVignette slider 3</source>
-        <translation>Structure vignette – course</translation>
+        <translation>Structure vignette – gradient</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureVignette position 1</source>
@@ -27176,7 +27176,7 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCloth slider 4</source>
-        <translation>Fabric structure – displacement</translation>
+        <translation>Fabric structure – shift</translation>
     </message>
     <message>
         <source>Leinenstruktur</source>
@@ -27196,7 +27196,7 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLinen slider 4</source>
-        <translation>Linen structure – displacement</translation>
+        <translation>Linen structure – shift</translation>
     </message>
     <message>
         <source>Risse</source>
@@ -27216,7 +27216,7 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCrack slider 4</source>
-        <translation>Cracks – displacement</translation>
+        <translation>Cracks – shift</translation>
     </message>
     <message>
         <source>Papierstruktur</source>
@@ -27256,7 +27256,7 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureMetal slider 4</source>
-        <translation>Metal structure – displacement</translation>
+        <translation>Metal structure – shift</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureMetal position 1</source>
@@ -27276,7 +27276,7 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureWave slider 3</source>
-        <translation>Wave structure – displacement</translation>
+        <translation>Wave structure – shift</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureWave position 1</source>
@@ -27390,11 +27390,11 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskExpVignette slider 3</source>
-        <translation>Mask – vignette (exponential) – invert the mask</translation>
+        <translation>Mask – vignette (exponential) – invert mask</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskExpVignette slider 4</source>
-        <translation>Mask – vignette (exponential) – show the mask</translation>
+        <translation>Mask – vignette (exponential) – show mask</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskExpVignette position 1</source>
@@ -27410,15 +27410,15 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskAIDepthmap slider 2</source>
-        <translation>Mask – AI depth map – smooth the mask</translation>
+        <translation>Mask – AI depth map – smooth mask</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskAIDepthmap slider 3</source>
-        <translation>Mask – AI depth map – invert the mask</translation>
+        <translation>Mask – AI depth map – invert mask</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskAIDepthmap slider 4</source>
-        <translation>Mask – AI depth map – show the mask</translation>
+        <translation>Mask – AI depth map – show mask</translation>
     </message>
     <message>
         <source>Maske - KI Himmel</source>
@@ -27430,15 +27430,15 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskAISky slider 2</source>
-        <translation>Mask – AI sky – smooth the mask</translation>
+        <translation>Mask – AI sky – smooth mask</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskAISky slider 3</source>
-        <translation>Mask – AI sky – invert the mask</translation>
+        <translation>Mask – AI sky – invert mask</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskAISky slider 4</source>
-        <translation>Mask – AI sky – show the mask</translation>
+        <translation>Mask – AI sky – show mask</translation>
     </message>
     <message>
         <source>Belichtung</source>

@@ -19293,23 +19293,23 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRetinex slider 1</source>
-        <translation>Mappage tonal : Retinex – intensité</translation>
+        <translation>Mappage tonal : Retinex – qualité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRetinex slider 2</source>
-        <translation>Mappage tonal : Retinex – rayon</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelRetinex slider 3</source>
         <translation>Mappage tonal : Retinex – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRetinex slider 3</source>
+        <translation>Mappage tonal : Retinex – compression des hautes lumières</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRetinex slider 4</source>
-        <translation>Mappage tonal : Retinex – seuil</translation>
+        <translation>Mappage tonal : Retinex – macro-détail</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRetinex slider 5</source>
-        <translation>Mappage tonal : Retinex – lissage</translation>
+        <translation>Mappage tonal : Retinex – micro-détail</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRetinex spline 1</source>
@@ -19681,11 +19681,11 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseBanding slider 1</source>
-        <translation>Réduction du bruit (bandes) – intensité</translation>
+        <translation>Réduction du bruit (bandes) – rayon</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseBanding slider 2</source>
-        <translation>Réduction du bruit (bandes) – rayon</translation>
+        <translation>Réduction du bruit (bandes) – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseBanding spline 1</source>
@@ -19719,7 +19719,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDSharpen slider 2</source>
-        <translation>Netteté de chrominance (HD) – rayon</translation>
+        <translation>Netteté de chrominance (HD) – qualité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDSharpen spline 1</source>
@@ -19805,11 +19805,11 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelErode slider 1</source>
-        <translation>Érosion – intensité</translation>
+        <translation>Érosion – rayon</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelErode slider 2</source>
-        <translation>Érosion – rayon</translation>
+        <translation>Érosion – netteté</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelErode spline 1</source>
@@ -19822,11 +19822,11 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDilate slider 1</source>
-        <translation>Dilatation – intensité</translation>
+        <translation>Dilatation – rayon</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDilate slider 2</source>
-        <translation>Dilatation – rayon</translation>
+        <translation>Dilatation – netteté</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDilate spline 1</source>
@@ -19885,15 +19885,15 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDissolve slider 1</source>
-        <translation>Dissolution – intensité</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelDissolve slider 2</source>
         <translation>Dissolution – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDissolve slider 2</source>
+        <translation>Dissolution – hasard</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDissolve slider 3</source>
-        <translation>Dissolution – intensité</translation>
+        <translation>Dissolution – lissage</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 1</source>
@@ -19954,19 +19954,19 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExposureValue slider 1</source>
-        <translation>Régler l'exposition – intensité</translation>
+        <translation>Régler l&apos;exposition – exposition</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExposureValue slider 2</source>
-        <translation>Régler l'exposition – rayon</translation>
+        <translation>Régler l&apos;exposition – ajuster</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceShadowLight slider 1</source>
-        <translation>Normaliser – intensité</translation>
+        <translation>Normaliser – ombres</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceShadowLight slider 2</source>
-        <translation>Normaliser – rayon</translation>
+        <translation>Normaliser – hautes lumières</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceFog slider 1</source>
@@ -19978,11 +19978,11 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightRecover slider 2</source>
-        <translation>Récupérer les reflets – rayon</translation>
+        <translation>Récupérer les reflets – lissage</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightRecover slider 3</source>
-        <translation>Récupérer les reflets – intensité</translation>
+        <translation>Récupérer les reflets – contraste</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast slider 1</source>
@@ -19990,11 +19990,11 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast slider 2</source>
-        <translation>Contraste de luminance – rayon</translation>
+        <translation>Contraste de luminance – détails</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast slider 3</source>
-        <translation>Contraste de luminance – intensité</translation>
+        <translation>Contraste de luminance – luminosité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast spline 1</source>
@@ -20006,15 +20006,15 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools slider 1</source>
-        <translation>Luminosité, contraste, gamma – intensité</translation>
+        <translation>Luminosité, contraste, gamma – luminosité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools slider 2</source>
-        <translation>Luminosité, contraste, gamma – rayon</translation>
+        <translation>Luminosité, contraste, gamma – contraste</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools slider 3</source>
-        <translation>Luminosité, contraste, gamma – intensité</translation>
+        <translation>Luminosité, contraste, gamma – correction gamma</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools spline 1</source>
@@ -20022,27 +20022,27 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow slider 1</source>
-        <translation>Régler lumière/ombre – intensité</translation>
+        <translation>Régler lumière/ombre – écrêter les hautes lumières</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow slider 2</source>
-        <translation>Régler lumière/ombre – rayon</translation>
+        <translation>Régler lumière/ombre – écrêter les ombres</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow slider 3</source>
-        <translation>Régler lumière/ombre – intensité</translation>
+        <translation>Régler lumière/ombre – ajuster les hautes lumières</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow slider 4</source>
-        <translation>Régler lumière/ombre – seuil</translation>
+        <translation>Régler lumière/ombre – ajuster les ombres</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast slider 1</source>
-        <translation>Contraste doux – intensité</translation>
+        <translation>Contraste doux – lissage</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast slider 2</source>
-        <translation>Contraste doux – rayon</translation>
+        <translation>Contraste doux – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast spline 1</source>
@@ -20055,11 +20055,11 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail slider 1</source>
-        <translation>Détails doux – intensité</translation>
+        <translation>Détails doux – lissage</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail slider 2</source>
-        <translation>Détails doux – rayon</translation>
+        <translation>Détails doux – détails</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail spline 1</source>
@@ -20081,11 +20081,11 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast slider 1</source>
-        <translation>Contraste local – intensité</translation>
+        <translation>Contraste local – rayon</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast slider 2</source>
-        <translation>Contraste local – rayon</translation>
+        <translation>Contraste local – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast spline 1</source>
@@ -20102,11 +20102,11 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticAberration slider 1</source>
-        <translation>corriger les aberrations chromatiques – intensité</translation>
+        <translation>corriger les aberrations chromatiques – rayon</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticAberration slider 2</source>
-        <translation>corriger les aberrations chromatiques – rayon</translation>
+        <translation>corriger les aberrations chromatiques – netteté</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAutoRGBTransform slider 1</source>
@@ -22018,15 +22018,15 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain slider 1</source>
-        <translation>Grain fractal – intensité</translation>
+        <translation>Grain fractal – ISO</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain slider 2</source>
-        <translation>Grain fractal – rayon</translation>
+        <translation>Grain fractal – hasard</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain slider 3</source>
-        <translation>Grain fractal – intensité</translation>
+        <translation>Grain fractal – itérations</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain spline 1</source>
@@ -22039,19 +22039,19 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain slider 1</source>
-        <translation>Grain argentique – intensité</translation>
+        <translation>Grain argentique – type</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain slider 2</source>
-        <translation>Grain argentique – rayon</translation>
+        <translation>Grain argentique – ISO</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain slider 3</source>
-        <translation>Grain argentique – intensité</translation>
+        <translation>Grain argentique – taille</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain slider 4</source>
-        <translation>Grain argentique – seuil</translation>
+        <translation>Grain argentique – hasard</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain spline 1</source>
@@ -22068,15 +22068,15 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSVGrain slider 1</source>
-        <translation>Grain fractal (TSV) – intensité</translation>
+        <translation>Grain fractal (TSV) – ISO</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSVGrain slider 2</source>
-        <translation>Grain fractal (TSV) – rayon</translation>
+        <translation>Grain fractal (TSV) – hasard</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSVGrain slider 3</source>
-        <translation>Grain fractal (TSV) – intensité</translation>
+        <translation>Grain fractal (TSV) – itérations</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSVGrain spline 1</source>
@@ -22089,15 +22089,15 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSLGrain slider 1</source>
-        <translation>Grain fractal (TSL) – intensité</translation>
+        <translation>Grain fractal (TSL) – ISO</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSLGrain slider 2</source>
-        <translation>Grain fractal (TSL) – rayon</translation>
+        <translation>Grain fractal (TSL) – hasard</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSLGrain slider 3</source>
-        <translation>Grain fractal (TSL) – intensité</translation>
+        <translation>Grain fractal (TSL) – itérations</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSLGrain spline 1</source>
@@ -22110,19 +22110,19 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain slider 1</source>
-        <translation>Grain argentique (TSV) – intensité</translation>
+        <translation>Grain argentique (TSV) – type</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain slider 2</source>
-        <translation>Grain argentique (TSV) – rayon</translation>
+        <translation>Grain argentique (TSV) – ISO</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain slider 3</source>
-        <translation>Grain argentique (TSV) – intensité</translation>
+        <translation>Grain argentique (TSV) – taille</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain slider 4</source>
-        <translation>Grain argentique (TSV) – seuil</translation>
+        <translation>Grain argentique (TSV) – hasard</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain spline 1</source>
@@ -22139,19 +22139,19 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain slider 1</source>
-        <translation>Grain argentique (TSL) – intensité</translation>
+        <translation>Grain argentique (TSL) – type</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain slider 2</source>
-        <translation>Grain argentique (TSL) – rayon</translation>
+        <translation>Grain argentique (TSL) – ISO</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain slider 3</source>
-        <translation>Grain argentique (TSL) – intensité</translation>
+        <translation>Grain argentique (TSL) – taille</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain slider 4</source>
-        <translation>Grain argentique (TSL) – seuil</translation>
+        <translation>Grain argentique (TSL) – hasard</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain spline 1</source>
@@ -22213,19 +22213,19 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKaleidoskop slider 1</source>
-        <translation>Kaléidoscope – intensité</translation>
+        <translation>Kaléidoscope – coins</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKaleidoskop slider 2</source>
-        <translation>Kaléidoscope – rayon</translation>
+        <translation>Kaléidoscope – torsion</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKaleidoskop slider 3</source>
-        <translation>Kaléidoscope – intensité</translation>
+        <translation>Kaléidoscope – zoom</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKaleidoskop slider 4</source>
-        <translation>Kaléidoscope – seuil</translation>
+        <translation>Kaléidoscope – contraste</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKaleidoskop position 1</source>
@@ -22269,23 +22269,23 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaveDistort slider 1</source>
-        <translation>Distorsion en vagues – intensité</translation>
+        <translation>Distorsion en vagues – fréquence horizontale</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaveDistort slider 2</source>
-        <translation>Distorsion en vagues – rayon</translation>
+        <translation>Distorsion en vagues – fréquence verticale</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaveDistort slider 3</source>
-        <translation>Distorsion en vagues – intensité</translation>
+        <translation>Distorsion en vagues – amplitude horizontale</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaveDistort slider 4</source>
-        <translation>Distorsion en vagues – seuil</translation>
+        <translation>Distorsion en vagues – amplitude verticale</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaveDistort slider 5</source>
-        <translation>Distorsion en vagues – lissage</translation>
+        <translation>Distorsion en vagues – zoom</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaveDistort spline 1</source>
@@ -22310,7 +22310,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAI01 slider 3</source>
-        <translation>Mappage tonal itératif IA 1 – compression des lumières</translation>
+        <translation>Mappage tonal itératif IA 1 – compression des hautes lumières</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAI01 slider 4</source>
@@ -22343,7 +22343,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAI02 slider 3</source>
-        <translation>Mappage tonal itératif IA 2 – compression des lumières</translation>
+        <translation>Mappage tonal itératif IA 2 – compression des hautes lumières</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAI02 slider 4</source>
@@ -22376,7 +22376,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAI03 slider 3</source>
-        <translation>Mappage tonal itératif IA 3 – compression des lumières</translation>
+        <translation>Mappage tonal itératif IA 3 – compression des hautes lumières</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAI03 slider 4</source>
@@ -22409,7 +22409,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAI04 slider 3</source>
-        <translation>Mappage tonal itératif IA 4 – compression des lumières</translation>
+        <translation>Mappage tonal itératif IA 4 – compression des hautes lumières</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAI04 slider 4</source>
@@ -22442,7 +22442,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAIU01 slider 3</source>
-        <translation>Mappage tonal itératif IA U1 – compression des lumières</translation>
+        <translation>Mappage tonal itératif IA U1 – compression des hautes lumières</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAIU01 slider 4</source>
@@ -22475,7 +22475,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAIU02 slider 3</source>
-        <translation>Mappage tonal itératif IA U2 – compression des lumières</translation>
+        <translation>Mappage tonal itératif IA U2 – compression des hautes lumières</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAIU02 slider 4</source>
@@ -22508,7 +22508,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAIU03 slider 3</source>
-        <translation>Mappage tonal itératif IA U3 – compression des lumières</translation>
+        <translation>Mappage tonal itératif IA U3 – compression des hautes lumières</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAIU03 slider 4</source>
@@ -22541,7 +22541,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAIU04 slider 3</source>
-        <translation>Mappage tonal itératif IA U4 – compression des lumières</translation>
+        <translation>Mappage tonal itératif IA U4 – compression des hautes lumières</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAIU04 slider 4</source>
@@ -22570,7 +22570,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSharpen slider 2</source>
-        <translation>Netteté par gradient – force</translation>
+        <translation>Netteté par gradient – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSharpen slider 3</source>
@@ -22606,7 +22606,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalKernelSharpen slider 2</source>
-        <translation>Netteté par noyau local – force</translation>
+        <translation>Netteté par noyau local – intensité</translation>
     </message>
     <message>
         <source>Wertschutz</source>
@@ -22630,7 +22630,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseHD slider 1</source>
-        <translation>Débruitage (HD) – force</translation>
+        <translation>Débruitage (HD) – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseHD slider 2</source>
@@ -22651,7 +22651,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseUHD slider 1</source>
-        <translation>Débruitage (UHD) – force</translation>
+        <translation>Débruitage (UHD) – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseUHD slider 2</source>
@@ -22672,7 +22672,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseU2HD slider 1</source>
-        <translation>Débruitage (U2HD) – force</translation>
+        <translation>Débruitage (U2HD) – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseU2HD slider 2</source>
@@ -22693,7 +22693,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 1</source>
-        <translation>Débruitage de luminance masqué – force</translation>
+        <translation>Débruitage de luminance masqué – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 2</source>
@@ -22750,7 +22750,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 1</source>
-        <translation>Suppression masquée des artefacts JPEG – force</translation>
+        <translation>Suppression masquée des artefacts JPEG – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 2</source>
@@ -22795,7 +22795,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseColor slider 2</source>
-        <translation>Débruitage des couleurs – force</translation>
+        <translation>Débruitage des couleurs – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseColor spline 1</source>
@@ -22816,7 +22816,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseFlatten slider 2</source>
-        <translation>Débruitage par lissage de luminance – force</translation>
+        <translation>Débruitage par lissage de luminance – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseFlatten spline 1</source>
@@ -22837,7 +22837,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseRecover slider 2</source>
-        <translation>Débruitage avec récupération de structure – force</translation>
+        <translation>Débruitage avec récupération de structure – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseRecover spline 1</source>
@@ -22972,7 +22972,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVeilingGlare slider 2</source>
-        <translation>Voile lumineux – force</translation>
+        <translation>Voile lumineux – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVeilingGlare spline 1</source>
@@ -23029,7 +23029,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceChroma slider 1</source>
-        <translation>Équilibrer la chrominance – force</translation>
+        <translation>Équilibrer la chrominance – intensité</translation>
     </message>
     <message>
         <source>Durchläufe</source>
@@ -23058,7 +23058,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContour slider 2</source>
-        <translation>Contour local – force</translation>
+        <translation>Contour local – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContour spline 1</source>
@@ -23079,7 +23079,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorContrast slider 2</source>
-        <translation>Contraste des couleurs – force</translation>
+        <translation>Contraste des couleurs – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorContrast spline 1</source>
@@ -23132,7 +23132,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientHDSharpen slider 2</source>
-        <translation>Netteté HD par gradient – force</translation>
+        <translation>Netteté HD par gradient – intensité</translation>
     </message>
     <message>
         <source>Mischung</source>
@@ -23169,7 +23169,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSoften slider 2</source>
-        <translation>Adoucissement par gradient – force</translation>
+        <translation>Adoucissement par gradient – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSoften slider 3</source>
@@ -23198,7 +23198,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast slider 2</source>
-        <translation>Contraste local masqué – force</translation>
+        <translation>Contraste local masqué – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast slider 3</source>
@@ -23235,7 +23235,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceVignette slider 1</source>
-        <translation>Réduire le vignetage – force</translation>
+        <translation>Réduire le vignetage – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceVignette slider 2</source>
@@ -23251,7 +23251,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelImageBloom slider 2</source>
-        <translation>Éclat de l'image – force</translation>
+        <translation>Éclat de l&apos;image – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelImageBloom slider 3</source>
@@ -23337,7 +23337,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalWhitebalance slider 2</source>
-        <translation>Balance des blancs locale – force</translation>
+        <translation>Balance des blancs locale – intensité</translation>
     </message>
     <message>
         <source>Farbfilter</source>
@@ -23417,7 +23417,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTint slider 1</source>
-        <translation>Lavis de couleur – force</translation>
+        <translation>Lavis de couleur – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTint spline 1</source>
@@ -23434,7 +23434,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRedEyes slider 1</source>
-        <translation>Yeux rouges – force</translation>
+        <translation>Yeux rouges – intensité</translation>
     </message>
     <message>
         <source>Bleichbadüberbrückung</source>
@@ -23803,7 +23803,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightTuner slider 2</source>
-        <translation>Modeleur de lumière – force</translation>
+        <translation>Modeleur de lumière – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightTuner position 1</source>
@@ -23835,7 +23835,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftRelief slider 2</source>
-        <translation>Relief doux – force</translation>
+        <translation>Relief doux – intensité</translation>
     </message>
     <message>
         <source>Weichzeichnung</source>
@@ -23938,7 +23938,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDirSharpen slider 1</source>
-        <translation>Netteté directionnelle – force</translation>
+        <translation>Netteté directionnelle – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDirSharpen line 1</source>
@@ -24403,7 +24403,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHistogramEqualize slider 1</source>
-        <translation>Égaliser l'histogramme – force</translation>
+        <translation>Égaliser l&apos;histogramme – intensité</translation>
     </message>
     <message>
         <source>Schwarz/Weiß Korrektur</source>
@@ -24523,7 +24523,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFlattenLuminance slider 1</source>
-        <translation>Aplanir la luminance – force</translation>
+        <translation>Aplanir la luminance – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFlattenLuminance slider 2</source>
@@ -24830,7 +24830,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDitherFS slider 1</source>
-        <translation>Tramage (Floyd-Steinberg) – force</translation>
+        <translation>Tramage (Floyd-Steinberg) – intensité</translation>
     </message>
     <message>
         <source>Spitzlichter schützen</source>
@@ -24838,7 +24838,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightProtect slider 1</source>
-        <translation>Protéger les hautes lumières – force</translation>
+        <translation>Protéger les hautes lumières – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightProtect slider 2</source>
@@ -24858,7 +24858,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContour slider 2</source>
-        <translation>Contour doux – force</translation>
+        <translation>Contour doux – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContour spline 1</source>
@@ -24879,7 +24879,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftRGBContrast slider 2</source>
-        <translation>Contraste RVB doux – force</translation>
+        <translation>Contraste RVB doux – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftRGBContrast spline 1</source>
@@ -24900,7 +24900,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftBorderlight slider 2</source>
-        <translation>Lumière de bord douce – force</translation>
+        <translation>Lumière de bord douce – intensité</translation>
     </message>
     <message>
         <source>Rand links</source>
@@ -25021,7 +25021,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleButtercream slider 1</source>
-        <translation>Style crème au beurre – force</translation>
+        <translation>Style crème au beurre – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleButtercream slider 2</source>
@@ -25041,7 +25041,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleHolga slider 1</source>
-        <translation>Style Holga – force</translation>
+        <translation>Style Holga – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleHolga slider 2</source>
@@ -25061,7 +25061,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleOrton slider 1</source>
-        <translation>Style Orton – force</translation>
+        <translation>Style Orton – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleOrton slider 2</source>
@@ -25077,7 +25077,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleLomo slider 1</source>
-        <translation>Style Lomo – force</translation>
+        <translation>Style Lomo – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleLomo slider 2</source>
@@ -25097,7 +25097,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleDragan slider 1</source>
-        <translation>Style Dragan – force</translation>
+        <translation>Style Dragan – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleDragan slider 2</source>
@@ -25125,7 +25125,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleLithPrint slider 1</source>
-        <translation>Style tirage lith – force</translation>
+        <translation>Style tirage lith – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleLithPrint slider 2</source>
@@ -25145,7 +25145,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleInfrared slider 1</source>
-        <translation>Style infrarouge – force</translation>
+        <translation>Style infrarouge – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleInfrared slider 2</source>
@@ -25161,7 +25161,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleHighKey slider 1</source>
-        <translation>Style high key – force</translation>
+        <translation>Style high key – intensité</translation>
     </message>
     <message>
         <source>Lokaler Kontrast</source>
@@ -25189,7 +25189,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleHighKey slider 5</source>
-        <translation>Style high key – éclaircissement vers le blanc</translation>
+        <translation>Style high key – éclaircissement</translation>
     </message>
     <message>
         <source>Stil Low Key</source>
@@ -25197,7 +25197,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleLowKey slider 1</source>
-        <translation>Style low key – force</translation>
+        <translation>Style low key – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleLowKey slider 2</source>
@@ -25249,7 +25249,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleIndianSummer slider 1</source>
-        <translation>Style été indien – force</translation>
+        <translation>Style été indien – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleIndianSummer slider 2</source>
@@ -25345,7 +25345,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPointilize slider 1</source>
-        <translation>Pointillisme – passes</translation>
+        <translation>Pointillisme – passages</translation>
     </message>
     <message>
         <source>Eigenfarbe</source>
@@ -25553,7 +25553,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAirBubbles slider 4</source>
-        <translation>Bulles d'air – dispersion</translation>
+        <translation>Bulles d&apos;air – diffusion</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAirBubbles position 1</source>
@@ -25577,7 +25577,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoapBubbles slider 4</source>
-        <translation>Bulles de savon – dispersion</translation>
+        <translation>Bulles de savon – diffusion</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoapBubbles position 1</source>
@@ -25711,7 +25711,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaxPaint slider 2</source>
-        <translation>Peinture à la cire – force</translation>
+        <translation>Peinture à la cire – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaxPaint position 1</source>
@@ -25731,7 +25731,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFlags slider 2</source>
-        <translation>Drapeaux – force</translation>
+        <translation>Drapeaux – intensité</translation>
     </message>
     <message>
         <source>Motiv</source>
@@ -25743,7 +25743,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMotiv slider 2</source>
-        <translation>Motif – force</translation>
+        <translation>Motif – intensité</translation>
     </message>
     <message>
         <source>Motiv (Hochformat)</source>
@@ -25755,7 +25755,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHWMotiv slider 2</source>
-        <translation>Motif (portrait) – force</translation>
+        <translation>Motif (portrait) – intensité</translation>
     </message>
     <message>
         <source>Warp</source>
@@ -25796,7 +25796,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPlastics slider 2</source>
-        <translation>Plastique – force</translation>
+        <translation>Plastique – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPlastics position 1</source>
@@ -26061,7 +26061,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHorMirror slider 1</source>
-        <translation>Miroir horizontal – effet miroir</translation>
+        <translation>Miroir horizontal – reflet</translation>
     </message>
     <message>
         <source>Achse</source>
@@ -26077,7 +26077,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVerMirror slider 1</source>
-        <translation>Miroir vertical – effet miroir</translation>
+        <translation>Miroir vertical – reflet</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVerMirror position 1</source>
@@ -26253,7 +26253,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMagnet slider 1</source>
-        <translation>Aimant – force</translation>
+        <translation>Aimant – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMagnet slider 2</source>
@@ -26273,7 +26273,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticMove slider 1</source>
-        <translation>Décaler les canaux de couleur – force</translation>
+        <translation>Décaler les canaux de couleur – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticMove slider 2</source>
@@ -26297,7 +26297,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAirbag slider 1</source>
-        <translation>Airbag – force</translation>
+        <translation>Airbag – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAirbag slider 2</source>
@@ -26317,7 +26317,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGlasStruct slider 2</source>
-        <translation>Structure de verre – force</translation>
+        <translation>Structure de verre – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGlasStruct position 1</source>
@@ -26349,7 +26349,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelYeartime slider 1</source>
-        <translation>Saison – période de l'année</translation>
+        <translation>Saison – saison</translation>
     </message>
     <message>
         <source>Blitz</source>
@@ -27104,7 +27104,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureFilmframe slider 2</source>
-        <translation>Cadre de film – force</translation>
+        <translation>Cadre de film – intensité</translation>
     </message>
     <message>
         <source>Projektion</source>
@@ -27144,11 +27144,11 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureVignette slider 2</source>
-        <translation>Vignette de structure – force</translation>
+        <translation>Vignette de structure – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureVignette slider 3</source>
-        <translation>Vignette de structure – tracé</translation>
+        <translation>Vignette de structure – dégradé</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureVignette position 1</source>
@@ -27176,7 +27176,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCloth slider 4</source>
-        <translation>Structure de tissu – déplacement</translation>
+        <translation>Structure de tissu – décalage</translation>
     </message>
     <message>
         <source>Leinenstruktur</source>
@@ -27196,7 +27196,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLinen slider 4</source>
-        <translation>Structure de lin – déplacement</translation>
+        <translation>Structure de lin – décalage</translation>
     </message>
     <message>
         <source>Risse</source>
@@ -27216,7 +27216,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCrack slider 4</source>
-        <translation>Craquelures – déplacement</translation>
+        <translation>Craquelures – décalage</translation>
     </message>
     <message>
         <source>Papierstruktur</source>
@@ -27256,7 +27256,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureMetal slider 4</source>
-        <translation>Structure métallique – déplacement</translation>
+        <translation>Structure métallique – décalage</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureMetal position 1</source>
@@ -27276,7 +27276,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureWave slider 3</source>
-        <translation>Structure de vagues – déplacement</translation>
+        <translation>Structure de vagues – décalage</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureWave position 1</source>
@@ -27426,7 +27426,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskAISky slider 1</source>
-        <translation>Masque – ciel IA – force</translation>
+        <translation>Masque – ciel IA – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskAISky slider 2</source>
