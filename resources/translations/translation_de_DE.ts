@@ -19296,8 +19296,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Tonemapping Retinex – Qualität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRetinex slider 1</source>
+        <comment>body</comment>
+        <translation>Mit wie vielen Größen der Umgebung (eine bis fünf) jedes Pixel verglichen wird: höhere Werte geben ein gleichmäßigeres Ergebnis und rechnen länger.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRetinex slider 2</source>
         <translation>Tonemapping Retinex – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark dunkle und helle Bildteile einander angeglichen werden, für jeden Farbkanal einzeln.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRetinex slider 3</source>
@@ -19851,6 +19861,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Schärfen – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark Kanten und feine Details geschärft werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSharpen spline 1</source>
         <translation>Schärfen – Maskierung je Tonwert</translation>
     </message>
@@ -19900,24 +19915,54 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Graustufenumwandlung – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGreyscale slider 1</source>
+        <comment>body</comment>
+        <translation>Wie hell rote Bildteile im Schwarzweißbild werden: rechts heller, links dunkler; die Mitte gibt ihnen ihren einfachen Grauwert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGreyscale slider 2</source>
         <translation>Graustufenumwandlung – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale slider 2</source>
+        <comment>body</comment>
+        <translation>Wie hell gelbe Bildteile im Schwarzweißbild werden: rechts heller, links dunkler; die Mitte gibt ihnen ihren einfachen Grauwert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 3</source>
         <translation>Graustufenumwandlung – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGreyscale slider 3</source>
+        <comment>body</comment>
+        <translation>Wie hell grüne Bildteile im Schwarzweißbild werden: rechts heller, links dunkler; die Mitte gibt ihnen ihren einfachen Grauwert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGreyscale slider 4</source>
         <translation>Graustufenumwandlung – Schwelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale slider 4</source>
+        <comment>body</comment>
+        <translation>Wie hell cyanfarbene Bildteile im Schwarzweißbild werden: rechts heller, links dunkler; die Mitte gibt ihnen ihren einfachen Grauwert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 5</source>
         <translation>Graustufenumwandlung – Glättung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGreyscale slider 5</source>
+        <comment>body</comment>
+        <translation>Wie hell blaue Bildteile im Schwarzweißbild werden: rechts heller, links dunkler; die Mitte gibt ihnen ihren einfachen Grauwert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGreyscale slider 6</source>
         <translation>Graustufenumwandlung – Details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale slider 6</source>
+        <comment>body</comment>
+        <translation>Wie hell magentafarbene Bildteile im Schwarzweißbild werden: rechts heller, links dunkler; die Mitte gibt ihnen ihren einfachen Grauwert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDynamicLuminance slider 1</source>
@@ -19932,8 +19977,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Körnung hinzufügen – Körnung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAddGrain slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark das hinzugefügte Korn ist. Es ist farblos, in Rot, Grün und Blau gleich, und wird auf größeren Bildern entsprechend kräftiger.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAddGrain slider 2</source>
         <translation>Körnung hinzufügen – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain slider 2</source>
+        <comment>body</comment>
+        <translation>Macht das Korn weicher: bei 0 hat jedes Pixel sein eigenes Korn, höhere Werte verwischen es zu größeren, sanfteren Klumpen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddGrain spline 1</source>
@@ -20009,12 +20064,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Helligkeit Kontrast Gamma – Helligkeit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBasicTools slider 1</source>
+        <comment>body</comment>
+        <translation>Macht das ganze Bild heller (rechts) oder dunkler (links); die Mitte lässt es unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBasicTools slider 2</source>
         <translation>Helligkeit Kontrast Gamma – Kontrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBasicTools slider 2</source>
+        <comment>body</comment>
+        <translation>Rechts der Mitte rücken die Tonwerte auseinander und das Bild wird kontrastreicher, links davon rücken sie zusammen und das Bild wird flauer.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBasicTools slider 3</source>
         <translation>Helligkeit Kontrast Gamma – Gamma Korrektur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools slider 3</source>
+        <comment>body</comment>
+        <translation>Verschiebt die Mitteltöne, während Schwarz und Weiß bleiben, wo sie sind; die Mitte lässt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools spline 1</source>
@@ -20041,8 +20111,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Weicher Kontrast – Glättung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftContrast slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit das Bild für den Vergleich weichgezeichnet wird: niedrige Werte wirken auf kleine Partien, hohe auf große, für einen sanften, gleichmäßigen Eindruck.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoftContrast slider 2</source>
         <translation>Weicher Kontrast – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark der weiche Kontrast ist; unter null kehrt er sich um und nimmt Kontrast zurück.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast spline 1</source>
@@ -20084,8 +20164,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Local Contrast – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLocalContrast slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Bildpartien sind, deren Kontrast verstärkt wird: kleine Werte betonen feine Details, große die Form ganzer Gegenstände und das Licht zwischen ihnen.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLocalContrast slider 2</source>
         <translation>Local Contrast – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast slider 2</source>
+        <comment>body</comment>
+        <translation>Wie viel lokaler Kontrast hinzukommt; niedrige Werte nehmen ihn stattdessen zurück, für ein weicheres Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast spline 1</source>
@@ -20157,6 +20247,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbdynamik – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorVibrance slider 1</source>
+        <comment>body</comment>
+        <translation>Rechts der Mitte werden die Farben kräftiger, links davon blasser. Schon kräftige Farben werden geschont, beim Verstärken auch Hauttöne mehr als Blautöne.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorVibrance spline 1</source>
         <translation>Farbdynamik – Maskierung je Tonwert</translation>
     </message>
@@ -20179,6 +20274,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbleuchtkraft – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorIntensity slider 1</source>
+        <comment>body</comment>
+        <translation>Bei 0 werden die Farben grau, höhere Werte machen sie immer kräftiger, um 40 % bleiben sie nahezu, wie sie sind. Jedes Pixel behält seine Helligkeit.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorIntensity spline 1</source>
         <translation>Farbleuchtkraft – Maskierung je Tonwert</translation>
     </message>
@@ -20190,6 +20290,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelColorTemperature slider 1</source>
         <translation>Farbtemperatur – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTemperature slider 1</source>
+        <comment>body</comment>
+        <translation>Links von etwa 35 % wird das Bild kühler (bläulicher), rechts davon wärmer (gelblicher und röter); bei etwa 35 % bleibt es unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTemperature spline 1</source>
@@ -20215,6 +20320,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelDaytime slider 1</source>
         <translation>Tageszeit – Uhrzeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime slider 1</source>
+        <comment>body</comment>
+        <translation>Die Uhrzeit von 0 bis 24 Uhr, für die das Bild neu belichtet wird: es wird mit der Helligkeit und der Farbtemperatur des Lichts dieser Stunde abgedunkelt und getönt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDaytime spline 1</source>
@@ -27505,6 +27615,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Tonemapping Retinex</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRetinex</source>
+        <comment>body</comment>
+        <translation>Gleicht helle und dunkle Bildteile an, indem jedes Pixel mit seiner weichgezeichneten Umgebung verglichen wird; Details in Schatten und Lichtern treten hervor.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMitercontrast</source>
         <translation>Iter Tonemapping Kontrast</translation>
     </message>
@@ -27649,6 +27764,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Graustufenumwandlung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGreyscale</source>
+        <comment>body</comment>
+        <translation>Wandelt das Bild in Schwarzweiß um; für jede Farbe bestimmen Sie, wie hell sie wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDynamicLuminance</source>
         <translation>Dynamische Helligkeit</translation>
     </message>
@@ -27659,6 +27779,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelAddGrain</source>
         <translation>Körnung hinzufügen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain</source>
+        <comment>body</comment>
+        <translation>Fügt ein feines, farbloses Filmkorn hinzu; bei jeder Berechnung dasselbe.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain</source>
@@ -27717,12 +27842,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Helligkeit Kontrast Gamma</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBasicTools</source>
+        <comment>body</comment>
+        <translation>Helligkeit, Kontrast und Gamma des ganzen Bildes in einem Filter.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightShadow</source>
         <translation>Licht/Schatten anpassen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast</source>
         <translation>Weicher Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast</source>
+        <comment>body</comment>
+        <translation>Verstärkt den Kontrast weich, indem jedes Pixel mit einer stark weichgezeichneten Fassung des Bildes verglichen wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail</source>
@@ -27749,6 +27884,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbdynamik</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorVibrance</source>
+        <comment>body</comment>
+        <translation>Macht Farben kräftiger oder blasser und schont dabei schon kräftige Farben und Hauttöne.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSmartColorVibrance</source>
         <translation>Farbdynamik (Smart)</translation>
     </message>
@@ -27757,12 +27897,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbtemperatur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorTemperature</source>
+        <comment>body</comment>
+        <translation>Macht das Bild wärmer oder kühler, mit einer Kurve je Farbkanal.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorGradation</source>
         <translation>Farbkanal Gradation</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDaytime</source>
         <translation>Tageszeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime</source>
+        <comment>body</comment>
+        <translation>Lässt das Bild wirken, als sei es zu einer anderen Tageszeit aufgenommen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKirlian</source>

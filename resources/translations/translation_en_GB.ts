@@ -19296,8 +19296,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Tone mapping: Retinex – quality</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRetinex slider 1</source>
+        <comment>body</comment>
+        <translation>With how many sizes of surroundings (one to five) each pixel is compared: higher values give a more even result and take longer.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRetinex slider 2</source>
         <translation>Tone mapping: Retinex – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly dark and bright parts of the picture are brought together, each colour channel on its own.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRetinex slider 3</source>
@@ -19851,6 +19861,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Sharpen – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly edges and fine details are sharpened.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSharpen spline 1</source>
         <translation>Sharpen – masking by tonal value</translation>
     </message>
@@ -19900,24 +19915,54 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Greyscale conversion – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGreyscale slider 1</source>
+        <comment>body</comment>
+        <translation>How light the red parts of the picture turn in black and white: right lighter, left darker; the middle gives them their plain grey.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGreyscale slider 2</source>
         <translation>Greyscale conversion – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale slider 2</source>
+        <comment>body</comment>
+        <translation>How light the yellow parts of the picture turn in black and white: right lighter, left darker; the middle gives them their plain grey.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 3</source>
         <translation>Greyscale conversion – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGreyscale slider 3</source>
+        <comment>body</comment>
+        <translation>How light the green parts of the picture turn in black and white: right lighter, left darker; the middle gives them their plain grey.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGreyscale slider 4</source>
         <translation>Greyscale conversion – threshold</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale slider 4</source>
+        <comment>body</comment>
+        <translation>How light the cyan parts of the picture turn in black and white: right lighter, left darker; the middle gives them their plain grey.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 5</source>
         <translation>Greyscale conversion – smoothing</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGreyscale slider 5</source>
+        <comment>body</comment>
+        <translation>How light the blue parts of the picture turn in black and white: right lighter, left darker; the middle gives them their plain grey.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGreyscale slider 6</source>
         <translation>Greyscale conversion – details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale slider 6</source>
+        <comment>body</comment>
+        <translation>How light the magenta parts of the picture turn in black and white: right lighter, left darker; the middle gives them their plain grey.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDynamicLuminance slider 1</source>
@@ -19932,8 +19977,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Add grain – grain</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAddGrain slider 1</source>
+        <comment>body</comment>
+        <translation>How strong the added grain is. It is colourless, the same in red, green and blue, and grows stronger on larger pictures in proportion.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAddGrain slider 2</source>
         <translation>Add grain – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain slider 2</source>
+        <comment>body</comment>
+        <translation>Softens the grain: at 0 every pixel has a grain of its own, higher values blur it into larger, gentler clumps.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddGrain spline 1</source>
@@ -20009,12 +20064,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Brightness, contrast, gamma – brightness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBasicTools slider 1</source>
+        <comment>body</comment>
+        <translation>Makes the whole picture brighter (right) or darker (left); the middle leaves it unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBasicTools slider 2</source>
         <translation>Brightness, contrast, gamma – contrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBasicTools slider 2</source>
+        <comment>body</comment>
+        <translation>Right of the middle the tones move apart for more contrast, left of it they move together for a flatter picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBasicTools slider 3</source>
         <translation>Brightness, contrast, gamma – gamma correction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools slider 3</source>
+        <comment>body</comment>
+        <translation>Shifts the mid-tones while black and white stay where they are; the middle leaves the picture unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools spline 1</source>
@@ -20041,8 +20111,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Soft contrast – smoothing</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftContrast slider 1</source>
+        <comment>body</comment>
+        <translation>How widely the picture is blurred for the comparison: low values work on small parts, high ones on large parts, for a gentle, even look.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoftContrast slider 2</source>
         <translation>Soft contrast – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast slider 2</source>
+        <comment>body</comment>
+        <translation>How strong the soft contrast is; below zero it turns round and lowers contrast instead.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast spline 1</source>
@@ -20084,8 +20164,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Local contrast – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLocalContrast slider 1</source>
+        <comment>body</comment>
+        <translation>How large the parts are whose contrast is raised: small values bring out fine detail, large ones the shape of whole objects and the light between them.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLocalContrast slider 2</source>
         <translation>Local contrast – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast slider 2</source>
+        <comment>body</comment>
+        <translation>How much local contrast is added; low values take it back instead, for a softer picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast spline 1</source>
@@ -20157,6 +20247,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour dynamics – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorVibrance slider 1</source>
+        <comment>body</comment>
+        <translation>Right of the middle the colours get stronger, left of it paler. Colours that are already strong are spared, and when strengthening skin tones more than blues.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorVibrance spline 1</source>
         <translation>Colour dynamics – masking by tonal value</translation>
     </message>
@@ -20179,6 +20274,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour vibrance – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorIntensity slider 1</source>
+        <comment>body</comment>
+        <translation>At 0 the colours turn grey, higher values make them ever stronger, and about 40 % leaves them nearly as they are. Every pixel keeps its brightness.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorIntensity spline 1</source>
         <translation>Colour vibrance – masking by tonal value</translation>
     </message>
@@ -20190,6 +20290,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelColorTemperature slider 1</source>
         <translation>Colour temperature – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTemperature slider 1</source>
+        <comment>body</comment>
+        <translation>Left of about 35 % the picture turns cooler (bluer), right of it warmer (more yellow and red); at about 35 % it stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTemperature spline 1</source>
@@ -20215,6 +20320,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelDaytime slider 1</source>
         <translation>Time of day – time</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime slider 1</source>
+        <comment>body</comment>
+        <translation>The hour from 0 to 24 h that the picture is re-lit for: it is darkened and tinted with the light level and colour temperature of that hour.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDaytime spline 1</source>
@@ -27505,6 +27615,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Tone mapping: Retinex</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRetinex</source>
+        <comment>body</comment>
+        <translation>Evens out bright and dark parts by comparing every pixel with its blurred surroundings; detail in the shadows and highlights comes out.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMitercontrast</source>
         <translation>Iterative tone mapping: contrast</translation>
     </message>
@@ -27649,6 +27764,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Greyscale conversion</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGreyscale</source>
+        <comment>body</comment>
+        <translation>Turns the picture into black and white; for each colour you choose how light it turns.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDynamicLuminance</source>
         <translation>Dynamic brightness</translation>
     </message>
@@ -27659,6 +27779,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelAddGrain</source>
         <translation>Add grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain</source>
+        <comment>body</comment>
+        <translation>Adds a fine, colourless film grain; the same at every calculation.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain</source>
@@ -27717,12 +27842,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Brightness, contrast, gamma</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBasicTools</source>
+        <comment>body</comment>
+        <translation>The brightness, contrast and gamma of the whole picture in one filter.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightShadow</source>
         <translation>Adjust light/shadow</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast</source>
         <translation>Soft contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast</source>
+        <comment>body</comment>
+        <translation>Raises the contrast softly by comparing every pixel with a strongly blurred version of the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail</source>
@@ -27749,6 +27884,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour dynamics</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorVibrance</source>
+        <comment>body</comment>
+        <translation>Makes colours stronger or paler while sparing colours that are already strong and skin tones.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSmartColorVibrance</source>
         <translation>Colour dynamics (smart)</translation>
     </message>
@@ -27757,12 +27897,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour temperature</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorTemperature</source>
+        <comment>body</comment>
+        <translation>Makes the picture warmer or cooler, with one curve per colour channel.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorGradation</source>
         <translation>Colour channel curves</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDaytime</source>
         <translation>Time of day</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime</source>
+        <comment>body</comment>
+        <translation>Makes the picture look as if it had been taken at another time of day.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKirlian</source>

@@ -19296,8 +19296,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal : Retinex – qualité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRetinex slider 1</source>
+        <comment>body</comment>
+        <translation>Nombre de tailles d&apos;environnement (une à cinq) auxquelles chaque pixel est comparé : des valeurs plus élevées donnent un résultat plus régulier et prennent plus de temps.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRetinex slider 2</source>
         <translation>Mappage tonal : Retinex – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les parties sombres et claires de l&apos;image sont rapprochées, chaque canal de couleur séparément.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRetinex slider 3</source>
@@ -19851,6 +19861,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Renforcer la netteté – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les contours et les détails fins sont accentués.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSharpen spline 1</source>
         <translation>Renforcer la netteté – masquage selon la valeur tonale</translation>
     </message>
@@ -19900,24 +19915,54 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Conversion en niveaux de gris – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGreyscale slider 1</source>
+        <comment>body</comment>
+        <translation>Clarté des parties rouges de l&apos;image en noir et blanc : à droite plus claires, à gauche plus sombres ; le milieu leur donne leur gris simple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGreyscale slider 2</source>
         <translation>Conversion en niveaux de gris – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale slider 2</source>
+        <comment>body</comment>
+        <translation>Clarté des parties jaunes de l&apos;image en noir et blanc : à droite plus claires, à gauche plus sombres ; le milieu leur donne leur gris simple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 3</source>
         <translation>Conversion en niveaux de gris – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGreyscale slider 3</source>
+        <comment>body</comment>
+        <translation>Clarté des parties vertes de l&apos;image en noir et blanc : à droite plus claires, à gauche plus sombres ; le milieu leur donne leur gris simple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGreyscale slider 4</source>
         <translation>Conversion en niveaux de gris – seuil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale slider 4</source>
+        <comment>body</comment>
+        <translation>Clarté des parties cyan de l&apos;image en noir et blanc : à droite plus claires, à gauche plus sombres ; le milieu leur donne leur gris simple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 5</source>
         <translation>Conversion en niveaux de gris – lissage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGreyscale slider 5</source>
+        <comment>body</comment>
+        <translation>Clarté des parties bleues de l&apos;image en noir et blanc : à droite plus claires, à gauche plus sombres ; le milieu leur donne leur gris simple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGreyscale slider 6</source>
         <translation>Conversion en niveaux de gris – détails</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale slider 6</source>
+        <comment>body</comment>
+        <translation>Clarté des parties magenta de l&apos;image en noir et blanc : à droite plus claires, à gauche plus sombres ; le milieu leur donne leur gris simple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDynamicLuminance slider 1</source>
@@ -19932,8 +19977,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Ajouter du grain – grain</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAddGrain slider 1</source>
+        <comment>body</comment>
+        <translation>Force du grain ajouté. Il est incolore, identique en rouge, vert et bleu, et devient proportionnellement plus fort sur les grandes images.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAddGrain slider 2</source>
         <translation>Ajouter du grain – lissage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain slider 2</source>
+        <comment>body</comment>
+        <translation>Adoucit le grain : à 0 chaque pixel a son propre grain, des valeurs plus élevées le fondent en amas plus grands et plus doux.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddGrain spline 1</source>
@@ -20009,12 +20064,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Luminosité, contraste, gamma – luminosité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBasicTools slider 1</source>
+        <comment>body</comment>
+        <translation>Éclaircit (à droite) ou assombrit (à gauche) toute l&apos;image ; le milieu la laisse inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBasicTools slider 2</source>
         <translation>Luminosité, contraste, gamma – contraste</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBasicTools slider 2</source>
+        <comment>body</comment>
+        <translation>À droite du milieu les tons s&apos;écartent pour plus de contraste, à gauche ils se rapprochent pour une image plus douce.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBasicTools slider 3</source>
         <translation>Luminosité, contraste, gamma – correction gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools slider 3</source>
+        <comment>body</comment>
+        <translation>Déplace les tons moyens tandis que le noir et le blanc restent en place ; le milieu laisse l&apos;image inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools spline 1</source>
@@ -20041,8 +20111,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Contraste doux – lissage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftContrast slider 1</source>
+        <comment>body</comment>
+        <translation>Étendue du flou appliqué à l&apos;image pour la comparaison : les valeurs basses agissent sur de petites zones, les hautes sur de grandes, pour un rendu doux et régulier.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoftContrast slider 2</source>
         <translation>Contraste doux – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast slider 2</source>
+        <comment>body</comment>
+        <translation>Force du contraste doux ; en dessous de zéro il s&apos;inverse et réduit le contraste.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast spline 1</source>
@@ -20084,8 +20164,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Contraste local – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLocalContrast slider 1</source>
+        <comment>body</comment>
+        <translation>Taille des zones dont le contraste est renforcé : les petites valeurs font ressortir les détails fins, les grandes la forme des objets entiers et la lumière entre eux.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLocalContrast slider 2</source>
         <translation>Contraste local – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast slider 2</source>
+        <comment>body</comment>
+        <translation>Quantité de contraste local ajoutée ; les valeurs basses le réduisent au contraire, pour une image plus douce.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast spline 1</source>
@@ -20157,6 +20247,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Dynamique des couleurs – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorVibrance slider 1</source>
+        <comment>body</comment>
+        <translation>À droite du milieu les couleurs deviennent plus vives, à gauche plus pâles. Les couleurs déjà vives sont épargnées, et en renforçant les tons chair davantage que les bleus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorVibrance spline 1</source>
         <translation>Dynamique des couleurs – masquage selon la valeur tonale</translation>
     </message>
@@ -20179,6 +20274,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Éclat des couleurs – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorIntensity slider 1</source>
+        <comment>body</comment>
+        <translation>À 0 les couleurs deviennent grises, des valeurs plus élevées les rendent toujours plus vives, et vers 40 % elles restent presque telles quelles. Chaque pixel garde sa luminosité.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorIntensity spline 1</source>
         <translation>Éclat des couleurs – masquage selon la valeur tonale</translation>
     </message>
@@ -20190,6 +20290,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelColorTemperature slider 1</source>
         <translation>Température de couleur – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTemperature slider 1</source>
+        <comment>body</comment>
+        <translation>À gauche d&apos;environ 35 % l&apos;image devient plus froide (plus bleue), à droite plus chaude (plus jaune et rouge) ; vers 35 % elle reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTemperature spline 1</source>
@@ -20215,6 +20320,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelDaytime slider 1</source>
         <translation>Moment de la journée – heure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime slider 1</source>
+        <comment>body</comment>
+        <translation>L&apos;heure, de 0 à 24 h, pour laquelle l&apos;image est ré-éclairée : elle est assombrie et teintée selon le niveau et la température de couleur de la lumière de cette heure.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDaytime spline 1</source>
@@ -27505,6 +27615,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal : Retinex</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRetinex</source>
+        <comment>body</comment>
+        <translation>Équilibre les parties claires et sombres en comparant chaque pixel à son environnement flouté ; les détails des ombres et des hautes lumières ressortent.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMitercontrast</source>
         <translation>Mappage tonal itératif : contraste</translation>
     </message>
@@ -27649,6 +27764,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Conversion en niveaux de gris</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGreyscale</source>
+        <comment>body</comment>
+        <translation>Convertit l&apos;image en noir et blanc ; vous choisissez la clarté de chaque couleur.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDynamicLuminance</source>
         <translation>Luminosité dynamique</translation>
     </message>
@@ -27659,6 +27779,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelAddGrain</source>
         <translation>Ajouter du grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain</source>
+        <comment>body</comment>
+        <translation>Ajoute un grain de film fin et incolore, le même à chaque calcul.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain</source>
@@ -27717,12 +27842,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Luminosité, contraste, gamma</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBasicTools</source>
+        <comment>body</comment>
+        <translation>La luminosité, le contraste et le gamma de toute l&apos;image dans un seul filtre.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightShadow</source>
         <translation>Régler lumière/ombre</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast</source>
         <translation>Contraste doux</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast</source>
+        <comment>body</comment>
+        <translation>Renforce le contraste en douceur en comparant chaque pixel à une version très floutée de l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail</source>
@@ -27749,6 +27884,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Dynamique des couleurs</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorVibrance</source>
+        <comment>body</comment>
+        <translation>Rend les couleurs plus vives ou plus pâles en épargnant celles qui le sont déjà et les tons chair.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSmartColorVibrance</source>
         <translation>Dynamique des couleurs (intelligente)</translation>
     </message>
@@ -27757,12 +27897,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Température de couleur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorTemperature</source>
+        <comment>body</comment>
+        <translation>Rend l&apos;image plus chaude ou plus froide, avec une courbe par canal de couleur.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorGradation</source>
         <translation>Courbes des canaux de couleur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDaytime</source>
         <translation>Moment de la journée</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime</source>
+        <comment>body</comment>
+        <translation>Donne à l&apos;image l&apos;aspect d&apos;une prise de vue faite à une autre heure de la journée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKirlian</source>
