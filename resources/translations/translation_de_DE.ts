@@ -13840,7 +13840,7 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip Raw Adjust Window AI DeHaze</source>
         <comment>body</comment>
-        <translation>Entfernt mit einem neuronalen Netz Dunst und Nebel und bringt Kontrast und Farbe in entfernte Bildteile zurück. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
+        <translation>Entfernt mit einem neuronalen Netz Dunst und Nebel und bringt Kontrast und Farbe in entfernte Bildteile zurück. Ohne trainiertes Modell (das Programm liefert keines mit) wirken nur die Minderung des Farbrauschens und das Setzen von Schwarz- und Weißpunkt.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window AI HDRContrast</source>
@@ -19271,8 +19271,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Tonemapping Color Constancy – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLumRetinex slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark Licht und Schatten einander angeglichen werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLumRetinex slider 3</source>
         <translation>Tonemapping Color Constancy – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLumRetinex slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark die hellsten Bildteile abgesenkt werden, damit ihre Zeichnung zurückkehrt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLumRetinex slider 4</source>
@@ -19677,8 +19687,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Entrauschen Farbwolken – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorClouds slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark farbige Flecken im Rauschen entfernt werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorClouds slider 2</source>
         <translation>Entrauschen Farbwolken – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorClouds slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß die Flecken sein dürfen, die noch entfernt werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds spline 1</source>
@@ -19694,8 +19714,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Entrauschen (Banding) – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding slider 1</source>
+        <comment>body</comment>
+        <translation>Wie breit die Streifen sind, die geglättet werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseBanding slider 2</source>
         <translation>Entrauschen (Banding) – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark die Streifen im Rauschen geglättet werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseBanding spline 1</source>
@@ -19711,8 +19741,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Entrauschen Luminance (HD) – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark das Helligkeitsrauschen gemindert wird; Farben bleiben unberührt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD slider 2</source>
         <translation>Entrauschen Luminance (HD) – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD slider 2</source>
+        <comment>body</comment>
+        <translation>Rechenstufe von 1 bis 10: höhere Stufen arbeiten gründlicher und rechnen länger.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD spline 1</source>
@@ -19728,8 +19768,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Schärfen Chrominance (HD) – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHDSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark die Farbkanten geschärft werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHDSharpen slider 2</source>
         <translation>Schärfen Chrominance (HD) – Qualität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Rechenstufe von 1 bis 10: höhere Stufen arbeiten gründlicher und rechnen länger.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDSharpen spline 1</source>
@@ -19745,8 +19795,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Schärfen Luminance (HD) – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHDLumSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark die Helligkeit an Kanten geschärft wird; Farben bleiben unberührt, so entstehen keine Farbsäume.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHDLumSharpen slider 2</source>
         <translation>Schärfen Luminance (HD) – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Rechenstufe von 1 bis 10: höhere Stufen arbeiten gründlicher und rechnen länger.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDLumSharpen spline 1</source>
@@ -19762,64 +19822,144 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Verwacklungen reduzieren – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit die Verwacklung reicht, die ausgeglichen wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 2</source>
         <translation>Verwacklungen reduzieren – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Die Form der Verwacklung, gegen die geschärft wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 3</source>
         <translation>Verwacklungen reduzieren – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark die Verwacklung ausgeglichen wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 4</source>
         <translation>Verwacklungen reduzieren – Schwelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 4</source>
+        <comment>body</comment>
+        <translation>Schrittweite der Berechnung: kleinere Werte arbeiten feiner.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 5</source>
         <translation>Verwacklungen reduzieren – Glättung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 5</source>
+        <comment>body</comment>
+        <translation>Wie weich die Wirkung zum Rand der Verwacklung hin ausläuft.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 6</source>
         <translation>Verwacklungen reduzieren – Details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 6</source>
+        <comment>body</comment>
+        <translation>Wie viel feines Detail zusätzlich betont wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 7</source>
         <translation>Verwacklungen reduzieren – Kontrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 7</source>
+        <comment>body</comment>
+        <translation>Wie stark nahe Pixel gegenüber fernen gewichtet werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 1</source>
         <translation>Verwacklungen reduzieren (Farbe) – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit die Verwacklung reicht, die ausgeglichen wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 2</source>
         <translation>Verwacklungen reduzieren (Farbe) – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Die Form der Verwacklung, gegen die geschärft wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 3</source>
         <translation>Verwacklungen reduzieren (Farbe) – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark die Verwacklung ausgeglichen wird, für jeden Farbkanal einzeln.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 4</source>
         <translation>Verwacklungen reduzieren (Farbe) – Schwelle</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 4</source>
+        <comment>body</comment>
+        <translation>Schrittweite der Berechnung: kleinere Werte arbeiten feiner.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 5</source>
         <translation>Verwacklungen reduzieren (Farbe) – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 5</source>
+        <comment>body</comment>
+        <translation>Wie weich die Wirkung zum Rand der Verwacklung hin ausläuft.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 6</source>
         <translation>Verwacklungen reduzieren (Farbe) – Details</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 6</source>
+        <comment>body</comment>
+        <translation>Wie viel feines Detail zusätzlich betont wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 7</source>
         <translation>Verwacklungen reduzieren (Farbe) – Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 7</source>
+        <comment>body</comment>
+        <translation>Wie stark nahe Pixel gegenüber fernen gewichtet werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelErode slider 1</source>
         <translation>Erosion – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelErode slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit helle Bildteile schrumpfen: dunkle Partien breiten sich um so viel aus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelErode slider 2</source>
         <translation>Erosion – Schärfe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelErode slider 2</source>
+        <comment>body</comment>
+        <translation>Wie hart die Kanten des Ergebnisses bleiben; niedrige Werte machen sie weich.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelErode spline 1</source>
@@ -19835,8 +19975,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Dilatation – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDilate slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit helle Bildteile wachsen und dunkle Partien überdecken.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDilate slider 2</source>
         <translation>Dilatation – Schärfe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDilate slider 2</source>
+        <comment>body</comment>
+        <translation>Wie hart die Kanten des Ergebnisses bleiben; niedrige Werte machen sie weich.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDilate spline 1</source>
@@ -20012,8 +20162,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Belichtung einstellen – Belichtung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelExposureValue slider 1</source>
+        <comment>body</comment>
+        <translation>Hellt das Bild in Blendenstufen (EV) auf oder dunkelt es ab, wie eine längere oder kürzere Belichtung; 0 lässt es unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelExposureValue slider 2</source>
         <translation>Belichtung einstellen – Justieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExposureValue slider 2</source>
+        <comment>body</comment>
+        <translation>Feinabstimmung der Belichtung um bis zu eine Blendenstufe nach oben oder unten.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceShadowLight slider 1</source>
@@ -20028,12 +20188,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Nebel reduzieren – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelReduceFog slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark Dunst und Nebel aus dem Bild genommen werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHighlightRecover slider 1</source>
         <translation>Spitzlichter wiederherstellen – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHighlightRecover slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark ausgefressene Lichter aus ihrer Umgebung wieder Zeichnung erhalten.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHighlightRecover slider 2</source>
         <translation>Spitzlichter wiederherstellen – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightRecover slider 2</source>
+        <comment>body</comment>
+        <translation>Macht den Übergang zwischen zurückgeholten Lichtern und dem übrigen Bild weich.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightRecover slider 3</source>
@@ -20095,16 +20270,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Licht/Schatten anpassen – Lichter abschneiden</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightShadow slider 1</source>
+        <comment>body</comment>
+        <translation>Die Helligkeit, ab der Lichter abgeschnitten und weiß werden; niedrigere Werte hellen das Bild auf.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightShadow slider 2</source>
         <translation>Licht/Schatten anpassen – Schatten abschneiden</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow slider 2</source>
+        <comment>body</comment>
+        <translation>Die Helligkeit, unter der Schatten schwarz werden; höhere Werte machen das Bild satter.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow slider 3</source>
         <translation>Licht/Schatten anpassen – Lichter anpassen</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightShadow slider 3</source>
+        <comment>body</comment>
+        <translation>Dunkelt die Lichter ab (links) oder hellt sie auf (rechts); die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightShadow slider 4</source>
         <translation>Licht/Schatten anpassen – Schatten anpassen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow slider 4</source>
+        <comment>body</comment>
+        <translation>Dunkelt die Schatten ab (links) oder hellt sie auf (rechts); die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast slider 1</source>
@@ -20191,8 +20386,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Gradationskurve – Gradation je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradationLagrange spline 1</source>
+        <comment>body</comment>
+        <translation>Die Tonkurve: links Schwarz, rechts Weiß, unten dunkel, oben hell. Ziehen Sie einen Punkt nach oben, werden diese Töne heller, nach unten dunkler.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChromaticAberration slider 1</source>
         <translation>chromatische Aberrationen korrigieren – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticAberration slider 1</source>
+        <comment>body</comment>
+        <translation>Wie breit die Farbsäume an Kanten sind, die entfernt werden, in Pixeln.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticAberration slider 2</source>
@@ -20310,12 +20515,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbkanal Gradation – Rot je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorGradation spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve des Rotkanals: links die dunklen, rechts die hellen Töne. Nach oben gezogen gibt sie diesen Tönen mehr Rot, nach unten mehr Cyan.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorGradation spline 2</source>
         <translation>Farbkanal Gradation – Grün je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorGradation spline 2</source>
+        <comment>body</comment>
+        <translation>Die Kurve des Grünkanals: links die dunklen, rechts die hellen Töne. Nach oben gezogen gibt sie diesen Tönen mehr Grün, nach unten mehr Magenta.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorGradation spline 3</source>
         <translation>Farbkanal Gradation – Blau je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorGradation spline 3</source>
+        <comment>body</comment>
+        <translation>Die Kurve des Blaukanals: links die dunklen, rechts die hellen Töne. Nach oben gezogen gibt sie diesen Tönen mehr Blau, nach unten mehr Gelb.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDaytime slider 1</source>
@@ -20340,12 +20560,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Tonemapping Mittelwertdifferenz – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeandiff slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, mit der die Helligkeit jedes Pixels verglichen wird, in Pixeln: kleine Werte betonen feine Details, große lassen das Licht ganzer Flächen natürlich.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeandiff slider 2</source>
         <translation>Tonemapping Mittelwertdifferenz – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeandiff slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark Licht und Schatten einander angeglichen werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeandiff slider 3</source>
         <translation>Tonemapping Mittelwertdifferenz – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark die hellsten Bildteile abgesenkt werden, damit ihre Zeichnung zurückkehrt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMmeandiff slider 4</source>
@@ -20369,12 +20604,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Tonemapping Mittelwert logarithmisch – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeanlog slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, mit der die Helligkeit jedes Pixels verglichen wird, in Pixeln: kleine Werte betonen feine Details, große lassen das Licht ganzer Flächen natürlich.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeanlog slider 2</source>
         <translation>Tonemapping Mittelwert logarithmisch – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeanlog slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark Licht und Schatten einander angeglichen werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeanlog slider 3</source>
         <translation>Tonemapping Mittelwert logarithmisch – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark die hellsten Bildteile abgesenkt werden, damit ihre Zeichnung zurückkehrt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMmeanlog slider 4</source>
@@ -20398,12 +20648,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Tonemapping Mittelwert linear – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeanlin slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, mit der die Helligkeit jedes Pixels verglichen wird, in Pixeln: kleine Werte betonen feine Details, große lassen das Licht ganzer Flächen natürlich.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeanlin slider 2</source>
         <translation>Tonemapping Mittelwert linear – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeanlin slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark Licht und Schatten einander angeglichen werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeanlin slider 3</source>
         <translation>Tonemapping Mittelwert linear – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark die hellsten Bildteile abgesenkt werden, damit ihre Zeichnung zurückkehrt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMmeanlin slider 4</source>
@@ -20427,12 +20692,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Tonemapping Mittelwert exponentiell – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeanexp slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, mit der die Helligkeit jedes Pixels verglichen wird, in Pixeln: kleine Werte betonen feine Details, große lassen das Licht ganzer Flächen natürlich.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeanexp slider 2</source>
         <translation>Tonemapping Mittelwert exponentiell – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeanexp slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark Licht und Schatten einander angeglichen werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeanexp slider 3</source>
         <translation>Tonemapping Mittelwert exponentiell – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark die hellsten Bildteile abgesenkt werden, damit ihre Zeichnung zurückkehrt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMmeanexp slider 4</source>
@@ -20456,12 +20736,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Tonemapping Kontrastexponent – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMfattal slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, mit der die Helligkeit jedes Pixels verglichen wird, in Pixeln: kleine Werte betonen feine Details, große lassen das Licht ganzer Flächen natürlich.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMfattal slider 2</source>
         <translation>Tonemapping Kontrastexponent – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMfattal slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark Licht und Schatten einander angeglichen werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMfattal slider 3</source>
         <translation>Tonemapping Kontrastexponent – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark die hellsten Bildteile abgesenkt werden, damit ihre Zeichnung zurückkehrt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMfattal slider 4</source>
@@ -20485,12 +20780,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Tonemapping Intensität – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMintense slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, mit der die Helligkeit jedes Pixels verglichen wird, in Pixeln: kleine Werte betonen feine Details, große lassen das Licht ganzer Flächen natürlich.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMintense slider 2</source>
         <translation>Tonemapping Intensität – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMintense slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark Licht und Schatten einander angeglichen werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMintense slider 3</source>
         <translation>Tonemapping Intensität – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark die hellsten Bildteile abgesenkt werden, damit ihre Zeichnung zurückkehrt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMintense slider 4</source>
@@ -20514,12 +20824,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Tonemapping Gradient Luminanz – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMgradlum slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, mit der die Helligkeit jedes Pixels verglichen wird, in Pixeln: kleine Werte betonen feine Details, große lassen das Licht ganzer Flächen natürlich.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMgradlum slider 2</source>
         <translation>Tonemapping Gradient Luminanz – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMgradlum slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark Licht und Schatten einander angeglichen werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMgradlum slider 3</source>
         <translation>Tonemapping Gradient Luminanz – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark die hellsten Bildteile abgesenkt werden, damit ihre Zeichnung zurückkehrt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMgradlum slider 4</source>
@@ -20543,12 +20868,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Tonemapping konstanter Gradient Luminanz – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMconstgradlum slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, mit der die Helligkeit jedes Pixels verglichen wird, in Pixeln: kleine Werte betonen feine Details, große lassen das Licht ganzer Flächen natürlich.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMconstgradlum slider 2</source>
         <translation>Tonemapping konstanter Gradient Luminanz – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMconstgradlum slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark Licht und Schatten einander angeglichen werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMconstgradlum slider 3</source>
         <translation>Tonemapping konstanter Gradient Luminanz – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark die hellsten Bildteile abgesenkt werden, damit ihre Zeichnung zurückkehrt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMconstgradlum slider 4</source>
@@ -20572,12 +20912,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Tonemapping Sigmoid – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMsigmoid slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, mit der die Helligkeit jedes Pixels verglichen wird, in Pixeln: kleine Werte betonen feine Details, große lassen das Licht ganzer Flächen natürlich.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMsigmoid slider 2</source>
         <translation>Tonemapping Sigmoid – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMsigmoid slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark Licht und Schatten einander angeglichen werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMsigmoid slider 3</source>
         <translation>Tonemapping Sigmoid – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark die hellsten Bildteile abgesenkt werden, damit ihre Zeichnung zurückkehrt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMsigmoid slider 4</source>
@@ -20601,12 +20956,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Tonemapping Luminanz Mittelwertgradient – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMlummeangrad slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, mit der die Helligkeit jedes Pixels verglichen wird, in Pixeln: kleine Werte betonen feine Details, große lassen das Licht ganzer Flächen natürlich.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMlummeangrad slider 2</source>
         <translation>Tonemapping Luminanz Mittelwertgradient – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMlummeangrad slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark Licht und Schatten einander angeglichen werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMlummeangrad slider 3</source>
         <translation>Tonemapping Luminanz Mittelwertgradient – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark die hellsten Bildteile abgesenkt werden, damit ihre Zeichnung zurückkehrt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMlummeangrad slider 4</source>
@@ -20630,8 +21000,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Schärfen Luminance (UHD) – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelUHDLumSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark die Helligkeit an Kanten geschärft wird; Farben bleiben unberührt, so entstehen keine Farbsäume.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelUHDLumSharpen slider 2</source>
         <translation>Schärfen Luminance (UHD) – Qualität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUHDLumSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Rechenstufe von 1 bis 10: höhere Stufen arbeiten gründlicher und rechnen länger.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelUHDLumSharpen spline 1</source>
@@ -20647,8 +21027,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Schärfen Luminance (U2HD) – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelU2HDLumSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark die Helligkeit an Kanten geschärft wird; Farben bleiben unberührt, so entstehen keine Farbsäume.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelU2HDLumSharpen slider 2</source>
         <translation>Schärfen Luminance (U2HD) – Qualität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelU2HDLumSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Rechenstufe von 1 bis 10: höhere Stufen arbeiten gründlicher und rechnen länger.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelU2HDLumSharpen spline 1</source>
@@ -20664,28 +21054,63 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Schärfen Luminance maskiert (HD) – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark die Helligkeit an Kanten geschärft wird; Farben bleiben unberührt, so entstehen keine Farbsäume.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen slider 2</source>
         <translation>Schärfen Luminance maskiert (HD) – Qualität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Rechenstufe von 1 bis 10: höhere Stufen arbeiten gründlicher und rechnen länger.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen slider 3</source>
         <translation>Schärfen Luminance maskiert (HD) – Details</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 3</source>
+        <comment>body</comment>
+        <translation>Wie viel Struktur die Detailmaske aufnimmt: höhere Werte lassen die Wirkung in mehr strukturierte Bildteile, glatte Flächen wie Himmel bleiben verschont.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen slider 4</source>
         <translation>Schärfen Luminance maskiert (HD) – Maske glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 4</source>
+        <comment>body</comment>
+        <translation>Macht die Ränder der Maske weich, sodass die Wirkung sanft ein- und ausblendet, statt jeder feinen Linie zu folgen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen slider 5</source>
         <translation>Schärfen Luminance maskiert (HD) – Luminanz addieren</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 5</source>
+        <comment>body</comment>
+        <translation>Rechts der Mitte lässt die Maske die Wirkung in mehr Bildteile, links davon in weniger; die Mitte lässt sie, wie gemessen.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen slider 6</source>
         <translation>Schärfen Luminance maskiert (HD) – Maske invertieren</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 6</source>
+        <comment>body</comment>
+        <translation>Kehrt die Maske um: die Wirkung geht dann in die glatten Flächen und verschont die detailreichen.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen slider 7</source>
         <translation>Schärfen Luminance maskiert (HD) – Maske anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 7</source>
+        <comment>body</comment>
+        <translation>Legt die Maske als Graubild über das Ergebnis, damit Sie sehen, wo die Wirkung ansetzt (weiß: voll, schwarz: gar nicht); für das fertige Bild wieder auf 0 stellen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen spline 1</source>
@@ -20701,6 +21126,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Entrauschen Mittelwert – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseAverage slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark jedes Pixel zum Mittel seiner Nachbarn gezogen wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseAverage spline 1</source>
         <translation>Entrauschen Mittelwert – Maskierung je Tonwert</translation>
     </message>
@@ -20712,6 +21142,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMedian slider 1</source>
         <translation>Entrauschen Median – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark jedes Pixel durch den mittleren Wert seiner Nachbarn ersetzt wird; das entfernt einzelne Ausreißer und erhält Kanten.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMedian spline 1</source>
@@ -20727,6 +21162,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Entrauschen MinMax – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark Pixel, die heller oder dunkler als alle Nachbarn sind, in deren Bereich zurückgeholt werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseMinMax spline 1</source>
         <translation>Entrauschen MinMax – Maskierung je Tonwert</translation>
     </message>
@@ -20740,12 +21180,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Entrauschen Lücken füllen – Schwelle</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill slider 1</source>
+        <comment>body</comment>
+        <translation>Ab welchem Unterschied zu den Nachbarn ein Pixel als Lücke gilt und gefüllt wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill slider 2</source>
         <translation>Entrauschen Lücken füllen – Iterationen</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill slider 2</source>
+        <comment>body</comment>
+        <translation>Wie oft gefüllt wird, von 1 bis 10; mehr Durchgänge schließen größere Lücken.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill slider 3</source>
         <translation>Entrauschen Lücken füllen – Mittelwertanteil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill slider 3</source>
+        <comment>body</comment>
+        <translation>Wie viel vom Mittel der Nachbarn in die Füllung eingeht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill spline 1</source>
@@ -20761,8 +21216,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Entrauschen Varianz – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, mit der jedes Pixel verglichen wird, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseVariance slider 2</source>
         <translation>Entrauschen Varianz – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark in ruhigen Flächen geglättet wird; unruhige, detailreiche Stellen bleiben eher erhalten.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseVariance spline 1</source>
@@ -20778,12 +21243,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Entrauschen iterativ – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, mit der jedes Pixel verglichen wird, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseIterative slider 2</source>
         <translation>Entrauschen iterativ – Iterationen</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative slider 2</source>
+        <comment>body</comment>
+        <translation>Wie oft die Minderung wiederholt wird, von 1 bis 10.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseIterative slider 3</source>
         <translation>Entrauschen iterativ – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark das Rauschen gemindert wird; hohe Werte glätten auch feine Details.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseIterative spline 1</source>
@@ -20799,8 +21279,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Entrauschen Luminance (UHD) – Schärfe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseLumUHD slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark das Helligkeitsrauschen gemindert wird; Farben bleiben unberührt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseLumUHD slider 2</source>
         <translation>Entrauschen Luminance (UHD) – Qualität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumUHD slider 2</source>
+        <comment>body</comment>
+        <translation>Rechenstufe von 1 bis 10: höhere Stufen arbeiten gründlicher und rechnen länger.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumUHD spline 1</source>
@@ -20816,8 +21306,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Entrauschen Luminance (U2HD) – Schärfe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseLumU2HD slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark das Helligkeitsrauschen gemindert wird; Farben bleiben unberührt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseLumU2HD slider 2</source>
         <translation>Entrauschen Luminance (U2HD) – Qualität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumU2HD slider 2</source>
+        <comment>body</comment>
+        <translation>Rechenstufe von 1 bis 10: höhere Stufen arbeiten gründlicher und rechnen länger.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumU2HD spline 1</source>
@@ -20833,8 +21333,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Entrauschen Luminance iterativ (HD) – Schärfe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark das Helligkeitsrauschen gemindert wird; Farben bleiben unberührt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseLumIterHD slider 2</source>
         <translation>Entrauschen Luminance iterativ (HD) – Qualität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD slider 2</source>
+        <comment>body</comment>
+        <translation>Rechenstufe von 1 bis 10: höhere Stufen arbeiten gründlicher und rechnen länger.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumIterHD slider 3</source>
@@ -20854,24 +21364,54 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>manueller RGB Schwarz/Weißpunkt – Schwarzpunkt Rot</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 1</source>
+        <comment>body</comment>
+        <translation>Der Rotwert, der im Rotkanal schwarz wird: höhere Werte vertiefen Rot in den Schatten.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelManualRGBpoint slider 2</source>
         <translation>manueller RGB Schwarz/Weißpunkt – Weißpunkt Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 2</source>
+        <comment>body</comment>
+        <translation>Der Rotwert, der im Rotkanal voll ausgesteuert wird: niedrigere Werte hellen Rot in den Lichtern auf.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelManualRGBpoint slider 3</source>
         <translation>manueller RGB Schwarz/Weißpunkt – Schwarzpunkt Grün</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 3</source>
+        <comment>body</comment>
+        <translation>Der Grünwert, der im Grünkanal schwarz wird: höhere Werte vertiefen Grün in den Schatten.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelManualRGBpoint slider 4</source>
         <translation>manueller RGB Schwarz/Weißpunkt – Weißpunkt Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 4</source>
+        <comment>body</comment>
+        <translation>Der Grünwert, der im Grünkanal voll ausgesteuert wird: niedrigere Werte hellen Grün in den Lichtern auf.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelManualRGBpoint slider 5</source>
         <translation>manueller RGB Schwarz/Weißpunkt – Schwarzpunkt Blau</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 5</source>
+        <comment>body</comment>
+        <translation>Der Blauwert, der im Blaukanal schwarz wird: höhere Werte vertiefen Blau in den Schatten.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelManualRGBpoint slider 6</source>
         <translation>manueller RGB Schwarz/Weißpunkt – Weißpunkt Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 6</source>
+        <comment>body</comment>
+        <translation>Der Blauwert, der im Blaukanal voll ausgesteuert wird: niedrigere Werte hellen Blau in den Lichtern auf.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPolfilter slider 1</source>
@@ -20902,24 +21442,54 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Gradationskurve (logarithmisch) – Gradation je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLogGradationLagrange spline 1</source>
+        <comment>body</comment>
+        <translation>Die Tonkurve: links Schwarz, rechts Weiß, unten dunkel, oben hell. Ziehen Sie einen Punkt nach oben, werden diese Töne heller, nach unten dunkler.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGradationHSLLagrange spline 1</source>
         <translation>Gradationskurve (HSL) – Gradation je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationHSLLagrange spline 1</source>
+        <comment>body</comment>
+        <translation>Die Tonkurve: links Schwarz, rechts Weiß, unten dunkel, oben hell. Ziehen Sie einen Punkt nach oben, werden diese Töne heller, nach unten dunkler.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradationHSVLagrange spline 1</source>
         <translation>Gradationskurve (HSV) – Gradation je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradationHSVLagrange spline 1</source>
+        <comment>body</comment>
+        <translation>Die Tonkurve: links Schwarz, rechts Weiß, unten dunkel, oben hell. Ziehen Sie einen Punkt nach oben, werden diese Töne heller, nach unten dunkler.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLogColorGradation spline 1</source>
         <translation>Farbkanal Gradation (logarithmisch) – Rot je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogColorGradation spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve des Rotkanals: links die dunklen, rechts die hellen Töne. Nach oben gezogen gibt sie diesen Tönen mehr Rot, nach unten mehr Cyan.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLogColorGradation spline 2</source>
         <translation>Farbkanal Gradation (logarithmisch) – Grün je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLogColorGradation spline 2</source>
+        <comment>body</comment>
+        <translation>Die Kurve des Grünkanals: links die dunklen, rechts die hellen Töne. Nach oben gezogen gibt sie diesen Tönen mehr Grün, nach unten mehr Magenta.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLogColorGradation spline 3</source>
         <translation>Farbkanal Gradation (logarithmisch) – Blau je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogColorGradation spline 3</source>
+        <comment>body</comment>
+        <translation>Die Kurve des Blaukanals: links die dunklen, rechts die hellen Töne. Nach oben gezogen gibt sie diesen Tönen mehr Blau, nach unten mehr Gelb.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFocus slider 1</source>
@@ -21430,6 +22000,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI JPG Artefakte entfernen – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIJpgArtifacts slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom Ergebnis des neuronalen Netzes ins Bild übernommen wird. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIJpgArtifacts spline 1</source>
         <translation>KI JPG Artefakte entfernen – Maskierung je Tonwert</translation>
     </message>
@@ -21441,6 +22016,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelAIDayToNight slider 1</source>
         <translation>KI Tag zu Nacht – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDayToNight slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom Ergebnis des neuronalen Netzes ins Bild übernommen wird. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIDayToNight spline 1</source>
@@ -21456,6 +22036,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Optimieren – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIOptimize slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom Ergebnis des neuronalen Netzes ins Bild übernommen wird. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIOptimize spline 1</source>
         <translation>KI Optimieren – Maskierung je Tonwert</translation>
     </message>
@@ -21467,6 +22052,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelAISunlight slider 1</source>
         <translation>KI Sonnenlicht – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAISunlight slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom Ergebnis des neuronalen Netzes ins Bild übernommen wird. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAISunlight spline 1</source>
@@ -21482,6 +22072,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Kompression – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAICompress slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom Ergebnis des neuronalen Netzes ins Bild übernommen wird. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAICompress spline 1</source>
         <translation>KI Kompression – Maskierung je Tonwert</translation>
     </message>
@@ -21493,6 +22088,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelAIMicrodetails slider 1</source>
         <translation>KI Mikrodetails – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIMicrodetails slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom Ergebnis des neuronalen Netzes ins Bild übernommen wird. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIMicrodetails spline 1</source>
@@ -21508,6 +22108,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Schärfen – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAISharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom Ergebnis des neuronalen Netzes ins Bild übernommen wird. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAISharpen spline 1</source>
         <translation>KI Schärfen – Maskierung je Tonwert</translation>
     </message>
@@ -21519,6 +22124,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelAIDenoise slider 1</source>
         <translation>KI Entrauschen – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDenoise slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom Ergebnis des neuronalen Netzes ins Bild übernommen wird. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIDenoise spline 1</source>
@@ -21534,6 +22144,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Glamour – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIGlamour slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom Ergebnis des neuronalen Netzes ins Bild übernommen wird. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIGlamour spline 1</source>
         <translation>KI Glamour – Maskierung je Tonwert</translation>
     </message>
@@ -21545,6 +22160,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelAIDetails slider 1</source>
         <translation>KI Details – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDetails slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom Ergebnis des neuronalen Netzes ins Bild übernommen wird. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIDetails spline 1</source>
@@ -21560,6 +22180,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Farbbalance – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIColorBalance slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom Ergebnis des neuronalen Netzes ins Bild übernommen wird. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIColorBalance spline 1</source>
         <translation>KI Farbbalance – Maskierung je Tonwert</translation>
     </message>
@@ -21571,6 +22196,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelAIColorAge slider 1</source>
         <translation>KI Farbalterung – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIColorAge slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom Ergebnis des neuronalen Netzes ins Bild übernommen wird. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIColorAge spline 1</source>
@@ -21586,6 +22216,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Blaue Schatten – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIBlueShadow slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom Ergebnis des neuronalen Netzes ins Bild übernommen wird. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIBlueShadow spline 1</source>
         <translation>KI Blaue Schatten – Maskierung je Tonwert</translation>
     </message>
@@ -21597,6 +22232,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelAIHDRContrast slider 1</source>
         <translation>KI HDR Kontrast – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIHDRContrast slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom Ergebnis des neuronalen Netzes ins Bild übernommen wird. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIHDRContrast spline 1</source>
@@ -21612,6 +22252,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Dunst entfernen – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIDeHaze slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom Ergebnis des neuronalen Netzes ins Bild übernommen wird. Ohne trainiertes Modell (das Programm liefert keines mit) wirken nur die Minderung des Farbrauschens und das Setzen von Schwarz- und Weißpunkt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIDeHaze spline 1</source>
         <translation>KI Dunst entfernen – Maskierung je Tonwert</translation>
     </message>
@@ -21625,16 +22270,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Landschaft Herbst – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom fertigen Look ins Bild übernommen wird. Ohne trainiertes Modell (das Programm liefert keines mit) wirken nur die Schritte für Helligkeit, Farbe und Kontrast.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeAutumn slider 2</source>
         <translation>KI Landschaft Herbst – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn slider 2</source>
+        <comment>body</comment>
+        <translation>Helligkeit des Looks: rechts heller, links dunkler, die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeAutumn slider 3</source>
         <translation>KI Landschaft Herbst – Farbdynamik</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn slider 3</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Looks werden; schon kräftige Farben und Hauttöne werden geschont.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeAutumn slider 4</source>
         <translation>KI Landschaft Herbst – Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn slider 4</source>
+        <comment>body</comment>
+        <translation>Kontrast des Looks: rechts der Mitte kräftiger, links davon flauer.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeAutumn spline 1</source>
@@ -21650,16 +22315,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Landschaft SW zu Farbe – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom fertigen Look ins Bild übernommen wird. Ohne trainiertes Modell (das Programm liefert keines mit) wirken nur die Schritte für Helligkeit, Farbe und Kontrast.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeBW2Col slider 2</source>
         <translation>KI Landschaft SW zu Farbe – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col slider 2</source>
+        <comment>body</comment>
+        <translation>Helligkeit des Looks: rechts heller, links dunkler, die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeBW2Col slider 3</source>
         <translation>KI Landschaft SW zu Farbe – Farbdynamik</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col slider 3</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Looks werden; schon kräftige Farben und Hauttöne werden geschont.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeBW2Col slider 4</source>
         <translation>KI Landschaft SW zu Farbe – Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col slider 4</source>
+        <comment>body</comment>
+        <translation>Kontrast des Looks: rechts der Mitte kräftiger, links davon flauer.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeBW2Col spline 1</source>
@@ -21675,16 +22360,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Landschaft Infrarot Purpur – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom fertigen Look ins Bild übernommen wird. Ohne trainiertes Modell (das Programm liefert keines mit) wirken nur die Schritte für Helligkeit, Farbe und Kontrast.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeIRPurple slider 2</source>
         <translation>KI Landschaft Infrarot Purpur – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple slider 2</source>
+        <comment>body</comment>
+        <translation>Helligkeit des Looks: rechts heller, links dunkler, die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeIRPurple slider 3</source>
         <translation>KI Landschaft Infrarot Purpur – Farbdynamik</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple slider 3</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Looks werden; schon kräftige Farben und Hauttöne werden geschont.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeIRPurple slider 4</source>
         <translation>KI Landschaft Infrarot Purpur – Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple slider 4</source>
+        <comment>body</comment>
+        <translation>Kontrast des Looks: rechts der Mitte kräftiger, links davon flauer.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeIRPurple spline 1</source>
@@ -21700,16 +22405,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Landschaft Sonnenuntergang – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom fertigen Look ins Bild übernommen wird. Ohne trainiertes Modell (das Programm liefert keines mit) wirken nur die Schritte für Helligkeit, Farbe und Kontrast.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeSunset slider 2</source>
         <translation>KI Landschaft Sonnenuntergang – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset slider 2</source>
+        <comment>body</comment>
+        <translation>Helligkeit des Looks: rechts heller, links dunkler, die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeSunset slider 3</source>
         <translation>KI Landschaft Sonnenuntergang – Farbdynamik</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset slider 3</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Looks werden; schon kräftige Farben und Hauttöne werden geschont.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeSunset slider 4</source>
         <translation>KI Landschaft Sonnenuntergang – Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset slider 4</source>
+        <comment>body</comment>
+        <translation>Kontrast des Looks: rechts der Mitte kräftiger, links davon flauer.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeSunset spline 1</source>
@@ -21725,16 +22450,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Landschaft Winter – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom fertigen Look ins Bild übernommen wird. Ohne trainiertes Modell (das Programm liefert keines mit) wirken nur die Schritte für Helligkeit, Farbe und Kontrast.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeWinter slider 2</source>
         <translation>KI Landschaft Winter – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter slider 2</source>
+        <comment>body</comment>
+        <translation>Helligkeit des Looks: rechts heller, links dunkler, die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeWinter slider 3</source>
         <translation>KI Landschaft Winter – Farbdynamik</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter slider 3</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Looks werden; schon kräftige Farben und Hauttöne werden geschont.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeWinter slider 4</source>
         <translation>KI Landschaft Winter – Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter slider 4</source>
+        <comment>body</comment>
+        <translation>Kontrast des Looks: rechts der Mitte kräftiger, links davon flauer.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeWinter spline 1</source>
@@ -21750,104 +22495,234 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Kunstwerk 2 – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork2 slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom fertigen Gemälde-Look ins Bild übernommen wird. Ohne trainiertes Modell (das Programm liefert keines mit) wirken nur die Schritte für Details, Pinselstriche, Kontrast und Farbe.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork2 slider 2</source>
         <translation>KI Kunstwerk 2 – Details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork2 slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark Details hervorgehoben werden, bevor die Pinselstriche gemalt werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork2 slider 3</source>
         <translation>KI Kunstwerk 2 – Farbe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork2 slider 3</source>
+        <comment>body</comment>
+        <translation>Farbkraft des Looks: rechts kräftiger, links blasser.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork2 slider 4</source>
         <translation>KI Kunstwerk 2 – Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork2 slider 4</source>
+        <comment>body</comment>
+        <translation>Kontrast des Looks: höhere Werte geben ein kräftigeres Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork2 slider 5</source>
         <translation>KI Kunstwerk 2 – Pinsel</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork2 slider 5</source>
+        <comment>body</comment>
+        <translation>Größe des Pinsels, mit dem die Striche gemalt werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork5 slider 1</source>
         <translation>KI Kunstwerk 5 – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork5 slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom fertigen Gemälde-Look ins Bild übernommen wird. Ohne trainiertes Modell (das Programm liefert keines mit) wirken nur die Schritte für Details, Pinselstriche, Kontrast und Farbe.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork5 slider 2</source>
         <translation>KI Kunstwerk 5 – Details</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork5 slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark Details hervorgehoben werden, bevor die Pinselstriche gemalt werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork5 slider 3</source>
         <translation>KI Kunstwerk 5 – Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork5 slider 3</source>
+        <comment>body</comment>
+        <translation>Farbkraft des Looks: rechts kräftiger, links blasser.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork5 slider 4</source>
         <translation>KI Kunstwerk 5 – Kontrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork5 slider 4</source>
+        <comment>body</comment>
+        <translation>Kontrast des Looks: höhere Werte geben ein kräftigeres Bild.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork5 slider 5</source>
         <translation>KI Kunstwerk 5 – Pinsel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork5 slider 5</source>
+        <comment>body</comment>
+        <translation>Größe des Pinsels, mit dem die Striche gemalt werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork6 slider 1</source>
         <translation>KI Kunstwerk 6 – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork6 slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom fertigen Gemälde-Look ins Bild übernommen wird. Ohne trainiertes Modell (das Programm liefert keines mit) wirken nur die Schritte für Details, Pinselstriche, Kontrast und Farbe.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork6 slider 2</source>
         <translation>KI Kunstwerk 6 – Details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork6 slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark Details hervorgehoben werden, bevor die Pinselstriche gemalt werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork6 slider 3</source>
         <translation>KI Kunstwerk 6 – Farbe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork6 slider 3</source>
+        <comment>body</comment>
+        <translation>Farbkraft des Looks: rechts kräftiger, links blasser.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork6 slider 4</source>
         <translation>KI Kunstwerk 6 – Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork6 slider 4</source>
+        <comment>body</comment>
+        <translation>Kontrast des Looks: höhere Werte geben ein kräftigeres Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork6 slider 5</source>
         <translation>KI Kunstwerk 6 – Pinsel</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork6 slider 5</source>
+        <comment>body</comment>
+        <translation>Größe des Pinsels, mit dem die Striche gemalt werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork9 slider 1</source>
         <translation>KI Kunstwerk 9 – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork9 slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom fertigen Gemälde-Look ins Bild übernommen wird. Ohne trainiertes Modell (das Programm liefert keines mit) wirken nur die Schritte für Details, Pinselstriche, Kontrast und Farbe.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork9 slider 2</source>
         <translation>KI Kunstwerk 9 – Details</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork9 slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark Details hervorgehoben werden, bevor die Pinselstriche gemalt werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork9 slider 3</source>
         <translation>KI Kunstwerk 9 – Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork9 slider 3</source>
+        <comment>body</comment>
+        <translation>Farbkraft des Looks: rechts kräftiger, links blasser.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork9 slider 4</source>
         <translation>KI Kunstwerk 9 – Kontrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork9 slider 4</source>
+        <comment>body</comment>
+        <translation>Kontrast des Looks: höhere Werte geben ein kräftigeres Bild.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork9 slider 5</source>
         <translation>KI Kunstwerk 9 – Pinsel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork9 slider 5</source>
+        <comment>body</comment>
+        <translation>Größe des Pinsels, mit dem die Striche gemalt werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIFairytale slider 1</source>
         <translation>KI Märchen – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIFairytale slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom fertigen Märchen-Look ins Bild übernommen wird. Ohne trainiertes Modell (das Programm liefert keines mit) wirken nur die Schritte für Helligkeit, Kontrast und Farbe.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIFairytale slider 2</source>
         <translation>KI Märchen – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIFairytale slider 2</source>
+        <comment>body</comment>
+        <translation>Helligkeit des Looks: rechts heller, links dunkler, die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIFairytale slider 3</source>
         <translation>KI Märchen – Kontrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIFairytale slider 3</source>
+        <comment>body</comment>
+        <translation>Wie viel Kontrast der Look bekommt; bei 0 bleibt er unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIFairytale slider 4</source>
         <translation>KI Märchen – Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIFairytale slider 4</source>
+        <comment>body</comment>
+        <translation>Farbkraft des Looks: rechts kräftiger, links blasser, die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIMDSharpen slider 1</source>
         <translation>KI Mikrodetails schärfen – Stufe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIMDSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Welches der vier trainierten Netze schärft, von Stufe 1 bis 4. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIMDSharpen slider 2</source>
         <translation>KI Mikrodetails schärfen – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIMDSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Wie viel von der geschärften Fassung ins Bild übernommen wird. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIMDSharpen spline 1</source>
@@ -21863,6 +22738,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Entrauschen Qualität 1 – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ1 slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom entrauschten Ergebnis des neuronalen Netzes ins Bild übernommen wird. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ1 spline 1</source>
         <translation>KI Entrauschen Qualität 1 – Maskierung je Tonwert</translation>
     </message>
@@ -21874,6 +22754,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ2 slider 1</source>
         <translation>KI Entrauschen Qualität 2 – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ2 slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom entrauschten Ergebnis des neuronalen Netzes ins Bild übernommen wird. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ2 spline 1</source>
@@ -21889,6 +22774,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Entrauschen Qualität 3 – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ3 slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom entrauschten Ergebnis des neuronalen Netzes ins Bild übernommen wird. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ3 spline 1</source>
         <translation>KI Entrauschen Qualität 3 – Maskierung je Tonwert</translation>
     </message>
@@ -21900,6 +22790,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ4 slider 1</source>
         <translation>KI Entrauschen Qualität 4 – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ4 slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom entrauschten Ergebnis des neuronalen Netzes ins Bild übernommen wird. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ4 spline 1</source>
@@ -22131,12 +23026,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Fraktales_Korn – ISO</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFractalGrain slider 1</source>
+        <comment>body</comment>
+        <translation>Die Filmempfindlichkeit, deren Korn nachgebildet wird: höhere ISO-Werte geben gröberes, kräftigeres Korn.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFractalGrain slider 2</source>
         <translation>Fraktales_Korn – Zufall</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFractalGrain slider 2</source>
+        <comment>body</comment>
+        <translation>Wählt ein anderes Zufallsmuster desselben Korns: der Wert ändert, wie das Korn fällt, nicht wie stark es ist.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFractalGrain slider 3</source>
         <translation>Fraktales_Korn – Iterationen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain slider 3</source>
+        <comment>body</comment>
+        <translation>Aus wie vielen Schichten immer feinerer Struktur das Korn aufgebaut wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain spline 1</source>
@@ -22152,16 +23062,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Analoges_Korn – Typ</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAnalogGrain slider 1</source>
+        <comment>body</comment>
+        <translation>Welches der Kornmuster nachgebildet wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAnalogGrain slider 2</source>
         <translation>Analoges_Korn – ISO</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain slider 2</source>
+        <comment>body</comment>
+        <translation>Die Filmempfindlichkeit, deren Korn nachgebildet wird: höhere ISO-Werte geben gröberes, kräftigeres Korn.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain slider 3</source>
         <translation>Analoges_Korn – Größe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAnalogGrain slider 3</source>
+        <comment>body</comment>
+        <translation>Wie groß die einzelnen Körner sind.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAnalogGrain slider 4</source>
         <translation>Analoges_Korn – Zufall</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain slider 4</source>
+        <comment>body</comment>
+        <translation>Wählt ein anderes Zufallsmuster desselben Korns: der Wert ändert, wie das Korn fällt, nicht wie stark es ist.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain spline 1</source>
@@ -22177,16 +23107,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Analoges_Korn – Farbton</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAnalogGrain color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe, die das Korn erhält.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFractalHSVGrain slider 1</source>
         <translation>Fraktales_Korn (HSV) – ISO</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSVGrain slider 1</source>
+        <comment>body</comment>
+        <translation>Die Filmempfindlichkeit, deren Korn nachgebildet wird: höhere ISO-Werte geben gröberes, kräftigeres Korn.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSVGrain slider 2</source>
         <translation>Fraktales_Korn (HSV) – Zufall</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFractalHSVGrain slider 2</source>
+        <comment>body</comment>
+        <translation>Wählt ein anderes Zufallsmuster desselben Korns: der Wert ändert, wie das Korn fällt, nicht wie stark es ist.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFractalHSVGrain slider 3</source>
         <translation>Fraktales_Korn (HSV) – Iterationen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSVGrain slider 3</source>
+        <comment>body</comment>
+        <translation>Aus wie vielen Schichten immer feinerer Struktur das Korn aufgebaut wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSVGrain spline 1</source>
@@ -22202,12 +23152,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Fraktales_Korn (HSL) – ISO</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFractalHSLGrain slider 1</source>
+        <comment>body</comment>
+        <translation>Die Filmempfindlichkeit, deren Korn nachgebildet wird: höhere ISO-Werte geben gröberes, kräftigeres Korn.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFractalHSLGrain slider 2</source>
         <translation>Fraktales_Korn (HSL) – Zufall</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFractalHSLGrain slider 2</source>
+        <comment>body</comment>
+        <translation>Wählt ein anderes Zufallsmuster desselben Korns: der Wert ändert, wie das Korn fällt, nicht wie stark es ist.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFractalHSLGrain slider 3</source>
         <translation>Fraktales_Korn (HSL) – Iterationen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSLGrain slider 3</source>
+        <comment>body</comment>
+        <translation>Aus wie vielen Schichten immer feinerer Struktur das Korn aufgebaut wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSLGrain spline 1</source>
@@ -22223,16 +23188,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Analoges_Korn (HSV) – Typ</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain slider 1</source>
+        <comment>body</comment>
+        <translation>Welches der Kornmuster nachgebildet wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain slider 2</source>
         <translation>Analoges_Korn (HSV) – ISO</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain slider 2</source>
+        <comment>body</comment>
+        <translation>Die Filmempfindlichkeit, deren Korn nachgebildet wird: höhere ISO-Werte geben gröberes, kräftigeres Korn.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain slider 3</source>
         <translation>Analoges_Korn (HSV) – Größe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain slider 3</source>
+        <comment>body</comment>
+        <translation>Wie groß die einzelnen Körner sind.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain slider 4</source>
         <translation>Analoges_Korn (HSV) – Zufall</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain slider 4</source>
+        <comment>body</comment>
+        <translation>Wählt ein anderes Zufallsmuster desselben Korns: der Wert ändert, wie das Korn fällt, nicht wie stark es ist.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain spline 1</source>
@@ -22248,20 +23233,45 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Analoges_Korn (HSV) – Farbton</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe, die das Korn erhält.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain slider 1</source>
         <translation>Analoges_Korn (HSL) – Typ</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain slider 1</source>
+        <comment>body</comment>
+        <translation>Welches der Kornmuster nachgebildet wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain slider 2</source>
         <translation>Analoges_Korn (HSL) – ISO</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain slider 2</source>
+        <comment>body</comment>
+        <translation>Die Filmempfindlichkeit, deren Korn nachgebildet wird: höhere ISO-Werte geben gröberes, kräftigeres Korn.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain slider 3</source>
         <translation>Analoges_Korn (HSL) – Größe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain slider 3</source>
+        <comment>body</comment>
+        <translation>Wie groß die einzelnen Körner sind.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain slider 4</source>
         <translation>Analoges_Korn (HSL) – Zufall</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain slider 4</source>
+        <comment>body</comment>
+        <translation>Wählt ein anderes Zufallsmuster desselben Korns: der Wert ändert, wie das Korn fällt, nicht wie stark es ist.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain spline 1</source>
@@ -22275,6 +23285,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain color 1</source>
         <translation>Analoges_Korn (HSL) – Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe, die das Korn erhält.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSmartColorVibrance slider 1</source>
@@ -22415,12 +23430,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Iter Tonemapping 1 – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI01 slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, mit der die Helligkeit jedes Pixels verglichen wird, in Pixeln: kleine Werte betonen feine Details, große lassen das Licht ganzer Flächen natürlich.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAI01 slider 2</source>
         <translation>KI Iter Tonemapping 1 – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI01 slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark Licht und Schatten einander angeglichen werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAI01 slider 3</source>
         <translation>KI Iter Tonemapping 1 – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI01 slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark die hellsten Bildteile abgesenkt werden, damit ihre Zeichnung zurückkehrt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAI01 slider 4</source>
@@ -22448,12 +23478,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Iter Tonemapping 2 – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI02 slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, mit der die Helligkeit jedes Pixels verglichen wird, in Pixeln: kleine Werte betonen feine Details, große lassen das Licht ganzer Flächen natürlich.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAI02 slider 2</source>
         <translation>KI Iter Tonemapping 2 – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI02 slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark Licht und Schatten einander angeglichen werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAI02 slider 3</source>
         <translation>KI Iter Tonemapping 2 – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI02 slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark die hellsten Bildteile abgesenkt werden, damit ihre Zeichnung zurückkehrt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAI02 slider 4</source>
@@ -22481,12 +23526,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Iter Tonemapping 3 – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI03 slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, mit der die Helligkeit jedes Pixels verglichen wird, in Pixeln: kleine Werte betonen feine Details, große lassen das Licht ganzer Flächen natürlich.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAI03 slider 2</source>
         <translation>KI Iter Tonemapping 3 – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI03 slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark Licht und Schatten einander angeglichen werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAI03 slider 3</source>
         <translation>KI Iter Tonemapping 3 – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI03 slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark die hellsten Bildteile abgesenkt werden, damit ihre Zeichnung zurückkehrt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAI03 slider 4</source>
@@ -22514,12 +23574,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Iter Tonemapping 4 – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI04 slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, mit der die Helligkeit jedes Pixels verglichen wird, in Pixeln: kleine Werte betonen feine Details, große lassen das Licht ganzer Flächen natürlich.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAI04 slider 2</source>
         <translation>KI Iter Tonemapping 4 – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI04 slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark Licht und Schatten einander angeglichen werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAI04 slider 3</source>
         <translation>KI Iter Tonemapping 4 – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI04 slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark die hellsten Bildteile abgesenkt werden, damit ihre Zeichnung zurückkehrt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAI04 slider 4</source>
@@ -22547,12 +23622,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Iter Tonemapping U1 – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU01 slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, mit der die Helligkeit jedes Pixels verglichen wird, in Pixeln: kleine Werte betonen feine Details, große lassen das Licht ganzer Flächen natürlich.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAIU01 slider 2</source>
         <translation>KI Iter Tonemapping U1 – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU01 slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark Licht und Schatten einander angeglichen werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAIU01 slider 3</source>
         <translation>KI Iter Tonemapping U1 – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU01 slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark die hellsten Bildteile abgesenkt werden, damit ihre Zeichnung zurückkehrt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAIU01 slider 4</source>
@@ -22580,12 +23670,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Iter Tonemapping U2 – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU02 slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, mit der die Helligkeit jedes Pixels verglichen wird, in Pixeln: kleine Werte betonen feine Details, große lassen das Licht ganzer Flächen natürlich.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAIU02 slider 2</source>
         <translation>KI Iter Tonemapping U2 – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU02 slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark Licht und Schatten einander angeglichen werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAIU02 slider 3</source>
         <translation>KI Iter Tonemapping U2 – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU02 slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark die hellsten Bildteile abgesenkt werden, damit ihre Zeichnung zurückkehrt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAIU02 slider 4</source>
@@ -22613,12 +23718,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Iter Tonemapping U3 – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU03 slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, mit der die Helligkeit jedes Pixels verglichen wird, in Pixeln: kleine Werte betonen feine Details, große lassen das Licht ganzer Flächen natürlich.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAIU03 slider 2</source>
         <translation>KI Iter Tonemapping U3 – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU03 slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark Licht und Schatten einander angeglichen werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAIU03 slider 3</source>
         <translation>KI Iter Tonemapping U3 – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU03 slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark die hellsten Bildteile abgesenkt werden, damit ihre Zeichnung zurückkehrt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAIU03 slider 4</source>
@@ -22646,12 +23766,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Iter Tonemapping U4 – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU04 slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, mit der die Helligkeit jedes Pixels verglichen wird, in Pixeln: kleine Werte betonen feine Details, große lassen das Licht ganzer Flächen natürlich.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAIU04 slider 2</source>
         <translation>KI Iter Tonemapping U4 – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU04 slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark Licht und Schatten einander angeglichen werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAIU04 slider 3</source>
         <translation>KI Iter Tonemapping U4 – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU04 slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark die hellsten Bildteile abgesenkt werden, damit ihre Zeichnung zurückkehrt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAIU04 slider 4</source>
@@ -22679,16 +23814,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Gradientenschärfung – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Wie breit die Kanten sind, die geschärft werden, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGradientSharpen slider 2</source>
         <translation>Gradientenschärfung – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark geschärft wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSharpen slider 3</source>
         <translation>Gradientenschärfung – Glättung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 3</source>
+        <comment>body</comment>
+        <translation>Glättet die Richtung der Kanten vor dem Schärfen, damit Rauschen nicht mitgeschärft wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGradientSharpen slider 4</source>
         <translation>Gradientenschärfung – Helligkeitsschutz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 4</source>
+        <comment>body</comment>
+        <translation>Schont sehr helle und sehr dunkle Stellen, damit dort keine Säume entstehen.</translation>
     </message>
     <message>
         <source>Detailmodulation</source>
@@ -22699,12 +23854,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Gradientenschärfung – Detailmodulation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 5</source>
+        <comment>body</comment>
+        <translation>Schärft detailreiche Stellen stärker als ruhige.</translation>
+    </message>
+    <message>
         <source>Farbton erhalten</source>
         <translation>Farbton erhalten</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSharpen slider 6</source>
         <translation>Gradientenschärfung – Farbton erhalten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 6</source>
+        <comment>body</comment>
+        <translation>Wie weit die Farbtöne beim Schärfen erhalten bleiben, damit keine Farbsäume entstehen.</translation>
     </message>
     <message>
         <source>Lokale Kernel-Schärfung</source>
@@ -22715,8 +23880,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Lokale Kernel-Schärfung – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLocalKernelSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Wie breit die Kanten sind, die geschärft werden, von 1 bis 16 Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLocalKernelSharpen slider 2</source>
         <translation>Lokale Kernel-Schärfung – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalKernelSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark geschärft wird.</translation>
     </message>
     <message>
         <source>Wertschutz</source>
@@ -22727,12 +23902,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Lokale Kernel-Schärfung – Wertschutz</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLocalKernelSharpen slider 3</source>
+        <comment>body</comment>
+        <translation>Hält die geschärften Werte im Bereich ihrer Nachbarn, damit an harten Kanten keine hellen oder dunklen Säume entstehen.</translation>
+    </message>
+    <message>
         <source>Gewichtung</source>
         <translation>Gewichtung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalKernelSharpen slider 4</source>
         <translation>Lokale Kernel-Schärfung – Gewichtung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalKernelSharpen slider 4</source>
+        <comment>body</comment>
+        <translation>Wie stark nahe Pixel gegenüber fernen gewichtet werden.</translation>
     </message>
     <message>
         <source>Entrauschen (HD)</source>
@@ -22743,8 +23928,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Entrauschen (HD) – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseHD slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark das Rauschen gemindert wird; hohe Werte glätten auch feine Details.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseHD slider 2</source>
         <translation>Entrauschen (HD) – Qualität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseHD slider 2</source>
+        <comment>body</comment>
+        <translation>Rechenstufe von 1 bis 10: höhere Stufen arbeiten gründlicher und rechnen länger.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseHD spline 1</source>
@@ -22764,8 +23959,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Entrauschen (UHD) – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseUHD slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark das Rauschen gemindert wird; hohe Werte glätten auch feine Details.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseUHD slider 2</source>
         <translation>Entrauschen (UHD) – Qualität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseUHD slider 2</source>
+        <comment>body</comment>
+        <translation>Rechenstufe von 1 bis 10: höhere Stufen arbeiten gründlicher und rechnen länger.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseUHD spline 1</source>
@@ -22785,8 +23990,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Entrauschen (U2HD) – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseU2HD slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark das Rauschen gemindert wird; hohe Werte glätten auch feine Details.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseU2HD slider 2</source>
         <translation>Entrauschen (U2HD) – Qualität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseU2HD slider 2</source>
+        <comment>body</comment>
+        <translation>Rechenstufe von 1 bis 50: höhere Stufen arbeiten gründlicher und rechnen länger.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseU2HD spline 1</source>
@@ -22806,8 +24021,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Entrauschen Luminanz maskiert – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark das Rauschen gemindert wird; hohe Werte glätten auch feine Details.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 2</source>
         <translation>Entrauschen Luminanz maskiert – Qualität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 2</source>
+        <comment>body</comment>
+        <translation>Rechenstufe von 1 bis 10: höhere Stufen arbeiten gründlicher und rechnen länger.</translation>
     </message>
     <message>
         <source>Maskenstärke</source>
@@ -22818,12 +24043,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Entrauschen Luminanz maskiert – Maskenstärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 3</source>
+        <comment>body</comment>
+        <translation>Wie viel Struktur die Detailmaske aufnimmt: höhere Werte lassen die Wirkung in mehr strukturierte Bildteile, glatte Flächen wie Himmel bleiben verschont.</translation>
+    </message>
+    <message>
         <source>Maskenglättung</source>
         <translation>Maskenglättung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 4</source>
         <translation>Entrauschen Luminanz maskiert – Maskenglättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 4</source>
+        <comment>body</comment>
+        <translation>Macht die Ränder der Maske weich, sodass die Wirkung sanft ein- und ausblendet, statt jeder feinen Linie zu folgen.</translation>
     </message>
     <message>
         <source>Maskenhelligkeit</source>
@@ -22834,6 +24069,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Entrauschen Luminanz maskiert – Maskenhelligkeit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 5</source>
+        <comment>body</comment>
+        <translation>Rechts der Mitte lässt die Maske die Wirkung in mehr Bildteile, links davon in weniger; die Mitte lässt sie, wie gemessen.</translation>
+    </message>
+    <message>
         <source>Maske umkehren</source>
         <translation>Maske umkehren</translation>
     </message>
@@ -22842,8 +24082,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Entrauschen Luminanz maskiert – Maske umkehren</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 6</source>
+        <comment>body</comment>
+        <translation>Kehrt die Maske um: die Wirkung geht dann in die glatten Flächen und verschont die detailreichen.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 7</source>
         <translation>Entrauschen Luminanz maskiert – Maske anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 7</source>
+        <comment>body</comment>
+        <translation>Legt die Maske als Graubild über das Ergebnis, damit Sie sehen, wo die Wirkung ansetzt (weiß: voll, schwarz: gar nicht); für das fertige Bild wieder auf 0 stellen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD spline 1</source>
@@ -22863,28 +24113,63 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>JPG Artefakte entfernen maskiert – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark das Rauschen gemindert wird; hohe Werte glätten auch feine Details.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 2</source>
         <translation>JPG Artefakte entfernen maskiert – Qualität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 2</source>
+        <comment>body</comment>
+        <translation>Rechenstufe von 1 bis 10: höhere Stufen arbeiten gründlicher und rechnen länger.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 3</source>
         <translation>JPG Artefakte entfernen maskiert – Maskenstärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 3</source>
+        <comment>body</comment>
+        <translation>Wie viel Struktur die Detailmaske aufnimmt: höhere Werte lassen die Wirkung in mehr strukturierte Bildteile, glatte Flächen wie Himmel bleiben verschont.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 4</source>
         <translation>JPG Artefakte entfernen maskiert – Maskenglättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 4</source>
+        <comment>body</comment>
+        <translation>Macht die Ränder der Maske weich, sodass die Wirkung sanft ein- und ausblendet, statt jeder feinen Linie zu folgen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 5</source>
         <translation>JPG Artefakte entfernen maskiert – Maskenhelligkeit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 5</source>
+        <comment>body</comment>
+        <translation>Rechts der Mitte lässt die Maske die Wirkung in mehr Bildteile, links davon in weniger; die Mitte lässt sie, wie gemessen.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 6</source>
         <translation>JPG Artefakte entfernen maskiert – Maske umkehren</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 6</source>
+        <comment>body</comment>
+        <translation>Kehrt die Maske um: die Wirkung geht dann in die glatten Flächen und verschont die detailreichen.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 7</source>
         <translation>JPG Artefakte entfernen maskiert – Maske anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 7</source>
+        <comment>body</comment>
+        <translation>Legt die Maske als Graubild über das Ergebnis, damit Sie sehen, wo die Wirkung ansetzt (weiß: voll, schwarz: gar nicht); für das fertige Bild wieder auf 0 stellen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD spline 1</source>
@@ -22904,8 +24189,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Entrauschen Farbe – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseColor slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, über die Farbrauschen ausgeglichen wird, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseColor slider 2</source>
         <translation>Entrauschen Farbe – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseColor slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark das Farbrauschen gemindert wird; die Helligkeit bleibt unberührt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseColor spline 1</source>
@@ -22925,8 +24220,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Entrauschen Luminanz glätten – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseFlatten slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, die jedes Pixel betrachtet, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseFlatten slider 2</source>
         <translation>Entrauschen Luminanz glätten – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseFlatten slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark ruhige Flächen geglättet werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseFlatten spline 1</source>
@@ -22946,8 +24251,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Entrauschen Struktur wiederherstellen – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseRecover slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, die jedes Pixel betrachtet, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseRecover slider 2</source>
         <translation>Entrauschen Struktur wiederherstellen – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseRecover slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark beim Entrauschen verlorene Strukturen zurückgeholt werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseRecover spline 1</source>
@@ -22967,6 +24282,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Details verstärken – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelEnhance slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Details sind, die betont werden, in Pixeln: kleine Werte für feine Strukturen, große für ganze Formen.</translation>
+    </message>
+    <message>
         <source>Detail</source>
         <translation>Detail</translation>
     </message>
@@ -22975,8 +24295,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Details verstärken – Detail</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelEnhance slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark Details dieser Größe betont werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelEnhance slider 3</source>
         <translation>Details verstärken – Mikrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark feinste Details betont werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelEnhance spline 1</source>
@@ -22996,8 +24326,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbdetails verstärken – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorEnhance slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Details sind, die betont werden, in Pixeln: kleine Werte für feine Strukturen, große für ganze Formen.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorEnhance slider 2</source>
         <translation>Farbdetails verstärken – Detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark Details dieser Größe betont werden.</translation>
     </message>
     <message>
         <source>Mikrokontrast</source>
@@ -23008,12 +24348,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbdetails verstärken – Mikrokontrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorEnhance slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark der Kontrast feinster Farbdetails erhöht wird.</translation>
+    </message>
+    <message>
         <source>Zielfarbe</source>
         <translation>Zielfarbe</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorEnhance color 1</source>
         <translation>Farbdetails verstärken – Zielfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe, deren Details betont werden; andere Farben bleiben weitgehend unberührt.</translation>
     </message>
     <message>
         <source>Künstlerische Details</source>
@@ -23167,8 +24517,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Lokale Kontur – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLocalContour slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Partien sind, deren Umrisse betont werden, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLocalContour slider 2</source>
         <translation>Lokale Kontur – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour slider 2</source>
+        <comment>body</comment>
+        <translation>Rechts der Mitte treten Umrisse stärker hervor, links davon werden sie weicher.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContour spline 1</source>
@@ -23188,8 +24548,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbkontrast – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorContrast slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Bildpartien sind, deren Farbkontrast verstärkt wird, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorContrast slider 2</source>
         <translation>Farbkontrast – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast slider 2</source>
+        <comment>body</comment>
+        <translation>Wie viel Farbkontrast zwischen benachbarten Partien hinzukommt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorContrast spline 1</source>
@@ -23241,8 +24611,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Gradient HD Schärfen – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Wie breit die Kanten sind, die geschärft werden, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGradientHDSharpen slider 2</source>
         <translation>Gradient HD Schärfen – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark geschärft wird.</translation>
     </message>
     <message>
         <source>Mischung</source>
@@ -23251,6 +24631,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelGradientHDSharpen slider 3</source>
         <translation>Gradient HD Schärfen – Mischung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen slider 3</source>
+        <comment>body</comment>
+        <translation>Wie viel vom geschärften Ergebnis mit dem Bild gemischt wird.</translation>
     </message>
     <message>
         <source>Reserve</source>
@@ -23307,28 +24692,63 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Lokaler Kontrast maskiert – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Bildpartien sind, deren Kontrast verstärkt wird, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskLocalContrast slider 2</source>
         <translation>Lokaler Kontrast maskiert – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 2</source>
+        <comment>body</comment>
+        <translation>Wie viel lokaler Kontrast hinzukommt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast slider 3</source>
         <translation>Lokaler Kontrast maskiert – Maskenstärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 3</source>
+        <comment>body</comment>
+        <translation>Wie viel Struktur die Detailmaske aufnimmt: höhere Werte lassen die Wirkung in mehr strukturierte Bildteile, glatte Flächen wie Himmel bleiben verschont.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskLocalContrast slider 4</source>
         <translation>Lokaler Kontrast maskiert – Maskenglättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 4</source>
+        <comment>body</comment>
+        <translation>Macht die Ränder der Maske weich, sodass die Wirkung sanft ein- und ausblendet, statt jeder feinen Linie zu folgen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast slider 5</source>
         <translation>Lokaler Kontrast maskiert – Maskenhelligkeit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 5</source>
+        <comment>body</comment>
+        <translation>Rechts der Mitte lässt die Maske die Wirkung in mehr Bildteile, links davon in weniger; die Mitte lässt sie, wie gemessen.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskLocalContrast slider 6</source>
         <translation>Lokaler Kontrast maskiert – Maske umkehren</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 6</source>
+        <comment>body</comment>
+        <translation>Kehrt die Maske um: die Wirkung geht dann in die glatten Flächen und verschont die detailreichen.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskLocalContrast slider 7</source>
         <translation>Lokaler Kontrast maskiert – Maske anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 7</source>
+        <comment>body</comment>
+        <translation>Legt die Maske als Graubild über das Ergebnis, damit Sie sehen, wo die Wirkung ansetzt (weiß: voll, schwarz: gar nicht); für das fertige Bild wieder auf 0 stellen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast spline 1</source>
@@ -23430,12 +24850,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbe mischen – Menge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorMix slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel von der Mischfarbe über das Bild gelegt wird; bei 0 bleibt es unverändert.</translation>
+    </message>
+    <message>
         <source>Mischfarbe</source>
         <translation>Mischfarbe</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorMix color 1</source>
         <translation>Farbe mischen – Mischfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorMix color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe, die in das Bild gemischt wird.</translation>
     </message>
     <message>
         <source>Lokaler Weißabgleich</source>
@@ -23446,8 +24876,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Lokaler Weißabgleich – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Bildpartien sind, deren Farbstich jeweils für sich ausgeglichen wird, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLocalWhitebalance slider 2</source>
         <translation>Lokaler Weißabgleich – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark der Farbstich jeder Partie entfernt wird; bei 0 bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>Farbfilter</source>
@@ -23462,12 +24902,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbfilter – Filterfarbton</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorFilter slider 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe des Filters als Winkel auf dem Farbkreis (0° Rot, 120° Grün, 240° Blau).</translation>
+    </message>
+    <message>
         <source>Filterstärke</source>
         <translation>Filterstärke</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorFilter slider 2</source>
         <translation>Farbfilter – Filterstärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorFilter slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark der Filter das Bild färbt.</translation>
     </message>
     <message>
         <source>Grauanteil</source>
@@ -23547,6 +24997,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Rote Augen – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRedEyes slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark rote Pupillen zu einem natürlichen Dunkel abgedunkelt werden; bei 0 bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
         <source>Bleichbadüberbrückung</source>
         <translation>Bleichbadüberbrückung</translation>
     </message>
@@ -23555,12 +25010,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Bleichbadüberbrückung – Kontrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBleachBypass slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel Kontrast der Look hinzufügt.</translation>
+    </message>
+    <message>
         <source>Entsättigung</source>
         <translation>Entsättigung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBleachBypass slider 2</source>
         <translation>Bleichbadüberbrückung – Entsättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass slider 2</source>
+        <comment>body</comment>
+        <translation>Wie viel Farbe der Look herausnimmt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBleachBypass spline 1</source>
@@ -23676,8 +25141,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbharmonie – Referenzbild</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 1</source>
+        <comment>body</comment>
+        <translation>Welches Referenzbild seine Farbstimmung auf Ihr Bild überträgt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorHarmonic slider 2</source>
         <translation>Farbharmonie – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 2</source>
+        <comment>body</comment>
+        <translation>Wie viel von der Farbstimmung des Referenzbildes übernommen wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorHarmonic slider 3</source>
@@ -23716,8 +25191,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbharmonie A – Referenzbild</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 1</source>
+        <comment>body</comment>
+        <translation>Welches Referenzbild seine Farbstimmung auf Ihr Bild überträgt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorAHarmonic slider 2</source>
         <translation>Farbharmonie A – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 2</source>
+        <comment>body</comment>
+        <translation>Wie viel von der Farbstimmung des Referenzbildes übernommen wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorAHarmonic slider 3</source>
@@ -23748,8 +25233,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbharmonie B – Referenzbild</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 1</source>
+        <comment>body</comment>
+        <translation>Welches Referenzbild seine Farbstimmung auf Ihr Bild überträgt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorBHarmonic slider 2</source>
         <translation>Farbharmonie B – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 2</source>
+        <comment>body</comment>
+        <translation>Wie viel von der Farbstimmung des Referenzbildes übernommen wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorBHarmonic slider 3</source>
@@ -23780,8 +25275,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbharmonie C – Referenzbild</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 1</source>
+        <comment>body</comment>
+        <translation>Welches Referenzbild seine Farbstimmung auf Ihr Bild überträgt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorCHarmonic slider 2</source>
         <translation>Farbharmonie C – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 2</source>
+        <comment>body</comment>
+        <translation>Wie viel von der Farbstimmung des Referenzbildes übernommen wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorCHarmonic slider 3</source>
@@ -23812,8 +25317,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbharmonie D – Referenzbild</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 1</source>
+        <comment>body</comment>
+        <translation>Welches Referenzbild seine Farbstimmung auf Ihr Bild überträgt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorDHarmonic slider 2</source>
         <translation>Farbharmonie D – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 2</source>
+        <comment>body</comment>
+        <translation>Wie viel von der Farbstimmung des Referenzbildes übernommen wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorDHarmonic slider 3</source>
@@ -24051,8 +25566,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Richtungsschärfe – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDirSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark in der gewählten Richtung geschärft wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDirSharpen line 1</source>
         <translation>Richtungsschärfe – Richtung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen line 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie die Linie in die Richtung, in der geschärft wird, etwa quer zu einer Bewegungsunschärfe.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDirSharpen spline 1</source>
@@ -24096,12 +25621,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Sepia – Stärkekurve</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSepia spline 1</source>
+        <comment>body</comment>
+        <translation>Wie stark die Tönung bei jeder Helligkeit wirkt, von den Schatten (links) bis zu den Lichtern (rechts).</translation>
+    </message>
+    <message>
         <source>Tonfarbe</source>
         <translation>Tonfarbe</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSepia color 1</source>
         <translation>Sepia – Tonfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSepia color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe, in der das Bild getönt wird.</translation>
     </message>
     <message>
         <source>Gamma Farbe</source>
@@ -24116,12 +25651,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Gamma Farbe – Gamma Rot</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGammaColor slider 1</source>
+        <comment>body</comment>
+        <translation>Verschiebt die Mitteltöne des Rotkanals, während Schwarz und Weiß bleiben; die Mitte lässt ihn unverändert.</translation>
+    </message>
+    <message>
         <source>Gamma Grün</source>
         <translation>Gamma Grün</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGammaColor slider 2</source>
         <translation>Gamma Farbe – Gamma Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGammaColor slider 2</source>
+        <comment>body</comment>
+        <translation>Verschiebt die Mitteltöne des Grünkanals, während Schwarz und Weiß bleiben; die Mitte lässt ihn unverändert.</translation>
     </message>
     <message>
         <source>Gamma Blau</source>
@@ -24132,12 +25677,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Gamma Farbe – Gamma Blau</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGammaColor slider 3</source>
+        <comment>body</comment>
+        <translation>Verschiebt die Mitteltöne des Blaukanals, während Schwarz und Weiß bleiben; die Mitte lässt ihn unverändert.</translation>
+    </message>
+    <message>
         <source>Sigmoid Farbe</source>
         <translation>Sigmoid Farbe</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSigmoidColor slider 1</source>
         <translation>Sigmoid Farbe – Gamma Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 1</source>
+        <comment>body</comment>
+        <translation>Verschiebt die Mitteltöne des Rotkanals, während Schwarz und Weiß bleiben; die Mitte lässt ihn unverändert.</translation>
     </message>
     <message>
         <source>Steilheit Rot</source>
@@ -24148,8 +25703,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Sigmoid Farbe – Steilheit Rot</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 2</source>
+        <comment>body</comment>
+        <translation>Wie steil die S-Kurve des Rotkanals ist: höhere Werte geben ihm mehr Kontrast, 0 lässt ihn unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSigmoidColor slider 3</source>
         <translation>Sigmoid Farbe – Gamma Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 3</source>
+        <comment>body</comment>
+        <translation>Verschiebt die Mitteltöne des Grünkanals, während Schwarz und Weiß bleiben; die Mitte lässt ihn unverändert.</translation>
     </message>
     <message>
         <source>Steilheit Grün</source>
@@ -24160,8 +25725,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Sigmoid Farbe – Steilheit Grün</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 4</source>
+        <comment>body</comment>
+        <translation>Wie steil die S-Kurve des Grünkanals ist: höhere Werte geben ihm mehr Kontrast, 0 lässt ihn unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSigmoidColor slider 5</source>
         <translation>Sigmoid Farbe – Gamma Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 5</source>
+        <comment>body</comment>
+        <translation>Verschiebt die Mitteltöne des Blaukanals, während Schwarz und Weiß bleiben; die Mitte lässt ihn unverändert.</translation>
     </message>
     <message>
         <source>Steilheit Blau</source>
@@ -24172,12 +25747,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Sigmoid Farbe – Steilheit Blau</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 6</source>
+        <comment>body</comment>
+        <translation>Wie steil die S-Kurve des Blaukanals ist: höhere Werte geben ihm mehr Kontrast, 0 lässt ihn unverändert.</translation>
+    </message>
+    <message>
         <source>Farbpalette</source>
         <translation>Farbpalette</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPalette slider 1</source>
         <translation>Farbpalette – Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette slider 1</source>
+        <comment>body</comment>
+        <translation>Wie kräftig Rottöne werden: rechts kräftiger, links blasser; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
     </message>
     <message>
         <source>Orange</source>
@@ -24188,6 +25773,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbpalette – Orange</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorPalette slider 2</source>
+        <comment>body</comment>
+        <translation>Wie kräftig Orangetöne werden: rechts kräftiger, links blasser; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
+    </message>
+    <message>
         <source>Gelb</source>
         <translation>Gelb</translation>
     </message>
@@ -24196,8 +25786,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbpalette – Gelb</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorPalette slider 3</source>
+        <comment>body</comment>
+        <translation>Wie kräftig Gelbtöne werden: rechts kräftiger, links blasser; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorPalette slider 4</source>
         <translation>Farbpalette – Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette slider 4</source>
+        <comment>body</comment>
+        <translation>Wie kräftig Grüntöne werden: rechts kräftiger, links blasser; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
     </message>
     <message>
         <source>Cyan</source>
@@ -24208,8 +25808,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbpalette – Cyan</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorPalette slider 5</source>
+        <comment>body</comment>
+        <translation>Wie kräftig Cyantöne werden: rechts kräftiger, links blasser; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorPalette slider 6</source>
         <translation>Farbpalette – Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette slider 6</source>
+        <comment>body</comment>
+        <translation>Wie kräftig Blautöne werden: rechts kräftiger, links blasser; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
     </message>
     <message>
         <source>Magenta</source>
@@ -24220,12 +25830,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbpalette – Magenta</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorPalette slider 7</source>
+        <comment>body</comment>
+        <translation>Wie kräftig Magentatöne werden: rechts kräftiger, links blasser; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
+    </message>
+    <message>
         <source>Rosa</source>
         <translation>Rosa</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPalette slider 8</source>
         <translation>Farbpalette – Rosa</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette slider 8</source>
+        <comment>body</comment>
+        <translation>Wie kräftig Rosatöne werden: rechts kräftiger, links blasser; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
     </message>
     <message>
         <source>Farbpalette HSL</source>
@@ -24236,32 +25856,72 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbpalette HSL – Rot</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 1</source>
+        <comment>body</comment>
+        <translation>Wie kräftig Rottöne werden: rechts kräftiger, links blasser; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLColorPalette slider 2</source>
         <translation>Farbpalette HSL – Orange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 2</source>
+        <comment>body</comment>
+        <translation>Wie kräftig Orangetöne werden: rechts kräftiger, links blasser; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLColorPalette slider 3</source>
         <translation>Farbpalette HSL – Gelb</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 3</source>
+        <comment>body</comment>
+        <translation>Wie kräftig Gelbtöne werden: rechts kräftiger, links blasser; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLColorPalette slider 4</source>
         <translation>Farbpalette HSL – Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 4</source>
+        <comment>body</comment>
+        <translation>Wie kräftig Grüntöne werden: rechts kräftiger, links blasser; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLColorPalette slider 5</source>
         <translation>Farbpalette HSL – Cyan</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 5</source>
+        <comment>body</comment>
+        <translation>Wie kräftig Cyantöne werden: rechts kräftiger, links blasser; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLColorPalette slider 6</source>
         <translation>Farbpalette HSL – Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 6</source>
+        <comment>body</comment>
+        <translation>Wie kräftig Blautöne werden: rechts kräftiger, links blasser; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLColorPalette slider 7</source>
         <translation>Farbpalette HSL – Magenta</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 7</source>
+        <comment>body</comment>
+        <translation>Wie kräftig Magentatöne werden: rechts kräftiger, links blasser; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLColorPalette slider 8</source>
         <translation>Farbpalette HSL – Rosa</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 8</source>
+        <comment>body</comment>
+        <translation>Wie kräftig Rosatöne werden: rechts kräftiger, links blasser; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
     </message>
     <message>
         <source>Helligkeitspalette HSL</source>
@@ -24272,32 +25932,72 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Helligkeitspalette HSL – Rot</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 1</source>
+        <comment>body</comment>
+        <translation>Wie hell Rottöne werden: rechts heller, links dunkler; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLLuminancePalette slider 2</source>
         <translation>Helligkeitspalette HSL – Orange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 2</source>
+        <comment>body</comment>
+        <translation>Wie hell Orangetöne werden: rechts heller, links dunkler; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLLuminancePalette slider 3</source>
         <translation>Helligkeitspalette HSL – Gelb</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 3</source>
+        <comment>body</comment>
+        <translation>Wie hell Gelbtöne werden: rechts heller, links dunkler; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLLuminancePalette slider 4</source>
         <translation>Helligkeitspalette HSL – Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 4</source>
+        <comment>body</comment>
+        <translation>Wie hell Grüntöne werden: rechts heller, links dunkler; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLLuminancePalette slider 5</source>
         <translation>Helligkeitspalette HSL – Cyan</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 5</source>
+        <comment>body</comment>
+        <translation>Wie hell Cyantöne werden: rechts heller, links dunkler; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLLuminancePalette slider 6</source>
         <translation>Helligkeitspalette HSL – Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 6</source>
+        <comment>body</comment>
+        <translation>Wie hell Blautöne werden: rechts heller, links dunkler; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLLuminancePalette slider 7</source>
         <translation>Helligkeitspalette HSL – Magenta</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 7</source>
+        <comment>body</comment>
+        <translation>Wie hell Magentatöne werden: rechts heller, links dunkler; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLLuminancePalette slider 8</source>
         <translation>Helligkeitspalette HSL – Rosa</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 8</source>
+        <comment>body</comment>
+        <translation>Wie hell Rosatöne werden: rechts heller, links dunkler; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
     </message>
     <message>
         <source>Farbtonpalette HSL</source>
@@ -24308,32 +26008,72 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbtonpalette HSL – Rot</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 1</source>
+        <comment>body</comment>
+        <translation>Dreht Rottöne auf dem Farbkreis zur einen oder anderen Nachbarfarbe; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLHuePalette slider 2</source>
         <translation>Farbtonpalette HSL – Orange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 2</source>
+        <comment>body</comment>
+        <translation>Dreht Orangetöne auf dem Farbkreis zur einen oder anderen Nachbarfarbe; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLHuePalette slider 3</source>
         <translation>Farbtonpalette HSL – Gelb</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 3</source>
+        <comment>body</comment>
+        <translation>Dreht Gelbtöne auf dem Farbkreis zur einen oder anderen Nachbarfarbe; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLHuePalette slider 4</source>
         <translation>Farbtonpalette HSL – Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 4</source>
+        <comment>body</comment>
+        <translation>Dreht Grüntöne auf dem Farbkreis zur einen oder anderen Nachbarfarbe; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLHuePalette slider 5</source>
         <translation>Farbtonpalette HSL – Cyan</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 5</source>
+        <comment>body</comment>
+        <translation>Dreht Cyantöne auf dem Farbkreis zur einen oder anderen Nachbarfarbe; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLHuePalette slider 6</source>
         <translation>Farbtonpalette HSL – Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 6</source>
+        <comment>body</comment>
+        <translation>Dreht Blautöne auf dem Farbkreis zur einen oder anderen Nachbarfarbe; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLHuePalette slider 7</source>
         <translation>Farbtonpalette HSL – Magenta</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 7</source>
+        <comment>body</comment>
+        <translation>Dreht Magentatöne auf dem Farbkreis zur einen oder anderen Nachbarfarbe; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLHuePalette slider 8</source>
         <translation>Farbtonpalette HSL – Rosa</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 8</source>
+        <comment>body</comment>
+        <translation>Dreht Rosatöne auf dem Farbkreis zur einen oder anderen Nachbarfarbe; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
     </message>
     <message>
         <source>Farbspektrum</source>
@@ -24344,32 +26084,72 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbspektrum – Rot</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 1</source>
+        <comment>body</comment>
+        <translation>Rechts werden Rottöne kräftiger und in den Mitteltönen tiefer, links blasser und heller; die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorSpectrum slider 2</source>
         <translation>Farbspektrum – Orange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 2</source>
+        <comment>body</comment>
+        <translation>Rechts werden Orangetöne kräftiger und in den Mitteltönen tiefer, links blasser und heller; die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSpectrum slider 3</source>
         <translation>Farbspektrum – Gelb</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 3</source>
+        <comment>body</comment>
+        <translation>Rechts werden Gelbtöne kräftiger und in den Mitteltönen tiefer, links blasser und heller; die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorSpectrum slider 4</source>
         <translation>Farbspektrum – Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 4</source>
+        <comment>body</comment>
+        <translation>Rechts werden Grüntöne kräftiger und in den Mitteltönen tiefer, links blasser und heller; die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSpectrum slider 5</source>
         <translation>Farbspektrum – Cyan</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 5</source>
+        <comment>body</comment>
+        <translation>Rechts werden Cyantöne kräftiger und in den Mitteltönen tiefer, links blasser und heller; die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorSpectrum slider 6</source>
         <translation>Farbspektrum – Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 6</source>
+        <comment>body</comment>
+        <translation>Rechts werden Blautöne kräftiger und in den Mitteltönen tiefer, links blasser und heller; die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSpectrum slider 7</source>
         <translation>Farbspektrum – Magenta</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 7</source>
+        <comment>body</comment>
+        <translation>Rechts werden Magentatöne kräftiger und in den Mitteltönen tiefer, links blasser und heller; die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorSpectrum slider 8</source>
         <translation>Farbspektrum – Rosa</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 8</source>
+        <comment>body</comment>
+        <translation>Rechts werden Rosatöne kräftiger und in den Mitteltönen tiefer, links blasser und heller; die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>Erweitertes Farbspektrum</source>
@@ -24384,12 +26164,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Erweitertes Farbspektrum – Rot/Orange</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 1</source>
+        <comment>body</comment>
+        <translation>Rechts werden Rot-Orangetöne kräftiger und in den Mitteltönen tiefer, links blasser und heller; die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>Orange/Gelb</source>
         <translation>Orange/Gelb</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExtendedColorSpectrum slider 2</source>
         <translation>Erweitertes Farbspektrum – Orange/Gelb</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 2</source>
+        <comment>body</comment>
+        <translation>Rechts werden Orange-Gelbtöne kräftiger und in den Mitteltönen tiefer, links blasser und heller; die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>Gelb/Grün</source>
@@ -24400,12 +26190,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Erweitertes Farbspektrum – Gelb/Grün</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 3</source>
+        <comment>body</comment>
+        <translation>Rechts werden Gelbgrüntöne kräftiger und in den Mitteltönen tiefer, links blasser und heller; die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>Grün/Cyan</source>
         <translation>Grün/Cyan</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExtendedColorSpectrum slider 4</source>
         <translation>Erweitertes Farbspektrum – Grün/Cyan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 4</source>
+        <comment>body</comment>
+        <translation>Rechts werden Grün-Cyantöne kräftiger und in den Mitteltönen tiefer, links blasser und heller; die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>Cyan/Blau</source>
@@ -24416,12 +26216,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Erweitertes Farbspektrum – Cyan/Blau</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 5</source>
+        <comment>body</comment>
+        <translation>Rechts werden Cyanblautöne kräftiger und in den Mitteltönen tiefer, links blasser und heller; die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>Blau/Violett</source>
         <translation>Blau/Violett</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExtendedColorSpectrum slider 6</source>
         <translation>Erweitertes Farbspektrum – Blau/Violett</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 6</source>
+        <comment>body</comment>
+        <translation>Rechts werden Blauvioletttöne kräftiger und in den Mitteltönen tiefer, links blasser und heller; die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>Magenta/Rosa</source>
@@ -24432,12 +26242,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Erweitertes Farbspektrum – Magenta/Rosa</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 7</source>
+        <comment>body</comment>
+        <translation>Rechts werden Magenta-Rosatöne kräftiger und in den Mitteltönen tiefer, links blasser und heller; die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>Rosa/Rot</source>
         <translation>Rosa/Rot</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExtendedColorSpectrum slider 8</source>
         <translation>Erweitertes Farbspektrum – Rosa/Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 8</source>
+        <comment>body</comment>
+        <translation>Rechts werden Rosarottöne kräftiger und in den Mitteltönen tiefer, links blasser und heller; die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>Farbbalance</source>
@@ -24448,12 +26268,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbbalance – Rot</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorBalance slider 1</source>
+        <comment>body</comment>
+        <translation>Verschiebt die Farben zu Rot (rechts) oder zur Gegenfarbe Cyan (links); die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorBalance slider 2</source>
         <translation>Farbbalance – Grün</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorBalance slider 2</source>
+        <comment>body</comment>
+        <translation>Verschiebt die Farben zu Grün (rechts) oder zur Gegenfarbe Magenta (links); die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorBalance slider 3</source>
         <translation>Farbbalance – Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBalance slider 3</source>
+        <comment>body</comment>
+        <translation>Verschiebt die Farben zu Blau (rechts) oder zur Gegenfarbe Gelb (links); die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>Farbkanäle tauschen</source>
@@ -24468,6 +26303,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbkanäle tauschen – Rot/Grün</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorExchange slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit Rot und Grün die Plätze tauschen: bei 100 % sind sie ganz vertauscht, bei 0 unverändert.</translation>
+    </message>
+    <message>
         <source>Rot/Blau</source>
         <translation>Rot/Blau</translation>
     </message>
@@ -24476,12 +26316,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbkanäle tauschen – Rot/Blau</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorExchange slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weit Rot und Blau die Plätze tauschen: bei 100 % sind sie ganz vertauscht, bei 0 unverändert.</translation>
+    </message>
+    <message>
         <source>Grün/Blau</source>
         <translation>Grün/Blau</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorExchange slider 3</source>
         <translation>Farbkanäle tauschen – Grün/Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorExchange slider 3</source>
+        <comment>body</comment>
+        <translation>Wie weit Grün und Blau die Plätze tauschen: bei 100 % sind sie ganz vertauscht, bei 0 unverändert.</translation>
     </message>
     <message>
         <source>Chromatischer Zoom</source>
@@ -24514,6 +26364,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelHistogramEqualize slider 1</source>
         <translation>Histogramm ausgleichen – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHistogramEqualize slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark die Tonwerte gleichmäßig über den ganzen Umfang verteilt werden, für mehr Kontrast in flauen Bildern.</translation>
     </message>
     <message>
         <source>Schwarz/Weiß Korrektur</source>
@@ -24919,6 +26774,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Artefakte entfernen – Glättung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark Blockkanten und Säume der Kompression geglättet werden.</translation>
+    </message>
+    <message>
         <source>Stufen</source>
         <translation>Stufen</translation>
     </message>
@@ -24927,12 +26787,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Artefakte entfernen – Stufen</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts slider 2</source>
+        <comment>body</comment>
+        <translation>In wie vielen Größenstufen geglättet wird, von 1 bis 9.</translation>
+    </message>
+    <message>
         <source>Farbstufen</source>
         <translation>Farbstufen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRemoveArtifacts slider 3</source>
         <translation>Artefakte entfernen – Farbstufen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark zusätzlich farbige Kompressionsflecken geglättet werden.</translation>
     </message>
     <message>
         <source>Rasterung (Floyd-Steinberg)</source>
@@ -24967,8 +26837,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Weiche Kontur – Glättung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftContour slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit das Bild für den Vergleich weichgezeichnet wird: niedrige Werte wirken auf feine Umrisse, hohe auf große.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoftContour slider 2</source>
         <translation>Weiche Kontur – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContour slider 2</source>
+        <comment>body</comment>
+        <translation>Rechts der Mitte treten Umrisse weich hervor, links davon werden sie gedämpft.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContour spline 1</source>
@@ -24988,8 +26868,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Weicher RGB Kontrast – Glättung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit das Bild für den Vergleich weichgezeichnet wird: niedrige Werte wirken auf kleine Partien, hohe auf große.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoftRGBContrast slider 2</source>
         <translation>Weicher RGB Kontrast – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark der weiche Kontrast ist, für jeden Farbkanal einzeln; bei 0 bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftRGBContrast spline 1</source>

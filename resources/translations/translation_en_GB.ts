@@ -13840,7 +13840,7 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip Raw Adjust Window AI DeHaze</source>
         <comment>body</comment>
-        <translation>Removes haze and mist with a neural network, bringing back contrast and colour in distant parts. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
+        <translation>Removes haze and mist with a neural network, bringing back contrast and colour in distant parts. Without a trained model (none ships with the program) only its colour-noise reduction and its black and white points act.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window AI HDRContrast</source>
@@ -19271,8 +19271,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Tone mapping: colour constancy – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLumRetinex slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly light and shadow are evened out.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLumRetinex slider 3</source>
         <translation>Tone mapping: colour constancy – highlight compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLumRetinex slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the brightest parts are pulled down so that their detail comes back.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLumRetinex slider 4</source>
@@ -19677,8 +19687,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Noise reduction: colour blotches – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorClouds slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly coloured blotches in the noise are removed.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorClouds slider 2</source>
         <translation>Noise reduction: colour blotches – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorClouds slider 2</source>
+        <comment>body</comment>
+        <translation>How large the blotches may be that are still removed.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds spline 1</source>
@@ -19694,8 +19714,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Noise reduction (banding) – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding slider 1</source>
+        <comment>body</comment>
+        <translation>How wide the bands are that are smoothed.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseBanding slider 2</source>
         <translation>Noise reduction (banding) – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly the bands in the noise are smoothed.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseBanding spline 1</source>
@@ -19711,8 +19741,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Luminance noise reduction (HD) – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly brightness noise is reduced; colours are left alone.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD slider 2</source>
         <translation>Luminance noise reduction (HD) – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD slider 2</source>
+        <comment>body</comment>
+        <translation>Calculation level from 1 to 10: higher levels work more thoroughly and take longer.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD spline 1</source>
@@ -19728,8 +19768,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Chrominance sharpening (HD) – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHDSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly colour edges are sharpened.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHDSharpen slider 2</source>
         <translation>Chrominance sharpening (HD) – quality</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Calculation level from 1 to 10: higher levels work more thoroughly and take longer.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDSharpen spline 1</source>
@@ -19745,8 +19795,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Luminance sharpening (HD) – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHDLumSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly brightness is sharpened at edges; colours are left alone, so no colour fringes appear.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHDLumSharpen slider 2</source>
         <translation>Luminance sharpening (HD) – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Calculation level from 1 to 10: higher levels work more thoroughly and take longer.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDLumSharpen spline 1</source>
@@ -19762,64 +19822,144 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Reduce camera shake – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>How far the camera shake reaches that is corrected.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 2</source>
         <translation>Reduce camera shake – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>The shape of the shake that is sharpened against.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 3</source>
         <translation>Reduce camera shake – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the shake is corrected.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 4</source>
         <translation>Reduce camera shake – threshold</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 4</source>
+        <comment>body</comment>
+        <translation>Step size of the calculation: smaller values work more finely.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 5</source>
         <translation>Reduce camera shake – smoothing</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 5</source>
+        <comment>body</comment>
+        <translation>How softly the effect fades out towards the edge of the shake.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 6</source>
         <translation>Reduce camera shake – details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 6</source>
+        <comment>body</comment>
+        <translation>How much fine detail is brought out in addition.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 7</source>
         <translation>Reduce camera shake – contrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 7</source>
+        <comment>body</comment>
+        <translation>How much nearer pixels weigh against farther ones.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 1</source>
         <translation>Reduce camera shake (colour) – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>How far the camera shake reaches that is corrected.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 2</source>
         <translation>Reduce camera shake (colour) – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>The shape of the shake that is sharpened against.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 3</source>
         <translation>Reduce camera shake (colour) – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the shake is corrected, each colour channel on its own.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 4</source>
         <translation>Reduce camera shake (colour) – threshold</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 4</source>
+        <comment>body</comment>
+        <translation>Step size of the calculation: smaller values work more finely.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 5</source>
         <translation>Reduce camera shake (colour) – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 5</source>
+        <comment>body</comment>
+        <translation>How softly the effect fades out towards the edge of the shake.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 6</source>
         <translation>Reduce camera shake (colour) – details</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 6</source>
+        <comment>body</comment>
+        <translation>How much fine detail is brought out in addition.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 7</source>
         <translation>Reduce camera shake (colour) – contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 7</source>
+        <comment>body</comment>
+        <translation>How much nearer pixels weigh against farther ones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelErode slider 1</source>
         <translation>Erosion – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelErode slider 1</source>
+        <comment>body</comment>
+        <translation>How far bright parts shrink: dark parts spread by as much.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelErode slider 2</source>
         <translation>Erosion – sharpness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelErode slider 2</source>
+        <comment>body</comment>
+        <translation>How hard the edges of the result stay; low values make them soft.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelErode spline 1</source>
@@ -19835,8 +19975,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Dilation – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDilate slider 1</source>
+        <comment>body</comment>
+        <translation>How far bright parts grow over dark ones.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDilate slider 2</source>
         <translation>Dilation – sharpness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDilate slider 2</source>
+        <comment>body</comment>
+        <translation>How hard the edges of the result stay; low values make them soft.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDilate spline 1</source>
@@ -20012,8 +20162,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Adjust exposure – exposure</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelExposureValue slider 1</source>
+        <comment>body</comment>
+        <translation>Brightens or darkens the picture in stops (EV), as a longer or shorter exposure would; 0 leaves it unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelExposureValue slider 2</source>
         <translation>Adjust exposure – adjust</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExposureValue slider 2</source>
+        <comment>body</comment>
+        <translation>Fine adjustment of the exposure by up to one stop up or down.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceShadowLight slider 1</source>
@@ -20028,12 +20188,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Reduce fog – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelReduceFog slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly haze and fog are taken out of the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHighlightRecover slider 1</source>
         <translation>Recover specular highlights – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHighlightRecover slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly blown-out highlights get back detail from their surroundings.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHighlightRecover slider 2</source>
         <translation>Recover specular highlights – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightRecover slider 2</source>
+        <comment>body</comment>
+        <translation>Softens the transition between recovered highlights and the rest of the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightRecover slider 3</source>
@@ -20095,16 +20270,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Adjust light/shadow – clip highlights</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightShadow slider 1</source>
+        <comment>body</comment>
+        <translation>The brightness from which highlights are cut off and turn white; lower values brighten the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightShadow slider 2</source>
         <translation>Adjust light/shadow – clip shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow slider 2</source>
+        <comment>body</comment>
+        <translation>The brightness below which shadows turn black; higher values make the picture deeper.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow slider 3</source>
         <translation>Adjust light/shadow – adjust highlights</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightShadow slider 3</source>
+        <comment>body</comment>
+        <translation>Darkens (left) or brightens (right) the highlights; the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightShadow slider 4</source>
         <translation>Adjust light/shadow – adjust shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow slider 4</source>
+        <comment>body</comment>
+        <translation>Darkens (left) or brightens (right) the shadows; the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast slider 1</source>
@@ -20191,8 +20386,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Tone curve – tone curve by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradationLagrange spline 1</source>
+        <comment>body</comment>
+        <translation>The tone curve: black on the left, white on the right, dark at the bottom, bright at the top. Pull a point up to brighten those tones, down to darken them.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChromaticAberration slider 1</source>
         <translation>correct chromatic aberrations – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticAberration slider 1</source>
+        <comment>body</comment>
+        <translation>How wide the colour fringes at edges are that are removed, in pixels.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticAberration slider 2</source>
@@ -20310,12 +20515,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour channel curves – red by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorGradation spline 1</source>
+        <comment>body</comment>
+        <translation>The curve of the red channel: dark tones on the left, bright ones on the right. Pulled up it gives those tones more red, pulled down more cyan.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorGradation spline 2</source>
         <translation>Colour channel curves – green by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorGradation spline 2</source>
+        <comment>body</comment>
+        <translation>The curve of the green channel: dark tones on the left, bright ones on the right. Pulled up it gives those tones more green, pulled down more magenta.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorGradation spline 3</source>
         <translation>Colour channel curves – blue by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorGradation spline 3</source>
+        <comment>body</comment>
+        <translation>The curve of the blue channel: dark tones on the left, bright ones on the right. Pulled up it gives those tones more blue, pulled down more yellow.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDaytime slider 1</source>
@@ -20340,12 +20560,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Tone mapping: mean difference – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeandiff slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are that each pixel&apos;s brightness is compared with, in pixels: small values bring out fine detail, large ones keep the light of whole areas natural.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeandiff slider 2</source>
         <translation>Tone mapping: mean difference – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeandiff slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly light and shadow are evened out.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeandiff slider 3</source>
         <translation>Tone mapping: mean difference – highlight compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the brightest parts are pulled down so that their detail comes back.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMmeandiff slider 4</source>
@@ -20369,12 +20604,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Tone mapping: logarithmic mean – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeanlog slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are that each pixel&apos;s brightness is compared with, in pixels: small values bring out fine detail, large ones keep the light of whole areas natural.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeanlog slider 2</source>
         <translation>Tone mapping: logarithmic mean – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeanlog slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly light and shadow are evened out.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeanlog slider 3</source>
         <translation>Tone mapping: logarithmic mean – highlight compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the brightest parts are pulled down so that their detail comes back.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMmeanlog slider 4</source>
@@ -20398,12 +20648,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Tone mapping: linear mean – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeanlin slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are that each pixel&apos;s brightness is compared with, in pixels: small values bring out fine detail, large ones keep the light of whole areas natural.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeanlin slider 2</source>
         <translation>Tone mapping: linear mean – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeanlin slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly light and shadow are evened out.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeanlin slider 3</source>
         <translation>Tone mapping: linear mean – highlight compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the brightest parts are pulled down so that their detail comes back.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMmeanlin slider 4</source>
@@ -20427,12 +20692,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Tone mapping: exponential mean – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeanexp slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are that each pixel&apos;s brightness is compared with, in pixels: small values bring out fine detail, large ones keep the light of whole areas natural.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeanexp slider 2</source>
         <translation>Tone mapping: exponential mean – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeanexp slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly light and shadow are evened out.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeanexp slider 3</source>
         <translation>Tone mapping: exponential mean – highlight compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the brightest parts are pulled down so that their detail comes back.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMmeanexp slider 4</source>
@@ -20456,12 +20736,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Tone mapping: contrast exponent – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMfattal slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are that each pixel&apos;s brightness is compared with, in pixels: small values bring out fine detail, large ones keep the light of whole areas natural.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMfattal slider 2</source>
         <translation>Tone mapping: contrast exponent – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMfattal slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly light and shadow are evened out.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMfattal slider 3</source>
         <translation>Tone mapping: contrast exponent – highlight compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the brightest parts are pulled down so that their detail comes back.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMfattal slider 4</source>
@@ -20485,12 +20780,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Tone mapping: intensity – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMintense slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are that each pixel&apos;s brightness is compared with, in pixels: small values bring out fine detail, large ones keep the light of whole areas natural.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMintense slider 2</source>
         <translation>Tone mapping: intensity – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMintense slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly light and shadow are evened out.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMintense slider 3</source>
         <translation>Tone mapping: intensity – highlight compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the brightest parts are pulled down so that their detail comes back.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMintense slider 4</source>
@@ -20514,12 +20824,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Tone mapping: luminance gradient – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMgradlum slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are that each pixel&apos;s brightness is compared with, in pixels: small values bring out fine detail, large ones keep the light of whole areas natural.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMgradlum slider 2</source>
         <translation>Tone mapping: luminance gradient – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMgradlum slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly light and shadow are evened out.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMgradlum slider 3</source>
         <translation>Tone mapping: luminance gradient – highlight compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the brightest parts are pulled down so that their detail comes back.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMgradlum slider 4</source>
@@ -20543,12 +20868,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Tone mapping: constant luminance gradient – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMconstgradlum slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are that each pixel&apos;s brightness is compared with, in pixels: small values bring out fine detail, large ones keep the light of whole areas natural.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMconstgradlum slider 2</source>
         <translation>Tone mapping: constant luminance gradient – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMconstgradlum slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly light and shadow are evened out.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMconstgradlum slider 3</source>
         <translation>Tone mapping: constant luminance gradient – highlight compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the brightest parts are pulled down so that their detail comes back.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMconstgradlum slider 4</source>
@@ -20572,12 +20912,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Tone mapping: sigmoid – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMsigmoid slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are that each pixel&apos;s brightness is compared with, in pixels: small values bring out fine detail, large ones keep the light of whole areas natural.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMsigmoid slider 2</source>
         <translation>Tone mapping: sigmoid – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMsigmoid slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly light and shadow are evened out.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMsigmoid slider 3</source>
         <translation>Tone mapping: sigmoid – highlight compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the brightest parts are pulled down so that their detail comes back.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMsigmoid slider 4</source>
@@ -20601,12 +20956,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Tone mapping: luminance mean gradient – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMlummeangrad slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are that each pixel&apos;s brightness is compared with, in pixels: small values bring out fine detail, large ones keep the light of whole areas natural.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMlummeangrad slider 2</source>
         <translation>Tone mapping: luminance mean gradient – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMlummeangrad slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly light and shadow are evened out.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMlummeangrad slider 3</source>
         <translation>Tone mapping: luminance mean gradient – highlight compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the brightest parts are pulled down so that their detail comes back.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMlummeangrad slider 4</source>
@@ -20630,8 +21000,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Luminance sharpening (UHD) – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelUHDLumSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly brightness is sharpened at edges; colours are left alone, so no colour fringes appear.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelUHDLumSharpen slider 2</source>
         <translation>Luminance sharpening (UHD) – quality</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUHDLumSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Calculation level from 1 to 10: higher levels work more thoroughly and take longer.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelUHDLumSharpen spline 1</source>
@@ -20647,8 +21027,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Luminance sharpening (U2HD) – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelU2HDLumSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly brightness is sharpened at edges; colours are left alone, so no colour fringes appear.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelU2HDLumSharpen slider 2</source>
         <translation>Luminance sharpening (U2HD) – quality</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelU2HDLumSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Calculation level from 1 to 10: higher levels work more thoroughly and take longer.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelU2HDLumSharpen spline 1</source>
@@ -20664,28 +21054,63 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Masked luminance sharpening (HD) – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly brightness is sharpened at edges; colours are left alone, so no colour fringes appear.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen slider 2</source>
         <translation>Masked luminance sharpening (HD) – quality</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Calculation level from 1 to 10: higher levels work more thoroughly and take longer.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen slider 3</source>
         <translation>Masked luminance sharpening (HD) – details</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 3</source>
+        <comment>body</comment>
+        <translation>How much structure the detail mask picks up: higher values let the effect into more of the structured parts, while smooth areas such as sky are spared.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen slider 4</source>
         <translation>Masked luminance sharpening (HD) – smooth mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 4</source>
+        <comment>body</comment>
+        <translation>Softens the mask&apos;s edges so that the effect fades in and out gently instead of following every fine line.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen slider 5</source>
         <translation>Masked luminance sharpening (HD) – add luminance</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 5</source>
+        <comment>body</comment>
+        <translation>Right of the middle the mask lets the effect into more of the picture, left of it into less; the middle leaves it as measured.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen slider 6</source>
         <translation>Masked luminance sharpening (HD) – invert mask</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 6</source>
+        <comment>body</comment>
+        <translation>Turns the mask round: the effect then goes to the smooth areas and spares the detailed ones.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen slider 7</source>
         <translation>Masked luminance sharpening (HD) – show mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 7</source>
+        <comment>body</comment>
+        <translation>Lays the mask over the result as a grey picture so that you see where the effect acts (white: fully, black: not at all); set it back to 0 for the finished picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen spline 1</source>
@@ -20701,6 +21126,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Mean noise reduction – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseAverage slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly every pixel is drawn to the mean of its neighbours.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseAverage spline 1</source>
         <translation>Mean noise reduction – masking by tonal value</translation>
     </message>
@@ -20712,6 +21142,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMedian slider 1</source>
         <translation>Median noise reduction – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly every pixel is replaced by the middle value of its neighbours; this removes single outliers and keeps edges.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMedian spline 1</source>
@@ -20727,6 +21162,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Min/max noise reduction – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly pixels brighter or darker than all their neighbours are brought back into their range.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseMinMax spline 1</source>
         <translation>Min/max noise reduction – masking by tonal value</translation>
     </message>
@@ -20740,12 +21180,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Noise reduction: fill gaps – threshold</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill slider 1</source>
+        <comment>body</comment>
+        <translation>From what difference to its neighbours a pixel counts as a gap and is filled.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill slider 2</source>
         <translation>Noise reduction: fill gaps – iterations</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill slider 2</source>
+        <comment>body</comment>
+        <translation>How many times the gaps are filled, from 1 to 10; more passes close larger gaps.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill slider 3</source>
         <translation>Noise reduction: fill gaps – mean share</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill slider 3</source>
+        <comment>body</comment>
+        <translation>How much of the neighbours&apos; mean goes into the filling.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill spline 1</source>
@@ -20761,8 +21216,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Variance noise reduction – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are that each pixel is compared with, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseVariance slider 2</source>
         <translation>Variance noise reduction – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly calm areas are smoothed; busy, detailed places tend to be kept.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseVariance spline 1</source>
@@ -20778,12 +21243,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Iterative noise reduction – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are that each pixel is compared with, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseIterative slider 2</source>
         <translation>Iterative noise reduction – iterations</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative slider 2</source>
+        <comment>body</comment>
+        <translation>How many times the reduction is repeated, from 1 to 10.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseIterative slider 3</source>
         <translation>Iterative noise reduction – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly noise is reduced; high values smooth fine details too.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseIterative spline 1</source>
@@ -20799,8 +21279,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Luminance noise reduction (UHD) – sharpness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseLumUHD slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly brightness noise is reduced; colours are left alone.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseLumUHD slider 2</source>
         <translation>Luminance noise reduction (UHD) – quality</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumUHD slider 2</source>
+        <comment>body</comment>
+        <translation>Calculation level from 1 to 10: higher levels work more thoroughly and take longer.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumUHD spline 1</source>
@@ -20816,8 +21306,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Luminance noise reduction (U2HD) – sharpness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseLumU2HD slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly brightness noise is reduced; colours are left alone.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseLumU2HD slider 2</source>
         <translation>Luminance noise reduction (U2HD) – quality</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumU2HD slider 2</source>
+        <comment>body</comment>
+        <translation>Calculation level from 1 to 10: higher levels work more thoroughly and take longer.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumU2HD spline 1</source>
@@ -20833,8 +21333,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Iterative luminance noise reduction (HD) – sharpness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly brightness noise is reduced; colours are left alone.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseLumIterHD slider 2</source>
         <translation>Iterative luminance noise reduction (HD) – quality</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD slider 2</source>
+        <comment>body</comment>
+        <translation>Calculation level from 1 to 10: higher levels work more thoroughly and take longer.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumIterHD slider 3</source>
@@ -20854,24 +21364,54 @@ The sharpness of every frame is listed in %9</translation>
         <translation>manual RGB black/white point – red black point</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 1</source>
+        <comment>body</comment>
+        <translation>The red value that becomes black in the red channel: higher values deepen red in the shadows.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelManualRGBpoint slider 2</source>
         <translation>manual RGB black/white point – red white point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 2</source>
+        <comment>body</comment>
+        <translation>The red value that becomes full red in the red channel: lower values brighten red in the highlights.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelManualRGBpoint slider 3</source>
         <translation>manual RGB black/white point – green black point</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 3</source>
+        <comment>body</comment>
+        <translation>The green value that becomes black in the green channel: higher values deepen green in the shadows.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelManualRGBpoint slider 4</source>
         <translation>manual RGB black/white point – green white point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 4</source>
+        <comment>body</comment>
+        <translation>The green value that becomes full green in the green channel: lower values brighten green in the highlights.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelManualRGBpoint slider 5</source>
         <translation>manual RGB black/white point – blue black point</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 5</source>
+        <comment>body</comment>
+        <translation>The blue value that becomes black in the blue channel: higher values deepen blue in the shadows.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelManualRGBpoint slider 6</source>
         <translation>manual RGB black/white point – blue white point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 6</source>
+        <comment>body</comment>
+        <translation>The blue value that becomes full blue in the blue channel: lower values brighten blue in the highlights.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPolfilter slider 1</source>
@@ -20902,24 +21442,54 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Tone curve (logarithmic) – tone curve by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLogGradationLagrange spline 1</source>
+        <comment>body</comment>
+        <translation>The tone curve: black on the left, white on the right, dark at the bottom, bright at the top. Pull a point up to brighten those tones, down to darken them.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGradationHSLLagrange spline 1</source>
         <translation>Tone curve (HSL) – tone curve by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationHSLLagrange spline 1</source>
+        <comment>body</comment>
+        <translation>The tone curve: black on the left, white on the right, dark at the bottom, bright at the top. Pull a point up to brighten those tones, down to darken them.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradationHSVLagrange spline 1</source>
         <translation>Tone curve (HSV) – tone curve by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradationHSVLagrange spline 1</source>
+        <comment>body</comment>
+        <translation>The tone curve: black on the left, white on the right, dark at the bottom, bright at the top. Pull a point up to brighten those tones, down to darken them.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLogColorGradation spline 1</source>
         <translation>Colour channel curves (logarithmic) – red by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogColorGradation spline 1</source>
+        <comment>body</comment>
+        <translation>The curve of the red channel: dark tones on the left, bright ones on the right. Pulled up it gives those tones more red, pulled down more cyan.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLogColorGradation spline 2</source>
         <translation>Colour channel curves (logarithmic) – green by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLogColorGradation spline 2</source>
+        <comment>body</comment>
+        <translation>The curve of the green channel: dark tones on the left, bright ones on the right. Pulled up it gives those tones more green, pulled down more magenta.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLogColorGradation spline 3</source>
         <translation>Colour channel curves (logarithmic) – blue by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogColorGradation spline 3</source>
+        <comment>body</comment>
+        <translation>The curve of the blue channel: dark tones on the left, bright ones on the right. Pulled up it gives those tones more blue, pulled down more yellow.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFocus slider 1</source>
@@ -21430,6 +22000,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI JPEG artefact removal – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIJpgArtifacts slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the neural network&apos;s result is blended into the picture. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIJpgArtifacts spline 1</source>
         <translation>AI JPEG artefact removal – masking by tonal value</translation>
     </message>
@@ -21441,6 +22016,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelAIDayToNight slider 1</source>
         <translation>AI day to night – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDayToNight slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the neural network&apos;s result is blended into the picture. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIDayToNight spline 1</source>
@@ -21456,6 +22036,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI optimisation – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIOptimize slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the neural network&apos;s result is blended into the picture. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIOptimize spline 1</source>
         <translation>AI optimisation – masking by tonal value</translation>
     </message>
@@ -21467,6 +22052,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelAISunlight slider 1</source>
         <translation>AI sunlight – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAISunlight slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the neural network&apos;s result is blended into the picture. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAISunlight spline 1</source>
@@ -21482,6 +22072,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI compression – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAICompress slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the neural network&apos;s result is blended into the picture. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAICompress spline 1</source>
         <translation>AI compression – masking by tonal value</translation>
     </message>
@@ -21493,6 +22088,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelAIMicrodetails slider 1</source>
         <translation>AI micro details – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIMicrodetails slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the neural network&apos;s result is blended into the picture. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIMicrodetails spline 1</source>
@@ -21508,6 +22108,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI sharpening – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAISharpen slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the neural network&apos;s result is blended into the picture. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAISharpen spline 1</source>
         <translation>AI sharpening – masking by tonal value</translation>
     </message>
@@ -21519,6 +22124,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelAIDenoise slider 1</source>
         <translation>AI noise reduction – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDenoise slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the neural network&apos;s result is blended into the picture. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIDenoise spline 1</source>
@@ -21534,6 +22144,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI glamour – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIGlamour slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the neural network&apos;s result is blended into the picture. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIGlamour spline 1</source>
         <translation>AI glamour – masking by tonal value</translation>
     </message>
@@ -21545,6 +22160,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelAIDetails slider 1</source>
         <translation>AI details – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDetails slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the neural network&apos;s result is blended into the picture. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIDetails spline 1</source>
@@ -21560,6 +22180,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI colour balance – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIColorBalance slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the neural network&apos;s result is blended into the picture. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIColorBalance spline 1</source>
         <translation>AI colour balance – masking by tonal value</translation>
     </message>
@@ -21571,6 +22196,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelAIColorAge slider 1</source>
         <translation>AI colour ageing – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIColorAge slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the neural network&apos;s result is blended into the picture. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIColorAge spline 1</source>
@@ -21586,6 +22216,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI blue shadows – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIBlueShadow slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the neural network&apos;s result is blended into the picture. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIBlueShadow spline 1</source>
         <translation>AI blue shadows – masking by tonal value</translation>
     </message>
@@ -21597,6 +22232,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelAIHDRContrast slider 1</source>
         <translation>AI HDR contrast – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIHDRContrast slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the neural network&apos;s result is blended into the picture. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIHDRContrast spline 1</source>
@@ -21612,6 +22252,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI haze removal – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIDeHaze slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the neural network&apos;s result is blended into the picture. Without a trained model (none ships with the program) only its colour-noise reduction and its black and white points act.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIDeHaze spline 1</source>
         <translation>AI haze removal – masking by tonal value</translation>
     </message>
@@ -21625,16 +22270,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI landscape: autumn – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the finished look is blended into the picture. Without a trained model (none ships with the program) only the brightness, colour and contrast steps act.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeAutumn slider 2</source>
         <translation>AI landscape: autumn – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn slider 2</source>
+        <comment>body</comment>
+        <translation>Brightness of the look: right brighter, left darker, the middle leaves it unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeAutumn slider 3</source>
         <translation>AI landscape: autumn – colour dynamics</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn slider 3</source>
+        <comment>body</comment>
+        <translation>How strong the look&apos;s colours get; colours that are already strong and skin tones are spared.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeAutumn slider 4</source>
         <translation>AI landscape: autumn – contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn slider 4</source>
+        <comment>body</comment>
+        <translation>Contrast of the look: right of the middle stronger, left of it flatter.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeAutumn spline 1</source>
@@ -21650,16 +22315,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI landscape: black and white to colour – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the finished look is blended into the picture. Without a trained model (none ships with the program) only the brightness, colour and contrast steps act.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeBW2Col slider 2</source>
         <translation>AI landscape: black and white to colour – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col slider 2</source>
+        <comment>body</comment>
+        <translation>Brightness of the look: right brighter, left darker, the middle leaves it unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeBW2Col slider 3</source>
         <translation>AI landscape: black and white to colour – colour dynamics</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col slider 3</source>
+        <comment>body</comment>
+        <translation>How strong the look&apos;s colours get; colours that are already strong and skin tones are spared.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeBW2Col slider 4</source>
         <translation>AI landscape: black and white to colour – contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col slider 4</source>
+        <comment>body</comment>
+        <translation>Contrast of the look: right of the middle stronger, left of it flatter.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeBW2Col spline 1</source>
@@ -21675,16 +22360,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI landscape: infrared purple – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the finished look is blended into the picture. Without a trained model (none ships with the program) only the brightness, colour and contrast steps act.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeIRPurple slider 2</source>
         <translation>AI landscape: infrared purple – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple slider 2</source>
+        <comment>body</comment>
+        <translation>Brightness of the look: right brighter, left darker, the middle leaves it unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeIRPurple slider 3</source>
         <translation>AI landscape: infrared purple – colour dynamics</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple slider 3</source>
+        <comment>body</comment>
+        <translation>How strong the look&apos;s colours get; colours that are already strong and skin tones are spared.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeIRPurple slider 4</source>
         <translation>AI landscape: infrared purple – contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple slider 4</source>
+        <comment>body</comment>
+        <translation>Contrast of the look: right of the middle stronger, left of it flatter.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeIRPurple spline 1</source>
@@ -21700,16 +22405,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI landscape: sunset – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the finished look is blended into the picture. Without a trained model (none ships with the program) only the brightness, colour and contrast steps act.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeSunset slider 2</source>
         <translation>AI landscape: sunset – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset slider 2</source>
+        <comment>body</comment>
+        <translation>Brightness of the look: right brighter, left darker, the middle leaves it unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeSunset slider 3</source>
         <translation>AI landscape: sunset – colour dynamics</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset slider 3</source>
+        <comment>body</comment>
+        <translation>How strong the look&apos;s colours get; colours that are already strong and skin tones are spared.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeSunset slider 4</source>
         <translation>AI landscape: sunset – contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset slider 4</source>
+        <comment>body</comment>
+        <translation>Contrast of the look: right of the middle stronger, left of it flatter.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeSunset spline 1</source>
@@ -21725,16 +22450,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI landscape: winter – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the finished look is blended into the picture. Without a trained model (none ships with the program) only the brightness, colour and contrast steps act.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeWinter slider 2</source>
         <translation>AI landscape: winter – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter slider 2</source>
+        <comment>body</comment>
+        <translation>Brightness of the look: right brighter, left darker, the middle leaves it unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeWinter slider 3</source>
         <translation>AI landscape: winter – colour dynamics</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter slider 3</source>
+        <comment>body</comment>
+        <translation>How strong the look&apos;s colours get; colours that are already strong and skin tones are spared.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeWinter slider 4</source>
         <translation>AI landscape: winter – contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter slider 4</source>
+        <comment>body</comment>
+        <translation>Contrast of the look: right of the middle stronger, left of it flatter.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeWinter spline 1</source>
@@ -21750,104 +22495,234 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI artwork 2 – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork2 slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the finished painting look is blended into the picture. Without a trained model (none ships with the program) only the detail, brush stroke, contrast and colour steps act.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork2 slider 2</source>
         <translation>AI artwork 2 – details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork2 slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly details are brought out before the brush strokes are painted.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork2 slider 3</source>
         <translation>AI artwork 2 – colour</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork2 slider 3</source>
+        <comment>body</comment>
+        <translation>Colour strength of the look: right stronger, left paler.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork2 slider 4</source>
         <translation>AI artwork 2 – contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork2 slider 4</source>
+        <comment>body</comment>
+        <translation>Contrast of the look: higher values give a bolder picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork2 slider 5</source>
         <translation>AI artwork 2 – brush</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork2 slider 5</source>
+        <comment>body</comment>
+        <translation>Size of the brush the strokes are painted with.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork5 slider 1</source>
         <translation>AI artwork 5 – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork5 slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the finished painting look is blended into the picture. Without a trained model (none ships with the program) only the detail, brush stroke, contrast and colour steps act.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork5 slider 2</source>
         <translation>AI artwork 5 – details</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork5 slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly details are brought out before the brush strokes are painted.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork5 slider 3</source>
         <translation>AI artwork 5 – colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork5 slider 3</source>
+        <comment>body</comment>
+        <translation>Colour strength of the look: right stronger, left paler.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork5 slider 4</source>
         <translation>AI artwork 5 – contrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork5 slider 4</source>
+        <comment>body</comment>
+        <translation>Contrast of the look: higher values give a bolder picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork5 slider 5</source>
         <translation>AI artwork 5 – brush</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork5 slider 5</source>
+        <comment>body</comment>
+        <translation>Size of the brush the strokes are painted with.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork6 slider 1</source>
         <translation>AI artwork 6 – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork6 slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the finished painting look is blended into the picture. Without a trained model (none ships with the program) only the detail, brush stroke, contrast and colour steps act.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork6 slider 2</source>
         <translation>AI artwork 6 – details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork6 slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly details are brought out before the brush strokes are painted.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork6 slider 3</source>
         <translation>AI artwork 6 – colour</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork6 slider 3</source>
+        <comment>body</comment>
+        <translation>Colour strength of the look: right stronger, left paler.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork6 slider 4</source>
         <translation>AI artwork 6 – contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork6 slider 4</source>
+        <comment>body</comment>
+        <translation>Contrast of the look: higher values give a bolder picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork6 slider 5</source>
         <translation>AI artwork 6 – brush</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork6 slider 5</source>
+        <comment>body</comment>
+        <translation>Size of the brush the strokes are painted with.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork9 slider 1</source>
         <translation>AI artwork 9 – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork9 slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the finished painting look is blended into the picture. Without a trained model (none ships with the program) only the detail, brush stroke, contrast and colour steps act.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork9 slider 2</source>
         <translation>AI artwork 9 – details</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork9 slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly details are brought out before the brush strokes are painted.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork9 slider 3</source>
         <translation>AI artwork 9 – colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork9 slider 3</source>
+        <comment>body</comment>
+        <translation>Colour strength of the look: right stronger, left paler.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork9 slider 4</source>
         <translation>AI artwork 9 – contrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork9 slider 4</source>
+        <comment>body</comment>
+        <translation>Contrast of the look: higher values give a bolder picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork9 slider 5</source>
         <translation>AI artwork 9 – brush</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork9 slider 5</source>
+        <comment>body</comment>
+        <translation>Size of the brush the strokes are painted with.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIFairytale slider 1</source>
         <translation>AI fairy tale – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIFairytale slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the finished fairy-tale look is blended into the picture. Without a trained model (none ships with the program) only the brightness, contrast and colour steps act.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIFairytale slider 2</source>
         <translation>AI fairy tale – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIFairytale slider 2</source>
+        <comment>body</comment>
+        <translation>Brightness of the look: right brighter, left darker, the middle leaves it unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIFairytale slider 3</source>
         <translation>AI fairy tale – contrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIFairytale slider 3</source>
+        <comment>body</comment>
+        <translation>How much contrast the look gets; at 0 it stays unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIFairytale slider 4</source>
         <translation>AI fairy tale – colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIFairytale slider 4</source>
+        <comment>body</comment>
+        <translation>Colour strength of the look: right stronger, left paler, the middle leaves it unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIMDSharpen slider 1</source>
         <translation>AI micro detail sharpening – level</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIMDSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Which of the four trained networks does the sharpening, from level 1 to 4. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIMDSharpen slider 2</source>
         <translation>AI micro detail sharpening – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIMDSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>How much of the sharpened version is blended into the picture. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIMDSharpen spline 1</source>
@@ -21863,6 +22738,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI noise reduction, quality 1 – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ1 slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the neural network&apos;s denoised result is blended into the picture. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ1 spline 1</source>
         <translation>AI noise reduction, quality 1 – masking by tonal value</translation>
     </message>
@@ -21874,6 +22754,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ2 slider 1</source>
         <translation>AI noise reduction, quality 2 – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ2 slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the neural network&apos;s denoised result is blended into the picture. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ2 spline 1</source>
@@ -21889,6 +22774,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI noise reduction, quality 3 – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ3 slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the neural network&apos;s denoised result is blended into the picture. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ3 spline 1</source>
         <translation>AI noise reduction, quality 3 – masking by tonal value</translation>
     </message>
@@ -21900,6 +22790,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ4 slider 1</source>
         <translation>AI noise reduction, quality 4 – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ4 slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the neural network&apos;s denoised result is blended into the picture. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ4 spline 1</source>
@@ -22131,12 +23026,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Fractal grain – ISO</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFractalGrain slider 1</source>
+        <comment>body</comment>
+        <translation>The film speed whose grain is imitated: higher ISO gives coarser, stronger grain.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFractalGrain slider 2</source>
         <translation>Fractal grain – randomness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFractalGrain slider 2</source>
+        <comment>body</comment>
+        <translation>Picks another random pattern of the same grain: the value changes how the grain falls, not how strong it is.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFractalGrain slider 3</source>
         <translation>Fractal grain – iterations</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain slider 3</source>
+        <comment>body</comment>
+        <translation>How many layers of ever finer structure the grain is built from.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain spline 1</source>
@@ -22152,16 +23062,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Analogue grain – type</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAnalogGrain slider 1</source>
+        <comment>body</comment>
+        <translation>Which of the grain patterns is imitated.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAnalogGrain slider 2</source>
         <translation>Analogue grain – ISO</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain slider 2</source>
+        <comment>body</comment>
+        <translation>The film speed whose grain is imitated: higher ISO gives coarser, stronger grain.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain slider 3</source>
         <translation>Analogue grain – size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAnalogGrain slider 3</source>
+        <comment>body</comment>
+        <translation>How large the single grains are.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAnalogGrain slider 4</source>
         <translation>Analogue grain – randomness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain slider 4</source>
+        <comment>body</comment>
+        <translation>Picks another random pattern of the same grain: the value changes how the grain falls, not how strong it is.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain spline 1</source>
@@ -22177,16 +23107,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Analogue grain – hue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAnalogGrain color 1</source>
+        <comment>body</comment>
+        <translation>The colour the grain takes on.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFractalHSVGrain slider 1</source>
         <translation>Fractal grain (HSV) – ISO</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSVGrain slider 1</source>
+        <comment>body</comment>
+        <translation>The film speed whose grain is imitated: higher ISO gives coarser, stronger grain.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSVGrain slider 2</source>
         <translation>Fractal grain (HSV) – randomness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFractalHSVGrain slider 2</source>
+        <comment>body</comment>
+        <translation>Picks another random pattern of the same grain: the value changes how the grain falls, not how strong it is.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFractalHSVGrain slider 3</source>
         <translation>Fractal grain (HSV) – iterations</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSVGrain slider 3</source>
+        <comment>body</comment>
+        <translation>How many layers of ever finer structure the grain is built from.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSVGrain spline 1</source>
@@ -22202,12 +23152,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Fractal grain (HSL) – ISO</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFractalHSLGrain slider 1</source>
+        <comment>body</comment>
+        <translation>The film speed whose grain is imitated: higher ISO gives coarser, stronger grain.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFractalHSLGrain slider 2</source>
         <translation>Fractal grain (HSL) – randomness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFractalHSLGrain slider 2</source>
+        <comment>body</comment>
+        <translation>Picks another random pattern of the same grain: the value changes how the grain falls, not how strong it is.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFractalHSLGrain slider 3</source>
         <translation>Fractal grain (HSL) – iterations</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSLGrain slider 3</source>
+        <comment>body</comment>
+        <translation>How many layers of ever finer structure the grain is built from.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSLGrain spline 1</source>
@@ -22223,16 +23188,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Analogue grain (HSV) – type</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain slider 1</source>
+        <comment>body</comment>
+        <translation>Which of the grain patterns is imitated.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain slider 2</source>
         <translation>Analogue grain (HSV) – ISO</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain slider 2</source>
+        <comment>body</comment>
+        <translation>The film speed whose grain is imitated: higher ISO gives coarser, stronger grain.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain slider 3</source>
         <translation>Analogue grain (HSV) – size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain slider 3</source>
+        <comment>body</comment>
+        <translation>How large the single grains are.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain slider 4</source>
         <translation>Analogue grain (HSV) – randomness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain slider 4</source>
+        <comment>body</comment>
+        <translation>Picks another random pattern of the same grain: the value changes how the grain falls, not how strong it is.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain spline 1</source>
@@ -22248,20 +23233,45 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Analogue grain (HSV) – hue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain color 1</source>
+        <comment>body</comment>
+        <translation>The colour the grain takes on.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain slider 1</source>
         <translation>Analogue grain (HSL) – type</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain slider 1</source>
+        <comment>body</comment>
+        <translation>Which of the grain patterns is imitated.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain slider 2</source>
         <translation>Analogue grain (HSL) – ISO</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain slider 2</source>
+        <comment>body</comment>
+        <translation>The film speed whose grain is imitated: higher ISO gives coarser, stronger grain.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain slider 3</source>
         <translation>Analogue grain (HSL) – size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain slider 3</source>
+        <comment>body</comment>
+        <translation>How large the single grains are.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain slider 4</source>
         <translation>Analogue grain (HSL) – randomness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain slider 4</source>
+        <comment>body</comment>
+        <translation>Picks another random pattern of the same grain: the value changes how the grain falls, not how strong it is.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain spline 1</source>
@@ -22275,6 +23285,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain color 1</source>
         <translation>Analogue grain (HSL) – hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain color 1</source>
+        <comment>body</comment>
+        <translation>The colour the grain takes on.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSmartColorVibrance slider 1</source>
@@ -22415,12 +23430,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI iterative tone mapping 1 – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI01 slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are that each pixel&apos;s brightness is compared with, in pixels: small values bring out fine detail, large ones keep the light of whole areas natural.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAI01 slider 2</source>
         <translation>AI iterative tone mapping 1 – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI01 slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly light and shadow are evened out.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAI01 slider 3</source>
         <translation>AI iterative tone mapping 1 – highlight compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI01 slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the brightest parts are pulled down so that their detail comes back.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAI01 slider 4</source>
@@ -22448,12 +23478,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI iterative tone mapping 2 – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI02 slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are that each pixel&apos;s brightness is compared with, in pixels: small values bring out fine detail, large ones keep the light of whole areas natural.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAI02 slider 2</source>
         <translation>AI iterative tone mapping 2 – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI02 slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly light and shadow are evened out.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAI02 slider 3</source>
         <translation>AI iterative tone mapping 2 – highlight compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI02 slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the brightest parts are pulled down so that their detail comes back.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAI02 slider 4</source>
@@ -22481,12 +23526,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI iterative tone mapping 3 – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI03 slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are that each pixel&apos;s brightness is compared with, in pixels: small values bring out fine detail, large ones keep the light of whole areas natural.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAI03 slider 2</source>
         <translation>AI iterative tone mapping 3 – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI03 slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly light and shadow are evened out.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAI03 slider 3</source>
         <translation>AI iterative tone mapping 3 – highlight compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI03 slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the brightest parts are pulled down so that their detail comes back.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAI03 slider 4</source>
@@ -22514,12 +23574,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI iterative tone mapping 4 – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI04 slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are that each pixel&apos;s brightness is compared with, in pixels: small values bring out fine detail, large ones keep the light of whole areas natural.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAI04 slider 2</source>
         <translation>AI iterative tone mapping 4 – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI04 slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly light and shadow are evened out.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAI04 slider 3</source>
         <translation>AI iterative tone mapping 4 – highlight compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI04 slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the brightest parts are pulled down so that their detail comes back.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAI04 slider 4</source>
@@ -22547,12 +23622,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI iterative tone mapping U1 – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU01 slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are that each pixel&apos;s brightness is compared with, in pixels: small values bring out fine detail, large ones keep the light of whole areas natural.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAIU01 slider 2</source>
         <translation>AI iterative tone mapping U1 – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU01 slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly light and shadow are evened out.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAIU01 slider 3</source>
         <translation>AI iterative tone mapping U1 – highlight compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU01 slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the brightest parts are pulled down so that their detail comes back.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAIU01 slider 4</source>
@@ -22580,12 +23670,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI iterative tone mapping U2 – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU02 slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are that each pixel&apos;s brightness is compared with, in pixels: small values bring out fine detail, large ones keep the light of whole areas natural.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAIU02 slider 2</source>
         <translation>AI iterative tone mapping U2 – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU02 slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly light and shadow are evened out.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAIU02 slider 3</source>
         <translation>AI iterative tone mapping U2 – highlight compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU02 slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the brightest parts are pulled down so that their detail comes back.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAIU02 slider 4</source>
@@ -22613,12 +23718,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI iterative tone mapping U3 – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU03 slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are that each pixel&apos;s brightness is compared with, in pixels: small values bring out fine detail, large ones keep the light of whole areas natural.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAIU03 slider 2</source>
         <translation>AI iterative tone mapping U3 – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU03 slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly light and shadow are evened out.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAIU03 slider 3</source>
         <translation>AI iterative tone mapping U3 – highlight compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU03 slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the brightest parts are pulled down so that their detail comes back.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAIU03 slider 4</source>
@@ -22646,12 +23766,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI iterative tone mapping U4 – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU04 slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are that each pixel&apos;s brightness is compared with, in pixels: small values bring out fine detail, large ones keep the light of whole areas natural.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAIU04 slider 2</source>
         <translation>AI iterative tone mapping U4 – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU04 slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly light and shadow are evened out.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAIU04 slider 3</source>
         <translation>AI iterative tone mapping U4 – highlight compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU04 slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the brightest parts are pulled down so that their detail comes back.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAIU04 slider 4</source>
@@ -22679,16 +23814,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Gradient sharpening – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>How wide the edges are that are sharpened, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGradientSharpen slider 2</source>
         <translation>Gradient sharpening – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly the picture is sharpened.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSharpen slider 3</source>
         <translation>Gradient sharpening – smoothing</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 3</source>
+        <comment>body</comment>
+        <translation>Smooths the edges&apos; direction before sharpening so that noise is not sharpened with them.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGradientSharpen slider 4</source>
         <translation>Gradient sharpening – brightness protection</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 4</source>
+        <comment>body</comment>
+        <translation>Spares very bright and very dark places so that no halos appear there.</translation>
     </message>
     <message>
         <source>Detailmodulation</source>
@@ -22699,12 +23854,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Gradient sharpening – detail modulation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 5</source>
+        <comment>body</comment>
+        <translation>Sharpens detailed places more than calm ones.</translation>
+    </message>
+    <message>
         <source>Farbton erhalten</source>
         <translation>Keep the hue</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSharpen slider 6</source>
         <translation>Gradient sharpening – keep the hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 6</source>
+        <comment>body</comment>
+        <translation>How far the hues are kept while sharpening, so that no colour fringes appear.</translation>
     </message>
     <message>
         <source>Lokale Kernel-Schärfung</source>
@@ -22715,8 +23880,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Local kernel sharpening – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLocalKernelSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>How wide the edges are that are sharpened, from 1 to 16 pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLocalKernelSharpen slider 2</source>
         <translation>Local kernel sharpening – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalKernelSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly the picture is sharpened.</translation>
     </message>
     <message>
         <source>Wertschutz</source>
@@ -22727,12 +23902,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Local kernel sharpening – value protection</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLocalKernelSharpen slider 3</source>
+        <comment>body</comment>
+        <translation>Keeps the sharpened values within the range of their neighbours, so that no bright or dark halos appear at hard edges.</translation>
+    </message>
+    <message>
         <source>Gewichtung</source>
         <translation>Weighting</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalKernelSharpen slider 4</source>
         <translation>Local kernel sharpening – weighting</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalKernelSharpen slider 4</source>
+        <comment>body</comment>
+        <translation>How much nearer pixels weigh against farther ones.</translation>
     </message>
     <message>
         <source>Entrauschen (HD)</source>
@@ -22743,8 +23928,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Denoise (HD) – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseHD slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly noise is reduced; high values smooth fine details too.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseHD slider 2</source>
         <translation>Denoise (HD) – quality</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseHD slider 2</source>
+        <comment>body</comment>
+        <translation>Calculation level from 1 to 10: higher levels work more thoroughly and take longer.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseHD spline 1</source>
@@ -22764,8 +23959,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Denoise (UHD) – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseUHD slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly noise is reduced; high values smooth fine details too.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseUHD slider 2</source>
         <translation>Denoise (UHD) – quality</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseUHD slider 2</source>
+        <comment>body</comment>
+        <translation>Calculation level from 1 to 10: higher levels work more thoroughly and take longer.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseUHD spline 1</source>
@@ -22785,8 +23990,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Denoise (U2HD) – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseU2HD slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly noise is reduced; high values smooth fine details too.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseU2HD slider 2</source>
         <translation>Denoise (U2HD) – quality</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseU2HD slider 2</source>
+        <comment>body</comment>
+        <translation>Calculation level from 1 to 50: higher levels work more thoroughly and take longer.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseU2HD spline 1</source>
@@ -22806,8 +24021,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Masked luminance denoise – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly noise is reduced; high values smooth fine details too.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 2</source>
         <translation>Masked luminance denoise – quality</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 2</source>
+        <comment>body</comment>
+        <translation>Calculation level from 1 to 10: higher levels work more thoroughly and take longer.</translation>
     </message>
     <message>
         <source>Maskenstärke</source>
@@ -22818,12 +24043,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Masked luminance denoise – mask strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 3</source>
+        <comment>body</comment>
+        <translation>How much structure the detail mask picks up: higher values let the effect into more of the structured parts, while smooth areas such as sky are spared.</translation>
+    </message>
+    <message>
         <source>Maskenglättung</source>
         <translation>Mask smoothing</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 4</source>
         <translation>Masked luminance denoise – mask smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 4</source>
+        <comment>body</comment>
+        <translation>Softens the mask&apos;s edges so that the effect fades in and out gently instead of following every fine line.</translation>
     </message>
     <message>
         <source>Maskenhelligkeit</source>
@@ -22834,6 +24069,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Masked luminance denoise – mask brightness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 5</source>
+        <comment>body</comment>
+        <translation>Right of the middle the mask lets the effect into more of the picture, left of it into less; the middle leaves it as measured.</translation>
+    </message>
+    <message>
         <source>Maske umkehren</source>
         <translation>Invert the mask</translation>
     </message>
@@ -22842,8 +24082,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Masked luminance denoise – invert the mask</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 6</source>
+        <comment>body</comment>
+        <translation>Turns the mask round: the effect then goes to the smooth areas and spares the detailed ones.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 7</source>
         <translation>Masked luminance denoise – show mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 7</source>
+        <comment>body</comment>
+        <translation>Lays the mask over the result as a grey picture so that you see where the effect acts (white: fully, black: not at all); set it back to 0 for the finished picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD spline 1</source>
@@ -22863,28 +24113,63 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Masked JPEG artefact removal – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly noise is reduced; high values smooth fine details too.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 2</source>
         <translation>Masked JPEG artefact removal – quality</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 2</source>
+        <comment>body</comment>
+        <translation>Calculation level from 1 to 10: higher levels work more thoroughly and take longer.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 3</source>
         <translation>Masked JPEG artefact removal – mask strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 3</source>
+        <comment>body</comment>
+        <translation>How much structure the detail mask picks up: higher values let the effect into more of the structured parts, while smooth areas such as sky are spared.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 4</source>
         <translation>Masked JPEG artefact removal – mask smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 4</source>
+        <comment>body</comment>
+        <translation>Softens the mask&apos;s edges so that the effect fades in and out gently instead of following every fine line.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 5</source>
         <translation>Masked JPEG artefact removal – mask brightness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 5</source>
+        <comment>body</comment>
+        <translation>Right of the middle the mask lets the effect into more of the picture, left of it into less; the middle leaves it as measured.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 6</source>
         <translation>Masked JPEG artefact removal – invert the mask</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 6</source>
+        <comment>body</comment>
+        <translation>Turns the mask round: the effect then goes to the smooth areas and spares the detailed ones.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 7</source>
         <translation>Masked JPEG artefact removal – show mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 7</source>
+        <comment>body</comment>
+        <translation>Lays the mask over the result as a grey picture so that you see where the effect acts (white: fully, black: not at all); set it back to 0 for the finished picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD spline 1</source>
@@ -22904,8 +24189,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour denoise – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseColor slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are over which colour noise is evened out, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseColor slider 2</source>
         <translation>Colour denoise – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseColor slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly colour noise is reduced; brightness is left alone.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseColor spline 1</source>
@@ -22925,8 +24220,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Luminance flattening denoise – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseFlatten slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are that each pixel looks at, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseFlatten slider 2</source>
         <translation>Luminance flattening denoise – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseFlatten slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly calm areas are flattened.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseFlatten spline 1</source>
@@ -22946,8 +24251,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Structure recovery denoise – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseRecover slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are that each pixel looks at, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseRecover slider 2</source>
         <translation>Structure recovery denoise – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseRecover slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly structure lost to noise reduction is brought back.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseRecover spline 1</source>
@@ -22967,6 +24282,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Enhance details – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelEnhance slider 1</source>
+        <comment>body</comment>
+        <translation>How large the details are that are brought out, in pixels: small values for fine structure, large ones for whole shapes.</translation>
+    </message>
+    <message>
         <source>Detail</source>
         <translation>Detail</translation>
     </message>
@@ -22975,8 +24295,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Enhance details – detail</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelEnhance slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly details of that size are brought out.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelEnhance slider 3</source>
         <translation>Enhance details – micro detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the finest details are brought out.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelEnhance spline 1</source>
@@ -22996,8 +24326,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Enhance colour details – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorEnhance slider 1</source>
+        <comment>body</comment>
+        <translation>How large the details are that are brought out, in pixels: small values for fine structure, large ones for whole shapes.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorEnhance slider 2</source>
         <translation>Enhance colour details – detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly details of that size are brought out.</translation>
     </message>
     <message>
         <source>Mikrokontrast</source>
@@ -23008,12 +24348,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Enhance colour details – micro contrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorEnhance slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the contrast of the finest colour details is raised.</translation>
+    </message>
+    <message>
         <source>Zielfarbe</source>
         <translation>Target colour</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorEnhance color 1</source>
         <translation>Enhance colour details – target colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance color 1</source>
+        <comment>body</comment>
+        <translation>The colour whose details are brought out; other colours are largely left alone.</translation>
     </message>
     <message>
         <source>Künstlerische Details</source>
@@ -23167,8 +24517,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Local contour – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLocalContour slider 1</source>
+        <comment>body</comment>
+        <translation>How large the parts are whose outlines are brought out, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLocalContour slider 2</source>
         <translation>Local contour – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour slider 2</source>
+        <comment>body</comment>
+        <translation>Right of the middle outlines stand out more, left of it they soften.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContour spline 1</source>
@@ -23188,8 +24548,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour contrast – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorContrast slider 1</source>
+        <comment>body</comment>
+        <translation>How large the parts are whose colour contrast is raised, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorContrast slider 2</source>
         <translation>Colour contrast – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast slider 2</source>
+        <comment>body</comment>
+        <translation>How much colour contrast between neighbouring parts is added.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorContrast spline 1</source>
@@ -23241,8 +24611,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Gradient HD sharpening – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>How wide the edges are that are sharpened, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGradientHDSharpen slider 2</source>
         <translation>Gradient HD sharpening – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly the picture is sharpened.</translation>
     </message>
     <message>
         <source>Mischung</source>
@@ -23251,6 +24631,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelGradientHDSharpen slider 3</source>
         <translation>Gradient HD sharpening – mix</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen slider 3</source>
+        <comment>body</comment>
+        <translation>How much of the sharpened result is mixed with the picture.</translation>
     </message>
     <message>
         <source>Reserve</source>
@@ -23307,28 +24692,63 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Masked local contrast – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 1</source>
+        <comment>body</comment>
+        <translation>How large the parts are whose contrast is raised, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskLocalContrast slider 2</source>
         <translation>Masked local contrast – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 2</source>
+        <comment>body</comment>
+        <translation>How much local contrast is added.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast slider 3</source>
         <translation>Masked local contrast – mask strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 3</source>
+        <comment>body</comment>
+        <translation>How much structure the detail mask picks up: higher values let the effect into more of the structured parts, while smooth areas such as sky are spared.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskLocalContrast slider 4</source>
         <translation>Masked local contrast – mask smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 4</source>
+        <comment>body</comment>
+        <translation>Softens the mask&apos;s edges so that the effect fades in and out gently instead of following every fine line.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast slider 5</source>
         <translation>Masked local contrast – mask brightness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 5</source>
+        <comment>body</comment>
+        <translation>Right of the middle the mask lets the effect into more of the picture, left of it into less; the middle leaves it as measured.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskLocalContrast slider 6</source>
         <translation>Masked local contrast – invert the mask</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 6</source>
+        <comment>body</comment>
+        <translation>Turns the mask round: the effect then goes to the smooth areas and spares the detailed ones.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskLocalContrast slider 7</source>
         <translation>Masked local contrast – show mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 7</source>
+        <comment>body</comment>
+        <translation>Lays the mask over the result as a grey picture so that you see where the effect acts (white: fully, black: not at all); set it back to 0 for the finished picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast spline 1</source>
@@ -23430,12 +24850,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Mix a colour – amount</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorMix slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the mixing colour is laid over the picture; at 0 it stays unchanged.</translation>
+    </message>
+    <message>
         <source>Mischfarbe</source>
         <translation>Mixing colour</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorMix color 1</source>
         <translation>Mix a colour – mixing colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorMix color 1</source>
+        <comment>body</comment>
+        <translation>The colour mixed into the picture.</translation>
     </message>
     <message>
         <source>Lokaler Weißabgleich</source>
@@ -23446,8 +24876,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Local white balance – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance slider 1</source>
+        <comment>body</comment>
+        <translation>How large the parts are whose colour cast is balanced each on its own, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLocalWhitebalance slider 2</source>
         <translation>Local white balance – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly the colour cast of each part is removed; at 0 the picture stays unchanged.</translation>
     </message>
     <message>
         <source>Farbfilter</source>
@@ -23462,12 +24902,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour filter – filter hue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorFilter slider 1</source>
+        <comment>body</comment>
+        <translation>The colour of the filter as an angle on the colour wheel (0° red, 120° green, 240° blue).</translation>
+    </message>
+    <message>
         <source>Filterstärke</source>
         <translation>Filter strength</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorFilter slider 2</source>
         <translation>Colour filter – filter strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorFilter slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly the filter tints the picture.</translation>
     </message>
     <message>
         <source>Grauanteil</source>
@@ -23547,6 +24997,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Red eyes – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRedEyes slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly red pupils are darkened to a natural dark; at 0 the picture stays unchanged.</translation>
+    </message>
+    <message>
         <source>Bleichbadüberbrückung</source>
         <translation>Bleach bypass</translation>
     </message>
@@ -23555,12 +25010,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Bleach bypass – contrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBleachBypass slider 1</source>
+        <comment>body</comment>
+        <translation>How much contrast the look adds.</translation>
+    </message>
+    <message>
         <source>Entsättigung</source>
         <translation>Desaturation</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBleachBypass slider 2</source>
         <translation>Bleach bypass – desaturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass slider 2</source>
+        <comment>body</comment>
+        <translation>How much colour the look takes out.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBleachBypass spline 1</source>
@@ -23676,8 +25141,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour harmony – reference picture</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 1</source>
+        <comment>body</comment>
+        <translation>Which reference picture carries its colour mood over to your picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorHarmonic slider 2</source>
         <translation>Colour harmony – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 2</source>
+        <comment>body</comment>
+        <translation>How much of the reference picture&apos;s colour mood is taken over.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorHarmonic slider 3</source>
@@ -23716,8 +25191,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour harmony A – reference picture</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 1</source>
+        <comment>body</comment>
+        <translation>Which reference picture carries its colour mood over to your picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorAHarmonic slider 2</source>
         <translation>Colour harmony A – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 2</source>
+        <comment>body</comment>
+        <translation>How much of the reference picture&apos;s colour mood is taken over.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorAHarmonic slider 3</source>
@@ -23748,8 +25233,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour harmony B – reference picture</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 1</source>
+        <comment>body</comment>
+        <translation>Which reference picture carries its colour mood over to your picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorBHarmonic slider 2</source>
         <translation>Colour harmony B – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 2</source>
+        <comment>body</comment>
+        <translation>How much of the reference picture&apos;s colour mood is taken over.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorBHarmonic slider 3</source>
@@ -23780,8 +25275,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour harmony C – reference picture</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 1</source>
+        <comment>body</comment>
+        <translation>Which reference picture carries its colour mood over to your picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorCHarmonic slider 2</source>
         <translation>Colour harmony C – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 2</source>
+        <comment>body</comment>
+        <translation>How much of the reference picture&apos;s colour mood is taken over.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorCHarmonic slider 3</source>
@@ -23812,8 +25317,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour harmony D – reference picture</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 1</source>
+        <comment>body</comment>
+        <translation>Which reference picture carries its colour mood over to your picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorDHarmonic slider 2</source>
         <translation>Colour harmony D – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 2</source>
+        <comment>body</comment>
+        <translation>How much of the reference picture&apos;s colour mood is taken over.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorDHarmonic slider 3</source>
@@ -24051,8 +25566,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Directional sharpening – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDirSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the picture is sharpened in the chosen direction.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDirSharpen line 1</source>
         <translation>Directional sharpening – direction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen line 1</source>
+        <comment>body</comment>
+        <translation>Drag the line into the direction of the sharpening, for instance across a motion blur.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDirSharpen spline 1</source>
@@ -24096,12 +25621,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Sepia – strength curve</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSepia spline 1</source>
+        <comment>body</comment>
+        <translation>How strongly the toning acts at each brightness, from the shadows (left) to the highlights (right).</translation>
+    </message>
+    <message>
         <source>Tonfarbe</source>
         <translation>Tone colour</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSepia color 1</source>
         <translation>Sepia – tone colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSepia color 1</source>
+        <comment>body</comment>
+        <translation>The colour the picture is toned in.</translation>
     </message>
     <message>
         <source>Gamma Farbe</source>
@@ -24116,12 +25651,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour gamma – red gamma</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGammaColor slider 1</source>
+        <comment>body</comment>
+        <translation>Shifts the mid-tones of the red channel while black and white stay; the middle leaves it unchanged.</translation>
+    </message>
+    <message>
         <source>Gamma Grün</source>
         <translation>Green gamma</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGammaColor slider 2</source>
         <translation>Colour gamma – green gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGammaColor slider 2</source>
+        <comment>body</comment>
+        <translation>Shifts the mid-tones of the green channel while black and white stay; the middle leaves it unchanged.</translation>
     </message>
     <message>
         <source>Gamma Blau</source>
@@ -24132,12 +25677,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour gamma – blue gamma</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGammaColor slider 3</source>
+        <comment>body</comment>
+        <translation>Shifts the mid-tones of the blue channel while black and white stay; the middle leaves it unchanged.</translation>
+    </message>
+    <message>
         <source>Sigmoid Farbe</source>
         <translation>Sigmoid colour</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSigmoidColor slider 1</source>
         <translation>Sigmoid colour – red gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 1</source>
+        <comment>body</comment>
+        <translation>Shifts the mid-tones of the red channel while black and white stay; the middle leaves it unchanged.</translation>
     </message>
     <message>
         <source>Steilheit Rot</source>
@@ -24148,8 +25703,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Sigmoid colour – red steepness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 2</source>
+        <comment>body</comment>
+        <translation>How steep the S curve of the red channel is: higher values give it more contrast, 0 leaves it unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSigmoidColor slider 3</source>
         <translation>Sigmoid colour – green gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 3</source>
+        <comment>body</comment>
+        <translation>Shifts the mid-tones of the green channel while black and white stay; the middle leaves it unchanged.</translation>
     </message>
     <message>
         <source>Steilheit Grün</source>
@@ -24160,8 +25725,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Sigmoid colour – green steepness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 4</source>
+        <comment>body</comment>
+        <translation>How steep the S curve of the green channel is: higher values give it more contrast, 0 leaves it unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSigmoidColor slider 5</source>
         <translation>Sigmoid colour – blue gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 5</source>
+        <comment>body</comment>
+        <translation>Shifts the mid-tones of the blue channel while black and white stay; the middle leaves it unchanged.</translation>
     </message>
     <message>
         <source>Steilheit Blau</source>
@@ -24172,12 +25747,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Sigmoid colour – blue steepness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 6</source>
+        <comment>body</comment>
+        <translation>How steep the S curve of the blue channel is: higher values give it more contrast, 0 leaves it unchanged.</translation>
+    </message>
+    <message>
         <source>Farbpalette</source>
         <translation>Colour palette</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPalette slider 1</source>
         <translation>Colour palette – red</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette slider 1</source>
+        <comment>body</comment>
+        <translation>How strong red tones get: right stronger, left paler; the middle leaves them unchanged. Similar colours change with them.</translation>
     </message>
     <message>
         <source>Orange</source>
@@ -24188,6 +25773,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour palette – orange</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorPalette slider 2</source>
+        <comment>body</comment>
+        <translation>How strong orange tones get: right stronger, left paler; the middle leaves them unchanged. Similar colours change with them.</translation>
+    </message>
+    <message>
         <source>Gelb</source>
         <translation>Yellow</translation>
     </message>
@@ -24196,8 +25786,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour palette – yellow</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorPalette slider 3</source>
+        <comment>body</comment>
+        <translation>How strong yellow tones get: right stronger, left paler; the middle leaves them unchanged. Similar colours change with them.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorPalette slider 4</source>
         <translation>Colour palette – green</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette slider 4</source>
+        <comment>body</comment>
+        <translation>How strong green tones get: right stronger, left paler; the middle leaves them unchanged. Similar colours change with them.</translation>
     </message>
     <message>
         <source>Cyan</source>
@@ -24208,8 +25808,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour palette – cyan</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorPalette slider 5</source>
+        <comment>body</comment>
+        <translation>How strong cyan tones get: right stronger, left paler; the middle leaves them unchanged. Similar colours change with them.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorPalette slider 6</source>
         <translation>Colour palette – blue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette slider 6</source>
+        <comment>body</comment>
+        <translation>How strong blue tones get: right stronger, left paler; the middle leaves them unchanged. Similar colours change with them.</translation>
     </message>
     <message>
         <source>Magenta</source>
@@ -24220,12 +25830,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour palette – magenta</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorPalette slider 7</source>
+        <comment>body</comment>
+        <translation>How strong magenta tones get: right stronger, left paler; the middle leaves them unchanged. Similar colours change with them.</translation>
+    </message>
+    <message>
         <source>Rosa</source>
         <translation>Rose</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPalette slider 8</source>
         <translation>Colour palette – rose</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette slider 8</source>
+        <comment>body</comment>
+        <translation>How strong rose tones get: right stronger, left paler; the middle leaves them unchanged. Similar colours change with them.</translation>
     </message>
     <message>
         <source>Farbpalette HSL</source>
@@ -24236,32 +25856,72 @@ The sharpness of every frame is listed in %9</translation>
         <translation>HSL colour palette – red</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 1</source>
+        <comment>body</comment>
+        <translation>How strong red tones get: right stronger, left paler; the middle leaves them unchanged. Similar colours change with them.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLColorPalette slider 2</source>
         <translation>HSL colour palette – orange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 2</source>
+        <comment>body</comment>
+        <translation>How strong orange tones get: right stronger, left paler; the middle leaves them unchanged. Similar colours change with them.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLColorPalette slider 3</source>
         <translation>HSL colour palette – yellow</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 3</source>
+        <comment>body</comment>
+        <translation>How strong yellow tones get: right stronger, left paler; the middle leaves them unchanged. Similar colours change with them.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLColorPalette slider 4</source>
         <translation>HSL colour palette – green</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 4</source>
+        <comment>body</comment>
+        <translation>How strong green tones get: right stronger, left paler; the middle leaves them unchanged. Similar colours change with them.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLColorPalette slider 5</source>
         <translation>HSL colour palette – cyan</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 5</source>
+        <comment>body</comment>
+        <translation>How strong cyan tones get: right stronger, left paler; the middle leaves them unchanged. Similar colours change with them.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLColorPalette slider 6</source>
         <translation>HSL colour palette – blue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 6</source>
+        <comment>body</comment>
+        <translation>How strong blue tones get: right stronger, left paler; the middle leaves them unchanged. Similar colours change with them.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLColorPalette slider 7</source>
         <translation>HSL colour palette – magenta</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 7</source>
+        <comment>body</comment>
+        <translation>How strong magenta tones get: right stronger, left paler; the middle leaves them unchanged. Similar colours change with them.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLColorPalette slider 8</source>
         <translation>HSL colour palette – rose</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 8</source>
+        <comment>body</comment>
+        <translation>How strong rose tones get: right stronger, left paler; the middle leaves them unchanged. Similar colours change with them.</translation>
     </message>
     <message>
         <source>Helligkeitspalette HSL</source>
@@ -24272,32 +25932,72 @@ The sharpness of every frame is listed in %9</translation>
         <translation>HSL lightness palette – red</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 1</source>
+        <comment>body</comment>
+        <translation>How light red tones get: right lighter, left darker; the middle leaves them unchanged. Similar colours change with them.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLLuminancePalette slider 2</source>
         <translation>HSL lightness palette – orange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 2</source>
+        <comment>body</comment>
+        <translation>How light orange tones get: right lighter, left darker; the middle leaves them unchanged. Similar colours change with them.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLLuminancePalette slider 3</source>
         <translation>HSL lightness palette – yellow</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 3</source>
+        <comment>body</comment>
+        <translation>How light yellow tones get: right lighter, left darker; the middle leaves them unchanged. Similar colours change with them.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLLuminancePalette slider 4</source>
         <translation>HSL lightness palette – green</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 4</source>
+        <comment>body</comment>
+        <translation>How light green tones get: right lighter, left darker; the middle leaves them unchanged. Similar colours change with them.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLLuminancePalette slider 5</source>
         <translation>HSL lightness palette – cyan</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 5</source>
+        <comment>body</comment>
+        <translation>How light cyan tones get: right lighter, left darker; the middle leaves them unchanged. Similar colours change with them.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLLuminancePalette slider 6</source>
         <translation>HSL lightness palette – blue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 6</source>
+        <comment>body</comment>
+        <translation>How light blue tones get: right lighter, left darker; the middle leaves them unchanged. Similar colours change with them.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLLuminancePalette slider 7</source>
         <translation>HSL lightness palette – magenta</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 7</source>
+        <comment>body</comment>
+        <translation>How light magenta tones get: right lighter, left darker; the middle leaves them unchanged. Similar colours change with them.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLLuminancePalette slider 8</source>
         <translation>HSL lightness palette – rose</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 8</source>
+        <comment>body</comment>
+        <translation>How light rose tones get: right lighter, left darker; the middle leaves them unchanged. Similar colours change with them.</translation>
     </message>
     <message>
         <source>Farbtonpalette HSL</source>
@@ -24308,32 +26008,72 @@ The sharpness of every frame is listed in %9</translation>
         <translation>HSL hue palette – red</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 1</source>
+        <comment>body</comment>
+        <translation>Turns red tones round the colour wheel towards one neighbouring colour or the other; the middle leaves them unchanged. Similar colours change with them.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLHuePalette slider 2</source>
         <translation>HSL hue palette – orange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 2</source>
+        <comment>body</comment>
+        <translation>Turns orange tones round the colour wheel towards one neighbouring colour or the other; the middle leaves them unchanged. Similar colours change with them.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLHuePalette slider 3</source>
         <translation>HSL hue palette – yellow</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 3</source>
+        <comment>body</comment>
+        <translation>Turns yellow tones round the colour wheel towards one neighbouring colour or the other; the middle leaves them unchanged. Similar colours change with them.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLHuePalette slider 4</source>
         <translation>HSL hue palette – green</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 4</source>
+        <comment>body</comment>
+        <translation>Turns green tones round the colour wheel towards one neighbouring colour or the other; the middle leaves them unchanged. Similar colours change with them.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLHuePalette slider 5</source>
         <translation>HSL hue palette – cyan</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 5</source>
+        <comment>body</comment>
+        <translation>Turns cyan tones round the colour wheel towards one neighbouring colour or the other; the middle leaves them unchanged. Similar colours change with them.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLHuePalette slider 6</source>
         <translation>HSL hue palette – blue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 6</source>
+        <comment>body</comment>
+        <translation>Turns blue tones round the colour wheel towards one neighbouring colour or the other; the middle leaves them unchanged. Similar colours change with them.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLHuePalette slider 7</source>
         <translation>HSL hue palette – magenta</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 7</source>
+        <comment>body</comment>
+        <translation>Turns magenta tones round the colour wheel towards one neighbouring colour or the other; the middle leaves them unchanged. Similar colours change with them.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLHuePalette slider 8</source>
         <translation>HSL hue palette – rose</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 8</source>
+        <comment>body</comment>
+        <translation>Turns rose tones round the colour wheel towards one neighbouring colour or the other; the middle leaves them unchanged. Similar colours change with them.</translation>
     </message>
     <message>
         <source>Farbspektrum</source>
@@ -24344,32 +26084,72 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour spectrum – red</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 1</source>
+        <comment>body</comment>
+        <translation>Right makes red tones stronger and deeper in the mid-tones, left paler and lighter; the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorSpectrum slider 2</source>
         <translation>Colour spectrum – orange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 2</source>
+        <comment>body</comment>
+        <translation>Right makes orange tones stronger and deeper in the mid-tones, left paler and lighter; the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSpectrum slider 3</source>
         <translation>Colour spectrum – yellow</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 3</source>
+        <comment>body</comment>
+        <translation>Right makes yellow tones stronger and deeper in the mid-tones, left paler and lighter; the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorSpectrum slider 4</source>
         <translation>Colour spectrum – green</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 4</source>
+        <comment>body</comment>
+        <translation>Right makes green tones stronger and deeper in the mid-tones, left paler and lighter; the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSpectrum slider 5</source>
         <translation>Colour spectrum – cyan</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 5</source>
+        <comment>body</comment>
+        <translation>Right makes cyan tones stronger and deeper in the mid-tones, left paler and lighter; the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorSpectrum slider 6</source>
         <translation>Colour spectrum – blue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 6</source>
+        <comment>body</comment>
+        <translation>Right makes blue tones stronger and deeper in the mid-tones, left paler and lighter; the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSpectrum slider 7</source>
         <translation>Colour spectrum – magenta</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 7</source>
+        <comment>body</comment>
+        <translation>Right makes magenta tones stronger and deeper in the mid-tones, left paler and lighter; the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorSpectrum slider 8</source>
         <translation>Colour spectrum – rose</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 8</source>
+        <comment>body</comment>
+        <translation>Right makes rose tones stronger and deeper in the mid-tones, left paler and lighter; the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>Erweitertes Farbspektrum</source>
@@ -24384,12 +26164,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Extended colour spectrum – red/orange</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 1</source>
+        <comment>body</comment>
+        <translation>Right makes red-orange tones stronger and deeper in the mid-tones, left paler and lighter; the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>Orange/Gelb</source>
         <translation>Orange/yellow</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExtendedColorSpectrum slider 2</source>
         <translation>Extended colour spectrum – orange/yellow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 2</source>
+        <comment>body</comment>
+        <translation>Right makes orange-yellow tones stronger and deeper in the mid-tones, left paler and lighter; the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>Gelb/Grün</source>
@@ -24400,12 +26190,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Extended colour spectrum – yellow/green</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 3</source>
+        <comment>body</comment>
+        <translation>Right makes yellow-green tones stronger and deeper in the mid-tones, left paler and lighter; the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>Grün/Cyan</source>
         <translation>Green/cyan</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExtendedColorSpectrum slider 4</source>
         <translation>Extended colour spectrum – green/cyan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 4</source>
+        <comment>body</comment>
+        <translation>Right makes green-cyan tones stronger and deeper in the mid-tones, left paler and lighter; the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>Cyan/Blau</source>
@@ -24416,12 +26216,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Extended colour spectrum – cyan/blue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 5</source>
+        <comment>body</comment>
+        <translation>Right makes cyan-blue tones stronger and deeper in the mid-tones, left paler and lighter; the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>Blau/Violett</source>
         <translation>Blue/violet</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExtendedColorSpectrum slider 6</source>
         <translation>Extended colour spectrum – blue/violet</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 6</source>
+        <comment>body</comment>
+        <translation>Right makes blue-violet tones stronger and deeper in the mid-tones, left paler and lighter; the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>Magenta/Rosa</source>
@@ -24432,12 +26242,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Extended colour spectrum – magenta/rose</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 7</source>
+        <comment>body</comment>
+        <translation>Right makes magenta-rose tones stronger and deeper in the mid-tones, left paler and lighter; the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>Rosa/Rot</source>
         <translation>Rose/red</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExtendedColorSpectrum slider 8</source>
         <translation>Extended colour spectrum – rose/red</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 8</source>
+        <comment>body</comment>
+        <translation>Right makes rose-red tones stronger and deeper in the mid-tones, left paler and lighter; the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>Farbbalance</source>
@@ -24448,12 +26268,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour balance – red</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorBalance slider 1</source>
+        <comment>body</comment>
+        <translation>Shifts the colours towards red (right) or its opposite cyan (left); the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorBalance slider 2</source>
         <translation>Colour balance – green</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorBalance slider 2</source>
+        <comment>body</comment>
+        <translation>Shifts the colours towards green (right) or its opposite magenta (left); the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorBalance slider 3</source>
         <translation>Colour balance – blue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBalance slider 3</source>
+        <comment>body</comment>
+        <translation>Shifts the colours towards blue (right) or its opposite yellow (left); the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>Farbkanäle tauschen</source>
@@ -24468,6 +26303,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Exchange colour channels – red/green</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorExchange slider 1</source>
+        <comment>body</comment>
+        <translation>How far red and green swap places: at 100 % they are fully exchanged, at 0 unchanged.</translation>
+    </message>
+    <message>
         <source>Rot/Blau</source>
         <translation>Red/blue</translation>
     </message>
@@ -24476,12 +26316,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Exchange colour channels – red/blue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorExchange slider 2</source>
+        <comment>body</comment>
+        <translation>How far red and blue swap places: at 100 % they are fully exchanged, at 0 unchanged.</translation>
+    </message>
+    <message>
         <source>Grün/Blau</source>
         <translation>Green/blue</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorExchange slider 3</source>
         <translation>Exchange colour channels – green/blue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorExchange slider 3</source>
+        <comment>body</comment>
+        <translation>How far green and blue swap places: at 100 % they are fully exchanged, at 0 unchanged.</translation>
     </message>
     <message>
         <source>Chromatischer Zoom</source>
@@ -24514,6 +26364,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelHistogramEqualize slider 1</source>
         <translation>Equalise the histogram – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHistogramEqualize slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the tones are spread evenly over the whole range, for more contrast in flat pictures.</translation>
     </message>
     <message>
         <source>Schwarz/Weiß Korrektur</source>
@@ -24919,6 +26774,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Remove artefacts – smoothing</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the block edges and halos of compression are smoothed.</translation>
+    </message>
+    <message>
         <source>Stufen</source>
         <translation>Levels</translation>
     </message>
@@ -24927,12 +26787,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Remove artefacts – levels</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts slider 2</source>
+        <comment>body</comment>
+        <translation>In how many size steps the smoothing works, from 1 to 9.</translation>
+    </message>
+    <message>
         <source>Farbstufen</source>
         <translation>Colour levels</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRemoveArtifacts slider 3</source>
         <translation>Remove artefacts – colour levels</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly coloured compression blotches are smoothed as well.</translation>
     </message>
     <message>
         <source>Rasterung (Floyd-Steinberg)</source>
@@ -24967,8 +26837,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Soft contour – smoothing</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftContour slider 1</source>
+        <comment>body</comment>
+        <translation>How widely the picture is blurred for the comparison: low values work on fine outlines, high ones on large ones.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoftContour slider 2</source>
         <translation>Soft contour – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContour slider 2</source>
+        <comment>body</comment>
+        <translation>Right of the middle outlines come out softly, left of it they are toned down.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContour spline 1</source>
@@ -24988,8 +26868,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Soft RGB contrast – smoothing</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast slider 1</source>
+        <comment>body</comment>
+        <translation>How widely the picture is blurred for the comparison: low values work on small parts, high ones on large parts.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoftRGBContrast slider 2</source>
         <translation>Soft RGB contrast – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast slider 2</source>
+        <comment>body</comment>
+        <translation>How strong the soft contrast is, each colour channel on its own; at 0 the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftRGBContrast spline 1</source>

@@ -13840,7 +13840,7 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip Raw Adjust Window AI DeHaze</source>
         <comment>body</comment>
-        <translation>Supprime la brume avec un réseau neuronal et rend contraste et couleur aux lointains. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
+        <translation>Supprime la brume avec un réseau neuronal et rend contraste et couleur aux lointains. Sans modèle entraîné (le programme n&apos;en fournit aucun), seules la réduction du bruit de couleur et la pose des points noir et blanc agissent.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window AI HDRContrast</source>
@@ -19271,8 +19271,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal : constance des couleurs – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLumRetinex slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle lumière et ombre sont équilibrées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLumRetinex slider 3</source>
         <translation>Mappage tonal : constance des couleurs – compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLumRetinex slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les parties les plus claires sont abaissées pour que leurs détails reviennent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLumRetinex slider 4</source>
@@ -19677,8 +19687,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Réduction du bruit : taches de couleur – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorClouds slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les taches colorées du bruit sont supprimées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorClouds slider 2</source>
         <translation>Réduction du bruit : taches de couleur – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorClouds slider 2</source>
+        <comment>body</comment>
+        <translation>Taille des taches qui sont encore supprimées.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds spline 1</source>
@@ -19694,8 +19714,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Réduction du bruit (bandes) – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding slider 1</source>
+        <comment>body</comment>
+        <translation>Largeur des bandes qui sont lissées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseBanding slider 2</source>
         <translation>Réduction du bruit (bandes) – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding slider 2</source>
+        <comment>body</comment>
+        <translation>Force du lissage des bandes du bruit.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseBanding spline 1</source>
@@ -19711,8 +19741,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Réduction du bruit de luminance (HD) – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD slider 1</source>
+        <comment>body</comment>
+        <translation>Force de la réduction du bruit de luminosité ; les couleurs restent intactes.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD slider 2</source>
         <translation>Réduction du bruit de luminance (HD) – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD slider 2</source>
+        <comment>body</comment>
+        <translation>Niveau de calcul de 1 à 10 : les niveaux élevés travaillent plus minutieusement et prennent plus de temps.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD spline 1</source>
@@ -19728,8 +19768,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Netteté de chrominance (HD) – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHDSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Force de l&apos;accentuation des contours de couleur.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHDSharpen slider 2</source>
         <translation>Netteté de chrominance (HD) – qualité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Niveau de calcul de 1 à 10 : les niveaux élevés travaillent plus minutieusement et prennent plus de temps.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDSharpen spline 1</source>
@@ -19745,8 +19795,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Netteté de luminance (HD) – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHDLumSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Force de l&apos;accentuation de la luminosité aux contours ; les couleurs restent intactes, sans franges colorées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHDLumSharpen slider 2</source>
         <translation>Netteté de luminance (HD) – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Niveau de calcul de 1 à 10 : les niveaux élevés travaillent plus minutieusement et prennent plus de temps.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDLumSharpen spline 1</source>
@@ -19762,64 +19822,144 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Réduire le flou de bougé – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Étendue du flou de bougé qui est corrigé.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 2</source>
         <translation>Réduire le flou de bougé – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Forme du bougé contre lequel la netteté est accentuée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 3</source>
         <translation>Réduire le flou de bougé – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 3</source>
+        <comment>body</comment>
+        <translation>Force de la correction du bougé.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 4</source>
         <translation>Réduire le flou de bougé – seuil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 4</source>
+        <comment>body</comment>
+        <translation>Pas du calcul : les petites valeurs travaillent plus finement.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 5</source>
         <translation>Réduire le flou de bougé – lissage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 5</source>
+        <comment>body</comment>
+        <translation>Douceur avec laquelle l&apos;effet s&apos;estompe vers le bord du bougé.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 6</source>
         <translation>Réduire le flou de bougé – détails</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 6</source>
+        <comment>body</comment>
+        <translation>Quantité de détails fins accentués en plus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 7</source>
         <translation>Réduire le flou de bougé – contraste</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 7</source>
+        <comment>body</comment>
+        <translation>Poids des pixels proches par rapport aux plus lointains.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 1</source>
         <translation>Réduire le flou de bougé (couleur) – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Étendue du flou de bougé qui est corrigé.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 2</source>
         <translation>Réduire le flou de bougé (couleur) – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Forme du bougé contre lequel la netteté est accentuée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 3</source>
         <translation>Réduire le flou de bougé (couleur) – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 3</source>
+        <comment>body</comment>
+        <translation>Force de la correction du bougé, chaque canal de couleur séparément.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 4</source>
         <translation>Réduire le flou de bougé (couleur) – seuil</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 4</source>
+        <comment>body</comment>
+        <translation>Pas du calcul : les petites valeurs travaillent plus finement.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 5</source>
         <translation>Réduire le flou de bougé (couleur) – lissage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 5</source>
+        <comment>body</comment>
+        <translation>Douceur avec laquelle l&apos;effet s&apos;estompe vers le bord du bougé.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 6</source>
         <translation>Réduire le flou de bougé (couleur) – détails</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 6</source>
+        <comment>body</comment>
+        <translation>Quantité de détails fins accentués en plus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 7</source>
         <translation>Réduire le flou de bougé (couleur) – contraste</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 7</source>
+        <comment>body</comment>
+        <translation>Poids des pixels proches par rapport aux plus lointains.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelErode slider 1</source>
         <translation>Érosion – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelErode slider 1</source>
+        <comment>body</comment>
+        <translation>Distance sur laquelle les parties claires rétrécissent : les parties sombres s&apos;étendent d&apos;autant.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelErode slider 2</source>
         <translation>Érosion – netteté</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelErode slider 2</source>
+        <comment>body</comment>
+        <translation>Dureté des contours du résultat ; les valeurs basses les adoucissent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelErode spline 1</source>
@@ -19835,8 +19975,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Dilatation – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDilate slider 1</source>
+        <comment>body</comment>
+        <translation>Distance sur laquelle les parties claires s&apos;étendent sur les sombres.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDilate slider 2</source>
         <translation>Dilatation – netteté</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDilate slider 2</source>
+        <comment>body</comment>
+        <translation>Dureté des contours du résultat ; les valeurs basses les adoucissent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDilate spline 1</source>
@@ -20012,8 +20162,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Régler l&apos;exposition – exposition</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelExposureValue slider 1</source>
+        <comment>body</comment>
+        <translation>Éclaircit ou assombrit l&apos;image par diaphragmes (IL), comme une pose plus longue ou plus courte ; 0 la laisse inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelExposureValue slider 2</source>
         <translation>Régler l&apos;exposition – ajuster</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExposureValue slider 2</source>
+        <comment>body</comment>
+        <translation>Réglage fin de l&apos;exposition d&apos;un diaphragme au plus, vers le haut ou vers le bas.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceShadowLight slider 1</source>
@@ -20028,12 +20188,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Réduire le brouillard – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelReduceFog slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle la brume et le brouillard sont retirés de l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHighlightRecover slider 1</source>
         <translation>Récupérer les reflets – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHighlightRecover slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les hautes lumières brûlées retrouvent du détail à partir de leur environnement.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHighlightRecover slider 2</source>
         <translation>Récupérer les reflets – lissage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightRecover slider 2</source>
+        <comment>body</comment>
+        <translation>Adoucit la transition entre les hautes lumières récupérées et le reste de l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightRecover slider 3</source>
@@ -20095,16 +20270,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Régler lumière/ombre – écrêter les hautes lumières</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightShadow slider 1</source>
+        <comment>body</comment>
+        <translation>Luminosité à partir de laquelle les hautes lumières sont écrêtées et deviennent blanches ; les valeurs plus basses éclaircissent l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightShadow slider 2</source>
         <translation>Régler lumière/ombre – écrêter les ombres</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow slider 2</source>
+        <comment>body</comment>
+        <translation>Luminosité sous laquelle les ombres deviennent noires ; les valeurs plus élevées rendent l&apos;image plus dense.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow slider 3</source>
         <translation>Régler lumière/ombre – ajuster les hautes lumières</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightShadow slider 3</source>
+        <comment>body</comment>
+        <translation>Assombrit (à gauche) ou éclaircit (à droite) les hautes lumières ; le milieu les laisse inchangées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightShadow slider 4</source>
         <translation>Régler lumière/ombre – ajuster les ombres</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow slider 4</source>
+        <comment>body</comment>
+        <translation>Assombrit (à gauche) ou éclaircit (à droite) les ombres ; le milieu les laisse inchangées.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast slider 1</source>
@@ -20191,8 +20386,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Courbe tonale – courbe tonale selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradationLagrange spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe tonale : noir à gauche, blanc à droite, sombre en bas, clair en haut. Tirez un point vers le haut pour éclaircir ces tons, vers le bas pour les assombrir.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChromaticAberration slider 1</source>
         <translation>corriger les aberrations chromatiques – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticAberration slider 1</source>
+        <comment>body</comment>
+        <translation>Largeur des franges colorées aux contours qui sont supprimées, en pixels.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticAberration slider 2</source>
@@ -20310,12 +20515,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Courbes des canaux de couleur – rouge selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorGradation spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe du canal rouge : tons sombres à gauche, clairs à droite. Tirée vers le haut elle donne plus de rouge à ces tons, vers le bas plus de cyan.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorGradation spline 2</source>
         <translation>Courbes des canaux de couleur – vert selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorGradation spline 2</source>
+        <comment>body</comment>
+        <translation>La courbe du canal vert : tons sombres à gauche, clairs à droite. Tirée vers le haut elle donne plus de vert à ces tons, vers le bas plus de magenta.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorGradation spline 3</source>
         <translation>Courbes des canaux de couleur – bleu selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorGradation spline 3</source>
+        <comment>body</comment>
+        <translation>La courbe du canal bleu : tons sombres à gauche, clairs à droite. Tirée vers le haut elle donne plus de bleu à ces tons, vers le bas plus de jaune.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDaytime slider 1</source>
@@ -20340,12 +20560,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal : différence de moyenne – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeandiff slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;environnement auquel la luminosité de chaque pixel est comparée, en pixels : les petites valeurs font ressortir les détails fins, les grandes gardent naturelle la lumière des grandes zones.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeandiff slider 2</source>
         <translation>Mappage tonal : différence de moyenne – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeandiff slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle lumière et ombre sont équilibrées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeandiff slider 3</source>
         <translation>Mappage tonal : différence de moyenne – compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les parties les plus claires sont abaissées pour que leurs détails reviennent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMmeandiff slider 4</source>
@@ -20369,12 +20604,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal : moyenne logarithmique – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeanlog slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;environnement auquel la luminosité de chaque pixel est comparée, en pixels : les petites valeurs font ressortir les détails fins, les grandes gardent naturelle la lumière des grandes zones.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeanlog slider 2</source>
         <translation>Mappage tonal : moyenne logarithmique – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeanlog slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle lumière et ombre sont équilibrées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeanlog slider 3</source>
         <translation>Mappage tonal : moyenne logarithmique – compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les parties les plus claires sont abaissées pour que leurs détails reviennent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMmeanlog slider 4</source>
@@ -20398,12 +20648,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal : moyenne linéaire – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeanlin slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;environnement auquel la luminosité de chaque pixel est comparée, en pixels : les petites valeurs font ressortir les détails fins, les grandes gardent naturelle la lumière des grandes zones.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeanlin slider 2</source>
         <translation>Mappage tonal : moyenne linéaire – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeanlin slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle lumière et ombre sont équilibrées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeanlin slider 3</source>
         <translation>Mappage tonal : moyenne linéaire – compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les parties les plus claires sont abaissées pour que leurs détails reviennent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMmeanlin slider 4</source>
@@ -20427,12 +20692,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal : moyenne exponentielle – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeanexp slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;environnement auquel la luminosité de chaque pixel est comparée, en pixels : les petites valeurs font ressortir les détails fins, les grandes gardent naturelle la lumière des grandes zones.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeanexp slider 2</source>
         <translation>Mappage tonal : moyenne exponentielle – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeanexp slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle lumière et ombre sont équilibrées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeanexp slider 3</source>
         <translation>Mappage tonal : moyenne exponentielle – compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les parties les plus claires sont abaissées pour que leurs détails reviennent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMmeanexp slider 4</source>
@@ -20456,12 +20736,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal : exposant de contraste – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMfattal slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;environnement auquel la luminosité de chaque pixel est comparée, en pixels : les petites valeurs font ressortir les détails fins, les grandes gardent naturelle la lumière des grandes zones.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMfattal slider 2</source>
         <translation>Mappage tonal : exposant de contraste – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMfattal slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle lumière et ombre sont équilibrées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMfattal slider 3</source>
         <translation>Mappage tonal : exposant de contraste – compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les parties les plus claires sont abaissées pour que leurs détails reviennent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMfattal slider 4</source>
@@ -20485,12 +20780,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal : intensité – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMintense slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;environnement auquel la luminosité de chaque pixel est comparée, en pixels : les petites valeurs font ressortir les détails fins, les grandes gardent naturelle la lumière des grandes zones.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMintense slider 2</source>
         <translation>Mappage tonal : intensité – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMintense slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle lumière et ombre sont équilibrées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMintense slider 3</source>
         <translation>Mappage tonal : intensité – compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les parties les plus claires sont abaissées pour que leurs détails reviennent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMintense slider 4</source>
@@ -20514,12 +20824,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal : gradient de luminance – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMgradlum slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;environnement auquel la luminosité de chaque pixel est comparée, en pixels : les petites valeurs font ressortir les détails fins, les grandes gardent naturelle la lumière des grandes zones.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMgradlum slider 2</source>
         <translation>Mappage tonal : gradient de luminance – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMgradlum slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle lumière et ombre sont équilibrées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMgradlum slider 3</source>
         <translation>Mappage tonal : gradient de luminance – compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les parties les plus claires sont abaissées pour que leurs détails reviennent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMgradlum slider 4</source>
@@ -20543,12 +20868,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal : gradient de luminance constant – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMconstgradlum slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;environnement auquel la luminosité de chaque pixel est comparée, en pixels : les petites valeurs font ressortir les détails fins, les grandes gardent naturelle la lumière des grandes zones.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMconstgradlum slider 2</source>
         <translation>Mappage tonal : gradient de luminance constant – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMconstgradlum slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle lumière et ombre sont équilibrées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMconstgradlum slider 3</source>
         <translation>Mappage tonal : gradient de luminance constant – compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les parties les plus claires sont abaissées pour que leurs détails reviennent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMconstgradlum slider 4</source>
@@ -20572,12 +20912,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal : sigmoïde – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMsigmoid slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;environnement auquel la luminosité de chaque pixel est comparée, en pixels : les petites valeurs font ressortir les détails fins, les grandes gardent naturelle la lumière des grandes zones.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMsigmoid slider 2</source>
         <translation>Mappage tonal : sigmoïde – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMsigmoid slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle lumière et ombre sont équilibrées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMsigmoid slider 3</source>
         <translation>Mappage tonal : sigmoïde – compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les parties les plus claires sont abaissées pour que leurs détails reviennent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMsigmoid slider 4</source>
@@ -20601,12 +20956,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal : gradient moyen de luminance – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMlummeangrad slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;environnement auquel la luminosité de chaque pixel est comparée, en pixels : les petites valeurs font ressortir les détails fins, les grandes gardent naturelle la lumière des grandes zones.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMlummeangrad slider 2</source>
         <translation>Mappage tonal : gradient moyen de luminance – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMlummeangrad slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle lumière et ombre sont équilibrées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMlummeangrad slider 3</source>
         <translation>Mappage tonal : gradient moyen de luminance – compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les parties les plus claires sont abaissées pour que leurs détails reviennent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMlummeangrad slider 4</source>
@@ -20630,8 +21000,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Netteté de luminance (UHD) – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelUHDLumSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Force de l&apos;accentuation de la luminosité aux contours ; les couleurs restent intactes, sans franges colorées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelUHDLumSharpen slider 2</source>
         <translation>Netteté de luminance (UHD) – qualité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUHDLumSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Niveau de calcul de 1 à 10 : les niveaux élevés travaillent plus minutieusement et prennent plus de temps.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelUHDLumSharpen spline 1</source>
@@ -20647,8 +21027,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Netteté de luminance (U2HD) – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelU2HDLumSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Force de l&apos;accentuation de la luminosité aux contours ; les couleurs restent intactes, sans franges colorées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelU2HDLumSharpen slider 2</source>
         <translation>Netteté de luminance (U2HD) – qualité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelU2HDLumSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Niveau de calcul de 1 à 10 : les niveaux élevés travaillent plus minutieusement et prennent plus de temps.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelU2HDLumSharpen spline 1</source>
@@ -20664,28 +21054,63 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Netteté de luminance masquée (HD) – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Force de l&apos;accentuation de la luminosité aux contours ; les couleurs restent intactes, sans franges colorées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen slider 2</source>
         <translation>Netteté de luminance masquée (HD) – qualité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Niveau de calcul de 1 à 10 : les niveaux élevés travaillent plus minutieusement et prennent plus de temps.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen slider 3</source>
         <translation>Netteté de luminance masquée (HD) – détails</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 3</source>
+        <comment>body</comment>
+        <translation>Quantité de structure prise par le masque de détails : des valeurs plus élevées laissent l&apos;effet gagner davantage de parties structurées, les zones lisses comme le ciel restent épargnées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen slider 4</source>
         <translation>Netteté de luminance masquée (HD) – lisser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 4</source>
+        <comment>body</comment>
+        <translation>Adoucit les bords du masque pour que l&apos;effet apparaisse et disparaisse en douceur au lieu de suivre chaque ligne fine.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen slider 5</source>
         <translation>Netteté de luminance masquée (HD) – ajouter de la luminance</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 5</source>
+        <comment>body</comment>
+        <translation>À droite du milieu le masque laisse l&apos;effet gagner davantage de l&apos;image, à gauche moins ; le milieu le laisse tel que mesuré.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen slider 6</source>
         <translation>Netteté de luminance masquée (HD) – inverser le masque</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 6</source>
+        <comment>body</comment>
+        <translation>Inverse le masque : l&apos;effet va alors aux zones lisses et épargne les zones détaillées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen slider 7</source>
         <translation>Netteté de luminance masquée (HD) – afficher le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 7</source>
+        <comment>body</comment>
+        <translation>Superpose le masque au résultat en image grise pour voir où l&apos;effet agit (blanc : pleinement, noir : pas du tout) ; remettez-le à 0 pour l&apos;image finale.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen spline 1</source>
@@ -20701,6 +21126,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Réduction du bruit par moyenne – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseAverage slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle chaque pixel est ramené à la moyenne de ses voisins.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseAverage spline 1</source>
         <translation>Réduction du bruit par moyenne – masquage selon la valeur tonale</translation>
     </message>
@@ -20712,6 +21142,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMedian slider 1</source>
         <translation>Réduction du bruit médiane – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle chaque pixel est remplacé par la valeur médiane de ses voisins ; cela supprime les points isolés et garde les contours.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMedian spline 1</source>
@@ -20727,6 +21162,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Réduction du bruit min/max – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les pixels plus clairs ou plus sombres que tous leurs voisins sont ramenés dans leur plage.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseMinMax spline 1</source>
         <translation>Réduction du bruit min/max – masquage selon la valeur tonale</translation>
     </message>
@@ -20740,12 +21180,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Réduction du bruit : combler les trous – seuil</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill slider 1</source>
+        <comment>body</comment>
+        <translation>À partir de quel écart avec ses voisins un pixel est considéré comme un trou et comblé.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill slider 2</source>
         <translation>Réduction du bruit : combler les trous – itérations</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill slider 2</source>
+        <comment>body</comment>
+        <translation>Nombre de passes de remplissage, de 1 à 10 ; davantage de passes comblent des trous plus grands.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill slider 3</source>
         <translation>Réduction du bruit : combler les trous – part de la moyenne</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill slider 3</source>
+        <comment>body</comment>
+        <translation>Part de la moyenne des voisins utilisée pour le remplissage.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill spline 1</source>
@@ -20761,8 +21216,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Réduction du bruit par variance – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;environnement auquel chaque pixel est comparé, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseVariance slider 2</source>
         <translation>Réduction du bruit par variance – lissage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance slider 2</source>
+        <comment>body</comment>
+        <translation>Force du lissage des zones calmes ; les endroits chargés et détaillés sont plutôt préservés.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseVariance spline 1</source>
@@ -20778,12 +21243,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Réduction itérative du bruit – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;environnement auquel chaque pixel est comparé, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseIterative slider 2</source>
         <translation>Réduction itérative du bruit – itérations</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative slider 2</source>
+        <comment>body</comment>
+        <translation>Nombre de répétitions de la réduction, de 1 à 10.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseIterative slider 3</source>
         <translation>Réduction itérative du bruit – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative slider 3</source>
+        <comment>body</comment>
+        <translation>Force de la réduction du bruit ; les valeurs élevées lissent aussi les détails fins.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseIterative spline 1</source>
@@ -20799,8 +21279,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Réduction du bruit de luminance (UHD) – netteté</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseLumUHD slider 1</source>
+        <comment>body</comment>
+        <translation>Force de la réduction du bruit de luminosité ; les couleurs restent intactes.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseLumUHD slider 2</source>
         <translation>Réduction du bruit de luminance (UHD) – qualité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumUHD slider 2</source>
+        <comment>body</comment>
+        <translation>Niveau de calcul de 1 à 10 : les niveaux élevés travaillent plus minutieusement et prennent plus de temps.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumUHD spline 1</source>
@@ -20816,8 +21306,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Réduction du bruit de luminance (U2HD) – netteté</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseLumU2HD slider 1</source>
+        <comment>body</comment>
+        <translation>Force de la réduction du bruit de luminosité ; les couleurs restent intactes.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseLumU2HD slider 2</source>
         <translation>Réduction du bruit de luminance (U2HD) – qualité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumU2HD slider 2</source>
+        <comment>body</comment>
+        <translation>Niveau de calcul de 1 à 10 : les niveaux élevés travaillent plus minutieusement et prennent plus de temps.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumU2HD spline 1</source>
@@ -20833,8 +21333,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Réduction itérative du bruit de luminance (HD) – netteté</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD slider 1</source>
+        <comment>body</comment>
+        <translation>Force de la réduction du bruit de luminosité ; les couleurs restent intactes.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseLumIterHD slider 2</source>
         <translation>Réduction itérative du bruit de luminance (HD) – qualité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD slider 2</source>
+        <comment>body</comment>
+        <translation>Niveau de calcul de 1 à 10 : les niveaux élevés travaillent plus minutieusement et prennent plus de temps.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumIterHD slider 3</source>
@@ -20854,24 +21364,54 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>point noir/blanc RVB manuel – point noir rouge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 1</source>
+        <comment>body</comment>
+        <translation>La valeur de rouge qui devient noire dans le canal rouge : des valeurs plus élevées approfondissent le rouge dans les ombres.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelManualRGBpoint slider 2</source>
         <translation>point noir/blanc RVB manuel – point blanc rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 2</source>
+        <comment>body</comment>
+        <translation>La valeur de rouge qui devient le rouge maximal dans son canal : des valeurs plus basses éclaircissent le rouge dans les hautes lumières.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelManualRGBpoint slider 3</source>
         <translation>point noir/blanc RVB manuel – point noir vert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 3</source>
+        <comment>body</comment>
+        <translation>La valeur de vert qui devient noire dans le canal vert : des valeurs plus élevées approfondissent le vert dans les ombres.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelManualRGBpoint slider 4</source>
         <translation>point noir/blanc RVB manuel – point blanc vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 4</source>
+        <comment>body</comment>
+        <translation>La valeur de vert qui devient le vert maximal dans son canal : des valeurs plus basses éclaircissent le vert dans les hautes lumières.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelManualRGBpoint slider 5</source>
         <translation>point noir/blanc RVB manuel – point noir bleu</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 5</source>
+        <comment>body</comment>
+        <translation>La valeur de bleu qui devient noire dans le canal bleu : des valeurs plus élevées approfondissent le bleu dans les ombres.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelManualRGBpoint slider 6</source>
         <translation>point noir/blanc RVB manuel – point blanc bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 6</source>
+        <comment>body</comment>
+        <translation>La valeur de bleu qui devient le bleu maximal dans son canal : des valeurs plus basses éclaircissent le bleu dans les hautes lumières.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPolfilter slider 1</source>
@@ -20902,24 +21442,54 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Courbe tonale (logarithmique) – courbe tonale selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLogGradationLagrange spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe tonale : noir à gauche, blanc à droite, sombre en bas, clair en haut. Tirez un point vers le haut pour éclaircir ces tons, vers le bas pour les assombrir.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGradationHSLLagrange spline 1</source>
         <translation>Courbe tonale (TSL) – courbe tonale selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationHSLLagrange spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe tonale : noir à gauche, blanc à droite, sombre en bas, clair en haut. Tirez un point vers le haut pour éclaircir ces tons, vers le bas pour les assombrir.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradationHSVLagrange spline 1</source>
         <translation>Courbe tonale (TSV) – courbe tonale selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradationHSVLagrange spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe tonale : noir à gauche, blanc à droite, sombre en bas, clair en haut. Tirez un point vers le haut pour éclaircir ces tons, vers le bas pour les assombrir.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLogColorGradation spline 1</source>
         <translation>Courbes des canaux de couleur (logarithmiques) – rouge selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogColorGradation spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe du canal rouge : tons sombres à gauche, clairs à droite. Tirée vers le haut elle donne plus de rouge à ces tons, vers le bas plus de cyan.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLogColorGradation spline 2</source>
         <translation>Courbes des canaux de couleur (logarithmiques) – vert selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLogColorGradation spline 2</source>
+        <comment>body</comment>
+        <translation>La courbe du canal vert : tons sombres à gauche, clairs à droite. Tirée vers le haut elle donne plus de vert à ces tons, vers le bas plus de magenta.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLogColorGradation spline 3</source>
         <translation>Courbes des canaux de couleur (logarithmiques) – bleu selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogColorGradation spline 3</source>
+        <comment>body</comment>
+        <translation>La courbe du canal bleu : tons sombres à gauche, clairs à droite. Tirée vers le haut elle donne plus de bleu à ces tons, vers le bas plus de jaune.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFocus slider 1</source>
@@ -21430,6 +22000,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>IA suppression des artefacts JPEG – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIJpgArtifacts slider 1</source>
+        <comment>body</comment>
+        <translation>Part du résultat du réseau neuronal reprise dans l&apos;image. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIJpgArtifacts spline 1</source>
         <translation>IA suppression des artefacts JPEG – masquage selon la valeur tonale</translation>
     </message>
@@ -21441,6 +22016,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelAIDayToNight slider 1</source>
         <translation>IA jour vers nuit – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDayToNight slider 1</source>
+        <comment>body</comment>
+        <translation>Part du résultat du réseau neuronal reprise dans l&apos;image. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIDayToNight spline 1</source>
@@ -21456,6 +22036,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>IA optimisation – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIOptimize slider 1</source>
+        <comment>body</comment>
+        <translation>Part du résultat du réseau neuronal reprise dans l&apos;image. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIOptimize spline 1</source>
         <translation>IA optimisation – masquage selon la valeur tonale</translation>
     </message>
@@ -21467,6 +22052,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelAISunlight slider 1</source>
         <translation>IA lumière du soleil – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAISunlight slider 1</source>
+        <comment>body</comment>
+        <translation>Part du résultat du réseau neuronal reprise dans l&apos;image. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAISunlight spline 1</source>
@@ -21482,6 +22072,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>IA compression – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAICompress slider 1</source>
+        <comment>body</comment>
+        <translation>Part du résultat du réseau neuronal reprise dans l&apos;image. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAICompress spline 1</source>
         <translation>IA compression – masquage selon la valeur tonale</translation>
     </message>
@@ -21493,6 +22088,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelAIMicrodetails slider 1</source>
         <translation>IA micro-détails – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIMicrodetails slider 1</source>
+        <comment>body</comment>
+        <translation>Part du résultat du réseau neuronal reprise dans l&apos;image. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIMicrodetails spline 1</source>
@@ -21508,6 +22108,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>IA netteté – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAISharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Part du résultat du réseau neuronal reprise dans l&apos;image. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAISharpen spline 1</source>
         <translation>IA netteté – masquage selon la valeur tonale</translation>
     </message>
@@ -21519,6 +22124,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelAIDenoise slider 1</source>
         <translation>IA réduction du bruit – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDenoise slider 1</source>
+        <comment>body</comment>
+        <translation>Part du résultat du réseau neuronal reprise dans l&apos;image. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIDenoise spline 1</source>
@@ -21534,6 +22144,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>IA glamour – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIGlamour slider 1</source>
+        <comment>body</comment>
+        <translation>Part du résultat du réseau neuronal reprise dans l&apos;image. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIGlamour spline 1</source>
         <translation>IA glamour – masquage selon la valeur tonale</translation>
     </message>
@@ -21545,6 +22160,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelAIDetails slider 1</source>
         <translation>IA détails – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDetails slider 1</source>
+        <comment>body</comment>
+        <translation>Part du résultat du réseau neuronal reprise dans l&apos;image. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIDetails spline 1</source>
@@ -21560,6 +22180,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>IA balance des couleurs – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIColorBalance slider 1</source>
+        <comment>body</comment>
+        <translation>Part du résultat du réseau neuronal reprise dans l&apos;image. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIColorBalance spline 1</source>
         <translation>IA balance des couleurs – masquage selon la valeur tonale</translation>
     </message>
@@ -21571,6 +22196,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelAIColorAge slider 1</source>
         <translation>IA vieillissement des couleurs – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIColorAge slider 1</source>
+        <comment>body</comment>
+        <translation>Part du résultat du réseau neuronal reprise dans l&apos;image. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIColorAge spline 1</source>
@@ -21586,6 +22216,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>IA ombres bleues – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIBlueShadow slider 1</source>
+        <comment>body</comment>
+        <translation>Part du résultat du réseau neuronal reprise dans l&apos;image. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIBlueShadow spline 1</source>
         <translation>IA ombres bleues – masquage selon la valeur tonale</translation>
     </message>
@@ -21597,6 +22232,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelAIHDRContrast slider 1</source>
         <translation>IA contraste HDR – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIHDRContrast slider 1</source>
+        <comment>body</comment>
+        <translation>Part du résultat du réseau neuronal reprise dans l&apos;image. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIHDRContrast spline 1</source>
@@ -21612,6 +22252,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>IA suppression de la brume – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIDeHaze slider 1</source>
+        <comment>body</comment>
+        <translation>Part du résultat du réseau neuronal reprise dans l&apos;image. Sans modèle entraîné (le programme n&apos;en fournit aucun), seules la réduction du bruit de couleur et la pose des points noir et blanc agissent.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIDeHaze spline 1</source>
         <translation>IA suppression de la brume – masquage selon la valeur tonale</translation>
     </message>
@@ -21625,16 +22270,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>IA paysage : automne – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn slider 1</source>
+        <comment>body</comment>
+        <translation>Part de l&apos;effet final reprise dans l&apos;image. Sans modèle entraîné (le programme n&apos;en fournit aucun), seules les étapes de luminosité, de couleur et de contraste agissent.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeAutumn slider 2</source>
         <translation>IA paysage : automne – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn slider 2</source>
+        <comment>body</comment>
+        <translation>Luminosité de l&apos;effet : à droite plus clair, à gauche plus sombre, le milieu la laisse inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeAutumn slider 3</source>
         <translation>IA paysage : automne – dynamique des couleurs</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn slider 3</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet ; les couleurs déjà vives et les tons chair sont épargnés.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeAutumn slider 4</source>
         <translation>IA paysage : automne – contraste</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn slider 4</source>
+        <comment>body</comment>
+        <translation>Contraste de l&apos;effet : à droite du milieu plus fort, à gauche plus doux.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeAutumn spline 1</source>
@@ -21650,16 +22315,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>IA paysage : noir et blanc vers couleur – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col slider 1</source>
+        <comment>body</comment>
+        <translation>Part de l&apos;effet final reprise dans l&apos;image. Sans modèle entraîné (le programme n&apos;en fournit aucun), seules les étapes de luminosité, de couleur et de contraste agissent.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeBW2Col slider 2</source>
         <translation>IA paysage : noir et blanc vers couleur – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col slider 2</source>
+        <comment>body</comment>
+        <translation>Luminosité de l&apos;effet : à droite plus clair, à gauche plus sombre, le milieu la laisse inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeBW2Col slider 3</source>
         <translation>IA paysage : noir et blanc vers couleur – dynamique des couleurs</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col slider 3</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet ; les couleurs déjà vives et les tons chair sont épargnés.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeBW2Col slider 4</source>
         <translation>IA paysage : noir et blanc vers couleur – contraste</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col slider 4</source>
+        <comment>body</comment>
+        <translation>Contraste de l&apos;effet : à droite du milieu plus fort, à gauche plus doux.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeBW2Col spline 1</source>
@@ -21675,16 +22360,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>IA paysage : infrarouge pourpre – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple slider 1</source>
+        <comment>body</comment>
+        <translation>Part de l&apos;effet final reprise dans l&apos;image. Sans modèle entraîné (le programme n&apos;en fournit aucun), seules les étapes de luminosité, de couleur et de contraste agissent.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeIRPurple slider 2</source>
         <translation>IA paysage : infrarouge pourpre – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple slider 2</source>
+        <comment>body</comment>
+        <translation>Luminosité de l&apos;effet : à droite plus clair, à gauche plus sombre, le milieu la laisse inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeIRPurple slider 3</source>
         <translation>IA paysage : infrarouge pourpre – dynamique des couleurs</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple slider 3</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet ; les couleurs déjà vives et les tons chair sont épargnés.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeIRPurple slider 4</source>
         <translation>IA paysage : infrarouge pourpre – contraste</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple slider 4</source>
+        <comment>body</comment>
+        <translation>Contraste de l&apos;effet : à droite du milieu plus fort, à gauche plus doux.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeIRPurple spline 1</source>
@@ -21700,16 +22405,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>IA paysage : coucher de soleil – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset slider 1</source>
+        <comment>body</comment>
+        <translation>Part de l&apos;effet final reprise dans l&apos;image. Sans modèle entraîné (le programme n&apos;en fournit aucun), seules les étapes de luminosité, de couleur et de contraste agissent.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeSunset slider 2</source>
         <translation>IA paysage : coucher de soleil – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset slider 2</source>
+        <comment>body</comment>
+        <translation>Luminosité de l&apos;effet : à droite plus clair, à gauche plus sombre, le milieu la laisse inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeSunset slider 3</source>
         <translation>IA paysage : coucher de soleil – dynamique des couleurs</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset slider 3</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet ; les couleurs déjà vives et les tons chair sont épargnés.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeSunset slider 4</source>
         <translation>IA paysage : coucher de soleil – contraste</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset slider 4</source>
+        <comment>body</comment>
+        <translation>Contraste de l&apos;effet : à droite du milieu plus fort, à gauche plus doux.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeSunset spline 1</source>
@@ -21725,16 +22450,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>IA paysage : hiver – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter slider 1</source>
+        <comment>body</comment>
+        <translation>Part de l&apos;effet final reprise dans l&apos;image. Sans modèle entraîné (le programme n&apos;en fournit aucun), seules les étapes de luminosité, de couleur et de contraste agissent.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeWinter slider 2</source>
         <translation>IA paysage : hiver – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter slider 2</source>
+        <comment>body</comment>
+        <translation>Luminosité de l&apos;effet : à droite plus clair, à gauche plus sombre, le milieu la laisse inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeWinter slider 3</source>
         <translation>IA paysage : hiver – dynamique des couleurs</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter slider 3</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet ; les couleurs déjà vives et les tons chair sont épargnés.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeWinter slider 4</source>
         <translation>IA paysage : hiver – contraste</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter slider 4</source>
+        <comment>body</comment>
+        <translation>Contraste de l&apos;effet : à droite du milieu plus fort, à gauche plus doux.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeWinter spline 1</source>
@@ -21750,104 +22495,234 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>IA œuvre 2 – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork2 slider 1</source>
+        <comment>body</comment>
+        <translation>Part de l&apos;effet de peinture final reprise dans l&apos;image. Sans modèle entraîné (le programme n&apos;en fournit aucun), seules les étapes de détails, de coups de pinceau, de contraste et de couleur agissent.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork2 slider 2</source>
         <translation>IA œuvre 2 – détails</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork2 slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les détails sont accentués avant que les coups de pinceau ne soient peints.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork2 slider 3</source>
         <translation>IA œuvre 2 – couleur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork2 slider 3</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet : à droite plus vives, à gauche plus pâles.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork2 slider 4</source>
         <translation>IA œuvre 2 – contraste</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork2 slider 4</source>
+        <comment>body</comment>
+        <translation>Contraste de l&apos;effet : des valeurs plus élevées donnent une image plus marquée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork2 slider 5</source>
         <translation>IA œuvre 2 – pinceau</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork2 slider 5</source>
+        <comment>body</comment>
+        <translation>Taille du pinceau avec lequel les traits sont peints.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork5 slider 1</source>
         <translation>IA œuvre 5 – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork5 slider 1</source>
+        <comment>body</comment>
+        <translation>Part de l&apos;effet de peinture final reprise dans l&apos;image. Sans modèle entraîné (le programme n&apos;en fournit aucun), seules les étapes de détails, de coups de pinceau, de contraste et de couleur agissent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork5 slider 2</source>
         <translation>IA œuvre 5 – détails</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork5 slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les détails sont accentués avant que les coups de pinceau ne soient peints.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork5 slider 3</source>
         <translation>IA œuvre 5 – couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork5 slider 3</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet : à droite plus vives, à gauche plus pâles.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork5 slider 4</source>
         <translation>IA œuvre 5 – contraste</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork5 slider 4</source>
+        <comment>body</comment>
+        <translation>Contraste de l&apos;effet : des valeurs plus élevées donnent une image plus marquée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork5 slider 5</source>
         <translation>IA œuvre 5 – pinceau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork5 slider 5</source>
+        <comment>body</comment>
+        <translation>Taille du pinceau avec lequel les traits sont peints.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork6 slider 1</source>
         <translation>IA œuvre 6 – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork6 slider 1</source>
+        <comment>body</comment>
+        <translation>Part de l&apos;effet de peinture final reprise dans l&apos;image. Sans modèle entraîné (le programme n&apos;en fournit aucun), seules les étapes de détails, de coups de pinceau, de contraste et de couleur agissent.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork6 slider 2</source>
         <translation>IA œuvre 6 – détails</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork6 slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les détails sont accentués avant que les coups de pinceau ne soient peints.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork6 slider 3</source>
         <translation>IA œuvre 6 – couleur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork6 slider 3</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet : à droite plus vives, à gauche plus pâles.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork6 slider 4</source>
         <translation>IA œuvre 6 – contraste</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork6 slider 4</source>
+        <comment>body</comment>
+        <translation>Contraste de l&apos;effet : des valeurs plus élevées donnent une image plus marquée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork6 slider 5</source>
         <translation>IA œuvre 6 – pinceau</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork6 slider 5</source>
+        <comment>body</comment>
+        <translation>Taille du pinceau avec lequel les traits sont peints.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork9 slider 1</source>
         <translation>IA œuvre 9 – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork9 slider 1</source>
+        <comment>body</comment>
+        <translation>Part de l&apos;effet de peinture final reprise dans l&apos;image. Sans modèle entraîné (le programme n&apos;en fournit aucun), seules les étapes de détails, de coups de pinceau, de contraste et de couleur agissent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork9 slider 2</source>
         <translation>IA œuvre 9 – détails</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork9 slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les détails sont accentués avant que les coups de pinceau ne soient peints.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork9 slider 3</source>
         <translation>IA œuvre 9 – couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork9 slider 3</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet : à droite plus vives, à gauche plus pâles.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork9 slider 4</source>
         <translation>IA œuvre 9 – contraste</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork9 slider 4</source>
+        <comment>body</comment>
+        <translation>Contraste de l&apos;effet : des valeurs plus élevées donnent une image plus marquée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork9 slider 5</source>
         <translation>IA œuvre 9 – pinceau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork9 slider 5</source>
+        <comment>body</comment>
+        <translation>Taille du pinceau avec lequel les traits sont peints.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIFairytale slider 1</source>
         <translation>IA conte de fées – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIFairytale slider 1</source>
+        <comment>body</comment>
+        <translation>Part de l&apos;effet de conte de fées final reprise dans l&apos;image. Sans modèle entraîné (le programme n&apos;en fournit aucun), seules les étapes de luminosité, de contraste et de couleur agissent.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIFairytale slider 2</source>
         <translation>IA conte de fées – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIFairytale slider 2</source>
+        <comment>body</comment>
+        <translation>Luminosité de l&apos;effet : à droite plus clair, à gauche plus sombre, le milieu la laisse inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIFairytale slider 3</source>
         <translation>IA conte de fées – contraste</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIFairytale slider 3</source>
+        <comment>body</comment>
+        <translation>Contraste donné à l&apos;effet ; à 0 il reste inchangé.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIFairytale slider 4</source>
         <translation>IA conte de fées – couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIFairytale slider 4</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet : à droite plus vives, à gauche plus pâles, le milieu la laisse inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIMDSharpen slider 1</source>
         <translation>IA netteté des micro-détails – niveau</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIMDSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Lequel des quatre réseaux entraînés accentue la netteté, du niveau 1 au niveau 4. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIMDSharpen slider 2</source>
         <translation>IA netteté des micro-détails – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIMDSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Part de la version accentuée reprise dans l&apos;image. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIMDSharpen spline 1</source>
@@ -21863,6 +22738,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>IA réduction du bruit, qualité 1 – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ1 slider 1</source>
+        <comment>body</comment>
+        <translation>Part du résultat débruité par le réseau neuronal reprise dans l&apos;image. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ1 spline 1</source>
         <translation>IA réduction du bruit, qualité 1 – masquage selon la valeur tonale</translation>
     </message>
@@ -21874,6 +22754,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ2 slider 1</source>
         <translation>IA réduction du bruit, qualité 2 – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ2 slider 1</source>
+        <comment>body</comment>
+        <translation>Part du résultat débruité par le réseau neuronal reprise dans l&apos;image. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ2 spline 1</source>
@@ -21889,6 +22774,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>IA réduction du bruit, qualité 3 – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ3 slider 1</source>
+        <comment>body</comment>
+        <translation>Part du résultat débruité par le réseau neuronal reprise dans l&apos;image. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ3 spline 1</source>
         <translation>IA réduction du bruit, qualité 3 – masquage selon la valeur tonale</translation>
     </message>
@@ -21900,6 +22790,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ4 slider 1</source>
         <translation>IA réduction du bruit, qualité 4 – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ4 slider 1</source>
+        <comment>body</comment>
+        <translation>Part du résultat débruité par le réseau neuronal reprise dans l&apos;image. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ4 spline 1</source>
@@ -22131,12 +23026,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Grain fractal – ISO</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFractalGrain slider 1</source>
+        <comment>body</comment>
+        <translation>Sensibilité du film dont le grain est imité : un ISO plus élevé donne un grain plus grossier et plus fort.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFractalGrain slider 2</source>
         <translation>Grain fractal – hasard</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFractalGrain slider 2</source>
+        <comment>body</comment>
+        <translation>Choisit un autre motif aléatoire du même grain : la valeur change la répartition du grain, pas sa force.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFractalGrain slider 3</source>
         <translation>Grain fractal – itérations</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain slider 3</source>
+        <comment>body</comment>
+        <translation>Nombre de couches de structure toujours plus fine dont le grain est composé.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain spline 1</source>
@@ -22152,16 +23062,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Grain argentique – type</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAnalogGrain slider 1</source>
+        <comment>body</comment>
+        <translation>Lequel des motifs de grain est imité.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAnalogGrain slider 2</source>
         <translation>Grain argentique – ISO</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain slider 2</source>
+        <comment>body</comment>
+        <translation>Sensibilité du film dont le grain est imité : un ISO plus élevé donne un grain plus grossier et plus fort.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain slider 3</source>
         <translation>Grain argentique – taille</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAnalogGrain slider 3</source>
+        <comment>body</comment>
+        <translation>Taille des grains individuels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAnalogGrain slider 4</source>
         <translation>Grain argentique – hasard</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain slider 4</source>
+        <comment>body</comment>
+        <translation>Choisit un autre motif aléatoire du même grain : la valeur change la répartition du grain, pas sa force.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain spline 1</source>
@@ -22177,16 +23107,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Grain argentique – teinte</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAnalogGrain color 1</source>
+        <comment>body</comment>
+        <translation>La couleur que prend le grain.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFractalHSVGrain slider 1</source>
         <translation>Grain fractal (TSV) – ISO</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSVGrain slider 1</source>
+        <comment>body</comment>
+        <translation>Sensibilité du film dont le grain est imité : un ISO plus élevé donne un grain plus grossier et plus fort.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSVGrain slider 2</source>
         <translation>Grain fractal (TSV) – hasard</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFractalHSVGrain slider 2</source>
+        <comment>body</comment>
+        <translation>Choisit un autre motif aléatoire du même grain : la valeur change la répartition du grain, pas sa force.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFractalHSVGrain slider 3</source>
         <translation>Grain fractal (TSV) – itérations</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSVGrain slider 3</source>
+        <comment>body</comment>
+        <translation>Nombre de couches de structure toujours plus fine dont le grain est composé.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSVGrain spline 1</source>
@@ -22202,12 +23152,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Grain fractal (TSL) – ISO</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFractalHSLGrain slider 1</source>
+        <comment>body</comment>
+        <translation>Sensibilité du film dont le grain est imité : un ISO plus élevé donne un grain plus grossier et plus fort.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFractalHSLGrain slider 2</source>
         <translation>Grain fractal (TSL) – hasard</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFractalHSLGrain slider 2</source>
+        <comment>body</comment>
+        <translation>Choisit un autre motif aléatoire du même grain : la valeur change la répartition du grain, pas sa force.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFractalHSLGrain slider 3</source>
         <translation>Grain fractal (TSL) – itérations</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSLGrain slider 3</source>
+        <comment>body</comment>
+        <translation>Nombre de couches de structure toujours plus fine dont le grain est composé.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSLGrain spline 1</source>
@@ -22223,16 +23188,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Grain argentique (TSV) – type</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain slider 1</source>
+        <comment>body</comment>
+        <translation>Lequel des motifs de grain est imité.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain slider 2</source>
         <translation>Grain argentique (TSV) – ISO</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain slider 2</source>
+        <comment>body</comment>
+        <translation>Sensibilité du film dont le grain est imité : un ISO plus élevé donne un grain plus grossier et plus fort.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain slider 3</source>
         <translation>Grain argentique (TSV) – taille</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain slider 3</source>
+        <comment>body</comment>
+        <translation>Taille des grains individuels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain slider 4</source>
         <translation>Grain argentique (TSV) – hasard</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain slider 4</source>
+        <comment>body</comment>
+        <translation>Choisit un autre motif aléatoire du même grain : la valeur change la répartition du grain, pas sa force.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain spline 1</source>
@@ -22248,20 +23233,45 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Grain argentique (TSV) – teinte</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain color 1</source>
+        <comment>body</comment>
+        <translation>La couleur que prend le grain.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain slider 1</source>
         <translation>Grain argentique (TSL) – type</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain slider 1</source>
+        <comment>body</comment>
+        <translation>Lequel des motifs de grain est imité.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain slider 2</source>
         <translation>Grain argentique (TSL) – ISO</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain slider 2</source>
+        <comment>body</comment>
+        <translation>Sensibilité du film dont le grain est imité : un ISO plus élevé donne un grain plus grossier et plus fort.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain slider 3</source>
         <translation>Grain argentique (TSL) – taille</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain slider 3</source>
+        <comment>body</comment>
+        <translation>Taille des grains individuels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain slider 4</source>
         <translation>Grain argentique (TSL) – hasard</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain slider 4</source>
+        <comment>body</comment>
+        <translation>Choisit un autre motif aléatoire du même grain : la valeur change la répartition du grain, pas sa force.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain spline 1</source>
@@ -22275,6 +23285,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain color 1</source>
         <translation>Grain argentique (TSL) – teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain color 1</source>
+        <comment>body</comment>
+        <translation>La couleur que prend le grain.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSmartColorVibrance slider 1</source>
@@ -22415,12 +23430,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal itératif IA 1 – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI01 slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;environnement auquel la luminosité de chaque pixel est comparée, en pixels : les petites valeurs font ressortir les détails fins, les grandes gardent naturelle la lumière des grandes zones.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAI01 slider 2</source>
         <translation>Mappage tonal itératif IA 1 – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI01 slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle lumière et ombre sont équilibrées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAI01 slider 3</source>
         <translation>Mappage tonal itératif IA 1 – compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI01 slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les parties les plus claires sont abaissées pour que leurs détails reviennent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAI01 slider 4</source>
@@ -22448,12 +23478,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal itératif IA 2 – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI02 slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;environnement auquel la luminosité de chaque pixel est comparée, en pixels : les petites valeurs font ressortir les détails fins, les grandes gardent naturelle la lumière des grandes zones.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAI02 slider 2</source>
         <translation>Mappage tonal itératif IA 2 – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI02 slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle lumière et ombre sont équilibrées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAI02 slider 3</source>
         <translation>Mappage tonal itératif IA 2 – compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI02 slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les parties les plus claires sont abaissées pour que leurs détails reviennent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAI02 slider 4</source>
@@ -22481,12 +23526,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal itératif IA 3 – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI03 slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;environnement auquel la luminosité de chaque pixel est comparée, en pixels : les petites valeurs font ressortir les détails fins, les grandes gardent naturelle la lumière des grandes zones.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAI03 slider 2</source>
         <translation>Mappage tonal itératif IA 3 – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI03 slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle lumière et ombre sont équilibrées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAI03 slider 3</source>
         <translation>Mappage tonal itératif IA 3 – compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI03 slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les parties les plus claires sont abaissées pour que leurs détails reviennent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAI03 slider 4</source>
@@ -22514,12 +23574,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal itératif IA 4 – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI04 slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;environnement auquel la luminosité de chaque pixel est comparée, en pixels : les petites valeurs font ressortir les détails fins, les grandes gardent naturelle la lumière des grandes zones.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAI04 slider 2</source>
         <translation>Mappage tonal itératif IA 4 – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI04 slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle lumière et ombre sont équilibrées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAI04 slider 3</source>
         <translation>Mappage tonal itératif IA 4 – compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI04 slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les parties les plus claires sont abaissées pour que leurs détails reviennent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAI04 slider 4</source>
@@ -22547,12 +23622,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal itératif IA U1 – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU01 slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;environnement auquel la luminosité de chaque pixel est comparée, en pixels : les petites valeurs font ressortir les détails fins, les grandes gardent naturelle la lumière des grandes zones.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAIU01 slider 2</source>
         <translation>Mappage tonal itératif IA U1 – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU01 slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle lumière et ombre sont équilibrées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAIU01 slider 3</source>
         <translation>Mappage tonal itératif IA U1 – compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU01 slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les parties les plus claires sont abaissées pour que leurs détails reviennent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAIU01 slider 4</source>
@@ -22580,12 +23670,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal itératif IA U2 – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU02 slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;environnement auquel la luminosité de chaque pixel est comparée, en pixels : les petites valeurs font ressortir les détails fins, les grandes gardent naturelle la lumière des grandes zones.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAIU02 slider 2</source>
         <translation>Mappage tonal itératif IA U2 – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU02 slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle lumière et ombre sont équilibrées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAIU02 slider 3</source>
         <translation>Mappage tonal itératif IA U2 – compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU02 slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les parties les plus claires sont abaissées pour que leurs détails reviennent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAIU02 slider 4</source>
@@ -22613,12 +23718,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal itératif IA U3 – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU03 slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;environnement auquel la luminosité de chaque pixel est comparée, en pixels : les petites valeurs font ressortir les détails fins, les grandes gardent naturelle la lumière des grandes zones.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAIU03 slider 2</source>
         <translation>Mappage tonal itératif IA U3 – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU03 slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle lumière et ombre sont équilibrées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAIU03 slider 3</source>
         <translation>Mappage tonal itératif IA U3 – compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU03 slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les parties les plus claires sont abaissées pour que leurs détails reviennent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAIU03 slider 4</source>
@@ -22646,12 +23766,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal itératif IA U4 – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU04 slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;environnement auquel la luminosité de chaque pixel est comparée, en pixels : les petites valeurs font ressortir les détails fins, les grandes gardent naturelle la lumière des grandes zones.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAIU04 slider 2</source>
         <translation>Mappage tonal itératif IA U4 – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU04 slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle lumière et ombre sont équilibrées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAIU04 slider 3</source>
         <translation>Mappage tonal itératif IA U4 – compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU04 slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les parties les plus claires sont abaissées pour que leurs détails reviennent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAIU04 slider 4</source>
@@ -22679,16 +23814,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Netteté par gradient – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Largeur des contours accentués, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGradientSharpen slider 2</source>
         <translation>Netteté par gradient – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Force de l&apos;accentuation.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSharpen slider 3</source>
         <translation>Netteté par gradient – lissage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 3</source>
+        <comment>body</comment>
+        <translation>Lisse la direction des contours avant l&apos;accentuation pour que le bruit ne soit pas accentué avec eux.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGradientSharpen slider 4</source>
         <translation>Netteté par gradient – protection de la luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 4</source>
+        <comment>body</comment>
+        <translation>Épargne les endroits très clairs et très sombres pour éviter les halos.</translation>
     </message>
     <message>
         <source>Detailmodulation</source>
@@ -22699,12 +23854,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Netteté par gradient – modulation des détails</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 5</source>
+        <comment>body</comment>
+        <translation>Accentue davantage les endroits détaillés que les zones calmes.</translation>
+    </message>
+    <message>
         <source>Farbton erhalten</source>
         <translation>Conserver la teinte</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSharpen slider 6</source>
         <translation>Netteté par gradient – conserver la teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 6</source>
+        <comment>body</comment>
+        <translation>Mesure dans laquelle les teintes sont conservées pendant l&apos;accentuation, pour éviter les franges colorées.</translation>
     </message>
     <message>
         <source>Lokale Kernel-Schärfung</source>
@@ -22715,8 +23880,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Netteté par noyau local – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLocalKernelSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Largeur des contours accentués, de 1 à 16 pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLocalKernelSharpen slider 2</source>
         <translation>Netteté par noyau local – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalKernelSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Force de l&apos;accentuation.</translation>
     </message>
     <message>
         <source>Wertschutz</source>
@@ -22727,12 +23902,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Netteté par noyau local – protection des valeurs</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLocalKernelSharpen slider 3</source>
+        <comment>body</comment>
+        <translation>Maintient les valeurs accentuées dans la plage de leurs voisins, pour éviter les halos clairs ou sombres aux contours nets.</translation>
+    </message>
+    <message>
         <source>Gewichtung</source>
         <translation>Pondération</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalKernelSharpen slider 4</source>
         <translation>Netteté par noyau local – pondération</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalKernelSharpen slider 4</source>
+        <comment>body</comment>
+        <translation>Poids des pixels proches par rapport aux plus lointains.</translation>
     </message>
     <message>
         <source>Entrauschen (HD)</source>
@@ -22743,8 +23928,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Débruitage (HD) – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseHD slider 1</source>
+        <comment>body</comment>
+        <translation>Force de la réduction du bruit ; les valeurs élevées lissent aussi les détails fins.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseHD slider 2</source>
         <translation>Débruitage (HD) – qualité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseHD slider 2</source>
+        <comment>body</comment>
+        <translation>Niveau de calcul de 1 à 10 : les niveaux élevés travaillent plus minutieusement et prennent plus de temps.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseHD spline 1</source>
@@ -22764,8 +23959,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Débruitage (UHD) – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseUHD slider 1</source>
+        <comment>body</comment>
+        <translation>Force de la réduction du bruit ; les valeurs élevées lissent aussi les détails fins.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseUHD slider 2</source>
         <translation>Débruitage (UHD) – qualité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseUHD slider 2</source>
+        <comment>body</comment>
+        <translation>Niveau de calcul de 1 à 10 : les niveaux élevés travaillent plus minutieusement et prennent plus de temps.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseUHD spline 1</source>
@@ -22785,8 +23990,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Débruitage (U2HD) – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseU2HD slider 1</source>
+        <comment>body</comment>
+        <translation>Force de la réduction du bruit ; les valeurs élevées lissent aussi les détails fins.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseU2HD slider 2</source>
         <translation>Débruitage (U2HD) – qualité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseU2HD slider 2</source>
+        <comment>body</comment>
+        <translation>Niveau de calcul de 1 à 50 : les niveaux élevés travaillent plus minutieusement et prennent plus de temps.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseU2HD spline 1</source>
@@ -22806,8 +24021,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Débruitage de luminance masqué – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 1</source>
+        <comment>body</comment>
+        <translation>Force de la réduction du bruit ; les valeurs élevées lissent aussi les détails fins.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 2</source>
         <translation>Débruitage de luminance masqué – qualité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 2</source>
+        <comment>body</comment>
+        <translation>Niveau de calcul de 1 à 10 : les niveaux élevés travaillent plus minutieusement et prennent plus de temps.</translation>
     </message>
     <message>
         <source>Maskenstärke</source>
@@ -22818,12 +24043,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Débruitage de luminance masqué – force du masque</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 3</source>
+        <comment>body</comment>
+        <translation>Quantité de structure prise par le masque de détails : des valeurs plus élevées laissent l&apos;effet gagner davantage de parties structurées, les zones lisses comme le ciel restent épargnées.</translation>
+    </message>
+    <message>
         <source>Maskenglättung</source>
         <translation>Lissage du masque</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 4</source>
         <translation>Débruitage de luminance masqué – lissage du masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 4</source>
+        <comment>body</comment>
+        <translation>Adoucit les bords du masque pour que l&apos;effet apparaisse et disparaisse en douceur au lieu de suivre chaque ligne fine.</translation>
     </message>
     <message>
         <source>Maskenhelligkeit</source>
@@ -22834,6 +24069,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Débruitage de luminance masqué – luminosité du masque</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 5</source>
+        <comment>body</comment>
+        <translation>À droite du milieu le masque laisse l&apos;effet gagner davantage de l&apos;image, à gauche moins ; le milieu le laisse tel que mesuré.</translation>
+    </message>
+    <message>
         <source>Maske umkehren</source>
         <translation>Inverser le masque</translation>
     </message>
@@ -22842,8 +24082,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Débruitage de luminance masqué – inverser le masque</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 6</source>
+        <comment>body</comment>
+        <translation>Inverse le masque : l&apos;effet va alors aux zones lisses et épargne les zones détaillées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 7</source>
         <translation>Débruitage de luminance masqué – afficher le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 7</source>
+        <comment>body</comment>
+        <translation>Superpose le masque au résultat en image grise pour voir où l&apos;effet agit (blanc : pleinement, noir : pas du tout) ; remettez-le à 0 pour l&apos;image finale.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD spline 1</source>
@@ -22863,28 +24113,63 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Suppression masquée des artefacts JPEG – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 1</source>
+        <comment>body</comment>
+        <translation>Force de la réduction du bruit ; les valeurs élevées lissent aussi les détails fins.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 2</source>
         <translation>Suppression masquée des artefacts JPEG – qualité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 2</source>
+        <comment>body</comment>
+        <translation>Niveau de calcul de 1 à 10 : les niveaux élevés travaillent plus minutieusement et prennent plus de temps.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 3</source>
         <translation>Suppression masquée des artefacts JPEG – force du masque</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 3</source>
+        <comment>body</comment>
+        <translation>Quantité de structure prise par le masque de détails : des valeurs plus élevées laissent l&apos;effet gagner davantage de parties structurées, les zones lisses comme le ciel restent épargnées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 4</source>
         <translation>Suppression masquée des artefacts JPEG – lissage du masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 4</source>
+        <comment>body</comment>
+        <translation>Adoucit les bords du masque pour que l&apos;effet apparaisse et disparaisse en douceur au lieu de suivre chaque ligne fine.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 5</source>
         <translation>Suppression masquée des artefacts JPEG – luminosité du masque</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 5</source>
+        <comment>body</comment>
+        <translation>À droite du milieu le masque laisse l&apos;effet gagner davantage de l&apos;image, à gauche moins ; le milieu le laisse tel que mesuré.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 6</source>
         <translation>Suppression masquée des artefacts JPEG – inverser le masque</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 6</source>
+        <comment>body</comment>
+        <translation>Inverse le masque : l&apos;effet va alors aux zones lisses et épargne les zones détaillées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 7</source>
         <translation>Suppression masquée des artefacts JPEG – afficher le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 7</source>
+        <comment>body</comment>
+        <translation>Superpose le masque au résultat en image grise pour voir où l&apos;effet agit (blanc : pleinement, noir : pas du tout) ; remettez-le à 0 pour l&apos;image finale.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD spline 1</source>
@@ -22904,8 +24189,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Débruitage des couleurs – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseColor slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;environnement sur lequel le bruit de couleur est égalisé, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseColor slider 2</source>
         <translation>Débruitage des couleurs – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseColor slider 2</source>
+        <comment>body</comment>
+        <translation>Force de la réduction du bruit de couleur ; la luminosité reste intacte.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseColor spline 1</source>
@@ -22925,8 +24220,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Débruitage par lissage de luminance – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseFlatten slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;environnement pris en compte par chaque pixel, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseFlatten slider 2</source>
         <translation>Débruitage par lissage de luminance – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseFlatten slider 2</source>
+        <comment>body</comment>
+        <translation>Force de l&apos;aplanissement des zones calmes.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseFlatten spline 1</source>
@@ -22946,8 +24251,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Débruitage avec récupération de structure – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseRecover slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;environnement pris en compte par chaque pixel, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseRecover slider 2</source>
         <translation>Débruitage avec récupération de structure – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseRecover slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle la structure perdue par la réduction du bruit est récupérée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseRecover spline 1</source>
@@ -22967,6 +24282,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Renforcer les détails – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelEnhance slider 1</source>
+        <comment>body</comment>
+        <translation>Taille des détails accentués, en pixels : petites valeurs pour les structures fines, grandes pour les formes entières.</translation>
+    </message>
+    <message>
         <source>Detail</source>
         <translation>Détail</translation>
     </message>
@@ -22975,8 +24295,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Renforcer les détails – détail</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelEnhance slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les détails de cette taille sont accentués.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelEnhance slider 3</source>
         <translation>Renforcer les détails – micro-détail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les détails les plus fins sont accentués.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelEnhance spline 1</source>
@@ -22996,8 +24326,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Renforcer les détails de couleur – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorEnhance slider 1</source>
+        <comment>body</comment>
+        <translation>Taille des détails accentués, en pixels : petites valeurs pour les structures fines, grandes pour les formes entières.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorEnhance slider 2</source>
         <translation>Renforcer les détails de couleur – détail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les détails de cette taille sont accentués.</translation>
     </message>
     <message>
         <source>Mikrokontrast</source>
@@ -23008,12 +24348,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Renforcer les détails de couleur – micro-contraste</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorEnhance slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle le contraste des détails de couleur les plus fins est augmenté.</translation>
+    </message>
+    <message>
         <source>Zielfarbe</source>
         <translation>Couleur cible</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorEnhance color 1</source>
         <translation>Renforcer les détails de couleur – couleur cible</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance color 1</source>
+        <comment>body</comment>
+        <translation>La couleur dont les détails sont accentués ; les autres couleurs restent en grande partie intactes.</translation>
     </message>
     <message>
         <source>Künstlerische Details</source>
@@ -23167,8 +24517,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Contour local – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLocalContour slider 1</source>
+        <comment>body</comment>
+        <translation>Taille des zones dont les contours sont accentués, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLocalContour slider 2</source>
         <translation>Contour local – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour slider 2</source>
+        <comment>body</comment>
+        <translation>À droite du milieu les contours ressortent davantage, à gauche ils s&apos;adoucissent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContour spline 1</source>
@@ -23188,8 +24548,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Contraste des couleurs – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorContrast slider 1</source>
+        <comment>body</comment>
+        <translation>Taille des zones dont le contraste de couleur est renforcé, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorContrast slider 2</source>
         <translation>Contraste des couleurs – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast slider 2</source>
+        <comment>body</comment>
+        <translation>Quantité de contraste de couleur ajoutée entre zones voisines.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorContrast spline 1</source>
@@ -23241,8 +24611,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Netteté HD par gradient – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Largeur des contours accentués, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGradientHDSharpen slider 2</source>
         <translation>Netteté HD par gradient – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Force de l&apos;accentuation.</translation>
     </message>
     <message>
         <source>Mischung</source>
@@ -23251,6 +24631,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelGradientHDSharpen slider 3</source>
         <translation>Netteté HD par gradient – mélange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen slider 3</source>
+        <comment>body</comment>
+        <translation>Part du résultat accentué mélangée à l&apos;image.</translation>
     </message>
     <message>
         <source>Reserve</source>
@@ -23307,28 +24692,63 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Contraste local masqué – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 1</source>
+        <comment>body</comment>
+        <translation>Taille des zones dont le contraste est renforcé, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskLocalContrast slider 2</source>
         <translation>Contraste local masqué – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 2</source>
+        <comment>body</comment>
+        <translation>Quantité de contraste local ajoutée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast slider 3</source>
         <translation>Contraste local masqué – force du masque</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 3</source>
+        <comment>body</comment>
+        <translation>Quantité de structure prise par le masque de détails : des valeurs plus élevées laissent l&apos;effet gagner davantage de parties structurées, les zones lisses comme le ciel restent épargnées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskLocalContrast slider 4</source>
         <translation>Contraste local masqué – lissage du masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 4</source>
+        <comment>body</comment>
+        <translation>Adoucit les bords du masque pour que l&apos;effet apparaisse et disparaisse en douceur au lieu de suivre chaque ligne fine.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast slider 5</source>
         <translation>Contraste local masqué – luminosité du masque</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 5</source>
+        <comment>body</comment>
+        <translation>À droite du milieu le masque laisse l&apos;effet gagner davantage de l&apos;image, à gauche moins ; le milieu le laisse tel que mesuré.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskLocalContrast slider 6</source>
         <translation>Contraste local masqué – inverser le masque</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 6</source>
+        <comment>body</comment>
+        <translation>Inverse le masque : l&apos;effet va alors aux zones lisses et épargne les zones détaillées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskLocalContrast slider 7</source>
         <translation>Contraste local masqué – afficher le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 7</source>
+        <comment>body</comment>
+        <translation>Superpose le masque au résultat en image grise pour voir où l&apos;effet agit (blanc : pleinement, noir : pas du tout) ; remettez-le à 0 pour l&apos;image finale.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast spline 1</source>
@@ -23430,12 +24850,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mélanger une couleur – quantité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorMix slider 1</source>
+        <comment>body</comment>
+        <translation>Part de la couleur de mélange posée sur l&apos;image ; à 0 elle reste inchangée.</translation>
+    </message>
+    <message>
         <source>Mischfarbe</source>
         <translation>Couleur de mélange</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorMix color 1</source>
         <translation>Mélanger une couleur – couleur de mélange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorMix color 1</source>
+        <comment>body</comment>
+        <translation>La couleur mélangée à l&apos;image.</translation>
     </message>
     <message>
         <source>Lokaler Weißabgleich</source>
@@ -23446,8 +24876,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Balance des blancs locale – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance slider 1</source>
+        <comment>body</comment>
+        <translation>Taille des zones dont la dominante est équilibrée séparément, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLocalWhitebalance slider 2</source>
         <translation>Balance des blancs locale – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle la dominante de chaque zone est supprimée ; à 0 l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>Farbfilter</source>
@@ -23462,12 +24902,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Filtre de couleur – teinte du filtre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorFilter slider 1</source>
+        <comment>body</comment>
+        <translation>La couleur du filtre en angle sur le cercle chromatique (0° rouge, 120° vert, 240° bleu).</translation>
+    </message>
+    <message>
         <source>Filterstärke</source>
         <translation>Force du filtre</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorFilter slider 2</source>
         <translation>Filtre de couleur – force du filtre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorFilter slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle le filtre teinte l&apos;image.</translation>
     </message>
     <message>
         <source>Grauanteil</source>
@@ -23547,6 +24997,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Yeux rouges – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRedEyes slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les pupilles rouges sont assombries vers un noir naturel ; à 0 l&apos;image reste inchangée.</translation>
+    </message>
+    <message>
         <source>Bleichbadüberbrückung</source>
         <translation>Traitement sans blanchiment</translation>
     </message>
@@ -23555,12 +25010,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Traitement sans blanchiment – contraste</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBleachBypass slider 1</source>
+        <comment>body</comment>
+        <translation>Quantité de contraste ajoutée par l&apos;effet.</translation>
+    </message>
+    <message>
         <source>Entsättigung</source>
         <translation>Désaturation</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBleachBypass slider 2</source>
         <translation>Traitement sans blanchiment – désaturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass slider 2</source>
+        <comment>body</comment>
+        <translation>Quantité de couleur retirée par l&apos;effet.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBleachBypass spline 1</source>
@@ -23676,8 +25141,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Harmonie des couleurs – image de référence</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 1</source>
+        <comment>body</comment>
+        <translation>Quelle image de référence transmet son ambiance de couleurs à votre image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorHarmonic slider 2</source>
         <translation>Harmonie des couleurs – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 2</source>
+        <comment>body</comment>
+        <translation>Part de l&apos;ambiance de couleurs de l&apos;image de référence reprise.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorHarmonic slider 3</source>
@@ -23716,8 +25191,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Harmonie des couleurs A – image de référence</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 1</source>
+        <comment>body</comment>
+        <translation>Quelle image de référence transmet son ambiance de couleurs à votre image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorAHarmonic slider 2</source>
         <translation>Harmonie des couleurs A – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 2</source>
+        <comment>body</comment>
+        <translation>Part de l&apos;ambiance de couleurs de l&apos;image de référence reprise.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorAHarmonic slider 3</source>
@@ -23748,8 +25233,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Harmonie des couleurs B – image de référence</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 1</source>
+        <comment>body</comment>
+        <translation>Quelle image de référence transmet son ambiance de couleurs à votre image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorBHarmonic slider 2</source>
         <translation>Harmonie des couleurs B – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 2</source>
+        <comment>body</comment>
+        <translation>Part de l&apos;ambiance de couleurs de l&apos;image de référence reprise.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorBHarmonic slider 3</source>
@@ -23780,8 +25275,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Harmonie des couleurs C – image de référence</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 1</source>
+        <comment>body</comment>
+        <translation>Quelle image de référence transmet son ambiance de couleurs à votre image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorCHarmonic slider 2</source>
         <translation>Harmonie des couleurs C – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 2</source>
+        <comment>body</comment>
+        <translation>Part de l&apos;ambiance de couleurs de l&apos;image de référence reprise.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorCHarmonic slider 3</source>
@@ -23812,8 +25317,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Harmonie des couleurs D – image de référence</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 1</source>
+        <comment>body</comment>
+        <translation>Quelle image de référence transmet son ambiance de couleurs à votre image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorDHarmonic slider 2</source>
         <translation>Harmonie des couleurs D – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 2</source>
+        <comment>body</comment>
+        <translation>Part de l&apos;ambiance de couleurs de l&apos;image de référence reprise.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorDHarmonic slider 3</source>
@@ -24051,8 +25566,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Netteté directionnelle – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDirSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Force de l&apos;accentuation dans la direction choisie.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDirSharpen line 1</source>
         <translation>Netteté directionnelle – direction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen line 1</source>
+        <comment>body</comment>
+        <translation>Tirez la ligne dans la direction de l&apos;accentuation, par exemple en travers d&apos;un flou de mouvement.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDirSharpen spline 1</source>
@@ -24096,12 +25621,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Sépia – courbe de force</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSepia spline 1</source>
+        <comment>body</comment>
+        <translation>Force du virage à chaque luminosité, des ombres (à gauche) aux hautes lumières (à droite).</translation>
+    </message>
+    <message>
         <source>Tonfarbe</source>
         <translation>Couleur du ton</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSepia color 1</source>
         <translation>Sépia – couleur du ton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSepia color 1</source>
+        <comment>body</comment>
+        <translation>La couleur dans laquelle l&apos;image est virée.</translation>
     </message>
     <message>
         <source>Gamma Farbe</source>
@@ -24116,12 +25651,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Gamma des couleurs – gamma du rouge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGammaColor slider 1</source>
+        <comment>body</comment>
+        <translation>Déplace les tons moyens du canal rouge tandis que le noir et le blanc restent ; le milieu le laisse inchangé.</translation>
+    </message>
+    <message>
         <source>Gamma Grün</source>
         <translation>Gamma du vert</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGammaColor slider 2</source>
         <translation>Gamma des couleurs – gamma du vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGammaColor slider 2</source>
+        <comment>body</comment>
+        <translation>Déplace les tons moyens du canal vert tandis que le noir et le blanc restent ; le milieu le laisse inchangé.</translation>
     </message>
     <message>
         <source>Gamma Blau</source>
@@ -24132,12 +25677,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Gamma des couleurs – gamma du bleu</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGammaColor slider 3</source>
+        <comment>body</comment>
+        <translation>Déplace les tons moyens du canal bleu tandis que le noir et le blanc restent ; le milieu le laisse inchangé.</translation>
+    </message>
+    <message>
         <source>Sigmoid Farbe</source>
         <translation>Couleur sigmoïde</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSigmoidColor slider 1</source>
         <translation>Couleur sigmoïde – gamma du rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 1</source>
+        <comment>body</comment>
+        <translation>Déplace les tons moyens du canal rouge tandis que le noir et le blanc restent ; le milieu le laisse inchangé.</translation>
     </message>
     <message>
         <source>Steilheit Rot</source>
@@ -24148,8 +25703,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Couleur sigmoïde – pente du rouge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 2</source>
+        <comment>body</comment>
+        <translation>Pente de la courbe en S du canal rouge : des valeurs plus élevées lui donnent plus de contraste, 0 le laisse inchangé.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSigmoidColor slider 3</source>
         <translation>Couleur sigmoïde – gamma du vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 3</source>
+        <comment>body</comment>
+        <translation>Déplace les tons moyens du canal vert tandis que le noir et le blanc restent ; le milieu le laisse inchangé.</translation>
     </message>
     <message>
         <source>Steilheit Grün</source>
@@ -24160,8 +25725,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Couleur sigmoïde – pente du vert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 4</source>
+        <comment>body</comment>
+        <translation>Pente de la courbe en S du canal vert : des valeurs plus élevées lui donnent plus de contraste, 0 le laisse inchangé.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSigmoidColor slider 5</source>
         <translation>Couleur sigmoïde – gamma du bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 5</source>
+        <comment>body</comment>
+        <translation>Déplace les tons moyens du canal bleu tandis que le noir et le blanc restent ; le milieu le laisse inchangé.</translation>
     </message>
     <message>
         <source>Steilheit Blau</source>
@@ -24172,12 +25747,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Couleur sigmoïde – pente du bleu</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 6</source>
+        <comment>body</comment>
+        <translation>Pente de la courbe en S du canal bleu : des valeurs plus élevées lui donnent plus de contraste, 0 le laisse inchangé.</translation>
+    </message>
+    <message>
         <source>Farbpalette</source>
         <translation>Palette de couleurs</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPalette slider 1</source>
         <translation>Palette de couleurs – rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette slider 1</source>
+        <comment>body</comment>
+        <translation>Vivacité des tons rouges : à droite plus vifs, à gauche plus pâles ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
     </message>
     <message>
         <source>Orange</source>
@@ -24188,6 +25773,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Palette de couleurs – orange</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorPalette slider 2</source>
+        <comment>body</comment>
+        <translation>Vivacité des tons orange : à droite plus vifs, à gauche plus pâles ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
+    </message>
+    <message>
         <source>Gelb</source>
         <translation>Jaune</translation>
     </message>
@@ -24196,8 +25786,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Palette de couleurs – jaune</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorPalette slider 3</source>
+        <comment>body</comment>
+        <translation>Vivacité des tons jaunes : à droite plus vifs, à gauche plus pâles ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorPalette slider 4</source>
         <translation>Palette de couleurs – vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette slider 4</source>
+        <comment>body</comment>
+        <translation>Vivacité des tons verts : à droite plus vifs, à gauche plus pâles ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
     </message>
     <message>
         <source>Cyan</source>
@@ -24208,8 +25808,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Palette de couleurs – cyan</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorPalette slider 5</source>
+        <comment>body</comment>
+        <translation>Vivacité des tons cyan : à droite plus vifs, à gauche plus pâles ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorPalette slider 6</source>
         <translation>Palette de couleurs – bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette slider 6</source>
+        <comment>body</comment>
+        <translation>Vivacité des tons bleus : à droite plus vifs, à gauche plus pâles ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
     </message>
     <message>
         <source>Magenta</source>
@@ -24220,12 +25830,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Palette de couleurs – magenta</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorPalette slider 7</source>
+        <comment>body</comment>
+        <translation>Vivacité des tons magenta : à droite plus vifs, à gauche plus pâles ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
+    </message>
+    <message>
         <source>Rosa</source>
         <translation>Rose</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPalette slider 8</source>
         <translation>Palette de couleurs – rose</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette slider 8</source>
+        <comment>body</comment>
+        <translation>Vivacité des tons roses : à droite plus vifs, à gauche plus pâles ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
     </message>
     <message>
         <source>Farbpalette HSL</source>
@@ -24236,32 +25856,72 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Palette de couleurs TSL – rouge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 1</source>
+        <comment>body</comment>
+        <translation>Vivacité des tons rouges : à droite plus vifs, à gauche plus pâles ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLColorPalette slider 2</source>
         <translation>Palette de couleurs TSL – orange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 2</source>
+        <comment>body</comment>
+        <translation>Vivacité des tons orange : à droite plus vifs, à gauche plus pâles ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLColorPalette slider 3</source>
         <translation>Palette de couleurs TSL – jaune</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 3</source>
+        <comment>body</comment>
+        <translation>Vivacité des tons jaunes : à droite plus vifs, à gauche plus pâles ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLColorPalette slider 4</source>
         <translation>Palette de couleurs TSL – vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 4</source>
+        <comment>body</comment>
+        <translation>Vivacité des tons verts : à droite plus vifs, à gauche plus pâles ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLColorPalette slider 5</source>
         <translation>Palette de couleurs TSL – cyan</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 5</source>
+        <comment>body</comment>
+        <translation>Vivacité des tons cyan : à droite plus vifs, à gauche plus pâles ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLColorPalette slider 6</source>
         <translation>Palette de couleurs TSL – bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 6</source>
+        <comment>body</comment>
+        <translation>Vivacité des tons bleus : à droite plus vifs, à gauche plus pâles ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLColorPalette slider 7</source>
         <translation>Palette de couleurs TSL – magenta</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 7</source>
+        <comment>body</comment>
+        <translation>Vivacité des tons magenta : à droite plus vifs, à gauche plus pâles ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLColorPalette slider 8</source>
         <translation>Palette de couleurs TSL – rose</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 8</source>
+        <comment>body</comment>
+        <translation>Vivacité des tons roses : à droite plus vifs, à gauche plus pâles ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
     </message>
     <message>
         <source>Helligkeitspalette HSL</source>
@@ -24272,32 +25932,72 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Palette de luminosité TSL – rouge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 1</source>
+        <comment>body</comment>
+        <translation>Clarté des tons rouges : à droite plus clairs, à gauche plus sombres ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLLuminancePalette slider 2</source>
         <translation>Palette de luminosité TSL – orange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 2</source>
+        <comment>body</comment>
+        <translation>Clarté des tons orange : à droite plus clairs, à gauche plus sombres ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLLuminancePalette slider 3</source>
         <translation>Palette de luminosité TSL – jaune</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 3</source>
+        <comment>body</comment>
+        <translation>Clarté des tons jaunes : à droite plus clairs, à gauche plus sombres ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLLuminancePalette slider 4</source>
         <translation>Palette de luminosité TSL – vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 4</source>
+        <comment>body</comment>
+        <translation>Clarté des tons verts : à droite plus clairs, à gauche plus sombres ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLLuminancePalette slider 5</source>
         <translation>Palette de luminosité TSL – cyan</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 5</source>
+        <comment>body</comment>
+        <translation>Clarté des tons cyan : à droite plus clairs, à gauche plus sombres ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLLuminancePalette slider 6</source>
         <translation>Palette de luminosité TSL – bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 6</source>
+        <comment>body</comment>
+        <translation>Clarté des tons bleus : à droite plus clairs, à gauche plus sombres ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLLuminancePalette slider 7</source>
         <translation>Palette de luminosité TSL – magenta</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 7</source>
+        <comment>body</comment>
+        <translation>Clarté des tons magenta : à droite plus clairs, à gauche plus sombres ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLLuminancePalette slider 8</source>
         <translation>Palette de luminosité TSL – rose</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 8</source>
+        <comment>body</comment>
+        <translation>Clarté des tons roses : à droite plus clairs, à gauche plus sombres ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
     </message>
     <message>
         <source>Farbtonpalette HSL</source>
@@ -24308,32 +26008,72 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Palette de teintes TSL – rouge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 1</source>
+        <comment>body</comment>
+        <translation>Fait tourner les tons rouges sur le cercle chromatique vers l&apos;une ou l&apos;autre couleur voisine ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLHuePalette slider 2</source>
         <translation>Palette de teintes TSL – orange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 2</source>
+        <comment>body</comment>
+        <translation>Fait tourner les tons orange sur le cercle chromatique vers l&apos;une ou l&apos;autre couleur voisine ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLHuePalette slider 3</source>
         <translation>Palette de teintes TSL – jaune</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 3</source>
+        <comment>body</comment>
+        <translation>Fait tourner les tons jaunes sur le cercle chromatique vers l&apos;une ou l&apos;autre couleur voisine ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLHuePalette slider 4</source>
         <translation>Palette de teintes TSL – vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 4</source>
+        <comment>body</comment>
+        <translation>Fait tourner les tons verts sur le cercle chromatique vers l&apos;une ou l&apos;autre couleur voisine ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLHuePalette slider 5</source>
         <translation>Palette de teintes TSL – cyan</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 5</source>
+        <comment>body</comment>
+        <translation>Fait tourner les tons cyan sur le cercle chromatique vers l&apos;une ou l&apos;autre couleur voisine ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLHuePalette slider 6</source>
         <translation>Palette de teintes TSL – bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 6</source>
+        <comment>body</comment>
+        <translation>Fait tourner les tons bleus sur le cercle chromatique vers l&apos;une ou l&apos;autre couleur voisine ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLHuePalette slider 7</source>
         <translation>Palette de teintes TSL – magenta</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 7</source>
+        <comment>body</comment>
+        <translation>Fait tourner les tons magenta sur le cercle chromatique vers l&apos;une ou l&apos;autre couleur voisine ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLHuePalette slider 8</source>
         <translation>Palette de teintes TSL – rose</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 8</source>
+        <comment>body</comment>
+        <translation>Fait tourner les tons roses sur le cercle chromatique vers l&apos;une ou l&apos;autre couleur voisine ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
     </message>
     <message>
         <source>Farbspektrum</source>
@@ -24344,32 +26084,72 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Spectre de couleurs – rouge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 1</source>
+        <comment>body</comment>
+        <translation>À droite les tons rouges deviennent plus vifs et plus profonds dans les tons moyens, à gauche plus pâles et plus clairs ; le milieu les laisse inchangés.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorSpectrum slider 2</source>
         <translation>Spectre de couleurs – orange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 2</source>
+        <comment>body</comment>
+        <translation>À droite les tons orange deviennent plus vifs et plus profonds dans les tons moyens, à gauche plus pâles et plus clairs ; le milieu les laisse inchangés.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSpectrum slider 3</source>
         <translation>Spectre de couleurs – jaune</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 3</source>
+        <comment>body</comment>
+        <translation>À droite les tons jaunes deviennent plus vifs et plus profonds dans les tons moyens, à gauche plus pâles et plus clairs ; le milieu les laisse inchangés.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorSpectrum slider 4</source>
         <translation>Spectre de couleurs – vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 4</source>
+        <comment>body</comment>
+        <translation>À droite les tons verts deviennent plus vifs et plus profonds dans les tons moyens, à gauche plus pâles et plus clairs ; le milieu les laisse inchangés.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSpectrum slider 5</source>
         <translation>Spectre de couleurs – cyan</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 5</source>
+        <comment>body</comment>
+        <translation>À droite les tons cyan deviennent plus vifs et plus profonds dans les tons moyens, à gauche plus pâles et plus clairs ; le milieu les laisse inchangés.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorSpectrum slider 6</source>
         <translation>Spectre de couleurs – bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 6</source>
+        <comment>body</comment>
+        <translation>À droite les tons bleus deviennent plus vifs et plus profonds dans les tons moyens, à gauche plus pâles et plus clairs ; le milieu les laisse inchangés.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSpectrum slider 7</source>
         <translation>Spectre de couleurs – magenta</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 7</source>
+        <comment>body</comment>
+        <translation>À droite les tons magenta deviennent plus vifs et plus profonds dans les tons moyens, à gauche plus pâles et plus clairs ; le milieu les laisse inchangés.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorSpectrum slider 8</source>
         <translation>Spectre de couleurs – rose</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 8</source>
+        <comment>body</comment>
+        <translation>À droite les tons roses deviennent plus vifs et plus profonds dans les tons moyens, à gauche plus pâles et plus clairs ; le milieu les laisse inchangés.</translation>
     </message>
     <message>
         <source>Erweitertes Farbspektrum</source>
@@ -24384,12 +26164,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Spectre de couleurs étendu – rouge/orange</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 1</source>
+        <comment>body</comment>
+        <translation>À droite les tons rouge-orange deviennent plus vifs et plus profonds dans les tons moyens, à gauche plus pâles et plus clairs ; le milieu les laisse inchangés.</translation>
+    </message>
+    <message>
         <source>Orange/Gelb</source>
         <translation>Orange/jaune</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExtendedColorSpectrum slider 2</source>
         <translation>Spectre de couleurs étendu – orange/jaune</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 2</source>
+        <comment>body</comment>
+        <translation>À droite les tons orange-jaune deviennent plus vifs et plus profonds dans les tons moyens, à gauche plus pâles et plus clairs ; le milieu les laisse inchangés.</translation>
     </message>
     <message>
         <source>Gelb/Grün</source>
@@ -24400,12 +26190,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Spectre de couleurs étendu – jaune/vert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 3</source>
+        <comment>body</comment>
+        <translation>À droite les tons jaune-vert deviennent plus vifs et plus profonds dans les tons moyens, à gauche plus pâles et plus clairs ; le milieu les laisse inchangés.</translation>
+    </message>
+    <message>
         <source>Grün/Cyan</source>
         <translation>Vert/cyan</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExtendedColorSpectrum slider 4</source>
         <translation>Spectre de couleurs étendu – vert/cyan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 4</source>
+        <comment>body</comment>
+        <translation>À droite les tons vert-cyan deviennent plus vifs et plus profonds dans les tons moyens, à gauche plus pâles et plus clairs ; le milieu les laisse inchangés.</translation>
     </message>
     <message>
         <source>Cyan/Blau</source>
@@ -24416,12 +26216,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Spectre de couleurs étendu – cyan/bleu</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 5</source>
+        <comment>body</comment>
+        <translation>À droite les tons bleu cyan deviennent plus vifs et plus profonds dans les tons moyens, à gauche plus pâles et plus clairs ; le milieu les laisse inchangés.</translation>
+    </message>
+    <message>
         <source>Blau/Violett</source>
         <translation>Bleu/violet</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExtendedColorSpectrum slider 6</source>
         <translation>Spectre de couleurs étendu – bleu/violet</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 6</source>
+        <comment>body</comment>
+        <translation>À droite les tons bleu-violet deviennent plus vifs et plus profonds dans les tons moyens, à gauche plus pâles et plus clairs ; le milieu les laisse inchangés.</translation>
     </message>
     <message>
         <source>Magenta/Rosa</source>
@@ -24432,12 +26242,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Spectre de couleurs étendu – magenta/rose</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 7</source>
+        <comment>body</comment>
+        <translation>À droite les tons magenta-rose deviennent plus vifs et plus profonds dans les tons moyens, à gauche plus pâles et plus clairs ; le milieu les laisse inchangés.</translation>
+    </message>
+    <message>
         <source>Rosa/Rot</source>
         <translation>Rose/rouge</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExtendedColorSpectrum slider 8</source>
         <translation>Spectre de couleurs étendu – rose/rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 8</source>
+        <comment>body</comment>
+        <translation>À droite les tons rouge rosé deviennent plus vifs et plus profonds dans les tons moyens, à gauche plus pâles et plus clairs ; le milieu les laisse inchangés.</translation>
     </message>
     <message>
         <source>Farbbalance</source>
@@ -24448,12 +26268,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Balance des couleurs – rouge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorBalance slider 1</source>
+        <comment>body</comment>
+        <translation>Décale les couleurs vers le rouge (à droite) ou sa complémentaire, le cyan (à gauche) ; le milieu les laisse inchangées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorBalance slider 2</source>
         <translation>Balance des couleurs – vert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorBalance slider 2</source>
+        <comment>body</comment>
+        <translation>Décale les couleurs vers le vert (à droite) ou sa complémentaire, le magenta (à gauche) ; le milieu les laisse inchangées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorBalance slider 3</source>
         <translation>Balance des couleurs – bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBalance slider 3</source>
+        <comment>body</comment>
+        <translation>Décale les couleurs vers le bleu (à droite) ou sa complémentaire, le jaune (à gauche) ; le milieu les laisse inchangées.</translation>
     </message>
     <message>
         <source>Farbkanäle tauschen</source>
@@ -24468,6 +26303,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Échanger les canaux de couleur – rouge/vert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorExchange slider 1</source>
+        <comment>body</comment>
+        <translation>Mesure dans laquelle le rouge et le vert échangent leurs places : à 100 % ils sont entièrement échangés, à 0 inchangés.</translation>
+    </message>
+    <message>
         <source>Rot/Blau</source>
         <translation>Rouge/bleu</translation>
     </message>
@@ -24476,12 +26316,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Échanger les canaux de couleur – rouge/bleu</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorExchange slider 2</source>
+        <comment>body</comment>
+        <translation>Mesure dans laquelle le rouge et le bleu échangent leurs places : à 100 % ils sont entièrement échangés, à 0 inchangés.</translation>
+    </message>
+    <message>
         <source>Grün/Blau</source>
         <translation>Vert/bleu</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorExchange slider 3</source>
         <translation>Échanger les canaux de couleur – vert/bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorExchange slider 3</source>
+        <comment>body</comment>
+        <translation>Mesure dans laquelle le vert et le bleu échangent leurs places : à 100 % ils sont entièrement échangés, à 0 inchangés.</translation>
     </message>
     <message>
         <source>Chromatischer Zoom</source>
@@ -24514,6 +26364,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelHistogramEqualize slider 1</source>
         <translation>Égaliser l&apos;histogramme – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHistogramEqualize slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les tons sont répartis uniformément sur toute la plage, pour plus de contraste dans les images ternes.</translation>
     </message>
     <message>
         <source>Schwarz/Weiß Korrektur</source>
@@ -24919,6 +26774,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Supprimer les artefacts – lissage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts slider 1</source>
+        <comment>body</comment>
+        <translation>Force du lissage des bords de blocs et des halos de compression.</translation>
+    </message>
+    <message>
         <source>Stufen</source>
         <translation>Niveaux</translation>
     </message>
@@ -24927,12 +26787,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Supprimer les artefacts – niveaux</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts slider 2</source>
+        <comment>body</comment>
+        <translation>Nombre de niveaux de taille du lissage, de 1 à 9.</translation>
+    </message>
+    <message>
         <source>Farbstufen</source>
         <translation>Niveaux de couleur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRemoveArtifacts slider 3</source>
         <translation>Supprimer les artefacts – niveaux de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts slider 3</source>
+        <comment>body</comment>
+        <translation>Force du lissage supplémentaire des taches colorées de compression.</translation>
     </message>
     <message>
         <source>Rasterung (Floyd-Steinberg)</source>
@@ -24967,8 +26837,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Contour doux – lissage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftContour slider 1</source>
+        <comment>body</comment>
+        <translation>Étendue du flou appliqué pour la comparaison : les valeurs basses agissent sur les contours fins, les hautes sur les grands.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoftContour slider 2</source>
         <translation>Contour doux – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContour slider 2</source>
+        <comment>body</comment>
+        <translation>À droite du milieu les contours ressortent en douceur, à gauche ils sont atténués.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContour spline 1</source>
@@ -24988,8 +26868,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Contraste RVB doux – lissage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast slider 1</source>
+        <comment>body</comment>
+        <translation>Étendue du flou appliqué pour la comparaison : les valeurs basses agissent sur de petites zones, les hautes sur de grandes.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoftRGBContrast slider 2</source>
         <translation>Contraste RVB doux – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast slider 2</source>
+        <comment>body</comment>
+        <translation>Force du contraste doux, chaque canal de couleur séparément ; à 0 l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftRGBContrast spline 1</source>
