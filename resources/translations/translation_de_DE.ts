@@ -20029,36 +20029,81 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Linsenkorrektur – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLensCorrection slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark die Verzeichnung des Objektivs um die Mitte ausgeglichen wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLensCorrection position 1</source>
         <translation>Linsenkorrektur – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensCorrection position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRotate slider 1</source>
         <translation>Drehung – Winkel</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRotate slider 1</source>
+        <comment>body</comment>
+        <translation>Dreht das ganze Bild um diesen Winkel um die Mitte.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRotate slider 2</source>
         <translation>Drehung – Twist</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate slider 2</source>
+        <comment>body</comment>
+        <translation>Verdreht das Bild um die Mitte wie einen Strudel: die Mitte dreht sich um diesen Winkel, der Rand weniger.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRotate slider 3</source>
         <translation>Drehung – Zoom</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRotate slider 3</source>
+        <comment>body</comment>
+        <translation>Vergrößert das gedrehte Bild, damit keine leeren Ecken bleiben.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRotate position 1</source>
         <translation>Drehung – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDissolve slider 1</source>
         <translation>Aufloesen – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDissolve slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit die Pixel verstreut werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDissolve slider 2</source>
         <translation>Aufloesen – Zufall</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDissolve slider 2</source>
+        <comment>body</comment>
+        <translation>Wie ungleichmäßig die Pixel verstreut werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDissolve slider 3</source>
         <translation>Aufloesen – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDissolve slider 3</source>
+        <comment>body</comment>
+        <translation>Glättet das aufgelöste Ergebnis.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 1</source>
@@ -21496,12 +21541,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Fokus – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFocus slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark außerhalb des scharfen Bereichs weichgezeichnet wird, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFocus slider 2</source>
         <translation>Fokus – Schärfebereich</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFocus slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß der scharfe Bereich um den Mittelpunkt ist.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFocus position 1</source>
         <translation>Fokus – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFocus position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOilpaint slider 1</source>
@@ -24386,12 +24446,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Bild glätten – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelImageSmooth slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit geglättet wird, in Pixeln.</translation>
+    </message>
+    <message>
         <source>Kantenschärfe</source>
         <translation>Kantenschärfe</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelImageSmooth slider 2</source>
         <translation>Bild glätten – Kantenschärfe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageSmooth slider 2</source>
+        <comment>body</comment>
+        <translation>Wie scharf Kanten beim Glätten bleiben: hohe Werte glätten nur Flächen, niedrige auch die Kanten.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelImageSmooth spline 1</source>
@@ -24411,16 +24481,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbkanäle glätten – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChannelSmooth slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit geglättet wird, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChannelSmooth slider 2</source>
         <translation>Farbkanäle glätten – Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark der Rotkanal geglättet wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChannelSmooth slider 3</source>
         <translation>Farbkanäle glätten – Grün</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChannelSmooth slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark der Grünkanal geglättet wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChannelSmooth slider 4</source>
         <translation>Farbkanäle glätten – Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth slider 4</source>
+        <comment>body</comment>
+        <translation>Wie stark der Blaukanal geglättet wird.</translation>
     </message>
     <message>
         <source>Streulicht</source>
@@ -24431,8 +24521,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Streulicht – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelVeilingGlare slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit der Schleier aus Streulicht reicht, der entfernt wird, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelVeilingGlare slider 2</source>
         <translation>Streulicht – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark der Streulichtschleier entfernt wird; das Bild gewinnt Kontrast und Farbe.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVeilingGlare spline 1</source>
@@ -24452,12 +24552,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Gauß Weichzeichner – Größe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGaussSmooth slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark das Bild weichgezeichnet wird.</translation>
+    </message>
+    <message>
         <source>Gauß Sättigung glätten</source>
         <translation>Gauß Sättigung glätten</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussSaturationSmooth slider 1</source>
         <translation>Gauß Sättigung glätten – Größe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussSaturationSmooth slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit die Farbsättigung weichgezeichnet wird; Helligkeit und Details bleiben scharf.</translation>
     </message>
     <message>
         <source>Gauß Aura</source>
@@ -24468,6 +24578,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Gauß Aura – Größe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGaussAura slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit der weiche Schein um helle Bildteile reicht.</translation>
+    </message>
+    <message>
         <source>Aura</source>
         <translation>Aura</translation>
     </message>
@@ -24476,12 +24591,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Gauß Aura – Aura</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGaussAura slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark der weiche Schein ist.</translation>
+    </message>
+    <message>
         <source>Abdunkeln</source>
         <translation>Abdunkeln</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussAura slider 3</source>
         <translation>Gauß Aura – Abdunkeln</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussAura slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark das Bild unter dem Schein abgedunkelt wird.</translation>
     </message>
     <message>
         <source>Chroma ausgleichen</source>
@@ -24579,12 +24704,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbe glätten – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorSmooth slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit geglättet wird, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorSmooth slider 2</source>
         <translation>Farbe glätten – Kantenschärfe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorSmooth slider 2</source>
+        <comment>body</comment>
+        <translation>Wie scharf Kanten beim Glätten bleiben: hohe Werte glätten nur Flächen, niedrige auch die Kanten.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorSmooth color 1</source>
         <translation>Farbe glätten – Zielfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSmooth color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe, deren Flächen geglättet werden; andere Farben bleiben weitgehend unberührt.</translation>
     </message>
     <message>
         <source>Himmel glätten</source>
@@ -24595,12 +24735,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Himmel glätten – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSkySmooth slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit geglättet wird, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSkySmooth slider 2</source>
         <translation>Himmel glätten – Kantenschärfe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSkySmooth slider 2</source>
+        <comment>body</comment>
+        <translation>Wie scharf Kanten beim Glätten bleiben: hohe Werte glätten nur Flächen, niedrige auch die Kanten.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSkySmooth color 1</source>
         <translation>Himmel glätten – Zielfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSkySmooth color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe des Himmels, der geglättet wird; andere Farben bleiben weitgehend unberührt.</translation>
     </message>
     <message>
         <source>Gradient HD Schärfen</source>
@@ -24663,12 +24818,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Gradient weichzeichnen – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradientSoften slider 1</source>
+        <comment>body</comment>
+        <translation>Wie breit die Kanten sind, die weicher werden, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGradientSoften slider 2</source>
         <translation>Gradient weichzeichnen – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradientSoften slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark die Kanten weicher werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGradientSoften slider 3</source>
         <translation>Gradient weichzeichnen – Mischung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSoften slider 3</source>
+        <comment>body</comment>
+        <translation>Wie viel vom weichen Ergebnis mit dem Bild gemischt wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSoften slider 4</source>
@@ -24768,8 +24938,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Vignettierung reduzieren – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelReduceVignette slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark die abgedunkelten Ecken aufgehellt werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelReduceVignette slider 2</source>
         <translation>Vignettierung reduzieren – Durchläufe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceVignette slider 2</source>
+        <comment>body</comment>
+        <translation>Wie oft gemessen und ausgeglichen wird, von 4 bis 12; mehr Durchläufe gleichen feiner aus.</translation>
     </message>
     <message>
         <source>Bildglühen</source>
@@ -24780,12 +24960,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Bildglühen – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelImageBloom slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit das Leuchten um helle Bildteile reicht, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelImageBloom slider 2</source>
         <translation>Bildglühen – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelImageBloom slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark das Leuchten ist.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelImageBloom slider 3</source>
         <translation>Bildglühen – Farbtemperatur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom slider 3</source>
+        <comment>body</comment>
+        <translation>Die Farbe des Leuchtens als Farbtemperatur in Kelvin: niedrige Werte warm, hohe kühl.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelImageBloom spline 1</source>
@@ -24805,12 +25000,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Neonlicht – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelNeonLight slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark die Kanten als Neonlicht leuchten.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelNeonLight slider 2</source>
         <translation>Neonlicht – Größe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelNeonLight slider 2</source>
+        <comment>body</comment>
+        <translation>Wie breit das Neonlicht um die Kanten ist.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelNeonLight slider 3</source>
         <translation>Neonlicht – Abdunkeln</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark das übrige Bild abgedunkelt wird, damit das Neonlicht hervortritt.</translation>
     </message>
     <message>
         <source>Neonfarbe</source>
@@ -24819,6 +25029,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelNeonLight color 1</source>
         <translation>Neonlicht – Neonfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe des Neonlichts.</translation>
     </message>
     <message>
         <source>Original überblenden</source>
@@ -25499,12 +25714,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Richtungsunschärfe – Leuchten</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDirBlur slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark helle Bildteile entlang der Unschärfe leuchten; bei 0 wird nur verwischt.</translation>
+    </message>
+    <message>
         <source>Richtung</source>
         <translation>Richtung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDirBlur line 1</source>
         <translation>Richtungsunschärfe – Richtung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirBlur line 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie die Linie: ihre Richtung ist die Richtung der Unschärfe, ihre Länge deren Weite.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDirBlur spline 1</source>
@@ -25524,8 +25749,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Horizontale Unschärfe – Leuchten</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHorBlur slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark helle Bildteile entlang der Unschärfe leuchten; bei 0 wird nur verwischt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHorBlur line 1</source>
         <translation>Horizontale Unschärfe – Richtung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorBlur line 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie die Linie: ihre Richtung ist die Richtung der Unschärfe, ihre Länge deren Weite.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHorBlur spline 1</source>
@@ -25545,8 +25780,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Vertikale Unschärfe – Leuchten</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelVerBlur slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark helle Bildteile entlang der Unschärfe leuchten; bei 0 wird nur verwischt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelVerBlur line 1</source>
         <translation>Vertikale Unschärfe – Richtung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerBlur line 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie die Linie: ihre Richtung ist die Richtung der Unschärfe, ihre Länge deren Weite.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVerBlur spline 1</source>
@@ -25601,8 +25846,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Radiale Unschärfe – Bogenlänge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRadialBlur slider 1</source>
+        <comment>body</comment>
+        <translation>Wie lang der Bogen ist, über den um die Mitte gedreht verwischt wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRadialBlur slider 2</source>
         <translation>Radiale Unschärfe – Drehung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRadialBlur slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weit das Bild für die Unschärfe um die Mitte gedreht wird.</translation>
     </message>
     <message>
         <source>Negativ</source>
@@ -26342,12 +26597,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Chromatischer Zoom – Grün</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChromaticZoom slider 1</source>
+        <comment>body</comment>
+        <translation>Vergrößert (rechts) oder verkleinert (links) den Grünkanal um den Mittelpunkt, für Farbsäume wie bei einem einfachen Objektiv oder um solche auszugleichen.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChromaticZoom slider 2</source>
         <translation>Chromatischer Zoom – Blau</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChromaticZoom slider 2</source>
+        <comment>body</comment>
+        <translation>Vergrößert (rechts) oder verkleinert (links) den Blaukanal um den Mittelpunkt, für Farbsäume wie bei einem einfachen Objektiv oder um solche auszugleichen.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChromaticZoom slider 3</source>
         <translation>Chromatischer Zoom – Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticZoom slider 3</source>
+        <comment>body</comment>
+        <translation>Vergrößert (rechts) oder verkleinert (links) den Rotkanal um den Mittelpunkt, für Farbsäume wie bei einem einfachen Objektiv oder um solche auszugleichen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticZoom slider 4</source>
@@ -26356,6 +26626,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelChromaticZoom position 1</source>
         <translation>Chromatischer Zoom – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticZoom position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
     </message>
     <message>
         <source>Histogramm ausgleichen</source>
@@ -26515,8 +26790,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Samtweich – Mischung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelVelvetGaussSmooth slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom samtweichen Ergebnis mit dem Bild gemischt wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelVelvetGaussSmooth slider 2</source>
         <translation>Samtweich – Größe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVelvetGaussSmooth slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weit weichgezeichnet wird.</translation>
     </message>
     <message>
         <source>Vergrößerung</source>

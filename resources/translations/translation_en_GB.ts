@@ -20029,36 +20029,81 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Lens correction – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLensCorrection slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the lens distortion around the centre is corrected.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLensCorrection position 1</source>
         <translation>Lens correction – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensCorrection position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRotate slider 1</source>
         <translation>Rotation – angle</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRotate slider 1</source>
+        <comment>body</comment>
+        <translation>Turns the whole picture by this angle round the centre.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRotate slider 2</source>
         <translation>Rotation – twist</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate slider 2</source>
+        <comment>body</comment>
+        <translation>Twists the picture round the centre like a whirl: the centre turns by this angle, the edge less.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRotate slider 3</source>
         <translation>Rotation – zoom</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRotate slider 3</source>
+        <comment>body</comment>
+        <translation>Enlarges the turned picture so that no empty corners remain.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRotate position 1</source>
         <translation>Rotation – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDissolve slider 1</source>
         <translation>Dissolve – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDissolve slider 1</source>
+        <comment>body</comment>
+        <translation>How far the pixels are scattered.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDissolve slider 2</source>
         <translation>Dissolve – randomness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDissolve slider 2</source>
+        <comment>body</comment>
+        <translation>How unevenly the pixels are scattered.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDissolve slider 3</source>
         <translation>Dissolve – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDissolve slider 3</source>
+        <comment>body</comment>
+        <translation>Smooths the dissolved result.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 1</source>
@@ -21496,12 +21541,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Focus – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFocus slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the picture outside the sharp area is blurred, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFocus slider 2</source>
         <translation>Focus – sharp area</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFocus slider 2</source>
+        <comment>body</comment>
+        <translation>How large the sharp area round the centre point is.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFocus position 1</source>
         <translation>Focus – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFocus position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOilpaint slider 1</source>
@@ -24386,12 +24446,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Smooth image – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelImageSmooth slider 1</source>
+        <comment>body</comment>
+        <translation>How widely the picture is smoothed, in pixels.</translation>
+    </message>
+    <message>
         <source>Kantenschärfe</source>
         <translation>Edge sharpness</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelImageSmooth slider 2</source>
         <translation>Smooth image – edge sharpness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageSmooth slider 2</source>
+        <comment>body</comment>
+        <translation>How sharp edges stay while smoothing: high values smooth only areas, low ones the edges too.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelImageSmooth spline 1</source>
@@ -24411,16 +24481,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Smooth colour channels – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChannelSmooth slider 1</source>
+        <comment>body</comment>
+        <translation>How widely the picture is smoothed, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChannelSmooth slider 2</source>
         <translation>Smooth colour channels – red</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly the red channel is smoothed.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChannelSmooth slider 3</source>
         <translation>Smooth colour channels – green</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChannelSmooth slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the green channel is smoothed.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChannelSmooth slider 4</source>
         <translation>Smooth colour channels – blue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth slider 4</source>
+        <comment>body</comment>
+        <translation>How strongly the blue channel is smoothed.</translation>
     </message>
     <message>
         <source>Streulicht</source>
@@ -24431,8 +24521,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Veiling glare – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelVeilingGlare slider 1</source>
+        <comment>body</comment>
+        <translation>How far the veil of stray light reaches that is removed, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelVeilingGlare slider 2</source>
         <translation>Veiling glare – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly the veil of stray light is removed; the picture gains contrast and colour.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVeilingGlare spline 1</source>
@@ -24452,12 +24552,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Gaussian blur – size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGaussSmooth slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the picture is blurred.</translation>
+    </message>
+    <message>
         <source>Gauß Sättigung glätten</source>
         <translation>Gaussian saturation smoothing</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussSaturationSmooth slider 1</source>
         <translation>Gaussian saturation smoothing – size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussSaturationSmooth slider 1</source>
+        <comment>body</comment>
+        <translation>How widely the colour saturation is blurred; brightness and detail stay sharp.</translation>
     </message>
     <message>
         <source>Gauß Aura</source>
@@ -24468,6 +24578,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Gaussian aura – size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGaussAura slider 1</source>
+        <comment>body</comment>
+        <translation>How far the soft glow round bright parts reaches.</translation>
+    </message>
+    <message>
         <source>Aura</source>
         <translation>Aura</translation>
     </message>
@@ -24476,12 +24591,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Gaussian aura – aura</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGaussAura slider 2</source>
+        <comment>body</comment>
+        <translation>How strong the soft glow is.</translation>
+    </message>
+    <message>
         <source>Abdunkeln</source>
         <translation>Darkening</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussAura slider 3</source>
         <translation>Gaussian aura – darkening</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussAura slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the picture beneath the glow is darkened.</translation>
     </message>
     <message>
         <source>Chroma ausgleichen</source>
@@ -24579,12 +24704,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Smooth a colour – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorSmooth slider 1</source>
+        <comment>body</comment>
+        <translation>How widely the picture is smoothed, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorSmooth slider 2</source>
         <translation>Smooth a colour – edge sharpness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorSmooth slider 2</source>
+        <comment>body</comment>
+        <translation>How sharp edges stay while smoothing: high values smooth only areas, low ones the edges too.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorSmooth color 1</source>
         <translation>Smooth a colour – target colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSmooth color 1</source>
+        <comment>body</comment>
+        <translation>The colour whose areas are smoothed; other colours are largely left alone.</translation>
     </message>
     <message>
         <source>Himmel glätten</source>
@@ -24595,12 +24735,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Smooth the sky – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSkySmooth slider 1</source>
+        <comment>body</comment>
+        <translation>How widely the picture is smoothed, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSkySmooth slider 2</source>
         <translation>Smooth the sky – edge sharpness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSkySmooth slider 2</source>
+        <comment>body</comment>
+        <translation>How sharp edges stay while smoothing: high values smooth only areas, low ones the edges too.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSkySmooth color 1</source>
         <translation>Smooth the sky – target colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSkySmooth color 1</source>
+        <comment>body</comment>
+        <translation>The colour of the sky that is smoothed; other colours are largely left alone.</translation>
     </message>
     <message>
         <source>Gradient HD Schärfen</source>
@@ -24663,12 +24818,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Gradient softening – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradientSoften slider 1</source>
+        <comment>body</comment>
+        <translation>How wide the edges are that are softened, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGradientSoften slider 2</source>
         <translation>Gradient softening – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradientSoften slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly the edges are softened.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGradientSoften slider 3</source>
         <translation>Gradient softening – mix</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSoften slider 3</source>
+        <comment>body</comment>
+        <translation>How much of the softened result is mixed with the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSoften slider 4</source>
@@ -24768,8 +24938,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Reduce vignetting – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelReduceVignette slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the darkened corners are brightened.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelReduceVignette slider 2</source>
         <translation>Reduce vignetting – iterations</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceVignette slider 2</source>
+        <comment>body</comment>
+        <translation>How many times the picture is measured and evened out, from 4 to 12; more passes even out more finely.</translation>
     </message>
     <message>
         <source>Bildglühen</source>
@@ -24780,12 +24960,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Image bloom – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelImageBloom slider 1</source>
+        <comment>body</comment>
+        <translation>How far the glow round bright parts reaches, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelImageBloom slider 2</source>
         <translation>Image bloom – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelImageBloom slider 2</source>
+        <comment>body</comment>
+        <translation>How strong the glow is.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelImageBloom slider 3</source>
         <translation>Image bloom – colour temperature</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom slider 3</source>
+        <comment>body</comment>
+        <translation>The colour of the glow as a colour temperature in kelvin: low values warm, high ones cool.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelImageBloom spline 1</source>
@@ -24805,12 +25000,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Neon light – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelNeonLight slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the edges glow as neon light.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelNeonLight slider 2</source>
         <translation>Neon light – size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelNeonLight slider 2</source>
+        <comment>body</comment>
+        <translation>How wide the neon light round the edges is.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelNeonLight slider 3</source>
         <translation>Neon light – darkening</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the rest of the picture is darkened so that the neon light stands out.</translation>
     </message>
     <message>
         <source>Neonfarbe</source>
@@ -24819,6 +25029,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelNeonLight color 1</source>
         <translation>Neon light – neon colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight color 1</source>
+        <comment>body</comment>
+        <translation>The colour of the neon light.</translation>
     </message>
     <message>
         <source>Original überblenden</source>
@@ -25499,12 +25714,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Directional blur – glow</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDirBlur slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly bright parts glow along the blur; at 0 the picture is only smeared.</translation>
+    </message>
+    <message>
         <source>Richtung</source>
         <translation>Direction</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDirBlur line 1</source>
         <translation>Directional blur – direction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirBlur line 1</source>
+        <comment>body</comment>
+        <translation>Drag the line: its direction is the direction of the blur, its length how far it reaches.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDirBlur spline 1</source>
@@ -25524,8 +25749,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Horizontal blur – glow</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHorBlur slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly bright parts glow along the blur; at 0 the picture is only smeared.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHorBlur line 1</source>
         <translation>Horizontal blur – direction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorBlur line 1</source>
+        <comment>body</comment>
+        <translation>Drag the line: its direction is the direction of the blur, its length how far it reaches.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHorBlur spline 1</source>
@@ -25545,8 +25780,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Vertical blur – glow</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelVerBlur slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly bright parts glow along the blur; at 0 the picture is only smeared.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelVerBlur line 1</source>
         <translation>Vertical blur – direction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerBlur line 1</source>
+        <comment>body</comment>
+        <translation>Drag the line: its direction is the direction of the blur, its length how far it reaches.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVerBlur spline 1</source>
@@ -25601,8 +25846,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Radial blur – arc length</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRadialBlur slider 1</source>
+        <comment>body</comment>
+        <translation>How long the arc is over which the picture is smeared round the centre.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRadialBlur slider 2</source>
         <translation>Radial blur – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRadialBlur slider 2</source>
+        <comment>body</comment>
+        <translation>How far the picture is turned round the centre for the blur.</translation>
     </message>
     <message>
         <source>Negativ</source>
@@ -26342,12 +26597,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Chromatic zoom – green</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChromaticZoom slider 1</source>
+        <comment>body</comment>
+        <translation>Enlarges (right) or shrinks (left) the green channel round the centre point, for colour fringes as from a simple lens or to correct them.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChromaticZoom slider 2</source>
         <translation>Chromatic zoom – blue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChromaticZoom slider 2</source>
+        <comment>body</comment>
+        <translation>Enlarges (right) or shrinks (left) the blue channel round the centre point, for colour fringes as from a simple lens or to correct them.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChromaticZoom slider 3</source>
         <translation>Chromatic zoom – red</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticZoom slider 3</source>
+        <comment>body</comment>
+        <translation>Enlarges (right) or shrinks (left) the red channel round the centre point, for colour fringes as from a simple lens or to correct them.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticZoom slider 4</source>
@@ -26356,6 +26626,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelChromaticZoom position 1</source>
         <translation>Chromatic zoom – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticZoom position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
     </message>
     <message>
         <source>Histogramm ausgleichen</source>
@@ -26515,8 +26790,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Velvet softening – mix</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelVelvetGaussSmooth slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the velvet-soft result is mixed with the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelVelvetGaussSmooth slider 2</source>
         <translation>Velvet softening – size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVelvetGaussSmooth slider 2</source>
+        <comment>body</comment>
+        <translation>How widely the picture is softened.</translation>
     </message>
     <message>
         <source>Vergrößerung</source>

@@ -20029,36 +20029,81 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Correction de l'objectif – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLensCorrection slider 1</source>
+        <comment>body</comment>
+        <translation>Force de la correction de la distorsion de l&apos;objectif autour du centre.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLensCorrection position 1</source>
         <translation>Correction de l'objectif – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensCorrection position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRotate slider 1</source>
         <translation>Rotation – angle</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRotate slider 1</source>
+        <comment>body</comment>
+        <translation>Fait pivoter toute l&apos;image de cet angle autour du centre.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRotate slider 2</source>
         <translation>Rotation – torsion</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate slider 2</source>
+        <comment>body</comment>
+        <translation>Tord l&apos;image autour du centre comme un tourbillon : le centre tourne de cet angle, le bord moins.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRotate slider 3</source>
         <translation>Rotation – zoom</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRotate slider 3</source>
+        <comment>body</comment>
+        <translation>Agrandit l&apos;image pivotée pour qu&apos;il ne reste pas de coins vides.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRotate position 1</source>
         <translation>Rotation – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDissolve slider 1</source>
         <translation>Dissolution – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDissolve slider 1</source>
+        <comment>body</comment>
+        <translation>Distance de dispersion des pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDissolve slider 2</source>
         <translation>Dissolution – hasard</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDissolve slider 2</source>
+        <comment>body</comment>
+        <translation>Irrégularité de la dispersion des pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDissolve slider 3</source>
         <translation>Dissolution – lissage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDissolve slider 3</source>
+        <comment>body</comment>
+        <translation>Lisse le résultat dissous.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 1</source>
@@ -21496,12 +21541,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mise au point – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFocus slider 1</source>
+        <comment>body</comment>
+        <translation>Force du flou hors de la zone nette, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFocus slider 2</source>
         <translation>Mise au point – zone nette</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFocus slider 2</source>
+        <comment>body</comment>
+        <translation>Taille de la zone nette autour du point central.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFocus position 1</source>
         <translation>Mise au point – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFocus position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOilpaint slider 1</source>
@@ -24386,12 +24446,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Lisser l'image – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelImageSmooth slider 1</source>
+        <comment>body</comment>
+        <translation>Étendue du lissage, en pixels.</translation>
+    </message>
+    <message>
         <source>Kantenschärfe</source>
         <translation>Netteté des bords</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelImageSmooth slider 2</source>
         <translation>Lisser l'image – netteté des bords</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageSmooth slider 2</source>
+        <comment>body</comment>
+        <translation>Netteté conservée aux contours pendant le lissage : les valeurs élevées ne lissent que les surfaces, les basses aussi les contours.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelImageSmooth spline 1</source>
@@ -24411,16 +24481,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Lisser les canaux de couleur – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChannelSmooth slider 1</source>
+        <comment>body</comment>
+        <translation>Étendue du lissage, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChannelSmooth slider 2</source>
         <translation>Lisser les canaux de couleur – rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth slider 2</source>
+        <comment>body</comment>
+        <translation>Force du lissage du canal rouge.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChannelSmooth slider 3</source>
         <translation>Lisser les canaux de couleur – vert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChannelSmooth slider 3</source>
+        <comment>body</comment>
+        <translation>Force du lissage du canal vert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChannelSmooth slider 4</source>
         <translation>Lisser les canaux de couleur – bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth slider 4</source>
+        <comment>body</comment>
+        <translation>Force du lissage du canal bleu.</translation>
     </message>
     <message>
         <source>Streulicht</source>
@@ -24431,8 +24521,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Voile lumineux – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelVeilingGlare slider 1</source>
+        <comment>body</comment>
+        <translation>Étendue du voile de lumière parasite supprimé, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelVeilingGlare slider 2</source>
         <translation>Voile lumineux – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare slider 2</source>
+        <comment>body</comment>
+        <translation>Force de la suppression du voile de lumière parasite ; l&apos;image gagne en contraste et en couleur.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVeilingGlare spline 1</source>
@@ -24452,12 +24552,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Flou gaussien – taille</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGaussSmooth slider 1</source>
+        <comment>body</comment>
+        <translation>Force du flou appliqué à l&apos;image.</translation>
+    </message>
+    <message>
         <source>Gauß Sättigung glätten</source>
         <translation>Lissage gaussien de la saturation</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussSaturationSmooth slider 1</source>
         <translation>Lissage gaussien de la saturation – taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussSaturationSmooth slider 1</source>
+        <comment>body</comment>
+        <translation>Étendue du flou de la saturation ; la luminosité et les détails restent nets.</translation>
     </message>
     <message>
         <source>Gauß Aura</source>
@@ -24468,6 +24578,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Aura gaussienne – taille</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGaussAura slider 1</source>
+        <comment>body</comment>
+        <translation>Étendue de la lueur douce autour des parties claires.</translation>
+    </message>
+    <message>
         <source>Aura</source>
         <translation>Aura</translation>
     </message>
@@ -24476,12 +24591,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Aura gaussienne – aura</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGaussAura slider 2</source>
+        <comment>body</comment>
+        <translation>Force de la lueur douce.</translation>
+    </message>
+    <message>
         <source>Abdunkeln</source>
         <translation>Assombrissement</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussAura slider 3</source>
         <translation>Aura gaussienne – assombrissement</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussAura slider 3</source>
+        <comment>body</comment>
+        <translation>Force de l&apos;assombrissement de l&apos;image sous la lueur.</translation>
     </message>
     <message>
         <source>Chroma ausgleichen</source>
@@ -24579,12 +24704,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Lisser une couleur – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorSmooth slider 1</source>
+        <comment>body</comment>
+        <translation>Étendue du lissage, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorSmooth slider 2</source>
         <translation>Lisser une couleur – netteté des bords</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorSmooth slider 2</source>
+        <comment>body</comment>
+        <translation>Netteté conservée aux contours pendant le lissage : les valeurs élevées ne lissent que les surfaces, les basses aussi les contours.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorSmooth color 1</source>
         <translation>Lisser une couleur – couleur cible</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSmooth color 1</source>
+        <comment>body</comment>
+        <translation>La couleur dont les surfaces sont lissées ; les autres couleurs restent en grande partie intactes.</translation>
     </message>
     <message>
         <source>Himmel glätten</source>
@@ -24595,12 +24735,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Lisser le ciel – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSkySmooth slider 1</source>
+        <comment>body</comment>
+        <translation>Étendue du lissage, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSkySmooth slider 2</source>
         <translation>Lisser le ciel – netteté des bords</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSkySmooth slider 2</source>
+        <comment>body</comment>
+        <translation>Netteté conservée aux contours pendant le lissage : les valeurs élevées ne lissent que les surfaces, les basses aussi les contours.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSkySmooth color 1</source>
         <translation>Lisser le ciel – couleur cible</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSkySmooth color 1</source>
+        <comment>body</comment>
+        <translation>La couleur du ciel à lisser ; les autres couleurs restent en grande partie intactes.</translation>
     </message>
     <message>
         <source>Gradient HD Schärfen</source>
@@ -24663,12 +24818,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Adoucissement par gradient – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradientSoften slider 1</source>
+        <comment>body</comment>
+        <translation>Largeur des contours adoucis, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGradientSoften slider 2</source>
         <translation>Adoucissement par gradient – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradientSoften slider 2</source>
+        <comment>body</comment>
+        <translation>Force de l&apos;adoucissement des contours.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGradientSoften slider 3</source>
         <translation>Adoucissement par gradient – mélange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSoften slider 3</source>
+        <comment>body</comment>
+        <translation>Part du résultat adouci mélangée à l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSoften slider 4</source>
@@ -24768,8 +24938,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Réduire le vignetage – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelReduceVignette slider 1</source>
+        <comment>body</comment>
+        <translation>Force de l&apos;éclaircissement des coins assombris.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelReduceVignette slider 2</source>
         <translation>Réduire le vignetage – itérations</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceVignette slider 2</source>
+        <comment>body</comment>
+        <translation>Nombre de passes de mesure et d&apos;égalisation, de 4 à 12 ; davantage de passes égalisent plus finement.</translation>
     </message>
     <message>
         <source>Bildglühen</source>
@@ -24780,12 +24960,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Éclat de l'image – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelImageBloom slider 1</source>
+        <comment>body</comment>
+        <translation>Étendue du rayonnement autour des parties claires, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelImageBloom slider 2</source>
         <translation>Éclat de l&apos;image – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelImageBloom slider 2</source>
+        <comment>body</comment>
+        <translation>Force du rayonnement.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelImageBloom slider 3</source>
         <translation>Éclat de l'image – température de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom slider 3</source>
+        <comment>body</comment>
+        <translation>La couleur du rayonnement en température de couleur, en kelvins : valeurs basses chaudes, hautes froides.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelImageBloom spline 1</source>
@@ -24805,12 +25000,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Lumière néon – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelNeonLight slider 1</source>
+        <comment>body</comment>
+        <translation>Intensité de la lueur néon des contours.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelNeonLight slider 2</source>
         <translation>Lumière néon – taille</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelNeonLight slider 2</source>
+        <comment>body</comment>
+        <translation>Largeur de la lueur néon autour des contours.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelNeonLight slider 3</source>
         <translation>Lumière néon – assombrissement</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight slider 3</source>
+        <comment>body</comment>
+        <translation>Force de l&apos;assombrissement du reste de l&apos;image pour faire ressortir le néon.</translation>
     </message>
     <message>
         <source>Neonfarbe</source>
@@ -24819,6 +25029,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelNeonLight color 1</source>
         <translation>Lumière néon – couleur néon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight color 1</source>
+        <comment>body</comment>
+        <translation>La couleur du néon.</translation>
     </message>
     <message>
         <source>Original überblenden</source>
@@ -25499,12 +25714,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Flou directionnel – lueur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDirBlur slider 1</source>
+        <comment>body</comment>
+        <translation>Intensité de la lueur des parties claires le long du flou ; à 0 l&apos;image est seulement étalée.</translation>
+    </message>
+    <message>
         <source>Richtung</source>
         <translation>Direction</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDirBlur line 1</source>
         <translation>Flou directionnel – direction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirBlur line 1</source>
+        <comment>body</comment>
+        <translation>Tirez la ligne : sa direction est celle du flou, sa longueur son étendue.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDirBlur spline 1</source>
@@ -25524,8 +25749,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Flou horizontal – lueur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHorBlur slider 1</source>
+        <comment>body</comment>
+        <translation>Intensité de la lueur des parties claires le long du flou ; à 0 l&apos;image est seulement étalée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHorBlur line 1</source>
         <translation>Flou horizontal – direction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorBlur line 1</source>
+        <comment>body</comment>
+        <translation>Tirez la ligne : sa direction est celle du flou, sa longueur son étendue.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHorBlur spline 1</source>
@@ -25545,8 +25780,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Flou vertical – lueur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelVerBlur slider 1</source>
+        <comment>body</comment>
+        <translation>Intensité de la lueur des parties claires le long du flou ; à 0 l&apos;image est seulement étalée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelVerBlur line 1</source>
         <translation>Flou vertical – direction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerBlur line 1</source>
+        <comment>body</comment>
+        <translation>Tirez la ligne : sa direction est celle du flou, sa longueur son étendue.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVerBlur spline 1</source>
@@ -25601,8 +25846,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Flou radial – longueur d'arc</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRadialBlur slider 1</source>
+        <comment>body</comment>
+        <translation>Longueur de l&apos;arc sur lequel l&apos;image est étalée autour du centre.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRadialBlur slider 2</source>
         <translation>Flou radial – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRadialBlur slider 2</source>
+        <comment>body</comment>
+        <translation>Angle de rotation de l&apos;image autour du centre pour le flou.</translation>
     </message>
     <message>
         <source>Negativ</source>
@@ -26342,12 +26597,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Zoom chromatique – vert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChromaticZoom slider 1</source>
+        <comment>body</comment>
+        <translation>Agrandit (à droite) ou réduit (à gauche) le canal vert autour du point central, pour des franges colorées comme avec un objectif simple ou pour les corriger.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChromaticZoom slider 2</source>
         <translation>Zoom chromatique – bleu</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChromaticZoom slider 2</source>
+        <comment>body</comment>
+        <translation>Agrandit (à droite) ou réduit (à gauche) le canal bleu autour du point central, pour des franges colorées comme avec un objectif simple ou pour les corriger.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChromaticZoom slider 3</source>
         <translation>Zoom chromatique – rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticZoom slider 3</source>
+        <comment>body</comment>
+        <translation>Agrandit (à droite) ou réduit (à gauche) le canal rouge autour du point central, pour des franges colorées comme avec un objectif simple ou pour les corriger.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticZoom slider 4</source>
@@ -26356,6 +26626,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelChromaticZoom position 1</source>
         <translation>Zoom chromatique – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticZoom position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
     </message>
     <message>
         <source>Histogramm ausgleichen</source>
@@ -26515,8 +26790,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Douceur veloutée – mélange</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelVelvetGaussSmooth slider 1</source>
+        <comment>body</comment>
+        <translation>Part du résultat velouté mélangée à l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelVelvetGaussSmooth slider 2</source>
         <translation>Douceur veloutée – taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVelvetGaussSmooth slider 2</source>
+        <comment>body</comment>
+        <translation>Étendue de l&apos;adoucissement.</translation>
     </message>
     <message>
         <source>Vergrößerung</source>
