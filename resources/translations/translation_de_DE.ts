@@ -8540,6 +8540,11 @@
         <translation>Textur wählen</translation>
     </message>
     <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <comment>body</comment>
+        <translation>Öffnet die Auswahl der Texturen dieses Filters; ein Klick auf eine Textur übernimmt sie.</translation>
+    </message>
+    <message>
         <source>Tooltip VD Material Button</source>
         <translation>Material für Virtual Detail wählen</translation>
     </message>
@@ -21572,6 +21577,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Nebelband – Textur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltFog slider 1</source>
+        <comment>body</comment>
+        <translation>Welche der Texturen des Effekts verwendet wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltFog slider 2</source>
         <translation>Nebelband – Breite</translation>
     </message>
@@ -21592,12 +21602,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Nebelband – Nebelfarbe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltFog color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe des Nebels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPencilPaint slider 1</source>
         <translation>Bleistiftzeichnung – Feinheit</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPencilPaint slider 2</source>
         <translation>Bleistiftzeichnung – Strichstärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint slider 2</source>
+        <comment>body</comment>
+        <translation>Wie breit die Striche gezogen werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPencilPaint spline 1</source>
@@ -21610,6 +21630,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelColorPencilPaint slider 2</source>
         <translation>Farbstiftzeichnung – Strichstärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPencilPaint slider 2</source>
+        <comment>body</comment>
+        <translation>Wie breit die Striche gezogen werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPencilPaint spline 1</source>
@@ -21656,6 +21681,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Comic – Linienfarbe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelComicPaint color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe der Linien.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelOelbild slider 1</source>
         <translation>Ölbild – Glättung</translation>
     </message>
@@ -21672,24 +21702,54 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Ölbild – Lichtrichtung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOelbild position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt dorthin, woher das Licht kommt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPaintbrush slider 1</source>
         <translation>Pinselstriche – Textur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 1</source>
+        <comment>body</comment>
+        <translation>Welche der Texturen des Effekts verwendet wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPaintbrush slider 2</source>
         <translation>Pinselstriche – Durchgänge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 2</source>
+        <comment>body</comment>
+        <translation>Wie viele Durchgänge gemalt werden; mehr Durchgänge decken das Bild dichter und rechnen länger.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPaintbrush slider 3</source>
         <translation>Pinselstriche – Pinselgröße</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 3</source>
+        <comment>body</comment>
+        <translation>Größe des Pinsels, mit dem gemalt wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPaintbrush slider 4</source>
         <translation>Pinselstriche – Strichstärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 4</source>
+        <comment>body</comment>
+        <translation>Wie breit die Striche gezogen werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPaintbrush slider 5</source>
         <translation>Pinselstriche – Variation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 5</source>
+        <comment>body</comment>
+        <translation>Wie unterschiedlich die einzelnen Teile des Effekts ausfallen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPaintbrush slider 6</source>
@@ -21700,16 +21760,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Pinselstriche – Lichtrichtung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPaintbrush position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt dorthin, woher das Licht kommt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAquaPaintbrush slider 1</source>
         <translation>Aquarell Pinselstriche – Textur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 1</source>
+        <comment>body</comment>
+        <translation>Welche der Texturen des Effekts verwendet wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAquaPaintbrush slider 2</source>
         <translation>Aquarell Pinselstriche – Durchgänge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 2</source>
+        <comment>body</comment>
+        <translation>Wie viele Durchgänge gemalt werden; mehr Durchgänge decken das Bild dichter und rechnen länger.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAquaPaintbrush slider 3</source>
         <translation>Aquarell Pinselstriche – Strichstärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 3</source>
+        <comment>body</comment>
+        <translation>Wie breit die Striche gezogen werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAquaPaintbrush slider 4</source>
@@ -21724,12 +21804,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Aquarell Pinselstriche – Streuung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 6</source>
+        <comment>body</comment>
+        <translation>Wie weit die Teile des Effekts über das Bild verstreut werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAquaPaintbrush slider 7</source>
         <translation>Aquarell Pinselstriche – Variation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 7</source>
+        <comment>body</comment>
+        <translation>Wie unterschiedlich die einzelnen Teile des Effekts ausfallen.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChalkPaint slider 1</source>
         <translation>Kreidezeichnung – Textur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint slider 1</source>
+        <comment>body</comment>
+        <translation>Welche der Texturen des Effekts verwendet wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChalkPaint slider 2</source>
@@ -21752,6 +21847,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Kreidezeichnung – Tafelfarbe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChalkPaint color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe der Tafel, auf die gezeichnet wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHatching slider 1</source>
         <translation>Schraffur – Strichanzahl</translation>
     </message>
@@ -21768,32 +21868,72 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Schraffur – Strichstärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHatching slider 4</source>
+        <comment>body</comment>
+        <translation>Wie breit die Striche gezogen werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureTone slider 1</source>
         <translation>Tonstruktur – Textur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone slider 1</source>
+        <comment>body</comment>
+        <translation>Welche der Texturen des Effekts verwendet wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureTone slider 2</source>
         <translation>Tonstruktur – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureTone slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt über das Bild gelegt wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureTone slider 3</source>
         <translation>Tonstruktur – Drehung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone slider 3</source>
+        <comment>body</comment>
+        <translation>Dreht die Textur des Effekts um diesen Winkel.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureTone slider 4</source>
         <translation>Tonstruktur – Farbton</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureTone slider 4</source>
+        <comment>body</comment>
+        <translation>Dreht die Farben des Effekts auf dem Farbkreis; die Mitte lässt sie, wie sie sind.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureTone slider 5</source>
         <translation>Tonstruktur – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone slider 5</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Effekts sind: rechts kräftiger, links blasser, die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureTone slider 6</source>
         <translation>Tonstruktur – Schatten</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureTone slider 6</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt in den Schatten wirkt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureTone slider 7</source>
         <translation>Tonstruktur – Lichter</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone slider 7</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt in den Lichtern wirkt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureTone spline 1</source>
@@ -21809,28 +21949,63 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Verlaufstönung – Textur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 1</source>
+        <comment>body</comment>
+        <translation>Welche der Texturen des Effekts verwendet wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGradientTone slider 2</source>
         <translation>Verlaufstönung – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt über das Bild gelegt wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureGradientTone slider 3</source>
         <translation>Verlaufstönung – Drehung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 3</source>
+        <comment>body</comment>
+        <translation>Dreht die Textur des Effekts um diesen Winkel.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGradientTone slider 4</source>
         <translation>Verlaufstönung – Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 4</source>
+        <comment>body</comment>
+        <translation>Dreht die Farben des Effekts auf dem Farbkreis; die Mitte lässt sie, wie sie sind.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureGradientTone slider 5</source>
         <translation>Verlaufstönung – Sättigung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 5</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Effekts sind: rechts kräftiger, links blasser, die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGradientTone slider 6</source>
         <translation>Verlaufstönung – Schatten</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 6</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt in den Schatten wirkt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGradientTone slider 7</source>
         <translation>Verlaufstönung – Lichter</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 7</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt in den Lichtern wirkt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureGradientTone spline 1</source>
@@ -21846,12 +22021,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Staub – Textur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureDust slider 1</source>
+        <comment>body</comment>
+        <translation>Welche der Texturen des Effekts verwendet wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureDust slider 2</source>
         <translation>Staub – Anzahl</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureDust slider 2</source>
+        <comment>body</comment>
+        <translation>Wie viele Teile der Effekt ins Bild setzt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureDust slider 3</source>
         <translation>Staub – Größe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust slider 3</source>
+        <comment>body</comment>
+        <translation>Wie groß der Effekt im Bild erscheint.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureDust slider 4</source>
@@ -21862,28 +22052,63 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Staub – Variation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureDust slider 5</source>
+        <comment>body</comment>
+        <translation>Wie unterschiedlich die einzelnen Teile des Effekts ausfallen.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureDust position 1</source>
         <translation>Staub – Verschiebung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt, um die Textur über dem Bild zu verschieben.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLight slider 1</source>
         <translation>Lichtstruktur – Textur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLight slider 1</source>
+        <comment>body</comment>
+        <translation>Welche der Texturen des Effekts verwendet wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureLight slider 2</source>
         <translation>Lichtstruktur – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt über das Bild gelegt wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLight slider 3</source>
         <translation>Lichtstruktur – Farbton</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLight slider 3</source>
+        <comment>body</comment>
+        <translation>Dreht die Farben des Effekts auf dem Farbkreis; die Mitte lässt sie, wie sie sind.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureLight slider 4</source>
         <translation>Lichtstruktur – Sättigung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLight slider 4</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Effekts sind: rechts kräftiger, links blasser, die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureLight position 1</source>
         <translation>Lichtstruktur – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLight spline 1</source>
@@ -21899,28 +22124,63 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Leuchten – Textur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 1</source>
+        <comment>body</comment>
+        <translation>Welche der Texturen des Effekts verwendet wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGlow slider 2</source>
         <translation>Leuchten – Größe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß der Effekt im Bild erscheint.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureGlow slider 3</source>
         <translation>Leuchten – Drehung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 3</source>
+        <comment>body</comment>
+        <translation>Dreht die Textur des Effekts um diesen Winkel.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGlow slider 4</source>
         <translation>Leuchten – Lichtintensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 4</source>
+        <comment>body</comment>
+        <translation>Wie hell das Leuchten ist.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureGlow slider 5</source>
         <translation>Leuchten – Farbton</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 5</source>
+        <comment>body</comment>
+        <translation>Dreht die Farben des Effekts auf dem Farbkreis; die Mitte lässt sie, wie sie sind.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGlow slider 6</source>
         <translation>Leuchten – Sättigung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 6</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Effekts sind: rechts kräftiger, links blasser, die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGlow position 1</source>
         <translation>Leuchten – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureGlow spline 1</source>
@@ -21936,124 +22196,279 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Lichtfleck – Textur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureSpot slider 1</source>
+        <comment>body</comment>
+        <translation>Welche der Texturen des Effekts verwendet wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureSpot slider 2</source>
         <translation>Lichtfleck – Größe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß der Effekt im Bild erscheint.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureSpot slider 3</source>
         <translation>Lichtfleck – Drehung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureSpot slider 3</source>
+        <comment>body</comment>
+        <translation>Dreht die Textur des Effekts um diesen Winkel.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureSpot slider 4</source>
         <translation>Lichtfleck – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot slider 4</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt über das Bild gelegt wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureSpot slider 5</source>
         <translation>Lichtfleck – Abfall</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureSpot slider 5</source>
+        <comment>body</comment>
+        <translation>Wie weich der Effekt zum Rand hin ausläuft.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureSpot position 1</source>
         <translation>Lichtfleck – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureSpot color 1</source>
         <translation>Lichtfleck – Lichtfarbe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureSpot color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe des Lichts.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureCoffee slider 1</source>
         <translation>Kaffeeflecken – Textur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 1</source>
+        <comment>body</comment>
+        <translation>Welche der Texturen des Effekts verwendet wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCoffee slider 2</source>
         <translation>Kaffeeflecken – Größe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß der Effekt im Bild erscheint.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureCoffee slider 3</source>
         <translation>Kaffeeflecken – Drehung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 3</source>
+        <comment>body</comment>
+        <translation>Dreht die Textur des Effekts um diesen Winkel.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCoffee slider 4</source>
         <translation>Kaffeeflecken – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 4</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt über das Bild gelegt wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureCoffee slider 5</source>
         <translation>Kaffeeflecken – Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 5</source>
+        <comment>body</comment>
+        <translation>Dreht die Farben des Effekts auf dem Farbkreis; die Mitte lässt sie, wie sie sind.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCoffee slider 6</source>
         <translation>Kaffeeflecken – Sättigung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 6</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Effekts sind: rechts kräftiger, links blasser, die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureCoffee slider 7</source>
         <translation>Kaffeeflecken – Streuung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 7</source>
+        <comment>body</comment>
+        <translation>Wie weit die Teile des Effekts über das Bild verstreut werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCoffee position 1</source>
         <translation>Kaffeeflecken – Zentrum</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCoffee position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureFirework slider 1</source>
         <translation>Feuerwerk – Textur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 1</source>
+        <comment>body</comment>
+        <translation>Welche der Texturen des Effekts verwendet wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureFirework slider 2</source>
         <translation>Feuerwerk – Größe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß der Effekt im Bild erscheint.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureFirework slider 3</source>
         <translation>Feuerwerk – Drehung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 3</source>
+        <comment>body</comment>
+        <translation>Dreht die Textur des Effekts um diesen Winkel.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureFirework slider 4</source>
         <translation>Feuerwerk – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 4</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt über das Bild gelegt wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureFirework slider 5</source>
         <translation>Feuerwerk – Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 5</source>
+        <comment>body</comment>
+        <translation>Dreht die Farben des Effekts auf dem Farbkreis; die Mitte lässt sie, wie sie sind.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureFirework slider 6</source>
         <translation>Feuerwerk – Sättigung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 6</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Effekts sind: rechts kräftiger, links blasser, die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureFirework slider 7</source>
         <translation>Feuerwerk – Streuung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 7</source>
+        <comment>body</comment>
+        <translation>Wie weit die Teile des Effekts über das Bild verstreut werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureFirework position 1</source>
         <translation>Feuerwerk – Zentrum</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureFirework position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureSparkler slider 1</source>
         <translation>Wunderkerze – Textur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 1</source>
+        <comment>body</comment>
+        <translation>Welche der Texturen des Effekts verwendet wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureSparkler slider 2</source>
         <translation>Wunderkerze – Größe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß der Effekt im Bild erscheint.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureSparkler slider 3</source>
         <translation>Wunderkerze – Drehung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 3</source>
+        <comment>body</comment>
+        <translation>Dreht die Textur des Effekts um diesen Winkel.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureSparkler slider 4</source>
         <translation>Wunderkerze – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 4</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt über das Bild gelegt wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureSparkler slider 5</source>
         <translation>Wunderkerze – Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 5</source>
+        <comment>body</comment>
+        <translation>Dreht die Farben des Effekts auf dem Farbkreis; die Mitte lässt sie, wie sie sind.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureSparkler slider 6</source>
         <translation>Wunderkerze – Sättigung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 6</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Effekts sind: rechts kräftiger, links blasser, die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureSparkler slider 7</source>
         <translation>Wunderkerze – Streuung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 7</source>
+        <comment>body</comment>
+        <translation>Wie weit die Teile des Effekts über das Bild verstreut werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureSparkler position 1</source>
         <translation>Wunderkerze – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIJpgArtifacts slider 1</source>
@@ -23417,6 +23832,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Kaleidoskop – Zentrum</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKaleidoskop position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelReflection slider 1</source>
         <translation>Spiegelung – Intensität</translation>
     </message>
@@ -23431,6 +23851,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelReflection position 1</source>
         <translation>Spiegelung – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStars slider 1</source>
@@ -23449,8 +23874,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Sternenhimmel – Farbton</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStars color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe, in der der Effekt erscheint.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStars position 1</source>
         <translation>Sternenhimmel – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStars position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaveDistort slider 1</source>
@@ -25698,12 +26133,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Weiches Relief – Lichtrichtung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftRelief position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt dorthin, woher das Licht kommt.</translation>
+    </message>
+    <message>
         <source>Tönungsfarbe</source>
         <translation>Tönungsfarbe</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftRelief color 1</source>
         <translation>Weiches Relief – Tönungsfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe, in der das Bild getönt wird.</translation>
     </message>
     <message>
         <source>Richtungsunschärfe</source>
@@ -27309,16 +27754,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stil Buttercreme – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleButtercream slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark der Look angewendet wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleButtercream slider 2</source>
         <translation>Stil Buttercreme – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleButtercream slider 2</source>
+        <comment>body</comment>
+        <translation>Helligkeit des Looks: rechts heller, links dunkler, die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleButtercream slider 3</source>
         <translation>Stil Buttercreme – Körnung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleButtercream slider 3</source>
+        <comment>body</comment>
+        <translation>Wie viel Filmkorn der Look hinzufügt; bei 0 keines.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleButtercream color 1</source>
         <translation>Stil Buttercreme – Tönungsfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleButtercream color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe, in der das Bild getönt wird.</translation>
     </message>
     <message>
         <source>Stil Holga</source>
@@ -27329,16 +27794,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stil Holga – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleHolga slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark der Look angewendet wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleHolga slider 2</source>
         <translation>Stil Holga – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHolga slider 2</source>
+        <comment>body</comment>
+        <translation>Helligkeit des Looks: rechts heller, links dunkler, die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleHolga slider 3</source>
         <translation>Stil Holga – Körnung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleHolga slider 3</source>
+        <comment>body</comment>
+        <translation>Wie viel Filmkorn der Look hinzufügt; bei 0 keines.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleHolga position 1</source>
         <translation>Stil Holga – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHolga position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
     </message>
     <message>
         <source>Stil Orton</source>
@@ -27349,12 +27834,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stil Orton – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleOrton slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark der Look angewendet wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleOrton slider 2</source>
         <translation>Stil Orton – Helligkeit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleOrton slider 2</source>
+        <comment>body</comment>
+        <translation>Helligkeit des Looks: rechts heller, links dunkler, die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleOrton slider 3</source>
         <translation>Stil Orton – Körnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleOrton slider 3</source>
+        <comment>body</comment>
+        <translation>Wie viel Filmkorn der Look hinzufügt; bei 0 keines.</translation>
     </message>
     <message>
         <source>Stil Lomo</source>
@@ -27365,16 +27865,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stil Lomo – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleLomo slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark der Look angewendet wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleLomo slider 2</source>
         <translation>Stil Lomo – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLomo slider 2</source>
+        <comment>body</comment>
+        <translation>Helligkeit des Looks: rechts heller, links dunkler, die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleLomo slider 3</source>
         <translation>Stil Lomo – Körnung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleLomo slider 3</source>
+        <comment>body</comment>
+        <translation>Wie viel Filmkorn der Look hinzufügt; bei 0 keines.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleLomo position 1</source>
         <translation>Stil Lomo – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLomo position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
     </message>
     <message>
         <source>Stil Dragan</source>
@@ -27385,8 +27905,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stil Dragan – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleDragan slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark der Look angewendet wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleDragan slider 2</source>
         <translation>Stil Dragan – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleDragan slider 2</source>
+        <comment>body</comment>
+        <translation>Helligkeit des Looks: rechts heller, links dunkler, die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>Verstärkung</source>
@@ -27413,16 +27943,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stil Lithografie – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleLithPrint slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark der Look angewendet wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleLithPrint slider 2</source>
         <translation>Stil Lithografie – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLithPrint slider 2</source>
+        <comment>body</comment>
+        <translation>Helligkeit des Looks: rechts heller, links dunkler, die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleLithPrint slider 3</source>
         <translation>Stil Lithografie – Körnung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleLithPrint slider 3</source>
+        <comment>body</comment>
+        <translation>Wie viel Filmkorn der Look hinzufügt; bei 0 keines.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleLithPrint color 1</source>
         <translation>Stil Lithografie – Tonfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLithPrint color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe, in der das Bild getönt wird.</translation>
     </message>
     <message>
         <source>Stil Infrarot</source>
@@ -27433,12 +27983,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stil Infrarot – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleInfrared slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark der Look angewendet wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleInfrared slider 2</source>
         <translation>Stil Infrarot – Helligkeit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleInfrared slider 2</source>
+        <comment>body</comment>
+        <translation>Helligkeit des Looks: rechts heller, links dunkler, die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleInfrared slider 3</source>
         <translation>Stil Infrarot – Körnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleInfrared slider 3</source>
+        <comment>body</comment>
+        <translation>Wie viel Filmkorn der Look hinzufügt; bei 0 keines.</translation>
     </message>
     <message>
         <source>Stil High Key</source>
@@ -27449,12 +28014,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stil High Key – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleHighKey slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark der Look angewendet wird.</translation>
+    </message>
+    <message>
         <source>Lokaler Kontrast</source>
         <translation>Lokaler Kontrast</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleHighKey slider 2</source>
         <translation>Stil High Key – Lokaler Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey slider 2</source>
+        <comment>body</comment>
+        <translation>Wie viel lokaler Kontrast der Look hinzufügt.</translation>
     </message>
     <message>
         <source>Farbintensität</source>
@@ -27465,12 +28040,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stil High Key – Farbintensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleHighKey slider 3</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Looks sind.</translation>
+    </message>
+    <message>
         <source>Feinkontrast</source>
         <translation>Feinkontrast</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleHighKey slider 4</source>
         <translation>Stil High Key – Feinkontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey slider 4</source>
+        <comment>body</comment>
+        <translation>Wie viel Kontrast feiner Details der Look hinzufügt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleHighKey slider 5</source>
@@ -27485,16 +28070,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stil Low Key – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleLowKey slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark der Look angewendet wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleLowKey slider 2</source>
         <translation>Stil Low Key – Lokaler Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLowKey slider 2</source>
+        <comment>body</comment>
+        <translation>Wie viel lokaler Kontrast der Look hinzufügt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleLowKey slider 3</source>
         <translation>Stil Low Key – Farbintensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleLowKey slider 3</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Looks sind.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleLowKey slider 4</source>
         <translation>Stil Low Key – Feinkontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLowKey slider 4</source>
+        <comment>body</comment>
+        <translation>Wie viel Kontrast feiner Details der Look hinzufügt.</translation>
     </message>
     <message>
         <source>Stil Crossentwicklung</source>
@@ -27517,8 +28122,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stil Crossentwicklung – Helligkeit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleCross slider 4</source>
+        <comment>body</comment>
+        <translation>Helligkeit des Looks: rechts heller, links dunkler, die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleCross slider 5</source>
         <translation>Stil Crossentwicklung – Körnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross slider 5</source>
+        <comment>body</comment>
+        <translation>Wie viel Filmkorn der Look hinzufügt; bei 0 keines.</translation>
     </message>
     <message>
         <source>Randlicht</source>
@@ -27537,20 +28152,45 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stil Indian Summer – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark der Look angewendet wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleIndianSummer slider 2</source>
         <translation>Stil Indian Summer – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer slider 2</source>
+        <comment>body</comment>
+        <translation>Helligkeit des Looks: rechts heller, links dunkler, die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleIndianSummer slider 3</source>
         <translation>Stil Indian Summer – Sättigung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer slider 3</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Looks sind.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleIndianSummer slider 4</source>
         <translation>Stil Indian Summer – Körnung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer slider 4</source>
+        <comment>body</comment>
+        <translation>Wie viel Filmkorn der Look hinzufügt; bei 0 keines.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleIndianSummer slider 5</source>
         <translation>Stil Indian Summer – Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer slider 5</source>
+        <comment>body</comment>
+        <translation>Wie stark helle Bildteile im Look leuchten; bei 0 gar nicht.</translation>
     </message>
     <message>
         <source>Unterwasser</source>
@@ -27609,8 +28249,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Mandelbrot – Zentrum</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMandelbrot position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMandelbrot color 1</source>
         <translation>Mandelbrot – Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe des Effekts.</translation>
     </message>
     <message>
         <source>C64</source>
@@ -27631,6 +28281,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelPointilize slider 1</source>
         <translation>Pointillismus – Durchgänge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPointilize slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viele Durchgänge gemalt werden; mehr Durchgänge decken das Bild dichter und rechnen länger.</translation>
     </message>
     <message>
         <source>Eigenfarbe</source>
@@ -27713,6 +28368,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Ornament – Pinselgröße</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOrnament slider 2</source>
+        <comment>body</comment>
+        <translation>Größe des Pinsels, mit dem gemalt wird.</translation>
+    </message>
+    <message>
         <source>Amplitude</source>
         <translation>Amplitude</translation>
     </message>
@@ -27753,8 +28413,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Ornament – Variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOrnament slider 7</source>
+        <comment>body</comment>
+        <translation>Wählt eine andere zufällige Anordnung desselben Effekts.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelOrnament color 1</source>
         <translation>Ornament – Tönungsfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe, in der das Bild getönt wird.</translation>
     </message>
     <message>
         <source>Fotomosaik</source>
@@ -27821,6 +28491,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Blasen – Lichtrichtung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBubble position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt dorthin, woher das Licht kommt.</translation>
+    </message>
+    <message>
         <source>Luftblasen</source>
         <translation>Luftblasen</translation>
     </message>
@@ -27829,8 +28504,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Luftblasen – Anzahl</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAirBubbles slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viele Teile der Effekt ins Bild setzt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAirBubbles slider 2</source>
         <translation>Luftblasen – Größe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß der Effekt im Bild erscheint.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAirBubbles slider 3</source>
@@ -27841,8 +28526,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Luftblasen – Streuung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAirBubbles slider 4</source>
+        <comment>body</comment>
+        <translation>Wie weit die Teile des Effekts über das Bild verstreut werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAirBubbles position 1</source>
         <translation>Luftblasen – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
     </message>
     <message>
         <source>Seifenblasen</source>
@@ -27853,8 +28548,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Seifenblasen – Anzahl</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoapBubbles slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viele Teile der Effekt ins Bild setzt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoapBubbles slider 2</source>
         <translation>Seifenblasen – Größe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß der Effekt im Bild erscheint.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoapBubbles slider 3</source>
@@ -27865,8 +28570,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Seifenblasen – Streuung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoapBubbles slider 4</source>
+        <comment>body</comment>
+        <translation>Wie weit die Teile des Effekts über das Bild verstreut werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoapBubbles position 1</source>
         <translation>Seifenblasen – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
     </message>
     <message>
         <source>Pop Art</source>
@@ -27885,8 +28600,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Pop Art – Farbton</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPopart slider 2</source>
+        <comment>body</comment>
+        <translation>Dreht die Farben des Effekts auf dem Farbkreis; die Mitte lässt sie, wie sie sind.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPopart slider 3</source>
         <translation>Pop Art – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart slider 3</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Effekts sind: rechts kräftiger, links blasser, die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>Farbspreizung</source>
@@ -27913,8 +28638,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Pop Art (RYB) – Farbton</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRybPopart slider 2</source>
+        <comment>body</comment>
+        <translation>Dreht die Farben des Effekts auf dem Farbkreis; die Mitte lässt sie, wie sie sind.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRybPopart slider 3</source>
         <translation>Pop Art (RYB) – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPopart slider 3</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Effekts sind: rechts kräftiger, links blasser, die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRybPopart slider 4</source>
@@ -27933,8 +28668,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Psychedelisch – Farbton</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPsycho slider 1</source>
+        <comment>body</comment>
+        <translation>Dreht die Farben des Effekts auf dem Farbkreis; die Mitte lässt sie, wie sie sind.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPsycho slider 2</source>
         <translation>Psychedelisch – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho slider 2</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Effekts sind: rechts kräftiger, links blasser, die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>Farbwechsel</source>
@@ -27962,8 +28707,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Psychedelisch (RYB) – Farbton</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRybPsycho slider 1</source>
+        <comment>body</comment>
+        <translation>Dreht die Farben des Effekts auf dem Farbkreis; die Mitte lässt sie, wie sie sind.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRybPsycho slider 2</source>
         <translation>Psychedelisch (RYB) – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPsycho slider 2</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Effekts sind: rechts kräftiger, links blasser, die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRybPsycho slider 3</source>
@@ -28001,6 +28756,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelWaxPaint position 1</source>
         <translation>Wachsmalerei – Lichtrichtung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt dorthin, woher das Licht kommt.</translation>
     </message>
     <message>
         <source>Flaggen</source>
@@ -28063,6 +28823,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Warp – Zentrum</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWarp position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelWarp spline 1</source>
         <translation>Warp – Maskierung</translation>
     </message>
@@ -28088,6 +28853,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Plastik – Lichtrichtung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPlastics position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt dorthin, woher das Licht kommt.</translation>
+    </message>
+    <message>
         <source>Rahmen</source>
         <translation>Rahmen</translation>
     </message>
@@ -28106,6 +28876,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelBorder color 1</source>
         <translation>Rahmen – Rahmenfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe des Rahmens.</translation>
     </message>
     <message>
         <source>Schwarz Weiß</source>
@@ -28159,6 +28934,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelAging color 1</source>
         <translation>Altern – Tönungsfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAging color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe, in der das Bild getönt wird.</translation>
     </message>
     <message>
         <source>Sinus Plasma</source>
@@ -28283,6 +29063,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelPolygonize color 1</source>
         <translation>Polygone – Umrissfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe der Umrisse.</translation>
     </message>
     <message>
         <source>Verschieben</source>
@@ -28417,6 +29202,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Bilderrahmen – Zentrum</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAddFrame position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
+    </message>
+    <message>
         <source>Motivrahmen</source>
         <translation>Motivrahmen</translation>
     </message>
@@ -28433,8 +29223,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Motivrahmen – Farbton</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 2</source>
+        <comment>body</comment>
+        <translation>Dreht die Farben des Effekts auf dem Farbkreis; die Mitte lässt sie, wie sie sind.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMotivFrame slider 3</source>
         <translation>Motivrahmen – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 3</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Effekts sind: rechts kräftiger, links blasser, die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMotivFrame slider 4</source>
@@ -28601,12 +29401,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Glasstruktur – Größe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGlasStruct slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß der Effekt im Bild erscheint.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGlasStruct slider 2</source>
         <translation>Glasstruktur – Stärke</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGlasStruct position 1</source>
         <translation>Glasstruktur – Lichtrichtung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGlasStruct position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt dorthin, woher das Licht kommt.</translation>
     </message>
     <message>
         <source>Strudel</source>
@@ -28677,6 +29487,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Blitz – Variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFlash slider 6</source>
+        <comment>body</comment>
+        <translation>Wählt eine andere zufällige Anordnung desselben Effekts.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFlash line 1</source>
         <translation>Blitz – Verlauf</translation>
     </message>
@@ -28687,6 +29502,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelFlash color 1</source>
         <translation>Blitz – Blitzfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe des Blitzes.</translation>
     </message>
     <message>
         <source>Feuer</source>
@@ -28741,6 +29561,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Feuer – Flammenfarbe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFire color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe der Flammen.</translation>
+    </message>
+    <message>
         <source>Rauch</source>
         <translation>Rauch</translation>
     </message>
@@ -28777,12 +29602,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Rauch – Variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSmoke slider 7</source>
+        <comment>body</comment>
+        <translation>Wählt eine andere zufällige Anordnung desselben Effekts.</translation>
+    </message>
+    <message>
         <source>Rauchfarbe</source>
         <translation>Rauchfarbe</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSmoke color 1</source>
         <translation>Rauch – Rauchfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe des Rauchs.</translation>
     </message>
     <message>
         <source>Weiches Kirlian Leuchten</source>
@@ -28833,6 +29668,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Mond – Größe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMoon slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß der Effekt im Bild erscheint.</translation>
+    </message>
+    <message>
         <source>Phase</source>
         <translation>Phase</translation>
     </message>
@@ -28865,6 +29705,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Mond – Position</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMoon position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, an der der Effekt erscheint.</translation>
+    </message>
+    <message>
         <source>Blendenfleck</source>
         <translation>Blendenfleck</translation>
     </message>
@@ -28875,6 +29720,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelLensFlare slider 2</source>
         <translation>Blendenfleck – Größe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß der Effekt im Bild erscheint.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensFlare slider 3</source>
@@ -28905,8 +29755,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Blendenfleck – Lichtquelle</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLensFlare position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle der Lichtquelle im Bild.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLensFlare color 1</source>
         <translation>Blendenfleck – Lichtfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe des Lichts.</translation>
     </message>
     <message>
         <source>Linsenleuchten</source>
@@ -28919,6 +29779,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelLensGlow slider 2</source>
         <translation>Linsenleuchten – Größe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß der Effekt im Bild erscheint.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensGlow slider 3</source>
@@ -28937,8 +29802,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Linsenleuchten – Lichtquelle</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLensGlow position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle der Lichtquelle im Bild.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLensGlow color 1</source>
         <translation>Linsenleuchten – Lichtfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe des Lichts.</translation>
     </message>
     <message>
         <source>Regen</source>
@@ -28997,6 +29872,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Regenbogen – Größe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRegenbogen slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß der Effekt im Bild erscheint.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRegenbogen slider 3</source>
         <translation>Regenbogen – Bandbreite</translation>
     </message>
@@ -29019,6 +29899,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelRegenbogen position 1</source>
         <translation>Regenbogen – Position</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, an der der Effekt erscheint.</translation>
     </message>
     <message>
         <source>Polarlicht</source>
@@ -29049,6 +29934,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Polarlicht – Variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolarLight slider 4</source>
+        <comment>body</comment>
+        <translation>Wählt eine andere zufällige Anordnung desselben Effekts.</translation>
+    </message>
+    <message>
         <source>Grundlinie</source>
         <translation>Grundlinie</translation>
     </message>
@@ -29059,6 +29949,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelPolarLight color 1</source>
         <translation>Polarlicht – Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe des Effekts.</translation>
     </message>
     <message>
         <source>Flächenmalerei</source>
@@ -29085,12 +29980,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Lichtrand – Variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightBorder slider 1</source>
+        <comment>body</comment>
+        <translation>Wählt eine andere zufällige Anordnung desselben Effekts.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightBorder slider 2</source>
         <translation>Lichtrand – Größe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightBorder slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß der Effekt im Bild erscheint.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightBorder slider 3</source>
         <translation>Lichtrand – Drehung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder slider 3</source>
+        <comment>body</comment>
+        <translation>Dreht die Textur des Effekts um diesen Winkel.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightBorder slider 4</source>
@@ -29105,8 +30015,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Lichtrand – Farbton</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightBorder slider 6</source>
+        <comment>body</comment>
+        <translation>Dreht die Farben des Effekts auf dem Farbkreis; die Mitte lässt sie, wie sie sind.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightBorder slider 7</source>
         <translation>Lichtrand – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder slider 7</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Effekts sind: rechts kräftiger, links blasser, die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightBorder spline 1</source>
@@ -29126,12 +30046,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Fehlbelichtung – Variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 1</source>
+        <comment>body</comment>
+        <translation>Wählt eine andere zufällige Anordnung desselben Effekts.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFaultExposure slider 2</source>
         <translation>Fehlbelichtung – Größe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß der Effekt im Bild erscheint.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFaultExposure slider 3</source>
         <translation>Fehlbelichtung – Drehung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 3</source>
+        <comment>body</comment>
+        <translation>Dreht die Textur des Effekts um diesen Winkel.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFaultExposure slider 4</source>
@@ -29146,8 +30081,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Fehlbelichtung – Farbton</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 6</source>
+        <comment>body</comment>
+        <translation>Dreht die Farben des Effekts auf dem Farbkreis; die Mitte lässt sie, wie sie sind.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFaultExposure slider 7</source>
         <translation>Fehlbelichtung – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 7</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Effekts sind: rechts kräftiger, links blasser, die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFaultExposure spline 1</source>
@@ -29167,6 +30112,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Bokeh Leuchten – Variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 1</source>
+        <comment>body</comment>
+        <translation>Wählt eine andere zufällige Anordnung desselben Effekts.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehGlow slider 2</source>
         <translation>Bokeh Leuchten – Intensität</translation>
     </message>
@@ -29175,8 +30125,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Bokeh Leuchten – Größe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 3</source>
+        <comment>body</comment>
+        <translation>Wie groß der Effekt im Bild erscheint.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehGlow slider 4</source>
         <translation>Bokeh Leuchten – Drehung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 4</source>
+        <comment>body</comment>
+        <translation>Dreht die Textur des Effekts um diesen Winkel.</translation>
     </message>
     <message>
         <source>Seitenverhältnis</source>
@@ -29195,8 +30155,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Bokeh Leuchten – Farbton</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 7</source>
+        <comment>body</comment>
+        <translation>Dreht die Farben des Effekts auf dem Farbkreis; die Mitte lässt sie, wie sie sind.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehGlow slider 8</source>
         <translation>Bokeh Leuchten – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 8</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Effekts sind: rechts kräftiger, links blasser, die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehGlow spline 1</source>
@@ -29216,6 +30186,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Bokeh Herzen – Variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 1</source>
+        <comment>body</comment>
+        <translation>Wählt eine andere zufällige Anordnung desselben Effekts.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehHeartGlow slider 2</source>
         <translation>Bokeh Herzen – Intensität</translation>
     </message>
@@ -29224,8 +30199,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Bokeh Herzen – Größe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 3</source>
+        <comment>body</comment>
+        <translation>Wie groß der Effekt im Bild erscheint.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehHeartGlow slider 4</source>
         <translation>Bokeh Herzen – Drehung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 4</source>
+        <comment>body</comment>
+        <translation>Dreht die Textur des Effekts um diesen Winkel.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehHeartGlow slider 5</source>
@@ -29240,8 +30225,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Bokeh Herzen – Farbton</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 7</source>
+        <comment>body</comment>
+        <translation>Dreht die Farben des Effekts auf dem Farbkreis; die Mitte lässt sie, wie sie sind.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehHeartGlow slider 8</source>
         <translation>Bokeh Herzen – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 8</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Effekts sind: rechts kräftiger, links blasser, die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehHeartGlow spline 1</source>
@@ -29261,6 +30256,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Bokeh Sterne – Variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 1</source>
+        <comment>body</comment>
+        <translation>Wählt eine andere zufällige Anordnung desselben Effekts.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehStarGlow slider 2</source>
         <translation>Bokeh Sterne – Intensität</translation>
     </message>
@@ -29269,8 +30269,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Bokeh Sterne – Größe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 3</source>
+        <comment>body</comment>
+        <translation>Wie groß der Effekt im Bild erscheint.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehStarGlow slider 4</source>
         <translation>Bokeh Sterne – Drehung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 4</source>
+        <comment>body</comment>
+        <translation>Dreht die Textur des Effekts um diesen Winkel.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehStarGlow slider 5</source>
@@ -29285,8 +30295,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Bokeh Sterne – Farbton</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 7</source>
+        <comment>body</comment>
+        <translation>Dreht die Farben des Effekts auf dem Farbkreis; die Mitte lässt sie, wie sie sind.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehStarGlow slider 8</source>
         <translation>Bokeh Sterne – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 8</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Effekts sind: rechts kräftiger, links blasser, die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehStarGlow spline 1</source>
@@ -29306,16 +30326,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Neonröhren – Variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 1</source>
+        <comment>body</comment>
+        <translation>Wählt eine andere zufällige Anordnung desselben Effekts.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureNeonLights slider 2</source>
         <translation>Neonröhren – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt über das Bild gelegt wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureNeonLights slider 3</source>
         <translation>Neonröhren – Größe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 3</source>
+        <comment>body</comment>
+        <translation>Wie groß der Effekt im Bild erscheint.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureNeonLights slider 4</source>
         <translation>Neonröhren – Drehung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 4</source>
+        <comment>body</comment>
+        <translation>Dreht die Textur des Effekts um diesen Winkel.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureNeonLights slider 5</source>
@@ -29330,8 +30370,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Neonröhren – Farbton</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 7</source>
+        <comment>body</comment>
+        <translation>Dreht die Farben des Effekts auf dem Farbkreis; die Mitte lässt sie, wie sie sind.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureNeonLights slider 8</source>
         <translation>Neonröhren – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 8</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Effekts sind: rechts kräftiger, links blasser, die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureNeonLights spline 1</source>
@@ -29351,8 +30401,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Doppelbelichtung – Variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureDouble slider 1</source>
+        <comment>body</comment>
+        <translation>Wählt eine andere zufällige Anordnung desselben Effekts.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureDouble slider 2</source>
         <translation>Doppelbelichtung – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt über das Bild gelegt wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureDouble slider 3</source>
@@ -29361,6 +30421,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructureDouble slider 4</source>
         <translation>Doppelbelichtung – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble slider 4</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Effekts sind: rechts kräftiger, links blasser, die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>Ausschnitt</source>
@@ -29388,6 +30453,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Filmrahmen – Variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureFilmframe slider 1</source>
+        <comment>body</comment>
+        <translation>Wählt eine andere zufällige Anordnung desselben Effekts.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureFilmframe slider 2</source>
         <translation>Filmrahmen – Stärke</translation>
     </message>
@@ -29398,6 +30468,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructureProjection slider 1</source>
         <translation>Projektion – Variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection slider 1</source>
+        <comment>body</comment>
+        <translation>Wählt eine andere zufällige Anordnung desselben Effekts.</translation>
     </message>
     <message>
         <source>Anteil</source>
@@ -29428,6 +30503,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Strukturvignette – Variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureVignette slider 1</source>
+        <comment>body</comment>
+        <translation>Wählt eine andere zufällige Anordnung desselben Effekts.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureVignette slider 2</source>
         <translation>Strukturvignette – Stärke</translation>
     </message>
@@ -29440,12 +30520,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Strukturvignette – Zentrum</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureVignette position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
+    </message>
+    <message>
         <source>Stoffstruktur</source>
         <translation>Stoffstruktur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCloth slider 1</source>
         <translation>Stoffstruktur – Variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCloth slider 1</source>
+        <comment>body</comment>
+        <translation>Wählt eine andere zufällige Anordnung desselben Effekts.</translation>
     </message>
     <message>
         <source>Skalierung</source>
@@ -29472,6 +30562,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Leinenstruktur – Variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLinen slider 1</source>
+        <comment>body</comment>
+        <translation>Wählt eine andere zufällige Anordnung desselben Effekts.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureLinen slider 2</source>
         <translation>Leinenstruktur – Skalierung</translation>
     </message>
@@ -29490,6 +30585,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructureCrack slider 1</source>
         <translation>Risse – Variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack slider 1</source>
+        <comment>body</comment>
+        <translation>Wählt eine andere zufällige Anordnung desselben Effekts.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCrack slider 2</source>
@@ -29512,6 +30612,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Papierstruktur – Variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructurePaper slider 1</source>
+        <comment>body</comment>
+        <translation>Wählt eine andere zufällige Anordnung desselben Effekts.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructurePaper slider 2</source>
         <translation>Papierstruktur – Skalierung</translation>
     </message>
@@ -29524,12 +30629,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Papierstruktur – Tönungsfarbe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructurePaper color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe, in der das Bild getönt wird.</translation>
+    </message>
+    <message>
         <source>Metallstruktur</source>
         <translation>Metallstruktur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureMetal slider 1</source>
         <translation>Metallstruktur – Variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal slider 1</source>
+        <comment>body</comment>
+        <translation>Wählt eine andere zufällige Anordnung desselben Effekts.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureMetal slider 2</source>
@@ -29548,12 +30663,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Metallstruktur – Lichtrichtung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureMetal position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt dorthin, woher das Licht kommt.</translation>
+    </message>
+    <message>
         <source>Wellenstruktur</source>
         <translation>Wellenstruktur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureWave slider 1</source>
         <translation>Wellenstruktur – Variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureWave slider 1</source>
+        <comment>body</comment>
+        <translation>Wählt eine andere zufällige Anordnung desselben Effekts.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureWave slider 2</source>
@@ -29568,12 +30693,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Wellenstruktur – Lichtrichtung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureWave position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt dorthin, woher das Licht kommt.</translation>
+    </message>
+    <message>
         <source>Puzzle</source>
         <translation>Puzzle</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructurePuzzle slider 1</source>
         <translation>Puzzle – Variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle slider 1</source>
+        <comment>body</comment>
+        <translation>Wählt eine andere zufällige Anordnung desselben Effekts.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructurePuzzle slider 2</source>
@@ -29588,6 +30723,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Puzzle – Lichtrichtung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructurePuzzle position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt dorthin, woher das Licht kommt.</translation>
+    </message>
+    <message>
         <source>Lichtfenster</source>
         <translation>Lichtfenster</translation>
     </message>
@@ -29596,12 +30736,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Lichtfenster – Variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightWindow slider 1</source>
+        <comment>body</comment>
+        <translation>Wählt eine andere zufällige Anordnung desselben Effekts.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightWindow slider 2</source>
         <translation>Lichtfenster – Größe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightWindow slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß der Effekt im Bild erscheint.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightWindow slider 3</source>
         <translation>Lichtfenster – Drehung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow slider 3</source>
+        <comment>body</comment>
+        <translation>Dreht die Textur des Effekts um diesen Winkel.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightWindow slider 4</source>
@@ -29629,16 +30784,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Laser – Variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 1</source>
+        <comment>body</comment>
+        <translation>Wählt eine andere zufällige Anordnung desselben Effekts.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureLaser slider 2</source>
         <translation>Laser – Größe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß der Effekt im Bild erscheint.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLaser slider 3</source>
         <translation>Laser – Drehung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 3</source>
+        <comment>body</comment>
+        <translation>Dreht die Textur des Effekts um diesen Winkel.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureLaser slider 4</source>
         <translation>Laser – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 4</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt über das Bild gelegt wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLaser slider 5</source>
@@ -29649,8 +30824,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Laser – Farbton</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 6</source>
+        <comment>body</comment>
+        <translation>Dreht die Farben des Effekts auf dem Farbkreis; die Mitte lässt sie, wie sie sind.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureLaser slider 7</source>
         <translation>Laser – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 7</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Effekts sind: rechts kräftiger, links blasser, die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLaser spline 1</source>

@@ -8540,6 +8540,11 @@
         <translation>Choose a texture</translation>
     </message>
     <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <comment>body</comment>
+        <translation>Opens the choice of this filter&apos;s textures; a click on one takes it over.</translation>
+    </message>
+    <message>
         <source>Tooltip VD Material Button</source>
         <translation>Choose the material for Virtual Detail</translation>
     </message>
@@ -21572,6 +21577,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Fog band – texture</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltFog slider 1</source>
+        <comment>body</comment>
+        <translation>Which of the effect&apos;s textures is used.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltFog slider 2</source>
         <translation>Fog band – width</translation>
     </message>
@@ -21592,12 +21602,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Fog band – fog colour</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltFog color 1</source>
+        <comment>body</comment>
+        <translation>The colour of the fog.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPencilPaint slider 1</source>
         <translation>Pencil drawing – fineness</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPencilPaint slider 2</source>
         <translation>Pencil drawing – stroke width</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint slider 2</source>
+        <comment>body</comment>
+        <translation>How wide the strokes are drawn.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPencilPaint spline 1</source>
@@ -21610,6 +21630,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelColorPencilPaint slider 2</source>
         <translation>Coloured pencil drawing – stroke width</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPencilPaint slider 2</source>
+        <comment>body</comment>
+        <translation>How wide the strokes are drawn.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPencilPaint spline 1</source>
@@ -21656,6 +21681,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Comic – line colour</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelComicPaint color 1</source>
+        <comment>body</comment>
+        <translation>The colour of the lines.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelOelbild slider 1</source>
         <translation>Oil painting – smoothing</translation>
     </message>
@@ -21672,24 +21702,54 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Oil painting – light direction</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOelbild position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to where the light comes from.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPaintbrush slider 1</source>
         <translation>Brush strokes – texture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 1</source>
+        <comment>body</comment>
+        <translation>Which of the effect&apos;s textures is used.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPaintbrush slider 2</source>
         <translation>Brush strokes – passes</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 2</source>
+        <comment>body</comment>
+        <translation>How many passes are painted; more passes cover the picture more densely and take longer.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPaintbrush slider 3</source>
         <translation>Brush strokes – brush size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 3</source>
+        <comment>body</comment>
+        <translation>Size of the brush that paints.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPaintbrush slider 4</source>
         <translation>Brush strokes – stroke width</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 4</source>
+        <comment>body</comment>
+        <translation>How wide the strokes are drawn.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPaintbrush slider 5</source>
         <translation>Brush strokes – variation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 5</source>
+        <comment>body</comment>
+        <translation>How much the single parts of the effect differ from one another.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPaintbrush slider 6</source>
@@ -21700,16 +21760,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Brush strokes – light direction</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPaintbrush position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to where the light comes from.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAquaPaintbrush slider 1</source>
         <translation>Watercolour brush strokes – texture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 1</source>
+        <comment>body</comment>
+        <translation>Which of the effect&apos;s textures is used.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAquaPaintbrush slider 2</source>
         <translation>Watercolour brush strokes – passes</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 2</source>
+        <comment>body</comment>
+        <translation>How many passes are painted; more passes cover the picture more densely and take longer.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAquaPaintbrush slider 3</source>
         <translation>Watercolour brush strokes – stroke width</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 3</source>
+        <comment>body</comment>
+        <translation>How wide the strokes are drawn.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAquaPaintbrush slider 4</source>
@@ -21724,12 +21804,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Watercolour brush strokes – scattering</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 6</source>
+        <comment>body</comment>
+        <translation>How widely the parts of the effect are scattered over the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAquaPaintbrush slider 7</source>
         <translation>Watercolour brush strokes – variation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 7</source>
+        <comment>body</comment>
+        <translation>How much the single parts of the effect differ from one another.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChalkPaint slider 1</source>
         <translation>Chalk drawing – texture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint slider 1</source>
+        <comment>body</comment>
+        <translation>Which of the effect&apos;s textures is used.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChalkPaint slider 2</source>
@@ -21752,6 +21847,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Chalk drawing – board colour</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChalkPaint color 1</source>
+        <comment>body</comment>
+        <translation>The colour of the board the drawing is made on.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHatching slider 1</source>
         <translation>Hatching – stroke count</translation>
     </message>
@@ -21768,32 +21868,72 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Hatching – stroke width</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHatching slider 4</source>
+        <comment>body</comment>
+        <translation>How wide the strokes are drawn.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureTone slider 1</source>
         <translation>Tonal structure – texture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone slider 1</source>
+        <comment>body</comment>
+        <translation>Which of the effect&apos;s textures is used.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureTone slider 2</source>
         <translation>Tonal structure – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureTone slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly the effect is laid over the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureTone slider 3</source>
         <translation>Tonal structure – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone slider 3</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s texture by this angle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureTone slider 4</source>
         <translation>Tonal structure – hue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureTone slider 4</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s colours round the colour wheel; the middle leaves them as they are.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureTone slider 5</source>
         <translation>Tonal structure – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone slider 5</source>
+        <comment>body</comment>
+        <translation>How strong the effect&apos;s colours are: right stronger, left paler, the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureTone slider 6</source>
         <translation>Tonal structure – shadows</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureTone slider 6</source>
+        <comment>body</comment>
+        <translation>How strongly the effect acts in the shadows.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureTone slider 7</source>
         <translation>Tonal structure – highlights</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone slider 7</source>
+        <comment>body</comment>
+        <translation>How strongly the effect acts in the highlights.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureTone spline 1</source>
@@ -21809,28 +21949,63 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Gradient toning – texture</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 1</source>
+        <comment>body</comment>
+        <translation>Which of the effect&apos;s textures is used.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGradientTone slider 2</source>
         <translation>Gradient toning – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly the effect is laid over the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureGradientTone slider 3</source>
         <translation>Gradient toning – rotation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 3</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s texture by this angle.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGradientTone slider 4</source>
         <translation>Gradient toning – hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 4</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s colours round the colour wheel; the middle leaves them as they are.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureGradientTone slider 5</source>
         <translation>Gradient toning – saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 5</source>
+        <comment>body</comment>
+        <translation>How strong the effect&apos;s colours are: right stronger, left paler, the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGradientTone slider 6</source>
         <translation>Gradient toning – shadows</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 6</source>
+        <comment>body</comment>
+        <translation>How strongly the effect acts in the shadows.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGradientTone slider 7</source>
         <translation>Gradient toning – highlights</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 7</source>
+        <comment>body</comment>
+        <translation>How strongly the effect acts in the highlights.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureGradientTone spline 1</source>
@@ -21846,12 +22021,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Dust – texture</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureDust slider 1</source>
+        <comment>body</comment>
+        <translation>Which of the effect&apos;s textures is used.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureDust slider 2</source>
         <translation>Dust – count</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureDust slider 2</source>
+        <comment>body</comment>
+        <translation>How many parts the effect places in the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureDust slider 3</source>
         <translation>Dust – size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust slider 3</source>
+        <comment>body</comment>
+        <translation>How large the effect appears in the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureDust slider 4</source>
@@ -21862,28 +22052,63 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Dust – variation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureDust slider 5</source>
+        <comment>body</comment>
+        <translation>How much the single parts of the effect differ from one another.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureDust position 1</source>
         <translation>Dust – shift</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to shift the texture over the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLight slider 1</source>
         <translation>Light structure – texture</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLight slider 1</source>
+        <comment>body</comment>
+        <translation>Which of the effect&apos;s textures is used.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureLight slider 2</source>
         <translation>Light structure – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly the effect is laid over the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLight slider 3</source>
         <translation>Light structure – hue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLight slider 3</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s colours round the colour wheel; the middle leaves them as they are.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureLight slider 4</source>
         <translation>Light structure – saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLight slider 4</source>
+        <comment>body</comment>
+        <translation>How strong the effect&apos;s colours are: right stronger, left paler, the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureLight position 1</source>
         <translation>Light structure – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLight spline 1</source>
@@ -21899,28 +22124,63 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Glow – texture</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 1</source>
+        <comment>body</comment>
+        <translation>Which of the effect&apos;s textures is used.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGlow slider 2</source>
         <translation>Glow – size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 2</source>
+        <comment>body</comment>
+        <translation>How large the effect appears in the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureGlow slider 3</source>
         <translation>Glow – rotation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 3</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s texture by this angle.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGlow slider 4</source>
         <translation>Glow – light intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 4</source>
+        <comment>body</comment>
+        <translation>How bright the glow is.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureGlow slider 5</source>
         <translation>Glow – hue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 5</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s colours round the colour wheel; the middle leaves them as they are.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGlow slider 6</source>
         <translation>Glow – saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 6</source>
+        <comment>body</comment>
+        <translation>How strong the effect&apos;s colours are: right stronger, left paler, the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGlow position 1</source>
         <translation>Glow – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureGlow spline 1</source>
@@ -21936,124 +22196,279 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Light spot – texture</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureSpot slider 1</source>
+        <comment>body</comment>
+        <translation>Which of the effect&apos;s textures is used.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureSpot slider 2</source>
         <translation>Light spot – size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot slider 2</source>
+        <comment>body</comment>
+        <translation>How large the effect appears in the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureSpot slider 3</source>
         <translation>Light spot – rotation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureSpot slider 3</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s texture by this angle.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureSpot slider 4</source>
         <translation>Light spot – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot slider 4</source>
+        <comment>body</comment>
+        <translation>How strongly the effect is laid over the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureSpot slider 5</source>
         <translation>Light spot – falloff</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureSpot slider 5</source>
+        <comment>body</comment>
+        <translation>How softly the effect fades out towards its edge.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureSpot position 1</source>
         <translation>Light spot – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureSpot color 1</source>
         <translation>Light spot – light colour</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureSpot color 1</source>
+        <comment>body</comment>
+        <translation>The colour of the light.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureCoffee slider 1</source>
         <translation>Coffee stains – texture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 1</source>
+        <comment>body</comment>
+        <translation>Which of the effect&apos;s textures is used.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCoffee slider 2</source>
         <translation>Coffee stains – size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 2</source>
+        <comment>body</comment>
+        <translation>How large the effect appears in the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureCoffee slider 3</source>
         <translation>Coffee stains – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 3</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s texture by this angle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCoffee slider 4</source>
         <translation>Coffee stains – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 4</source>
+        <comment>body</comment>
+        <translation>How strongly the effect is laid over the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureCoffee slider 5</source>
         <translation>Coffee stains – hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 5</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s colours round the colour wheel; the middle leaves them as they are.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCoffee slider 6</source>
         <translation>Coffee stains – saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 6</source>
+        <comment>body</comment>
+        <translation>How strong the effect&apos;s colours are: right stronger, left paler, the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureCoffee slider 7</source>
         <translation>Coffee stains – scattering</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 7</source>
+        <comment>body</comment>
+        <translation>How widely the parts of the effect are scattered over the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCoffee position 1</source>
         <translation>Coffee stains – centre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCoffee position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureFirework slider 1</source>
         <translation>Fireworks – texture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 1</source>
+        <comment>body</comment>
+        <translation>Which of the effect&apos;s textures is used.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureFirework slider 2</source>
         <translation>Fireworks – size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 2</source>
+        <comment>body</comment>
+        <translation>How large the effect appears in the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureFirework slider 3</source>
         <translation>Fireworks – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 3</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s texture by this angle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureFirework slider 4</source>
         <translation>Fireworks – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 4</source>
+        <comment>body</comment>
+        <translation>How strongly the effect is laid over the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureFirework slider 5</source>
         <translation>Fireworks – hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 5</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s colours round the colour wheel; the middle leaves them as they are.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureFirework slider 6</source>
         <translation>Fireworks – saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 6</source>
+        <comment>body</comment>
+        <translation>How strong the effect&apos;s colours are: right stronger, left paler, the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureFirework slider 7</source>
         <translation>Fireworks – scattering</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 7</source>
+        <comment>body</comment>
+        <translation>How widely the parts of the effect are scattered over the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureFirework position 1</source>
         <translation>Fireworks – centre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureFirework position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureSparkler slider 1</source>
         <translation>Sparkler – texture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 1</source>
+        <comment>body</comment>
+        <translation>Which of the effect&apos;s textures is used.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureSparkler slider 2</source>
         <translation>Sparkler – size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 2</source>
+        <comment>body</comment>
+        <translation>How large the effect appears in the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureSparkler slider 3</source>
         <translation>Sparkler – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 3</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s texture by this angle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureSparkler slider 4</source>
         <translation>Sparkler – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 4</source>
+        <comment>body</comment>
+        <translation>How strongly the effect is laid over the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureSparkler slider 5</source>
         <translation>Sparkler – hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 5</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s colours round the colour wheel; the middle leaves them as they are.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureSparkler slider 6</source>
         <translation>Sparkler – saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 6</source>
+        <comment>body</comment>
+        <translation>How strong the effect&apos;s colours are: right stronger, left paler, the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureSparkler slider 7</source>
         <translation>Sparkler – scattering</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 7</source>
+        <comment>body</comment>
+        <translation>How widely the parts of the effect are scattered over the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureSparkler position 1</source>
         <translation>Sparkler – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIJpgArtifacts slider 1</source>
@@ -23417,6 +23832,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Kaleidoscope – centre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKaleidoskop position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelReflection slider 1</source>
         <translation>Mirroring – intensity</translation>
     </message>
@@ -23431,6 +23851,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelReflection position 1</source>
         <translation>Mirroring – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStars slider 1</source>
@@ -23449,8 +23874,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Starry sky – hue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStars color 1</source>
+        <comment>body</comment>
+        <translation>The colour the effect appears in.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStars position 1</source>
         <translation>Starry sky – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStars position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaveDistort slider 1</source>
@@ -25698,12 +26133,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Soft relief – light direction</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftRelief position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to where the light comes from.</translation>
+    </message>
+    <message>
         <source>Tönungsfarbe</source>
         <translation>Tint colour</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftRelief color 1</source>
         <translation>Soft relief – tint colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief color 1</source>
+        <comment>body</comment>
+        <translation>The colour the picture is tinted in.</translation>
     </message>
     <message>
         <source>Richtungsunschärfe</source>
@@ -27309,16 +27754,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Buttercream look – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleButtercream slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the look is applied.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleButtercream slider 2</source>
         <translation>Buttercream look – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleButtercream slider 2</source>
+        <comment>body</comment>
+        <translation>Brightness of the look: right brighter, left darker, the middle leaves it unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleButtercream slider 3</source>
         <translation>Buttercream look – grain</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleButtercream slider 3</source>
+        <comment>body</comment>
+        <translation>How much film grain the look adds; none at 0.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleButtercream color 1</source>
         <translation>Buttercream look – tint colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleButtercream color 1</source>
+        <comment>body</comment>
+        <translation>The colour the picture is tinted in.</translation>
     </message>
     <message>
         <source>Stil Holga</source>
@@ -27329,16 +27794,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Holga look – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleHolga slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the look is applied.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleHolga slider 2</source>
         <translation>Holga look – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHolga slider 2</source>
+        <comment>body</comment>
+        <translation>Brightness of the look: right brighter, left darker, the middle leaves it unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleHolga slider 3</source>
         <translation>Holga look – grain</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleHolga slider 3</source>
+        <comment>body</comment>
+        <translation>How much film grain the look adds; none at 0.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleHolga position 1</source>
         <translation>Holga look – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHolga position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
     </message>
     <message>
         <source>Stil Orton</source>
@@ -27349,12 +27834,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Orton look – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleOrton slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the look is applied.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleOrton slider 2</source>
         <translation>Orton look – brightness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleOrton slider 2</source>
+        <comment>body</comment>
+        <translation>Brightness of the look: right brighter, left darker, the middle leaves it unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleOrton slider 3</source>
         <translation>Orton look – grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleOrton slider 3</source>
+        <comment>body</comment>
+        <translation>How much film grain the look adds; none at 0.</translation>
     </message>
     <message>
         <source>Stil Lomo</source>
@@ -27365,16 +27865,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Lomo look – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleLomo slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the look is applied.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleLomo slider 2</source>
         <translation>Lomo look – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLomo slider 2</source>
+        <comment>body</comment>
+        <translation>Brightness of the look: right brighter, left darker, the middle leaves it unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleLomo slider 3</source>
         <translation>Lomo look – grain</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleLomo slider 3</source>
+        <comment>body</comment>
+        <translation>How much film grain the look adds; none at 0.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleLomo position 1</source>
         <translation>Lomo look – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLomo position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
     </message>
     <message>
         <source>Stil Dragan</source>
@@ -27385,8 +27905,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Dragan look – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleDragan slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the look is applied.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleDragan slider 2</source>
         <translation>Dragan look – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleDragan slider 2</source>
+        <comment>body</comment>
+        <translation>Brightness of the look: right brighter, left darker, the middle leaves it unchanged.</translation>
     </message>
     <message>
         <source>Verstärkung</source>
@@ -27413,16 +27943,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Lith print look – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleLithPrint slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the look is applied.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleLithPrint slider 2</source>
         <translation>Lith print look – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLithPrint slider 2</source>
+        <comment>body</comment>
+        <translation>Brightness of the look: right brighter, left darker, the middle leaves it unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleLithPrint slider 3</source>
         <translation>Lith print look – grain</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleLithPrint slider 3</source>
+        <comment>body</comment>
+        <translation>How much film grain the look adds; none at 0.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleLithPrint color 1</source>
         <translation>Lith print look – tone colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLithPrint color 1</source>
+        <comment>body</comment>
+        <translation>The colour the picture is toned in.</translation>
     </message>
     <message>
         <source>Stil Infrarot</source>
@@ -27433,12 +27983,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Infrared look – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleInfrared slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the look is applied.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleInfrared slider 2</source>
         <translation>Infrared look – brightness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleInfrared slider 2</source>
+        <comment>body</comment>
+        <translation>Brightness of the look: right brighter, left darker, the middle leaves it unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleInfrared slider 3</source>
         <translation>Infrared look – grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleInfrared slider 3</source>
+        <comment>body</comment>
+        <translation>How much film grain the look adds; none at 0.</translation>
     </message>
     <message>
         <source>Stil High Key</source>
@@ -27449,12 +28014,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>High-key look – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleHighKey slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the look is applied.</translation>
+    </message>
+    <message>
         <source>Lokaler Kontrast</source>
         <translation>Local contrast</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleHighKey slider 2</source>
         <translation>High-key look – local contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey slider 2</source>
+        <comment>body</comment>
+        <translation>How much local contrast the look adds.</translation>
     </message>
     <message>
         <source>Farbintensität</source>
@@ -27465,12 +28040,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>High-key look – colour intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleHighKey slider 3</source>
+        <comment>body</comment>
+        <translation>How strong the look&apos;s colours are.</translation>
+    </message>
+    <message>
         <source>Feinkontrast</source>
         <translation>Fine contrast</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleHighKey slider 4</source>
         <translation>High-key look – fine contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey slider 4</source>
+        <comment>body</comment>
+        <translation>How much contrast of fine details the look adds.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleHighKey slider 5</source>
@@ -27485,16 +28070,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Low-key look – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleLowKey slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the look is applied.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleLowKey slider 2</source>
         <translation>Low-key look – local contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLowKey slider 2</source>
+        <comment>body</comment>
+        <translation>How much local contrast the look adds.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleLowKey slider 3</source>
         <translation>Low-key look – colour intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleLowKey slider 3</source>
+        <comment>body</comment>
+        <translation>How strong the look&apos;s colours are.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleLowKey slider 4</source>
         <translation>Low-key look – fine contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLowKey slider 4</source>
+        <comment>body</comment>
+        <translation>How much contrast of fine details the look adds.</translation>
     </message>
     <message>
         <source>Stil Crossentwicklung</source>
@@ -27517,8 +28122,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Cross-processing look – brightness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleCross slider 4</source>
+        <comment>body</comment>
+        <translation>Brightness of the look: right brighter, left darker, the middle leaves it unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleCross slider 5</source>
         <translation>Cross-processing look – grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross slider 5</source>
+        <comment>body</comment>
+        <translation>How much film grain the look adds; none at 0.</translation>
     </message>
     <message>
         <source>Randlicht</source>
@@ -27537,20 +28152,45 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Indian summer look – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the look is applied.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleIndianSummer slider 2</source>
         <translation>Indian summer look – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer slider 2</source>
+        <comment>body</comment>
+        <translation>Brightness of the look: right brighter, left darker, the middle leaves it unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleIndianSummer slider 3</source>
         <translation>Indian summer look – saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer slider 3</source>
+        <comment>body</comment>
+        <translation>How strong the look&apos;s colours are.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleIndianSummer slider 4</source>
         <translation>Indian summer look – grain</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer slider 4</source>
+        <comment>body</comment>
+        <translation>How much film grain the look adds; none at 0.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleIndianSummer slider 5</source>
         <translation>Indian summer look – glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer slider 5</source>
+        <comment>body</comment>
+        <translation>How strongly bright parts glow in the look; not at all at 0.</translation>
     </message>
     <message>
         <source>Unterwasser</source>
@@ -27609,8 +28249,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Mandelbrot – centre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMandelbrot position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMandelbrot color 1</source>
         <translation>Mandelbrot – colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot color 1</source>
+        <comment>body</comment>
+        <translation>The colour of the effect.</translation>
     </message>
     <message>
         <source>C64</source>
@@ -27631,6 +28281,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelPointilize slider 1</source>
         <translation>Pointillism – passes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPointilize slider 1</source>
+        <comment>body</comment>
+        <translation>How many passes are painted; more passes cover the picture more densely and take longer.</translation>
     </message>
     <message>
         <source>Eigenfarbe</source>
@@ -27713,6 +28368,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Ornament – brush size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOrnament slider 2</source>
+        <comment>body</comment>
+        <translation>Size of the brush that paints.</translation>
+    </message>
+    <message>
         <source>Amplitude</source>
         <translation>Amplitude</translation>
     </message>
@@ -27753,8 +28413,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Ornament – variant</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOrnament slider 7</source>
+        <comment>body</comment>
+        <translation>Picks another random arrangement of the same effect.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelOrnament color 1</source>
         <translation>Ornament – tint colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament color 1</source>
+        <comment>body</comment>
+        <translation>The colour the picture is tinted in.</translation>
     </message>
     <message>
         <source>Fotomosaik</source>
@@ -27821,6 +28491,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Bubbles – light direction</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBubble position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to where the light comes from.</translation>
+    </message>
+    <message>
         <source>Luftblasen</source>
         <translation>Air bubbles</translation>
     </message>
@@ -27829,8 +28504,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Air bubbles – count</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAirBubbles slider 1</source>
+        <comment>body</comment>
+        <translation>How many parts the effect places in the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAirBubbles slider 2</source>
         <translation>Air bubbles – size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles slider 2</source>
+        <comment>body</comment>
+        <translation>How large the effect appears in the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAirBubbles slider 3</source>
@@ -27841,8 +28526,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Air bubbles – scattering</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAirBubbles slider 4</source>
+        <comment>body</comment>
+        <translation>How widely the parts of the effect are scattered over the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAirBubbles position 1</source>
         <translation>Air bubbles – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
     </message>
     <message>
         <source>Seifenblasen</source>
@@ -27853,8 +28548,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Soap bubbles – count</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoapBubbles slider 1</source>
+        <comment>body</comment>
+        <translation>How many parts the effect places in the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoapBubbles slider 2</source>
         <translation>Soap bubbles – size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles slider 2</source>
+        <comment>body</comment>
+        <translation>How large the effect appears in the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoapBubbles slider 3</source>
@@ -27865,8 +28570,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Soap bubbles – scattering</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoapBubbles slider 4</source>
+        <comment>body</comment>
+        <translation>How widely the parts of the effect are scattered over the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoapBubbles position 1</source>
         <translation>Soap bubbles – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
     </message>
     <message>
         <source>Pop Art</source>
@@ -27885,8 +28600,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Pop art – hue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPopart slider 2</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s colours round the colour wheel; the middle leaves them as they are.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPopart slider 3</source>
         <translation>Pop art – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart slider 3</source>
+        <comment>body</comment>
+        <translation>How strong the effect&apos;s colours are: right stronger, left paler, the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>Farbspreizung</source>
@@ -27913,8 +28638,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Pop art (RYB) – hue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRybPopart slider 2</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s colours round the colour wheel; the middle leaves them as they are.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRybPopart slider 3</source>
         <translation>Pop art (RYB) – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPopart slider 3</source>
+        <comment>body</comment>
+        <translation>How strong the effect&apos;s colours are: right stronger, left paler, the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRybPopart slider 4</source>
@@ -27933,8 +28668,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Psychedelic – hue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPsycho slider 1</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s colours round the colour wheel; the middle leaves them as they are.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPsycho slider 2</source>
         <translation>Psychedelic – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho slider 2</source>
+        <comment>body</comment>
+        <translation>How strong the effect&apos;s colours are: right stronger, left paler, the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>Farbwechsel</source>
@@ -27962,8 +28707,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Psychedelic (RYB) – hue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRybPsycho slider 1</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s colours round the colour wheel; the middle leaves them as they are.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRybPsycho slider 2</source>
         <translation>Psychedelic (RYB) – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPsycho slider 2</source>
+        <comment>body</comment>
+        <translation>How strong the effect&apos;s colours are: right stronger, left paler, the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRybPsycho slider 3</source>
@@ -28001,6 +28756,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelWaxPaint position 1</source>
         <translation>Wax painting – light direction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to where the light comes from.</translation>
     </message>
     <message>
         <source>Flaggen</source>
@@ -28063,6 +28823,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Warp – centre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWarp position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelWarp spline 1</source>
         <translation>Warp – masking</translation>
     </message>
@@ -28088,6 +28853,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Plastic – light direction</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPlastics position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to where the light comes from.</translation>
+    </message>
+    <message>
         <source>Rahmen</source>
         <translation>Border</translation>
     </message>
@@ -28106,6 +28876,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelBorder color 1</source>
         <translation>Border – border colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder color 1</source>
+        <comment>body</comment>
+        <translation>The colour of the frame.</translation>
     </message>
     <message>
         <source>Schwarz Weiß</source>
@@ -28159,6 +28934,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelAging color 1</source>
         <translation>Ageing – tint colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAging color 1</source>
+        <comment>body</comment>
+        <translation>The colour the picture is tinted in.</translation>
     </message>
     <message>
         <source>Sinus Plasma</source>
@@ -28283,6 +29063,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelPolygonize color 1</source>
         <translation>Polygons – outline colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize color 1</source>
+        <comment>body</comment>
+        <translation>The colour of the outlines.</translation>
     </message>
     <message>
         <source>Verschieben</source>
@@ -28417,6 +29202,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Picture frame – centre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAddFrame position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
+    </message>
+    <message>
         <source>Motivrahmen</source>
         <translation>Motif frame</translation>
     </message>
@@ -28433,8 +29223,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Motif frame – hue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 2</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s colours round the colour wheel; the middle leaves them as they are.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMotivFrame slider 3</source>
         <translation>Motif frame – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 3</source>
+        <comment>body</comment>
+        <translation>How strong the effect&apos;s colours are: right stronger, left paler, the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMotivFrame slider 4</source>
@@ -28601,12 +29401,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Glass structure – size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGlasStruct slider 1</source>
+        <comment>body</comment>
+        <translation>How large the effect appears in the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGlasStruct slider 2</source>
         <translation>Glass structure – strength</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGlasStruct position 1</source>
         <translation>Glass structure – light direction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGlasStruct position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to where the light comes from.</translation>
     </message>
     <message>
         <source>Strudel</source>
@@ -28677,6 +29487,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Lightning – variant</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFlash slider 6</source>
+        <comment>body</comment>
+        <translation>Picks another random arrangement of the same effect.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFlash line 1</source>
         <translation>Lightning – course</translation>
     </message>
@@ -28687,6 +29502,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelFlash color 1</source>
         <translation>Lightning – lightning colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash color 1</source>
+        <comment>body</comment>
+        <translation>The colour of the lightning.</translation>
     </message>
     <message>
         <source>Feuer</source>
@@ -28741,6 +29561,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Fire – flame colour</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFire color 1</source>
+        <comment>body</comment>
+        <translation>The colour of the flames.</translation>
+    </message>
+    <message>
         <source>Rauch</source>
         <translation>Smoke</translation>
     </message>
@@ -28777,12 +29602,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Smoke – variant</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSmoke slider 7</source>
+        <comment>body</comment>
+        <translation>Picks another random arrangement of the same effect.</translation>
+    </message>
+    <message>
         <source>Rauchfarbe</source>
         <translation>Smoke colour</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSmoke color 1</source>
         <translation>Smoke – smoke colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke color 1</source>
+        <comment>body</comment>
+        <translation>The colour of the smoke.</translation>
     </message>
     <message>
         <source>Weiches Kirlian Leuchten</source>
@@ -28833,6 +29668,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Moon – size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMoon slider 1</source>
+        <comment>body</comment>
+        <translation>How large the effect appears in the picture.</translation>
+    </message>
+    <message>
         <source>Phase</source>
         <translation>Phase</translation>
     </message>
@@ -28865,6 +29705,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Moon – position</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMoon position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture where the effect appears.</translation>
+    </message>
+    <message>
         <source>Blendenfleck</source>
         <translation>Lens flare</translation>
     </message>
@@ -28875,6 +29720,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelLensFlare slider 2</source>
         <translation>Lens flare – size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare slider 2</source>
+        <comment>body</comment>
+        <translation>How large the effect appears in the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensFlare slider 3</source>
@@ -28905,8 +29755,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Lens flare – light source</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLensFlare position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place of the light source in the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLensFlare color 1</source>
         <translation>Lens flare – light colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare color 1</source>
+        <comment>body</comment>
+        <translation>The colour of the light.</translation>
     </message>
     <message>
         <source>Linsenleuchten</source>
@@ -28919,6 +29779,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelLensGlow slider 2</source>
         <translation>Lens glow – size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow slider 2</source>
+        <comment>body</comment>
+        <translation>How large the effect appears in the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensGlow slider 3</source>
@@ -28937,8 +29802,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Lens glow – light source</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLensGlow position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place of the light source in the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLensGlow color 1</source>
         <translation>Lens glow – light colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow color 1</source>
+        <comment>body</comment>
+        <translation>The colour of the light.</translation>
     </message>
     <message>
         <source>Regen</source>
@@ -28997,6 +29872,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Rainbow – size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRegenbogen slider 2</source>
+        <comment>body</comment>
+        <translation>How large the effect appears in the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRegenbogen slider 3</source>
         <translation>Rainbow – band width</translation>
     </message>
@@ -29019,6 +29899,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelRegenbogen position 1</source>
         <translation>Rainbow – position</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture where the effect appears.</translation>
     </message>
     <message>
         <source>Polarlicht</source>
@@ -29049,6 +29934,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Aurora – variant</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolarLight slider 4</source>
+        <comment>body</comment>
+        <translation>Picks another random arrangement of the same effect.</translation>
+    </message>
+    <message>
         <source>Grundlinie</source>
         <translation>Base line</translation>
     </message>
@@ -29059,6 +29949,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelPolarLight color 1</source>
         <translation>Aurora – colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight color 1</source>
+        <comment>body</comment>
+        <translation>The colour of the effect.</translation>
     </message>
     <message>
         <source>Flächenmalerei</source>
@@ -29085,12 +29980,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Light border – variant</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightBorder slider 1</source>
+        <comment>body</comment>
+        <translation>Picks another random arrangement of the same effect.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightBorder slider 2</source>
         <translation>Light border – size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightBorder slider 2</source>
+        <comment>body</comment>
+        <translation>How large the effect appears in the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightBorder slider 3</source>
         <translation>Light border – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder slider 3</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s texture by this angle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightBorder slider 4</source>
@@ -29105,8 +30015,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Light border – hue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightBorder slider 6</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s colours round the colour wheel; the middle leaves them as they are.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightBorder slider 7</source>
         <translation>Light border – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder slider 7</source>
+        <comment>body</comment>
+        <translation>How strong the effect&apos;s colours are: right stronger, left paler, the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightBorder spline 1</source>
@@ -29126,12 +30046,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Light leak – variant</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 1</source>
+        <comment>body</comment>
+        <translation>Picks another random arrangement of the same effect.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFaultExposure slider 2</source>
         <translation>Light leak – size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 2</source>
+        <comment>body</comment>
+        <translation>How large the effect appears in the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFaultExposure slider 3</source>
         <translation>Light leak – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 3</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s texture by this angle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFaultExposure slider 4</source>
@@ -29146,8 +30081,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Light leak – hue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 6</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s colours round the colour wheel; the middle leaves them as they are.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFaultExposure slider 7</source>
         <translation>Light leak – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 7</source>
+        <comment>body</comment>
+        <translation>How strong the effect&apos;s colours are: right stronger, left paler, the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFaultExposure spline 1</source>
@@ -29167,6 +30112,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Bokeh glow – variant</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 1</source>
+        <comment>body</comment>
+        <translation>Picks another random arrangement of the same effect.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehGlow slider 2</source>
         <translation>Bokeh glow – intensity</translation>
     </message>
@@ -29175,8 +30125,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Bokeh glow – size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 3</source>
+        <comment>body</comment>
+        <translation>How large the effect appears in the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehGlow slider 4</source>
         <translation>Bokeh glow – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 4</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s texture by this angle.</translation>
     </message>
     <message>
         <source>Seitenverhältnis</source>
@@ -29195,8 +30155,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Bokeh glow – hue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 7</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s colours round the colour wheel; the middle leaves them as they are.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehGlow slider 8</source>
         <translation>Bokeh glow – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 8</source>
+        <comment>body</comment>
+        <translation>How strong the effect&apos;s colours are: right stronger, left paler, the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehGlow spline 1</source>
@@ -29216,6 +30186,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Heart bokeh – variant</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 1</source>
+        <comment>body</comment>
+        <translation>Picks another random arrangement of the same effect.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehHeartGlow slider 2</source>
         <translation>Heart bokeh – intensity</translation>
     </message>
@@ -29224,8 +30199,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Heart bokeh – size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 3</source>
+        <comment>body</comment>
+        <translation>How large the effect appears in the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehHeartGlow slider 4</source>
         <translation>Heart bokeh – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 4</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s texture by this angle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehHeartGlow slider 5</source>
@@ -29240,8 +30225,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Heart bokeh – hue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 7</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s colours round the colour wheel; the middle leaves them as they are.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehHeartGlow slider 8</source>
         <translation>Heart bokeh – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 8</source>
+        <comment>body</comment>
+        <translation>How strong the effect&apos;s colours are: right stronger, left paler, the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehHeartGlow spline 1</source>
@@ -29261,6 +30256,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Star bokeh – variant</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 1</source>
+        <comment>body</comment>
+        <translation>Picks another random arrangement of the same effect.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehStarGlow slider 2</source>
         <translation>Star bokeh – intensity</translation>
     </message>
@@ -29269,8 +30269,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Star bokeh – size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 3</source>
+        <comment>body</comment>
+        <translation>How large the effect appears in the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehStarGlow slider 4</source>
         <translation>Star bokeh – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 4</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s texture by this angle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehStarGlow slider 5</source>
@@ -29285,8 +30295,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Star bokeh – hue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 7</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s colours round the colour wheel; the middle leaves them as they are.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehStarGlow slider 8</source>
         <translation>Star bokeh – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 8</source>
+        <comment>body</comment>
+        <translation>How strong the effect&apos;s colours are: right stronger, left paler, the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehStarGlow spline 1</source>
@@ -29306,16 +30326,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Neon tubes – variant</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 1</source>
+        <comment>body</comment>
+        <translation>Picks another random arrangement of the same effect.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureNeonLights slider 2</source>
         <translation>Neon tubes – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly the effect is laid over the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureNeonLights slider 3</source>
         <translation>Neon tubes – size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 3</source>
+        <comment>body</comment>
+        <translation>How large the effect appears in the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureNeonLights slider 4</source>
         <translation>Neon tubes – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 4</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s texture by this angle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureNeonLights slider 5</source>
@@ -29330,8 +30370,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Neon tubes – hue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 7</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s colours round the colour wheel; the middle leaves them as they are.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureNeonLights slider 8</source>
         <translation>Neon tubes – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 8</source>
+        <comment>body</comment>
+        <translation>How strong the effect&apos;s colours are: right stronger, left paler, the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureNeonLights spline 1</source>
@@ -29351,8 +30401,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Double exposure – variant</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureDouble slider 1</source>
+        <comment>body</comment>
+        <translation>Picks another random arrangement of the same effect.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureDouble slider 2</source>
         <translation>Double exposure – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly the effect is laid over the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureDouble slider 3</source>
@@ -29361,6 +30421,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructureDouble slider 4</source>
         <translation>Double exposure – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble slider 4</source>
+        <comment>body</comment>
+        <translation>How strong the effect&apos;s colours are: right stronger, left paler, the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>Ausschnitt</source>
@@ -29388,6 +30453,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Film frame – variant</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureFilmframe slider 1</source>
+        <comment>body</comment>
+        <translation>Picks another random arrangement of the same effect.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureFilmframe slider 2</source>
         <translation>Film frame – strength</translation>
     </message>
@@ -29398,6 +30468,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructureProjection slider 1</source>
         <translation>Projection – variant</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection slider 1</source>
+        <comment>body</comment>
+        <translation>Picks another random arrangement of the same effect.</translation>
     </message>
     <message>
         <source>Anteil</source>
@@ -29428,6 +30503,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Structure vignette – variant</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureVignette slider 1</source>
+        <comment>body</comment>
+        <translation>Picks another random arrangement of the same effect.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureVignette slider 2</source>
         <translation>Structure vignette – strength</translation>
     </message>
@@ -29440,12 +30520,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Structure vignette – centre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureVignette position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
+    </message>
+    <message>
         <source>Stoffstruktur</source>
         <translation>Fabric structure</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCloth slider 1</source>
         <translation>Fabric structure – variant</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCloth slider 1</source>
+        <comment>body</comment>
+        <translation>Picks another random arrangement of the same effect.</translation>
     </message>
     <message>
         <source>Skalierung</source>
@@ -29472,6 +30562,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Linen structure – variant</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLinen slider 1</source>
+        <comment>body</comment>
+        <translation>Picks another random arrangement of the same effect.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureLinen slider 2</source>
         <translation>Linen structure – scale</translation>
     </message>
@@ -29490,6 +30585,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructureCrack slider 1</source>
         <translation>Cracks – variant</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack slider 1</source>
+        <comment>body</comment>
+        <translation>Picks another random arrangement of the same effect.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCrack slider 2</source>
@@ -29512,6 +30612,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Paper structure – variant</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructurePaper slider 1</source>
+        <comment>body</comment>
+        <translation>Picks another random arrangement of the same effect.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructurePaper slider 2</source>
         <translation>Paper structure – scale</translation>
     </message>
@@ -29524,12 +30629,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Paper structure – tint colour</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructurePaper color 1</source>
+        <comment>body</comment>
+        <translation>The colour the picture is tinted in.</translation>
+    </message>
+    <message>
         <source>Metallstruktur</source>
         <translation>Metal structure</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureMetal slider 1</source>
         <translation>Metal structure – variant</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal slider 1</source>
+        <comment>body</comment>
+        <translation>Picks another random arrangement of the same effect.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureMetal slider 2</source>
@@ -29548,12 +30663,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Metal structure – light direction</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureMetal position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to where the light comes from.</translation>
+    </message>
+    <message>
         <source>Wellenstruktur</source>
         <translation>Wave structure</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureWave slider 1</source>
         <translation>Wave structure – variant</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureWave slider 1</source>
+        <comment>body</comment>
+        <translation>Picks another random arrangement of the same effect.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureWave slider 2</source>
@@ -29568,12 +30693,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Wave structure – light direction</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureWave position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to where the light comes from.</translation>
+    </message>
+    <message>
         <source>Puzzle</source>
         <translation>Jigsaw</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructurePuzzle slider 1</source>
         <translation>Jigsaw – variant</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle slider 1</source>
+        <comment>body</comment>
+        <translation>Picks another random arrangement of the same effect.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructurePuzzle slider 2</source>
@@ -29588,6 +30723,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Jigsaw – light direction</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructurePuzzle position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to where the light comes from.</translation>
+    </message>
+    <message>
         <source>Lichtfenster</source>
         <translation>Light window</translation>
     </message>
@@ -29596,12 +30736,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Light window – variant</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightWindow slider 1</source>
+        <comment>body</comment>
+        <translation>Picks another random arrangement of the same effect.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightWindow slider 2</source>
         <translation>Light window – size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightWindow slider 2</source>
+        <comment>body</comment>
+        <translation>How large the effect appears in the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightWindow slider 3</source>
         <translation>Light window – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow slider 3</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s texture by this angle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightWindow slider 4</source>
@@ -29629,16 +30784,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Laser – variant</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 1</source>
+        <comment>body</comment>
+        <translation>Picks another random arrangement of the same effect.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureLaser slider 2</source>
         <translation>Laser – size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 2</source>
+        <comment>body</comment>
+        <translation>How large the effect appears in the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLaser slider 3</source>
         <translation>Laser – rotation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 3</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s texture by this angle.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureLaser slider 4</source>
         <translation>Laser – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 4</source>
+        <comment>body</comment>
+        <translation>How strongly the effect is laid over the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLaser slider 5</source>
@@ -29649,8 +30824,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Laser – hue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 6</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s colours round the colour wheel; the middle leaves them as they are.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureLaser slider 7</source>
         <translation>Laser – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 7</source>
+        <comment>body</comment>
+        <translation>How strong the effect&apos;s colours are: right stronger, left paler, the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLaser spline 1</source>

@@ -8540,6 +8540,11 @@
         <translation>Choisir une texture</translation>
     </message>
     <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <comment>body</comment>
+        <translation>Ouvre le choix des textures de ce filtre ; un clic sur l&apos;une d&apos;elles la reprend.</translation>
+    </message>
+    <message>
         <source>Tooltip VD Material Button</source>
         <translation>Choisir le matériau de Virtual Detail</translation>
     </message>
@@ -21572,6 +21577,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Bande de brouillard – texture</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltFog slider 1</source>
+        <comment>body</comment>
+        <translation>Laquelle des textures de l&apos;effet est utilisée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltFog slider 2</source>
         <translation>Bande de brouillard – largeur</translation>
     </message>
@@ -21592,12 +21602,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Bande de brouillard – couleur du brouillard</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltFog color 1</source>
+        <comment>body</comment>
+        <translation>La couleur du brouillard.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPencilPaint slider 1</source>
         <translation>Dessin au crayon – finesse</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPencilPaint slider 2</source>
         <translation>Dessin au crayon – épaisseur des traits</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint slider 2</source>
+        <comment>body</comment>
+        <translation>Largeur des traits.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPencilPaint spline 1</source>
@@ -21610,6 +21630,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelColorPencilPaint slider 2</source>
         <translation>Dessin aux crayons de couleur – épaisseur des traits</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPencilPaint slider 2</source>
+        <comment>body</comment>
+        <translation>Largeur des traits.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPencilPaint spline 1</source>
@@ -21656,6 +21681,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Bande dessinée – couleur des lignes</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelComicPaint color 1</source>
+        <comment>body</comment>
+        <translation>La couleur des lignes.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelOelbild slider 1</source>
         <translation>Peinture à l'huile – lissage</translation>
     </message>
@@ -21672,24 +21702,54 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Peinture à l'huile – direction de la lumière</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOelbild position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point vers l&apos;endroit d&apos;où vient la lumière.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPaintbrush slider 1</source>
         <translation>Coups de pinceau – texture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 1</source>
+        <comment>body</comment>
+        <translation>Laquelle des textures de l&apos;effet est utilisée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPaintbrush slider 2</source>
         <translation>Coups de pinceau – passages</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 2</source>
+        <comment>body</comment>
+        <translation>Nombre de passes peintes ; davantage de passes couvrent l&apos;image plus densément et prennent plus de temps.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPaintbrush slider 3</source>
         <translation>Coups de pinceau – taille du pinceau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 3</source>
+        <comment>body</comment>
+        <translation>Taille du pinceau qui peint.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPaintbrush slider 4</source>
         <translation>Coups de pinceau – épaisseur des traits</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 4</source>
+        <comment>body</comment>
+        <translation>Largeur des traits.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPaintbrush slider 5</source>
         <translation>Coups de pinceau – variation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 5</source>
+        <comment>body</comment>
+        <translation>Degré de différence entre les éléments de l&apos;effet.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPaintbrush slider 6</source>
@@ -21700,16 +21760,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Coups de pinceau – direction de la lumière</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPaintbrush position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point vers l&apos;endroit d&apos;où vient la lumière.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAquaPaintbrush slider 1</source>
         <translation>Coups de pinceau aquarelle – texture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 1</source>
+        <comment>body</comment>
+        <translation>Laquelle des textures de l&apos;effet est utilisée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAquaPaintbrush slider 2</source>
         <translation>Coups de pinceau aquarelle – passages</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 2</source>
+        <comment>body</comment>
+        <translation>Nombre de passes peintes ; davantage de passes couvrent l&apos;image plus densément et prennent plus de temps.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAquaPaintbrush slider 3</source>
         <translation>Coups de pinceau aquarelle – épaisseur des traits</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 3</source>
+        <comment>body</comment>
+        <translation>Largeur des traits.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAquaPaintbrush slider 4</source>
@@ -21724,12 +21804,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Coups de pinceau aquarelle – diffusion</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 6</source>
+        <comment>body</comment>
+        <translation>Dispersion des éléments de l&apos;effet sur l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAquaPaintbrush slider 7</source>
         <translation>Coups de pinceau aquarelle – variation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 7</source>
+        <comment>body</comment>
+        <translation>Degré de différence entre les éléments de l&apos;effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChalkPaint slider 1</source>
         <translation>Dessin à la craie – texture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint slider 1</source>
+        <comment>body</comment>
+        <translation>Laquelle des textures de l&apos;effet est utilisée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChalkPaint slider 2</source>
@@ -21752,6 +21847,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Dessin à la craie – couleur du tableau</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChalkPaint color 1</source>
+        <comment>body</comment>
+        <translation>La couleur du tableau sur lequel on dessine.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHatching slider 1</source>
         <translation>Hachures – nombre de traits</translation>
     </message>
@@ -21768,32 +21868,72 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Hachures – épaisseur des traits</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHatching slider 4</source>
+        <comment>body</comment>
+        <translation>Largeur des traits.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureTone slider 1</source>
         <translation>Structure tonale – texture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone slider 1</source>
+        <comment>body</comment>
+        <translation>Laquelle des textures de l&apos;effet est utilisée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureTone slider 2</source>
         <translation>Structure tonale – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureTone slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet est posé sur l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureTone slider 3</source>
         <translation>Structure tonale – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone slider 3</source>
+        <comment>body</comment>
+        <translation>Fait pivoter la texture de l&apos;effet de cet angle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureTone slider 4</source>
         <translation>Structure tonale – teinte</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureTone slider 4</source>
+        <comment>body</comment>
+        <translation>Fait tourner les couleurs de l&apos;effet sur le cercle chromatique ; le milieu les laisse telles quelles.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureTone slider 5</source>
         <translation>Structure tonale – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone slider 5</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet : à droite plus vives, à gauche plus pâles, le milieu les laisse inchangées.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureTone slider 6</source>
         <translation>Structure tonale – ombres</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureTone slider 6</source>
+        <comment>body</comment>
+        <translation>Force de l&apos;effet dans les ombres.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureTone slider 7</source>
         <translation>Structure tonale – hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone slider 7</source>
+        <comment>body</comment>
+        <translation>Force de l&apos;effet dans les hautes lumières.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureTone spline 1</source>
@@ -21809,28 +21949,63 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Virage en dégradé – texture</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 1</source>
+        <comment>body</comment>
+        <translation>Laquelle des textures de l&apos;effet est utilisée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGradientTone slider 2</source>
         <translation>Virage en dégradé – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet est posé sur l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureGradientTone slider 3</source>
         <translation>Virage en dégradé – rotation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 3</source>
+        <comment>body</comment>
+        <translation>Fait pivoter la texture de l&apos;effet de cet angle.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGradientTone slider 4</source>
         <translation>Virage en dégradé – teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 4</source>
+        <comment>body</comment>
+        <translation>Fait tourner les couleurs de l&apos;effet sur le cercle chromatique ; le milieu les laisse telles quelles.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureGradientTone slider 5</source>
         <translation>Virage en dégradé – saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 5</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet : à droite plus vives, à gauche plus pâles, le milieu les laisse inchangées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGradientTone slider 6</source>
         <translation>Virage en dégradé – ombres</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 6</source>
+        <comment>body</comment>
+        <translation>Force de l&apos;effet dans les ombres.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGradientTone slider 7</source>
         <translation>Virage en dégradé – hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 7</source>
+        <comment>body</comment>
+        <translation>Force de l&apos;effet dans les hautes lumières.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureGradientTone spline 1</source>
@@ -21846,12 +22021,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Poussière – texture</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureDust slider 1</source>
+        <comment>body</comment>
+        <translation>Laquelle des textures de l&apos;effet est utilisée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureDust slider 2</source>
         <translation>Poussière – nombre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureDust slider 2</source>
+        <comment>body</comment>
+        <translation>Nombre d&apos;éléments que l&apos;effet place dans l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureDust slider 3</source>
         <translation>Poussière – taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust slider 3</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;effet dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureDust slider 4</source>
@@ -21862,28 +22052,63 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Poussière – variation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureDust slider 5</source>
+        <comment>body</comment>
+        <translation>Degré de différence entre les éléments de l&apos;effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureDust position 1</source>
         <translation>Poussière – décalage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point pour déplacer la texture sur l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLight slider 1</source>
         <translation>Structure de la lumière – texture</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLight slider 1</source>
+        <comment>body</comment>
+        <translation>Laquelle des textures de l&apos;effet est utilisée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureLight slider 2</source>
         <translation>Structure de la lumière – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet est posé sur l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLight slider 3</source>
         <translation>Structure de la lumière – teinte</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLight slider 3</source>
+        <comment>body</comment>
+        <translation>Fait tourner les couleurs de l&apos;effet sur le cercle chromatique ; le milieu les laisse telles quelles.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureLight slider 4</source>
         <translation>Structure de la lumière – saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLight slider 4</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet : à droite plus vives, à gauche plus pâles, le milieu les laisse inchangées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureLight position 1</source>
         <translation>Structure de la lumière – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLight spline 1</source>
@@ -21899,28 +22124,63 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Lueur – texture</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 1</source>
+        <comment>body</comment>
+        <translation>Laquelle des textures de l&apos;effet est utilisée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGlow slider 2</source>
         <translation>Lueur – taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 2</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;effet dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureGlow slider 3</source>
         <translation>Lueur – rotation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 3</source>
+        <comment>body</comment>
+        <translation>Fait pivoter la texture de l&apos;effet de cet angle.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGlow slider 4</source>
         <translation>Lueur – intensité de la lumière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 4</source>
+        <comment>body</comment>
+        <translation>Luminosité de la lueur.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureGlow slider 5</source>
         <translation>Lueur – teinte</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 5</source>
+        <comment>body</comment>
+        <translation>Fait tourner les couleurs de l&apos;effet sur le cercle chromatique ; le milieu les laisse telles quelles.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGlow slider 6</source>
         <translation>Lueur – saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 6</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet : à droite plus vives, à gauche plus pâles, le milieu les laisse inchangées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGlow position 1</source>
         <translation>Lueur – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureGlow spline 1</source>
@@ -21936,124 +22196,279 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Tache de lumière – texture</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureSpot slider 1</source>
+        <comment>body</comment>
+        <translation>Laquelle des textures de l&apos;effet est utilisée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureSpot slider 2</source>
         <translation>Tache de lumière – taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot slider 2</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;effet dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureSpot slider 3</source>
         <translation>Tache de lumière – rotation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureSpot slider 3</source>
+        <comment>body</comment>
+        <translation>Fait pivoter la texture de l&apos;effet de cet angle.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureSpot slider 4</source>
         <translation>Tache de lumière – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot slider 4</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet est posé sur l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureSpot slider 5</source>
         <translation>Tache de lumière – atténuation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureSpot slider 5</source>
+        <comment>body</comment>
+        <translation>Douceur avec laquelle l&apos;effet s&apos;estompe vers son bord.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureSpot position 1</source>
         <translation>Tache de lumière – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureSpot color 1</source>
         <translation>Tache de lumière – couleur de la lumière</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureSpot color 1</source>
+        <comment>body</comment>
+        <translation>La couleur de la lumière.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureCoffee slider 1</source>
         <translation>Taches de café – texture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 1</source>
+        <comment>body</comment>
+        <translation>Laquelle des textures de l&apos;effet est utilisée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCoffee slider 2</source>
         <translation>Taches de café – taille</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 2</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;effet dans l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureCoffee slider 3</source>
         <translation>Taches de café – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 3</source>
+        <comment>body</comment>
+        <translation>Fait pivoter la texture de l&apos;effet de cet angle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCoffee slider 4</source>
         <translation>Taches de café – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 4</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet est posé sur l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureCoffee slider 5</source>
         <translation>Taches de café – teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 5</source>
+        <comment>body</comment>
+        <translation>Fait tourner les couleurs de l&apos;effet sur le cercle chromatique ; le milieu les laisse telles quelles.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCoffee slider 6</source>
         <translation>Taches de café – saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 6</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet : à droite plus vives, à gauche plus pâles, le milieu les laisse inchangées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureCoffee slider 7</source>
         <translation>Taches de café – diffusion</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 7</source>
+        <comment>body</comment>
+        <translation>Dispersion des éléments de l&apos;effet sur l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCoffee position 1</source>
         <translation>Taches de café – centre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCoffee position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureFirework slider 1</source>
         <translation>Feu d'artifice – texture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 1</source>
+        <comment>body</comment>
+        <translation>Laquelle des textures de l&apos;effet est utilisée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureFirework slider 2</source>
         <translation>Feu d'artifice – taille</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 2</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;effet dans l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureFirework slider 3</source>
         <translation>Feu d'artifice – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 3</source>
+        <comment>body</comment>
+        <translation>Fait pivoter la texture de l&apos;effet de cet angle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureFirework slider 4</source>
         <translation>Feu d'artifice – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 4</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet est posé sur l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureFirework slider 5</source>
         <translation>Feu d'artifice – teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 5</source>
+        <comment>body</comment>
+        <translation>Fait tourner les couleurs de l&apos;effet sur le cercle chromatique ; le milieu les laisse telles quelles.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureFirework slider 6</source>
         <translation>Feu d'artifice – saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 6</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet : à droite plus vives, à gauche plus pâles, le milieu les laisse inchangées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureFirework slider 7</source>
         <translation>Feu d'artifice – diffusion</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 7</source>
+        <comment>body</comment>
+        <translation>Dispersion des éléments de l&apos;effet sur l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureFirework position 1</source>
         <translation>Feu d'artifice – centre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureFirework position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureSparkler slider 1</source>
         <translation>Cierge magique – texture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 1</source>
+        <comment>body</comment>
+        <translation>Laquelle des textures de l&apos;effet est utilisée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureSparkler slider 2</source>
         <translation>Cierge magique – taille</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 2</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;effet dans l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureSparkler slider 3</source>
         <translation>Cierge magique – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 3</source>
+        <comment>body</comment>
+        <translation>Fait pivoter la texture de l&apos;effet de cet angle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureSparkler slider 4</source>
         <translation>Cierge magique – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 4</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet est posé sur l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureSparkler slider 5</source>
         <translation>Cierge magique – teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 5</source>
+        <comment>body</comment>
+        <translation>Fait tourner les couleurs de l&apos;effet sur le cercle chromatique ; le milieu les laisse telles quelles.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureSparkler slider 6</source>
         <translation>Cierge magique – saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 6</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet : à droite plus vives, à gauche plus pâles, le milieu les laisse inchangées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureSparkler slider 7</source>
         <translation>Cierge magique – diffusion</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 7</source>
+        <comment>body</comment>
+        <translation>Dispersion des éléments de l&apos;effet sur l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureSparkler position 1</source>
         <translation>Cierge magique – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIJpgArtifacts slider 1</source>
@@ -23417,6 +23832,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Kaléidoscope – centre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKaleidoskop position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelReflection slider 1</source>
         <translation>Reflet – intensité</translation>
     </message>
@@ -23431,6 +23851,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelReflection position 1</source>
         <translation>Reflet – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStars slider 1</source>
@@ -23449,8 +23874,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Ciel étoilé – teinte</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStars color 1</source>
+        <comment>body</comment>
+        <translation>La couleur dans laquelle l&apos;effet apparaît.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStars position 1</source>
         <translation>Ciel étoilé – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStars position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaveDistort slider 1</source>
@@ -25698,12 +26133,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Relief doux – direction de la lumière</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftRelief position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point vers l&apos;endroit d&apos;où vient la lumière.</translation>
+    </message>
+    <message>
         <source>Tönungsfarbe</source>
         <translation>Couleur de teinte</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftRelief color 1</source>
         <translation>Relief doux – couleur de teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief color 1</source>
+        <comment>body</comment>
+        <translation>La couleur dans laquelle l&apos;image est teintée.</translation>
     </message>
     <message>
         <source>Richtungsunschärfe</source>
@@ -27309,16 +27754,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Style crème au beurre – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleButtercream slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet est appliqué.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleButtercream slider 2</source>
         <translation>Style crème au beurre – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleButtercream slider 2</source>
+        <comment>body</comment>
+        <translation>Luminosité de l&apos;effet : à droite plus clair, à gauche plus sombre, le milieu la laisse inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleButtercream slider 3</source>
         <translation>Style crème au beurre – grain</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleButtercream slider 3</source>
+        <comment>body</comment>
+        <translation>Quantité de grain de film ajoutée par l&apos;effet ; aucun à 0.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleButtercream color 1</source>
         <translation>Style crème au beurre – couleur de teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleButtercream color 1</source>
+        <comment>body</comment>
+        <translation>La couleur dans laquelle l&apos;image est teintée.</translation>
     </message>
     <message>
         <source>Stil Holga</source>
@@ -27329,16 +27794,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Style Holga – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleHolga slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet est appliqué.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleHolga slider 2</source>
         <translation>Style Holga – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHolga slider 2</source>
+        <comment>body</comment>
+        <translation>Luminosité de l&apos;effet : à droite plus clair, à gauche plus sombre, le milieu la laisse inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleHolga slider 3</source>
         <translation>Style Holga – grain</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleHolga slider 3</source>
+        <comment>body</comment>
+        <translation>Quantité de grain de film ajoutée par l&apos;effet ; aucun à 0.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleHolga position 1</source>
         <translation>Style Holga – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHolga position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
     </message>
     <message>
         <source>Stil Orton</source>
@@ -27349,12 +27834,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Style Orton – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleOrton slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet est appliqué.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleOrton slider 2</source>
         <translation>Style Orton – luminosité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleOrton slider 2</source>
+        <comment>body</comment>
+        <translation>Luminosité de l&apos;effet : à droite plus clair, à gauche plus sombre, le milieu la laisse inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleOrton slider 3</source>
         <translation>Style Orton – grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleOrton slider 3</source>
+        <comment>body</comment>
+        <translation>Quantité de grain de film ajoutée par l&apos;effet ; aucun à 0.</translation>
     </message>
     <message>
         <source>Stil Lomo</source>
@@ -27365,16 +27865,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Style Lomo – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleLomo slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet est appliqué.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleLomo slider 2</source>
         <translation>Style Lomo – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLomo slider 2</source>
+        <comment>body</comment>
+        <translation>Luminosité de l&apos;effet : à droite plus clair, à gauche plus sombre, le milieu la laisse inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleLomo slider 3</source>
         <translation>Style Lomo – grain</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleLomo slider 3</source>
+        <comment>body</comment>
+        <translation>Quantité de grain de film ajoutée par l&apos;effet ; aucun à 0.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleLomo position 1</source>
         <translation>Style Lomo – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLomo position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
     </message>
     <message>
         <source>Stil Dragan</source>
@@ -27385,8 +27905,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Style Dragan – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleDragan slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet est appliqué.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleDragan slider 2</source>
         <translation>Style Dragan – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleDragan slider 2</source>
+        <comment>body</comment>
+        <translation>Luminosité de l&apos;effet : à droite plus clair, à gauche plus sombre, le milieu la laisse inchangée.</translation>
     </message>
     <message>
         <source>Verstärkung</source>
@@ -27413,16 +27943,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Style tirage lith – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleLithPrint slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet est appliqué.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleLithPrint slider 2</source>
         <translation>Style tirage lith – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLithPrint slider 2</source>
+        <comment>body</comment>
+        <translation>Luminosité de l&apos;effet : à droite plus clair, à gauche plus sombre, le milieu la laisse inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleLithPrint slider 3</source>
         <translation>Style tirage lith – grain</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleLithPrint slider 3</source>
+        <comment>body</comment>
+        <translation>Quantité de grain de film ajoutée par l&apos;effet ; aucun à 0.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleLithPrint color 1</source>
         <translation>Style tirage lith – couleur du ton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLithPrint color 1</source>
+        <comment>body</comment>
+        <translation>La couleur dans laquelle l&apos;image est virée.</translation>
     </message>
     <message>
         <source>Stil Infrarot</source>
@@ -27433,12 +27983,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Style infrarouge – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleInfrared slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet est appliqué.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleInfrared slider 2</source>
         <translation>Style infrarouge – luminosité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleInfrared slider 2</source>
+        <comment>body</comment>
+        <translation>Luminosité de l&apos;effet : à droite plus clair, à gauche plus sombre, le milieu la laisse inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleInfrared slider 3</source>
         <translation>Style infrarouge – grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleInfrared slider 3</source>
+        <comment>body</comment>
+        <translation>Quantité de grain de film ajoutée par l&apos;effet ; aucun à 0.</translation>
     </message>
     <message>
         <source>Stil High Key</source>
@@ -27449,12 +28014,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Style high key – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleHighKey slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet est appliqué.</translation>
+    </message>
+    <message>
         <source>Lokaler Kontrast</source>
         <translation>Contraste local</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleHighKey slider 2</source>
         <translation>Style high key – contraste local</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey slider 2</source>
+        <comment>body</comment>
+        <translation>Quantité de contraste local ajoutée par l&apos;effet.</translation>
     </message>
     <message>
         <source>Farbintensität</source>
@@ -27465,12 +28040,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Style high key – intensité des couleurs</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleHighKey slider 3</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet.</translation>
+    </message>
+    <message>
         <source>Feinkontrast</source>
         <translation>Contraste fin</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleHighKey slider 4</source>
         <translation>Style high key – contraste fin</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey slider 4</source>
+        <comment>body</comment>
+        <translation>Quantité de contraste des détails fins ajoutée par l&apos;effet.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleHighKey slider 5</source>
@@ -27485,16 +28070,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Style low key – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleLowKey slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet est appliqué.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleLowKey slider 2</source>
         <translation>Style low key – contraste local</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLowKey slider 2</source>
+        <comment>body</comment>
+        <translation>Quantité de contraste local ajoutée par l&apos;effet.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleLowKey slider 3</source>
         <translation>Style low key – intensité des couleurs</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleLowKey slider 3</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleLowKey slider 4</source>
         <translation>Style low key – contraste fin</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLowKey slider 4</source>
+        <comment>body</comment>
+        <translation>Quantité de contraste des détails fins ajoutée par l&apos;effet.</translation>
     </message>
     <message>
         <source>Stil Crossentwicklung</source>
@@ -27517,8 +28122,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Style traitement croisé – luminosité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleCross slider 4</source>
+        <comment>body</comment>
+        <translation>Luminosité de l&apos;effet : à droite plus clair, à gauche plus sombre, le milieu la laisse inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleCross slider 5</source>
         <translation>Style traitement croisé – grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross slider 5</source>
+        <comment>body</comment>
+        <translation>Quantité de grain de film ajoutée par l&apos;effet ; aucun à 0.</translation>
     </message>
     <message>
         <source>Randlicht</source>
@@ -27537,20 +28152,45 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Style été indien – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet est appliqué.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleIndianSummer slider 2</source>
         <translation>Style été indien – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer slider 2</source>
+        <comment>body</comment>
+        <translation>Luminosité de l&apos;effet : à droite plus clair, à gauche plus sombre, le milieu la laisse inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleIndianSummer slider 3</source>
         <translation>Style été indien – saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer slider 3</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleIndianSummer slider 4</source>
         <translation>Style été indien – grain</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer slider 4</source>
+        <comment>body</comment>
+        <translation>Quantité de grain de film ajoutée par l&apos;effet ; aucun à 0.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleIndianSummer slider 5</source>
         <translation>Style été indien – lueur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer slider 5</source>
+        <comment>body</comment>
+        <translation>Intensité de la lueur des parties claires dans l&apos;effet ; aucune à 0.</translation>
     </message>
     <message>
         <source>Unterwasser</source>
@@ -27609,8 +28249,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mandelbrot – centre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMandelbrot position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMandelbrot color 1</source>
         <translation>Mandelbrot – couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot color 1</source>
+        <comment>body</comment>
+        <translation>La couleur de l&apos;effet.</translation>
     </message>
     <message>
         <source>C64</source>
@@ -27631,6 +28281,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelPointilize slider 1</source>
         <translation>Pointillisme – passages</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPointilize slider 1</source>
+        <comment>body</comment>
+        <translation>Nombre de passes peintes ; davantage de passes couvrent l&apos;image plus densément et prennent plus de temps.</translation>
     </message>
     <message>
         <source>Eigenfarbe</source>
@@ -27713,6 +28368,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Ornement – taille du pinceau</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOrnament slider 2</source>
+        <comment>body</comment>
+        <translation>Taille du pinceau qui peint.</translation>
+    </message>
+    <message>
         <source>Amplitude</source>
         <translation>Amplitude</translation>
     </message>
@@ -27753,8 +28413,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Ornement – variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOrnament slider 7</source>
+        <comment>body</comment>
+        <translation>Choisit une autre disposition aléatoire du même effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelOrnament color 1</source>
         <translation>Ornement – couleur de teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament color 1</source>
+        <comment>body</comment>
+        <translation>La couleur dans laquelle l&apos;image est teintée.</translation>
     </message>
     <message>
         <source>Fotomosaik</source>
@@ -27821,6 +28491,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Bulles – direction de la lumière</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBubble position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point vers l&apos;endroit d&apos;où vient la lumière.</translation>
+    </message>
+    <message>
         <source>Luftblasen</source>
         <translation>Bulles d'air</translation>
     </message>
@@ -27829,8 +28504,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Bulles d'air – nombre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAirBubbles slider 1</source>
+        <comment>body</comment>
+        <translation>Nombre d&apos;éléments que l&apos;effet place dans l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAirBubbles slider 2</source>
         <translation>Bulles d'air – taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles slider 2</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;effet dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAirBubbles slider 3</source>
@@ -27841,8 +28526,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Bulles d&apos;air – diffusion</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAirBubbles slider 4</source>
+        <comment>body</comment>
+        <translation>Dispersion des éléments de l&apos;effet sur l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAirBubbles position 1</source>
         <translation>Bulles d'air – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
     </message>
     <message>
         <source>Seifenblasen</source>
@@ -27853,8 +28548,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Bulles de savon – nombre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoapBubbles slider 1</source>
+        <comment>body</comment>
+        <translation>Nombre d&apos;éléments que l&apos;effet place dans l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoapBubbles slider 2</source>
         <translation>Bulles de savon – taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles slider 2</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;effet dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoapBubbles slider 3</source>
@@ -27865,8 +28570,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Bulles de savon – diffusion</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoapBubbles slider 4</source>
+        <comment>body</comment>
+        <translation>Dispersion des éléments de l&apos;effet sur l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoapBubbles position 1</source>
         <translation>Bulles de savon – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
     </message>
     <message>
         <source>Pop Art</source>
@@ -27885,8 +28600,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Pop art – teinte</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPopart slider 2</source>
+        <comment>body</comment>
+        <translation>Fait tourner les couleurs de l&apos;effet sur le cercle chromatique ; le milieu les laisse telles quelles.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPopart slider 3</source>
         <translation>Pop art – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart slider 3</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet : à droite plus vives, à gauche plus pâles, le milieu les laisse inchangées.</translation>
     </message>
     <message>
         <source>Farbspreizung</source>
@@ -27913,8 +28638,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Pop art (RJB) – teinte</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRybPopart slider 2</source>
+        <comment>body</comment>
+        <translation>Fait tourner les couleurs de l&apos;effet sur le cercle chromatique ; le milieu les laisse telles quelles.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRybPopart slider 3</source>
         <translation>Pop art (RJB) – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPopart slider 3</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet : à droite plus vives, à gauche plus pâles, le milieu les laisse inchangées.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRybPopart slider 4</source>
@@ -27933,8 +28668,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Psychédélique – teinte</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPsycho slider 1</source>
+        <comment>body</comment>
+        <translation>Fait tourner les couleurs de l&apos;effet sur le cercle chromatique ; le milieu les laisse telles quelles.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPsycho slider 2</source>
         <translation>Psychédélique – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho slider 2</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet : à droite plus vives, à gauche plus pâles, le milieu les laisse inchangées.</translation>
     </message>
     <message>
         <source>Farbwechsel</source>
@@ -27962,8 +28707,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Psychédélique (RJB) – teinte</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRybPsycho slider 1</source>
+        <comment>body</comment>
+        <translation>Fait tourner les couleurs de l&apos;effet sur le cercle chromatique ; le milieu les laisse telles quelles.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRybPsycho slider 2</source>
         <translation>Psychédélique (RJB) – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPsycho slider 2</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet : à droite plus vives, à gauche plus pâles, le milieu les laisse inchangées.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRybPsycho slider 3</source>
@@ -28001,6 +28756,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelWaxPaint position 1</source>
         <translation>Peinture à la cire – direction de la lumière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point vers l&apos;endroit d&apos;où vient la lumière.</translation>
     </message>
     <message>
         <source>Flaggen</source>
@@ -28063,6 +28823,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Distorsion warp – centre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWarp position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelWarp spline 1</source>
         <translation>Distorsion warp – masquage</translation>
     </message>
@@ -28088,6 +28853,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Plastique – direction de la lumière</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPlastics position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point vers l&apos;endroit d&apos;où vient la lumière.</translation>
+    </message>
+    <message>
         <source>Rahmen</source>
         <translation>Bordure</translation>
     </message>
@@ -28106,6 +28876,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelBorder color 1</source>
         <translation>Bordure – couleur de la bordure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder color 1</source>
+        <comment>body</comment>
+        <translation>La couleur du cadre.</translation>
     </message>
     <message>
         <source>Schwarz Weiß</source>
@@ -28159,6 +28934,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelAging color 1</source>
         <translation>Vieillissement – couleur de teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAging color 1</source>
+        <comment>body</comment>
+        <translation>La couleur dans laquelle l&apos;image est teintée.</translation>
     </message>
     <message>
         <source>Sinus Plasma</source>
@@ -28283,6 +29063,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelPolygonize color 1</source>
         <translation>Polygones – couleur du contour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize color 1</source>
+        <comment>body</comment>
+        <translation>La couleur des contours.</translation>
     </message>
     <message>
         <source>Verschieben</source>
@@ -28417,6 +29202,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Cadre photo – centre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAddFrame position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
+    </message>
+    <message>
         <source>Motivrahmen</source>
         <translation>Cadre à motif</translation>
     </message>
@@ -28433,8 +29223,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Cadre à motif – teinte</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 2</source>
+        <comment>body</comment>
+        <translation>Fait tourner les couleurs de l&apos;effet sur le cercle chromatique ; le milieu les laisse telles quelles.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMotivFrame slider 3</source>
         <translation>Cadre à motif – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 3</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet : à droite plus vives, à gauche plus pâles, le milieu les laisse inchangées.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMotivFrame slider 4</source>
@@ -28601,12 +29401,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Structure de verre – taille</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGlasStruct slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;effet dans l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGlasStruct slider 2</source>
         <translation>Structure de verre – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGlasStruct position 1</source>
         <translation>Structure de verre – direction de la lumière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGlasStruct position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point vers l&apos;endroit d&apos;où vient la lumière.</translation>
     </message>
     <message>
         <source>Strudel</source>
@@ -28677,6 +29487,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Éclair – variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFlash slider 6</source>
+        <comment>body</comment>
+        <translation>Choisit une autre disposition aléatoire du même effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFlash line 1</source>
         <translation>Éclair – tracé</translation>
     </message>
@@ -28687,6 +29502,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelFlash color 1</source>
         <translation>Éclair – couleur de l'éclair</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash color 1</source>
+        <comment>body</comment>
+        <translation>La couleur de l&apos;éclair.</translation>
     </message>
     <message>
         <source>Feuer</source>
@@ -28741,6 +29561,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Feu – couleur des flammes</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFire color 1</source>
+        <comment>body</comment>
+        <translation>La couleur des flammes.</translation>
+    </message>
+    <message>
         <source>Rauch</source>
         <translation>Fumée</translation>
     </message>
@@ -28777,12 +29602,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Fumée – variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSmoke slider 7</source>
+        <comment>body</comment>
+        <translation>Choisit une autre disposition aléatoire du même effet.</translation>
+    </message>
+    <message>
         <source>Rauchfarbe</source>
         <translation>Couleur de la fumée</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSmoke color 1</source>
         <translation>Fumée – couleur de la fumée</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke color 1</source>
+        <comment>body</comment>
+        <translation>La couleur de la fumée.</translation>
     </message>
     <message>
         <source>Weiches Kirlian Leuchten</source>
@@ -28833,6 +29668,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Lune – taille</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMoon slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;effet dans l&apos;image.</translation>
+    </message>
+    <message>
         <source>Phase</source>
         <translation>Phase</translation>
     </message>
@@ -28865,6 +29705,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Lune – position</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMoon position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image où l&apos;effet apparaît.</translation>
+    </message>
+    <message>
         <source>Blendenfleck</source>
         <translation>Reflet d'objectif</translation>
     </message>
@@ -28875,6 +29720,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelLensFlare slider 2</source>
         <translation>Reflet d'objectif – taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare slider 2</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;effet dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensFlare slider 3</source>
@@ -28905,8 +29755,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Reflet d'objectif – source de lumière</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLensFlare position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;emplacement de la source lumineuse dans l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLensFlare color 1</source>
         <translation>Reflet d'objectif – couleur de la lumière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare color 1</source>
+        <comment>body</comment>
+        <translation>La couleur de la lumière.</translation>
     </message>
     <message>
         <source>Linsenleuchten</source>
@@ -28919,6 +29779,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelLensGlow slider 2</source>
         <translation>Lueur d'objectif – taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow slider 2</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;effet dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensGlow slider 3</source>
@@ -28937,8 +29802,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Lueur d'objectif – source de lumière</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLensGlow position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;emplacement de la source lumineuse dans l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLensGlow color 1</source>
         <translation>Lueur d'objectif – couleur de la lumière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow color 1</source>
+        <comment>body</comment>
+        <translation>La couleur de la lumière.</translation>
     </message>
     <message>
         <source>Regen</source>
@@ -28997,6 +29872,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Arc-en-ciel – taille</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRegenbogen slider 2</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;effet dans l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRegenbogen slider 3</source>
         <translation>Arc-en-ciel – largeur de bande</translation>
     </message>
@@ -29019,6 +29899,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelRegenbogen position 1</source>
         <translation>Arc-en-ciel – position</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image où l&apos;effet apparaît.</translation>
     </message>
     <message>
         <source>Polarlicht</source>
@@ -29049,6 +29934,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Aurore polaire – variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolarLight slider 4</source>
+        <comment>body</comment>
+        <translation>Choisit une autre disposition aléatoire du même effet.</translation>
+    </message>
+    <message>
         <source>Grundlinie</source>
         <translation>Ligne de base</translation>
     </message>
@@ -29059,6 +29949,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelPolarLight color 1</source>
         <translation>Aurore polaire – couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight color 1</source>
+        <comment>body</comment>
+        <translation>La couleur de l&apos;effet.</translation>
     </message>
     <message>
         <source>Flächenmalerei</source>
@@ -29085,12 +29980,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Bordure lumineuse – variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightBorder slider 1</source>
+        <comment>body</comment>
+        <translation>Choisit une autre disposition aléatoire du même effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightBorder slider 2</source>
         <translation>Bordure lumineuse – taille</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightBorder slider 2</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;effet dans l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightBorder slider 3</source>
         <translation>Bordure lumineuse – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder slider 3</source>
+        <comment>body</comment>
+        <translation>Fait pivoter la texture de l&apos;effet de cet angle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightBorder slider 4</source>
@@ -29105,8 +30015,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Bordure lumineuse – teinte</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightBorder slider 6</source>
+        <comment>body</comment>
+        <translation>Fait tourner les couleurs de l&apos;effet sur le cercle chromatique ; le milieu les laisse telles quelles.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightBorder slider 7</source>
         <translation>Bordure lumineuse – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder slider 7</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet : à droite plus vives, à gauche plus pâles, le milieu les laisse inchangées.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightBorder spline 1</source>
@@ -29126,12 +30046,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Fuite de lumière – variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 1</source>
+        <comment>body</comment>
+        <translation>Choisit une autre disposition aléatoire du même effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFaultExposure slider 2</source>
         <translation>Fuite de lumière – taille</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 2</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;effet dans l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFaultExposure slider 3</source>
         <translation>Fuite de lumière – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 3</source>
+        <comment>body</comment>
+        <translation>Fait pivoter la texture de l&apos;effet de cet angle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFaultExposure slider 4</source>
@@ -29146,8 +30081,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Fuite de lumière – teinte</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 6</source>
+        <comment>body</comment>
+        <translation>Fait tourner les couleurs de l&apos;effet sur le cercle chromatique ; le milieu les laisse telles quelles.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFaultExposure slider 7</source>
         <translation>Fuite de lumière – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 7</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet : à droite plus vives, à gauche plus pâles, le milieu les laisse inchangées.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFaultExposure spline 1</source>
@@ -29167,6 +30112,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Lueur bokeh – variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 1</source>
+        <comment>body</comment>
+        <translation>Choisit une autre disposition aléatoire du même effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehGlow slider 2</source>
         <translation>Lueur bokeh – intensité</translation>
     </message>
@@ -29175,8 +30125,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Lueur bokeh – taille</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 3</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;effet dans l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehGlow slider 4</source>
         <translation>Lueur bokeh – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 4</source>
+        <comment>body</comment>
+        <translation>Fait pivoter la texture de l&apos;effet de cet angle.</translation>
     </message>
     <message>
         <source>Seitenverhältnis</source>
@@ -29195,8 +30155,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Lueur bokeh – teinte</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 7</source>
+        <comment>body</comment>
+        <translation>Fait tourner les couleurs de l&apos;effet sur le cercle chromatique ; le milieu les laisse telles quelles.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehGlow slider 8</source>
         <translation>Lueur bokeh – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 8</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet : à droite plus vives, à gauche plus pâles, le milieu les laisse inchangées.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehGlow spline 1</source>
@@ -29216,6 +30186,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Bokeh en cœurs – variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 1</source>
+        <comment>body</comment>
+        <translation>Choisit une autre disposition aléatoire du même effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehHeartGlow slider 2</source>
         <translation>Bokeh en cœurs – intensité</translation>
     </message>
@@ -29224,8 +30199,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Bokeh en cœurs – taille</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 3</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;effet dans l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehHeartGlow slider 4</source>
         <translation>Bokeh en cœurs – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 4</source>
+        <comment>body</comment>
+        <translation>Fait pivoter la texture de l&apos;effet de cet angle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehHeartGlow slider 5</source>
@@ -29240,8 +30225,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Bokeh en cœurs – teinte</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 7</source>
+        <comment>body</comment>
+        <translation>Fait tourner les couleurs de l&apos;effet sur le cercle chromatique ; le milieu les laisse telles quelles.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehHeartGlow slider 8</source>
         <translation>Bokeh en cœurs – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 8</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet : à droite plus vives, à gauche plus pâles, le milieu les laisse inchangées.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehHeartGlow spline 1</source>
@@ -29261,6 +30256,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Bokeh en étoiles – variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 1</source>
+        <comment>body</comment>
+        <translation>Choisit une autre disposition aléatoire du même effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehStarGlow slider 2</source>
         <translation>Bokeh en étoiles – intensité</translation>
     </message>
@@ -29269,8 +30269,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Bokeh en étoiles – taille</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 3</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;effet dans l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehStarGlow slider 4</source>
         <translation>Bokeh en étoiles – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 4</source>
+        <comment>body</comment>
+        <translation>Fait pivoter la texture de l&apos;effet de cet angle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehStarGlow slider 5</source>
@@ -29285,8 +30295,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Bokeh en étoiles – teinte</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 7</source>
+        <comment>body</comment>
+        <translation>Fait tourner les couleurs de l&apos;effet sur le cercle chromatique ; le milieu les laisse telles quelles.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehStarGlow slider 8</source>
         <translation>Bokeh en étoiles – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 8</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet : à droite plus vives, à gauche plus pâles, le milieu les laisse inchangées.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehStarGlow spline 1</source>
@@ -29306,16 +30326,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Tubes néon – variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 1</source>
+        <comment>body</comment>
+        <translation>Choisit une autre disposition aléatoire du même effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureNeonLights slider 2</source>
         <translation>Tubes néon – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet est posé sur l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureNeonLights slider 3</source>
         <translation>Tubes néon – taille</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 3</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;effet dans l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureNeonLights slider 4</source>
         <translation>Tubes néon – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 4</source>
+        <comment>body</comment>
+        <translation>Fait pivoter la texture de l&apos;effet de cet angle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureNeonLights slider 5</source>
@@ -29330,8 +30370,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Tubes néon – teinte</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 7</source>
+        <comment>body</comment>
+        <translation>Fait tourner les couleurs de l&apos;effet sur le cercle chromatique ; le milieu les laisse telles quelles.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureNeonLights slider 8</source>
         <translation>Tubes néon – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 8</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet : à droite plus vives, à gauche plus pâles, le milieu les laisse inchangées.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureNeonLights spline 1</source>
@@ -29351,8 +30401,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Double exposition – variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureDouble slider 1</source>
+        <comment>body</comment>
+        <translation>Choisit une autre disposition aléatoire du même effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureDouble slider 2</source>
         <translation>Double exposition – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet est posé sur l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureDouble slider 3</source>
@@ -29361,6 +30421,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructureDouble slider 4</source>
         <translation>Double exposition – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble slider 4</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet : à droite plus vives, à gauche plus pâles, le milieu les laisse inchangées.</translation>
     </message>
     <message>
         <source>Ausschnitt</source>
@@ -29388,6 +30453,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Cadre de film – variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureFilmframe slider 1</source>
+        <comment>body</comment>
+        <translation>Choisit une autre disposition aléatoire du même effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureFilmframe slider 2</source>
         <translation>Cadre de film – intensité</translation>
     </message>
@@ -29398,6 +30468,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructureProjection slider 1</source>
         <translation>Projection – variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection slider 1</source>
+        <comment>body</comment>
+        <translation>Choisit une autre disposition aléatoire du même effet.</translation>
     </message>
     <message>
         <source>Anteil</source>
@@ -29428,6 +30503,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Vignette de structure – variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureVignette slider 1</source>
+        <comment>body</comment>
+        <translation>Choisit une autre disposition aléatoire du même effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureVignette slider 2</source>
         <translation>Vignette de structure – intensité</translation>
     </message>
@@ -29440,12 +30520,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Vignette de structure – centre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureVignette position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
+    </message>
+    <message>
         <source>Stoffstruktur</source>
         <translation>Structure de tissu</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCloth slider 1</source>
         <translation>Structure de tissu – variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCloth slider 1</source>
+        <comment>body</comment>
+        <translation>Choisit une autre disposition aléatoire du même effet.</translation>
     </message>
     <message>
         <source>Skalierung</source>
@@ -29472,6 +30562,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Structure de lin – variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLinen slider 1</source>
+        <comment>body</comment>
+        <translation>Choisit une autre disposition aléatoire du même effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureLinen slider 2</source>
         <translation>Structure de lin – échelle</translation>
     </message>
@@ -29490,6 +30585,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructureCrack slider 1</source>
         <translation>Craquelures – variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack slider 1</source>
+        <comment>body</comment>
+        <translation>Choisit une autre disposition aléatoire du même effet.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCrack slider 2</source>
@@ -29512,6 +30612,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Structure de papier – variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructurePaper slider 1</source>
+        <comment>body</comment>
+        <translation>Choisit une autre disposition aléatoire du même effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructurePaper slider 2</source>
         <translation>Structure de papier – échelle</translation>
     </message>
@@ -29524,12 +30629,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Structure de papier – couleur de teinte</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructurePaper color 1</source>
+        <comment>body</comment>
+        <translation>La couleur dans laquelle l&apos;image est teintée.</translation>
+    </message>
+    <message>
         <source>Metallstruktur</source>
         <translation>Structure métallique</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureMetal slider 1</source>
         <translation>Structure métallique – variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal slider 1</source>
+        <comment>body</comment>
+        <translation>Choisit une autre disposition aléatoire du même effet.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureMetal slider 2</source>
@@ -29548,12 +30663,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Structure métallique – direction de la lumière</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureMetal position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point vers l&apos;endroit d&apos;où vient la lumière.</translation>
+    </message>
+    <message>
         <source>Wellenstruktur</source>
         <translation>Structure de vagues</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureWave slider 1</source>
         <translation>Structure de vagues – variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureWave slider 1</source>
+        <comment>body</comment>
+        <translation>Choisit une autre disposition aléatoire du même effet.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureWave slider 2</source>
@@ -29568,12 +30693,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Structure de vagues – direction de la lumière</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureWave position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point vers l&apos;endroit d&apos;où vient la lumière.</translation>
+    </message>
+    <message>
         <source>Puzzle</source>
         <translation>Puzzle</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructurePuzzle slider 1</source>
         <translation>Puzzle – variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle slider 1</source>
+        <comment>body</comment>
+        <translation>Choisit une autre disposition aléatoire du même effet.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructurePuzzle slider 2</source>
@@ -29588,6 +30723,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Puzzle – direction de la lumière</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructurePuzzle position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point vers l&apos;endroit d&apos;où vient la lumière.</translation>
+    </message>
+    <message>
         <source>Lichtfenster</source>
         <translation>Fenêtre de lumière</translation>
     </message>
@@ -29596,12 +30736,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Fenêtre de lumière – variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightWindow slider 1</source>
+        <comment>body</comment>
+        <translation>Choisit une autre disposition aléatoire du même effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightWindow slider 2</source>
         <translation>Fenêtre de lumière – taille</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightWindow slider 2</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;effet dans l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightWindow slider 3</source>
         <translation>Fenêtre de lumière – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow slider 3</source>
+        <comment>body</comment>
+        <translation>Fait pivoter la texture de l&apos;effet de cet angle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightWindow slider 4</source>
@@ -29629,16 +30784,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Laser – variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 1</source>
+        <comment>body</comment>
+        <translation>Choisit une autre disposition aléatoire du même effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureLaser slider 2</source>
         <translation>Laser – taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 2</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;effet dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLaser slider 3</source>
         <translation>Laser – rotation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 3</source>
+        <comment>body</comment>
+        <translation>Fait pivoter la texture de l&apos;effet de cet angle.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureLaser slider 4</source>
         <translation>Laser – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 4</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet est posé sur l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLaser slider 5</source>
@@ -29649,8 +30824,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Laser – teinte</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 6</source>
+        <comment>body</comment>
+        <translation>Fait tourner les couleurs de l&apos;effet sur le cercle chromatique ; le milieu les laisse telles quelles.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureLaser slider 7</source>
         <translation>Laser – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 7</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet : à droite plus vives, à gauche plus pâles, le milieu les laisse inchangées.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLaser spline 1</source>
