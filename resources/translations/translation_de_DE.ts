@@ -21586,6 +21586,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Nebelband – Breite</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltFog slider 2</source>
+        <comment>body</comment>
+        <translation>Wie breit der Effekt ist.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltFog slider 3</source>
         <translation>Nebelband – Stärke</translation>
     </message>
@@ -21677,6 +21682,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Comic – Posterisierung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelComicPaint slider 4</source>
+        <comment>body</comment>
+        <translation>Wie stark die Tonwerte auf wenige flächige Stufen reduziert werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelComicPaint color 1</source>
         <translation>Comic – Linienfarbe</translation>
     </message>
@@ -21688,6 +21698,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelOelbild slider 1</source>
         <translation>Ölbild – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weich und glatt die Formen des Effekts werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOelbild slider 2</source>
@@ -21754,6 +21769,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelPaintbrush slider 6</source>
         <translation>Pinselstriche – Wachs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 6</source>
+        <comment>body</comment>
+        <translation>Wie stark das Ergebnis wie mit Wachs überzogen glänzt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPaintbrush position 1</source>
@@ -21862,6 +21882,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelHatching slider 3</source>
         <translation>Schraffur – Neigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching slider 3</source>
+        <comment>body</comment>
+        <translation>Neigt den Effekt nach rechts (rechts der Mitte) oder links (links davon).</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHatching slider 4</source>
@@ -23841,6 +23866,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Spiegelung – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelReflection slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt im Bild sichtbar wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelReflection slider 2</source>
         <translation>Spiegelung – Radius</translation>
     </message>
@@ -23860,6 +23890,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelStars slider 1</source>
         <translation>Sternenhimmel – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStars slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt im Bild sichtbar wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStars slider 2</source>
@@ -28364,6 +28399,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Ornament – Dichte</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOrnament slider 1</source>
+        <comment>body</comment>
+        <translation>Wie dicht der Effekt das Bild füllt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelOrnament slider 2</source>
         <translation>Ornament – Pinselgröße</translation>
     </message>
@@ -28522,6 +28562,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Luftblasen – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAirBubbles slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt im Bild sichtbar wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAirBubbles slider 4</source>
         <translation>Luftblasen – Streuung</translation>
     </message>
@@ -28566,6 +28611,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Seifenblasen – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoapBubbles slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt im Bild sichtbar wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoapBubbles slider 4</source>
         <translation>Seifenblasen – Streuung</translation>
     </message>
@@ -28596,6 +28646,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Pop Art – Felder</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPopart slider 1</source>
+        <comment>body</comment>
+        <translation>In wie viele Felder das Bild geteilt wird, jedes in anderen Farben.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPopart slider 2</source>
         <translation>Pop Art – Farbton</translation>
     </message>
@@ -28622,8 +28677,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Pop Art – Farbspreizung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPopart slider 4</source>
+        <comment>body</comment>
+        <translation>Wie weit die Farben der Felder auseinanderliegen.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPopart slider 5</source>
         <translation>Pop Art – Posterisierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart slider 5</source>
+        <comment>body</comment>
+        <translation>Wie stark die Tonwerte auf wenige flächige Stufen reduziert werden.</translation>
     </message>
     <message>
         <source>Pop Art (RYB)</source>
@@ -28632,6 +28697,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelRybPopart slider 1</source>
         <translation>Pop Art (RYB) – Felder</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPopart slider 1</source>
+        <comment>body</comment>
+        <translation>In wie viele Felder das Bild geteilt wird, jedes in anderen Farben.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRybPopart slider 2</source>
@@ -28656,8 +28726,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Pop Art (RYB) – Farbspreizung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRybPopart slider 4</source>
+        <comment>body</comment>
+        <translation>Wie weit die Farben der Felder auseinanderliegen.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRybPopart slider 5</source>
         <translation>Pop Art (RYB) – Posterisierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPopart slider 5</source>
+        <comment>body</comment>
+        <translation>Wie stark die Tonwerte auf wenige flächige Stufen reduziert werden.</translation>
     </message>
     <message>
         <source>Psychedelisch</source>
@@ -28742,6 +28822,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Posterisieren – Stufen</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPosterize slider 1</source>
+        <comment>body</comment>
+        <translation>Auf wie viele Tonstufen das Bild reduziert wird: weniger Stufen geben größere, flächigere Farbflächen.</translation>
+    </message>
+    <message>
         <source>Wachsmalerei</source>
         <translation>Wachsmalerei</translation>
     </message>
@@ -28819,6 +28904,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Warp – Leuchten</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWarp slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt leuchtet; bei 0 gar nicht.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelWarp position 1</source>
         <translation>Warp – Zentrum</translation>
     </message>
@@ -28866,8 +28956,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Rahmen – Weichheit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBorder slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weich der Rand in das Bild übergeht.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBorder slider 2</source>
         <translation>Rahmen – Breite</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder slider 2</source>
+        <comment>body</comment>
+        <translation>Wie breit der Effekt ist.</translation>
     </message>
     <message>
         <source>Rahmenfarbe</source>
@@ -28922,6 +29022,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelAging slider 1</source>
         <translation>Altern – Alter</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAging slider 1</source>
+        <comment>body</comment>
+        <translation>Wie alt das Bild wirken soll: höhere Werte vergilben und verblassen es stärker.</translation>
     </message>
     <message>
         <source>Körnungsmuster</source>
@@ -29029,8 +29134,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Polygone – Dichte</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolygonize slider 2</source>
+        <comment>body</comment>
+        <translation>Wie dicht der Effekt das Bild füllt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPolygonize slider 3</source>
         <translation>Polygone – Wachs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark das Ergebnis wie mit Wachs überzogen glänzt.</translation>
     </message>
     <message>
         <source>Form</source>
@@ -29198,6 +29313,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Bilderrahmen – Bildgröße</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAddFrame slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß das Bild innerhalb des Rahmens bleibt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAddFrame position 1</source>
         <translation>Bilderrahmen – Zentrum</translation>
     </message>
@@ -29251,6 +29371,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelMotivFrame slider 6</source>
         <translation>Motivrahmen – Bildgröße</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 6</source>
+        <comment>body</comment>
+        <translation>Wie groß das Bild innerhalb des Rahmens bleibt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMotivFrame slider 7</source>
@@ -29459,8 +29584,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Blitz – Dicke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFlash slider 1</source>
+        <comment>body</comment>
+        <translation>Wie dick der Blitz ist.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFlash slider 2</source>
         <translation>Blitz – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt im Bild sichtbar wird.</translation>
     </message>
     <message>
         <source>Verzweigung</source>
@@ -29471,8 +29606,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Blitz – Verzweigung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFlash slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark der Blitz sich verzweigt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFlash slider 4</source>
         <translation>Blitz – Aura</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash slider 4</source>
+        <comment>body</comment>
+        <translation>Wie weit der Schein um den Blitz reicht.</translation>
     </message>
     <message>
         <source>Zittern</source>
@@ -29481,6 +29626,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelFlash slider 5</source>
         <translation>Blitz – Zittern</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash slider 5</source>
+        <comment>body</comment>
+        <translation>Wie zackig der Blitz verläuft.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFlash slider 6</source>
@@ -29517,6 +29667,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Feuer – Glättung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFire slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weich und glatt die Formen des Effekts werden.</translation>
+    </message>
+    <message>
         <source>Flammenlänge</source>
         <translation>Flammenlänge</translation>
     </message>
@@ -29525,8 +29680,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Feuer – Flammenlänge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFire slider 2</source>
+        <comment>body</comment>
+        <translation>Wie lang die Flammen werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFire slider 3</source>
         <translation>Feuer – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt im Bild sichtbar wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFire slider 4</source>
@@ -29541,12 +29706,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Feuer – Wind</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFire slider 5</source>
+        <comment>body</comment>
+        <translation>Neigt den Effekt wie im Wind nach rechts (rechts der Mitte) oder links (links davon).</translation>
+    </message>
+    <message>
         <source>Turbulenz</source>
         <translation>Turbulenz</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFire slider 6</source>
         <translation>Feuer – Turbulenz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire slider 6</source>
+        <comment>body</comment>
+        <translation>Wie unruhig und verwirbelt der Effekt ist.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFire slider 7</source>
@@ -29574,6 +29749,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Rauch – Glättung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSmoke slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weich und glatt die Formen des Effekts werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSmoke slider 2</source>
         <translation>Rauch – Reserve</translation>
     </message>
@@ -29582,8 +29762,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Rauch – Dichte</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSmoke slider 3</source>
+        <comment>body</comment>
+        <translation>Wie dicht der Effekt das Bild füllt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSmoke slider 4</source>
         <translation>Rauch – Wind</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke slider 4</source>
+        <comment>body</comment>
+        <translation>Neigt den Effekt wie im Wind nach rechts (rechts der Mitte) oder links (links davon).</translation>
     </message>
     <message>
         <source>Auftrieb</source>
@@ -29594,8 +29784,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Rauch – Auftrieb</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSmoke slider 5</source>
+        <comment>body</comment>
+        <translation>Wie stark der Rauch nach oben steigt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSmoke slider 6</source>
         <translation>Rauch – Turbulenz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke slider 6</source>
+        <comment>body</comment>
+        <translation>Wie unruhig und verwirbelt der Effekt ist.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSmoke slider 7</source>
@@ -29681,8 +29881,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Mond – Phase</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMoon slider 2</source>
+        <comment>body</comment>
+        <translation>Die Mondphase, von der schmalen Sichel bis zum vollen Mond.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMoon slider 3</source>
         <translation>Mond – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt im Bild sichtbar wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMoon slider 4</source>
@@ -29695,6 +29905,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelMoon slider 5</source>
         <translation>Mond – Halo</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon slider 5</source>
+        <comment>body</comment>
+        <translation>Wie weit der Schein um den Mond reicht.</translation>
     </message>
     <message>
         <source>Position</source>
@@ -29718,6 +29933,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Blendenfleck – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLensFlare slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt im Bild sichtbar wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLensFlare slider 2</source>
         <translation>Blendenfleck – Größe</translation>
     </message>
@@ -29739,12 +29959,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Blendenfleck – Strahlen</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLensFlare slider 4</source>
+        <comment>body</comment>
+        <translation>Wie viele Strahlen der Lichtreflex hat, von 3 bis 50.</translation>
+    </message>
+    <message>
         <source>Strahlstärke</source>
         <translation>Strahlstärke</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensFlare slider 5</source>
         <translation>Blendenfleck – Strahlstärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare slider 5</source>
+        <comment>body</comment>
+        <translation>Wie hell die Strahlen sind.</translation>
     </message>
     <message>
         <source>Lichtquelle</source>
@@ -29777,6 +30007,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Linsenleuchten – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLensGlow slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt im Bild sichtbar wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLensGlow slider 2</source>
         <translation>Linsenleuchten – Größe</translation>
     </message>
@@ -29794,8 +30029,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Linsenleuchten – Strahlen</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLensGlow slider 4</source>
+        <comment>body</comment>
+        <translation>Wie viele Strahlen der Lichtreflex hat, von 3 bis 50.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLensGlow slider 5</source>
         <translation>Linsenleuchten – Strahlstärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow slider 5</source>
+        <comment>body</comment>
+        <translation>Wie hell die Strahlen sind.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensGlow position 1</source>
@@ -29824,12 +30069,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Regen – Dichte</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRain slider 1</source>
+        <comment>body</comment>
+        <translation>Wie dicht der Effekt das Bild füllt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRain slider 2</source>
         <translation>Regen – Länge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRain slider 2</source>
+        <comment>body</comment>
+        <translation>Wie lang die Regenstriche sind.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRain slider 3</source>
         <translation>Regen – Neigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRain slider 3</source>
+        <comment>body</comment>
+        <translation>Neigt den Effekt nach rechts (rechts der Mitte) oder links (links davon).</translation>
     </message>
     <message>
         <source>Transparenz</source>
@@ -29840,6 +30100,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Regen – Transparenz</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRain slider 4</source>
+        <comment>body</comment>
+        <translation>Wie durchsichtig der Regen ist.</translation>
+    </message>
+    <message>
         <source>Schnee</source>
         <translation>Schnee</translation>
     </message>
@@ -29848,12 +30113,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Schnee – Dichte</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSnow slider 1</source>
+        <comment>body</comment>
+        <translation>Wie dicht der Effekt das Bild füllt.</translation>
+    </message>
+    <message>
         <source>Flockengröße</source>
         <translation>Flockengröße</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSnow slider 2</source>
         <translation>Schnee – Flockengröße</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSnow slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß die Schneeflocken sind.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSnow slider 3</source>
@@ -29866,6 +30141,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelRegenbogen slider 1</source>
         <translation>Regenbogen – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt im Bild sichtbar wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRegenbogen slider 2</source>
@@ -29881,6 +30161,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Regenbogen – Bandbreite</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRegenbogen slider 3</source>
+        <comment>body</comment>
+        <translation>Wie breit der Regenbogen ist.</translation>
+    </message>
+    <message>
         <source>Linkes Ende</source>
         <translation>Linkes Ende</translation>
     </message>
@@ -29889,12 +30174,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Regenbogen – Linkes Ende</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRegenbogen slider 4</source>
+        <comment>body</comment>
+        <translation>Wo der Regenbogen links endet.</translation>
+    </message>
+    <message>
         <source>Rechtes Ende</source>
         <translation>Rechtes Ende</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRegenbogen slider 5</source>
         <translation>Regenbogen – Rechtes Ende</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen slider 5</source>
+        <comment>body</comment>
+        <translation>Wo der Regenbogen rechts endet.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRegenbogen position 1</source>
@@ -29922,12 +30217,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Polarlicht – Höhe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolarLight slider 2</source>
+        <comment>body</comment>
+        <translation>Wie hoch das Polarlicht über seiner Grundlinie aufsteigt.</translation>
+    </message>
+    <message>
         <source>Welligkeit</source>
         <translation>Welligkeit</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPolarLight slider 3</source>
         <translation>Polarlicht – Welligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark das Polarlicht sich wellt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPolarLight slider 4</source>
@@ -30007,8 +30312,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Lichtrand – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightBorder slider 4</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt im Bild sichtbar wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightBorder slider 5</source>
         <translation>Lichtrand – Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder slider 5</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt leuchtet; bei 0 gar nicht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightBorder slider 6</source>
@@ -30073,8 +30388,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Fehlbelichtung – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 4</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt im Bild sichtbar wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFaultExposure slider 5</source>
         <translation>Fehlbelichtung – Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 5</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt leuchtet; bei 0 gar nicht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFaultExposure slider 6</source>
@@ -30121,6 +30446,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Bokeh Leuchten – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt im Bild sichtbar wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehGlow slider 3</source>
         <translation>Bokeh Leuchten – Größe</translation>
     </message>
@@ -30147,8 +30477,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Bokeh Leuchten – Seitenverhältnis</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 5</source>
+        <comment>body</comment>
+        <translation>Streckt die Form des Effekts in die Breite (rechts) oder in die Höhe (links); die Mitte lässt sie rund.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehGlow slider 6</source>
         <translation>Bokeh Leuchten – Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 6</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt leuchtet; bei 0 gar nicht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehGlow slider 7</source>
@@ -30195,6 +30535,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Bokeh Herzen – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt im Bild sichtbar wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehHeartGlow slider 3</source>
         <translation>Bokeh Herzen – Größe</translation>
     </message>
@@ -30217,8 +30562,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Bokeh Herzen – Seitenverhältnis</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 5</source>
+        <comment>body</comment>
+        <translation>Streckt die Form des Effekts in die Breite (rechts) oder in die Höhe (links); die Mitte lässt sie rund.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehHeartGlow slider 6</source>
         <translation>Bokeh Herzen – Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 6</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt leuchtet; bei 0 gar nicht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehHeartGlow slider 7</source>
@@ -30265,6 +30620,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Bokeh Sterne – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt im Bild sichtbar wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehStarGlow slider 3</source>
         <translation>Bokeh Sterne – Größe</translation>
     </message>
@@ -30287,8 +30647,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Bokeh Sterne – Seitenverhältnis</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 5</source>
+        <comment>body</comment>
+        <translation>Streckt die Form des Effekts in die Breite (rechts) oder in die Höhe (links); die Mitte lässt sie rund.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehStarGlow slider 6</source>
         <translation>Bokeh Sterne – Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 6</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt leuchtet; bei 0 gar nicht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehStarGlow slider 7</source>
@@ -30362,8 +30732,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Neonröhren – Seitenverhältnis</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 5</source>
+        <comment>body</comment>
+        <translation>Streckt die Form des Effekts in die Breite (rechts) oder in die Höhe (links); die Mitte lässt sie rund.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureNeonLights slider 6</source>
         <translation>Neonröhren – Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 6</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt leuchtet; bei 0 gar nicht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureNeonLights slider 7</source>
@@ -30546,12 +30926,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stoffstruktur – Skalierung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCloth slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß die Textur über dem Bild erscheint.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureCloth slider 3</source>
         <translation>Stoffstruktur – Helligkeit</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCloth slider 4</source>
         <translation>Stoffstruktur – Verschiebung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCloth slider 4</source>
+        <comment>body</comment>
+        <translation>Verschiebt die Textur über dem Bild.</translation>
     </message>
     <message>
         <source>Leinenstruktur</source>
@@ -30571,12 +30961,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Leinenstruktur – Skalierung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLinen slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß die Textur über dem Bild erscheint.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureLinen slider 3</source>
         <translation>Leinenstruktur – Helligkeit</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLinen slider 4</source>
         <translation>Leinenstruktur – Verschiebung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLinen slider 4</source>
+        <comment>body</comment>
+        <translation>Verschiebt die Textur über dem Bild.</translation>
     </message>
     <message>
         <source>Risse</source>
@@ -30596,12 +30996,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Risse – Skalierung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCrack slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß die Textur über dem Bild erscheint.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureCrack slider 3</source>
         <translation>Risse – Helligkeit</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCrack slider 4</source>
         <translation>Risse – Verschiebung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack slider 4</source>
+        <comment>body</comment>
+        <translation>Verschiebt die Textur über dem Bild.</translation>
     </message>
     <message>
         <source>Papierstruktur</source>
@@ -30619,6 +31029,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructurePaper slider 2</source>
         <translation>Papierstruktur – Skalierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß die Textur über dem Bild erscheint.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructurePaper slider 3</source>
@@ -30651,12 +31066,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Metallstruktur – Skalierung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureMetal slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß die Textur über dem Bild erscheint.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureMetal slider 3</source>
         <translation>Metallstruktur – Helligkeit</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureMetal slider 4</source>
         <translation>Metallstruktur – Verschiebung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal slider 4</source>
+        <comment>body</comment>
+        <translation>Verschiebt die Textur über dem Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureMetal position 1</source>
@@ -30689,6 +31114,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Wellenstruktur – Verschiebung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureWave slider 3</source>
+        <comment>body</comment>
+        <translation>Verschiebt die Textur über dem Bild.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureWave position 1</source>
         <translation>Wellenstruktur – Lichtrichtung</translation>
     </message>
@@ -30713,6 +31143,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructurePuzzle slider 2</source>
         <translation>Puzzle – Skalierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß die Textur über dem Bild erscheint.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructurePuzzle slider 3</source>
@@ -30763,8 +31198,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Lichtfenster – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightWindow slider 4</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt im Bild sichtbar wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightWindow slider 5</source>
         <translation>Lichtfenster – Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow slider 5</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt leuchtet; bei 0 gar nicht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightWindow spline 1</source>
@@ -30818,6 +31263,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructureLaser slider 5</source>
         <translation>Laser – Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 5</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt leuchtet; bei 0 gar nicht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLaser slider 6</source>

@@ -21586,6 +21586,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Fog band – width</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltFog slider 2</source>
+        <comment>body</comment>
+        <translation>How wide the effect is.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltFog slider 3</source>
         <translation>Fog band – strength</translation>
     </message>
@@ -21677,6 +21682,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Comic – posterisation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelComicPaint slider 4</source>
+        <comment>body</comment>
+        <translation>How strongly the tones are reduced to a few flat steps.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelComicPaint color 1</source>
         <translation>Comic – line colour</translation>
     </message>
@@ -21688,6 +21698,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelOelbild slider 1</source>
         <translation>Oil painting – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild slider 1</source>
+        <comment>body</comment>
+        <translation>How soft and smooth the effect&apos;s shapes become.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOelbild slider 2</source>
@@ -21754,6 +21769,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelPaintbrush slider 6</source>
         <translation>Brush strokes – wax</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 6</source>
+        <comment>body</comment>
+        <translation>How strongly the result shines as if coated with wax.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPaintbrush position 1</source>
@@ -21862,6 +21882,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelHatching slider 3</source>
         <translation>Hatching – tilt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching slider 3</source>
+        <comment>body</comment>
+        <translation>Tilts the effect to the right (right of the middle) or left (left of it).</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHatching slider 4</source>
@@ -23841,6 +23866,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Mirroring – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelReflection slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the effect shows in the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelReflection slider 2</source>
         <translation>Mirroring – radius</translation>
     </message>
@@ -23860,6 +23890,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelStars slider 1</source>
         <translation>Starry sky – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStars slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the effect shows in the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStars slider 2</source>
@@ -28364,6 +28399,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Ornament – density</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOrnament slider 1</source>
+        <comment>body</comment>
+        <translation>How densely the effect fills the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelOrnament slider 2</source>
         <translation>Ornament – brush size</translation>
     </message>
@@ -28522,6 +28562,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Air bubbles – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAirBubbles slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the effect shows in the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAirBubbles slider 4</source>
         <translation>Air bubbles – scattering</translation>
     </message>
@@ -28566,6 +28611,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Soap bubbles – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoapBubbles slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the effect shows in the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoapBubbles slider 4</source>
         <translation>Soap bubbles – scattering</translation>
     </message>
@@ -28596,6 +28646,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Pop art – panels</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPopart slider 1</source>
+        <comment>body</comment>
+        <translation>How many panels the picture is divided into, each in other colours.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPopart slider 2</source>
         <translation>Pop art – hue</translation>
     </message>
@@ -28622,8 +28677,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Pop art – colour spread</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPopart slider 4</source>
+        <comment>body</comment>
+        <translation>How far apart the panels&apos; colours lie.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPopart slider 5</source>
         <translation>Pop art – posterisation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart slider 5</source>
+        <comment>body</comment>
+        <translation>How strongly the tones are reduced to a few flat steps.</translation>
     </message>
     <message>
         <source>Pop Art (RYB)</source>
@@ -28632,6 +28697,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelRybPopart slider 1</source>
         <translation>Pop art (RYB) – panels</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPopart slider 1</source>
+        <comment>body</comment>
+        <translation>How many panels the picture is divided into, each in other colours.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRybPopart slider 2</source>
@@ -28656,8 +28726,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Pop art (RYB) – colour spread</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRybPopart slider 4</source>
+        <comment>body</comment>
+        <translation>How far apart the panels&apos; colours lie.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRybPopart slider 5</source>
         <translation>Pop art (RYB) – posterisation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPopart slider 5</source>
+        <comment>body</comment>
+        <translation>How strongly the tones are reduced to a few flat steps.</translation>
     </message>
     <message>
         <source>Psychedelisch</source>
@@ -28742,6 +28822,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Posterise – levels</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPosterize slider 1</source>
+        <comment>body</comment>
+        <translation>How many tonal steps the picture is reduced to: fewer steps give larger, flatter areas of colour.</translation>
+    </message>
+    <message>
         <source>Wachsmalerei</source>
         <translation>Wax painting</translation>
     </message>
@@ -28819,6 +28904,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Warp – glow</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWarp slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly the effect glows; not at all at 0.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelWarp position 1</source>
         <translation>Warp – centre</translation>
     </message>
@@ -28866,8 +28956,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Border – softness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBorder slider 1</source>
+        <comment>body</comment>
+        <translation>How softly the border blends into the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBorder slider 2</source>
         <translation>Border – width</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder slider 2</source>
+        <comment>body</comment>
+        <translation>How wide the effect is.</translation>
     </message>
     <message>
         <source>Rahmenfarbe</source>
@@ -28922,6 +29022,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelAging slider 1</source>
         <translation>Ageing – age</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAging slider 1</source>
+        <comment>body</comment>
+        <translation>How old the picture should look: higher values yellow and fade it more.</translation>
     </message>
     <message>
         <source>Körnungsmuster</source>
@@ -29029,8 +29134,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Polygons – density</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolygonize slider 2</source>
+        <comment>body</comment>
+        <translation>How densely the effect fills the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPolygonize slider 3</source>
         <translation>Polygons – wax</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the result shines as if coated with wax.</translation>
     </message>
     <message>
         <source>Form</source>
@@ -29198,6 +29313,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Picture frame – picture size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAddFrame slider 1</source>
+        <comment>body</comment>
+        <translation>How large the picture stays inside the frame.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAddFrame position 1</source>
         <translation>Picture frame – centre</translation>
     </message>
@@ -29251,6 +29371,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelMotivFrame slider 6</source>
         <translation>Motif frame – picture size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 6</source>
+        <comment>body</comment>
+        <translation>How large the picture stays inside the frame.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMotivFrame slider 7</source>
@@ -29459,8 +29584,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Lightning – thickness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFlash slider 1</source>
+        <comment>body</comment>
+        <translation>How thick the lightning is.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFlash slider 2</source>
         <translation>Lightning – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly the effect shows in the picture.</translation>
     </message>
     <message>
         <source>Verzweigung</source>
@@ -29471,8 +29606,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Lightning – branching</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFlash slider 3</source>
+        <comment>body</comment>
+        <translation>How much the lightning branches.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFlash slider 4</source>
         <translation>Lightning – aura</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash slider 4</source>
+        <comment>body</comment>
+        <translation>How far the glow round the lightning reaches.</translation>
     </message>
     <message>
         <source>Zittern</source>
@@ -29481,6 +29626,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelFlash slider 5</source>
         <translation>Lightning – jitter</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash slider 5</source>
+        <comment>body</comment>
+        <translation>How jagged the lightning&apos;s course is.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFlash slider 6</source>
@@ -29517,6 +29667,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Fire – smoothing</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFire slider 1</source>
+        <comment>body</comment>
+        <translation>How soft and smooth the effect&apos;s shapes become.</translation>
+    </message>
+    <message>
         <source>Flammenlänge</source>
         <translation>Flame length</translation>
     </message>
@@ -29525,8 +29680,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Fire – flame length</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFire slider 2</source>
+        <comment>body</comment>
+        <translation>How long the flames grow.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFire slider 3</source>
         <translation>Fire – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the effect shows in the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFire slider 4</source>
@@ -29541,12 +29706,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Fire – wind</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFire slider 5</source>
+        <comment>body</comment>
+        <translation>Bends the effect as in wind to the right (right of the middle) or left (left of it).</translation>
+    </message>
+    <message>
         <source>Turbulenz</source>
         <translation>Turbulence</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFire slider 6</source>
         <translation>Fire – turbulence</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire slider 6</source>
+        <comment>body</comment>
+        <translation>How restless and swirled the effect is.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFire slider 7</source>
@@ -29574,6 +29749,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Smoke – smoothing</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSmoke slider 1</source>
+        <comment>body</comment>
+        <translation>How soft and smooth the effect&apos;s shapes become.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSmoke slider 2</source>
         <translation>Smoke – unused</translation>
     </message>
@@ -29582,8 +29762,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Smoke – density</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSmoke slider 3</source>
+        <comment>body</comment>
+        <translation>How densely the effect fills the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSmoke slider 4</source>
         <translation>Smoke – wind</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke slider 4</source>
+        <comment>body</comment>
+        <translation>Bends the effect as in wind to the right (right of the middle) or left (left of it).</translation>
     </message>
     <message>
         <source>Auftrieb</source>
@@ -29594,8 +29784,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Smoke – lift</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSmoke slider 5</source>
+        <comment>body</comment>
+        <translation>How strongly the smoke rises.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSmoke slider 6</source>
         <translation>Smoke – turbulence</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke slider 6</source>
+        <comment>body</comment>
+        <translation>How restless and swirled the effect is.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSmoke slider 7</source>
@@ -29681,8 +29881,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Moon – phase</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMoon slider 2</source>
+        <comment>body</comment>
+        <translation>The phase of the moon, from a thin crescent to full moon.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMoon slider 3</source>
         <translation>Moon – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the effect shows in the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMoon slider 4</source>
@@ -29695,6 +29905,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelMoon slider 5</source>
         <translation>Moon – halo</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon slider 5</source>
+        <comment>body</comment>
+        <translation>How far the glow round the moon reaches.</translation>
     </message>
     <message>
         <source>Position</source>
@@ -29718,6 +29933,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Lens flare – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLensFlare slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the effect shows in the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLensFlare slider 2</source>
         <translation>Lens flare – size</translation>
     </message>
@@ -29739,12 +29959,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Lens flare – rays</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLensFlare slider 4</source>
+        <comment>body</comment>
+        <translation>How many rays the flare has, from 3 to 50.</translation>
+    </message>
+    <message>
         <source>Strahlstärke</source>
         <translation>Ray strength</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensFlare slider 5</source>
         <translation>Lens flare – ray strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare slider 5</source>
+        <comment>body</comment>
+        <translation>How bright the rays are.</translation>
     </message>
     <message>
         <source>Lichtquelle</source>
@@ -29777,6 +30007,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Lens glow – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLensGlow slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the effect shows in the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLensGlow slider 2</source>
         <translation>Lens glow – size</translation>
     </message>
@@ -29794,8 +30029,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Lens glow – rays</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLensGlow slider 4</source>
+        <comment>body</comment>
+        <translation>How many rays the flare has, from 3 to 50.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLensGlow slider 5</source>
         <translation>Lens glow – ray strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow slider 5</source>
+        <comment>body</comment>
+        <translation>How bright the rays are.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensGlow position 1</source>
@@ -29824,12 +30069,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Rain – density</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRain slider 1</source>
+        <comment>body</comment>
+        <translation>How densely the effect fills the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRain slider 2</source>
         <translation>Rain – length</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRain slider 2</source>
+        <comment>body</comment>
+        <translation>How long the rain streaks are.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRain slider 3</source>
         <translation>Rain – tilt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRain slider 3</source>
+        <comment>body</comment>
+        <translation>Tilts the effect to the right (right of the middle) or left (left of it).</translation>
     </message>
     <message>
         <source>Transparenz</source>
@@ -29840,6 +30100,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Rain – transparency</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRain slider 4</source>
+        <comment>body</comment>
+        <translation>How transparent the rain is.</translation>
+    </message>
+    <message>
         <source>Schnee</source>
         <translation>Snow</translation>
     </message>
@@ -29848,12 +30113,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Snow – density</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSnow slider 1</source>
+        <comment>body</comment>
+        <translation>How densely the effect fills the picture.</translation>
+    </message>
+    <message>
         <source>Flockengröße</source>
         <translation>Flake size</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSnow slider 2</source>
         <translation>Snow – flake size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSnow slider 2</source>
+        <comment>body</comment>
+        <translation>How large the snowflakes are.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSnow slider 3</source>
@@ -29866,6 +30141,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelRegenbogen slider 1</source>
         <translation>Rainbow – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the effect shows in the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRegenbogen slider 2</source>
@@ -29881,6 +30161,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Rainbow – band width</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRegenbogen slider 3</source>
+        <comment>body</comment>
+        <translation>How wide the rainbow is.</translation>
+    </message>
+    <message>
         <source>Linkes Ende</source>
         <translation>Left end</translation>
     </message>
@@ -29889,12 +30174,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Rainbow – left end</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRegenbogen slider 4</source>
+        <comment>body</comment>
+        <translation>Where the rainbow ends on the left.</translation>
+    </message>
+    <message>
         <source>Rechtes Ende</source>
         <translation>Right end</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRegenbogen slider 5</source>
         <translation>Rainbow – right end</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen slider 5</source>
+        <comment>body</comment>
+        <translation>Where the rainbow ends on the right.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRegenbogen position 1</source>
@@ -29922,12 +30217,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Aurora – height</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolarLight slider 2</source>
+        <comment>body</comment>
+        <translation>How high the aurora rises above its base line.</translation>
+    </message>
+    <message>
         <source>Welligkeit</source>
         <translation>Waviness</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPolarLight slider 3</source>
         <translation>Aurora – waviness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the aurora waves.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPolarLight slider 4</source>
@@ -30007,8 +30312,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Light border – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightBorder slider 4</source>
+        <comment>body</comment>
+        <translation>How strongly the effect shows in the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightBorder slider 5</source>
         <translation>Light border – glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder slider 5</source>
+        <comment>body</comment>
+        <translation>How strongly the effect glows; not at all at 0.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightBorder slider 6</source>
@@ -30073,8 +30388,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Light leak – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 4</source>
+        <comment>body</comment>
+        <translation>How strongly the effect shows in the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFaultExposure slider 5</source>
         <translation>Light leak – glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 5</source>
+        <comment>body</comment>
+        <translation>How strongly the effect glows; not at all at 0.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFaultExposure slider 6</source>
@@ -30121,6 +30446,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Bokeh glow – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly the effect shows in the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehGlow slider 3</source>
         <translation>Bokeh glow – size</translation>
     </message>
@@ -30147,8 +30477,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Bokeh glow – aspect ratio</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 5</source>
+        <comment>body</comment>
+        <translation>Stretches the effect&apos;s shape sideways (right) or upwards (left); the middle keeps it round.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehGlow slider 6</source>
         <translation>Bokeh glow – glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 6</source>
+        <comment>body</comment>
+        <translation>How strongly the effect glows; not at all at 0.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehGlow slider 7</source>
@@ -30195,6 +30535,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Heart bokeh – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly the effect shows in the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehHeartGlow slider 3</source>
         <translation>Heart bokeh – size</translation>
     </message>
@@ -30217,8 +30562,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Heart bokeh – aspect ratio</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 5</source>
+        <comment>body</comment>
+        <translation>Stretches the effect&apos;s shape sideways (right) or upwards (left); the middle keeps it round.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehHeartGlow slider 6</source>
         <translation>Heart bokeh – glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 6</source>
+        <comment>body</comment>
+        <translation>How strongly the effect glows; not at all at 0.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehHeartGlow slider 7</source>
@@ -30265,6 +30620,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Star bokeh – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly the effect shows in the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehStarGlow slider 3</source>
         <translation>Star bokeh – size</translation>
     </message>
@@ -30287,8 +30647,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Star bokeh – aspect ratio</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 5</source>
+        <comment>body</comment>
+        <translation>Stretches the effect&apos;s shape sideways (right) or upwards (left); the middle keeps it round.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehStarGlow slider 6</source>
         <translation>Star bokeh – glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 6</source>
+        <comment>body</comment>
+        <translation>How strongly the effect glows; not at all at 0.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehStarGlow slider 7</source>
@@ -30362,8 +30732,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Neon tubes – aspect ratio</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 5</source>
+        <comment>body</comment>
+        <translation>Stretches the effect&apos;s shape sideways (right) or upwards (left); the middle keeps it round.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureNeonLights slider 6</source>
         <translation>Neon tubes – glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 6</source>
+        <comment>body</comment>
+        <translation>How strongly the effect glows; not at all at 0.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureNeonLights slider 7</source>
@@ -30546,12 +30926,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Fabric structure – scale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCloth slider 2</source>
+        <comment>body</comment>
+        <translation>How large the texture appears over the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureCloth slider 3</source>
         <translation>Fabric structure – brightness</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCloth slider 4</source>
         <translation>Fabric structure – shift</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCloth slider 4</source>
+        <comment>body</comment>
+        <translation>Shifts the texture over the picture.</translation>
     </message>
     <message>
         <source>Leinenstruktur</source>
@@ -30571,12 +30961,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Linen structure – scale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLinen slider 2</source>
+        <comment>body</comment>
+        <translation>How large the texture appears over the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureLinen slider 3</source>
         <translation>Linen structure – brightness</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLinen slider 4</source>
         <translation>Linen structure – shift</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLinen slider 4</source>
+        <comment>body</comment>
+        <translation>Shifts the texture over the picture.</translation>
     </message>
     <message>
         <source>Risse</source>
@@ -30596,12 +30996,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Cracks – scale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCrack slider 2</source>
+        <comment>body</comment>
+        <translation>How large the texture appears over the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureCrack slider 3</source>
         <translation>Cracks – brightness</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCrack slider 4</source>
         <translation>Cracks – shift</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack slider 4</source>
+        <comment>body</comment>
+        <translation>Shifts the texture over the picture.</translation>
     </message>
     <message>
         <source>Papierstruktur</source>
@@ -30619,6 +31029,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructurePaper slider 2</source>
         <translation>Paper structure – scale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper slider 2</source>
+        <comment>body</comment>
+        <translation>How large the texture appears over the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructurePaper slider 3</source>
@@ -30651,12 +31066,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Metal structure – scale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureMetal slider 2</source>
+        <comment>body</comment>
+        <translation>How large the texture appears over the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureMetal slider 3</source>
         <translation>Metal structure – brightness</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureMetal slider 4</source>
         <translation>Metal structure – shift</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal slider 4</source>
+        <comment>body</comment>
+        <translation>Shifts the texture over the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureMetal position 1</source>
@@ -30689,6 +31114,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Wave structure – shift</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureWave slider 3</source>
+        <comment>body</comment>
+        <translation>Shifts the texture over the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureWave position 1</source>
         <translation>Wave structure – light direction</translation>
     </message>
@@ -30713,6 +31143,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructurePuzzle slider 2</source>
         <translation>Jigsaw – scale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle slider 2</source>
+        <comment>body</comment>
+        <translation>How large the texture appears over the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructurePuzzle slider 3</source>
@@ -30763,8 +31198,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Light window – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightWindow slider 4</source>
+        <comment>body</comment>
+        <translation>How strongly the effect shows in the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightWindow slider 5</source>
         <translation>Light window – glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow slider 5</source>
+        <comment>body</comment>
+        <translation>How strongly the effect glows; not at all at 0.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightWindow spline 1</source>
@@ -30818,6 +31263,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructureLaser slider 5</source>
         <translation>Laser – glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 5</source>
+        <comment>body</comment>
+        <translation>How strongly the effect glows; not at all at 0.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLaser slider 6</source>

@@ -21586,6 +21586,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Bande de brouillard – largeur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltFog slider 2</source>
+        <comment>body</comment>
+        <translation>Largeur de l&apos;effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltFog slider 3</source>
         <translation>Bande de brouillard – intensité</translation>
     </message>
@@ -21677,6 +21682,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Bande dessinée – postérisation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelComicPaint slider 4</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les tons sont réduits à quelques aplats.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelComicPaint color 1</source>
         <translation>Bande dessinée – couleur des lignes</translation>
     </message>
@@ -21688,6 +21698,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelOelbild slider 1</source>
         <translation>Peinture à l'huile – lissage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild slider 1</source>
+        <comment>body</comment>
+        <translation>Douceur et régularité des formes de l&apos;effet.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOelbild slider 2</source>
@@ -21754,6 +21769,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelPaintbrush slider 6</source>
         <translation>Coups de pinceau – cire</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 6</source>
+        <comment>body</comment>
+        <translation>Force de l&apos;aspect brillant, comme recouvert de cire.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPaintbrush position 1</source>
@@ -21862,6 +21882,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelHatching slider 3</source>
         <translation>Hachures – inclinaison</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching slider 3</source>
+        <comment>body</comment>
+        <translation>Incline l&apos;effet vers la droite (à droite du milieu) ou la gauche (à gauche).</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHatching slider 4</source>
@@ -23841,6 +23866,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Reflet – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelReflection slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet apparaît dans l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelReflection slider 2</source>
         <translation>Reflet – rayon</translation>
     </message>
@@ -23860,6 +23890,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelStars slider 1</source>
         <translation>Ciel étoilé – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStars slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet apparaît dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStars slider 2</source>
@@ -28364,6 +28399,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Ornement – densité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOrnament slider 1</source>
+        <comment>body</comment>
+        <translation>Densité avec laquelle l&apos;effet remplit l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelOrnament slider 2</source>
         <translation>Ornement – taille du pinceau</translation>
     </message>
@@ -28522,6 +28562,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Bulles d'air – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAirBubbles slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet apparaît dans l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAirBubbles slider 4</source>
         <translation>Bulles d&apos;air – diffusion</translation>
     </message>
@@ -28566,6 +28611,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Bulles de savon – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoapBubbles slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet apparaît dans l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoapBubbles slider 4</source>
         <translation>Bulles de savon – diffusion</translation>
     </message>
@@ -28596,6 +28646,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Pop art – panneaux</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPopart slider 1</source>
+        <comment>body</comment>
+        <translation>Nombre de cases en lesquelles l&apos;image est divisée, chacune dans d&apos;autres couleurs.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPopart slider 2</source>
         <translation>Pop art – teinte</translation>
     </message>
@@ -28622,8 +28677,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Pop art – écart des couleurs</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPopart slider 4</source>
+        <comment>body</comment>
+        <translation>Écart entre les couleurs des cases.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPopart slider 5</source>
         <translation>Pop art – postérisation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart slider 5</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les tons sont réduits à quelques aplats.</translation>
     </message>
     <message>
         <source>Pop Art (RYB)</source>
@@ -28632,6 +28697,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelRybPopart slider 1</source>
         <translation>Pop art (RJB) – panneaux</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPopart slider 1</source>
+        <comment>body</comment>
+        <translation>Nombre de cases en lesquelles l&apos;image est divisée, chacune dans d&apos;autres couleurs.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRybPopart slider 2</source>
@@ -28656,8 +28726,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Pop art (RJB) – écart des couleurs</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRybPopart slider 4</source>
+        <comment>body</comment>
+        <translation>Écart entre les couleurs des cases.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRybPopart slider 5</source>
         <translation>Pop art (RJB) – postérisation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPopart slider 5</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les tons sont réduits à quelques aplats.</translation>
     </message>
     <message>
         <source>Psychedelisch</source>
@@ -28742,6 +28822,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Postériser – niveaux</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPosterize slider 1</source>
+        <comment>body</comment>
+        <translation>Nombre de niveaux de ton auxquels l&apos;image est réduite : moins de niveaux donnent des aplats plus grands.</translation>
+    </message>
+    <message>
         <source>Wachsmalerei</source>
         <translation>Peinture à la cire</translation>
     </message>
@@ -28819,6 +28904,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Distorsion warp – lueur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWarp slider 2</source>
+        <comment>body</comment>
+        <translation>Intensité de la lueur de l&apos;effet ; aucune à 0.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelWarp position 1</source>
         <translation>Distorsion warp – centre</translation>
     </message>
@@ -28866,8 +28956,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Bordure – douceur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBorder slider 1</source>
+        <comment>body</comment>
+        <translation>Douceur de la transition entre le bord et l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBorder slider 2</source>
         <translation>Bordure – largeur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder slider 2</source>
+        <comment>body</comment>
+        <translation>Largeur de l&apos;effet.</translation>
     </message>
     <message>
         <source>Rahmenfarbe</source>
@@ -28922,6 +29022,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelAging slider 1</source>
         <translation>Vieillissement – âge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAging slider 1</source>
+        <comment>body</comment>
+        <translation>Âge apparent de l&apos;image : des valeurs plus élevées la jaunissent et la délavent davantage.</translation>
     </message>
     <message>
         <source>Körnungsmuster</source>
@@ -29029,8 +29134,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Polygones – densité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolygonize slider 2</source>
+        <comment>body</comment>
+        <translation>Densité avec laquelle l&apos;effet remplit l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPolygonize slider 3</source>
         <translation>Polygones – cire</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize slider 3</source>
+        <comment>body</comment>
+        <translation>Force de l&apos;aspect brillant, comme recouvert de cire.</translation>
     </message>
     <message>
         <source>Form</source>
@@ -29198,6 +29313,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Cadre photo – taille de l'image</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAddFrame slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;image à l&apos;intérieur du cadre.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAddFrame position 1</source>
         <translation>Cadre photo – centre</translation>
     </message>
@@ -29251,6 +29371,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelMotivFrame slider 6</source>
         <translation>Cadre à motif – taille de l'image</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 6</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;image à l&apos;intérieur du cadre.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMotivFrame slider 7</source>
@@ -29459,8 +29584,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Éclair – épaisseur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFlash slider 1</source>
+        <comment>body</comment>
+        <translation>Épaisseur de l&apos;éclair.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFlash slider 2</source>
         <translation>Éclair – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet apparaît dans l&apos;image.</translation>
     </message>
     <message>
         <source>Verzweigung</source>
@@ -29471,8 +29606,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Éclair – ramification</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFlash slider 3</source>
+        <comment>body</comment>
+        <translation>Degré de ramification de l&apos;éclair.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFlash slider 4</source>
         <translation>Éclair – aura</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash slider 4</source>
+        <comment>body</comment>
+        <translation>Étendue de la lueur autour de l&apos;éclair.</translation>
     </message>
     <message>
         <source>Zittern</source>
@@ -29481,6 +29626,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelFlash slider 5</source>
         <translation>Éclair – tremblement</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash slider 5</source>
+        <comment>body</comment>
+        <translation>Caractère dentelé du tracé de l&apos;éclair.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFlash slider 6</source>
@@ -29517,6 +29667,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Feu – lissage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFire slider 1</source>
+        <comment>body</comment>
+        <translation>Douceur et régularité des formes de l&apos;effet.</translation>
+    </message>
+    <message>
         <source>Flammenlänge</source>
         <translation>Longueur des flammes</translation>
     </message>
@@ -29525,8 +29680,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Feu – longueur des flammes</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFire slider 2</source>
+        <comment>body</comment>
+        <translation>Longueur des flammes.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFire slider 3</source>
         <translation>Feu – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet apparaît dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFire slider 4</source>
@@ -29541,12 +29706,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Feu – vent</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFire slider 5</source>
+        <comment>body</comment>
+        <translation>Incline l&apos;effet comme sous le vent vers la droite (à droite du milieu) ou la gauche (à gauche).</translation>
+    </message>
+    <message>
         <source>Turbulenz</source>
         <translation>Turbulence</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFire slider 6</source>
         <translation>Feu – turbulence</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire slider 6</source>
+        <comment>body</comment>
+        <translation>Agitation et turbulence de l&apos;effet.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFire slider 7</source>
@@ -29574,6 +29749,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Fumée – lissage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSmoke slider 1</source>
+        <comment>body</comment>
+        <translation>Douceur et régularité des formes de l&apos;effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSmoke slider 2</source>
         <translation>Fumée – inutilisé</translation>
     </message>
@@ -29582,8 +29762,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Fumée – densité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSmoke slider 3</source>
+        <comment>body</comment>
+        <translation>Densité avec laquelle l&apos;effet remplit l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSmoke slider 4</source>
         <translation>Fumée – vent</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke slider 4</source>
+        <comment>body</comment>
+        <translation>Incline l&apos;effet comme sous le vent vers la droite (à droite du milieu) ou la gauche (à gauche).</translation>
     </message>
     <message>
         <source>Auftrieb</source>
@@ -29594,8 +29784,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Fumée – poussée</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSmoke slider 5</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle la fumée monte.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSmoke slider 6</source>
         <translation>Fumée – turbulence</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke slider 6</source>
+        <comment>body</comment>
+        <translation>Agitation et turbulence de l&apos;effet.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSmoke slider 7</source>
@@ -29681,8 +29881,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Lune – phase</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMoon slider 2</source>
+        <comment>body</comment>
+        <translation>La phase de la lune, du mince croissant à la pleine lune.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMoon slider 3</source>
         <translation>Lune – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet apparaît dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMoon slider 4</source>
@@ -29695,6 +29905,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelMoon slider 5</source>
         <translation>Lune – halo</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon slider 5</source>
+        <comment>body</comment>
+        <translation>Étendue du halo autour de la lune.</translation>
     </message>
     <message>
         <source>Position</source>
@@ -29718,6 +29933,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Reflet d'objectif – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLensFlare slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet apparaît dans l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLensFlare slider 2</source>
         <translation>Reflet d'objectif – taille</translation>
     </message>
@@ -29739,12 +29959,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Reflet d'objectif – rayons</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLensFlare slider 4</source>
+        <comment>body</comment>
+        <translation>Nombre de rayons du reflet, de 3 à 50.</translation>
+    </message>
+    <message>
         <source>Strahlstärke</source>
         <translation>Force des rayons</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensFlare slider 5</source>
         <translation>Reflet d'objectif – force des rayons</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare slider 5</source>
+        <comment>body</comment>
+        <translation>Luminosité des rayons.</translation>
     </message>
     <message>
         <source>Lichtquelle</source>
@@ -29777,6 +30007,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Lueur d'objectif – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLensGlow slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet apparaît dans l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLensGlow slider 2</source>
         <translation>Lueur d'objectif – taille</translation>
     </message>
@@ -29794,8 +30029,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Lueur d'objectif – rayons</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLensGlow slider 4</source>
+        <comment>body</comment>
+        <translation>Nombre de rayons du reflet, de 3 à 50.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLensGlow slider 5</source>
         <translation>Lueur d'objectif – force des rayons</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow slider 5</source>
+        <comment>body</comment>
+        <translation>Luminosité des rayons.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensGlow position 1</source>
@@ -29824,12 +30069,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Pluie – densité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRain slider 1</source>
+        <comment>body</comment>
+        <translation>Densité avec laquelle l&apos;effet remplit l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRain slider 2</source>
         <translation>Pluie – longueur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRain slider 2</source>
+        <comment>body</comment>
+        <translation>Longueur des traînées de pluie.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRain slider 3</source>
         <translation>Pluie – inclinaison</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRain slider 3</source>
+        <comment>body</comment>
+        <translation>Incline l&apos;effet vers la droite (à droite du milieu) ou la gauche (à gauche).</translation>
     </message>
     <message>
         <source>Transparenz</source>
@@ -29840,6 +30100,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Pluie – transparence</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRain slider 4</source>
+        <comment>body</comment>
+        <translation>Transparence de la pluie.</translation>
+    </message>
+    <message>
         <source>Schnee</source>
         <translation>Neige</translation>
     </message>
@@ -29848,12 +30113,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Neige – densité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSnow slider 1</source>
+        <comment>body</comment>
+        <translation>Densité avec laquelle l&apos;effet remplit l&apos;image.</translation>
+    </message>
+    <message>
         <source>Flockengröße</source>
         <translation>Taille des flocons</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSnow slider 2</source>
         <translation>Neige – taille des flocons</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSnow slider 2</source>
+        <comment>body</comment>
+        <translation>Taille des flocons de neige.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSnow slider 3</source>
@@ -29866,6 +30141,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelRegenbogen slider 1</source>
         <translation>Arc-en-ciel – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet apparaît dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRegenbogen slider 2</source>
@@ -29881,6 +30161,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Arc-en-ciel – largeur de bande</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRegenbogen slider 3</source>
+        <comment>body</comment>
+        <translation>Largeur de l&apos;arc-en-ciel.</translation>
+    </message>
+    <message>
         <source>Linkes Ende</source>
         <translation>Extrémité gauche</translation>
     </message>
@@ -29889,12 +30174,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Arc-en-ciel – extrémité gauche</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRegenbogen slider 4</source>
+        <comment>body</comment>
+        <translation>Où l&apos;arc-en-ciel se termine à gauche.</translation>
+    </message>
+    <message>
         <source>Rechtes Ende</source>
         <translation>Extrémité droite</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRegenbogen slider 5</source>
         <translation>Arc-en-ciel – extrémité droite</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen slider 5</source>
+        <comment>body</comment>
+        <translation>Où l&apos;arc-en-ciel se termine à droite.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRegenbogen position 1</source>
@@ -29922,12 +30217,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Aurore polaire – hauteur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolarLight slider 2</source>
+        <comment>body</comment>
+        <translation>Hauteur à laquelle l&apos;aurore s&apos;élève au-dessus de sa ligne de base.</translation>
+    </message>
+    <message>
         <source>Welligkeit</source>
         <translation>Ondulation</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPolarLight slider 3</source>
         <translation>Aurore polaire – ondulation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight slider 3</source>
+        <comment>body</comment>
+        <translation>Force des ondulations de l&apos;aurore.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPolarLight slider 4</source>
@@ -30007,8 +30312,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Bordure lumineuse – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightBorder slider 4</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet apparaît dans l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightBorder slider 5</source>
         <translation>Bordure lumineuse – lueur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder slider 5</source>
+        <comment>body</comment>
+        <translation>Intensité de la lueur de l&apos;effet ; aucune à 0.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightBorder slider 6</source>
@@ -30073,8 +30388,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Fuite de lumière – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 4</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet apparaît dans l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFaultExposure slider 5</source>
         <translation>Fuite de lumière – lueur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 5</source>
+        <comment>body</comment>
+        <translation>Intensité de la lueur de l&apos;effet ; aucune à 0.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFaultExposure slider 6</source>
@@ -30121,6 +30446,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Lueur bokeh – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet apparaît dans l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehGlow slider 3</source>
         <translation>Lueur bokeh – taille</translation>
     </message>
@@ -30147,8 +30477,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Lueur bokeh – rapport d'aspect</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 5</source>
+        <comment>body</comment>
+        <translation>Étire la forme de l&apos;effet en largeur (à droite) ou en hauteur (à gauche) ; le milieu la garde ronde.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehGlow slider 6</source>
         <translation>Lueur bokeh – lueur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 6</source>
+        <comment>body</comment>
+        <translation>Intensité de la lueur de l&apos;effet ; aucune à 0.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehGlow slider 7</source>
@@ -30195,6 +30535,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Bokeh en cœurs – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet apparaît dans l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehHeartGlow slider 3</source>
         <translation>Bokeh en cœurs – taille</translation>
     </message>
@@ -30217,8 +30562,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Bokeh en cœurs – rapport d'aspect</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 5</source>
+        <comment>body</comment>
+        <translation>Étire la forme de l&apos;effet en largeur (à droite) ou en hauteur (à gauche) ; le milieu la garde ronde.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehHeartGlow slider 6</source>
         <translation>Bokeh en cœurs – lueur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 6</source>
+        <comment>body</comment>
+        <translation>Intensité de la lueur de l&apos;effet ; aucune à 0.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehHeartGlow slider 7</source>
@@ -30265,6 +30620,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Bokeh en étoiles – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet apparaît dans l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehStarGlow slider 3</source>
         <translation>Bokeh en étoiles – taille</translation>
     </message>
@@ -30287,8 +30647,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Bokeh en étoiles – rapport d'aspect</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 5</source>
+        <comment>body</comment>
+        <translation>Étire la forme de l&apos;effet en largeur (à droite) ou en hauteur (à gauche) ; le milieu la garde ronde.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehStarGlow slider 6</source>
         <translation>Bokeh en étoiles – lueur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 6</source>
+        <comment>body</comment>
+        <translation>Intensité de la lueur de l&apos;effet ; aucune à 0.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehStarGlow slider 7</source>
@@ -30362,8 +30732,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Tubes néon – rapport d'aspect</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 5</source>
+        <comment>body</comment>
+        <translation>Étire la forme de l&apos;effet en largeur (à droite) ou en hauteur (à gauche) ; le milieu la garde ronde.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureNeonLights slider 6</source>
         <translation>Tubes néon – lueur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 6</source>
+        <comment>body</comment>
+        <translation>Intensité de la lueur de l&apos;effet ; aucune à 0.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureNeonLights slider 7</source>
@@ -30546,12 +30926,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Structure de tissu – échelle</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCloth slider 2</source>
+        <comment>body</comment>
+        <translation>Taille de la texture sur l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureCloth slider 3</source>
         <translation>Structure de tissu – luminosité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCloth slider 4</source>
         <translation>Structure de tissu – décalage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCloth slider 4</source>
+        <comment>body</comment>
+        <translation>Déplace la texture sur l&apos;image.</translation>
     </message>
     <message>
         <source>Leinenstruktur</source>
@@ -30571,12 +30961,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Structure de lin – échelle</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLinen slider 2</source>
+        <comment>body</comment>
+        <translation>Taille de la texture sur l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureLinen slider 3</source>
         <translation>Structure de lin – luminosité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLinen slider 4</source>
         <translation>Structure de lin – décalage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLinen slider 4</source>
+        <comment>body</comment>
+        <translation>Déplace la texture sur l&apos;image.</translation>
     </message>
     <message>
         <source>Risse</source>
@@ -30596,12 +30996,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Craquelures – échelle</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCrack slider 2</source>
+        <comment>body</comment>
+        <translation>Taille de la texture sur l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureCrack slider 3</source>
         <translation>Craquelures – luminosité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCrack slider 4</source>
         <translation>Craquelures – décalage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack slider 4</source>
+        <comment>body</comment>
+        <translation>Déplace la texture sur l&apos;image.</translation>
     </message>
     <message>
         <source>Papierstruktur</source>
@@ -30619,6 +31029,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructurePaper slider 2</source>
         <translation>Structure de papier – échelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper slider 2</source>
+        <comment>body</comment>
+        <translation>Taille de la texture sur l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructurePaper slider 3</source>
@@ -30651,12 +31066,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Structure métallique – échelle</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureMetal slider 2</source>
+        <comment>body</comment>
+        <translation>Taille de la texture sur l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureMetal slider 3</source>
         <translation>Structure métallique – luminosité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureMetal slider 4</source>
         <translation>Structure métallique – décalage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal slider 4</source>
+        <comment>body</comment>
+        <translation>Déplace la texture sur l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureMetal position 1</source>
@@ -30689,6 +31114,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Structure de vagues – décalage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureWave slider 3</source>
+        <comment>body</comment>
+        <translation>Déplace la texture sur l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureWave position 1</source>
         <translation>Structure de vagues – direction de la lumière</translation>
     </message>
@@ -30713,6 +31143,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructurePuzzle slider 2</source>
         <translation>Puzzle – échelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle slider 2</source>
+        <comment>body</comment>
+        <translation>Taille de la texture sur l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructurePuzzle slider 3</source>
@@ -30763,8 +31198,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Fenêtre de lumière – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightWindow slider 4</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet apparaît dans l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightWindow slider 5</source>
         <translation>Fenêtre de lumière – lueur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow slider 5</source>
+        <comment>body</comment>
+        <translation>Intensité de la lueur de l&apos;effet ; aucune à 0.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightWindow spline 1</source>
@@ -30818,6 +31263,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructureLaser slider 5</source>
         <translation>Laser – lueur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 5</source>
+        <comment>body</comment>
+        <translation>Intensité de la lueur de l&apos;effet ; aucune à 0.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLaser slider 6</source>
