@@ -21573,6 +21573,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Ölfarbe – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOilpaint slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Farbflächen des Ölbilds werden, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltFog slider 1</source>
         <translation>Nebelband – Textur</translation>
     </message>
@@ -21595,12 +21600,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Nebelband – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltFog slider 3</source>
+        <comment>body</comment>
+        <translation>Wie dicht der Nebel ist.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltFog slider 4</source>
         <translation>Nebelband – Helligkeitsschutz</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltFog slider 4</source>
+        <comment>body</comment>
+        <translation>Schont helle Bildteile, damit der Nebel sie nicht überdeckt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltFog line 1</source>
         <translation>Nebelband – Verlauf</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog line 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie die Linie dorthin, wo das Nebelband liegen soll.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTiltFog color 1</source>
@@ -21614,6 +21634,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelPencilPaint slider 1</source>
         <translation>Bleistiftzeichnung – Feinheit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint slider 1</source>
+        <comment>body</comment>
+        <translation>Wie fein die Bleistiftlinien den Details folgen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPencilPaint slider 2</source>
@@ -21633,6 +21658,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbstiftzeichnung – Feinheit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorPencilPaint slider 1</source>
+        <comment>body</comment>
+        <translation>Wie fein die Buntstiftlinien den Details folgen.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorPencilPaint slider 2</source>
         <translation>Farbstiftzeichnung – Strichstärke</translation>
     </message>
@@ -21650,28 +21680,63 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Lichtmalerei – Lichtstärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightPaint slider 1</source>
+        <comment>body</comment>
+        <translation>Wie hell die gemalten Lichtlinien leuchten.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightPaint slider 2</source>
         <translation>Lichtmalerei – Kantenschwelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint slider 2</source>
+        <comment>body</comment>
+        <translation>Ab welchem Kontrast eine Kante zur Lichtlinie wird; höhere Werte zeichnen nur kräftige Kanten nach.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightPaint slider 3</source>
         <translation>Lichtmalerei – Lichtsättigung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightPaint slider 3</source>
+        <comment>body</comment>
+        <translation>Wie farbig das Licht ist.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightPaint slider 4</source>
         <translation>Lichtmalerei – Leuchtweite</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint slider 4</source>
+        <comment>body</comment>
+        <translation>Wie weit das Licht um die Linien strahlt, von 1 bis 10.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightPaint slider 5</source>
         <translation>Lichtmalerei – Fotoanteil</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightPaint slider 5</source>
+        <comment>body</comment>
+        <translation>Wie viel vom Foto unter dem Licht sichtbar bleibt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelComicPaint slider 1</source>
         <translation>Comic – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelComicPaint slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit die Flächen vor dem Zeichnen geglättet werden, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelComicPaint slider 2</source>
         <translation>Comic – Linienempfindlichkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint slider 2</source>
+        <comment>body</comment>
+        <translation>Wie empfindlich Kanten zu Linien werden: höhere Werte zeichnen mehr Linien.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelComicPaint slider 3</source>
@@ -21709,8 +21774,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Ölbild – Tiefe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOelbild slider 2</source>
+        <comment>body</comment>
+        <translation>Wie tief der Farbauftrag wirkt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelOelbild slider 3</source>
         <translation>Ölbild – Grautoleranz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark fast graue Bildteile als grau behandelt werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOelbild position 1</source>
@@ -21816,8 +21891,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Aquarell Pinselstriche – Kontrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 4</source>
+        <comment>body</comment>
+        <translation>Kontrast des Aquarells.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAquaPaintbrush slider 5</source>
         <translation>Aquarell Pinselstriche – Größenverlauf</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 5</source>
+        <comment>body</comment>
+        <translation>Wie stark die Pinselgröße zwischen den Durchgängen abnimmt, von groben zu feinen Strichen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAquaPaintbrush slider 6</source>
@@ -21851,16 +21936,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Kreidezeichnung – Kantenhärte</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChalkPaint slider 2</source>
+        <comment>body</comment>
+        <translation>Wie hart die Kanten der Kreidestriche sind.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChalkPaint slider 3</source>
         <translation>Kreidezeichnung – Strichgröße</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint slider 3</source>
+        <comment>body</comment>
+        <translation>Wie groß die Kreidestriche sind.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChalkPaint slider 4</source>
         <translation>Kreidezeichnung – Aufhellung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChalkPaint slider 4</source>
+        <comment>body</comment>
+        <translation>Wie stark die Zeichnung aufgehellt wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChalkPaint slider 5</source>
         <translation>Kreidezeichnung – Hintergrund</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint slider 5</source>
+        <comment>body</comment>
+        <translation>Wie viel von der Tafel zwischen den Strichen zu sehen ist.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChalkPaint color 1</source>
@@ -21876,8 +21981,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Schraffur – Strichanzahl</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHatching slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viele Striche die Schraffur hat.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHatching slider 2</source>
         <translation>Schraffur – Strichlänge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching slider 2</source>
+        <comment>body</comment>
+        <translation>Wie lang die Striche sind.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHatching slider 3</source>
@@ -23841,16 +23956,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Kaleidoskop – Ecken</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKaleidoskop slider 1</source>
+        <comment>body</comment>
+        <translation>Aus wie vielen gespiegelten Segmenten das Kaleidoskop besteht.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelKaleidoskop slider 2</source>
         <translation>Kaleidoskop – Twist</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop slider 2</source>
+        <comment>body</comment>
+        <translation>Verdreht die Segmente wie einen Strudel um die Mitte.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKaleidoskop slider 3</source>
         <translation>Kaleidoskop – Zoom</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKaleidoskop slider 3</source>
+        <comment>body</comment>
+        <translation>Vergrößert oder verkleinert den Ausschnitt, der gespiegelt wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelKaleidoskop slider 4</source>
         <translation>Kaleidoskop – Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop slider 4</source>
+        <comment>body</comment>
+        <translation>Kontrast des Ergebnisses.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKaleidoskop position 1</source>
@@ -23927,20 +24062,45 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Wave Distort – horizontal Frequenz</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWaveDistort slider 1</source>
+        <comment>body</comment>
+        <translation>Wie dicht die Wellen waagrecht aufeinander folgen.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelWaveDistort slider 2</source>
         <translation>Wave Distort – vertikal Frequenz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort slider 2</source>
+        <comment>body</comment>
+        <translation>Wie dicht die Wellen senkrecht aufeinander folgen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaveDistort slider 3</source>
         <translation>Wave Distort – horizontal Amplitude</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWaveDistort slider 3</source>
+        <comment>body</comment>
+        <translation>Wie weit die Wellen das Bild waagrecht verschieben.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelWaveDistort slider 4</source>
         <translation>Wave Distort – vertikal Amplitude</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWaveDistort slider 4</source>
+        <comment>body</comment>
+        <translation>Wie weit die Wellen das Bild senkrecht verschieben.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelWaveDistort slider 5</source>
         <translation>Wave Distort – Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort slider 5</source>
+        <comment>body</comment>
+        <translation>Vergrößert das verzerrte Bild, damit keine leeren Ränder bleiben.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaveDistort spline 1</source>
@@ -25734,8 +25894,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbauszug – Graukurve</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSinCity spline 1</source>
+        <comment>body</comment>
+        <translation>Die Tonkurve der grauen Bildteile: links Schwarz, rechts Weiß; nach oben gezogen werden diese Töne heller.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSinCity color 1</source>
         <translation>Farbauszug – Zielfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinCity color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe, die farbig bleibt; alles andere wird grau.</translation>
     </message>
     <message>
         <source>Farbauszug umgekehrt</source>
@@ -25746,8 +25916,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbauszug umgekehrt – Graukurve</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelInvSinCity spline 1</source>
+        <comment>body</comment>
+        <translation>Die Tonkurve der grauen Bildteile: links Schwarz, rechts Weiß; nach oben gezogen werden diese Töne heller.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelInvSinCity color 1</source>
         <translation>Farbauszug umgekehrt – Zielfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelInvSinCity color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe, die grau wird; alles andere bleibt farbig.</translation>
     </message>
     <message>
         <source>Farbe Licht/Schatten</source>
@@ -25774,12 +25954,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>RGB Normalisieren – Schatten Rot</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark die Schatten des Rotkanals angehoben oder abgesenkt werden; die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>Lichter Rot</source>
         <translation>Lichter Rot</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 2</source>
         <translation>RGB Normalisieren – Lichter Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark die Lichter des Rotkanals angehoben oder abgesenkt werden; die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>Schatten Grün</source>
@@ -25790,12 +25980,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>RGB Normalisieren – Schatten Grün</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark die Schatten des Grünkanals angehoben oder abgesenkt werden; die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>Lichter Grün</source>
         <translation>Lichter Grün</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 4</source>
         <translation>RGB Normalisieren – Lichter Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 4</source>
+        <comment>body</comment>
+        <translation>Wie stark die Lichter des Grünkanals angehoben oder abgesenkt werden; die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>Schatten Blau</source>
@@ -25806,12 +26006,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>RGB Normalisieren – Schatten Blau</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 5</source>
+        <comment>body</comment>
+        <translation>Wie stark die Schatten des Blaukanals angehoben oder abgesenkt werden; die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>Lichter Blau</source>
         <translation>Lichter Blau</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 6</source>
         <translation>RGB Normalisieren – Lichter Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 6</source>
+        <comment>body</comment>
+        <translation>Wie stark die Lichter des Blaukanals angehoben oder abgesenkt werden; die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>Farbharmonie</source>
@@ -25844,12 +26054,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbharmonie – Helligkeit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 3</source>
+        <comment>body</comment>
+        <translation>Helligkeit des Ergebnisses: rechts heller, links dunkler; die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorHarmonic slider 4</source>
         <translation>Farbharmonie – Kontrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 4</source>
+        <comment>body</comment>
+        <translation>Kontrast des Ergebnisses.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorHarmonic slider 5</source>
         <translation>Farbharmonie – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 5</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Ergebnisses sind.</translation>
     </message>
     <message>
         <source>Himmel</source>
@@ -25894,12 +26119,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbharmonie A – Helligkeit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 3</source>
+        <comment>body</comment>
+        <translation>Helligkeit des Ergebnisses: rechts heller, links dunkler; die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorAHarmonic slider 4</source>
         <translation>Farbharmonie A – Kontrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 4</source>
+        <comment>body</comment>
+        <translation>Kontrast des Ergebnisses.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorAHarmonic slider 5</source>
         <translation>Farbharmonie A – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 5</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Ergebnisses sind.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorAHarmonic slider 6</source>
@@ -25936,12 +26176,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbharmonie B – Helligkeit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 3</source>
+        <comment>body</comment>
+        <translation>Helligkeit des Ergebnisses: rechts heller, links dunkler; die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorBHarmonic slider 4</source>
         <translation>Farbharmonie B – Kontrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 4</source>
+        <comment>body</comment>
+        <translation>Kontrast des Ergebnisses.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorBHarmonic slider 5</source>
         <translation>Farbharmonie B – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 5</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Ergebnisses sind.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorBHarmonic slider 6</source>
@@ -25978,12 +26233,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbharmonie C – Helligkeit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 3</source>
+        <comment>body</comment>
+        <translation>Helligkeit des Ergebnisses: rechts heller, links dunkler; die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorCHarmonic slider 4</source>
         <translation>Farbharmonie C – Kontrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 4</source>
+        <comment>body</comment>
+        <translation>Kontrast des Ergebnisses.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorCHarmonic slider 5</source>
         <translation>Farbharmonie C – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 5</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Ergebnisses sind.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorCHarmonic slider 6</source>
@@ -26020,12 +26290,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbharmonie D – Helligkeit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 3</source>
+        <comment>body</comment>
+        <translation>Helligkeit des Ergebnisses: rechts heller, links dunkler; die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorDHarmonic slider 4</source>
         <translation>Farbharmonie D – Kontrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 4</source>
+        <comment>body</comment>
+        <translation>Kontrast des Ergebnisses.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorDHarmonic slider 5</source>
         <translation>Farbharmonie D – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 5</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Ergebnisses sind.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorDHarmonic slider 6</source>
@@ -26112,12 +26397,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Licht formen – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightTuner slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Bildpartien sind, deren Licht gelenkt wird, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightTuner slider 2</source>
         <translation>Licht formen – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightTuner slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark das Licht aus der gewählten Richtung betont wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightTuner position 1</source>
         <translation>Licht formen – Lichtrichtung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightTuner position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt dorthin, woher das Licht kommt.</translation>
     </message>
     <message>
         <source>Reflektor</source>
@@ -26128,12 +26428,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Reflektor – Lichtrichtung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAddReflector position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt dorthin, woher das Licht des Reflektors kommt.</translation>
+    </message>
+    <message>
         <source>Reflektorfarbe</source>
         <translation>Reflektorfarbe</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddReflector color 1</source>
         <translation>Reflektor – Reflektorfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddReflector color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe des Reflektorlichts.</translation>
     </message>
     <message>
         <source>Weiches Relief</source>
@@ -26144,8 +26454,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Weiches Relief – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftRelief slider 1</source>
+        <comment>body</comment>
+        <translation>Wie breit die Kanten des Reliefs sind, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoftRelief slider 2</source>
         <translation>Weiches Relief – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark das Relief hervortritt.</translation>
     </message>
     <message>
         <source>Weichzeichnung</source>
@@ -26156,6 +26476,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Weiches Relief – Weichzeichnung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftRelief slider 3</source>
+        <comment>body</comment>
+        <translation>Wie weich das Relief gezeichnet wird.</translation>
+    </message>
+    <message>
         <source>Tönung</source>
         <translation>Tönung</translation>
     </message>
@@ -26164,13 +26489,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Weiches Relief – Tönung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftRelief slider 4</source>
+        <comment>body</comment>
+        <translation>Wie stark das Relief in der Tönungsfarbe getönt wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoftRelief position 1</source>
         <translation>Weiches Relief – Lichtrichtung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftRelief position 1</source>
         <comment>body</comment>
-        <translation>Ziehen Sie den Punkt dorthin, woher das Licht kommt.</translation>
+        <translation>Ziehen Sie den Punkt dorthin, woher das Licht auf das Relief fällt.</translation>
     </message>
     <message>
         <source>Tönungsfarbe</source>
@@ -26183,7 +26513,7 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelSoftRelief color 1</source>
         <comment>body</comment>
-        <translation>Die Farbe, in der das Bild getönt wird.</translation>
+        <translation>Die Farbe, in der das Relief getönt wird.</translation>
     </message>
     <message>
         <source>Richtungsunschärfe</source>
@@ -27138,12 +27468,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Schwarz/Weiß Korrektur – Lichter Helligkeit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 1</source>
+        <comment>body</comment>
+        <translation>Hellt die Lichter auf (rechts) oder dunkelt sie ab (links); die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>Lichter Cyan/Rot</source>
         <translation>Lichter Cyan/Rot</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBWcorrection slider 2</source>
         <translation>Schwarz/Weiß Korrektur – Lichter Cyan/Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 2</source>
+        <comment>body</comment>
+        <translation>Verschiebt die Farbe der Lichter zu Rot (rechts) oder Cyan (links); die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>Lichter Magenta/Grün</source>
@@ -27154,12 +27494,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Schwarz/Weiß Korrektur – Lichter Magenta/Grün</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 3</source>
+        <comment>body</comment>
+        <translation>Verschiebt die Farbe der Lichter zu Grün (rechts) oder Magenta (links); die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>Lichter Gelb/Blau</source>
         <translation>Lichter Gelb/Blau</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBWcorrection slider 4</source>
         <translation>Schwarz/Weiß Korrektur – Lichter Gelb/Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 4</source>
+        <comment>body</comment>
+        <translation>Verschiebt die Farbe der Lichter zu Blau (rechts) oder Gelb (links); die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>Schatten Helligkeit</source>
@@ -27170,12 +27520,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Schwarz/Weiß Korrektur – Schatten Helligkeit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 5</source>
+        <comment>body</comment>
+        <translation>Hellt die Schatten auf (rechts) oder dunkelt sie ab (links); die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>Schatten Cyan/Rot</source>
         <translation>Schatten Cyan/Rot</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBWcorrection slider 6</source>
         <translation>Schwarz/Weiß Korrektur – Schatten Cyan/Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 6</source>
+        <comment>body</comment>
+        <translation>Verschiebt die Farbe der Schatten zu Rot (rechts) oder Cyan (links); die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>Schatten Magenta/Grün</source>
@@ -27186,12 +27546,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Schwarz/Weiß Korrektur – Schatten Magenta/Grün</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 7</source>
+        <comment>body</comment>
+        <translation>Verschiebt die Farbe der Schatten zu Grün (rechts) oder Magenta (links); die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>Schatten Gelb/Blau</source>
         <translation>Schatten Gelb/Blau</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBWcorrection slider 8</source>
         <translation>Schwarz/Weiß Korrektur – Schatten Gelb/Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 8</source>
+        <comment>body</comment>
+        <translation>Verschiebt die Farbe der Schatten zu Blau (rechts) oder Gelb (links); die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>Tonkalibrierung</source>
@@ -27308,12 +27678,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbton Sättigung Helligkeit – Farbton</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSL slider 1</source>
+        <comment>body</comment>
+        <translation>Dreht den Farbton aller Farben auf dem Farbkreis um bis zu 180° in die eine oder andere Richtung; die Mitte lässt ihn unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSL slider 2</source>
         <translation>Farbton Sättigung Helligkeit – Sättigung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSL slider 2</source>
+        <comment>body</comment>
+        <translation>Macht die Farben kräftiger (rechts) oder blasser (links); die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSL slider 3</source>
         <translation>Farbton Sättigung Helligkeit – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSL slider 3</source>
+        <comment>body</comment>
+        <translation>Macht das Bild heller (rechts) oder dunkler (links); die Mitte lässt es unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSL spline 1</source>
@@ -27333,12 +27718,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbton Sättigung Helligkeit (RYB) – Farbton</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRYBHSL slider 1</source>
+        <comment>body</comment>
+        <translation>Dreht den Farbton aller Farben auf dem Farbkreis um bis zu 180° in die eine oder andere Richtung; die Mitte lässt ihn unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRYBHSL slider 2</source>
         <translation>Farbton Sättigung Helligkeit (RYB) – Sättigung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRYBHSL slider 2</source>
+        <comment>body</comment>
+        <translation>Macht die Farben kräftiger (rechts) oder blasser (links); die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRYBHSL slider 3</source>
         <translation>Farbton Sättigung Helligkeit (RYB) – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRYBHSL slider 3</source>
+        <comment>body</comment>
+        <translation>Macht das Bild heller (rechts) oder dunkler (links); die Mitte lässt es unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRYBHSL spline 1</source>
@@ -27358,12 +27758,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbe gezielt anpassen – Farbton</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAdjustHSL slider 1</source>
+        <comment>body</comment>
+        <translation>Dreht den Farbton der gewählten Farbe auf dem Farbkreis um bis zu 180° in die eine oder andere Richtung; die Mitte lässt ihn unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAdjustHSL slider 2</source>
         <translation>Farbe gezielt anpassen – Sättigung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAdjustHSL slider 2</source>
+        <comment>body</comment>
+        <translation>Macht die Töne der gewählten Farbe kräftiger (rechts) oder blasser (links); die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAdjustHSL slider 3</source>
         <translation>Farbe gezielt anpassen – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustHSL slider 3</source>
+        <comment>body</comment>
+        <translation>Macht die gewählte Farbe heller (rechts) oder dunkler (links); die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>Toleranz</source>
@@ -27374,8 +27789,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbe gezielt anpassen – Toleranz</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAdjustHSL slider 4</source>
+        <comment>body</comment>
+        <translation>Wie weit die Farben von der gewählten abweichen dürfen, um noch mit ihr geändert zu werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAdjustHSL color 1</source>
         <translation>Farbe gezielt anpassen – Zielfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustHSL color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe, die geändert wird; wählen Sie sie im Bild oder im Farbfeld.</translation>
     </message>
     <message>
         <source>Farbtonverschiebung</source>
@@ -27386,24 +27811,54 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbtonverschiebung – Rot</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHueShift slider 1</source>
+        <comment>body</comment>
+        <translation>Dreht Rottöne auf dem Farbkreis um bis zu 180° zur einen oder anderen Seite; die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHueShift slider 2</source>
         <translation>Farbtonverschiebung – Gelb</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift slider 2</source>
+        <comment>body</comment>
+        <translation>Dreht Gelbtöne auf dem Farbkreis um bis zu 180° zur einen oder anderen Seite; die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueShift slider 3</source>
         <translation>Farbtonverschiebung – Grün</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHueShift slider 3</source>
+        <comment>body</comment>
+        <translation>Dreht Grüntöne auf dem Farbkreis um bis zu 180° zur einen oder anderen Seite; die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHueShift slider 4</source>
         <translation>Farbtonverschiebung – Cyan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift slider 4</source>
+        <comment>body</comment>
+        <translation>Dreht Cyantöne auf dem Farbkreis um bis zu 180° zur einen oder anderen Seite; die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueShift slider 5</source>
         <translation>Farbtonverschiebung – Blau</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHueShift slider 5</source>
+        <comment>body</comment>
+        <translation>Dreht Blautöne auf dem Farbkreis um bis zu 180° zur einen oder anderen Seite; die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHueShift slider 6</source>
         <translation>Farbtonverschiebung – Magenta</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift slider 6</source>
+        <comment>body</comment>
+        <translation>Dreht Magentatöne auf dem Farbkreis um bis zu 180° zur einen oder anderen Seite; die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>Farbbelichtung</source>
@@ -27414,24 +27869,54 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbbelichtung – Rot</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHueExpose slider 1</source>
+        <comment>body</comment>
+        <translation>Hellt Rottöne auf (rechts) oder dunkelt sie ab (links), wie eine Belichtung nur dieser Farbe; die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHueExpose slider 2</source>
         <translation>Farbbelichtung – Gelb</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose slider 2</source>
+        <comment>body</comment>
+        <translation>Hellt Gelbtöne auf (rechts) oder dunkelt sie ab (links), wie eine Belichtung nur dieser Farbe; die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueExpose slider 3</source>
         <translation>Farbbelichtung – Grün</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHueExpose slider 3</source>
+        <comment>body</comment>
+        <translation>Hellt Grüntöne auf (rechts) oder dunkelt sie ab (links), wie eine Belichtung nur dieser Farbe; die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHueExpose slider 4</source>
         <translation>Farbbelichtung – Cyan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose slider 4</source>
+        <comment>body</comment>
+        <translation>Hellt Cyantöne auf (rechts) oder dunkelt sie ab (links), wie eine Belichtung nur dieser Farbe; die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueExpose slider 5</source>
         <translation>Farbbelichtung – Blau</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHueExpose slider 5</source>
+        <comment>body</comment>
+        <translation>Hellt Blautöne auf (rechts) oder dunkelt sie ab (links), wie eine Belichtung nur dieser Farbe; die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHueExpose slider 6</source>
         <translation>Farbbelichtung – Magenta</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose slider 6</source>
+        <comment>body</comment>
+        <translation>Hellt Magentatöne auf (rechts) oder dunkelt sie ab (links), wie eine Belichtung nur dieser Farbe; die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>Zentrumslicht</source>
@@ -27446,12 +27931,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Zentrumslicht – Zentrum hell</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelCenterLight slider 1</source>
+        <comment>body</comment>
+        <translation>Hellt die Mitte um den Punkt auf (rechts) oder dunkelt sie ab (links).</translation>
+    </message>
+    <message>
         <source>Umgebung hell</source>
         <translation>Umgebung hell</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelCenterLight slider 2</source>
         <translation>Zentrumslicht – Umgebung hell</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCenterLight slider 2</source>
+        <comment>body</comment>
+        <translation>Hellt die Umgebung der Mitte auf (rechts) oder dunkelt sie ab (links).</translation>
     </message>
     <message>
         <source>Bildformat</source>
@@ -27462,8 +27957,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Zentrumslicht – Bildformat</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelCenterLight slider 3</source>
+        <comment>body</comment>
+        <translation>Wie weit die Form des Lichts dem Seitenverhältnis des Bildes folgt statt rund zu bleiben.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelCenterLight position 1</source>
         <translation>Zentrumslicht – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCenterLight position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle, von der das Licht ausgeht.</translation>
     </message>
     <message>
         <source>Weißabgleich</source>
@@ -27478,6 +27983,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Weißabgleich – Graupunkt</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWhitebalance color 1</source>
+        <comment>body</comment>
+        <translation>Wählen Sie eine Stelle oder Farbe, die neutral grau sein soll; das ganze Bild wird so verschoben, dass sie grau wird.</translation>
+    </message>
+    <message>
         <source>Schwarz/Weißpunkt (Perzentil)</source>
         <translation>Schwarz/Weißpunkt (Perzentil)</translation>
     </message>
@@ -27490,6 +28000,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Schwarz/Weißpunkt (Perzentil) – Schwarzpunkt</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelpercentbwpoint slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel Prozent der dunkelsten Pixel schwarz werden; höhere Werte machen die Schatten satter.</translation>
+    </message>
+    <message>
         <source>Mittelpunkt</source>
         <translation>Mittelpunkt</translation>
     </message>
@@ -27498,12 +28013,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Schwarz/Weißpunkt (Perzentil) – Mittelpunkt</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelpercentbwpoint slider 2</source>
+        <comment>body</comment>
+        <translation>Verschiebt die Mitteltöne zwischen Schwarz- und Weißpunkt heller oder dunkler.</translation>
+    </message>
+    <message>
         <source>Weißpunkt</source>
         <translation>Weißpunkt</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelpercentbwpoint slider 3</source>
         <translation>Schwarz/Weißpunkt (Perzentil) – Weißpunkt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint slider 3</source>
+        <comment>body</comment>
+        <translation>Wie viel Prozent der hellsten Pixel weiß werden; höhere Werte machen die Lichter strahlender.</translation>
     </message>
     <message>
         <source>Doppelkontur</source>
@@ -27586,8 +28111,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Spitzlichter schützen – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHighlightProtect slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark helle Bildteile vor dem Ausbrennen geschützt werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHighlightProtect slider 2</source>
         <translation>Spitzlichter schützen – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightProtect slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weich der Schutz in das übrige Bild übergeht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightProtect slider 3</source>
@@ -27664,8 +28199,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Weiches Randlicht – Glättung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weich der Übergang zwischen Rand und Bildmitte ist.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoftBorderlight slider 2</source>
         <translation>Weiches Randlicht – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 2</source>
+        <comment>body</comment>
+        <translation>Hellt die Ränder auf (rechts) oder dunkelt sie ab (links); die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>Rand links</source>
@@ -27676,12 +28221,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Weiches Randlicht – Rand links</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 3</source>
+        <comment>body</comment>
+        <translation>Wie weit die Wirkung vom linken Rand ins Bild reicht.</translation>
+    </message>
+    <message>
         <source>Rand rechts</source>
         <translation>Rand rechts</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftBorderlight slider 4</source>
         <translation>Weiches Randlicht – Rand rechts</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 4</source>
+        <comment>body</comment>
+        <translation>Wie weit die Wirkung vom rechten Rand ins Bild reicht.</translation>
     </message>
     <message>
         <source>Rand oben</source>
@@ -27692,12 +28247,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Weiches Randlicht – Rand oben</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 5</source>
+        <comment>body</comment>
+        <translation>Wie weit die Wirkung vom oberen Rand ins Bild reicht.</translation>
+    </message>
+    <message>
         <source>Rand unten</source>
         <translation>Rand unten</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftBorderlight slider 6</source>
         <translation>Weiches Randlicht – Rand unten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 6</source>
+        <comment>body</comment>
+        <translation>Wie weit die Wirkung vom unteren Rand ins Bild reicht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftBorderlight spline 1</source>
@@ -27717,6 +28282,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Tilt-Shift – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltShift slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark außerhalb der scharfen Achse weichgezeichnet wird, in Pixeln.</translation>
+    </message>
+    <message>
         <source>Übergang</source>
         <translation>Übergang</translation>
     </message>
@@ -27725,8 +28295,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Tilt-Shift – Übergang</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltShift slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weich der Übergang von scharf zu unscharf verläuft.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltShift slider 3</source>
         <translation>Tilt-Shift – Farbtemperatur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltShift slider 3</source>
+        <comment>body</comment>
+        <translation>Die Farbtemperatur, die den unscharfen Bereichen gegeben wird.</translation>
     </message>
     <message>
         <source>Schärfeachse</source>
@@ -27735,6 +28315,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelTiltShift line 1</source>
         <translation>Tilt-Shift – Schärfeachse</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltShift line 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie die Linie auf die Achse, die scharf bleibt; zu beiden Seiten nimmt die Wirkung zu.</translation>
     </message>
     <message>
         <source>Tilt Farbe</source>
@@ -27749,6 +28334,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Tilt Farbe – Bandbreite</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltColor slider 1</source>
+        <comment>body</comment>
+        <translation>Wie breit das ungetönte Band um die Achse ist.</translation>
+    </message>
+    <message>
         <source>Luminanz erhalten</source>
         <translation>Luminanz erhalten</translation>
     </message>
@@ -27757,12 +28347,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Tilt Farbe – Luminanz erhalten</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltColor slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weit die Helligkeit beim Tönen erhalten bleibt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltColor line 1</source>
         <translation>Tilt Farbe – Schärfeachse</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltColor line 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie die Linie auf die Achse, die scharf bleibt; zu beiden Seiten nimmt die Wirkung zu.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltColor color 1</source>
         <translation>Tilt Farbe – Tönungsfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltColor color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe, mit der das Bild außerhalb des Bandes getönt wird.</translation>
     </message>
     <message>
         <source>Tilt Gamma</source>
@@ -27773,12 +28378,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Tilt Gamma – Gamma Korrektur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltGamma slider 1</source>
+        <comment>body</comment>
+        <translation>Hellt die Mitteltöne außerhalb des Bandes auf oder dunkelt sie ab.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltGamma slider 2</source>
         <translation>Tilt Gamma – Bandbreite</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltGamma slider 2</source>
+        <comment>body</comment>
+        <translation>Wie breit das unveränderte Band um die Achse ist.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltGamma line 1</source>
         <translation>Tilt Gamma – Schärfeachse</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltGamma line 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie die Linie auf die Achse, die scharf bleibt; zu beiden Seiten nimmt die Wirkung zu.</translation>
     </message>
     <message>
         <source>Stil Buttercreme</source>
@@ -27962,12 +28582,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stil Dragan – Verstärkung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleDragan slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark der Look Details und Kontraste verstärkt.</translation>
+    </message>
+    <message>
         <source>Bleichen</source>
         <translation>Bleichen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleDragan slider 4</source>
         <translation>Stil Dragan – Bleichen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleDragan slider 4</source>
+        <comment>body</comment>
+        <translation>Wie stark der Look die Farben ausbleicht.</translation>
     </message>
     <message>
         <source>Stil Lithografie</source>
@@ -28097,6 +28727,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stil High Key – Aufhellung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleHighKey slider 5</source>
+        <comment>body</comment>
+        <translation>Wie stark der Look das Bild aufhellt.</translation>
+    </message>
+    <message>
         <source>Stil Low Key</source>
         <translation>Stil Low Key</translation>
     </message>
@@ -28145,12 +28780,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stil Crossentwicklung – Rot</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleCross slider 1</source>
+        <comment>body</comment>
+        <translation>Wie der Look den Rotkanal verbiegt, wie bei einem cross entwickelten Film; die Mitte lässt ihn unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleCross slider 2</source>
         <translation>Stil Crossentwicklung – Grün</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleCross slider 2</source>
+        <comment>body</comment>
+        <translation>Wie der Look den Grünkanal verbiegt, wie bei einem cross entwickelten Film; die Mitte lässt ihn unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleCross slider 3</source>
         <translation>Stil Crossentwicklung – Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross slider 3</source>
+        <comment>body</comment>
+        <translation>Wie der Look den Blaukanal verbiegt, wie bei einem cross entwickelten Film; die Mitte lässt ihn unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleCross slider 4</source>
@@ -28177,6 +28827,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelStyleCross slider 6</source>
         <translation>Stil Crossentwicklung – Randlicht</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross slider 6</source>
+        <comment>body</comment>
+        <translation>Wie stark der Look die Bildränder aufhellt; bei 0 gar nicht.</translation>
     </message>
     <message>
         <source>Stil Indian Summer</source>
@@ -28236,6 +28891,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Unterwasser – Tiefe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelUnderWater slider 1</source>
+        <comment>body</comment>
+        <translation>Wie tief unter Wasser das Bild wirken soll: tiefer wird es blauer und dunkler.</translation>
+    </message>
+    <message>
         <source>Mandelbrot</source>
         <translation>Mandelbrot</translation>
     </message>
@@ -28244,8 +28904,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Mandelbrot – Iterationen</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 1</source>
+        <comment>body</comment>
+        <translation>Wie fein das Fraktal gerechnet wird; mehr Durchläufe zeigen mehr Einzelheiten und rechnen länger.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMandelbrot slider 2</source>
         <translation>Mandelbrot – Vergrößerung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weit in das Fraktal hineingezoomt wird.</translation>
     </message>
     <message>
         <source>Farbversatz</source>
@@ -28256,12 +28926,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Mandelbrot – Farbversatz</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 3</source>
+        <comment>body</comment>
+        <translation>Verschiebt die Farben entlang der Farbbänder.</translation>
+    </message>
+    <message>
         <source>Farbbänder</source>
         <translation>Farbbänder</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMandelbrot slider 4</source>
         <translation>Mandelbrot – Farbbänder</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 4</source>
+        <comment>body</comment>
+        <translation>Wie viele Farbbänder das Fraktal zeigt.</translation>
     </message>
     <message>
         <source>Farbdrehung</source>
@@ -28272,12 +28952,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Mandelbrot – Farbdrehung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 5</source>
+        <comment>body</comment>
+        <translation>Wie stark die Farben um das Fraktal gedreht werden.</translation>
+    </message>
+    <message>
         <source>Kantenglättung</source>
         <translation>Kantenglättung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMandelbrot slider 6</source>
         <translation>Mandelbrot – Kantenglättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 6</source>
+        <comment>body</comment>
+        <translation>Wie glatt die Kanten des Fraktals gerechnet werden; höhere Werte rechnen länger.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMandelbrot position 1</source>
@@ -28310,6 +29000,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>C64 – Blockgröße</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelC64 slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Bildblöcke sind, in Pixeln.</translation>
+    </message>
+    <message>
         <source>Pointillismus</source>
         <translation>Pointillismus</translation>
     </message>
@@ -28329,6 +29024,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelPointilize slider 2</source>
         <translation>Pointillismus – Eigenfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPointilize slider 2</source>
+        <comment>body</comment>
+        <translation>Wie viel von der eigenen Farbe des Bildes die Punkte behalten.</translation>
     </message>
     <message>
         <source>Rasterdruck</source>

@@ -21573,6 +21573,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Oil paint – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOilpaint slider 1</source>
+        <comment>body</comment>
+        <translation>How large the oil painting&apos;s patches of colour get, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltFog slider 1</source>
         <translation>Fog band – texture</translation>
     </message>
@@ -21595,12 +21600,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Fog band – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltFog slider 3</source>
+        <comment>body</comment>
+        <translation>How dense the fog is.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltFog slider 4</source>
         <translation>Fog band – brightness protection</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltFog slider 4</source>
+        <comment>body</comment>
+        <translation>Spares bright parts so that the fog does not cover them.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltFog line 1</source>
         <translation>Fog band – gradient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog line 1</source>
+        <comment>body</comment>
+        <translation>Drag the line to where the fog band should lie.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTiltFog color 1</source>
@@ -21614,6 +21634,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelPencilPaint slider 1</source>
         <translation>Pencil drawing – fineness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint slider 1</source>
+        <comment>body</comment>
+        <translation>How finely the pencil lines follow the details.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPencilPaint slider 2</source>
@@ -21633,6 +21658,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Coloured pencil drawing – fineness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorPencilPaint slider 1</source>
+        <comment>body</comment>
+        <translation>How finely the coloured pencil lines follow the details.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorPencilPaint slider 2</source>
         <translation>Coloured pencil drawing – stroke width</translation>
     </message>
@@ -21650,28 +21680,63 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Light painting – light strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightPaint slider 1</source>
+        <comment>body</comment>
+        <translation>How brightly the painted light lines shine.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightPaint slider 2</source>
         <translation>Light painting – edge threshold</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint slider 2</source>
+        <comment>body</comment>
+        <translation>From what contrast an edge becomes a light line; higher values trace only strong edges.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightPaint slider 3</source>
         <translation>Light painting – light saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightPaint slider 3</source>
+        <comment>body</comment>
+        <translation>How colourful the light is.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightPaint slider 4</source>
         <translation>Light painting – glow range</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint slider 4</source>
+        <comment>body</comment>
+        <translation>How far the light shines round the lines, from 1 to 10.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightPaint slider 5</source>
         <translation>Light painting – photo share</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightPaint slider 5</source>
+        <comment>body</comment>
+        <translation>How much of the photo stays visible beneath the light.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelComicPaint slider 1</source>
         <translation>Comic – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelComicPaint slider 1</source>
+        <comment>body</comment>
+        <translation>How widely the areas are smoothed before drawing, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelComicPaint slider 2</source>
         <translation>Comic – line sensitivity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint slider 2</source>
+        <comment>body</comment>
+        <translation>How readily edges become lines: higher values draw more lines.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelComicPaint slider 3</source>
@@ -21709,8 +21774,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Oil painting – depth</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOelbild slider 2</source>
+        <comment>body</comment>
+        <translation>How deep the paint seems to lie.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelOelbild slider 3</source>
         <translation>Oil painting – grey tolerance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild slider 3</source>
+        <comment>body</comment>
+        <translation>How far nearly grey parts are treated as grey.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOelbild position 1</source>
@@ -21816,8 +21891,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Watercolour brush strokes – contrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 4</source>
+        <comment>body</comment>
+        <translation>Contrast of the watercolour.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAquaPaintbrush slider 5</source>
         <translation>Watercolour brush strokes – size gradient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 5</source>
+        <comment>body</comment>
+        <translation>How strongly the brush size falls between the passes, from coarse to fine strokes.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAquaPaintbrush slider 6</source>
@@ -21851,16 +21936,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Chalk drawing – edge hardness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChalkPaint slider 2</source>
+        <comment>body</comment>
+        <translation>How hard the edges of the chalk strokes are.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChalkPaint slider 3</source>
         <translation>Chalk drawing – stroke size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint slider 3</source>
+        <comment>body</comment>
+        <translation>How large the chalk strokes are.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChalkPaint slider 4</source>
         <translation>Chalk drawing – brightening</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChalkPaint slider 4</source>
+        <comment>body</comment>
+        <translation>How strongly the drawing is brightened.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChalkPaint slider 5</source>
         <translation>Chalk drawing – background</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint slider 5</source>
+        <comment>body</comment>
+        <translation>How much of the board shows between the strokes.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChalkPaint color 1</source>
@@ -21876,8 +21981,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Hatching – stroke count</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHatching slider 1</source>
+        <comment>body</comment>
+        <translation>How many strokes the hatching has.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHatching slider 2</source>
         <translation>Hatching – stroke length</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching slider 2</source>
+        <comment>body</comment>
+        <translation>How long the strokes are.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHatching slider 3</source>
@@ -23841,16 +23956,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Kaleidoscope – corners</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKaleidoskop slider 1</source>
+        <comment>body</comment>
+        <translation>How many mirrored segments the kaleidoscope consists of.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelKaleidoskop slider 2</source>
         <translation>Kaleidoscope – twist</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop slider 2</source>
+        <comment>body</comment>
+        <translation>Twists the segments round the centre like a whirl.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKaleidoskop slider 3</source>
         <translation>Kaleidoscope – zoom</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKaleidoskop slider 3</source>
+        <comment>body</comment>
+        <translation>Enlarges or shrinks the section that is mirrored.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelKaleidoskop slider 4</source>
         <translation>Kaleidoscope – contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop slider 4</source>
+        <comment>body</comment>
+        <translation>Contrast of the result.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKaleidoskop position 1</source>
@@ -23927,20 +24062,45 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Wave distortion – horizontal frequency</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWaveDistort slider 1</source>
+        <comment>body</comment>
+        <translation>How closely the waves follow one another across the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelWaveDistort slider 2</source>
         <translation>Wave distortion – vertical frequency</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort slider 2</source>
+        <comment>body</comment>
+        <translation>How closely the waves follow one another down the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaveDistort slider 3</source>
         <translation>Wave distortion – horizontal amplitude</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWaveDistort slider 3</source>
+        <comment>body</comment>
+        <translation>How far the waves shift the picture sideways.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelWaveDistort slider 4</source>
         <translation>Wave distortion – vertical amplitude</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWaveDistort slider 4</source>
+        <comment>body</comment>
+        <translation>How far the waves shift the picture up and down.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelWaveDistort slider 5</source>
         <translation>Wave distortion – zoom</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort slider 5</source>
+        <comment>body</comment>
+        <translation>Enlarges the distorted picture so that no empty edges remain.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaveDistort spline 1</source>
@@ -25734,8 +25894,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour key – grey curve</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSinCity spline 1</source>
+        <comment>body</comment>
+        <translation>The tone curve of the grey parts: black on the left, white on the right; pulled up those tones get lighter.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSinCity color 1</source>
         <translation>Colour key – target colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinCity color 1</source>
+        <comment>body</comment>
+        <translation>The colour that stays in colour; everything else turns grey.</translation>
     </message>
     <message>
         <source>Farbauszug umgekehrt</source>
@@ -25746,8 +25916,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Inverse colour key – grey curve</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelInvSinCity spline 1</source>
+        <comment>body</comment>
+        <translation>The tone curve of the grey parts: black on the left, white on the right; pulled up those tones get lighter.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelInvSinCity color 1</source>
         <translation>Inverse colour key – target colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelInvSinCity color 1</source>
+        <comment>body</comment>
+        <translation>The colour that turns grey; everything else stays in colour.</translation>
     </message>
     <message>
         <source>Farbe Licht/Schatten</source>
@@ -25774,12 +25954,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Normalise RGB – red shadows</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the shadows of the red channel are raised or lowered; the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>Lichter Rot</source>
         <translation>Red highlights</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 2</source>
         <translation>Normalise RGB – red highlights</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly the highlights of the red channel are raised or lowered; the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>Schatten Grün</source>
@@ -25790,12 +25980,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Normalise RGB – green shadows</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the shadows of the green channel are raised or lowered; the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>Lichter Grün</source>
         <translation>Green highlights</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 4</source>
         <translation>Normalise RGB – green highlights</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 4</source>
+        <comment>body</comment>
+        <translation>How strongly the highlights of the green channel are raised or lowered; the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>Schatten Blau</source>
@@ -25806,12 +26006,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Normalise RGB – blue shadows</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 5</source>
+        <comment>body</comment>
+        <translation>How strongly the shadows of the blue channel are raised or lowered; the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>Lichter Blau</source>
         <translation>Blue highlights</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 6</source>
         <translation>Normalise RGB – blue highlights</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 6</source>
+        <comment>body</comment>
+        <translation>How strongly the highlights of the blue channel are raised or lowered; the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>Farbharmonie</source>
@@ -25844,12 +26054,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour harmony – brightness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 3</source>
+        <comment>body</comment>
+        <translation>Brightness of the result: right brighter, left darker; the middle leaves it unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorHarmonic slider 4</source>
         <translation>Colour harmony – contrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 4</source>
+        <comment>body</comment>
+        <translation>Contrast of the result.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorHarmonic slider 5</source>
         <translation>Colour harmony – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 5</source>
+        <comment>body</comment>
+        <translation>How strong the colours of the result are.</translation>
     </message>
     <message>
         <source>Himmel</source>
@@ -25894,12 +26119,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour harmony A – brightness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 3</source>
+        <comment>body</comment>
+        <translation>Brightness of the result: right brighter, left darker; the middle leaves it unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorAHarmonic slider 4</source>
         <translation>Colour harmony A – contrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 4</source>
+        <comment>body</comment>
+        <translation>Contrast of the result.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorAHarmonic slider 5</source>
         <translation>Colour harmony A – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 5</source>
+        <comment>body</comment>
+        <translation>How strong the colours of the result are.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorAHarmonic slider 6</source>
@@ -25936,12 +26176,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour harmony B – brightness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 3</source>
+        <comment>body</comment>
+        <translation>Brightness of the result: right brighter, left darker; the middle leaves it unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorBHarmonic slider 4</source>
         <translation>Colour harmony B – contrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 4</source>
+        <comment>body</comment>
+        <translation>Contrast of the result.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorBHarmonic slider 5</source>
         <translation>Colour harmony B – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 5</source>
+        <comment>body</comment>
+        <translation>How strong the colours of the result are.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorBHarmonic slider 6</source>
@@ -25978,12 +26233,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour harmony C – brightness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 3</source>
+        <comment>body</comment>
+        <translation>Brightness of the result: right brighter, left darker; the middle leaves it unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorCHarmonic slider 4</source>
         <translation>Colour harmony C – contrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 4</source>
+        <comment>body</comment>
+        <translation>Contrast of the result.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorCHarmonic slider 5</source>
         <translation>Colour harmony C – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 5</source>
+        <comment>body</comment>
+        <translation>How strong the colours of the result are.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorCHarmonic slider 6</source>
@@ -26020,12 +26290,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour harmony D – brightness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 3</source>
+        <comment>body</comment>
+        <translation>Brightness of the result: right brighter, left darker; the middle leaves it unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorDHarmonic slider 4</source>
         <translation>Colour harmony D – contrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 4</source>
+        <comment>body</comment>
+        <translation>Contrast of the result.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorDHarmonic slider 5</source>
         <translation>Colour harmony D – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 5</source>
+        <comment>body</comment>
+        <translation>How strong the colours of the result are.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorDHarmonic slider 6</source>
@@ -26112,12 +26397,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Light tuner – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightTuner slider 1</source>
+        <comment>body</comment>
+        <translation>How large the parts are whose light is steered, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightTuner slider 2</source>
         <translation>Light tuner – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightTuner slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly light from the chosen direction is emphasised.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightTuner position 1</source>
         <translation>Light tuner – light direction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightTuner position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to where the light comes from.</translation>
     </message>
     <message>
         <source>Reflektor</source>
@@ -26128,12 +26428,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Reflector – light direction</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAddReflector position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to where the reflector&apos;s light comes from.</translation>
+    </message>
+    <message>
         <source>Reflektorfarbe</source>
         <translation>Reflector colour</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddReflector color 1</source>
         <translation>Reflector – reflector colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddReflector color 1</source>
+        <comment>body</comment>
+        <translation>The colour of the reflector&apos;s light.</translation>
     </message>
     <message>
         <source>Weiches Relief</source>
@@ -26144,8 +26454,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Soft relief – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftRelief slider 1</source>
+        <comment>body</comment>
+        <translation>How wide the relief&apos;s edges are, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoftRelief slider 2</source>
         <translation>Soft relief – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly the relief stands out.</translation>
     </message>
     <message>
         <source>Weichzeichnung</source>
@@ -26156,6 +26476,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Soft relief – softening</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftRelief slider 3</source>
+        <comment>body</comment>
+        <translation>How softly the relief is drawn.</translation>
+    </message>
+    <message>
         <source>Tönung</source>
         <translation>Tint</translation>
     </message>
@@ -26164,13 +26489,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Soft relief – tint</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftRelief slider 4</source>
+        <comment>body</comment>
+        <translation>How strongly the relief is tinted in the tint colour.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoftRelief position 1</source>
         <translation>Soft relief – light direction</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftRelief position 1</source>
         <comment>body</comment>
-        <translation>Drag the point to where the light comes from.</translation>
+        <translation>Drag the point to where the light falls on the relief from.</translation>
     </message>
     <message>
         <source>Tönungsfarbe</source>
@@ -26183,7 +26513,7 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelSoftRelief color 1</source>
         <comment>body</comment>
-        <translation>The colour the picture is tinted in.</translation>
+        <translation>The colour the relief is tinted in.</translation>
     </message>
     <message>
         <source>Richtungsunschärfe</source>
@@ -27138,12 +27468,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Black and white correction – highlight brightness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 1</source>
+        <comment>body</comment>
+        <translation>Brightens (right) or darkens (left) the highlights; the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>Lichter Cyan/Rot</source>
         <translation>Highlights cyan/red</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBWcorrection slider 2</source>
         <translation>Black and white correction – highlights cyan/red</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 2</source>
+        <comment>body</comment>
+        <translation>Shifts the colour of the highlights towards red (right) or cyan (left); the middle leaves it unchanged.</translation>
     </message>
     <message>
         <source>Lichter Magenta/Grün</source>
@@ -27154,12 +27494,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Black and white correction – highlights magenta/green</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 3</source>
+        <comment>body</comment>
+        <translation>Shifts the colour of the highlights towards green (right) or magenta (left); the middle leaves it unchanged.</translation>
+    </message>
+    <message>
         <source>Lichter Gelb/Blau</source>
         <translation>Highlights yellow/blue</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBWcorrection slider 4</source>
         <translation>Black and white correction – highlights yellow/blue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 4</source>
+        <comment>body</comment>
+        <translation>Shifts the colour of the highlights towards blue (right) or yellow (left); the middle leaves it unchanged.</translation>
     </message>
     <message>
         <source>Schatten Helligkeit</source>
@@ -27170,12 +27520,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Black and white correction – shadow brightness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 5</source>
+        <comment>body</comment>
+        <translation>Brightens (right) or darkens (left) the shadows; the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>Schatten Cyan/Rot</source>
         <translation>Shadows cyan/red</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBWcorrection slider 6</source>
         <translation>Black and white correction – shadows cyan/red</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 6</source>
+        <comment>body</comment>
+        <translation>Shifts the colour of the shadows towards red (right) or cyan (left); the middle leaves it unchanged.</translation>
     </message>
     <message>
         <source>Schatten Magenta/Grün</source>
@@ -27186,12 +27546,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Black and white correction – shadows magenta/green</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 7</source>
+        <comment>body</comment>
+        <translation>Shifts the colour of the shadows towards green (right) or magenta (left); the middle leaves it unchanged.</translation>
+    </message>
+    <message>
         <source>Schatten Gelb/Blau</source>
         <translation>Shadows yellow/blue</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBWcorrection slider 8</source>
         <translation>Black and white correction – shadows yellow/blue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 8</source>
+        <comment>body</comment>
+        <translation>Shifts the colour of the shadows towards blue (right) or yellow (left); the middle leaves it unchanged.</translation>
     </message>
     <message>
         <source>Tonkalibrierung</source>
@@ -27308,12 +27678,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Hue, saturation and value – hue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSL slider 1</source>
+        <comment>body</comment>
+        <translation>Turns the hue of all colours round the colour wheel by up to 180° either way; the middle leaves it unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSL slider 2</source>
         <translation>Hue, saturation and value – saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSL slider 2</source>
+        <comment>body</comment>
+        <translation>Makes the colours stronger (right) or paler (left); the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSL slider 3</source>
         <translation>Hue, saturation and value – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSL slider 3</source>
+        <comment>body</comment>
+        <translation>Makes the picture lighter (right) or darker (left); the middle leaves it unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSL spline 1</source>
@@ -27333,12 +27718,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Hue, saturation and value (RYB) – hue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRYBHSL slider 1</source>
+        <comment>body</comment>
+        <translation>Turns the hue of all colours round the colour wheel by up to 180° either way; the middle leaves it unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRYBHSL slider 2</source>
         <translation>Hue, saturation and value (RYB) – saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRYBHSL slider 2</source>
+        <comment>body</comment>
+        <translation>Makes the colours stronger (right) or paler (left); the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRYBHSL slider 3</source>
         <translation>Hue, saturation and value (RYB) – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRYBHSL slider 3</source>
+        <comment>body</comment>
+        <translation>Makes the picture lighter (right) or darker (left); the middle leaves it unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRYBHSL spline 1</source>
@@ -27358,12 +27758,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Adjust one colour – hue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAdjustHSL slider 1</source>
+        <comment>body</comment>
+        <translation>Turns the hue of the chosen colour round the colour wheel by up to 180° either way; the middle leaves it unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAdjustHSL slider 2</source>
         <translation>Adjust one colour – saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAdjustHSL slider 2</source>
+        <comment>body</comment>
+        <translation>Makes the chosen colour stronger (right) or paler (left); the middle leaves it unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAdjustHSL slider 3</source>
         <translation>Adjust one colour – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustHSL slider 3</source>
+        <comment>body</comment>
+        <translation>Makes the chosen colour lighter (right) or darker (left); the middle leaves it unchanged.</translation>
     </message>
     <message>
         <source>Toleranz</source>
@@ -27374,8 +27789,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Adjust one colour – tolerance</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAdjustHSL slider 4</source>
+        <comment>body</comment>
+        <translation>How far colours may differ from the chosen one and still change with it.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAdjustHSL color 1</source>
         <translation>Adjust one colour – target colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustHSL color 1</source>
+        <comment>body</comment>
+        <translation>The colour that is changed; pick it in the picture or in the colour field.</translation>
     </message>
     <message>
         <source>Farbtonverschiebung</source>
@@ -27386,24 +27811,54 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Hue shift – red</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHueShift slider 1</source>
+        <comment>body</comment>
+        <translation>Turns red tones round the colour wheel by up to 180° either way; the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHueShift slider 2</source>
         <translation>Hue shift – yellow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift slider 2</source>
+        <comment>body</comment>
+        <translation>Turns yellow tones round the colour wheel by up to 180° either way; the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueShift slider 3</source>
         <translation>Hue shift – green</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHueShift slider 3</source>
+        <comment>body</comment>
+        <translation>Turns green tones round the colour wheel by up to 180° either way; the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHueShift slider 4</source>
         <translation>Hue shift – cyan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift slider 4</source>
+        <comment>body</comment>
+        <translation>Turns cyan tones round the colour wheel by up to 180° either way; the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueShift slider 5</source>
         <translation>Hue shift – blue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHueShift slider 5</source>
+        <comment>body</comment>
+        <translation>Turns blue tones round the colour wheel by up to 180° either way; the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHueShift slider 6</source>
         <translation>Hue shift – magenta</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift slider 6</source>
+        <comment>body</comment>
+        <translation>Turns magenta tones round the colour wheel by up to 180° either way; the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>Farbbelichtung</source>
@@ -27414,24 +27869,54 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour exposure – red</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHueExpose slider 1</source>
+        <comment>body</comment>
+        <translation>Brightens (right) or darkens (left) red tones, like an exposure of that colour alone; the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHueExpose slider 2</source>
         <translation>Colour exposure – yellow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose slider 2</source>
+        <comment>body</comment>
+        <translation>Brightens (right) or darkens (left) yellow tones, like an exposure of that colour alone; the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueExpose slider 3</source>
         <translation>Colour exposure – green</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHueExpose slider 3</source>
+        <comment>body</comment>
+        <translation>Brightens (right) or darkens (left) green tones, like an exposure of that colour alone; the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHueExpose slider 4</source>
         <translation>Colour exposure – cyan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose slider 4</source>
+        <comment>body</comment>
+        <translation>Brightens (right) or darkens (left) cyan tones, like an exposure of that colour alone; the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueExpose slider 5</source>
         <translation>Colour exposure – blue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHueExpose slider 5</source>
+        <comment>body</comment>
+        <translation>Brightens (right) or darkens (left) blue tones, like an exposure of that colour alone; the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHueExpose slider 6</source>
         <translation>Colour exposure – magenta</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose slider 6</source>
+        <comment>body</comment>
+        <translation>Brightens (right) or darkens (left) magenta tones, like an exposure of that colour alone; the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>Zentrumslicht</source>
@@ -27446,12 +27931,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Centre light – centre brightness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelCenterLight slider 1</source>
+        <comment>body</comment>
+        <translation>Brightens (right) or darkens (left) the centre round the point.</translation>
+    </message>
+    <message>
         <source>Umgebung hell</source>
         <translation>Surroundings brightness</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelCenterLight slider 2</source>
         <translation>Centre light – surroundings brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCenterLight slider 2</source>
+        <comment>body</comment>
+        <translation>Brightens (right) or darkens (left) the surroundings of the centre.</translation>
     </message>
     <message>
         <source>Bildformat</source>
@@ -27462,8 +27957,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Centre light – follow the picture format</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelCenterLight slider 3</source>
+        <comment>body</comment>
+        <translation>How far the light&apos;s shape follows the picture&apos;s aspect ratio instead of staying round.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelCenterLight position 1</source>
         <translation>Centre light – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCenterLight position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place the light starts from.</translation>
     </message>
     <message>
         <source>Weißabgleich</source>
@@ -27478,6 +27983,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>White balance – grey point</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWhitebalance color 1</source>
+        <comment>body</comment>
+        <translation>Pick a place or colour that should be neutral grey; the whole picture is shifted so that it turns grey.</translation>
+    </message>
+    <message>
         <source>Schwarz/Weißpunkt (Perzentil)</source>
         <translation>Black and white point (percentile)</translation>
     </message>
@@ -27490,6 +28000,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Black and white point (percentile) – black point</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelpercentbwpoint slider 1</source>
+        <comment>body</comment>
+        <translation>What share of the darkest pixels turns black; higher values make the shadows deeper.</translation>
+    </message>
+    <message>
         <source>Mittelpunkt</source>
         <translation>Middle point</translation>
     </message>
@@ -27498,12 +28013,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Black and white point (percentile) – middle point</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelpercentbwpoint slider 2</source>
+        <comment>body</comment>
+        <translation>Shifts the mid-tones between the black and white points lighter or darker.</translation>
+    </message>
+    <message>
         <source>Weißpunkt</source>
         <translation>White point</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelpercentbwpoint slider 3</source>
         <translation>Black and white point (percentile) – white point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint slider 3</source>
+        <comment>body</comment>
+        <translation>What share of the brightest pixels turns white; higher values make the highlights brighter.</translation>
     </message>
     <message>
         <source>Doppelkontur</source>
@@ -27586,8 +28111,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Protect highlights – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHighlightProtect slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly bright parts are protected from burning out.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHighlightProtect slider 2</source>
         <translation>Protect highlights – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightProtect slider 2</source>
+        <comment>body</comment>
+        <translation>How softly the protection blends into the rest of the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightProtect slider 3</source>
@@ -27664,8 +28199,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Soft border light – smoothing</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 1</source>
+        <comment>body</comment>
+        <translation>How soft the transition between edge and centre is.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoftBorderlight slider 2</source>
         <translation>Soft border light – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 2</source>
+        <comment>body</comment>
+        <translation>Brightens (right) or darkens (left) the edges; the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>Rand links</source>
@@ -27676,12 +28221,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Soft border light – left edge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 3</source>
+        <comment>body</comment>
+        <translation>How far the effect reaches into the picture from the left edge.</translation>
+    </message>
+    <message>
         <source>Rand rechts</source>
         <translation>Right edge</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftBorderlight slider 4</source>
         <translation>Soft border light – right edge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 4</source>
+        <comment>body</comment>
+        <translation>How far the effect reaches into the picture from the right edge.</translation>
     </message>
     <message>
         <source>Rand oben</source>
@@ -27692,12 +28247,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Soft border light – top edge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 5</source>
+        <comment>body</comment>
+        <translation>How far the effect reaches into the picture from the top edge.</translation>
+    </message>
+    <message>
         <source>Rand unten</source>
         <translation>Bottom edge</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftBorderlight slider 6</source>
         <translation>Soft border light – bottom edge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 6</source>
+        <comment>body</comment>
+        <translation>How far the effect reaches into the picture from the bottom edge.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftBorderlight spline 1</source>
@@ -27717,6 +28282,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Tilt-shift – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltShift slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the picture away from the sharp axis is blurred, in pixels.</translation>
+    </message>
+    <message>
         <source>Übergang</source>
         <translation>Transition</translation>
     </message>
@@ -27725,8 +28295,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Tilt-shift – transition</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltShift slider 2</source>
+        <comment>body</comment>
+        <translation>How softly the transition from sharp to blurred runs.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltShift slider 3</source>
         <translation>Tilt-shift – colour temperature</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltShift slider 3</source>
+        <comment>body</comment>
+        <translation>The colour temperature given to the blurred parts.</translation>
     </message>
     <message>
         <source>Schärfeachse</source>
@@ -27735,6 +28315,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelTiltShift line 1</source>
         <translation>Tilt-shift – focus axis</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltShift line 1</source>
+        <comment>body</comment>
+        <translation>Drag the line onto the axis that stays sharp; the effect grows on both sides of it.</translation>
     </message>
     <message>
         <source>Tilt Farbe</source>
@@ -27749,6 +28334,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Tilt colour – band width</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltColor slider 1</source>
+        <comment>body</comment>
+        <translation>How wide the untinted band round the axis is.</translation>
+    </message>
+    <message>
         <source>Luminanz erhalten</source>
         <translation>Keep luminance</translation>
     </message>
@@ -27757,12 +28347,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Tilt colour – keep luminance</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltColor slider 2</source>
+        <comment>body</comment>
+        <translation>How far the brightness is kept while tinting.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltColor line 1</source>
         <translation>Tilt colour – focus axis</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltColor line 1</source>
+        <comment>body</comment>
+        <translation>Drag the line onto the axis that stays sharp; the effect grows on both sides of it.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltColor color 1</source>
         <translation>Tilt colour – tint colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltColor color 1</source>
+        <comment>body</comment>
+        <translation>The colour the picture outside the band is tinted with.</translation>
     </message>
     <message>
         <source>Tilt Gamma</source>
@@ -27773,12 +28378,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Tilt gamma – gamma correction</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltGamma slider 1</source>
+        <comment>body</comment>
+        <translation>Brightens or darkens the mid-tones outside the band.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltGamma slider 2</source>
         <translation>Tilt gamma – band width</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltGamma slider 2</source>
+        <comment>body</comment>
+        <translation>How wide the unchanged band round the axis is.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltGamma line 1</source>
         <translation>Tilt gamma – focus axis</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltGamma line 1</source>
+        <comment>body</comment>
+        <translation>Drag the line onto the axis that stays sharp; the effect grows on both sides of it.</translation>
     </message>
     <message>
         <source>Stil Buttercreme</source>
@@ -27962,12 +28582,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Dragan look – enhancement</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleDragan slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the look strengthens details and contrast.</translation>
+    </message>
+    <message>
         <source>Bleichen</source>
         <translation>Bleach</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleDragan slider 4</source>
         <translation>Dragan look – bleach</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleDragan slider 4</source>
+        <comment>body</comment>
+        <translation>How strongly the look bleaches the colours.</translation>
     </message>
     <message>
         <source>Stil Lithografie</source>
@@ -28097,6 +28727,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>High-key look – brightening</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleHighKey slider 5</source>
+        <comment>body</comment>
+        <translation>How strongly the look brightens the picture.</translation>
+    </message>
+    <message>
         <source>Stil Low Key</source>
         <translation>Low-key look</translation>
     </message>
@@ -28145,12 +28780,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Cross-processing look – red</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleCross slider 1</source>
+        <comment>body</comment>
+        <translation>How the look bends the red channel, as with cross-processed film; the middle leaves it unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleCross slider 2</source>
         <translation>Cross-processing look – green</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleCross slider 2</source>
+        <comment>body</comment>
+        <translation>How the look bends the green channel, as with cross-processed film; the middle leaves it unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleCross slider 3</source>
         <translation>Cross-processing look – blue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross slider 3</source>
+        <comment>body</comment>
+        <translation>How the look bends the blue channel, as with cross-processed film; the middle leaves it unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleCross slider 4</source>
@@ -28177,6 +28827,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelStyleCross slider 6</source>
         <translation>Cross-processing look – border light</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross slider 6</source>
+        <comment>body</comment>
+        <translation>How strongly the look brightens the picture&apos;s edges; not at all at 0.</translation>
     </message>
     <message>
         <source>Stil Indian Summer</source>
@@ -28236,6 +28891,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Underwater – depth</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelUnderWater slider 1</source>
+        <comment>body</comment>
+        <translation>How deep under water the picture should look: deeper turns it bluer and darker.</translation>
+    </message>
+    <message>
         <source>Mandelbrot</source>
         <translation>Mandelbrot</translation>
     </message>
@@ -28244,8 +28904,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Mandelbrot – iterations</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 1</source>
+        <comment>body</comment>
+        <translation>How finely the fractal is calculated; more iterations show more detail and take longer.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMandelbrot slider 2</source>
         <translation>Mandelbrot – magnification</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 2</source>
+        <comment>body</comment>
+        <translation>How far the fractal is zoomed into.</translation>
     </message>
     <message>
         <source>Farbversatz</source>
@@ -28256,12 +28926,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Mandelbrot – colour offset</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 3</source>
+        <comment>body</comment>
+        <translation>Shifts the colours along the colour bands.</translation>
+    </message>
+    <message>
         <source>Farbbänder</source>
         <translation>Colour bands</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMandelbrot slider 4</source>
         <translation>Mandelbrot – colour bands</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 4</source>
+        <comment>body</comment>
+        <translation>How many colour bands the fractal shows.</translation>
     </message>
     <message>
         <source>Farbdrehung</source>
@@ -28272,12 +28952,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Mandelbrot – colour twirl</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 5</source>
+        <comment>body</comment>
+        <translation>How strongly the colours twirl round the fractal.</translation>
+    </message>
+    <message>
         <source>Kantenglättung</source>
         <translation>Anti-aliasing</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMandelbrot slider 6</source>
         <translation>Mandelbrot – anti-aliasing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 6</source>
+        <comment>body</comment>
+        <translation>How smoothly the fractal&apos;s edges are calculated; higher values take longer.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMandelbrot position 1</source>
@@ -28310,6 +29000,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>C64 – block size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelC64 slider 1</source>
+        <comment>body</comment>
+        <translation>How large the picture blocks are, in pixels.</translation>
+    </message>
+    <message>
         <source>Pointillismus</source>
         <translation>Pointillism</translation>
     </message>
@@ -28329,6 +29024,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelPointilize slider 2</source>
         <translation>Pointillism – own colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPointilize slider 2</source>
+        <comment>body</comment>
+        <translation>How much of the picture&apos;s own colour the dots keep.</translation>
     </message>
     <message>
         <source>Rasterdruck</source>

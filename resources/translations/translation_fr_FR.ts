@@ -21573,6 +21573,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Peinture à l'huile – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOilpaint slider 1</source>
+        <comment>body</comment>
+        <translation>Taille des aplats de la peinture à l&apos;huile, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltFog slider 1</source>
         <translation>Bande de brouillard – texture</translation>
     </message>
@@ -21595,12 +21600,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Bande de brouillard – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltFog slider 3</source>
+        <comment>body</comment>
+        <translation>Densité du brouillard.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltFog slider 4</source>
         <translation>Bande de brouillard – protection de la luminosité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltFog slider 4</source>
+        <comment>body</comment>
+        <translation>Épargne les parties claires pour que le brouillard ne les recouvre pas.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltFog line 1</source>
         <translation>Bande de brouillard – dégradé</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog line 1</source>
+        <comment>body</comment>
+        <translation>Tirez la ligne à l&apos;endroit où doit se trouver la bande de brouillard.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTiltFog color 1</source>
@@ -21614,6 +21634,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelPencilPaint slider 1</source>
         <translation>Dessin au crayon – finesse</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint slider 1</source>
+        <comment>body</comment>
+        <translation>Finesse avec laquelle les traits de crayon suivent les détails.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPencilPaint slider 2</source>
@@ -21633,6 +21658,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Dessin aux crayons de couleur – finesse</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorPencilPaint slider 1</source>
+        <comment>body</comment>
+        <translation>Finesse avec laquelle les traits de crayon de couleur suivent les détails.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorPencilPaint slider 2</source>
         <translation>Dessin aux crayons de couleur – épaisseur des traits</translation>
     </message>
@@ -21650,28 +21680,63 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Peinture de lumière – force de la lumière</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightPaint slider 1</source>
+        <comment>body</comment>
+        <translation>Luminosité des traits de lumière peints.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightPaint slider 2</source>
         <translation>Peinture de lumière – seuil des contours</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint slider 2</source>
+        <comment>body</comment>
+        <translation>À partir de quel contraste un contour devient une ligne de lumière ; des valeurs plus élevées ne tracent que les contours marqués.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightPaint slider 3</source>
         <translation>Peinture de lumière – saturation de la lumière</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightPaint slider 3</source>
+        <comment>body</comment>
+        <translation>Saturation de la lumière.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightPaint slider 4</source>
         <translation>Peinture de lumière – portée de la lueur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint slider 4</source>
+        <comment>body</comment>
+        <translation>Portée de la lumière autour des lignes, de 1 à 10.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightPaint slider 5</source>
         <translation>Peinture de lumière – part de la photo</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightPaint slider 5</source>
+        <comment>body</comment>
+        <translation>Part de la photo qui reste visible sous la lumière.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelComicPaint slider 1</source>
         <translation>Bande dessinée – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelComicPaint slider 1</source>
+        <comment>body</comment>
+        <translation>Étendue du lissage des surfaces avant le dessin, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelComicPaint slider 2</source>
         <translation>Bande dessinée – sensibilité des lignes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint slider 2</source>
+        <comment>body</comment>
+        <translation>Sensibilité avec laquelle les contours deviennent des lignes : des valeurs plus élevées dessinent plus de lignes.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelComicPaint slider 3</source>
@@ -21709,8 +21774,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Peinture à l'huile – profondeur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOelbild slider 2</source>
+        <comment>body</comment>
+        <translation>Profondeur apparente de la peinture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelOelbild slider 3</source>
         <translation>Peinture à l'huile – tolérance des gris</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild slider 3</source>
+        <comment>body</comment>
+        <translation>Mesure dans laquelle les parties presque grises sont traitées comme grises.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOelbild position 1</source>
@@ -21816,8 +21891,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Coups de pinceau aquarelle – contraste</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 4</source>
+        <comment>body</comment>
+        <translation>Contraste de l&apos;aquarelle.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAquaPaintbrush slider 5</source>
         <translation>Coups de pinceau aquarelle – dégradé de taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 5</source>
+        <comment>body</comment>
+        <translation>Diminution de la taille du pinceau entre les passes, des traits grossiers aux traits fins.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAquaPaintbrush slider 6</source>
@@ -21851,16 +21936,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Dessin à la craie – dureté des bords</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChalkPaint slider 2</source>
+        <comment>body</comment>
+        <translation>Dureté des bords des traits de craie.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChalkPaint slider 3</source>
         <translation>Dessin à la craie – taille des traits</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint slider 3</source>
+        <comment>body</comment>
+        <translation>Taille des traits de craie.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChalkPaint slider 4</source>
         <translation>Dessin à la craie – éclaircissement</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChalkPaint slider 4</source>
+        <comment>body</comment>
+        <translation>Force de l&apos;éclaircissement du dessin.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChalkPaint slider 5</source>
         <translation>Dessin à la craie – arrière-plan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint slider 5</source>
+        <comment>body</comment>
+        <translation>Part du tableau visible entre les traits.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChalkPaint color 1</source>
@@ -21876,8 +21981,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Hachures – nombre de traits</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHatching slider 1</source>
+        <comment>body</comment>
+        <translation>Nombre de traits de la hachure.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHatching slider 2</source>
         <translation>Hachures – longueur des traits</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching slider 2</source>
+        <comment>body</comment>
+        <translation>Longueur des traits.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHatching slider 3</source>
@@ -23841,16 +23956,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Kaléidoscope – coins</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKaleidoskop slider 1</source>
+        <comment>body</comment>
+        <translation>Nombre de segments réfléchis du kaléidoscope.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelKaleidoskop slider 2</source>
         <translation>Kaléidoscope – torsion</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop slider 2</source>
+        <comment>body</comment>
+        <translation>Tord les segments autour du centre comme un tourbillon.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKaleidoskop slider 3</source>
         <translation>Kaléidoscope – zoom</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKaleidoskop slider 3</source>
+        <comment>body</comment>
+        <translation>Agrandit ou réduit la partie réfléchie.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelKaleidoskop slider 4</source>
         <translation>Kaléidoscope – contraste</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop slider 4</source>
+        <comment>body</comment>
+        <translation>Contraste du résultat.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKaleidoskop position 1</source>
@@ -23927,20 +24062,45 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Distorsion en vagues – fréquence horizontale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWaveDistort slider 1</source>
+        <comment>body</comment>
+        <translation>Fréquence des vagues dans le sens horizontal.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelWaveDistort slider 2</source>
         <translation>Distorsion en vagues – fréquence verticale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort slider 2</source>
+        <comment>body</comment>
+        <translation>Fréquence des vagues dans le sens vertical.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaveDistort slider 3</source>
         <translation>Distorsion en vagues – amplitude horizontale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWaveDistort slider 3</source>
+        <comment>body</comment>
+        <translation>Amplitude du décalage horizontal des vagues.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelWaveDistort slider 4</source>
         <translation>Distorsion en vagues – amplitude verticale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWaveDistort slider 4</source>
+        <comment>body</comment>
+        <translation>Amplitude du décalage vertical des vagues.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelWaveDistort slider 5</source>
         <translation>Distorsion en vagues – zoom</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort slider 5</source>
+        <comment>body</comment>
+        <translation>Agrandit l&apos;image déformée pour qu&apos;il ne reste pas de bords vides.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaveDistort spline 1</source>
@@ -25734,8 +25894,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Couleur isolée – courbe des gris</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSinCity spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe tonale des parties grises : noir à gauche, blanc à droite ; tirée vers le haut, ces tons s&apos;éclaircissent.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSinCity color 1</source>
         <translation>Couleur isolée – couleur cible</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinCity color 1</source>
+        <comment>body</comment>
+        <translation>La couleur qui reste en couleur ; tout le reste devient gris.</translation>
     </message>
     <message>
         <source>Farbauszug umgekehrt</source>
@@ -25746,8 +25916,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Couleur isolée inversée – courbe des gris</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelInvSinCity spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe tonale des parties grises : noir à gauche, blanc à droite ; tirée vers le haut, ces tons s&apos;éclaircissent.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelInvSinCity color 1</source>
         <translation>Couleur isolée inversée – couleur cible</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelInvSinCity color 1</source>
+        <comment>body</comment>
+        <translation>La couleur qui devient grise ; tout le reste reste en couleur.</translation>
     </message>
     <message>
         <source>Farbe Licht/Schatten</source>
@@ -25774,12 +25954,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Normaliser RVB – ombres rouges</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les ombres du canal rouge sont relevées ou abaissées ; le milieu les laisse inchangées.</translation>
+    </message>
+    <message>
         <source>Lichter Rot</source>
         <translation>Hautes lumières rouges</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 2</source>
         <translation>Normaliser RVB – hautes lumières rouges</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les hautes lumières du canal rouge sont relevées ou abaissées ; le milieu les laisse inchangées.</translation>
     </message>
     <message>
         <source>Schatten Grün</source>
@@ -25790,12 +25980,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Normaliser RVB – ombres vertes</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les ombres du canal vert sont relevées ou abaissées ; le milieu les laisse inchangées.</translation>
+    </message>
+    <message>
         <source>Lichter Grün</source>
         <translation>Hautes lumières vertes</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 4</source>
         <translation>Normaliser RVB – hautes lumières vertes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 4</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les hautes lumières du canal vert sont relevées ou abaissées ; le milieu les laisse inchangées.</translation>
     </message>
     <message>
         <source>Schatten Blau</source>
@@ -25806,12 +26006,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Normaliser RVB – ombres bleues</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 5</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les ombres du canal bleu sont relevées ou abaissées ; le milieu les laisse inchangées.</translation>
+    </message>
+    <message>
         <source>Lichter Blau</source>
         <translation>Hautes lumières bleues</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 6</source>
         <translation>Normaliser RVB – hautes lumières bleues</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 6</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les hautes lumières du canal bleu sont relevées ou abaissées ; le milieu les laisse inchangées.</translation>
     </message>
     <message>
         <source>Farbharmonie</source>
@@ -25844,12 +26054,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Harmonie des couleurs – luminosité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 3</source>
+        <comment>body</comment>
+        <translation>Luminosité du résultat : à droite plus clair, à gauche plus sombre ; le milieu la laisse inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorHarmonic slider 4</source>
         <translation>Harmonie des couleurs – contraste</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 4</source>
+        <comment>body</comment>
+        <translation>Contraste du résultat.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorHarmonic slider 5</source>
         <translation>Harmonie des couleurs – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 5</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs du résultat.</translation>
     </message>
     <message>
         <source>Himmel</source>
@@ -25894,12 +26119,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Harmonie des couleurs A – luminosité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 3</source>
+        <comment>body</comment>
+        <translation>Luminosité du résultat : à droite plus clair, à gauche plus sombre ; le milieu la laisse inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorAHarmonic slider 4</source>
         <translation>Harmonie des couleurs A – contraste</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 4</source>
+        <comment>body</comment>
+        <translation>Contraste du résultat.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorAHarmonic slider 5</source>
         <translation>Harmonie des couleurs A – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 5</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs du résultat.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorAHarmonic slider 6</source>
@@ -25936,12 +26176,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Harmonie des couleurs B – luminosité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 3</source>
+        <comment>body</comment>
+        <translation>Luminosité du résultat : à droite plus clair, à gauche plus sombre ; le milieu la laisse inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorBHarmonic slider 4</source>
         <translation>Harmonie des couleurs B – contraste</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 4</source>
+        <comment>body</comment>
+        <translation>Contraste du résultat.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorBHarmonic slider 5</source>
         <translation>Harmonie des couleurs B – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 5</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs du résultat.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorBHarmonic slider 6</source>
@@ -25978,12 +26233,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Harmonie des couleurs C – luminosité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 3</source>
+        <comment>body</comment>
+        <translation>Luminosité du résultat : à droite plus clair, à gauche plus sombre ; le milieu la laisse inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorCHarmonic slider 4</source>
         <translation>Harmonie des couleurs C – contraste</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 4</source>
+        <comment>body</comment>
+        <translation>Contraste du résultat.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorCHarmonic slider 5</source>
         <translation>Harmonie des couleurs C – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 5</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs du résultat.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorCHarmonic slider 6</source>
@@ -26020,12 +26290,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Harmonie des couleurs D – luminosité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 3</source>
+        <comment>body</comment>
+        <translation>Luminosité du résultat : à droite plus clair, à gauche plus sombre ; le milieu la laisse inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorDHarmonic slider 4</source>
         <translation>Harmonie des couleurs D – contraste</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 4</source>
+        <comment>body</comment>
+        <translation>Contraste du résultat.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorDHarmonic slider 5</source>
         <translation>Harmonie des couleurs D – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 5</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs du résultat.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorDHarmonic slider 6</source>
@@ -26112,12 +26397,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Modeleur de lumière – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightTuner slider 1</source>
+        <comment>body</comment>
+        <translation>Taille des zones dont la lumière est orientée, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightTuner slider 2</source>
         <translation>Modeleur de lumière – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightTuner slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle la lumière de la direction choisie est accentuée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightTuner position 1</source>
         <translation>Modeleur de lumière – direction de la lumière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightTuner position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point vers l&apos;endroit d&apos;où vient la lumière.</translation>
     </message>
     <message>
         <source>Reflektor</source>
@@ -26128,12 +26428,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Réflecteur – direction de la lumière</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAddReflector position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point vers l&apos;endroit d&apos;où vient la lumière du réflecteur.</translation>
+    </message>
+    <message>
         <source>Reflektorfarbe</source>
         <translation>Couleur du réflecteur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddReflector color 1</source>
         <translation>Réflecteur – couleur du réflecteur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddReflector color 1</source>
+        <comment>body</comment>
+        <translation>La couleur de la lumière du réflecteur.</translation>
     </message>
     <message>
         <source>Weiches Relief</source>
@@ -26144,8 +26454,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Relief doux – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftRelief slider 1</source>
+        <comment>body</comment>
+        <translation>Largeur des contours du relief, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoftRelief slider 2</source>
         <translation>Relief doux – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle le relief ressort.</translation>
     </message>
     <message>
         <source>Weichzeichnung</source>
@@ -26156,6 +26476,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Relief doux – adoucissement</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftRelief slider 3</source>
+        <comment>body</comment>
+        <translation>Douceur du dessin du relief.</translation>
+    </message>
+    <message>
         <source>Tönung</source>
         <translation>Teinte ajoutée</translation>
     </message>
@@ -26164,13 +26489,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Relief doux – teinte ajoutée</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftRelief slider 4</source>
+        <comment>body</comment>
+        <translation>Force du teintage du relief dans la couleur de teinte.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoftRelief position 1</source>
         <translation>Relief doux – direction de la lumière</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftRelief position 1</source>
         <comment>body</comment>
-        <translation>Faites glisser le point vers l&apos;endroit d&apos;où vient la lumière.</translation>
+        <translation>Faites glisser le point vers l&apos;endroit d&apos;où la lumière tombe sur le relief.</translation>
     </message>
     <message>
         <source>Tönungsfarbe</source>
@@ -26183,7 +26513,7 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelSoftRelief color 1</source>
         <comment>body</comment>
-        <translation>La couleur dans laquelle l&apos;image est teintée.</translation>
+        <translation>La couleur dans laquelle le relief est teinté.</translation>
     </message>
     <message>
         <source>Richtungsunschärfe</source>
@@ -27138,12 +27468,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Correction du noir et du blanc – luminosité des hautes lumières</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 1</source>
+        <comment>body</comment>
+        <translation>Éclaircit (à droite) ou assombrit (à gauche) les hautes lumières ; le milieu les laisse inchangées.</translation>
+    </message>
+    <message>
         <source>Lichter Cyan/Rot</source>
         <translation>Hautes lumières cyan/rouge</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBWcorrection slider 2</source>
         <translation>Correction du noir et du blanc – hautes lumières cyan/rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 2</source>
+        <comment>body</comment>
+        <translation>Décale la couleur des hautes lumières vers le rouge (à droite) ou le cyan (à gauche) ; le milieu la laisse inchangée.</translation>
     </message>
     <message>
         <source>Lichter Magenta/Grün</source>
@@ -27154,12 +27494,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Correction du noir et du blanc – hautes lumières magenta/vert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 3</source>
+        <comment>body</comment>
+        <translation>Décale la couleur des hautes lumières vers le vert (à droite) ou le magenta (à gauche) ; le milieu la laisse inchangée.</translation>
+    </message>
+    <message>
         <source>Lichter Gelb/Blau</source>
         <translation>Hautes lumières jaune/bleu</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBWcorrection slider 4</source>
         <translation>Correction du noir et du blanc – hautes lumières jaune/bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 4</source>
+        <comment>body</comment>
+        <translation>Décale la couleur des hautes lumières vers le bleu (à droite) ou le jaune (à gauche) ; le milieu la laisse inchangée.</translation>
     </message>
     <message>
         <source>Schatten Helligkeit</source>
@@ -27170,12 +27520,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Correction du noir et du blanc – luminosité des ombres</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 5</source>
+        <comment>body</comment>
+        <translation>Éclaircit (à droite) ou assombrit (à gauche) les ombres ; le milieu les laisse inchangées.</translation>
+    </message>
+    <message>
         <source>Schatten Cyan/Rot</source>
         <translation>Ombres cyan/rouge</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBWcorrection slider 6</source>
         <translation>Correction du noir et du blanc – ombres cyan/rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 6</source>
+        <comment>body</comment>
+        <translation>Décale la couleur des ombres vers le rouge (à droite) ou le cyan (à gauche) ; le milieu la laisse inchangée.</translation>
     </message>
     <message>
         <source>Schatten Magenta/Grün</source>
@@ -27186,12 +27546,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Correction du noir et du blanc – ombres magenta/vert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 7</source>
+        <comment>body</comment>
+        <translation>Décale la couleur des ombres vers le vert (à droite) ou le magenta (à gauche) ; le milieu la laisse inchangée.</translation>
+    </message>
+    <message>
         <source>Schatten Gelb/Blau</source>
         <translation>Ombres jaune/bleu</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBWcorrection slider 8</source>
         <translation>Correction du noir et du blanc – ombres jaune/bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 8</source>
+        <comment>body</comment>
+        <translation>Décale la couleur des ombres vers le bleu (à droite) ou le jaune (à gauche) ; le milieu la laisse inchangée.</translation>
     </message>
     <message>
         <source>Tonkalibrierung</source>
@@ -27308,12 +27678,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Teinte, saturation et valeur – teinte</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSL slider 1</source>
+        <comment>body</comment>
+        <translation>Fait tourner la teinte de toutes les couleurs sur le cercle chromatique jusqu&apos;à 180° dans un sens ou dans l&apos;autre ; le milieu la laisse inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSL slider 2</source>
         <translation>Teinte, saturation et valeur – saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSL slider 2</source>
+        <comment>body</comment>
+        <translation>Rend les couleurs plus vives (à droite) ou plus pâles (à gauche) ; le milieu les laisse inchangées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSL slider 3</source>
         <translation>Teinte, saturation et valeur – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSL slider 3</source>
+        <comment>body</comment>
+        <translation>Rend l&apos;image plus claire (à droite) ou plus sombre (à gauche) ; le milieu la laisse inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSL spline 1</source>
@@ -27333,12 +27718,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Teinte, saturation et valeur (RJB) – teinte</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRYBHSL slider 1</source>
+        <comment>body</comment>
+        <translation>Fait tourner la teinte de toutes les couleurs sur le cercle chromatique jusqu&apos;à 180° dans un sens ou dans l&apos;autre ; le milieu la laisse inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRYBHSL slider 2</source>
         <translation>Teinte, saturation et valeur (RJB) – saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRYBHSL slider 2</source>
+        <comment>body</comment>
+        <translation>Rend les couleurs plus vives (à droite) ou plus pâles (à gauche) ; le milieu les laisse inchangées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRYBHSL slider 3</source>
         <translation>Teinte, saturation et valeur (RJB) – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRYBHSL slider 3</source>
+        <comment>body</comment>
+        <translation>Rend l&apos;image plus claire (à droite) ou plus sombre (à gauche) ; le milieu la laisse inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRYBHSL spline 1</source>
@@ -27358,12 +27758,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Ajuster une couleur – teinte</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAdjustHSL slider 1</source>
+        <comment>body</comment>
+        <translation>Fait tourner la teinte de la couleur choisie sur le cercle chromatique jusqu&apos;à 180° dans un sens ou dans l&apos;autre ; le milieu la laisse inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAdjustHSL slider 2</source>
         <translation>Ajuster une couleur – saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAdjustHSL slider 2</source>
+        <comment>body</comment>
+        <translation>Rend la couleur choisie plus vive (à droite) ou plus pâle (à gauche) ; le milieu la laisse inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAdjustHSL slider 3</source>
         <translation>Ajuster une couleur – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustHSL slider 3</source>
+        <comment>body</comment>
+        <translation>Rend la couleur choisie plus claire (à droite) ou plus sombre (à gauche) ; le milieu la laisse inchangée.</translation>
     </message>
     <message>
         <source>Toleranz</source>
@@ -27374,8 +27789,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Ajuster une couleur – tolérance</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAdjustHSL slider 4</source>
+        <comment>body</comment>
+        <translation>Écart toléré entre les couleurs et la couleur choisie pour qu&apos;elles changent avec elle.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAdjustHSL color 1</source>
         <translation>Ajuster une couleur – couleur cible</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustHSL color 1</source>
+        <comment>body</comment>
+        <translation>La couleur à modifier ; choisissez-la dans l&apos;image ou dans le champ de couleur.</translation>
     </message>
     <message>
         <source>Farbtonverschiebung</source>
@@ -27386,24 +27811,54 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Décalage de teinte – rouge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHueShift slider 1</source>
+        <comment>body</comment>
+        <translation>Fait tourner les tons rouges sur le cercle chromatique jusqu&apos;à 180° d&apos;un côté ou de l&apos;autre ; le milieu les laisse inchangés.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHueShift slider 2</source>
         <translation>Décalage de teinte – jaune</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift slider 2</source>
+        <comment>body</comment>
+        <translation>Fait tourner les tons jaunes sur le cercle chromatique jusqu&apos;à 180° d&apos;un côté ou de l&apos;autre ; le milieu les laisse inchangés.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueShift slider 3</source>
         <translation>Décalage de teinte – vert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHueShift slider 3</source>
+        <comment>body</comment>
+        <translation>Fait tourner les tons verts sur le cercle chromatique jusqu&apos;à 180° d&apos;un côté ou de l&apos;autre ; le milieu les laisse inchangés.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHueShift slider 4</source>
         <translation>Décalage de teinte – cyan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift slider 4</source>
+        <comment>body</comment>
+        <translation>Fait tourner les tons cyan sur le cercle chromatique jusqu&apos;à 180° d&apos;un côté ou de l&apos;autre ; le milieu les laisse inchangés.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueShift slider 5</source>
         <translation>Décalage de teinte – bleu</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHueShift slider 5</source>
+        <comment>body</comment>
+        <translation>Fait tourner les tons bleus sur le cercle chromatique jusqu&apos;à 180° d&apos;un côté ou de l&apos;autre ; le milieu les laisse inchangés.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHueShift slider 6</source>
         <translation>Décalage de teinte – magenta</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift slider 6</source>
+        <comment>body</comment>
+        <translation>Fait tourner les tons magenta sur le cercle chromatique jusqu&apos;à 180° d&apos;un côté ou de l&apos;autre ; le milieu les laisse inchangés.</translation>
     </message>
     <message>
         <source>Farbbelichtung</source>
@@ -27414,24 +27869,54 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Exposition par couleur – rouge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHueExpose slider 1</source>
+        <comment>body</comment>
+        <translation>Éclaircit (à droite) ou assombrit (à gauche) les tons rouges, comme une exposition de cette seule couleur ; le milieu les laisse inchangés.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHueExpose slider 2</source>
         <translation>Exposition par couleur – jaune</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose slider 2</source>
+        <comment>body</comment>
+        <translation>Éclaircit (à droite) ou assombrit (à gauche) les tons jaunes, comme une exposition de cette seule couleur ; le milieu les laisse inchangés.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueExpose slider 3</source>
         <translation>Exposition par couleur – vert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHueExpose slider 3</source>
+        <comment>body</comment>
+        <translation>Éclaircit (à droite) ou assombrit (à gauche) les tons verts, comme une exposition de cette seule couleur ; le milieu les laisse inchangés.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHueExpose slider 4</source>
         <translation>Exposition par couleur – cyan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose slider 4</source>
+        <comment>body</comment>
+        <translation>Éclaircit (à droite) ou assombrit (à gauche) les tons cyan, comme une exposition de cette seule couleur ; le milieu les laisse inchangés.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueExpose slider 5</source>
         <translation>Exposition par couleur – bleu</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHueExpose slider 5</source>
+        <comment>body</comment>
+        <translation>Éclaircit (à droite) ou assombrit (à gauche) les tons bleus, comme une exposition de cette seule couleur ; le milieu les laisse inchangés.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHueExpose slider 6</source>
         <translation>Exposition par couleur – magenta</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose slider 6</source>
+        <comment>body</comment>
+        <translation>Éclaircit (à droite) ou assombrit (à gauche) les tons magenta, comme une exposition de cette seule couleur ; le milieu les laisse inchangés.</translation>
     </message>
     <message>
         <source>Zentrumslicht</source>
@@ -27446,12 +27931,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Lumière centrale – luminosité du centre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelCenterLight slider 1</source>
+        <comment>body</comment>
+        <translation>Éclaircit (à droite) ou assombrit (à gauche) le centre autour du point.</translation>
+    </message>
+    <message>
         <source>Umgebung hell</source>
         <translation>Luminosité des alentours</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelCenterLight slider 2</source>
         <translation>Lumière centrale – luminosité des alentours</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCenterLight slider 2</source>
+        <comment>body</comment>
+        <translation>Éclaircit (à droite) ou assombrit (à gauche) les alentours du centre.</translation>
     </message>
     <message>
         <source>Bildformat</source>
@@ -27462,8 +27957,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Lumière centrale – suivre le format de l'image</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelCenterLight slider 3</source>
+        <comment>body</comment>
+        <translation>Mesure dans laquelle la forme de la lumière suit le format de l&apos;image au lieu de rester ronde.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelCenterLight position 1</source>
         <translation>Lumière centrale – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCenterLight position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit d&apos;où part la lumière.</translation>
     </message>
     <message>
         <source>Weißabgleich</source>
@@ -27478,6 +27983,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Balance des blancs – point gris</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWhitebalance color 1</source>
+        <comment>body</comment>
+        <translation>Choisissez un endroit ou une couleur qui doit être gris neutre ; toute l&apos;image est décalée pour qu&apos;il devienne gris.</translation>
+    </message>
+    <message>
         <source>Schwarz/Weißpunkt (Perzentil)</source>
         <translation>Point noir et blanc (percentile)</translation>
     </message>
@@ -27490,6 +28000,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Point noir et blanc (percentile) – point noir</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelpercentbwpoint slider 1</source>
+        <comment>body</comment>
+        <translation>Part des pixels les plus sombres qui deviennent noirs ; des valeurs plus élevées rendent les ombres plus denses.</translation>
+    </message>
+    <message>
         <source>Mittelpunkt</source>
         <translation>Point médian</translation>
     </message>
@@ -27498,12 +28013,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Point noir et blanc (percentile) – point médian</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelpercentbwpoint slider 2</source>
+        <comment>body</comment>
+        <translation>Décale les tons moyens entre les points noir et blanc, plus clairs ou plus sombres.</translation>
+    </message>
+    <message>
         <source>Weißpunkt</source>
         <translation>Point blanc</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelpercentbwpoint slider 3</source>
         <translation>Point noir et blanc (percentile) – point blanc</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint slider 3</source>
+        <comment>body</comment>
+        <translation>Part des pixels les plus clairs qui deviennent blancs ; des valeurs plus élevées rendent les hautes lumières plus éclatantes.</translation>
     </message>
     <message>
         <source>Doppelkontur</source>
@@ -27586,8 +28111,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Protéger les hautes lumières – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHighlightProtect slider 1</source>
+        <comment>body</comment>
+        <translation>Force de la protection des parties claires contre la surexposition.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHighlightProtect slider 2</source>
         <translation>Protéger les hautes lumières – lissage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightProtect slider 2</source>
+        <comment>body</comment>
+        <translation>Douceur de la transition entre la protection et le reste de l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightProtect slider 3</source>
@@ -27664,8 +28199,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Lumière de bord douce – lissage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 1</source>
+        <comment>body</comment>
+        <translation>Douceur de la transition entre bord et centre.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoftBorderlight slider 2</source>
         <translation>Lumière de bord douce – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 2</source>
+        <comment>body</comment>
+        <translation>Éclaircit (à droite) ou assombrit (à gauche) les bords ; le milieu les laisse inchangés.</translation>
     </message>
     <message>
         <source>Rand links</source>
@@ -27676,12 +28221,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Lumière de bord douce – bord gauche</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 3</source>
+        <comment>body</comment>
+        <translation>Distance sur laquelle l&apos;effet pénètre dans l&apos;image depuis le bord gauche.</translation>
+    </message>
+    <message>
         <source>Rand rechts</source>
         <translation>Bord droit</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftBorderlight slider 4</source>
         <translation>Lumière de bord douce – bord droit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 4</source>
+        <comment>body</comment>
+        <translation>Distance sur laquelle l&apos;effet pénètre dans l&apos;image depuis le bord droit.</translation>
     </message>
     <message>
         <source>Rand oben</source>
@@ -27692,12 +28247,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Lumière de bord douce – bord supérieur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 5</source>
+        <comment>body</comment>
+        <translation>Distance sur laquelle l&apos;effet pénètre dans l&apos;image depuis le bord haut.</translation>
+    </message>
+    <message>
         <source>Rand unten</source>
         <translation>Bord inférieur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftBorderlight slider 6</source>
         <translation>Lumière de bord douce – bord inférieur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 6</source>
+        <comment>body</comment>
+        <translation>Distance sur laquelle l&apos;effet pénètre dans l&apos;image depuis le bord bas.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftBorderlight spline 1</source>
@@ -27717,6 +28282,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Tilt-shift – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltShift slider 1</source>
+        <comment>body</comment>
+        <translation>Force du flou loin de l&apos;axe net, en pixels.</translation>
+    </message>
+    <message>
         <source>Übergang</source>
         <translation>Transition</translation>
     </message>
@@ -27725,8 +28295,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Tilt-shift – transition</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltShift slider 2</source>
+        <comment>body</comment>
+        <translation>Douceur de la transition du net au flou.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltShift slider 3</source>
         <translation>Tilt-shift – température de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltShift slider 3</source>
+        <comment>body</comment>
+        <translation>La température de couleur donnée aux zones floues.</translation>
     </message>
     <message>
         <source>Schärfeachse</source>
@@ -27735,6 +28315,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelTiltShift line 1</source>
         <translation>Tilt-shift – axe de netteté</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltShift line 1</source>
+        <comment>body</comment>
+        <translation>Tirez la ligne sur l&apos;axe qui reste net ; l&apos;effet augmente des deux côtés.</translation>
     </message>
     <message>
         <source>Tilt Farbe</source>
@@ -27749,6 +28334,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Couleur tilt – largeur de bande</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltColor slider 1</source>
+        <comment>body</comment>
+        <translation>Largeur de la bande non teintée autour de l&apos;axe.</translation>
+    </message>
+    <message>
         <source>Luminanz erhalten</source>
         <translation>Conserver la luminance</translation>
     </message>
@@ -27757,12 +28347,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Couleur tilt – conserver la luminance</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltColor slider 2</source>
+        <comment>body</comment>
+        <translation>Mesure dans laquelle la luminosité est conservée pendant le teintage.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltColor line 1</source>
         <translation>Couleur tilt – axe de netteté</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltColor line 1</source>
+        <comment>body</comment>
+        <translation>Tirez la ligne sur l&apos;axe qui reste net ; l&apos;effet augmente des deux côtés.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltColor color 1</source>
         <translation>Couleur tilt – couleur de teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltColor color 1</source>
+        <comment>body</comment>
+        <translation>La couleur dont l&apos;image est teintée hors de la bande.</translation>
     </message>
     <message>
         <source>Tilt Gamma</source>
@@ -27773,12 +28378,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Gamma tilt – correction gamma</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltGamma slider 1</source>
+        <comment>body</comment>
+        <translation>Éclaircit ou assombrit les tons moyens hors de la bande.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltGamma slider 2</source>
         <translation>Gamma tilt – largeur de bande</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltGamma slider 2</source>
+        <comment>body</comment>
+        <translation>Largeur de la bande inchangée autour de l&apos;axe.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltGamma line 1</source>
         <translation>Gamma tilt – axe de netteté</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltGamma line 1</source>
+        <comment>body</comment>
+        <translation>Tirez la ligne sur l&apos;axe qui reste net ; l&apos;effet augmente des deux côtés.</translation>
     </message>
     <message>
         <source>Stil Buttercreme</source>
@@ -27962,12 +28582,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Style Dragan – renforcement</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleDragan slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet renforce détails et contrastes.</translation>
+    </message>
+    <message>
         <source>Bleichen</source>
         <translation>Blanchiment</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleDragan slider 4</source>
         <translation>Style Dragan – blanchiment</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleDragan slider 4</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet blanchit les couleurs.</translation>
     </message>
     <message>
         <source>Stil Lithografie</source>
@@ -28097,6 +28727,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Style high key – éclaircissement</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleHighKey slider 5</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet éclaircit l&apos;image.</translation>
+    </message>
+    <message>
         <source>Stil Low Key</source>
         <translation>Style low key</translation>
     </message>
@@ -28145,12 +28780,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Style traitement croisé – rouge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleCross slider 1</source>
+        <comment>body</comment>
+        <translation>Comment l&apos;effet courbe le canal rouge, comme un film développé croisé ; le milieu le laisse inchangé.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleCross slider 2</source>
         <translation>Style traitement croisé – vert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleCross slider 2</source>
+        <comment>body</comment>
+        <translation>Comment l&apos;effet courbe le canal vert, comme un film développé croisé ; le milieu le laisse inchangé.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleCross slider 3</source>
         <translation>Style traitement croisé – bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross slider 3</source>
+        <comment>body</comment>
+        <translation>Comment l&apos;effet courbe le canal bleu, comme un film développé croisé ; le milieu le laisse inchangé.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleCross slider 4</source>
@@ -28177,6 +28827,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelStyleCross slider 6</source>
         <translation>Style traitement croisé – lumière de bord</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross slider 6</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet éclaircit les bords de l&apos;image ; pas du tout à 0.</translation>
     </message>
     <message>
         <source>Stil Indian Summer</source>
@@ -28236,6 +28891,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Sous l'eau – profondeur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelUnderWater slider 1</source>
+        <comment>body</comment>
+        <translation>Profondeur sous l&apos;eau apparente de l&apos;image : plus profond la rend plus bleue et plus sombre.</translation>
+    </message>
+    <message>
         <source>Mandelbrot</source>
         <translation>Mandelbrot</translation>
     </message>
@@ -28244,8 +28904,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mandelbrot – itérations</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 1</source>
+        <comment>body</comment>
+        <translation>Finesse du calcul de la fractale ; davantage d&apos;itérations montrent plus de détails et prennent plus de temps.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMandelbrot slider 2</source>
         <translation>Mandelbrot – agrandissement</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 2</source>
+        <comment>body</comment>
+        <translation>Profondeur du zoom dans la fractale.</translation>
     </message>
     <message>
         <source>Farbversatz</source>
@@ -28256,12 +28926,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mandelbrot – décalage des couleurs</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 3</source>
+        <comment>body</comment>
+        <translation>Décale les couleurs le long des bandes de couleur.</translation>
+    </message>
+    <message>
         <source>Farbbänder</source>
         <translation>Bandes de couleur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMandelbrot slider 4</source>
         <translation>Mandelbrot – bandes de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 4</source>
+        <comment>body</comment>
+        <translation>Nombre de bandes de couleur de la fractale.</translation>
     </message>
     <message>
         <source>Farbdrehung</source>
@@ -28272,12 +28952,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mandelbrot – rotation des couleurs</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 5</source>
+        <comment>body</comment>
+        <translation>Force de la rotation des couleurs autour de la fractale.</translation>
+    </message>
+    <message>
         <source>Kantenglättung</source>
         <translation>Anticrénelage</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMandelbrot slider 6</source>
         <translation>Mandelbrot – anticrénelage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 6</source>
+        <comment>body</comment>
+        <translation>Lissage des contours de la fractale ; des valeurs plus élevées prennent plus de temps.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMandelbrot position 1</source>
@@ -28310,6 +29000,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>C64 – taille des blocs</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelC64 slider 1</source>
+        <comment>body</comment>
+        <translation>Taille des blocs de l&apos;image, en pixels.</translation>
+    </message>
+    <message>
         <source>Pointillismus</source>
         <translation>Pointillisme</translation>
     </message>
@@ -28329,6 +29024,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelPointilize slider 2</source>
         <translation>Pointillisme – couleur propre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPointilize slider 2</source>
+        <comment>body</comment>
+        <translation>Part de la couleur propre de l&apos;image conservée par les points.</translation>
     </message>
     <message>
         <source>Rasterdruck</source>
