@@ -21480,12 +21480,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Pastell – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPastell slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark der Pastell-Look ist.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPastell slider 2</source>
         <translation>Pastell – Kontrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPastell slider 2</source>
+        <comment>body</comment>
+        <translation>Kontrast des Pastells.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPastell slider 3</source>
         <translation>Pastell – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPastell slider 3</source>
+        <comment>body</comment>
+        <translation>Wie weich die Pastellflächen werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLogGradationLagrange spline 1</source>
@@ -27662,12 +27677,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Samtweich – Vergrößerung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelVelvetGaussSmooth slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark das weiche Bild vergrößert darübergelegt wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelVelvetGaussSmooth slider 4</source>
         <translation>Samtweich – Spreizung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelVelvetGaussSmooth slider 4</source>
+        <comment>body</comment>
+        <translation>Wie weit der samtige Schein sich ausbreitet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelVelvetGaussSmooth position 1</source>
         <translation>Samtweich – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVelvetGaussSmooth position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
     </message>
     <message>
         <source>Farbton Sättigung Helligkeit</source>
@@ -29043,6 +29073,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Rasterdruck – Zellgröße</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHalftone slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Rasterzellen sind.</translation>
+    </message>
+    <message>
         <source>Punktstärke</source>
         <translation>Punktstärke</translation>
     </message>
@@ -29051,12 +29086,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Rasterdruck – Punktstärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHalftone slider 2</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Rasterpunkte sind.</translation>
+    </message>
+    <message>
         <source>Punktgröße</source>
         <translation>Punktgröße</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHalftone slider 3</source>
         <translation>Rasterdruck – Punktgröße</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalftone slider 3</source>
+        <comment>body</comment>
+        <translation>Wie groß die Rasterpunkte in ihren Zellen sind.</translation>
     </message>
     <message>
         <source>Würfel</source>
@@ -29071,8 +29116,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Würfel – Würfelgröße</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelCubify slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Würfel sind, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelCubify slider 2</source>
         <translation>Würfel – Eigenfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify slider 2</source>
+        <comment>body</comment>
+        <translation>Wie viel von der eigenen Farbe des Bildes die Würfel behalten.</translation>
     </message>
     <message>
         <source>Abstand</source>
@@ -29083,8 +29138,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Würfel – Abstand</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelCubify slider 3</source>
+        <comment>body</comment>
+        <translation>Der Abstand zwischen den Würfeln, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelCubify spline 1</source>
         <translation>Würfel – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify spline 1</source>
+        <comment>body</comment>
+        <translation>Wie hell die Würfel bei jeder Helligkeit des Bildes werden, von dunkel (links) bis hell (rechts).</translation>
     </message>
     <message>
         <source>Ornament</source>
@@ -29179,6 +29244,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Fotomosaik – Kachelgröße</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFotoMosaik slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Mosaikkacheln sind.</translation>
+    </message>
+    <message>
         <source>Raster</source>
         <translation>Raster</translation>
     </message>
@@ -29187,12 +29257,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Fotomosaik – Raster</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFotoMosaik slider 2</source>
+        <comment>body</comment>
+        <translation>Welches Raster die Kacheln bilden.</translation>
+    </message>
+    <message>
         <source>Farbanpassung</source>
         <translation>Farbanpassung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFotoMosaik slider 3</source>
         <translation>Fotomosaik – Farbanpassung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFotoMosaik slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark jede Kachel in der Farbe des Bildes an ihrer Stelle eingefärbt wird.</translation>
     </message>
     <message>
         <source>Themenmosaik</source>
@@ -29207,12 +29287,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Themenmosaik – Thema</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelThemeMosaik slider 1</source>
+        <comment>body</comment>
+        <translation>Aus welchem Thema die Bilder der Kacheln stammen.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelThemeMosaik slider 2</source>
         <translation>Themenmosaik – Kachelgröße</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelThemeMosaik slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß die Mosaikkacheln sind.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelThemeMosaik slider 3</source>
         <translation>Themenmosaik – Farbanpassung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelThemeMosaik slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark jede Kachel in der Farbe des Bildes an ihrer Stelle eingefärbt wird.</translation>
     </message>
     <message>
         <source>Blasen</source>
@@ -29223,8 +29318,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Blasen – Zellgröße</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBubble slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Blasen sind.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBubble slider 2</source>
         <translation>Blasen – Eigenfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBubble slider 2</source>
+        <comment>body</comment>
+        <translation>Wie viel von der eigenen Farbe des Bildes die Blasen behalten.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBubble position 1</source>
@@ -29535,8 +29640,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Wachsmalerei – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWaxPaint slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Wachsflächen werden, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelWaxPaint slider 2</source>
         <translation>Wachsmalerei – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark der Wachs-Look ist.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaxPaint position 1</source>
@@ -29560,8 +29675,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Flaggen – Flagge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFlags slider 1</source>
+        <comment>body</comment>
+        <translation>Welche Flagge über das Bild gelegt wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFlags slider 2</source>
         <translation>Flaggen – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlags slider 2</source>
+        <comment>body</comment>
+        <translation>Wie deutlich die Flagge über dem Bild erscheint.</translation>
     </message>
     <message>
         <source>Motiv</source>
@@ -29572,8 +29697,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Motiv – Motiv</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMotiv slider 1</source>
+        <comment>body</comment>
+        <translation>Welches Motiv über das Bild gelegt wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMotiv slider 2</source>
         <translation>Motiv – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotiv slider 2</source>
+        <comment>body</comment>
+        <translation>Wie deutlich das Motiv über dem Bild erscheint.</translation>
     </message>
     <message>
         <source>Motiv (Hochformat)</source>
@@ -29584,8 +29719,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Motiv (Hochformat) – Motiv</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHWMotiv slider 1</source>
+        <comment>body</comment>
+        <translation>Welches Motiv über das Bild gelegt wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHWMotiv slider 2</source>
         <translation>Motiv (Hochformat) – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHWMotiv slider 2</source>
+        <comment>body</comment>
+        <translation>Wie deutlich das Motiv über dem Bild erscheint.</translation>
     </message>
     <message>
         <source>Warp</source>
@@ -29598,6 +29743,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelWarp slider 1</source>
         <translation>Warp – Strahllänge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp slider 1</source>
+        <comment>body</comment>
+        <translation>Wie lang die Lichtstrahlen aus der Mitte werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWarp slider 2</source>
@@ -29635,8 +29785,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Plastik – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPlastics slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die glänzenden Flächen werden, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPlastics slider 2</source>
         <translation>Plastik – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPlastics slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark das Bild wie Kunststoff glänzt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPlastics position 1</source>
@@ -29691,8 +29851,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Schwarz Weiß – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBlackWhite slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, mit der jedes Pixel verglichen wird, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBlackWhite slider 2</source>
         <translation>Schwarz Weiß – Schwelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite slider 2</source>
+        <comment>body</comment>
+        <translation>Ab welcher Helligkeit ein Pixel weiß statt schwarz wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBlackWhite spline 1</source>
@@ -29710,6 +29880,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelColorSolarize slider 1</source>
         <translation>Farbsolarisation – Frequenz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSolarize slider 1</source>
+        <comment>body</comment>
+        <translation>Wie oft die Farben über die Tonwerte umschlagen.</translation>
     </message>
     <message>
         <source>Altern</source>
@@ -29758,12 +29933,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Sinus Plasma – Amplitude Rot</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark der Rotanteil des Plasmas schwankt.</translation>
+    </message>
+    <message>
         <source>Frequenz 1 Rot</source>
         <translation>Frequenz 1 Rot</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSinePlasma slider 2</source>
         <translation>Sinus Plasma – Frequenz 1 Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 2</source>
+        <comment>body</comment>
+        <translation>Wie dicht die erste Welle im Rotanteil verläuft.</translation>
     </message>
     <message>
         <source>Frequenz 2 Rot</source>
@@ -29774,12 +29959,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Sinus Plasma – Frequenz 2 Rot</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 3</source>
+        <comment>body</comment>
+        <translation>Wie dicht die zweite Welle im Rotanteil verläuft.</translation>
+    </message>
+    <message>
         <source>Amplitude Grün</source>
         <translation>Amplitude Grün</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSinePlasma slider 4</source>
         <translation>Sinus Plasma – Amplitude Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 4</source>
+        <comment>body</comment>
+        <translation>Wie stark der Grünanteil des Plasmas schwankt.</translation>
     </message>
     <message>
         <source>Frequenz 1 Grün</source>
@@ -29790,12 +29985,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Sinus Plasma – Frequenz 1 Grün</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 5</source>
+        <comment>body</comment>
+        <translation>Wie dicht die erste Welle im Grünanteil verläuft.</translation>
+    </message>
+    <message>
         <source>Frequenz 2 Grün</source>
         <translation>Frequenz 2 Grün</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSinePlasma slider 6</source>
         <translation>Sinus Plasma – Frequenz 2 Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 6</source>
+        <comment>body</comment>
+        <translation>Wie dicht die zweite Welle im Grünanteil verläuft.</translation>
     </message>
     <message>
         <source>Amplitude Blau</source>
@@ -29806,12 +30011,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Sinus Plasma – Amplitude Blau</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 7</source>
+        <comment>body</comment>
+        <translation>Wie stark der Blauanteil des Plasmas schwankt.</translation>
+    </message>
+    <message>
         <source>Frequenz 1 Blau</source>
         <translation>Frequenz 1 Blau</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSinePlasma slider 8</source>
         <translation>Sinus Plasma – Frequenz 1 Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 8</source>
+        <comment>body</comment>
+        <translation>Wie dicht die erste Welle im Blauanteil verläuft.</translation>
     </message>
     <message>
         <source>Frequenz 2 Blau</source>
@@ -29822,12 +30037,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Sinus Plasma – Frequenz 2 Blau</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 9</source>
+        <comment>body</comment>
+        <translation>Wie dicht die zweite Welle im Blauanteil verläuft.</translation>
+    </message>
+    <message>
         <source>Polygone</source>
         <translation>Polygone</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPolygonize slider 1</source>
         <translation>Polygone – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Vielecke werden, in Pixeln.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPolygonize slider 2</source>
@@ -29856,6 +30081,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Polygone – Form</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolygonize slider 4</source>
+        <comment>body</comment>
+        <translation>Welche Form die Flächen haben.</translation>
+    </message>
+    <message>
         <source>Umriss</source>
         <translation>Umriss</translation>
     </message>
@@ -29864,12 +30094,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Polygone – Umriss</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolygonize slider 5</source>
+        <comment>body</comment>
+        <translation>Wie deutlich die Umrisse der Vielecke gezeichnet werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPolygonize slider 6</source>
         <translation>Polygone – Detail</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolygonize slider 6</source>
+        <comment>body</comment>
+        <translation>Wie viel Detail innerhalb der Vielecke erhalten bleibt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPolygonize slider 7</source>
         <translation>Polygone – Toleranz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize slider 7</source>
+        <comment>body</comment>
+        <translation>Wie stark benachbarte, ähnliche Farben zu einer Fläche verschmelzen.</translation>
     </message>
     <message>
         <source>Umrissfarbe</source>
@@ -29897,12 +30142,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Verschieben – Horizontal</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOffset slider 1</source>
+        <comment>body</comment>
+        <translation>Verschiebt das Bild nach rechts oder links; was hinausgeschoben wird, erscheint auf der anderen Seite wieder.</translation>
+    </message>
+    <message>
         <source>Vertikal</source>
         <translation>Vertikal</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOffset slider 2</source>
         <translation>Verschieben – Vertikal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOffset slider 2</source>
+        <comment>body</comment>
+        <translation>Verschiebt das Bild nach oben oder unten; was hinausgeschoben wird, erscheint auf der anderen Seite wieder.</translation>
     </message>
     <message>
         <source>Trapez</source>
@@ -29917,12 +30172,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Trapez – Vertikal Trapez</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTrapez slider 1</source>
+        <comment>body</comment>
+        <translation>Richtet stürzende Linien aus: das Bild wird oben oder unten breiter.</translation>
+    </message>
+    <message>
         <source>Horizontal Trapez</source>
         <translation>Horizontal Trapez</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTrapez slider 2</source>
         <translation>Trapez – Horizontal Trapez</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTrapez slider 2</source>
+        <comment>body</comment>
+        <translation>Gleicht eine schräge Aufnahme aus: das Bild wird links oder rechts höher.</translation>
     </message>
     <message>
         <source>Vertikal Dehnung</source>
@@ -29933,12 +30198,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Trapez – Vertikal Dehnung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTrapez slider 3</source>
+        <comment>body</comment>
+        <translation>Dehnt oder staucht das Bild senkrecht.</translation>
+    </message>
+    <message>
         <source>Horizontal Dehnung</source>
         <translation>Horizontal Dehnung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTrapez slider 4</source>
         <translation>Trapez – Horizontal Dehnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTrapez slider 4</source>
+        <comment>body</comment>
+        <translation>Dehnt oder staucht das Bild waagrecht.</translation>
     </message>
     <message>
         <source>Horizontal spiegeln</source>
@@ -29949,12 +30224,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Horizontal spiegeln – Spiegelung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHorMirror slider 1</source>
+        <comment>body</comment>
+        <translation>Welche Seite der Achse gespiegelt wird: rechts der Mitte die linke Bildhälfte, links davon die rechte.</translation>
+    </message>
+    <message>
         <source>Achse</source>
         <translation>Achse</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHorMirror position 1</source>
         <translation>Horizontal spiegeln – Achse</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorMirror position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle der senkrechten Spiegelachse.</translation>
     </message>
     <message>
         <source>Vertikal spiegeln</source>
@@ -29965,8 +30250,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Vertikal spiegeln – Spiegelung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelVerMirror slider 1</source>
+        <comment>body</comment>
+        <translation>Welche Seite der Achse gespiegelt wird: rechts der Mitte die obere Bildhälfte, links davon die untere.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelVerMirror position 1</source>
         <translation>Vertikal spiegeln – Achse</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerMirror position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle der waagrechten Spiegelachse.</translation>
     </message>
     <message>
         <source>Horizont ausrichten</source>
@@ -29975,6 +30270,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelHorizon slider 1</source>
         <translation>Horizont ausrichten – Neigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorizon slider 1</source>
+        <comment>body</comment>
+        <translation>Dreht das Bild um diesen Winkel, bis der Horizont gerade liegt.</translation>
     </message>
     <message>
         <source>links</source>
@@ -29989,6 +30289,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Horizont ausrichten – Zoom</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHorizon slider 2</source>
+        <comment>body</comment>
+        <translation>Vergrößert das verformte Bild, damit keine leeren Ränder bleiben.</translation>
+    </message>
+    <message>
         <source>1:1</source>
         <translation>1:1</translation>
     </message>
@@ -29999,6 +30304,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelHorizon position 1</source>
         <translation>Horizont ausrichten – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorizon position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
     </message>
     <message>
         <source>Bilderrahmen</source>
@@ -30039,6 +30349,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Motivrahmen – Kacheln</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viele Kacheln der Rahmen hat.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMotivFrame slider 2</source>
         <translation>Motivrahmen – Farbton</translation>
     </message>
@@ -30061,12 +30376,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Motivrahmen – Helligkeit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 4</source>
+        <comment>body</comment>
+        <translation>Helligkeit des Rahmens: rechts heller, links dunkler.</translation>
+    </message>
+    <message>
         <source>Unschärfe</source>
         <translation>Unschärfe</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMotivFrame slider 5</source>
         <translation>Motivrahmen – Unschärfe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 5</source>
+        <comment>body</comment>
+        <translation>Wie unscharf der Rahmen ist.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMotivFrame slider 6</source>
@@ -30094,6 +30419,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Perspektive – Vertikal Neigung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPerspective slider 1</source>
+        <comment>body</comment>
+        <translation>Kippt das Bild nach vorn oder hinten, als stünde die Kamera höher oder tiefer.</translation>
+    </message>
+    <message>
         <source>Horizontal Neigung</source>
         <translation>Horizontal Neigung</translation>
     </message>
@@ -30102,12 +30432,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Perspektive – Horizontal Neigung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPerspective slider 2</source>
+        <comment>body</comment>
+        <translation>Dreht das Bild nach links oder rechts, als stünde die Kamera weiter seitlich.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPerspective slider 3</source>
         <translation>Perspektive – Zoom</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPerspective slider 3</source>
+        <comment>body</comment>
+        <translation>Vergrößert das verformte Bild, damit keine leeren Ränder bleiben.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPerspective position 1</source>
         <translation>Perspektive – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPerspective position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
     </message>
     <message>
         <source>Scherung</source>
@@ -30122,6 +30467,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Scherung – Horizontal Scherung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelScissor slider 1</source>
+        <comment>body</comment>
+        <translation>Schert das Bild waagrecht: oben und unten verschieben sich gegeneinander.</translation>
+    </message>
+    <message>
         <source>Vertikal Scherung</source>
         <translation>Vertikal Scherung</translation>
     </message>
@@ -30130,12 +30480,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Scherung – Vertikal Scherung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelScissor slider 2</source>
+        <comment>body</comment>
+        <translation>Schert das Bild senkrecht: links und rechts verschieben sich gegeneinander.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelScissor slider 3</source>
         <translation>Scherung – Zoom</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelScissor slider 3</source>
+        <comment>body</comment>
+        <translation>Vergrößert das verformte Bild, damit keine leeren Ränder bleiben.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelScissor position 1</source>
         <translation>Scherung – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelScissor position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
     </message>
     <message>
         <source>Strecken</source>
@@ -30146,16 +30511,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Strecken – Horizontal Dehnung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStretch slider 1</source>
+        <comment>body</comment>
+        <translation>Dehnt oder staucht das Bild waagrecht um den Mittelpunkt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStretch slider 2</source>
         <translation>Strecken – Vertikal Dehnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStretch slider 2</source>
+        <comment>body</comment>
+        <translation>Dehnt oder staucht das Bild senkrecht um den Mittelpunkt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStretch slider 3</source>
         <translation>Strecken – Zoom</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStretch slider 3</source>
+        <comment>body</comment>
+        <translation>Vergrößert das verformte Bild, damit keine leeren Ränder bleiben.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStretch position 1</source>
         <translation>Strecken – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStretch position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
     </message>
     <message>
         <source>Magnet</source>
@@ -30166,16 +30551,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Magnet – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMagnet slider 1</source>
+        <comment>body</comment>
+        <translation>Zieht das Bild zum Mittelpunkt hin (rechts) oder drückt es von ihm weg (links).</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMagnet slider 2</source>
         <translation>Magnet – Größe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß der Bereich um den Mittelpunkt ist, der verformt wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMagnet slider 3</source>
         <translation>Magnet – Zoom</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMagnet slider 3</source>
+        <comment>body</comment>
+        <translation>Vergrößert das verformte Bild, damit keine leeren Ränder bleiben.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMagnet position 1</source>
         <translation>Magnet – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
     </message>
     <message>
         <source>Farbkanäle verschieben</source>
@@ -30186,20 +30591,45 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbkanäle verschieben – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChromaticMove slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit die Farbkanäle gegeneinander verschoben werden; bei 0 gar nicht.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChromaticMove slider 2</source>
         <translation>Farbkanäle verschieben – Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticMove slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weit und in welche Richtung der Rotkanal verschoben wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticMove slider 3</source>
         <translation>Farbkanäle verschieben – Grün</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChromaticMove slider 3</source>
+        <comment>body</comment>
+        <translation>Wie weit und in welche Richtung der Grünkanal verschoben wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChromaticMove slider 4</source>
         <translation>Farbkanäle verschieben – Blau</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChromaticMove slider 4</source>
+        <comment>body</comment>
+        <translation>Wie weit und in welche Richtung der Blaukanal verschoben wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChromaticMove position 1</source>
         <translation>Farbkanäle verschieben – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticMove position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
     </message>
     <message>
         <source>Airbag</source>
@@ -30210,12 +30640,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Airbag – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAirbag slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark das Bild um den Mittelpunkt aufgebläht wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAirbag slider 2</source>
         <translation>Airbag – Größe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAirbag slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß die Wölbung ist.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAirbag position 1</source>
         <translation>Airbag – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirbag position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
     </message>
     <message>
         <source>Glasstruktur</source>
@@ -30252,16 +30697,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Strudel – Größe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTwirl slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß der Strudel um den Mittelpunkt ist.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTwirl slider 2</source>
         <translation>Strudel – Drehung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weit und in welche Richtung der Strudel dreht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTwirl slider 3</source>
         <translation>Strudel – Zoom</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTwirl slider 3</source>
+        <comment>body</comment>
+        <translation>Vergrößert das verformte Bild, damit keine leeren Ränder bleiben.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTwirl position 1</source>
         <translation>Strudel – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
     </message>
     <message>
         <source>Jahreszeit</source>
@@ -30270,6 +30735,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelYeartime slider 1</source>
         <translation>Jahreszeit – Jahreszeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelYeartime slider 1</source>
+        <comment>body</comment>
+        <translation>Die Jahreszeit, in die das Bild versetzt wird; der Regler läuft einmal durch alle vier Jahreszeiten.</translation>
     </message>
     <message>
         <source>Blitz</source>
@@ -30346,6 +30816,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Blitz – Verlauf</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFlash line 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie die Linie vom Anfang bis zum Ende des Blitzes.</translation>
+    </message>
+    <message>
         <source>Blitzfarbe</source>
         <translation>Blitzfarbe</translation>
     </message>
@@ -30396,6 +30871,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelFire slider 4</source>
         <translation>Feuer – Schärfe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire slider 4</source>
+        <comment>body</comment>
+        <translation>Wie scharf die Ränder der Flammen sind.</translation>
     </message>
     <message>
         <source>Wind</source>
@@ -30597,6 +31077,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelMoon slider 4</source>
         <translation>Mond – Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon slider 4</source>
+        <comment>body</comment>
+        <translation>Färbt den Mond wärmer (rechts) oder kühler (links); die Mitte lässt ihn unverändert.</translation>
     </message>
     <message>
         <source>Halo</source>
@@ -30835,6 +31320,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Schnee – Helligkeit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSnow slider 3</source>
+        <comment>body</comment>
+        <translation>Wie hell der Schnee ist.</translation>
+    </message>
+    <message>
         <source>Regenbogen</source>
         <translation>Regenbogen</translation>
     </message>
@@ -30909,6 +31399,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Polarlicht – Helligkeit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolarLight slider 1</source>
+        <comment>body</comment>
+        <translation>Wie hell das Polarlicht leuchtet.</translation>
+    </message>
+    <message>
         <source>Höhe</source>
         <translation>Höhe</translation>
     </message>
@@ -30952,6 +31447,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Polarlicht – Grundlinie</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolarLight line 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie die Linie dorthin, wo das Polarlicht über dem Horizont ansetzt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPolarLight color 1</source>
         <translation>Polarlicht – Farbe</translation>
     </message>
@@ -30973,8 +31473,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Flächenmalerei – Pfadlänge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPainting slider 1</source>
+        <comment>body</comment>
+        <translation>Wie lang die gemalten Pinselpfade werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPainting slider 2</source>
         <translation>Flächenmalerei – Toleranz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPainting slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark die Farbe entlang eines Pfades wechseln darf, bevor ein neuer beginnt.</translation>
     </message>
     <message>
         <source>Lichtrand</source>
@@ -31499,6 +32009,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Doppelbelichtung – Kontrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureDouble slider 3</source>
+        <comment>body</comment>
+        <translation>Kontrast der Doppelbelichtung.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureDouble slider 4</source>
         <translation>Doppelbelichtung – Sättigung</translation>
     </message>
@@ -31514,6 +32029,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructureDouble position 1</source>
         <translation>Doppelbelichtung – Ausschnitt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt, um den Ausschnitt des zweiten Bildes zu wählen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureDouble spline 1</source>
@@ -31542,6 +32062,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Filmrahmen – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureFilmframe slider 2</source>
+        <comment>body</comment>
+        <translation>Wie deutlich der Filmrahmen sichtbar ist.</translation>
+    </message>
+    <message>
         <source>Projektion</source>
         <translation>Projektion</translation>
     </message>
@@ -31563,8 +32088,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Projektion – Anteil</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureProjection slider 2</source>
+        <comment>body</comment>
+        <translation>Wie viel von der Projektion über dem Bild liegt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureProjection slider 3</source>
         <translation>Projektion – Vergrößerung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection slider 3</source>
+        <comment>body</comment>
+        <translation>Wie groß die Projektion erscheint.</translation>
     </message>
     <message>
         <source>Umkehren</source>
@@ -31573,6 +32108,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructureProjection slider 4</source>
         <translation>Projektion – Umkehren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection slider 4</source>
+        <comment>body</comment>
+        <translation>Stellt die Projektion auf den Kopf.</translation>
     </message>
     <message>
         <source>Strukturvignette</source>
@@ -31592,8 +32132,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Strukturvignette – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureVignette slider 2</source>
+        <comment>body</comment>
+        <translation>Dunkelt die Ränder ab (rechts der Mitte) oder hellt sie auf (links davon).</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureVignette slider 3</source>
         <translation>Strukturvignette – Verlauf</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureVignette slider 3</source>
+        <comment>body</comment>
+        <translation>Wie weich die Vignette zur Bildmitte hin ausläuft.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureVignette position 1</source>
@@ -31635,6 +32185,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stoffstruktur – Helligkeit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCloth slider 3</source>
+        <comment>body</comment>
+        <translation>Wie hell die Textur über dem Bild erscheint.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureCloth slider 4</source>
         <translation>Stoffstruktur – Verschiebung</translation>
     </message>
@@ -31668,6 +32223,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructureLinen slider 3</source>
         <translation>Leinenstruktur – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLinen slider 3</source>
+        <comment>body</comment>
+        <translation>Wie hell die Textur über dem Bild erscheint.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLinen slider 4</source>
@@ -31705,6 +32265,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Risse – Helligkeit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCrack slider 3</source>
+        <comment>body</comment>
+        <translation>Wie hell die Textur über dem Bild erscheint.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureCrack slider 4</source>
         <translation>Risse – Verschiebung</translation>
     </message>
@@ -31738,6 +32303,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructurePaper slider 3</source>
         <translation>Papierstruktur – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper slider 3</source>
+        <comment>body</comment>
+        <translation>Wie hell die Textur über dem Bild erscheint.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructurePaper color 1</source>
@@ -31775,6 +32345,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Metallstruktur – Helligkeit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureMetal slider 3</source>
+        <comment>body</comment>
+        <translation>Wie hell die Textur über dem Bild erscheint.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureMetal slider 4</source>
         <translation>Metallstruktur – Verschiebung</translation>
     </message>
@@ -31808,6 +32383,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructureWave slider 2</source>
         <translation>Wellenstruktur – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureWave slider 2</source>
+        <comment>body</comment>
+        <translation>Wie hell die Textur über dem Bild erscheint.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureWave slider 3</source>
@@ -31852,6 +32432,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructurePuzzle slider 3</source>
         <translation>Puzzle – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle slider 3</source>
+        <comment>body</comment>
+        <translation>Wie hell die Textur über dem Bild erscheint.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructurePuzzle position 1</source>

@@ -21480,12 +21480,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Pastel – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPastell slider 1</source>
+        <comment>body</comment>
+        <translation>How strong the pastel look is.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPastell slider 2</source>
         <translation>Pastel – contrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPastell slider 2</source>
+        <comment>body</comment>
+        <translation>Contrast of the pastel.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPastell slider 3</source>
         <translation>Pastel – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPastell slider 3</source>
+        <comment>body</comment>
+        <translation>How soft the pastel areas get.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLogGradationLagrange spline 1</source>
@@ -27662,12 +27677,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Velvet softening – magnification</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelVelvetGaussSmooth slider 3</source>
+        <comment>body</comment>
+        <translation>How much the soft picture is enlarged when laid over.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelVelvetGaussSmooth slider 4</source>
         <translation>Velvet softening – spread</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelVelvetGaussSmooth slider 4</source>
+        <comment>body</comment>
+        <translation>How far the velvety glow spreads.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelVelvetGaussSmooth position 1</source>
         <translation>Velvet softening – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVelvetGaussSmooth position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
     </message>
     <message>
         <source>Farbton Sättigung Helligkeit</source>
@@ -29043,6 +29073,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Halftone – cell size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHalftone slider 1</source>
+        <comment>body</comment>
+        <translation>How large the screen cells are.</translation>
+    </message>
+    <message>
         <source>Punktstärke</source>
         <translation>Dot strength</translation>
     </message>
@@ -29051,12 +29086,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Halftone – dot strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHalftone slider 2</source>
+        <comment>body</comment>
+        <translation>How strong the halftone dots are.</translation>
+    </message>
+    <message>
         <source>Punktgröße</source>
         <translation>Dot size</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHalftone slider 3</source>
         <translation>Halftone – dot size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalftone slider 3</source>
+        <comment>body</comment>
+        <translation>How large the dots are within their cells.</translation>
     </message>
     <message>
         <source>Würfel</source>
@@ -29071,8 +29116,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Cubes – cube size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelCubify slider 1</source>
+        <comment>body</comment>
+        <translation>How large the cubes are, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelCubify slider 2</source>
         <translation>Cubes – own colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify slider 2</source>
+        <comment>body</comment>
+        <translation>How much of the picture&apos;s own colour the cubes keep.</translation>
     </message>
     <message>
         <source>Abstand</source>
@@ -29083,8 +29138,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Cubes – spacing</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelCubify slider 3</source>
+        <comment>body</comment>
+        <translation>The spacing between the cubes, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelCubify spline 1</source>
         <translation>Cubes – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify spline 1</source>
+        <comment>body</comment>
+        <translation>How bright the cubes turn at each brightness of the picture, from dark (left) to bright (right).</translation>
     </message>
     <message>
         <source>Ornament</source>
@@ -29179,6 +29244,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Photo mosaic – tile size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFotoMosaik slider 1</source>
+        <comment>body</comment>
+        <translation>How large the mosaic tiles are.</translation>
+    </message>
+    <message>
         <source>Raster</source>
         <translation>Grid</translation>
     </message>
@@ -29187,12 +29257,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Photo mosaic – grid</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFotoMosaik slider 2</source>
+        <comment>body</comment>
+        <translation>Which grid the tiles form.</translation>
+    </message>
+    <message>
         <source>Farbanpassung</source>
         <translation>Colour adaptation</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFotoMosaik slider 3</source>
         <translation>Photo mosaic – colour adaptation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFotoMosaik slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly each tile is tinted in the picture&apos;s colour at its place.</translation>
     </message>
     <message>
         <source>Themenmosaik</source>
@@ -29207,12 +29287,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Theme mosaic – theme</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelThemeMosaik slider 1</source>
+        <comment>body</comment>
+        <translation>Which theme the tiles&apos; pictures come from.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelThemeMosaik slider 2</source>
         <translation>Theme mosaic – tile size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelThemeMosaik slider 2</source>
+        <comment>body</comment>
+        <translation>How large the mosaic tiles are.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelThemeMosaik slider 3</source>
         <translation>Theme mosaic – colour adaptation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelThemeMosaik slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly each tile is tinted in the picture&apos;s colour at its place.</translation>
     </message>
     <message>
         <source>Blasen</source>
@@ -29223,8 +29318,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Bubbles – cell size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBubble slider 1</source>
+        <comment>body</comment>
+        <translation>How large the bubbles are.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBubble slider 2</source>
         <translation>Bubbles – own colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBubble slider 2</source>
+        <comment>body</comment>
+        <translation>How much of the picture&apos;s own colour the bubbles keep.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBubble position 1</source>
@@ -29535,8 +29640,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Wax painting – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWaxPaint slider 1</source>
+        <comment>body</comment>
+        <translation>How large the patches of wax get, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelWaxPaint slider 2</source>
         <translation>Wax painting – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint slider 2</source>
+        <comment>body</comment>
+        <translation>How strong the wax look is.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaxPaint position 1</source>
@@ -29560,8 +29675,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Flags – flag</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFlags slider 1</source>
+        <comment>body</comment>
+        <translation>Which flag is laid over the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFlags slider 2</source>
         <translation>Flags – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlags slider 2</source>
+        <comment>body</comment>
+        <translation>How clearly the flag shows over the picture.</translation>
     </message>
     <message>
         <source>Motiv</source>
@@ -29572,8 +29697,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Motif – motif</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMotiv slider 1</source>
+        <comment>body</comment>
+        <translation>Which motif is laid over the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMotiv slider 2</source>
         <translation>Motif – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotiv slider 2</source>
+        <comment>body</comment>
+        <translation>How clearly the motif shows over the picture.</translation>
     </message>
     <message>
         <source>Motiv (Hochformat)</source>
@@ -29584,8 +29719,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Motif (portrait) – motif</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHWMotiv slider 1</source>
+        <comment>body</comment>
+        <translation>Which motif is laid over the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHWMotiv slider 2</source>
         <translation>Motif (portrait) – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHWMotiv slider 2</source>
+        <comment>body</comment>
+        <translation>How clearly the motif shows over the picture.</translation>
     </message>
     <message>
         <source>Warp</source>
@@ -29598,6 +29743,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelWarp slider 1</source>
         <translation>Warp – ray length</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp slider 1</source>
+        <comment>body</comment>
+        <translation>How long the rays of light from the centre get.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWarp slider 2</source>
@@ -29635,8 +29785,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Plastic – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPlastics slider 1</source>
+        <comment>body</comment>
+        <translation>How large the shiny areas get, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPlastics slider 2</source>
         <translation>Plastic – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPlastics slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly the picture shines like plastic.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPlastics position 1</source>
@@ -29691,8 +29851,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Black and white – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBlackWhite slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are that each pixel is compared with, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBlackWhite slider 2</source>
         <translation>Black and white – threshold</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite slider 2</source>
+        <comment>body</comment>
+        <translation>From what brightness a pixel turns white instead of black.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBlackWhite spline 1</source>
@@ -29710,6 +29880,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelColorSolarize slider 1</source>
         <translation>Colour solarisation – frequency</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSolarize slider 1</source>
+        <comment>body</comment>
+        <translation>How often the colours flip over across the tones.</translation>
     </message>
     <message>
         <source>Altern</source>
@@ -29758,12 +29933,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Sine plasma – red amplitude</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the plasma&apos;s red share varies.</translation>
+    </message>
+    <message>
         <source>Frequenz 1 Rot</source>
         <translation>Red frequency 1</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSinePlasma slider 2</source>
         <translation>Sine plasma – red frequency 1</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 2</source>
+        <comment>body</comment>
+        <translation>How closely the first wave runs in the red share.</translation>
     </message>
     <message>
         <source>Frequenz 2 Rot</source>
@@ -29774,12 +29959,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Sine plasma – red frequency 2</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 3</source>
+        <comment>body</comment>
+        <translation>How closely the second wave runs in the red share.</translation>
+    </message>
+    <message>
         <source>Amplitude Grün</source>
         <translation>Green amplitude</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSinePlasma slider 4</source>
         <translation>Sine plasma – green amplitude</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 4</source>
+        <comment>body</comment>
+        <translation>How strongly the plasma&apos;s green share varies.</translation>
     </message>
     <message>
         <source>Frequenz 1 Grün</source>
@@ -29790,12 +29985,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Sine plasma – green frequency 1</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 5</source>
+        <comment>body</comment>
+        <translation>How closely the first wave runs in the green share.</translation>
+    </message>
+    <message>
         <source>Frequenz 2 Grün</source>
         <translation>Green frequency 2</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSinePlasma slider 6</source>
         <translation>Sine plasma – green frequency 2</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 6</source>
+        <comment>body</comment>
+        <translation>How closely the second wave runs in the green share.</translation>
     </message>
     <message>
         <source>Amplitude Blau</source>
@@ -29806,12 +30011,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Sine plasma – blue amplitude</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 7</source>
+        <comment>body</comment>
+        <translation>How strongly the plasma&apos;s blue share varies.</translation>
+    </message>
+    <message>
         <source>Frequenz 1 Blau</source>
         <translation>Blue frequency 1</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSinePlasma slider 8</source>
         <translation>Sine plasma – blue frequency 1</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 8</source>
+        <comment>body</comment>
+        <translation>How closely the first wave runs in the blue share.</translation>
     </message>
     <message>
         <source>Frequenz 2 Blau</source>
@@ -29822,12 +30037,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Sine plasma – blue frequency 2</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 9</source>
+        <comment>body</comment>
+        <translation>How closely the second wave runs in the blue share.</translation>
+    </message>
+    <message>
         <source>Polygone</source>
         <translation>Polygons</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPolygonize slider 1</source>
         <translation>Polygons – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize slider 1</source>
+        <comment>body</comment>
+        <translation>How large the polygons get, in pixels.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPolygonize slider 2</source>
@@ -29856,6 +30081,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Polygons – shape</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolygonize slider 4</source>
+        <comment>body</comment>
+        <translation>Which shape the areas have.</translation>
+    </message>
+    <message>
         <source>Umriss</source>
         <translation>Outline</translation>
     </message>
@@ -29864,12 +30094,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Polygons – outline</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolygonize slider 5</source>
+        <comment>body</comment>
+        <translation>How clearly the polygons&apos; outlines are drawn.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPolygonize slider 6</source>
         <translation>Polygons – detail</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolygonize slider 6</source>
+        <comment>body</comment>
+        <translation>How much detail is kept inside the polygons.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPolygonize slider 7</source>
         <translation>Polygons – tolerance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize slider 7</source>
+        <comment>body</comment>
+        <translation>How readily neighbouring similar colours merge into one area.</translation>
     </message>
     <message>
         <source>Umrissfarbe</source>
@@ -29897,12 +30142,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Offset – horizontal</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOffset slider 1</source>
+        <comment>body</comment>
+        <translation>Shifts the picture right or left; what is pushed out comes back in on the other side.</translation>
+    </message>
+    <message>
         <source>Vertikal</source>
         <translation>Vertical</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOffset slider 2</source>
         <translation>Offset – vertical</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOffset slider 2</source>
+        <comment>body</comment>
+        <translation>Shifts the picture up or down; what is pushed out comes back in on the other side.</translation>
     </message>
     <message>
         <source>Trapez</source>
@@ -29917,12 +30172,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Keystone – vertical keystone</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTrapez slider 1</source>
+        <comment>body</comment>
+        <translation>Straightens converging verticals: the picture gets wider at the top or the bottom.</translation>
+    </message>
+    <message>
         <source>Horizontal Trapez</source>
         <translation>Horizontal keystone</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTrapez slider 2</source>
         <translation>Keystone – horizontal keystone</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTrapez slider 2</source>
+        <comment>body</comment>
+        <translation>Corrects a picture taken at an angle: the picture gets taller on the left or the right.</translation>
     </message>
     <message>
         <source>Vertikal Dehnung</source>
@@ -29933,12 +30198,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Keystone – vertical stretch</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTrapez slider 3</source>
+        <comment>body</comment>
+        <translation>Stretches or squeezes the picture vertically.</translation>
+    </message>
+    <message>
         <source>Horizontal Dehnung</source>
         <translation>Horizontal stretch</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTrapez slider 4</source>
         <translation>Keystone – horizontal stretch</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTrapez slider 4</source>
+        <comment>body</comment>
+        <translation>Stretches or squeezes the picture horizontally.</translation>
     </message>
     <message>
         <source>Horizontal spiegeln</source>
@@ -29949,12 +30224,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Mirror horizontally – mirroring</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHorMirror slider 1</source>
+        <comment>body</comment>
+        <translation>Which side of the axis is mirrored: right of the middle the left half, left of it the right half.</translation>
+    </message>
+    <message>
         <source>Achse</source>
         <translation>Axis</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHorMirror position 1</source>
         <translation>Mirror horizontally – axis</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorMirror position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to where the vertical mirror axis lies.</translation>
     </message>
     <message>
         <source>Vertikal spiegeln</source>
@@ -29965,8 +30250,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Mirror vertically – mirroring</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelVerMirror slider 1</source>
+        <comment>body</comment>
+        <translation>Which side of the axis is mirrored: right of the middle the top half, left of it the bottom half.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelVerMirror position 1</source>
         <translation>Mirror vertically – axis</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerMirror position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to where the horizontal mirror axis lies.</translation>
     </message>
     <message>
         <source>Horizont ausrichten</source>
@@ -29975,6 +30270,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelHorizon slider 1</source>
         <translation>Straighten the horizon – tilt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorizon slider 1</source>
+        <comment>body</comment>
+        <translation>Turns the picture by this angle until the horizon is level.</translation>
     </message>
     <message>
         <source>links</source>
@@ -29989,6 +30289,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Straighten the horizon – zoom</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHorizon slider 2</source>
+        <comment>body</comment>
+        <translation>Enlarges the reshaped picture so that no empty edges remain.</translation>
+    </message>
+    <message>
         <source>1:1</source>
         <translation>1:1</translation>
     </message>
@@ -29999,6 +30304,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelHorizon position 1</source>
         <translation>Straighten the horizon – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorizon position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
     </message>
     <message>
         <source>Bilderrahmen</source>
@@ -30039,6 +30349,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Motif frame – tiles</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 1</source>
+        <comment>body</comment>
+        <translation>How many tiles the frame has.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMotivFrame slider 2</source>
         <translation>Motif frame – hue</translation>
     </message>
@@ -30061,12 +30376,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Motif frame – brightness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 4</source>
+        <comment>body</comment>
+        <translation>Brightness of the frame: right brighter, left darker.</translation>
+    </message>
+    <message>
         <source>Unschärfe</source>
         <translation>Blur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMotivFrame slider 5</source>
         <translation>Motif frame – blur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 5</source>
+        <comment>body</comment>
+        <translation>How blurred the frame is.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMotivFrame slider 6</source>
@@ -30094,6 +30419,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Perspective – vertical tilt</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPerspective slider 1</source>
+        <comment>body</comment>
+        <translation>Tilts the picture forwards or backwards, as if the camera stood higher or lower.</translation>
+    </message>
+    <message>
         <source>Horizontal Neigung</source>
         <translation>Horizontal tilt</translation>
     </message>
@@ -30102,12 +30432,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Perspective – horizontal tilt</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPerspective slider 2</source>
+        <comment>body</comment>
+        <translation>Swings the picture left or right, as if the camera stood further to one side.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPerspective slider 3</source>
         <translation>Perspective – zoom</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPerspective slider 3</source>
+        <comment>body</comment>
+        <translation>Enlarges the reshaped picture so that no empty edges remain.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPerspective position 1</source>
         <translation>Perspective – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPerspective position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
     </message>
     <message>
         <source>Scherung</source>
@@ -30122,6 +30467,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Shear – horizontal shear</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelScissor slider 1</source>
+        <comment>body</comment>
+        <translation>Shears the picture horizontally: top and bottom move against each other.</translation>
+    </message>
+    <message>
         <source>Vertikal Scherung</source>
         <translation>Vertical shear</translation>
     </message>
@@ -30130,12 +30480,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Shear – vertical shear</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelScissor slider 2</source>
+        <comment>body</comment>
+        <translation>Shears the picture vertically: left and right move against each other.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelScissor slider 3</source>
         <translation>Shear – zoom</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelScissor slider 3</source>
+        <comment>body</comment>
+        <translation>Enlarges the reshaped picture so that no empty edges remain.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelScissor position 1</source>
         <translation>Shear – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelScissor position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
     </message>
     <message>
         <source>Strecken</source>
@@ -30146,16 +30511,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Stretch – horizontal stretch</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStretch slider 1</source>
+        <comment>body</comment>
+        <translation>Stretches or squeezes the picture horizontally round the centre point.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStretch slider 2</source>
         <translation>Stretch – vertical stretch</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStretch slider 2</source>
+        <comment>body</comment>
+        <translation>Stretches or squeezes the picture vertically round the centre point.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStretch slider 3</source>
         <translation>Stretch – zoom</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStretch slider 3</source>
+        <comment>body</comment>
+        <translation>Enlarges the reshaped picture so that no empty edges remain.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStretch position 1</source>
         <translation>Stretch – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStretch position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
     </message>
     <message>
         <source>Magnet</source>
@@ -30166,16 +30551,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Magnet – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMagnet slider 1</source>
+        <comment>body</comment>
+        <translation>Pulls the picture towards the centre point (right) or pushes it away (left).</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMagnet slider 2</source>
         <translation>Magnet – size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet slider 2</source>
+        <comment>body</comment>
+        <translation>How large the area round the centre point is that is reshaped.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMagnet slider 3</source>
         <translation>Magnet – zoom</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMagnet slider 3</source>
+        <comment>body</comment>
+        <translation>Enlarges the reshaped picture so that no empty edges remain.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMagnet position 1</source>
         <translation>Magnet – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
     </message>
     <message>
         <source>Farbkanäle verschieben</source>
@@ -30186,20 +30591,45 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Shift colour channels – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChromaticMove slider 1</source>
+        <comment>body</comment>
+        <translation>How far the colour channels are shifted against each other; not at all at 0.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChromaticMove slider 2</source>
         <translation>Shift colour channels – red</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticMove slider 2</source>
+        <comment>body</comment>
+        <translation>How far and in which direction the red channel is shifted.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticMove slider 3</source>
         <translation>Shift colour channels – green</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChromaticMove slider 3</source>
+        <comment>body</comment>
+        <translation>How far and in which direction the green channel is shifted.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChromaticMove slider 4</source>
         <translation>Shift colour channels – blue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChromaticMove slider 4</source>
+        <comment>body</comment>
+        <translation>How far and in which direction the blue channel is shifted.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChromaticMove position 1</source>
         <translation>Shift colour channels – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticMove position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
     </message>
     <message>
         <source>Airbag</source>
@@ -30210,12 +30640,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Airbag – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAirbag slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the picture bulges round the centre point.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAirbag slider 2</source>
         <translation>Airbag – size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAirbag slider 2</source>
+        <comment>body</comment>
+        <translation>How large the bulge is.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAirbag position 1</source>
         <translation>Airbag – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirbag position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
     </message>
     <message>
         <source>Glasstruktur</source>
@@ -30252,16 +30697,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Twirl – size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTwirl slider 1</source>
+        <comment>body</comment>
+        <translation>How large the whirl round the centre point is.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTwirl slider 2</source>
         <translation>Twirl – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl slider 2</source>
+        <comment>body</comment>
+        <translation>How far and in which direction the whirl turns.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTwirl slider 3</source>
         <translation>Twirl – zoom</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTwirl slider 3</source>
+        <comment>body</comment>
+        <translation>Enlarges the reshaped picture so that no empty edges remain.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTwirl position 1</source>
         <translation>Twirl – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
     </message>
     <message>
         <source>Jahreszeit</source>
@@ -30270,6 +30735,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelYeartime slider 1</source>
         <translation>Season – season</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelYeartime slider 1</source>
+        <comment>body</comment>
+        <translation>The season the picture is moved into; the slider runs once through all four seasons.</translation>
     </message>
     <message>
         <source>Blitz</source>
@@ -30346,6 +30816,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Lightning – course</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFlash line 1</source>
+        <comment>body</comment>
+        <translation>Drag the line from where the lightning starts to where it ends.</translation>
+    </message>
+    <message>
         <source>Blitzfarbe</source>
         <translation>Lightning colour</translation>
     </message>
@@ -30396,6 +30871,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelFire slider 4</source>
         <translation>Fire – sharpness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire slider 4</source>
+        <comment>body</comment>
+        <translation>How sharp the flames&apos; edges are.</translation>
     </message>
     <message>
         <source>Wind</source>
@@ -30597,6 +31077,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelMoon slider 4</source>
         <translation>Moon – colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon slider 4</source>
+        <comment>body</comment>
+        <translation>Colours the moon warmer (right) or cooler (left); the middle leaves it unchanged.</translation>
     </message>
     <message>
         <source>Halo</source>
@@ -30835,6 +31320,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Snow – brightness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSnow slider 3</source>
+        <comment>body</comment>
+        <translation>How bright the snow is.</translation>
+    </message>
+    <message>
         <source>Regenbogen</source>
         <translation>Rainbow</translation>
     </message>
@@ -30909,6 +31399,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Aurora – brightness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolarLight slider 1</source>
+        <comment>body</comment>
+        <translation>How brightly the aurora shines.</translation>
+    </message>
+    <message>
         <source>Höhe</source>
         <translation>Height</translation>
     </message>
@@ -30952,6 +31447,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Aurora – base line</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolarLight line 1</source>
+        <comment>body</comment>
+        <translation>Drag the line to where the aurora starts above the horizon.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPolarLight color 1</source>
         <translation>Aurora – colour</translation>
     </message>
@@ -30973,8 +31473,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Region painting – path length</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPainting slider 1</source>
+        <comment>body</comment>
+        <translation>How long the painted brush paths get.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPainting slider 2</source>
         <translation>Region painting – tolerance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPainting slider 2</source>
+        <comment>body</comment>
+        <translation>How much the colour may change along a path before a new one begins.</translation>
     </message>
     <message>
         <source>Lichtrand</source>
@@ -31499,6 +32009,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Double exposure – contrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureDouble slider 3</source>
+        <comment>body</comment>
+        <translation>Contrast of the double exposure.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureDouble slider 4</source>
         <translation>Double exposure – saturation</translation>
     </message>
@@ -31514,6 +32029,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructureDouble position 1</source>
         <translation>Double exposure – section</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to choose the section of the second picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureDouble spline 1</source>
@@ -31542,6 +32062,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Film frame – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureFilmframe slider 2</source>
+        <comment>body</comment>
+        <translation>How clearly the film frame shows.</translation>
+    </message>
+    <message>
         <source>Projektion</source>
         <translation>Projection</translation>
     </message>
@@ -31563,8 +32088,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Projection – share</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureProjection slider 2</source>
+        <comment>body</comment>
+        <translation>How much of the projection lies over the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureProjection slider 3</source>
         <translation>Projection – magnification</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection slider 3</source>
+        <comment>body</comment>
+        <translation>How large the projection appears.</translation>
     </message>
     <message>
         <source>Umkehren</source>
@@ -31573,6 +32108,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructureProjection slider 4</source>
         <translation>Projection – upside down</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection slider 4</source>
+        <comment>body</comment>
+        <translation>Turns the projection upside down.</translation>
     </message>
     <message>
         <source>Strukturvignette</source>
@@ -31592,8 +32132,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Structure vignette – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureVignette slider 2</source>
+        <comment>body</comment>
+        <translation>Darkens (right of the middle) or brightens (left of it) the edges.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureVignette slider 3</source>
         <translation>Structure vignette – gradient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureVignette slider 3</source>
+        <comment>body</comment>
+        <translation>How softly the vignette fades towards the centre.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureVignette position 1</source>
@@ -31635,6 +32185,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Fabric structure – brightness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCloth slider 3</source>
+        <comment>body</comment>
+        <translation>How bright the texture appears over the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureCloth slider 4</source>
         <translation>Fabric structure – shift</translation>
     </message>
@@ -31668,6 +32223,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructureLinen slider 3</source>
         <translation>Linen structure – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLinen slider 3</source>
+        <comment>body</comment>
+        <translation>How bright the texture appears over the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLinen slider 4</source>
@@ -31705,6 +32265,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Cracks – brightness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCrack slider 3</source>
+        <comment>body</comment>
+        <translation>How bright the texture appears over the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureCrack slider 4</source>
         <translation>Cracks – shift</translation>
     </message>
@@ -31738,6 +32303,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructurePaper slider 3</source>
         <translation>Paper structure – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper slider 3</source>
+        <comment>body</comment>
+        <translation>How bright the texture appears over the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructurePaper color 1</source>
@@ -31775,6 +32345,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Metal structure – brightness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureMetal slider 3</source>
+        <comment>body</comment>
+        <translation>How bright the texture appears over the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureMetal slider 4</source>
         <translation>Metal structure – shift</translation>
     </message>
@@ -31808,6 +32383,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructureWave slider 2</source>
         <translation>Wave structure – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureWave slider 2</source>
+        <comment>body</comment>
+        <translation>How bright the texture appears over the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureWave slider 3</source>
@@ -31852,6 +32432,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructurePuzzle slider 3</source>
         <translation>Jigsaw – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle slider 3</source>
+        <comment>body</comment>
+        <translation>How bright the texture appears over the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructurePuzzle position 1</source>

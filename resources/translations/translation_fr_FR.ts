@@ -21480,12 +21480,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Pastel – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPastell slider 1</source>
+        <comment>body</comment>
+        <translation>Force de l&apos;effet pastel.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPastell slider 2</source>
         <translation>Pastel – contraste</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPastell slider 2</source>
+        <comment>body</comment>
+        <translation>Contraste du pastel.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPastell slider 3</source>
         <translation>Pastel – lissage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPastell slider 3</source>
+        <comment>body</comment>
+        <translation>Douceur des surfaces pastel.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLogGradationLagrange spline 1</source>
@@ -27662,12 +27677,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Douceur veloutée – agrandissement</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelVelvetGaussSmooth slider 3</source>
+        <comment>body</comment>
+        <translation>Agrandissement de l&apos;image douce superposée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelVelvetGaussSmooth slider 4</source>
         <translation>Douceur veloutée – écart</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelVelvetGaussSmooth slider 4</source>
+        <comment>body</comment>
+        <translation>Étendue de la lueur veloutée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelVelvetGaussSmooth position 1</source>
         <translation>Douceur veloutée – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVelvetGaussSmooth position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
     </message>
     <message>
         <source>Farbton Sättigung Helligkeit</source>
@@ -29043,6 +29073,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Similigravure – taille des cellules</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHalftone slider 1</source>
+        <comment>body</comment>
+        <translation>Taille des cellules de trame.</translation>
+    </message>
+    <message>
         <source>Punktstärke</source>
         <translation>Force des points</translation>
     </message>
@@ -29051,12 +29086,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Similigravure – force des points</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHalftone slider 2</source>
+        <comment>body</comment>
+        <translation>Intensité des points de trame.</translation>
+    </message>
+    <message>
         <source>Punktgröße</source>
         <translation>Taille des points</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHalftone slider 3</source>
         <translation>Similigravure – taille des points</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalftone slider 3</source>
+        <comment>body</comment>
+        <translation>Taille des points dans leurs cellules.</translation>
     </message>
     <message>
         <source>Würfel</source>
@@ -29071,8 +29116,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Cubes – taille des cubes</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelCubify slider 1</source>
+        <comment>body</comment>
+        <translation>Taille des cubes, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelCubify slider 2</source>
         <translation>Cubes – couleur propre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify slider 2</source>
+        <comment>body</comment>
+        <translation>Part de la couleur propre de l&apos;image conservée par les cubes.</translation>
     </message>
     <message>
         <source>Abstand</source>
@@ -29083,8 +29138,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Cubes – espacement</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelCubify slider 3</source>
+        <comment>body</comment>
+        <translation>L&apos;espacement entre les cubes, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelCubify spline 1</source>
         <translation>Cubes – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify spline 1</source>
+        <comment>body</comment>
+        <translation>Luminosité des cubes à chaque luminosité de l&apos;image, du sombre (à gauche) au clair (à droite).</translation>
     </message>
     <message>
         <source>Ornament</source>
@@ -29179,6 +29244,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mosaïque de photos – taille des tuiles</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFotoMosaik slider 1</source>
+        <comment>body</comment>
+        <translation>Taille des tesselles de la mosaïque.</translation>
+    </message>
+    <message>
         <source>Raster</source>
         <translation>Grille</translation>
     </message>
@@ -29187,12 +29257,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mosaïque de photos – grille</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFotoMosaik slider 2</source>
+        <comment>body</comment>
+        <translation>Quelle grille forment les tesselles.</translation>
+    </message>
+    <message>
         <source>Farbanpassung</source>
         <translation>Adaptation des couleurs</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFotoMosaik slider 3</source>
         <translation>Mosaïque de photos – adaptation des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFotoMosaik slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle chaque tesselle est teintée de la couleur de l&apos;image à son emplacement.</translation>
     </message>
     <message>
         <source>Themenmosaik</source>
@@ -29207,12 +29287,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mosaïque thématique – thème</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelThemeMosaik slider 1</source>
+        <comment>body</comment>
+        <translation>Thème dont proviennent les images des tesselles.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelThemeMosaik slider 2</source>
         <translation>Mosaïque thématique – taille des tuiles</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelThemeMosaik slider 2</source>
+        <comment>body</comment>
+        <translation>Taille des tesselles de la mosaïque.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelThemeMosaik slider 3</source>
         <translation>Mosaïque thématique – adaptation des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelThemeMosaik slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle chaque tesselle est teintée de la couleur de l&apos;image à son emplacement.</translation>
     </message>
     <message>
         <source>Blasen</source>
@@ -29223,8 +29318,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Bulles – taille des cellules</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBubble slider 1</source>
+        <comment>body</comment>
+        <translation>Taille des bulles.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBubble slider 2</source>
         <translation>Bulles – couleur propre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBubble slider 2</source>
+        <comment>body</comment>
+        <translation>Part de la couleur propre de l&apos;image conservée par les bulles.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBubble position 1</source>
@@ -29535,8 +29640,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Peinture à la cire – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWaxPaint slider 1</source>
+        <comment>body</comment>
+        <translation>Taille des surfaces de cire, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelWaxPaint slider 2</source>
         <translation>Peinture à la cire – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint slider 2</source>
+        <comment>body</comment>
+        <translation>Force de l&apos;effet de cire.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaxPaint position 1</source>
@@ -29560,8 +29675,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Drapeaux – drapeau</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFlags slider 1</source>
+        <comment>body</comment>
+        <translation>Quel drapeau est posé sur l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFlags slider 2</source>
         <translation>Drapeaux – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlags slider 2</source>
+        <comment>body</comment>
+        <translation>Netteté avec laquelle le drapeau apparaît sur l&apos;image.</translation>
     </message>
     <message>
         <source>Motiv</source>
@@ -29572,8 +29697,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Motif – motif</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMotiv slider 1</source>
+        <comment>body</comment>
+        <translation>Quel motif est posé sur l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMotiv slider 2</source>
         <translation>Motif – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotiv slider 2</source>
+        <comment>body</comment>
+        <translation>Netteté avec laquelle le motif apparaît sur l&apos;image.</translation>
     </message>
     <message>
         <source>Motiv (Hochformat)</source>
@@ -29584,8 +29719,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Motif (portrait) – motif</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHWMotiv slider 1</source>
+        <comment>body</comment>
+        <translation>Quel motif est posé sur l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHWMotiv slider 2</source>
         <translation>Motif (portrait) – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHWMotiv slider 2</source>
+        <comment>body</comment>
+        <translation>Netteté avec laquelle le motif apparaît sur l&apos;image.</translation>
     </message>
     <message>
         <source>Warp</source>
@@ -29598,6 +29743,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelWarp slider 1</source>
         <translation>Distorsion warp – longueur des rayons</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp slider 1</source>
+        <comment>body</comment>
+        <translation>Longueur des rayons lumineux partant du centre.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWarp slider 2</source>
@@ -29635,8 +29785,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Plastique – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPlastics slider 1</source>
+        <comment>body</comment>
+        <translation>Taille des surfaces brillantes, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPlastics slider 2</source>
         <translation>Plastique – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPlastics slider 2</source>
+        <comment>body</comment>
+        <translation>Force de l&apos;aspect plastique brillant.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPlastics position 1</source>
@@ -29691,8 +29851,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Noir et blanc – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBlackWhite slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;environnement auquel chaque pixel est comparé, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBlackWhite slider 2</source>
         <translation>Noir et blanc – seuil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite slider 2</source>
+        <comment>body</comment>
+        <translation>Luminosité à partir de laquelle un pixel devient blanc au lieu de noir.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBlackWhite spline 1</source>
@@ -29710,6 +29880,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelColorSolarize slider 1</source>
         <translation>Solarisation des couleurs – fréquence</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSolarize slider 1</source>
+        <comment>body</comment>
+        <translation>Fréquence à laquelle les couleurs s&apos;inversent le long des tons.</translation>
     </message>
     <message>
         <source>Altern</source>
@@ -29758,12 +29933,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Plasma sinusoïdal – amplitude du rouge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 1</source>
+        <comment>body</comment>
+        <translation>Amplitude des variations de la part de rouge du plasma.</translation>
+    </message>
+    <message>
         <source>Frequenz 1 Rot</source>
         <translation>Fréquence 1 du rouge</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSinePlasma slider 2</source>
         <translation>Plasma sinusoïdal – fréquence 1 du rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 2</source>
+        <comment>body</comment>
+        <translation>Fréquence de la première onde dans la part de rouge.</translation>
     </message>
     <message>
         <source>Frequenz 2 Rot</source>
@@ -29774,12 +29959,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Plasma sinusoïdal – fréquence 2 du rouge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 3</source>
+        <comment>body</comment>
+        <translation>Fréquence de la seconde onde dans la part de rouge.</translation>
+    </message>
+    <message>
         <source>Amplitude Grün</source>
         <translation>Amplitude du vert</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSinePlasma slider 4</source>
         <translation>Plasma sinusoïdal – amplitude du vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 4</source>
+        <comment>body</comment>
+        <translation>Amplitude des variations de la part de vert du plasma.</translation>
     </message>
     <message>
         <source>Frequenz 1 Grün</source>
@@ -29790,12 +29985,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Plasma sinusoïdal – fréquence 1 du vert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 5</source>
+        <comment>body</comment>
+        <translation>Fréquence de la première onde dans la part de vert.</translation>
+    </message>
+    <message>
         <source>Frequenz 2 Grün</source>
         <translation>Fréquence 2 du vert</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSinePlasma slider 6</source>
         <translation>Plasma sinusoïdal – fréquence 2 du vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 6</source>
+        <comment>body</comment>
+        <translation>Fréquence de la seconde onde dans la part de vert.</translation>
     </message>
     <message>
         <source>Amplitude Blau</source>
@@ -29806,12 +30011,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Plasma sinusoïdal – amplitude du bleu</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 7</source>
+        <comment>body</comment>
+        <translation>Amplitude des variations de la part de bleu du plasma.</translation>
+    </message>
+    <message>
         <source>Frequenz 1 Blau</source>
         <translation>Fréquence 1 du bleu</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSinePlasma slider 8</source>
         <translation>Plasma sinusoïdal – fréquence 1 du bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 8</source>
+        <comment>body</comment>
+        <translation>Fréquence de la première onde dans la part de bleu.</translation>
     </message>
     <message>
         <source>Frequenz 2 Blau</source>
@@ -29822,12 +30037,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Plasma sinusoïdal – fréquence 2 du bleu</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 9</source>
+        <comment>body</comment>
+        <translation>Fréquence de la seconde onde dans la part de bleu.</translation>
+    </message>
+    <message>
         <source>Polygone</source>
         <translation>Polygones</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPolygonize slider 1</source>
         <translation>Polygones – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize slider 1</source>
+        <comment>body</comment>
+        <translation>Taille des polygones, en pixels.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPolygonize slider 2</source>
@@ -29856,6 +30081,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Polygones – forme</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolygonize slider 4</source>
+        <comment>body</comment>
+        <translation>Forme des surfaces.</translation>
+    </message>
+    <message>
         <source>Umriss</source>
         <translation>Contour</translation>
     </message>
@@ -29864,12 +30094,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Polygones – contour</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolygonize slider 5</source>
+        <comment>body</comment>
+        <translation>Netteté du tracé des contours des polygones.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPolygonize slider 6</source>
         <translation>Polygones – détail</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolygonize slider 6</source>
+        <comment>body</comment>
+        <translation>Quantité de détails conservée à l&apos;intérieur des polygones.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPolygonize slider 7</source>
         <translation>Polygones – tolérance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize slider 7</source>
+        <comment>body</comment>
+        <translation>Facilité avec laquelle les couleurs voisines proches fusionnent en une surface.</translation>
     </message>
     <message>
         <source>Umrissfarbe</source>
@@ -29897,12 +30142,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Décalage – horizontal</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOffset slider 1</source>
+        <comment>body</comment>
+        <translation>Décale l&apos;image vers la droite ou la gauche ; ce qui sort réapparaît de l&apos;autre côté.</translation>
+    </message>
+    <message>
         <source>Vertikal</source>
         <translation>Vertical</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOffset slider 2</source>
         <translation>Décalage – vertical</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOffset slider 2</source>
+        <comment>body</comment>
+        <translation>Décale l&apos;image vers le haut ou le bas ; ce qui sort réapparaît de l&apos;autre côté.</translation>
     </message>
     <message>
         <source>Trapez</source>
@@ -29917,12 +30172,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Trapèze – trapèze vertical</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTrapez slider 1</source>
+        <comment>body</comment>
+        <translation>Redresse les lignes fuyantes : l&apos;image s&apos;élargit en haut ou en bas.</translation>
+    </message>
+    <message>
         <source>Horizontal Trapez</source>
         <translation>Trapèze horizontal</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTrapez slider 2</source>
         <translation>Trapèze – trapèze horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTrapez slider 2</source>
+        <comment>body</comment>
+        <translation>Corrige une prise de vue de biais : l&apos;image s&apos;agrandit à gauche ou à droite.</translation>
     </message>
     <message>
         <source>Vertikal Dehnung</source>
@@ -29933,12 +30198,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Trapèze – étirement vertical</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTrapez slider 3</source>
+        <comment>body</comment>
+        <translation>Étire ou comprime l&apos;image verticalement.</translation>
+    </message>
+    <message>
         <source>Horizontal Dehnung</source>
         <translation>Étirement horizontal</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTrapez slider 4</source>
         <translation>Trapèze – étirement horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTrapez slider 4</source>
+        <comment>body</comment>
+        <translation>Étire ou comprime l&apos;image horizontalement.</translation>
     </message>
     <message>
         <source>Horizontal spiegeln</source>
@@ -29949,12 +30224,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Miroir horizontal – reflet</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHorMirror slider 1</source>
+        <comment>body</comment>
+        <translation>Côté de l&apos;axe qui est réfléchi : à droite du milieu la moitié gauche, à gauche la moitié droite.</translation>
+    </message>
+    <message>
         <source>Achse</source>
         <translation>Axe</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHorMirror position 1</source>
         <translation>Miroir horizontal – axe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorMirror position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;emplacement de l&apos;axe de symétrie vertical.</translation>
     </message>
     <message>
         <source>Vertikal spiegeln</source>
@@ -29965,8 +30250,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Miroir vertical – reflet</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelVerMirror slider 1</source>
+        <comment>body</comment>
+        <translation>Côté de l&apos;axe qui est réfléchi : à droite du milieu la moitié haute, à gauche la moitié basse.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelVerMirror position 1</source>
         <translation>Miroir vertical – axe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerMirror position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;emplacement de l&apos;axe de symétrie horizontal.</translation>
     </message>
     <message>
         <source>Horizont ausrichten</source>
@@ -29975,6 +30270,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelHorizon slider 1</source>
         <translation>Redresser l'horizon – inclinaison</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorizon slider 1</source>
+        <comment>body</comment>
+        <translation>Fait pivoter l&apos;image de cet angle jusqu&apos;à ce que l&apos;horizon soit droit.</translation>
     </message>
     <message>
         <source>links</source>
@@ -29989,6 +30289,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Redresser l'horizon – zoom</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHorizon slider 2</source>
+        <comment>body</comment>
+        <translation>Agrandit l&apos;image déformée pour qu&apos;il ne reste pas de bords vides.</translation>
+    </message>
+    <message>
         <source>1:1</source>
         <translation>1:1</translation>
     </message>
@@ -29999,6 +30304,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelHorizon position 1</source>
         <translation>Redresser l'horizon – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorizon position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
     </message>
     <message>
         <source>Bilderrahmen</source>
@@ -30039,6 +30349,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Cadre à motif – tuiles</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 1</source>
+        <comment>body</comment>
+        <translation>Nombre de tuiles du cadre.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMotivFrame slider 2</source>
         <translation>Cadre à motif – teinte</translation>
     </message>
@@ -30061,12 +30376,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Cadre à motif – luminosité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 4</source>
+        <comment>body</comment>
+        <translation>Luminosité du cadre : à droite plus clair, à gauche plus sombre.</translation>
+    </message>
+    <message>
         <source>Unschärfe</source>
         <translation>Flou</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMotivFrame slider 5</source>
         <translation>Cadre à motif – flou</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 5</source>
+        <comment>body</comment>
+        <translation>Flou du cadre.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMotivFrame slider 6</source>
@@ -30094,6 +30419,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Perspective – inclinaison verticale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPerspective slider 1</source>
+        <comment>body</comment>
+        <translation>Bascule l&apos;image vers l&apos;avant ou l&apos;arrière, comme si l&apos;appareil était plus haut ou plus bas.</translation>
+    </message>
+    <message>
         <source>Horizontal Neigung</source>
         <translation>Inclinaison horizontale</translation>
     </message>
@@ -30102,12 +30432,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Perspective – inclinaison horizontale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPerspective slider 2</source>
+        <comment>body</comment>
+        <translation>Fait pivoter l&apos;image à gauche ou à droite, comme si l&apos;appareil était plus sur le côté.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPerspective slider 3</source>
         <translation>Perspective – zoom</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPerspective slider 3</source>
+        <comment>body</comment>
+        <translation>Agrandit l&apos;image déformée pour qu&apos;il ne reste pas de bords vides.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPerspective position 1</source>
         <translation>Perspective – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPerspective position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
     </message>
     <message>
         <source>Scherung</source>
@@ -30122,6 +30467,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Cisaillement – cisaillement horizontal</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelScissor slider 1</source>
+        <comment>body</comment>
+        <translation>Cisaille l&apos;image horizontalement : le haut et le bas se décalent l&apos;un par rapport à l&apos;autre.</translation>
+    </message>
+    <message>
         <source>Vertikal Scherung</source>
         <translation>Cisaillement vertical</translation>
     </message>
@@ -30130,12 +30480,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Cisaillement – cisaillement vertical</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelScissor slider 2</source>
+        <comment>body</comment>
+        <translation>Cisaille l&apos;image verticalement : la gauche et la droite se décalent l&apos;une par rapport à l&apos;autre.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelScissor slider 3</source>
         <translation>Cisaillement – zoom</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelScissor slider 3</source>
+        <comment>body</comment>
+        <translation>Agrandit l&apos;image déformée pour qu&apos;il ne reste pas de bords vides.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelScissor position 1</source>
         <translation>Cisaillement – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelScissor position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
     </message>
     <message>
         <source>Strecken</source>
@@ -30146,16 +30511,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Étirer – étirement horizontal</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStretch slider 1</source>
+        <comment>body</comment>
+        <translation>Étire ou comprime l&apos;image horizontalement autour du point central.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStretch slider 2</source>
         <translation>Étirer – étirement vertical</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStretch slider 2</source>
+        <comment>body</comment>
+        <translation>Étire ou comprime l&apos;image verticalement autour du point central.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStretch slider 3</source>
         <translation>Étirer – zoom</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStretch slider 3</source>
+        <comment>body</comment>
+        <translation>Agrandit l&apos;image déformée pour qu&apos;il ne reste pas de bords vides.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStretch position 1</source>
         <translation>Étirer – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStretch position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
     </message>
     <message>
         <source>Magnet</source>
@@ -30166,16 +30551,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Aimant – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMagnet slider 1</source>
+        <comment>body</comment>
+        <translation>Attire l&apos;image vers le point central (à droite) ou la repousse (à gauche).</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMagnet slider 2</source>
         <translation>Aimant – taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet slider 2</source>
+        <comment>body</comment>
+        <translation>Taille de la zone déformée autour du point central.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMagnet slider 3</source>
         <translation>Aimant – zoom</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMagnet slider 3</source>
+        <comment>body</comment>
+        <translation>Agrandit l&apos;image déformée pour qu&apos;il ne reste pas de bords vides.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMagnet position 1</source>
         <translation>Aimant – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
     </message>
     <message>
         <source>Farbkanäle verschieben</source>
@@ -30186,20 +30591,45 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Décaler les canaux de couleur – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChromaticMove slider 1</source>
+        <comment>body</comment>
+        <translation>Décalage des canaux de couleur les uns par rapport aux autres ; aucun à 0.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChromaticMove slider 2</source>
         <translation>Décaler les canaux de couleur – rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticMove slider 2</source>
+        <comment>body</comment>
+        <translation>Distance et sens du décalage du canal rouge.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticMove slider 3</source>
         <translation>Décaler les canaux de couleur – vert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChromaticMove slider 3</source>
+        <comment>body</comment>
+        <translation>Distance et sens du décalage du canal vert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChromaticMove slider 4</source>
         <translation>Décaler les canaux de couleur – bleu</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChromaticMove slider 4</source>
+        <comment>body</comment>
+        <translation>Distance et sens du décalage du canal bleu.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChromaticMove position 1</source>
         <translation>Décaler les canaux de couleur – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticMove position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
     </message>
     <message>
         <source>Airbag</source>
@@ -30210,12 +30640,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Airbag – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAirbag slider 1</source>
+        <comment>body</comment>
+        <translation>Force du gonflement de l&apos;image autour du point central.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAirbag slider 2</source>
         <translation>Airbag – taille</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAirbag slider 2</source>
+        <comment>body</comment>
+        <translation>Taille du bombement.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAirbag position 1</source>
         <translation>Airbag – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirbag position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
     </message>
     <message>
         <source>Glasstruktur</source>
@@ -30252,16 +30697,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Tourbillon – taille</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTwirl slider 1</source>
+        <comment>body</comment>
+        <translation>Taille du tourbillon autour du point central.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTwirl slider 2</source>
         <translation>Tourbillon – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl slider 2</source>
+        <comment>body</comment>
+        <translation>Angle et sens de rotation du tourbillon.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTwirl slider 3</source>
         <translation>Tourbillon – zoom</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTwirl slider 3</source>
+        <comment>body</comment>
+        <translation>Agrandit l&apos;image déformée pour qu&apos;il ne reste pas de bords vides.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTwirl position 1</source>
         <translation>Tourbillon – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
     </message>
     <message>
         <source>Jahreszeit</source>
@@ -30270,6 +30735,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelYeartime slider 1</source>
         <translation>Saison – saison</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelYeartime slider 1</source>
+        <comment>body</comment>
+        <translation>La saison dans laquelle l&apos;image est transposée ; le curseur parcourt une fois les quatre saisons.</translation>
     </message>
     <message>
         <source>Blitz</source>
@@ -30346,6 +30816,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Éclair – tracé</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFlash line 1</source>
+        <comment>body</comment>
+        <translation>Tirez la ligne du début à la fin de l&apos;éclair.</translation>
+    </message>
+    <message>
         <source>Blitzfarbe</source>
         <translation>Couleur de l'éclair</translation>
     </message>
@@ -30396,6 +30871,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelFire slider 4</source>
         <translation>Feu – netteté</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire slider 4</source>
+        <comment>body</comment>
+        <translation>Netteté des bords des flammes.</translation>
     </message>
     <message>
         <source>Wind</source>
@@ -30597,6 +31077,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelMoon slider 4</source>
         <translation>Lune – couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon slider 4</source>
+        <comment>body</comment>
+        <translation>Colore la lune plus chaude (à droite) ou plus froide (à gauche) ; le milieu la laisse inchangée.</translation>
     </message>
     <message>
         <source>Halo</source>
@@ -30835,6 +31320,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Neige – luminosité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSnow slider 3</source>
+        <comment>body</comment>
+        <translation>Luminosité de la neige.</translation>
+    </message>
+    <message>
         <source>Regenbogen</source>
         <translation>Arc-en-ciel</translation>
     </message>
@@ -30909,6 +31399,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Aurore polaire – luminosité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolarLight slider 1</source>
+        <comment>body</comment>
+        <translation>Luminosité de l&apos;aurore.</translation>
+    </message>
+    <message>
         <source>Höhe</source>
         <translation>Hauteur</translation>
     </message>
@@ -30952,6 +31447,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Aurore polaire – ligne de base</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolarLight line 1</source>
+        <comment>body</comment>
+        <translation>Tirez la ligne à l&apos;endroit où l&apos;aurore commence au-dessus de l&apos;horizon.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPolarLight color 1</source>
         <translation>Aurore polaire – couleur</translation>
     </message>
@@ -30973,8 +31473,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Peinture par zones – longueur du tracé</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPainting slider 1</source>
+        <comment>body</comment>
+        <translation>Longueur des tracés de pinceau peints.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPainting slider 2</source>
         <translation>Peinture par zones – tolérance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPainting slider 2</source>
+        <comment>body</comment>
+        <translation>Variation de couleur tolérée le long d&apos;un tracé avant qu&apos;un nouveau ne commence.</translation>
     </message>
     <message>
         <source>Lichtrand</source>
@@ -31499,6 +32009,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Double exposition – contraste</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureDouble slider 3</source>
+        <comment>body</comment>
+        <translation>Contraste de la double exposition.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureDouble slider 4</source>
         <translation>Double exposition – saturation</translation>
     </message>
@@ -31514,6 +32029,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructureDouble position 1</source>
         <translation>Double exposition – cadrage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point pour choisir la partie de la seconde image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureDouble spline 1</source>
@@ -31542,6 +32062,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Cadre de film – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureFilmframe slider 2</source>
+        <comment>body</comment>
+        <translation>Netteté avec laquelle le cadre de film apparaît.</translation>
+    </message>
+    <message>
         <source>Projektion</source>
         <translation>Projection</translation>
     </message>
@@ -31563,8 +32088,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Projection – part</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureProjection slider 2</source>
+        <comment>body</comment>
+        <translation>Part de la projection posée sur l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureProjection slider 3</source>
         <translation>Projection – agrandissement</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection slider 3</source>
+        <comment>body</comment>
+        <translation>Taille de la projection.</translation>
     </message>
     <message>
         <source>Umkehren</source>
@@ -31573,6 +32108,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructureProjection slider 4</source>
         <translation>Projection – à l'envers</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection slider 4</source>
+        <comment>body</comment>
+        <translation>Retourne la projection.</translation>
     </message>
     <message>
         <source>Strukturvignette</source>
@@ -31592,8 +32132,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Vignette de structure – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureVignette slider 2</source>
+        <comment>body</comment>
+        <translation>Assombrit (à droite du milieu) ou éclaircit (à gauche) les bords.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureVignette slider 3</source>
         <translation>Vignette de structure – dégradé</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureVignette slider 3</source>
+        <comment>body</comment>
+        <translation>Douceur avec laquelle le vignetage s&apos;estompe vers le centre.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureVignette position 1</source>
@@ -31635,6 +32185,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Structure de tissu – luminosité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCloth slider 3</source>
+        <comment>body</comment>
+        <translation>Luminosité de la texture sur l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureCloth slider 4</source>
         <translation>Structure de tissu – décalage</translation>
     </message>
@@ -31668,6 +32223,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructureLinen slider 3</source>
         <translation>Structure de lin – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLinen slider 3</source>
+        <comment>body</comment>
+        <translation>Luminosité de la texture sur l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLinen slider 4</source>
@@ -31705,6 +32265,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Craquelures – luminosité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCrack slider 3</source>
+        <comment>body</comment>
+        <translation>Luminosité de la texture sur l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureCrack slider 4</source>
         <translation>Craquelures – décalage</translation>
     </message>
@@ -31738,6 +32303,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructurePaper slider 3</source>
         <translation>Structure de papier – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper slider 3</source>
+        <comment>body</comment>
+        <translation>Luminosité de la texture sur l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructurePaper color 1</source>
@@ -31775,6 +32345,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Structure métallique – luminosité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureMetal slider 3</source>
+        <comment>body</comment>
+        <translation>Luminosité de la texture sur l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureMetal slider 4</source>
         <translation>Structure métallique – décalage</translation>
     </message>
@@ -31808,6 +32383,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructureWave slider 2</source>
         <translation>Structure de vagues – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureWave slider 2</source>
+        <comment>body</comment>
+        <translation>Luminosité de la texture sur l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureWave slider 3</source>
@@ -31852,6 +32432,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructurePuzzle slider 3</source>
         <translation>Puzzle – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle slider 3</source>
+        <comment>body</comment>
+        <translation>Luminosité de la texture sur l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructurePuzzle position 1</source>
