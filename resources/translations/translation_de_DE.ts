@@ -19405,287 +19405,597 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail slider 1</source>
-        <translation>Maske - Details – Intensität</translation>
+        <translation>Maske - Details – Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail slider 1</source>
+        <comment>body</comment>
+        <translation>Wie bereitwillig die Maske ein Pixel aufnimmt: weiter rechts erfasst sie mehr vom Bild, weiter links nur die deutlichsten Stellen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail slider 2</source>
-        <translation>Maske - Details – Radius</translation>
+        <translation>Maske - Details – Maske glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail slider 3</source>
-        <translation>Maske - Details – Stärke</translation>
+        <translation>Maske - Details – Lichter/Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail slider 3</source>
+        <comment>body</comment>
+        <translation>Nimmt die Lichter des Bildes in die Maske auf (rechts der Mitte) oder die Schatten (links davon); in der Mitte keines von beiden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail slider 4</source>
-        <translation>Maske - Details – Schwelle</translation>
+        <translation>Maske - Details – Maske invertieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail slider 4</source>
+        <comment>body</comment>
+        <translation>Ab etwa 60 % wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail slider 5</source>
-        <translation>Maske - Details – Glättung</translation>
+        <translation>Maske - Details – Maske anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail slider 5</source>
+        <comment>body</comment>
+        <translation>Legt die Maske grau über das Bild, damit Sie sehen, wo sie wirkt: je weiter rechts, desto deutlicher; bei 0 gar nicht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLuminance slider 1</source>
-        <translation>Maske - Luminanz – Intensität</translation>
+        <translation>Maske - Luminanz – Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance slider 1</source>
+        <comment>body</comment>
+        <translation>Wie bereitwillig die Maske ein Pixel aufnimmt: weiter rechts erfasst sie mehr vom Bild, weiter links nur die deutlichsten Stellen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLuminance slider 2</source>
-        <translation>Maske - Luminanz – Radius</translation>
+        <translation>Maske - Luminanz – Maske glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLuminance slider 3</source>
-        <translation>Maske - Luminanz – Stärke</translation>
+        <translation>Maske - Luminanz – Lichter/Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance slider 3</source>
+        <comment>body</comment>
+        <translation>Nimmt die Lichter des Bildes in die Maske auf (rechts der Mitte) oder die Schatten (links davon); in der Mitte keines von beiden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLuminance slider 4</source>
-        <translation>Maske - Luminanz – Schwelle</translation>
+        <translation>Maske - Luminanz – Maske invertieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance slider 4</source>
+        <comment>body</comment>
+        <translation>Ab etwa 60 % wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLuminance slider 5</source>
-        <translation>Maske - Luminanz – Glättung</translation>
+        <translation>Maske - Luminanz – Maske anzeigen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSaturation slider 1</source>
-        <translation>Maske - Sättigung – Intensität</translation>
+        <translation>Maske - Sättigung – Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation slider 1</source>
+        <comment>body</comment>
+        <translation>Wie bereitwillig die Maske ein Pixel aufnimmt: weiter rechts erfasst sie mehr vom Bild, weiter links nur die deutlichsten Stellen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSaturation slider 2</source>
-        <translation>Maske - Sättigung – Radius</translation>
+        <translation>Maske - Sättigung – Maske glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSaturation slider 3</source>
-        <translation>Maske - Sättigung – Stärke</translation>
+        <translation>Maske - Sättigung – Lichter/Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation slider 3</source>
+        <comment>body</comment>
+        <translation>Nimmt die Lichter des Bildes in die Maske auf (rechts der Mitte) oder die Schatten (links davon); in der Mitte keines von beiden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSaturation slider 4</source>
-        <translation>Maske - Sättigung – Schwelle</translation>
+        <translation>Maske - Sättigung – Maske invertieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation slider 4</source>
+        <comment>body</comment>
+        <translation>Ab etwa 60 % wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSaturation slider 5</source>
-        <translation>Maske - Sättigung – Glättung</translation>
+        <translation>Maske - Sättigung – Maske anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation slider 5</source>
+        <comment>body</comment>
+        <translation>Legt die Maske grau über das Bild, damit Sie sehen, wo sie wirkt: je weiter rechts, desto deutlicher; bei 0 gar nicht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor slider 1</source>
-        <translation>Maske - Farbton – Intensität</translation>
+        <translation>Maske - Farbton – Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor slider 1</source>
+        <comment>body</comment>
+        <translation>Wie bereitwillig die Maske ein Pixel aufnimmt: weiter rechts erfasst sie mehr vom Bild, weiter links nur die deutlichsten Stellen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor slider 2</source>
-        <translation>Maske - Farbton – Radius</translation>
+        <translation>Maske - Farbton – Maske glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor slider 3</source>
-        <translation>Maske - Farbton – Stärke</translation>
+        <translation>Maske - Farbton – Lichter/Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor slider 3</source>
+        <comment>body</comment>
+        <translation>Nimmt die Lichter des Bildes in die Maske auf (rechts der Mitte) oder die Schatten (links davon); in der Mitte keines von beiden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor slider 4</source>
-        <translation>Maske - Farbton – Schwelle</translation>
+        <translation>Maske - Farbton – Maske invertieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor slider 4</source>
+        <comment>body</comment>
+        <translation>Ab etwa 60 % wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor slider 5</source>
-        <translation>Maske - Farbton – Glättung</translation>
+        <translation>Maske - Farbton – Maske anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor slider 5</source>
+        <comment>body</comment>
+        <translation>Legt die Maske grau über das Bild, damit Sie sehen, wo sie wirkt: je weiter rechts, desto deutlicher; bei 0 gar nicht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor color 1</source>
         <translation>Maske - Farbton – Farbton</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskColor color 1</source>
+        <comment>body</comment>
+        <translation>Wählen Sie die Farbe, die die Maske erfasst; je näher ein Pixel ihr kommt, desto stärker wird es aufgenommen.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskHighlights slider 1</source>
-        <translation>Maske - Lichter – Intensität</translation>
+        <translation>Maske - Lichter – Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights slider 1</source>
+        <comment>body</comment>
+        <translation>Wie bereitwillig die Maske ein Pixel aufnimmt: weiter rechts erfasst sie mehr vom Bild, weiter links nur die deutlichsten Stellen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHighlights slider 2</source>
-        <translation>Maske - Lichter – Radius</translation>
+        <translation>Maske - Lichter – Maske glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHighlights slider 3</source>
-        <translation>Maske - Lichter – Stärke</translation>
+        <translation>Maske - Lichter – Lichter/Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights slider 3</source>
+        <comment>body</comment>
+        <translation>Nimmt die Lichter des Bildes in die Maske auf (rechts der Mitte) oder die Schatten (links davon); in der Mitte keines von beiden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHighlights slider 4</source>
-        <translation>Maske - Lichter – Schwelle</translation>
+        <translation>Maske - Lichter – Maske invertieren</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHighlights slider 5</source>
-        <translation>Maske - Lichter – Glättung</translation>
+        <translation>Maske - Lichter – Maske anzeigen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows slider 1</source>
-        <translation>Maske - Schatten – Intensität</translation>
+        <translation>Maske - Schatten – Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows slider 1</source>
+        <comment>body</comment>
+        <translation>Wie bereitwillig die Maske ein Pixel aufnimmt: weiter rechts erfasst sie mehr vom Bild, weiter links nur die deutlichsten Stellen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows slider 2</source>
-        <translation>Maske - Schatten – Radius</translation>
+        <translation>Maske - Schatten – Maske glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows slider 3</source>
-        <translation>Maske - Schatten – Stärke</translation>
+        <translation>Maske - Schatten – Lichter/Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows slider 3</source>
+        <comment>body</comment>
+        <translation>Nimmt die Lichter des Bildes in die Maske auf (rechts der Mitte) oder die Schatten (links davon); in der Mitte keines von beiden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows slider 4</source>
-        <translation>Maske - Schatten – Schwelle</translation>
+        <translation>Maske - Schatten – Maske invertieren</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows slider 5</source>
-        <translation>Maske - Schatten – Glättung</translation>
+        <translation>Maske - Schatten – Maske anzeigen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelR slider 1</source>
-        <translation>Maske - Farbanteil Rot – Intensität</translation>
+        <translation>Maske - Farbanteil Rot – Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR slider 1</source>
+        <comment>body</comment>
+        <translation>Wie bereitwillig die Maske ein Pixel aufnimmt: weiter rechts erfasst sie mehr vom Bild, weiter links nur die deutlichsten Stellen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelR slider 2</source>
-        <translation>Maske - Farbanteil Rot – Radius</translation>
+        <translation>Maske - Farbanteil Rot – Maske glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelR slider 3</source>
-        <translation>Maske - Farbanteil Rot – Stärke</translation>
+        <translation>Maske - Farbanteil Rot – Lichter/Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR slider 3</source>
+        <comment>body</comment>
+        <translation>Nimmt die Lichter des Bildes in die Maske auf (rechts der Mitte) oder die Schatten (links davon); in der Mitte keines von beiden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelR slider 4</source>
-        <translation>Maske - Farbanteil Rot – Schwelle</translation>
+        <translation>Maske - Farbanteil Rot – Maske invertieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR slider 4</source>
+        <comment>body</comment>
+        <translation>Ab etwa 60 % wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelR slider 5</source>
-        <translation>Maske - Farbanteil Rot – Glättung</translation>
+        <translation>Maske - Farbanteil Rot – Maske anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR slider 5</source>
+        <comment>body</comment>
+        <translation>Legt die Maske grau über das Bild, damit Sie sehen, wo sie wirkt: je weiter rechts, desto deutlicher; bei 0 gar nicht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelG slider 1</source>
-        <translation>Maske - Farbanteil Grün – Intensität</translation>
+        <translation>Maske - Farbanteil Grün – Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG slider 1</source>
+        <comment>body</comment>
+        <translation>Wie bereitwillig die Maske ein Pixel aufnimmt: weiter rechts erfasst sie mehr vom Bild, weiter links nur die deutlichsten Stellen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelG slider 2</source>
-        <translation>Maske - Farbanteil Grün – Radius</translation>
+        <translation>Maske - Farbanteil Grün – Maske glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelG slider 3</source>
-        <translation>Maske - Farbanteil Grün – Stärke</translation>
+        <translation>Maske - Farbanteil Grün – Lichter/Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG slider 3</source>
+        <comment>body</comment>
+        <translation>Nimmt die Lichter des Bildes in die Maske auf (rechts der Mitte) oder die Schatten (links davon); in der Mitte keines von beiden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelG slider 4</source>
-        <translation>Maske - Farbanteil Grün – Schwelle</translation>
+        <translation>Maske - Farbanteil Grün – Maske invertieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG slider 4</source>
+        <comment>body</comment>
+        <translation>Ab etwa 60 % wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelG slider 5</source>
-        <translation>Maske - Farbanteil Grün – Glättung</translation>
+        <translation>Maske - Farbanteil Grün – Maske anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG slider 5</source>
+        <comment>body</comment>
+        <translation>Legt die Maske grau über das Bild, damit Sie sehen, wo sie wirkt: je weiter rechts, desto deutlicher; bei 0 gar nicht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelB slider 1</source>
-        <translation>Maske - Farbanteil Blau – Intensität</translation>
+        <translation>Maske - Farbanteil Blau – Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB slider 1</source>
+        <comment>body</comment>
+        <translation>Wie bereitwillig die Maske ein Pixel aufnimmt: weiter rechts erfasst sie mehr vom Bild, weiter links nur die deutlichsten Stellen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelB slider 2</source>
-        <translation>Maske - Farbanteil Blau – Radius</translation>
+        <translation>Maske - Farbanteil Blau – Maske glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelB slider 3</source>
-        <translation>Maske - Farbanteil Blau – Stärke</translation>
+        <translation>Maske - Farbanteil Blau – Lichter/Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB slider 3</source>
+        <comment>body</comment>
+        <translation>Nimmt die Lichter des Bildes in die Maske auf (rechts der Mitte) oder die Schatten (links davon); in der Mitte keines von beiden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelB slider 4</source>
-        <translation>Maske - Farbanteil Blau – Schwelle</translation>
+        <translation>Maske - Farbanteil Blau – Maske invertieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB slider 4</source>
+        <comment>body</comment>
+        <translation>Ab etwa 60 % wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelB slider 5</source>
-        <translation>Maske - Farbanteil Blau – Glättung</translation>
+        <translation>Maske - Farbanteil Blau – Maske anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB slider 5</source>
+        <comment>body</comment>
+        <translation>Legt die Maske grau über das Bild, damit Sie sehen, wo sie wirkt: je weiter rechts, desto deutlicher; bei 0 gar nicht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax slider 1</source>
-        <translation>Maske - MinMax – Intensität</translation>
+        <translation>Maske - MinMax – Untergrenze</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax slider 1</source>
+        <comment>body</comment>
+        <translation>Die dunkelste Helligkeit, die die Maske noch erfasst; dunklere Stellen bleiben draußen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax slider 2</source>
-        <translation>Maske - MinMax – Radius</translation>
+        <translation>Maske - MinMax – Obergrenze</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax slider 2</source>
+        <comment>body</comment>
+        <translation>Die hellste Helligkeit, die die Maske noch erfasst; hellere Stellen bleiben draußen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax slider 3</source>
-        <translation>Maske - MinMax – Stärke</translation>
+        <translation>Maske - MinMax – Maske glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax slider 3</source>
+        <comment>body</comment>
+        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax slider 4</source>
-        <translation>Maske - MinMax – Schwelle</translation>
+        <translation>Maske - MinMax – Lichter/Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax slider 4</source>
+        <comment>body</comment>
+        <translation>Nimmt die Lichter des Bildes in die Maske auf (rechts der Mitte) oder die Schatten (links davon); in der Mitte keines von beiden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax slider 5</source>
-        <translation>Maske - MinMax – Glättung</translation>
+        <translation>Maske - MinMax – Maske invertieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax slider 5</source>
+        <comment>body</comment>
+        <translation>Ab etwa 60 % wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax slider 6</source>
-        <translation>Maske - MinMax – Details</translation>
+        <translation>Maske - MinMax – Maske anzeigen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation slider 1</source>
-        <translation>Maske - Gradation – Intensität</translation>
+        <translation>Maske - Gradation – Maske glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation slider 2</source>
-        <translation>Maske - Gradation – Radius</translation>
+        <translation>Maske - Gradation – Lichter/Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation slider 2</source>
+        <comment>body</comment>
+        <translation>Nimmt die Lichter des Bildes in die Maske auf (rechts der Mitte) oder die Schatten (links davon); in der Mitte keines von beiden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation slider 3</source>
-        <translation>Maske - Gradation – Stärke</translation>
+        <translation>Maske - Gradation – Maske invertieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation slider 3</source>
+        <comment>body</comment>
+        <translation>Ab etwa 60 % wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation slider 4</source>
-        <translation>Maske - Gradation – Schwelle</translation>
+        <translation>Maske - Gradation – Maske anzeigen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation spline 1</source>
         <translation>Maske - Gradation – Gradation je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskGradation spline 1</source>
+        <comment>body</comment>
+        <translation>Wie stark die Maske jede Helligkeit erfasst, von dunkel (links) bis hell (rechts).</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskMidtones slider 1</source>
-        <translation>Maske - Mitteltöne – Intensität</translation>
+        <translation>Maske - Mitteltöne – Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones slider 1</source>
+        <comment>body</comment>
+        <translation>Wie bereitwillig die Maske ein Pixel aufnimmt: weiter rechts erfasst sie mehr vom Bild, weiter links nur die deutlichsten Stellen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMidtones slider 2</source>
-        <translation>Maske - Mitteltöne – Radius</translation>
+        <translation>Maske - Mitteltöne – Maske glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMidtones slider 3</source>
-        <translation>Maske - Mitteltöne – Stärke</translation>
+        <translation>Maske - Mitteltöne – Lichter/Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones slider 3</source>
+        <comment>body</comment>
+        <translation>Nimmt die Lichter des Bildes in die Maske auf (rechts der Mitte) oder die Schatten (links davon); in der Mitte keines von beiden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMidtones slider 4</source>
-        <translation>Maske - Mitteltöne – Schwelle</translation>
+        <translation>Maske - Mitteltöne – Maske invertieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones slider 4</source>
+        <comment>body</comment>
+        <translation>Ab etwa 60 % wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMidtones slider 5</source>
-        <translation>Maske - Mitteltöne – Glättung</translation>
+        <translation>Maske - Mitteltöne – Maske anzeigen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskNonDetail slider 1</source>
-        <translation>Maske - NonDetails – Intensität</translation>
+        <translation>Maske - NonDetails – Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail slider 1</source>
+        <comment>body</comment>
+        <translation>Wie bereitwillig die Maske ein Pixel aufnimmt: weiter rechts erfasst sie mehr vom Bild, weiter links nur die deutlichsten Stellen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskNonDetail slider 2</source>
-        <translation>Maske - NonDetails – Radius</translation>
+        <translation>Maske - NonDetails – Maske glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskNonDetail slider 3</source>
-        <translation>Maske - NonDetails – Stärke</translation>
+        <translation>Maske - NonDetails – Lichter/Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail slider 3</source>
+        <comment>body</comment>
+        <translation>Nimmt die Lichter des Bildes in die Maske auf (rechts der Mitte) oder die Schatten (links davon); in der Mitte keines von beiden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskNonDetail slider 4</source>
-        <translation>Maske - NonDetails – Schwelle</translation>
+        <translation>Maske - NonDetails – Maske invertieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail slider 4</source>
+        <comment>body</comment>
+        <translation>Ab etwa 60 % wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskNonDetail slider 5</source>
-        <translation>Maske - NonDetails – Glättung</translation>
+        <translation>Maske - NonDetails – Maske anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail slider 5</source>
+        <comment>body</comment>
+        <translation>Legt die Maske grau über das Bild, damit Sie sehen, wo sie wirkt: je weiter rechts, desto deutlicher; bei 0 gar nicht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSkin slider 1</source>
-        <translation>Maske - Hauttöne – Intensität</translation>
+        <translation>Maske - Hauttöne – Toleranz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSkin slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit Farben von Hauttönen abweichen dürfen und trotzdem erfasst werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSkin slider 2</source>
-        <translation>Maske - Hauttöne – Radius</translation>
+        <translation>Maske - Hauttöne – Maske glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSkin slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSkin slider 3</source>
-        <translation>Maske - Hauttöne – Stärke</translation>
+        <translation>Maske - Hauttöne – Maske invertieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSkin slider 3</source>
+        <comment>body</comment>
+        <translation>Ab etwa 60 % wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSkin slider 4</source>
-        <translation>Maske - Hauttöne – Schwelle</translation>
+        <translation>Maske - Hauttöne – Maske anzeigen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds slider 1</source>
@@ -23513,107 +23823,222 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradient slider 1</source>
-        <translation>Maske - Verlauf – Intensität</translation>
+        <translation>Maske - Verlauf – Ausdehnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradient slider 1</source>
+        <comment>body</comment>
+        <translation>Wie breit das Band entlang der Linie ist, das die Maske erfasst; mit dem Abstand von der Linie läuft sie aus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradient slider 2</source>
-        <translation>Maske - Verlauf – Radius</translation>
+        <translation>Maske - Verlauf – Maske invertieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradient slider 2</source>
+        <comment>body</comment>
+        <translation>Ab etwa 60 % wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradient slider 3</source>
-        <translation>Maske - Verlauf – Stärke</translation>
+        <translation>Maske - Verlauf – Maske anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradient slider 3</source>
+        <comment>body</comment>
+        <translation>Legt die Maske grau über das Bild, damit Sie sehen, wo sie wirkt: je weiter rechts, desto deutlicher; bei 0 gar nicht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradient line 1</source>
         <translation>Maske - Verlauf – Verlauf</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelMaskVignette slider 1</source>
-        <translation>Maske - Vignette – Intensität</translation>
+        <source>tooltip MP_calcPixelMaskGradient line 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie die Enden der Linie; entlang der Linie wirkt die Maske am stärksten.</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelMaskVignette slider 2</source>
+        <source>tooltip MP_calcPixelMaskVignette slider 1</source>
         <translation>Maske - Vignette – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskVignette slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß der Bereich um das Zentrum ist, den die Maske erfasst; zum Rand hin läuft sie aus.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskVignette slider 2</source>
+        <translation>Maske - Vignette – Maske invertieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskVignette slider 2</source>
+        <comment>body</comment>
+        <translation>Ab etwa 60 % wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskVignette slider 3</source>
-        <translation>Maske - Vignette – Stärke</translation>
+        <translation>Maske - Vignette – Maske anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskVignette slider 3</source>
+        <comment>body</comment>
+        <translation>Legt die Maske grau über das Bild, damit Sie sehen, wo sie wirkt: je weiter rechts, desto deutlicher; bei 0 gar nicht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskVignette position 1</source>
         <translation>Maske - Vignette – Zentrum</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskVignette position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle, an der die Vignette ihre Mitte hat.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskProtectSkin slider 1</source>
-        <translation>Maske - Hauttöne schützen – Intensität</translation>
+        <translation>Maske - Hauttöne schützen – Toleranz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskProtectSkin slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit Farben von Hauttönen abweichen dürfen und von der Maske trotzdem ausgespart werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskProtectSkin slider 2</source>
-        <translation>Maske - Hauttöne schützen – Radius</translation>
+        <translation>Maske - Hauttöne schützen – Maske glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskProtectSkin slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskProtectSkin slider 3</source>
-        <translation>Maske - Hauttöne schützen – Stärke</translation>
+        <translation>Maske - Hauttöne schützen – Maske invertieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskProtectSkin slider 3</source>
+        <comment>body</comment>
+        <translation>Ab etwa 60 % wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskProtectSkin slider 4</source>
-        <translation>Maske - Hauttöne schützen – Schwelle</translation>
+        <translation>Maske - Hauttöne schützen – Maske anzeigen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSky slider 1</source>
-        <translation>Maske - Himmelsfarben – Intensität</translation>
+        <translation>Maske - Himmelsfarben – Toleranz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit Farben von Himmelsfarben abweichen dürfen und trotzdem erfasst werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSky slider 2</source>
-        <translation>Maske - Himmelsfarben – Radius</translation>
+        <translation>Maske - Himmelsfarben – Maske glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSky slider 3</source>
-        <translation>Maske - Himmelsfarben – Stärke</translation>
+        <translation>Maske - Himmelsfarben – Maske invertieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky slider 3</source>
+        <comment>body</comment>
+        <translation>Ab etwa 60 % wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSky slider 4</source>
-        <translation>Maske - Himmelsfarben – Schwelle</translation>
+        <translation>Maske - Himmelsfarben – Maske anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky slider 4</source>
+        <comment>body</comment>
+        <translation>Legt die Maske grau über das Bild, damit Sie sehen, wo sie wirkt: je weiter rechts, desto deutlicher; bei 0 gar nicht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSky position 1</source>
         <translation>Maske - Himmelsfarben – Zentrum</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskSky position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt auf die Höhe des Horizonts; zu ihm hin läuft die Maske aus, darunter bleibt sie leer.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskGrass slider 1</source>
-        <translation>Maske - organisches Grün – Intensität</translation>
+        <translation>Maske - organisches Grün – Toleranz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGrass slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit Farben von dem Grün von Pflanzen abweichen dürfen und trotzdem erfasst werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGrass slider 2</source>
-        <translation>Maske - organisches Grün – Radius</translation>
+        <translation>Maske - organisches Grün – Maske glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGrass slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGrass slider 3</source>
-        <translation>Maske - organisches Grün – Stärke</translation>
+        <translation>Maske - organisches Grün – Maske invertieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGrass slider 3</source>
+        <comment>body</comment>
+        <translation>Ab etwa 60 % wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGrass slider 4</source>
-        <translation>Maske - organisches Grün – Schwelle</translation>
+        <translation>Maske - organisches Grün – Maske anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGrass slider 4</source>
+        <comment>body</comment>
+        <translation>Legt die Maske grau über das Bild, damit Sie sehen, wo sie wirkt: je weiter rechts, desto deutlicher; bei 0 gar nicht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskArtifacts slider 1</source>
-        <translation>Maske - JPG Artefakte – Intensität</translation>
+        <translation>Maske - JPG Artefakte – Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskArtifacts slider 1</source>
+        <comment>body</comment>
+        <translation>Wie bereitwillig die Maske ein Pixel aufnimmt: weiter rechts erfasst sie mehr vom Bild, weiter links nur die deutlichsten Stellen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskArtifacts slider 2</source>
-        <translation>Maske - JPG Artefakte – Radius</translation>
+        <translation>Maske - JPG Artefakte – Maske glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskArtifacts slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskArtifacts slider 3</source>
-        <translation>Maske - JPG Artefakte – Stärke</translation>
+        <translation>Maske - JPG Artefakte – Lichter/Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskArtifacts slider 3</source>
+        <comment>body</comment>
+        <translation>Nimmt die Lichter des Bildes in die Maske auf (rechts der Mitte) oder die Schatten (links davon); in der Mitte keines von beiden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskArtifacts slider 4</source>
-        <translation>Maske - JPG Artefakte – Schwelle</translation>
+        <translation>Maske - JPG Artefakte – Maske invertieren</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskArtifacts slider 5</source>
-        <translation>Maske - JPG Artefakte – Glättung</translation>
+        <translation>Maske - JPG Artefakte – Maske anzeigen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddMicroStructure slider 1</source>
@@ -32590,20 +33015,45 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Maske - Vignette (exponentiell) – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskExpVignette slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß der Bereich um das Zentrum ist, den die Maske erfasst; zum Rand hin läuft sie aus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskExpVignette slider 2</source>
         <translation>Maske - Vignette (exponentiell) – Form</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskExpVignette slider 2</source>
+        <comment>body</comment>
+        <translation>Der Umriss der Vignette: links eine Raute, zur Mitte hin rund, rechts fast ein Rechteck.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskExpVignette slider 3</source>
         <translation>Maske - Vignette (exponentiell) – Maske invertieren</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskExpVignette slider 3</source>
+        <comment>body</comment>
+        <translation>Eingeschaltet wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskExpVignette slider 4</source>
         <translation>Maske - Vignette (exponentiell) – Maske anzeigen</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskExpVignette slider 4</source>
+        <comment>body</comment>
+        <translation>Legt die Maske grau über das Bild, damit Sie sehen, wo sie wirkt: je weiter rechts, desto deutlicher; bei 0 gar nicht.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskExpVignette position 1</source>
         <translation>Maske - Vignette (exponentiell) – Position</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskExpVignette position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle, an der die Vignette ihre Mitte hat.</translation>
     </message>
     <message>
         <source>Maske - KI Tiefenkarte</source>
@@ -32614,16 +33064,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Maske - KI Tiefenkarte – Tiefe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskAIDepthmap slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit die Maske der vom Modell geschätzten Tiefe folgt: weiter rechts erfasst sie mehr vom Bild, weiter links weniger.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskAIDepthmap slider 2</source>
         <translation>Maske - KI Tiefenkarte – Maske glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAIDepthmap slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weich die Kanten der Maske werden; bei 0 bleiben sie hart.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskAIDepthmap slider 3</source>
         <translation>Maske - KI Tiefenkarte – Maske invertieren</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskAIDepthmap slider 3</source>
+        <comment>body</comment>
+        <translation>Eingeschaltet wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskAIDepthmap slider 4</source>
         <translation>Maske - KI Tiefenkarte – Maske anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAIDepthmap slider 4</source>
+        <comment>body</comment>
+        <translation>Legt die Maske grau über das Bild, damit Sie sehen, wo sie wirkt: je weiter rechts, desto deutlicher; bei 0 gar nicht.</translation>
     </message>
     <message>
         <source>Maske - KI Himmel</source>
@@ -32634,16 +33104,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Maske - KI Himmel – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskAISky slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit die Maske in die Bereiche reicht, die das Modell als Himmel erkennt: weiter rechts erfasst sie mehr, weiter links nur eindeutigen Himmel.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskAISky slider 2</source>
         <translation>Maske - KI Himmel – Maske glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAISky slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weich die Kanten der Maske werden; bei 0 bleiben sie hart.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskAISky slider 3</source>
         <translation>Maske - KI Himmel – Maske invertieren</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskAISky slider 3</source>
+        <comment>body</comment>
+        <translation>Eingeschaltet wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskAISky slider 4</source>
         <translation>Maske - KI Himmel – Maske anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAISky slider 4</source>
+        <comment>body</comment>
+        <translation>Legt die Maske grau über das Bild, damit Sie sehen, wo sie wirkt: je weiter rechts, desto deutlicher; bei 0 gar nicht.</translation>
     </message>
     <message>
         <source>Belichtung</source>
@@ -34124,6 +34614,26 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelMaskAISky</source>
         <translation>Maske - KI Himmel</translation>
+    </message>
+    <message>
+        <source>Ausdehnung</source>
+        <translation>Ausdehnung</translation>
+    </message>
+    <message>
+        <source>Untergrenze</source>
+        <translation>Untergrenze</translation>
+    </message>
+    <message>
+        <source>Obergrenze</source>
+        <translation>Obergrenze</translation>
+    </message>
+    <message>
+        <source>Lichter/Schatten</source>
+        <translation>Lichter/Schatten</translation>
+    </message>
+    <message>
+        <source>Empfindlichkeit</source>
+        <translation>Empfindlichkeit</translation>
     </message>
 </context>
 <context>

@@ -19405,287 +19405,597 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail slider 1</source>
-        <translation>Mask: details – intensity</translation>
+        <translation>Mask: details – sensitivity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail slider 1</source>
+        <comment>body</comment>
+        <translation>How readily the mask takes a pixel in: further right it covers more of the picture, further left only the clearest places.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail slider 2</source>
-        <translation>Mask: details – radius</translation>
+        <translation>Mask: details – smooth mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail slider 2</source>
+        <comment>body</comment>
+        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail slider 3</source>
-        <translation>Mask: details – strength</translation>
+        <translation>Mask: details – highlights/shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail slider 3</source>
+        <comment>body</comment>
+        <translation>Adds the highlights of the picture to the mask (right of the middle) or the shadows (left of it); in the middle neither.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail slider 4</source>
-        <translation>Mask: details – threshold</translation>
+        <translation>Mask: details – invert mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail slider 4</source>
+        <comment>body</comment>
+        <translation>From about 60 % up the mask is inverted: it then covers what it otherwise leaves out.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail slider 5</source>
-        <translation>Mask: details – smoothing</translation>
+        <translation>Mask: details – show mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail slider 5</source>
+        <comment>body</comment>
+        <translation>Lays the mask over the picture in grey so that you see where it acts: the further right, the more clearly; at 0 not at all.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLuminance slider 1</source>
-        <translation>Mask: luminance – intensity</translation>
+        <translation>Mask: luminance – sensitivity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance slider 1</source>
+        <comment>body</comment>
+        <translation>How readily the mask takes a pixel in: further right it covers more of the picture, further left only the clearest places.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLuminance slider 2</source>
-        <translation>Mask: luminance – radius</translation>
+        <translation>Mask: luminance – smooth mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance slider 2</source>
+        <comment>body</comment>
+        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLuminance slider 3</source>
-        <translation>Mask: luminance – strength</translation>
+        <translation>Mask: luminance – highlights/shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance slider 3</source>
+        <comment>body</comment>
+        <translation>Adds the highlights of the picture to the mask (right of the middle) or the shadows (left of it); in the middle neither.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLuminance slider 4</source>
-        <translation>Mask: luminance – threshold</translation>
+        <translation>Mask: luminance – invert mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance slider 4</source>
+        <comment>body</comment>
+        <translation>From about 60 % up the mask is inverted: it then covers what it otherwise leaves out.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLuminance slider 5</source>
-        <translation>Mask: luminance – smoothing</translation>
+        <translation>Mask: luminance – show mask</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSaturation slider 1</source>
-        <translation>Mask: saturation – intensity</translation>
+        <translation>Mask: saturation – sensitivity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation slider 1</source>
+        <comment>body</comment>
+        <translation>How readily the mask takes a pixel in: further right it covers more of the picture, further left only the clearest places.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSaturation slider 2</source>
-        <translation>Mask: saturation – radius</translation>
+        <translation>Mask: saturation – smooth mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation slider 2</source>
+        <comment>body</comment>
+        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSaturation slider 3</source>
-        <translation>Mask: saturation – strength</translation>
+        <translation>Mask: saturation – highlights/shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation slider 3</source>
+        <comment>body</comment>
+        <translation>Adds the highlights of the picture to the mask (right of the middle) or the shadows (left of it); in the middle neither.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSaturation slider 4</source>
-        <translation>Mask: saturation – threshold</translation>
+        <translation>Mask: saturation – invert mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation slider 4</source>
+        <comment>body</comment>
+        <translation>From about 60 % up the mask is inverted: it then covers what it otherwise leaves out.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSaturation slider 5</source>
-        <translation>Mask: saturation – smoothing</translation>
+        <translation>Mask: saturation – show mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation slider 5</source>
+        <comment>body</comment>
+        <translation>Lays the mask over the picture in grey so that you see where it acts: the further right, the more clearly; at 0 not at all.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor slider 1</source>
-        <translation>Mask: hue – intensity</translation>
+        <translation>Mask: hue – sensitivity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor slider 1</source>
+        <comment>body</comment>
+        <translation>How readily the mask takes a pixel in: further right it covers more of the picture, further left only the clearest places.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor slider 2</source>
-        <translation>Mask: hue – radius</translation>
+        <translation>Mask: hue – smooth mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor slider 2</source>
+        <comment>body</comment>
+        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor slider 3</source>
-        <translation>Mask: hue – strength</translation>
+        <translation>Mask: hue – highlights/shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor slider 3</source>
+        <comment>body</comment>
+        <translation>Adds the highlights of the picture to the mask (right of the middle) or the shadows (left of it); in the middle neither.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor slider 4</source>
-        <translation>Mask: hue – threshold</translation>
+        <translation>Mask: hue – invert mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor slider 4</source>
+        <comment>body</comment>
+        <translation>From about 60 % up the mask is inverted: it then covers what it otherwise leaves out.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor slider 5</source>
-        <translation>Mask: hue – smoothing</translation>
+        <translation>Mask: hue – show mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor slider 5</source>
+        <comment>body</comment>
+        <translation>Lays the mask over the picture in grey so that you see where it acts: the further right, the more clearly; at 0 not at all.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor color 1</source>
         <translation>Mask: hue – hue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskColor color 1</source>
+        <comment>body</comment>
+        <translation>Choose the colour the mask covers; the closer a pixel comes to it, the more strongly it is taken in.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskHighlights slider 1</source>
-        <translation>Mask: highlights – intensity</translation>
+        <translation>Mask: highlights – sensitivity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights slider 1</source>
+        <comment>body</comment>
+        <translation>How readily the mask takes a pixel in: further right it covers more of the picture, further left only the clearest places.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHighlights slider 2</source>
-        <translation>Mask: highlights – radius</translation>
+        <translation>Mask: highlights – smooth mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights slider 2</source>
+        <comment>body</comment>
+        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHighlights slider 3</source>
-        <translation>Mask: highlights – strength</translation>
+        <translation>Mask: highlights – highlights/shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights slider 3</source>
+        <comment>body</comment>
+        <translation>Adds the highlights of the picture to the mask (right of the middle) or the shadows (left of it); in the middle neither.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHighlights slider 4</source>
-        <translation>Mask: highlights – threshold</translation>
+        <translation>Mask: highlights – invert mask</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHighlights slider 5</source>
-        <translation>Mask: highlights – smoothing</translation>
+        <translation>Mask: highlights – show mask</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows slider 1</source>
-        <translation>Mask: shadows – intensity</translation>
+        <translation>Mask: shadows – sensitivity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows slider 1</source>
+        <comment>body</comment>
+        <translation>How readily the mask takes a pixel in: further right it covers more of the picture, further left only the clearest places.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows slider 2</source>
-        <translation>Mask: shadows – radius</translation>
+        <translation>Mask: shadows – smooth mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows slider 2</source>
+        <comment>body</comment>
+        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows slider 3</source>
-        <translation>Mask: shadows – strength</translation>
+        <translation>Mask: shadows – highlights/shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows slider 3</source>
+        <comment>body</comment>
+        <translation>Adds the highlights of the picture to the mask (right of the middle) or the shadows (left of it); in the middle neither.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows slider 4</source>
-        <translation>Mask: shadows – threshold</translation>
+        <translation>Mask: shadows – invert mask</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows slider 5</source>
-        <translation>Mask: shadows – smoothing</translation>
+        <translation>Mask: shadows – show mask</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelR slider 1</source>
-        <translation>Mask: red share – intensity</translation>
+        <translation>Mask: red share – sensitivity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR slider 1</source>
+        <comment>body</comment>
+        <translation>How readily the mask takes a pixel in: further right it covers more of the picture, further left only the clearest places.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelR slider 2</source>
-        <translation>Mask: red share – radius</translation>
+        <translation>Mask: red share – smooth mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR slider 2</source>
+        <comment>body</comment>
+        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelR slider 3</source>
-        <translation>Mask: red share – strength</translation>
+        <translation>Mask: red share – highlights/shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR slider 3</source>
+        <comment>body</comment>
+        <translation>Adds the highlights of the picture to the mask (right of the middle) or the shadows (left of it); in the middle neither.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelR slider 4</source>
-        <translation>Mask: red share – threshold</translation>
+        <translation>Mask: red share – invert mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR slider 4</source>
+        <comment>body</comment>
+        <translation>From about 60 % up the mask is inverted: it then covers what it otherwise leaves out.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelR slider 5</source>
-        <translation>Mask: red share – smoothing</translation>
+        <translation>Mask: red share – show mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR slider 5</source>
+        <comment>body</comment>
+        <translation>Lays the mask over the picture in grey so that you see where it acts: the further right, the more clearly; at 0 not at all.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelG slider 1</source>
-        <translation>Mask: green share – intensity</translation>
+        <translation>Mask: green share – sensitivity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG slider 1</source>
+        <comment>body</comment>
+        <translation>How readily the mask takes a pixel in: further right it covers more of the picture, further left only the clearest places.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelG slider 2</source>
-        <translation>Mask: green share – radius</translation>
+        <translation>Mask: green share – smooth mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG slider 2</source>
+        <comment>body</comment>
+        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelG slider 3</source>
-        <translation>Mask: green share – strength</translation>
+        <translation>Mask: green share – highlights/shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG slider 3</source>
+        <comment>body</comment>
+        <translation>Adds the highlights of the picture to the mask (right of the middle) or the shadows (left of it); in the middle neither.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelG slider 4</source>
-        <translation>Mask: green share – threshold</translation>
+        <translation>Mask: green share – invert mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG slider 4</source>
+        <comment>body</comment>
+        <translation>From about 60 % up the mask is inverted: it then covers what it otherwise leaves out.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelG slider 5</source>
-        <translation>Mask: green share – smoothing</translation>
+        <translation>Mask: green share – show mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG slider 5</source>
+        <comment>body</comment>
+        <translation>Lays the mask over the picture in grey so that you see where it acts: the further right, the more clearly; at 0 not at all.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelB slider 1</source>
-        <translation>Mask: blue share – intensity</translation>
+        <translation>Mask: blue share – sensitivity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB slider 1</source>
+        <comment>body</comment>
+        <translation>How readily the mask takes a pixel in: further right it covers more of the picture, further left only the clearest places.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelB slider 2</source>
-        <translation>Mask: blue share – radius</translation>
+        <translation>Mask: blue share – smooth mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB slider 2</source>
+        <comment>body</comment>
+        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelB slider 3</source>
-        <translation>Mask: blue share – strength</translation>
+        <translation>Mask: blue share – highlights/shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB slider 3</source>
+        <comment>body</comment>
+        <translation>Adds the highlights of the picture to the mask (right of the middle) or the shadows (left of it); in the middle neither.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelB slider 4</source>
-        <translation>Mask: blue share – threshold</translation>
+        <translation>Mask: blue share – invert mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB slider 4</source>
+        <comment>body</comment>
+        <translation>From about 60 % up the mask is inverted: it then covers what it otherwise leaves out.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelB slider 5</source>
-        <translation>Mask: blue share – smoothing</translation>
+        <translation>Mask: blue share – show mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB slider 5</source>
+        <comment>body</comment>
+        <translation>Lays the mask over the picture in grey so that you see where it acts: the further right, the more clearly; at 0 not at all.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax slider 1</source>
-        <translation>Mask: min/max – intensity</translation>
+        <translation>Mask: min/max – lower limit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax slider 1</source>
+        <comment>body</comment>
+        <translation>The darkest brightness the mask still covers; darker places stay outside.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax slider 2</source>
-        <translation>Mask: min/max – radius</translation>
+        <translation>Mask: min/max – upper limit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax slider 2</source>
+        <comment>body</comment>
+        <translation>The brightest brightness the mask still covers; brighter places stay outside.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax slider 3</source>
-        <translation>Mask: min/max – strength</translation>
+        <translation>Mask: min/max – smooth mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax slider 3</source>
+        <comment>body</comment>
+        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax slider 4</source>
-        <translation>Mask: min/max – threshold</translation>
+        <translation>Mask: min/max – highlights/shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax slider 4</source>
+        <comment>body</comment>
+        <translation>Adds the highlights of the picture to the mask (right of the middle) or the shadows (left of it); in the middle neither.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax slider 5</source>
-        <translation>Mask: min/max – smoothing</translation>
+        <translation>Mask: min/max – invert mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax slider 5</source>
+        <comment>body</comment>
+        <translation>From about 60 % up the mask is inverted: it then covers what it otherwise leaves out.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax slider 6</source>
-        <translation>Mask: min/max – details</translation>
+        <translation>Mask: min/max – show mask</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation slider 1</source>
-        <translation>Mask: tone curve – intensity</translation>
+        <translation>Mask: tone curve – smooth mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation slider 1</source>
+        <comment>body</comment>
+        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation slider 2</source>
-        <translation>Mask: tone curve – radius</translation>
+        <translation>Mask: tone curve – highlights/shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation slider 2</source>
+        <comment>body</comment>
+        <translation>Adds the highlights of the picture to the mask (right of the middle) or the shadows (left of it); in the middle neither.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation slider 3</source>
-        <translation>Mask: tone curve – strength</translation>
+        <translation>Mask: tone curve – invert mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation slider 3</source>
+        <comment>body</comment>
+        <translation>From about 60 % up the mask is inverted: it then covers what it otherwise leaves out.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation slider 4</source>
-        <translation>Mask: tone curve – threshold</translation>
+        <translation>Mask: tone curve – show mask</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation spline 1</source>
         <translation>Mask: tone curve – tone curve by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskGradation spline 1</source>
+        <comment>body</comment>
+        <translation>How strongly the mask covers each brightness, from dark (left) to bright (right).</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskMidtones slider 1</source>
-        <translation>Mask: midtones – intensity</translation>
+        <translation>Mask: midtones – sensitivity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones slider 1</source>
+        <comment>body</comment>
+        <translation>How readily the mask takes a pixel in: further right it covers more of the picture, further left only the clearest places.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMidtones slider 2</source>
-        <translation>Mask: midtones – radius</translation>
+        <translation>Mask: midtones – smooth mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones slider 2</source>
+        <comment>body</comment>
+        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMidtones slider 3</source>
-        <translation>Mask: midtones – strength</translation>
+        <translation>Mask: midtones – highlights/shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones slider 3</source>
+        <comment>body</comment>
+        <translation>Adds the highlights of the picture to the mask (right of the middle) or the shadows (left of it); in the middle neither.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMidtones slider 4</source>
-        <translation>Mask: midtones – threshold</translation>
+        <translation>Mask: midtones – invert mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones slider 4</source>
+        <comment>body</comment>
+        <translation>From about 60 % up the mask is inverted: it then covers what it otherwise leaves out.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMidtones slider 5</source>
-        <translation>Mask: midtones – smoothing</translation>
+        <translation>Mask: midtones – show mask</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskNonDetail slider 1</source>
-        <translation>Mask: areas without details – intensity</translation>
+        <translation>Mask: areas without details – sensitivity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail slider 1</source>
+        <comment>body</comment>
+        <translation>How readily the mask takes a pixel in: further right it covers more of the picture, further left only the clearest places.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskNonDetail slider 2</source>
-        <translation>Mask: areas without details – radius</translation>
+        <translation>Mask: areas without details – smooth mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail slider 2</source>
+        <comment>body</comment>
+        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskNonDetail slider 3</source>
-        <translation>Mask: areas without details – strength</translation>
+        <translation>Mask: areas without details – highlights/shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail slider 3</source>
+        <comment>body</comment>
+        <translation>Adds the highlights of the picture to the mask (right of the middle) or the shadows (left of it); in the middle neither.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskNonDetail slider 4</source>
-        <translation>Mask: areas without details – threshold</translation>
+        <translation>Mask: areas without details – invert mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail slider 4</source>
+        <comment>body</comment>
+        <translation>From about 60 % up the mask is inverted: it then covers what it otherwise leaves out.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskNonDetail slider 5</source>
-        <translation>Mask: areas without details – smoothing</translation>
+        <translation>Mask: areas without details – show mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail slider 5</source>
+        <comment>body</comment>
+        <translation>Lays the mask over the picture in grey so that you see where it acts: the further right, the more clearly; at 0 not at all.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSkin slider 1</source>
-        <translation>Mask: skin tones – intensity</translation>
+        <translation>Mask: skin tones – tolerance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSkin slider 1</source>
+        <comment>body</comment>
+        <translation>How far colours may differ from skin tones and still be taken in.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSkin slider 2</source>
-        <translation>Mask: skin tones – radius</translation>
+        <translation>Mask: skin tones – smooth mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSkin slider 2</source>
+        <comment>body</comment>
+        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSkin slider 3</source>
-        <translation>Mask: skin tones – strength</translation>
+        <translation>Mask: skin tones – invert mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSkin slider 3</source>
+        <comment>body</comment>
+        <translation>From about 60 % up the mask is inverted: it then covers what it otherwise leaves out.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSkin slider 4</source>
-        <translation>Mask: skin tones – threshold</translation>
+        <translation>Mask: skin tones – show mask</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds slider 1</source>
@@ -23513,107 +23823,222 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradient slider 1</source>
-        <translation>Mask: gradient – intensity</translation>
+        <translation>Mask: gradient – extent</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradient slider 1</source>
+        <comment>body</comment>
+        <translation>How wide the band along the line is that the mask covers; it fades out with the distance from the line.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradient slider 2</source>
-        <translation>Mask: gradient – radius</translation>
+        <translation>Mask: gradient – invert mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradient slider 2</source>
+        <comment>body</comment>
+        <translation>From about 60 % up the mask is inverted: it then covers what it otherwise leaves out.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradient slider 3</source>
-        <translation>Mask: gradient – strength</translation>
+        <translation>Mask: gradient – show mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradient slider 3</source>
+        <comment>body</comment>
+        <translation>Lays the mask over the picture in grey so that you see where it acts: the further right, the more clearly; at 0 not at all.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradient line 1</source>
         <translation>Mask: gradient – gradient</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelMaskVignette slider 1</source>
-        <translation>Mask: vignette – intensity</translation>
+        <source>tooltip MP_calcPixelMaskGradient line 1</source>
+        <comment>body</comment>
+        <translation>Drag the ends of the line; the mask is strongest along it.</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelMaskVignette slider 2</source>
+        <source>tooltip MP_calcPixelMaskVignette slider 1</source>
         <translation>Mask: vignette – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskVignette slider 1</source>
+        <comment>body</comment>
+        <translation>How large the area round the centre is that the mask covers; it fades out towards its edge.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskVignette slider 2</source>
+        <translation>Mask: vignette – invert mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskVignette slider 2</source>
+        <comment>body</comment>
+        <translation>From about 60 % up the mask is inverted: it then covers what it otherwise leaves out.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskVignette slider 3</source>
-        <translation>Mask: vignette – strength</translation>
+        <translation>Mask: vignette – show mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskVignette slider 3</source>
+        <comment>body</comment>
+        <translation>Lays the mask over the picture in grey so that you see where it acts: the further right, the more clearly; at 0 not at all.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskVignette position 1</source>
         <translation>Mask: vignette – centre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskVignette position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to where the vignette has its centre.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskProtectSkin slider 1</source>
-        <translation>Mask: protect skin tones – intensity</translation>
+        <translation>Mask: protect skin tones – tolerance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskProtectSkin slider 1</source>
+        <comment>body</comment>
+        <translation>How far colours may differ from skin tones and still be left out of the mask.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskProtectSkin slider 2</source>
-        <translation>Mask: protect skin tones – radius</translation>
+        <translation>Mask: protect skin tones – smooth mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskProtectSkin slider 2</source>
+        <comment>body</comment>
+        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskProtectSkin slider 3</source>
-        <translation>Mask: protect skin tones – strength</translation>
+        <translation>Mask: protect skin tones – invert mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskProtectSkin slider 3</source>
+        <comment>body</comment>
+        <translation>From about 60 % up the mask is inverted: it then covers what it otherwise leaves out.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskProtectSkin slider 4</source>
-        <translation>Mask: protect skin tones – threshold</translation>
+        <translation>Mask: protect skin tones – show mask</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSky slider 1</source>
-        <translation>Mask: sky colours – intensity</translation>
+        <translation>Mask: sky colours – tolerance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky slider 1</source>
+        <comment>body</comment>
+        <translation>How far colours may differ from sky colours and still be taken in.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSky slider 2</source>
-        <translation>Mask: sky colours – radius</translation>
+        <translation>Mask: sky colours – smooth mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky slider 2</source>
+        <comment>body</comment>
+        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSky slider 3</source>
-        <translation>Mask: sky colours – strength</translation>
+        <translation>Mask: sky colours – invert mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky slider 3</source>
+        <comment>body</comment>
+        <translation>From about 60 % up the mask is inverted: it then covers what it otherwise leaves out.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSky slider 4</source>
-        <translation>Mask: sky colours – threshold</translation>
+        <translation>Mask: sky colours – show mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky slider 4</source>
+        <comment>body</comment>
+        <translation>Lays the mask over the picture in grey so that you see where it acts: the further right, the more clearly; at 0 not at all.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSky position 1</source>
         <translation>Mask: sky colours – centre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskSky position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the height of the horizon; the mask fades out towards it and stays empty below it.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskGrass slider 1</source>
-        <translation>Mask: organic green – intensity</translation>
+        <translation>Mask: organic green – tolerance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGrass slider 1</source>
+        <comment>body</comment>
+        <translation>How far colours may differ from the green of plants and still be taken in.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGrass slider 2</source>
-        <translation>Mask: organic green – radius</translation>
+        <translation>Mask: organic green – smooth mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGrass slider 2</source>
+        <comment>body</comment>
+        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGrass slider 3</source>
-        <translation>Mask: organic green – strength</translation>
+        <translation>Mask: organic green – invert mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGrass slider 3</source>
+        <comment>body</comment>
+        <translation>From about 60 % up the mask is inverted: it then covers what it otherwise leaves out.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGrass slider 4</source>
-        <translation>Mask: organic green – threshold</translation>
+        <translation>Mask: organic green – show mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGrass slider 4</source>
+        <comment>body</comment>
+        <translation>Lays the mask over the picture in grey so that you see where it acts: the further right, the more clearly; at 0 not at all.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskArtifacts slider 1</source>
-        <translation>Mask: JPEG artefacts – intensity</translation>
+        <translation>Mask: JPEG artefacts – sensitivity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskArtifacts slider 1</source>
+        <comment>body</comment>
+        <translation>How readily the mask takes a pixel in: further right it covers more of the picture, further left only the clearest places.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskArtifacts slider 2</source>
-        <translation>Mask: JPEG artefacts – radius</translation>
+        <translation>Mask: JPEG artefacts – smooth mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskArtifacts slider 2</source>
+        <comment>body</comment>
+        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskArtifacts slider 3</source>
-        <translation>Mask: JPEG artefacts – strength</translation>
+        <translation>Mask: JPEG artefacts – highlights/shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskArtifacts slider 3</source>
+        <comment>body</comment>
+        <translation>Adds the highlights of the picture to the mask (right of the middle) or the shadows (left of it); in the middle neither.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskArtifacts slider 4</source>
-        <translation>Mask: JPEG artefacts – threshold</translation>
+        <translation>Mask: JPEG artefacts – invert mask</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskArtifacts slider 5</source>
-        <translation>Mask: JPEG artefacts – smoothing</translation>
+        <translation>Mask: JPEG artefacts – show mask</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddMicroStructure slider 1</source>
@@ -32590,20 +33015,45 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Mask – vignette (exponential) – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskExpVignette slider 1</source>
+        <comment>body</comment>
+        <translation>How large the area round the centre is that the mask covers; it fades out towards its edge.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskExpVignette slider 2</source>
         <translation>Mask – vignette (exponential) – shape</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskExpVignette slider 2</source>
+        <comment>body</comment>
+        <translation>The outline of the vignette: at the left a diamond, towards the middle round, at the right almost a rectangle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskExpVignette slider 3</source>
         <translation>Mask – vignette (exponential) – invert mask</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskExpVignette slider 3</source>
+        <comment>body</comment>
+        <translation>When on, the mask is inverted: it then covers what it otherwise leaves out.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskExpVignette slider 4</source>
         <translation>Mask – vignette (exponential) – show mask</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskExpVignette slider 4</source>
+        <comment>body</comment>
+        <translation>Lays the mask over the picture in grey so that you see where it acts: the further right, the more clearly; at 0 not at all.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskExpVignette position 1</source>
         <translation>Mask – vignette (exponential) – position</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskExpVignette position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to where the vignette has its centre.</translation>
     </message>
     <message>
         <source>Maske - KI Tiefenkarte</source>
@@ -32614,16 +33064,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Mask – AI depth map – depth</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskAIDepthmap slider 1</source>
+        <comment>body</comment>
+        <translation>How far the mask follows the depth the model estimates: further right it covers more of the picture, further left less.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskAIDepthmap slider 2</source>
         <translation>Mask – AI depth map – smooth mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAIDepthmap slider 2</source>
+        <comment>body</comment>
+        <translation>How soft the edges of the mask turn; at 0 they stay hard.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskAIDepthmap slider 3</source>
         <translation>Mask – AI depth map – invert mask</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskAIDepthmap slider 3</source>
+        <comment>body</comment>
+        <translation>When on, the mask is inverted: it then covers what it otherwise leaves out.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskAIDepthmap slider 4</source>
         <translation>Mask – AI depth map – show mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAIDepthmap slider 4</source>
+        <comment>body</comment>
+        <translation>Lays the mask over the picture in grey so that you see where it acts: the further right, the more clearly; at 0 not at all.</translation>
     </message>
     <message>
         <source>Maske - KI Himmel</source>
@@ -32634,16 +33104,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Mask – AI sky – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskAISky slider 1</source>
+        <comment>body</comment>
+        <translation>How far the mask reaches into the areas the model takes for sky: further right it covers more, further left only clear sky.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskAISky slider 2</source>
         <translation>Mask – AI sky – smooth mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAISky slider 2</source>
+        <comment>body</comment>
+        <translation>How soft the edges of the mask turn; at 0 they stay hard.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskAISky slider 3</source>
         <translation>Mask – AI sky – invert mask</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskAISky slider 3</source>
+        <comment>body</comment>
+        <translation>When on, the mask is inverted: it then covers what it otherwise leaves out.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskAISky slider 4</source>
         <translation>Mask – AI sky – show mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAISky slider 4</source>
+        <comment>body</comment>
+        <translation>Lays the mask over the picture in grey so that you see where it acts: the further right, the more clearly; at 0 not at all.</translation>
     </message>
     <message>
         <source>Belichtung</source>
@@ -34124,6 +34614,26 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelMaskAISky</source>
         <translation>Mask – AI sky</translation>
+    </message>
+    <message>
+        <source>Ausdehnung</source>
+        <translation>Extent</translation>
+    </message>
+    <message>
+        <source>Untergrenze</source>
+        <translation>Lower limit</translation>
+    </message>
+    <message>
+        <source>Obergrenze</source>
+        <translation>Upper limit</translation>
+    </message>
+    <message>
+        <source>Lichter/Schatten</source>
+        <translation>Highlights/shadows</translation>
+    </message>
+    <message>
+        <source>Empfindlichkeit</source>
+        <translation>Sensitivity</translation>
     </message>
 </context>
 <context>

@@ -19405,287 +19405,597 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail slider 1</source>
-        <translation>Masque : détails – intensité</translation>
+        <translation>Masque : détails – sensibilité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail slider 1</source>
+        <comment>body</comment>
+        <translation>Facilité avec laquelle le masque retient un pixel : plus à droite il couvre une plus grande partie de l&apos;image, plus à gauche seulement les endroits les plus nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail slider 2</source>
-        <translation>Masque : détails – rayon</translation>
+        <translation>Masque : détails – lisser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail slider 2</source>
+        <comment>body</comment>
+        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail slider 3</source>
-        <translation>Masque : détails – intensité</translation>
+        <translation>Masque : détails – hautes lumières/ombres</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail slider 3</source>
+        <comment>body</comment>
+        <translation>Ajoute au masque les hautes lumières de l&apos;image (à droite du milieu) ou les ombres (à gauche) ; au milieu, ni l&apos;un ni l&apos;autre.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail slider 4</source>
-        <translation>Masque : détails – seuil</translation>
+        <translation>Masque : détails – inverser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail slider 4</source>
+        <comment>body</comment>
+        <translation>À partir d&apos;environ 60 %, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail slider 5</source>
-        <translation>Masque : détails – lissage</translation>
+        <translation>Masque : détails – afficher le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail slider 5</source>
+        <comment>body</comment>
+        <translation>Superpose le masque en gris à l&apos;image pour montrer où il agit : plus à droite, plus nettement ; à 0 pas du tout.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLuminance slider 1</source>
-        <translation>Masque : luminance – intensité</translation>
+        <translation>Masque : luminance – sensibilité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance slider 1</source>
+        <comment>body</comment>
+        <translation>Facilité avec laquelle le masque retient un pixel : plus à droite il couvre une plus grande partie de l&apos;image, plus à gauche seulement les endroits les plus nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLuminance slider 2</source>
-        <translation>Masque : luminance – rayon</translation>
+        <translation>Masque : luminance – lisser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance slider 2</source>
+        <comment>body</comment>
+        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLuminance slider 3</source>
-        <translation>Masque : luminance – intensité</translation>
+        <translation>Masque : luminance – hautes lumières/ombres</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance slider 3</source>
+        <comment>body</comment>
+        <translation>Ajoute au masque les hautes lumières de l&apos;image (à droite du milieu) ou les ombres (à gauche) ; au milieu, ni l&apos;un ni l&apos;autre.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLuminance slider 4</source>
-        <translation>Masque : luminance – seuil</translation>
+        <translation>Masque : luminance – inverser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance slider 4</source>
+        <comment>body</comment>
+        <translation>À partir d&apos;environ 60 %, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLuminance slider 5</source>
-        <translation>Masque : luminance – lissage</translation>
+        <translation>Masque : luminance – afficher le masque</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSaturation slider 1</source>
-        <translation>Masque : saturation – intensité</translation>
+        <translation>Masque : saturation – sensibilité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation slider 1</source>
+        <comment>body</comment>
+        <translation>Facilité avec laquelle le masque retient un pixel : plus à droite il couvre une plus grande partie de l&apos;image, plus à gauche seulement les endroits les plus nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSaturation slider 2</source>
-        <translation>Masque : saturation – rayon</translation>
+        <translation>Masque : saturation – lisser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation slider 2</source>
+        <comment>body</comment>
+        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSaturation slider 3</source>
-        <translation>Masque : saturation – intensité</translation>
+        <translation>Masque : saturation – hautes lumières/ombres</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation slider 3</source>
+        <comment>body</comment>
+        <translation>Ajoute au masque les hautes lumières de l&apos;image (à droite du milieu) ou les ombres (à gauche) ; au milieu, ni l&apos;un ni l&apos;autre.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSaturation slider 4</source>
-        <translation>Masque : saturation – seuil</translation>
+        <translation>Masque : saturation – inverser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation slider 4</source>
+        <comment>body</comment>
+        <translation>À partir d&apos;environ 60 %, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSaturation slider 5</source>
-        <translation>Masque : saturation – lissage</translation>
+        <translation>Masque : saturation – afficher le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation slider 5</source>
+        <comment>body</comment>
+        <translation>Superpose le masque en gris à l&apos;image pour montrer où il agit : plus à droite, plus nettement ; à 0 pas du tout.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor slider 1</source>
-        <translation>Masque : teinte – intensité</translation>
+        <translation>Masque : teinte – sensibilité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor slider 1</source>
+        <comment>body</comment>
+        <translation>Facilité avec laquelle le masque retient un pixel : plus à droite il couvre une plus grande partie de l&apos;image, plus à gauche seulement les endroits les plus nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor slider 2</source>
-        <translation>Masque : teinte – rayon</translation>
+        <translation>Masque : teinte – lisser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor slider 2</source>
+        <comment>body</comment>
+        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor slider 3</source>
-        <translation>Masque : teinte – intensité</translation>
+        <translation>Masque : teinte – hautes lumières/ombres</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor slider 3</source>
+        <comment>body</comment>
+        <translation>Ajoute au masque les hautes lumières de l&apos;image (à droite du milieu) ou les ombres (à gauche) ; au milieu, ni l&apos;un ni l&apos;autre.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor slider 4</source>
-        <translation>Masque : teinte – seuil</translation>
+        <translation>Masque : teinte – inverser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor slider 4</source>
+        <comment>body</comment>
+        <translation>À partir d&apos;environ 60 %, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor slider 5</source>
-        <translation>Masque : teinte – lissage</translation>
+        <translation>Masque : teinte – afficher le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor slider 5</source>
+        <comment>body</comment>
+        <translation>Superpose le masque en gris à l&apos;image pour montrer où il agit : plus à droite, plus nettement ; à 0 pas du tout.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor color 1</source>
         <translation>Masque : teinte – teinte</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskColor color 1</source>
+        <comment>body</comment>
+        <translation>Choisissez la couleur que couvre le masque ; plus un pixel en est proche, plus il est retenu.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskHighlights slider 1</source>
-        <translation>Masque : hautes lumières – intensité</translation>
+        <translation>Masque : hautes lumières – sensibilité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights slider 1</source>
+        <comment>body</comment>
+        <translation>Facilité avec laquelle le masque retient un pixel : plus à droite il couvre une plus grande partie de l&apos;image, plus à gauche seulement les endroits les plus nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHighlights slider 2</source>
-        <translation>Masque : hautes lumières – rayon</translation>
+        <translation>Masque : hautes lumières – lisser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights slider 2</source>
+        <comment>body</comment>
+        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHighlights slider 3</source>
-        <translation>Masque : hautes lumières – intensité</translation>
+        <translation>Masque : hautes lumières – hautes lumières/ombres</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights slider 3</source>
+        <comment>body</comment>
+        <translation>Ajoute au masque les hautes lumières de l&apos;image (à droite du milieu) ou les ombres (à gauche) ; au milieu, ni l&apos;un ni l&apos;autre.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHighlights slider 4</source>
-        <translation>Masque : hautes lumières – seuil</translation>
+        <translation>Masque : hautes lumières – inverser le masque</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHighlights slider 5</source>
-        <translation>Masque : hautes lumières – lissage</translation>
+        <translation>Masque : hautes lumières – afficher le masque</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows slider 1</source>
-        <translation>Masque : ombres – intensité</translation>
+        <translation>Masque : ombres – sensibilité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows slider 1</source>
+        <comment>body</comment>
+        <translation>Facilité avec laquelle le masque retient un pixel : plus à droite il couvre une plus grande partie de l&apos;image, plus à gauche seulement les endroits les plus nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows slider 2</source>
-        <translation>Masque : ombres – rayon</translation>
+        <translation>Masque : ombres – lisser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows slider 2</source>
+        <comment>body</comment>
+        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows slider 3</source>
-        <translation>Masque : ombres – intensité</translation>
+        <translation>Masque : ombres – hautes lumières/ombres</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows slider 3</source>
+        <comment>body</comment>
+        <translation>Ajoute au masque les hautes lumières de l&apos;image (à droite du milieu) ou les ombres (à gauche) ; au milieu, ni l&apos;un ni l&apos;autre.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows slider 4</source>
-        <translation>Masque : ombres – seuil</translation>
+        <translation>Masque : ombres – inverser le masque</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows slider 5</source>
-        <translation>Masque : ombres – lissage</translation>
+        <translation>Masque : ombres – afficher le masque</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelR slider 1</source>
-        <translation>Masque : part de rouge – intensité</translation>
+        <translation>Masque : part de rouge – sensibilité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR slider 1</source>
+        <comment>body</comment>
+        <translation>Facilité avec laquelle le masque retient un pixel : plus à droite il couvre une plus grande partie de l&apos;image, plus à gauche seulement les endroits les plus nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelR slider 2</source>
-        <translation>Masque : part de rouge – rayon</translation>
+        <translation>Masque : part de rouge – lisser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR slider 2</source>
+        <comment>body</comment>
+        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelR slider 3</source>
-        <translation>Masque : part de rouge – intensité</translation>
+        <translation>Masque : part de rouge – hautes lumières/ombres</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR slider 3</source>
+        <comment>body</comment>
+        <translation>Ajoute au masque les hautes lumières de l&apos;image (à droite du milieu) ou les ombres (à gauche) ; au milieu, ni l&apos;un ni l&apos;autre.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelR slider 4</source>
-        <translation>Masque : part de rouge – seuil</translation>
+        <translation>Masque : part de rouge – inverser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR slider 4</source>
+        <comment>body</comment>
+        <translation>À partir d&apos;environ 60 %, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelR slider 5</source>
-        <translation>Masque : part de rouge – lissage</translation>
+        <translation>Masque : part de rouge – afficher le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR slider 5</source>
+        <comment>body</comment>
+        <translation>Superpose le masque en gris à l&apos;image pour montrer où il agit : plus à droite, plus nettement ; à 0 pas du tout.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelG slider 1</source>
-        <translation>Masque : part de vert – intensité</translation>
+        <translation>Masque : part de vert – sensibilité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG slider 1</source>
+        <comment>body</comment>
+        <translation>Facilité avec laquelle le masque retient un pixel : plus à droite il couvre une plus grande partie de l&apos;image, plus à gauche seulement les endroits les plus nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelG slider 2</source>
-        <translation>Masque : part de vert – rayon</translation>
+        <translation>Masque : part de vert – lisser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG slider 2</source>
+        <comment>body</comment>
+        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelG slider 3</source>
-        <translation>Masque : part de vert – intensité</translation>
+        <translation>Masque : part de vert – hautes lumières/ombres</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG slider 3</source>
+        <comment>body</comment>
+        <translation>Ajoute au masque les hautes lumières de l&apos;image (à droite du milieu) ou les ombres (à gauche) ; au milieu, ni l&apos;un ni l&apos;autre.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelG slider 4</source>
-        <translation>Masque : part de vert – seuil</translation>
+        <translation>Masque : part de vert – inverser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG slider 4</source>
+        <comment>body</comment>
+        <translation>À partir d&apos;environ 60 %, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelG slider 5</source>
-        <translation>Masque : part de vert – lissage</translation>
+        <translation>Masque : part de vert – afficher le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG slider 5</source>
+        <comment>body</comment>
+        <translation>Superpose le masque en gris à l&apos;image pour montrer où il agit : plus à droite, plus nettement ; à 0 pas du tout.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelB slider 1</source>
-        <translation>Masque : part de bleu – intensité</translation>
+        <translation>Masque : part de bleu – sensibilité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB slider 1</source>
+        <comment>body</comment>
+        <translation>Facilité avec laquelle le masque retient un pixel : plus à droite il couvre une plus grande partie de l&apos;image, plus à gauche seulement les endroits les plus nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelB slider 2</source>
-        <translation>Masque : part de bleu – rayon</translation>
+        <translation>Masque : part de bleu – lisser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB slider 2</source>
+        <comment>body</comment>
+        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelB slider 3</source>
-        <translation>Masque : part de bleu – intensité</translation>
+        <translation>Masque : part de bleu – hautes lumières/ombres</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB slider 3</source>
+        <comment>body</comment>
+        <translation>Ajoute au masque les hautes lumières de l&apos;image (à droite du milieu) ou les ombres (à gauche) ; au milieu, ni l&apos;un ni l&apos;autre.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelB slider 4</source>
-        <translation>Masque : part de bleu – seuil</translation>
+        <translation>Masque : part de bleu – inverser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB slider 4</source>
+        <comment>body</comment>
+        <translation>À partir d&apos;environ 60 %, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelB slider 5</source>
-        <translation>Masque : part de bleu – lissage</translation>
+        <translation>Masque : part de bleu – afficher le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB slider 5</source>
+        <comment>body</comment>
+        <translation>Superpose le masque en gris à l&apos;image pour montrer où il agit : plus à droite, plus nettement ; à 0 pas du tout.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax slider 1</source>
-        <translation>Masque : min/max – intensité</translation>
+        <translation>Masque : min/max – limite inférieure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax slider 1</source>
+        <comment>body</comment>
+        <translation>La luminosité la plus sombre que le masque couvre encore ; les zones plus sombres restent en dehors.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax slider 2</source>
-        <translation>Masque : min/max – rayon</translation>
+        <translation>Masque : min/max – limite supérieure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax slider 2</source>
+        <comment>body</comment>
+        <translation>La luminosité la plus claire que le masque couvre encore ; les zones plus claires restent en dehors.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax slider 3</source>
-        <translation>Masque : min/max – intensité</translation>
+        <translation>Masque : min/max – lisser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax slider 3</source>
+        <comment>body</comment>
+        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax slider 4</source>
-        <translation>Masque : min/max – seuil</translation>
+        <translation>Masque : min/max – hautes lumières/ombres</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax slider 4</source>
+        <comment>body</comment>
+        <translation>Ajoute au masque les hautes lumières de l&apos;image (à droite du milieu) ou les ombres (à gauche) ; au milieu, ni l&apos;un ni l&apos;autre.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax slider 5</source>
-        <translation>Masque : min/max – lissage</translation>
+        <translation>Masque : min/max – inverser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax slider 5</source>
+        <comment>body</comment>
+        <translation>À partir d&apos;environ 60 %, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax slider 6</source>
-        <translation>Masque : min/max – détails</translation>
+        <translation>Masque : min/max – afficher le masque</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation slider 1</source>
-        <translation>Masque : courbe tonale – intensité</translation>
+        <translation>Masque : courbe tonale – lisser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation slider 1</source>
+        <comment>body</comment>
+        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation slider 2</source>
-        <translation>Masque : courbe tonale – rayon</translation>
+        <translation>Masque : courbe tonale – hautes lumières/ombres</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation slider 2</source>
+        <comment>body</comment>
+        <translation>Ajoute au masque les hautes lumières de l&apos;image (à droite du milieu) ou les ombres (à gauche) ; au milieu, ni l&apos;un ni l&apos;autre.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation slider 3</source>
-        <translation>Masque : courbe tonale – intensité</translation>
+        <translation>Masque : courbe tonale – inverser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation slider 3</source>
+        <comment>body</comment>
+        <translation>À partir d&apos;environ 60 %, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation slider 4</source>
-        <translation>Masque : courbe tonale – seuil</translation>
+        <translation>Masque : courbe tonale – afficher le masque</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation spline 1</source>
         <translation>Masque : courbe tonale – courbe tonale selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskGradation spline 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle le masque couvre chaque luminosité, du sombre (à gauche) au clair (à droite).</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskMidtones slider 1</source>
-        <translation>Masque : tons moyens – intensité</translation>
+        <translation>Masque : tons moyens – sensibilité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones slider 1</source>
+        <comment>body</comment>
+        <translation>Facilité avec laquelle le masque retient un pixel : plus à droite il couvre une plus grande partie de l&apos;image, plus à gauche seulement les endroits les plus nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMidtones slider 2</source>
-        <translation>Masque : tons moyens – rayon</translation>
+        <translation>Masque : tons moyens – lisser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones slider 2</source>
+        <comment>body</comment>
+        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMidtones slider 3</source>
-        <translation>Masque : tons moyens – intensité</translation>
+        <translation>Masque : tons moyens – hautes lumières/ombres</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones slider 3</source>
+        <comment>body</comment>
+        <translation>Ajoute au masque les hautes lumières de l&apos;image (à droite du milieu) ou les ombres (à gauche) ; au milieu, ni l&apos;un ni l&apos;autre.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMidtones slider 4</source>
-        <translation>Masque : tons moyens – seuil</translation>
+        <translation>Masque : tons moyens – inverser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones slider 4</source>
+        <comment>body</comment>
+        <translation>À partir d&apos;environ 60 %, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMidtones slider 5</source>
-        <translation>Masque : tons moyens – lissage</translation>
+        <translation>Masque : tons moyens – afficher le masque</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskNonDetail slider 1</source>
-        <translation>Masque : zones sans détails – intensité</translation>
+        <translation>Masque : zones sans détails – sensibilité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail slider 1</source>
+        <comment>body</comment>
+        <translation>Facilité avec laquelle le masque retient un pixel : plus à droite il couvre une plus grande partie de l&apos;image, plus à gauche seulement les endroits les plus nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskNonDetail slider 2</source>
-        <translation>Masque : zones sans détails – rayon</translation>
+        <translation>Masque : zones sans détails – lisser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail slider 2</source>
+        <comment>body</comment>
+        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskNonDetail slider 3</source>
-        <translation>Masque : zones sans détails – intensité</translation>
+        <translation>Masque : zones sans détails – hautes lumières/ombres</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail slider 3</source>
+        <comment>body</comment>
+        <translation>Ajoute au masque les hautes lumières de l&apos;image (à droite du milieu) ou les ombres (à gauche) ; au milieu, ni l&apos;un ni l&apos;autre.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskNonDetail slider 4</source>
-        <translation>Masque : zones sans détails – seuil</translation>
+        <translation>Masque : zones sans détails – inverser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail slider 4</source>
+        <comment>body</comment>
+        <translation>À partir d&apos;environ 60 %, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskNonDetail slider 5</source>
-        <translation>Masque : zones sans détails – lissage</translation>
+        <translation>Masque : zones sans détails – afficher le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail slider 5</source>
+        <comment>body</comment>
+        <translation>Superpose le masque en gris à l&apos;image pour montrer où il agit : plus à droite, plus nettement ; à 0 pas du tout.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSkin slider 1</source>
-        <translation>Masque : tons chair – intensité</translation>
+        <translation>Masque : tons chair – tolérance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSkin slider 1</source>
+        <comment>body</comment>
+        <translation>Écart permis par rapport aux tons chair pour qu&apos;une couleur soit encore retenue.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSkin slider 2</source>
-        <translation>Masque : tons chair – rayon</translation>
+        <translation>Masque : tons chair – lisser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSkin slider 2</source>
+        <comment>body</comment>
+        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSkin slider 3</source>
-        <translation>Masque : tons chair – intensité</translation>
+        <translation>Masque : tons chair – inverser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSkin slider 3</source>
+        <comment>body</comment>
+        <translation>À partir d&apos;environ 60 %, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSkin slider 4</source>
-        <translation>Masque : tons chair – seuil</translation>
+        <translation>Masque : tons chair – afficher le masque</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds slider 1</source>
@@ -23513,107 +23823,222 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradient slider 1</source>
-        <translation>Masque : dégradé – intensité</translation>
+        <translation>Masque : dégradé – étendue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradient slider 1</source>
+        <comment>body</comment>
+        <translation>Largeur de la bande le long de la ligne que couvre le masque ; il s&apos;estompe avec la distance à la ligne.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradient slider 2</source>
-        <translation>Masque : dégradé – rayon</translation>
+        <translation>Masque : dégradé – inverser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradient slider 2</source>
+        <comment>body</comment>
+        <translation>À partir d&apos;environ 60 %, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradient slider 3</source>
-        <translation>Masque : dégradé – intensité</translation>
+        <translation>Masque : dégradé – afficher le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradient slider 3</source>
+        <comment>body</comment>
+        <translation>Superpose le masque en gris à l&apos;image pour montrer où il agit : plus à droite, plus nettement ; à 0 pas du tout.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradient line 1</source>
         <translation>Masque : dégradé – dégradé</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelMaskVignette slider 1</source>
-        <translation>Masque : vignette – intensité</translation>
+        <source>tooltip MP_calcPixelMaskGradient line 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser les extrémités de la ligne ; le masque est le plus fort le long de celle-ci.</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelMaskVignette slider 2</source>
+        <source>tooltip MP_calcPixelMaskVignette slider 1</source>
         <translation>Masque : vignette – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskVignette slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de la zone autour du centre que couvre le masque ; il s&apos;estompe vers son bord.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskVignette slider 2</source>
+        <translation>Masque : vignette – inverser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskVignette slider 2</source>
+        <comment>body</comment>
+        <translation>À partir d&apos;environ 60 %, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskVignette slider 3</source>
-        <translation>Masque : vignette – intensité</translation>
+        <translation>Masque : vignette – afficher le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskVignette slider 3</source>
+        <comment>body</comment>
+        <translation>Superpose le masque en gris à l&apos;image pour montrer où il agit : plus à droite, plus nettement ; à 0 pas du tout.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskVignette position 1</source>
         <translation>Masque : vignette – centre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskVignette position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit où le vignetage a son centre.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskProtectSkin slider 1</source>
-        <translation>Masque : protéger les tons chair – intensité</translation>
+        <translation>Masque : protéger les tons chair – tolérance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskProtectSkin slider 1</source>
+        <comment>body</comment>
+        <translation>Écart permis par rapport aux tons chair pour qu&apos;une couleur soit encore exclue du masque.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskProtectSkin slider 2</source>
-        <translation>Masque : protéger les tons chair – rayon</translation>
+        <translation>Masque : protéger les tons chair – lisser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskProtectSkin slider 2</source>
+        <comment>body</comment>
+        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskProtectSkin slider 3</source>
-        <translation>Masque : protéger les tons chair – intensité</translation>
+        <translation>Masque : protéger les tons chair – inverser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskProtectSkin slider 3</source>
+        <comment>body</comment>
+        <translation>À partir d&apos;environ 60 %, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskProtectSkin slider 4</source>
-        <translation>Masque : protéger les tons chair – seuil</translation>
+        <translation>Masque : protéger les tons chair – afficher le masque</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSky slider 1</source>
-        <translation>Masque : couleurs du ciel – intensité</translation>
+        <translation>Masque : couleurs du ciel – tolérance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky slider 1</source>
+        <comment>body</comment>
+        <translation>Écart permis par rapport aux couleurs du ciel pour qu&apos;une couleur soit encore retenue.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSky slider 2</source>
-        <translation>Masque : couleurs du ciel – rayon</translation>
+        <translation>Masque : couleurs du ciel – lisser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky slider 2</source>
+        <comment>body</comment>
+        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSky slider 3</source>
-        <translation>Masque : couleurs du ciel – intensité</translation>
+        <translation>Masque : couleurs du ciel – inverser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky slider 3</source>
+        <comment>body</comment>
+        <translation>À partir d&apos;environ 60 %, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSky slider 4</source>
-        <translation>Masque : couleurs du ciel – seuil</translation>
+        <translation>Masque : couleurs du ciel – afficher le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky slider 4</source>
+        <comment>body</comment>
+        <translation>Superpose le masque en gris à l&apos;image pour montrer où il agit : plus à droite, plus nettement ; à 0 pas du tout.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSky position 1</source>
         <translation>Masque : couleurs du ciel – centre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskSky position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à la hauteur de l&apos;horizon ; le masque s&apos;estompe vers lui et reste vide en dessous.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskGrass slider 1</source>
-        <translation>Masque : vert végétal – intensité</translation>
+        <translation>Masque : vert végétal – tolérance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGrass slider 1</source>
+        <comment>body</comment>
+        <translation>Écart permis par rapport au vert des plantes pour qu&apos;une couleur soit encore retenue.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGrass slider 2</source>
-        <translation>Masque : vert végétal – rayon</translation>
+        <translation>Masque : vert végétal – lisser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGrass slider 2</source>
+        <comment>body</comment>
+        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGrass slider 3</source>
-        <translation>Masque : vert végétal – intensité</translation>
+        <translation>Masque : vert végétal – inverser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGrass slider 3</source>
+        <comment>body</comment>
+        <translation>À partir d&apos;environ 60 %, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGrass slider 4</source>
-        <translation>Masque : vert végétal – seuil</translation>
+        <translation>Masque : vert végétal – afficher le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGrass slider 4</source>
+        <comment>body</comment>
+        <translation>Superpose le masque en gris à l&apos;image pour montrer où il agit : plus à droite, plus nettement ; à 0 pas du tout.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskArtifacts slider 1</source>
-        <translation>Masque : artefacts JPEG – intensité</translation>
+        <translation>Masque : artefacts JPEG – sensibilité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskArtifacts slider 1</source>
+        <comment>body</comment>
+        <translation>Facilité avec laquelle le masque retient un pixel : plus à droite il couvre une plus grande partie de l&apos;image, plus à gauche seulement les endroits les plus nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskArtifacts slider 2</source>
-        <translation>Masque : artefacts JPEG – rayon</translation>
+        <translation>Masque : artefacts JPEG – lisser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskArtifacts slider 2</source>
+        <comment>body</comment>
+        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskArtifacts slider 3</source>
-        <translation>Masque : artefacts JPEG – intensité</translation>
+        <translation>Masque : artefacts JPEG – hautes lumières/ombres</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskArtifacts slider 3</source>
+        <comment>body</comment>
+        <translation>Ajoute au masque les hautes lumières de l&apos;image (à droite du milieu) ou les ombres (à gauche) ; au milieu, ni l&apos;un ni l&apos;autre.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskArtifacts slider 4</source>
-        <translation>Masque : artefacts JPEG – seuil</translation>
+        <translation>Masque : artefacts JPEG – inverser le masque</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskArtifacts slider 5</source>
-        <translation>Masque : artefacts JPEG – lissage</translation>
+        <translation>Masque : artefacts JPEG – afficher le masque</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddMicroStructure slider 1</source>
@@ -32590,20 +33015,45 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Masque – vignette (exponentielle) – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskExpVignette slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de la zone autour du centre que couvre le masque ; il s&apos;estompe vers son bord.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskExpVignette slider 2</source>
         <translation>Masque – vignette (exponentielle) – forme</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskExpVignette slider 2</source>
+        <comment>body</comment>
+        <translation>Le contour du vignetage : à gauche un losange, vers le milieu rond, à droite presque un rectangle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskExpVignette slider 3</source>
         <translation>Masque – vignette (exponentielle) – inverser le masque</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskExpVignette slider 3</source>
+        <comment>body</comment>
+        <translation>Activé, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskExpVignette slider 4</source>
         <translation>Masque – vignette (exponentielle) – afficher le masque</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskExpVignette slider 4</source>
+        <comment>body</comment>
+        <translation>Superpose le masque en gris à l&apos;image pour montrer où il agit : plus à droite, plus nettement ; à 0 pas du tout.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskExpVignette position 1</source>
         <translation>Masque – vignette (exponentielle) – position</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskExpVignette position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit où le vignetage a son centre.</translation>
     </message>
     <message>
         <source>Maske - KI Tiefenkarte</source>
@@ -32614,16 +33064,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Masque – carte de profondeur IA – profondeur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskAIDepthmap slider 1</source>
+        <comment>body</comment>
+        <translation>Mesure dans laquelle le masque suit la profondeur estimée par le modèle : plus à droite il couvre une plus grande partie de l&apos;image, plus à gauche moins.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskAIDepthmap slider 2</source>
         <translation>Masque – carte de profondeur IA – lisser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAIDepthmap slider 2</source>
+        <comment>body</comment>
+        <translation>Douceur des bords du masque ; à 0 ils restent nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskAIDepthmap slider 3</source>
         <translation>Masque – carte de profondeur IA – inverser le masque</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskAIDepthmap slider 3</source>
+        <comment>body</comment>
+        <translation>Activé, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskAIDepthmap slider 4</source>
         <translation>Masque – carte de profondeur IA – afficher le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAIDepthmap slider 4</source>
+        <comment>body</comment>
+        <translation>Superpose le masque en gris à l&apos;image pour montrer où il agit : plus à droite, plus nettement ; à 0 pas du tout.</translation>
     </message>
     <message>
         <source>Maske - KI Himmel</source>
@@ -32634,16 +33104,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Masque – ciel IA – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskAISky slider 1</source>
+        <comment>body</comment>
+        <translation>Portée du masque dans les zones que le modèle reconnaît comme ciel : plus à droite il couvre davantage, plus à gauche seulement le ciel évident.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskAISky slider 2</source>
         <translation>Masque – ciel IA – lisser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAISky slider 2</source>
+        <comment>body</comment>
+        <translation>Douceur des bords du masque ; à 0 ils restent nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskAISky slider 3</source>
         <translation>Masque – ciel IA – inverser le masque</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskAISky slider 3</source>
+        <comment>body</comment>
+        <translation>Activé, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskAISky slider 4</source>
         <translation>Masque – ciel IA – afficher le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAISky slider 4</source>
+        <comment>body</comment>
+        <translation>Superpose le masque en gris à l&apos;image pour montrer où il agit : plus à droite, plus nettement ; à 0 pas du tout.</translation>
     </message>
     <message>
         <source>Belichtung</source>
@@ -34124,6 +34614,26 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelMaskAISky</source>
         <translation>Masque – ciel IA</translation>
+    </message>
+    <message>
+        <source>Ausdehnung</source>
+        <translation>Étendue</translation>
+    </message>
+    <message>
+        <source>Untergrenze</source>
+        <translation>Limite inférieure</translation>
+    </message>
+    <message>
+        <source>Obergrenze</source>
+        <translation>Limite supérieure</translation>
+    </message>
+    <message>
+        <source>Lichter/Schatten</source>
+        <translation>Hautes lumières/ombres</translation>
+    </message>
+    <message>
+        <source>Empfindlichkeit</source>
+        <translation>Sensibilité</translation>
     </message>
 </context>
 <context>
