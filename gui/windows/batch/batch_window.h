@@ -168,6 +168,12 @@ class HDRBatchLoadThread : public QThread {
   // then also decoded at a reduced size (m_reduced, empty when not made).
   bool m_bReducedDecode = false;
   SBatchPreviewPixels m_reduced;
+  // Set before the start for a run's next series: a header-only JPEG is also
+  // decoded at full size into m_full (m_bFullDecoded when that succeeded),
+  // whose storage the run hands from file to file.
+  bool m_bFullDecode = false;
+  bool m_bFullDecoded = false;
+  std::vector<uint16_t> m_full;
 
  protected:
   void run() override;
@@ -213,9 +219,20 @@ class HDRBatchProcessThread : public QThread {
 
  private:
   void processSeries();
-  // The fused full-size series of the files, or null (reported).
-  CExposureSeries* loadFullSeries(const VecSExp& files, const QString& title);
+  // The fused full-size series of the files, or null (reported); takes the
+  // files that `ahead` decoded for them and decodes the rest.
+  CExposureSeries* loadFullSeries(const VecSExp& files, const QString& title,
+                                  const std::vector<HDRBatchLoadThread*>& ahead);
   HDRBatchWindow* m_pWindow;
+};
+
+// Milliseconds the last run spent in each stage, summed over its series
+// (the processing thread writes them; read after the run has finished).
+struct SBatchStageTimes {
+  double loadMs = 0.0;    // decoding and preparing the full-size series
+  double presetMs = 0.0;  // the result buffer and the preset's pipeline
+  double writeMs = 0.0;   // rendering, encoding and writing the result
+  int series = 0;
 };
 
 class HDRBatchWindow : public IBatchWindow {
@@ -328,6 +345,7 @@ class HDRBatchWindow : public IBatchWindow {
   bool m_bInBatchMode = false;
   // The preset tile chosen for the run and the previews.
   int m_iPresetPosition = 0;
+  SBatchStageTimes m_runTimes;
 
  public Q_SLOTS:
   void selectSource();

@@ -290,6 +290,35 @@ TEST_F(BatchWindow, ALaterSeriesSeesTicksAndTheTargetChangedDuringTheRun) {
   EXPECT_FALSE(m_pHost->savedPaths().join(QLatin1Char(' ')).contains(third + QStringLiteral(".jpg")));
 }
 
+// The next series decodes while one is processed: every result is still
+// its own photo's, the same file as a run of that photo alone writes.
+TEST_F(BatchWindow, EachResultOfARunIsTheOneItsPhotoGivesAlone) {
+  for (int i = 1; i <= 4; ++i) WriteJpeg(source + QStringLiteral("/IMG_%1.jpg").arg(i), i);
+  HDRBatchWindow& w = open();
+  scan(w);
+  ASSERT_EQ(w.m_pSeriesWidgets.size(), 4u);
+  run(w);
+  ASSERT_EQ(outputs().size(), 4u);
+  const QString all = target;
+  for (int i = 1; i <= 4; ++i) {
+    SCOPED_TRACE(i);
+    const QString name = QStringLiteral("IMG_%1.jpg").arg(i);
+    source = dir.path() + QStringLiteral("/alone%1").arg(i);
+    target = source + QStringLiteral("_out");
+    QDir().mkpath(target);
+    QDir().mkpath(source);
+    ASSERT_TRUE(QFile::copy(dir.path() + QStringLiteral("/in/") + name, source + QLatin1Char('/') + name));
+    w.m_pSourcePathLineEdit->setText(QString());
+    scan(w);
+    ASSERT_EQ(w.m_pSeriesWidgets.size(), 1u);
+    run(w);
+    QFile one(target + QLatin1Char('/') + name), inRun(all + QLatin1Char('/') + name);
+    ASSERT_TRUE(one.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(inRun.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(one.readAll() == inRun.readAll());
+  }
+}
+
 TEST_F(BatchWindow, ClosingDuringARunStopsItAndWaits) {
   for (int i = 1; i <= 3; ++i) WriteJpeg(source + QStringLiteral("/IMG_%1.jpg").arg(i), i);
   HDRBatchWindow& w = open();
