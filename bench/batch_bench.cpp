@@ -210,6 +210,12 @@ class CBenchHost : public IBatchHost {
     return writeResultImageOutcome(path, image, 95, false, nullptr, width, height, master, nullptr,
                                    IResultWriterHost());
   }
+  std::unique_ptr<CPendingResultWrite> renderForSave(const QString& path, uint16_t* image, int width, int height,
+                                                     const QString& master,
+                                                     SResultWriteOutcome* outcome) override {
+    return prepareResultImage(path, image, 95, false, nullptr, width, height, master, nullptr, IResultWriterHost(),
+                              outcome);
+  }
   QString productFolder() const override { return Folder(QStringLiteral("product")) + QLatin1Char('/'); }
 };
 
@@ -284,6 +290,8 @@ void BM_BatchRun20Photos(benchmark::State& state) {
   state.counters["load_ms"] = t.loadMs / n;
   state.counters["preset_ms"] = t.presetMs / n;
   state.counters["write_ms"] = t.writeMs / n;
+  state.counters["encode_ms"] = t.encodeMs / n;
+  state.counters["wait_ms"] = t.waitMs / n;
   bench::PrintLoadAverage();
 }
 

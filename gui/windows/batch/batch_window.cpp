@@ -81,6 +81,13 @@ SResultWriteOutcome IBatchHost::renderAndSave(const QString& path, uint16_t* ima
                                  IResultWriterHost());
 }
 
+std::unique_ptr<CPendingResultWrite> IBatchHost::renderForSave(const QString& path, uint16_t* image, int width,
+                                                               int height, const QString& masterPath,
+                                                               SResultWriteOutcome* outcome) {
+  *outcome = renderAndSave(path, image, width, height, masterPath);
+  return nullptr;
+}
+
 bool IBatchHost::saveHDR(const QString& path, int width, int height, FIBITMAP* bitmap) {
   return saveHDRImage(path, width, height, bitmap);
 }
@@ -475,6 +482,25 @@ void HDRBatchProcessThread::run() {
   MP_TsanRelease(this);  // the run's results, for the GUI thread after the wait
 }
 
+void HDRBatchProcessThread::afterWrite(std::function<void()> step) {
+  if (m_pWriter) m_waiting.push_back(std::move(step));
+  else step();
+}
+
+void HDRBatchProcessThread::finishWrite() {
+  if (!m_pWriter) return;
+  const double start = MP_GetTicks();
+  m_pWriter->wait();
+  MP_TsanAcquire(m_pWriter);
+  m_pWindow->m_runTimes.waitMs += MP_GetElapsedMs(start);
+  delete m_pWriter;
+  m_pWriter = nullptr;
+  SetProgressHold({});
+  std::deque<std::function<void()>> steps;
+  steps.swap(m_waiting);
+  for (std::function<void()>& step : steps) step();
+}
+
 void HDRBatchProcessThread::processSeries() {
   HDRBatchWindow& w = *m_pWindow;
   const int n = w.slotCount();
@@ -483,9 +509,13 @@ void HDRBatchProcessThread::processSeries() {
   MP_UI_SetAnimCount(0.0f);
   int processed = 0;
   qint64 elapsed = 0;
+  // When the last series was completed: a series counts from its start or
+  // from there, whichever is later, as its file may be written beside the
+  // next series.
+  double lastDone = 0.0;
   CBatchDecodeAhead ahead;
   for (int i = n - 1; i >= 0; --i) {
-    if (w.m_bStopRequested) return;
+    if (w.m_bStopRequested) break;
     const SBatchSlot slot = w.slotSnapshot(i);
     if (slot.bTicked) {
       w.host().applyLuminanceWeights();
@@ -523,6 +553,7 @@ void HDRBatchProcessThread::processSeries() {
           record.pOutput = bitmap;
           converted = MP_ConvertRGB48ToFloatImage(&record, 0, sh, 4) == MP_SUCCESS;
         }
+        finishWrite();
         if (!bitmap) {
           ProgressSetText(kStep, ThreadTr("Zu wenig Arbeitsspeicher"), kProgressLevelError);
         } else {
@@ -553,6 +584,8 @@ void HDRBatchProcessThread::processSeries() {
             w.m_pRunPipeline->Process(series->m_iWidth, series->m_iHeight, false);
           }
           w.m_runTimes.presetMs += MP_GetElapsedMs(stage);
+          // The name needs the last series' file on disk (or its failure).
+          finishWrite();
           stage = MP_GetTicks();
           int rw = 0, rh = 0;
           CPostProcessing::GetImageBufferSize(&rw, &rh);
@@ -561,27 +594,51 @@ void HDRBatchProcessThread::processSeries() {
           ProgressSetText(kStep, ThreadTr("Speichere") + QLatin1Char(' ') + name, kProgressLevelNormal);
           const QString master =
               series->m_pMaster ? series->m_pMaster->GetFilePath() : slot.vFiles.front().strPath;
-          const SResultWriteOutcome outcome =
-              result ? w.host().renderAndSave(folder + name, result, rw, rh, master) : SResultWriteOutcome{};
+          auto outcome = std::make_shared<SResultWriteOutcome>();
+          std::shared_ptr<CPendingResultWrite> pending;
+          if (result) pending = w.host().renderForSave(folder + name, result, rw, rh, master, outcome.get());
           w.m_runTimes.writeMs += MP_GetElapsedMs(stage);
-          if (outcome.bWritten) w.m_writtenThisRun.insert(folder + name);
-          else
-            ProgressSetText(kStep, ThreadTr("Dateifehler") + QStringLiteral(": ") + folder + name,
-                            kProgressLevelError);
+          const QString path = folder + name;
+          auto settle = [&w, outcome, path] {
+            if (outcome->bWritten) w.m_writtenThisRun.insert(path);
+            else
+              ProgressSetText(kStep, ThreadTr("Dateifehler") + QStringLiteral(": ") + path, kProgressLevelError);
+          };
+          if (pending) {
+            // Encoded and written beside the next series; what follows waits.
+            m_pWriter = QThread::create([pending, outcome, times = &w.m_runTimes] {
+              const double start = MP_GetTicks();
+              *outcome = pending->Finish();
+              times->encodeMs += MP_GetElapsedMs(start);
+              MP_TsanRelease(QThread::currentThread());
+            });
+            m_pWriter->start(QThread::InheritPriority);
+            m_waiting.push_back(settle);
+            SetProgressHold([this](std::function<void()> step) { m_waiting.push_back(std::move(step)); });
+          } else {
+            settle();
+          }
         }
       }
       if (series) {
         SetPreviewMode(true);
         delete series;
       }
-      ++processed;
-      elapsed += qint64(MP_GetElapsedMs(tick));
-      ProgressSetText(kStep, BatchCompletionLine(processed, total, elapsed), kProgressLevelWarning);
+      afterWrite([&, tick] {
+        ++processed;
+        const double from = std::max(tick, lastDone);
+        elapsed += qint64(MP_GetElapsedMs(from));
+        lastDone = MP_GetTicks();
+        ProgressSetText(kStep, BatchCompletionLine(processed, total, elapsed), kProgressLevelWarning);
+      });
     }
-    Q_EMIT removeBatchExposure(quint32(i));
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    ProgressSetValue(kStep, 1.0f - float(i) / float(n));
+    afterWrite([this, i, n] {
+      Q_EMIT removeBatchExposure(quint32(i));
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+      ProgressSetValue(kStep, 1.0f - float(i) / float(n));
+    });
   }
+  finishWrite();
 }
 
 // --- Window -------------------------------------------------------------------------------
