@@ -14,7 +14,11 @@
 // - Fusion-only: 5 brackets of three frames fused to float ".hdr" files,
 //   beside enfuse on the same brackets.
 // Counters: "s" wall seconds, "files_per_min" / "series_per_min", and the
-// ratio against each peer; the load average is printed to standard error.
+// ratio against each peer; the run of 20 also its peak resident memory above
+// the window's and its stages per file as the processing thread timed them
+// ("load_ms", "preset_ms", "write_ms" on that thread, "encode_ms" beside the
+// next series, "wait_ms" for it), beside vips's stages one file after another
+// (BM_PeerVipsStages20Photos); the load average is printed to standard error.
 #include <benchmark/benchmark.h>
 
 #include <FreeImage.h>
@@ -266,7 +270,7 @@ void BM_BatchRun20Photos(benchmark::State& state) {
   const SInputs& in = Inputs();
   const QString out = Folder(QStringLiteral("out_ours"));
   auto w = OpenWindow(false);
-  double s = 0.0;
+  double s = 0.0, peak = 0.0;
   for (auto _ : state) {
     state.PauseTiming();
     if (!Scan(*w, in.photos, 1) || w->m_pSeriesWidgets.size() != size_t(kPhotos)) {
@@ -274,7 +278,10 @@ void BM_BatchRun20Photos(benchmark::State& state) {
       break;
     }
     state.ResumeTiming();
+    bench::ResetPeakRss();
+    const double before = bench::StatusMiB("VmRSS:");
     s = Run(*w, out, kPhotos);
+    peak = bench::StatusMiB("VmHWM:") - before;
     if (s < 0) {
       state.SkipWithError("the run did not write 20 results");
       break;
@@ -284,6 +291,7 @@ void BM_BatchRun20Photos(benchmark::State& state) {
   g_dOursRunS = s;
   state.counters["s"] = s;
   state.counters["files_per_min"] = s > 0 ? 60.0 * kPhotos / s : 0.0;
+  state.counters["peak_MiB"] = peak;
   // The stages per file, as the processing thread timed them.
   const SBatchStageTimes& t = w->m_runTimes;
   const double n = std::max(1, t.series);
