@@ -357,6 +357,10 @@ void HDRBatchLoadThread::decode() {
   int fif = freeImageGetFileType(m_strPath);
   if (fif == FIF_UNKNOWN) fif = freeImageGetFIFFromFilename(m_strPath);
   if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(fif))) return;
+  // Ahead of a run only JPEG files: their loading reads nothing the run's
+  // thread changes meanwhile (a RAW file's development does); the others
+  // load when the run reaches them.
+  if (m_bFullDecode && fif != FIF_JPEG) return;
   m_pBitmap = applyExifOrientation(LoadImageForExposure(m_strPath, &m_fPreviewLuminance));
   if (m_bReducedDecode) DecodeBatchPreview(m_pBitmap, &m_reduced);
   if (m_bFullDecode && IsDeferredJpeg(m_pBitmap)) {

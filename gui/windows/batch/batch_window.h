@@ -178,8 +178,8 @@ class HDRBatchLoadThread : public QThread {
   // then also decoded at a reduced size (m_reduced, empty when not made).
   bool m_bReducedDecode = false;
   SBatchPreviewPixels m_reduced;
-  // Set before the start for a run's next series: a header-only JPEG is also
-  // decoded at full size into m_full (m_bFullDecoded when that succeeded),
+  // Set before the start for a run's next series: only a JPEG file is
+  // loaded, and a header-only one also decoded at full size into m_full (m_bFullDecoded when that succeeded),
   // whose storage the run hands from file to file.
   bool m_bFullDecode = false;
   bool m_bFullDecoded = false;
