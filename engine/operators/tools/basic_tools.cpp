@@ -138,7 +138,9 @@ struct SharpenOp {
     }
     return {r.mid, low, high};
   }
-  void Effect(const SharpenRow& r, int x, const uint16_t*, const float* S, float* E) const {
+  // Inlined into the frame's pixel loop: called, it kept the loop waiting on
+  // its stores.
+  [[gnu::always_inline]] void Effect(const SharpenRow& r, int x, const uint16_t*, const float* S, float* E) const {
     int xl = x - 1, xr = x + 1;
     if (xl < 0) xl = panorama ? width - 1 : 0;
     if (xr >= width) xr = panorama ? 0 : width - 1;
