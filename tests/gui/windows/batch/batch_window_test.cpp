@@ -385,6 +385,46 @@ TEST_F(BatchWindow, WritesBesideTheNextSeriesKeepTheLogAsTheDirectWrites) {
   }
 }
 
+// A stop or a close while the results are written beside the next series:
+// the series in hand is written, every earlier file too, nothing after.
+TEST_F(BatchWindow, StopAndCloseWaitForTheFilesStillBeingWritten) {
+  for (int i = 1; i <= 5; ++i) WriteJpeg(source + QStringLiteral("/IMG_%1.jpg").arg(i), i);
+  for (const bool close : {false, true}) {
+    SCOPED_TRACE(close);
+    target = dir.path() + QStringLiteral("/out_%1").arg(close);
+    QDir().mkpath(target);
+    HDRBatchWindow& w = open(false, 0, [](CHost& h) {
+      h.deferWrites = true;
+      h.holdAt = 3;
+    });
+    scan(w);
+    w.m_pTargetPathLineEdit->setText(target);
+    w.startClicked();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pHost->held.load(); }, 60000));
+    if (close) {
+      std::thread releaser([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        m_pHost->release();
+      });
+      w.close();
+      releaser.join();
+      EXPECT_FALSE(w.runActive());
+    } else {
+      w.progressCancelRequested();
+      m_pHost->release();
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !w.runActive(); }, 60000));
+      for (int i : {0, 1}) EXPECT_TRUE(w.m_pSeriesWidgets[size_t(i)]->isChecked()) << i;
+    }
+    EXPECT_EQ(outputs().size(), 3u);
+    for (const QString& name : outputs()) {
+      FIBITMAP* b = FreeImage_Load(FIF_JPEG, QFile::encodeName(target + QLatin1Char('/') + name).constData(), 0);
+      EXPECT_NE(b, nullptr) << name.toStdString();
+      if (b) FreeImage_Unload(b);
+    }
+    window.reset();
+  }
+}
+
 TEST_F(BatchWindow, ClosingDuringARunStopsItAndWaits) {
   for (int i = 1; i <= 3; ++i) WriteJpeg(source + QStringLiteral("/IMG_%1.jpg").arg(i), i);
   HDRBatchWindow& w = open();
