@@ -86,10 +86,17 @@ class CRecordingProgressWindow : public QObject, public IProgressWindow {
 
 IProgressWindow* RecordingWindow(const QString&) { return new CRecordingProgressWindow; }
 
+// What a failing writer reports before it returns (on the run's step, so
+// that the log shows it).
+void ReportWriteFailure() { ProgressSetText(11, QStringLiteral("writer: failed"), kProgressLevelNormal); }
+
 // A pending write that fails when it is finished.
 class CFailedWrite : public CPendingResultWrite {
  public:
-  SResultWriteOutcome Finish() override { return {false, QStringLiteral("failed")}; }
+  SResultWriteOutcome Finish() override {
+    ReportWriteFailure();
+    return {false, QStringLiteral("failed")};
+  }
 };
 
 // Writes through the default writers; can hold the worker before a series
@@ -100,7 +107,10 @@ class CHost : public IBatchHost {
   SResultWriteOutcome renderAndSave(const QString& path, uint16_t* image, int width, int height,
                                     const QString& master) override {
     hold(path);
-    if (failWrites) return {};
+    if (failWrites) {
+      ReportWriteFailure();
+      return {};
+    }
     return IBatchHost::renderAndSave(path, image, width, height, master);
   }
   // With `deferWrites` the encoding and the write are left to the run, as
@@ -373,6 +383,7 @@ TEST_F(BatchWindow, WritesBesideTheNextSeriesKeepTheLogAsTheDirectWrites) {
     EXPECT_EQ(log[1], log[0]);
     EXPECT_EQ(log[1].filter(QStringLiteral("abgeschlossen 1")).size(), 3);
     EXPECT_EQ(log[1].filter(QStringLiteral("Dateifehler: <target>")).size(), fail ? 3 : 0);
+    EXPECT_EQ(log[1].filter(QStringLiteral("writer: failed")).size(), fail ? 3 : 0);
     for (const QString& name :
          {QStringLiteral("IMG_1_0.jpg"), QStringLiteral("IMG_2.jpg"), QStringLiteral("IMG_3.jpg")}) {
       QFile direct(dir.path() + QStringLiteral("/out_%1_0/").arg(fail) + name);
