@@ -145,18 +145,35 @@ class MainWindowTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    // What the window posted and no event loop delivered goes out in one
-    // pass; left queued, every widget's destructor searched the whole queue
-    // for its own events (half a second a window).
-    if (window) QCoreApplication::sendPostedEvents();
-    window.reset();
+    dropWindow();
+    // What else was posted and no event loop delivered goes out here, not
+    // into the next test.
+    QCoreApplication::sendPostedEvents();
     MP_UI_SetLogging(0);
     MP_UI_SetCalculationRunning(0);
     MP_UI_SetSaveProjectQuery(0);
     QDir::setCurrent(m_previousFolder);
   }
 
+  // A window posts a polish request for each of its thousands of widgets.
+  // Left queued, each widget's destructor searched the whole queue for its
+  // own events (a second a window); delivered, they polished widgets about
+  // to go (as long). Dropped in one pass before the window goes: a widget
+  // still alive is polished anyway before it is shown.
+  void dropPolishRequests() const {
+    if (window) QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
+  }
+
+  // Closes the window the test built.
+  void dropWindow() {
+    dropPolishRequests();
+    window.reset();
+  }
+
+  // A new window. One built before lives until the new one stands, as
+  // before, and goes as dropWindow() closes it.
   HDRMainWindow& build(const QStringList& paths = {}) {
+    dropPolishRequests();
     auto children = std::make_unique<TestChildren>();
     kids = children.get();
     window = std::make_unique<HDRMainWindow>(0, paths, QStringLiteral("test"), std::move(children));
