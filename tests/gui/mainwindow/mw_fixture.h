@@ -25,6 +25,7 @@
 #include "mainwindow/start_page_controller.h"
 #include "services/app_services.h"
 #include "startup/engine_startup.h"
+#include "support/polish_requests.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -155,23 +156,17 @@ class MainWindowTest : public ::testing::Test {
     QDir::setCurrent(m_previousFolder);
   }
 
-  // A window posts a polish request for each of its thousands of widgets.
-  // Left queued, each widget's destructor searched the whole queue for its
-  // own events (a second a window); delivered, they polished widgets about
-  // to go (as long). Dropped in one pass before the window goes: a widget
-  // still alive is polished anyway before it is shown.
+  // A window's queued polish requests, dropped before it goes (see
+  // support/polish_requests.h).
   void dropPolishRequests() const {
-    if (window) QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
+    if (window) DropQueuedPolishRequests();
   }
 
-  // Closes the window the test built.
-  void dropWindow() {
-    dropPolishRequests();
-    window.reset();
-  }
+  // Closes the window the test built (its deleter drops the requests).
+  void dropWindow() { window.reset(); }
 
   // A new window. One built before lives until the new one stands, as
-  // before, and goes as dropWindow() closes it.
+  // before; its requests go first, the new window's stay.
   HDRMainWindow& build(const QStringList& paths = {}) {
     dropPolishRequests();
     auto children = std::make_unique<TestChildren>();
@@ -198,7 +193,7 @@ class MainWindowTest : public ::testing::Test {
   QStringList log;
   LogLines m_logLines{log};
   TestChildren* kids = nullptr;
-  std::unique_ptr<HDRMainWindow> window;
+  TestWidgetPtr<HDRMainWindow> window;
 
  private:
   QTemporaryDir m_work;
