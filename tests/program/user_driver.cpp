@@ -148,7 +148,7 @@ CUser::Step TypeFileName(const QString& path) {
       }
       if (QWidget* list = QApplication::activePopupWidget()) QTest::keyClick(list, Qt::Key_Escape);
       QTest::keyClick(edit, Qt::Key_Return);
-      QTest::qWait(200);
+      (void)QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, 200);
     }
     if (!Check(!dialog->isVisible(), QStringLiteral("the file dialog did not take ") + path)) dialog->reject();
   };
