@@ -20579,16 +20579,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Luminanz Kontrast – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLuminanceContrast slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark der Kontrast zwischen hellen und dunklen Bereichen angehoben wird; bei 0 gar nicht.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLuminanceContrast slider 2</source>
         <translation>Luminanz Kontrast – Details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLuminanceContrast slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß die Bereiche sind, zwischen denen der Kontrast wirkt: links feine Details, rechts große Flächen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast slider 3</source>
         <translation>Luminanz Kontrast – Helligkeit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLuminanceContrast slider 3</source>
+        <comment>body</comment>
+        <translation>Hellt das Ergebnis auf (rechts der Mitte) oder dunkelt es ab (links davon).</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLuminanceContrast spline 1</source>
         <translation>Luminanz Kontrast – Gradation je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLuminanceContrast spline 1</source>
+        <comment>body</comment>
+        <translation>Wie stark der Kontrast bei jeder Helligkeit des Bildes wirkt, von dunkel (links) bis hell (rechts).</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWeighedBW slider 1</source>
@@ -20624,6 +20644,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelBasicTools spline 1</source>
         <translation>Helligkeit Kontrast Gamma – Gradation je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools spline 1</source>
+        <comment>body</comment>
+        <translation>Wie stark Helligkeit, Kontrast und Gamma bei jeder Helligkeit des Bildes wirken, von dunkel (links) bis hell (rechts).</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow slider 1</source>
@@ -21979,6 +22004,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Bleistiftzeichnung – Gradation je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPencilPaint spline 1</source>
+        <comment>body</comment>
+        <translation>Wie stark die Zeichnung das Bild bei jeder Helligkeit ersetzt, von dunkel (links) bis hell (rechts).</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorPencilPaint slider 1</source>
         <translation>Farbstiftzeichnung – Feinheit</translation>
     </message>
@@ -21999,6 +22029,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelColorPencilPaint spline 1</source>
         <translation>Farbstiftzeichnung – Gradation je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPencilPaint spline 1</source>
+        <comment>body</comment>
+        <translation>Wie stark die Zeichnung das Bild bei jeder Helligkeit ersetzt, von dunkel (links) bis hell (rechts).</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightPaint slider 1</source>
@@ -26118,6 +26153,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Original überblenden – Menge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOriginalBlend slider 1</source>
+        <comment>body</comment>
+        <translation>Rechts der Mitte wird das Bild zum Original zurückgeblendet, ganz rechts zeigt es das Original; links davon werden die Änderungen verstärkt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelOriginalBlend spline 1</source>
         <translation>Original überblenden – Maskierung</translation>
     </message>
@@ -26213,6 +26253,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbfilter – Grauanteil</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorFilter slider 3</source>
+        <comment>body</comment>
+        <translation>Wie weit das gefilterte Bild grau wird: bei 0 behält es seine Farben, bei 100 % ist es schwarzweiß wie durch den Filter gesehen.</translation>
+    </message>
+    <message>
         <source>Gewogener RGB Punkt</source>
         <translation>Gewogener RGB Punkt</translation>
     </message>
@@ -26263,6 +26308,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelColorTint slider 1</source>
         <translation>Farbe aufhellen – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTint slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit das Bild in den Tönen, die die Kurve wählt, zu Weiß hin ausgewaschen wird; bei 0 gar nicht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTint spline 1</source>
@@ -26525,12 +26575,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbharmonie – Himmel</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 6</source>
+        <comment>body</comment>
+        <translation>Wie weit Himmelsblau an der Harmonie teilnimmt: bei 0 behält es seine Farbe, bei 100 % wird es wie der Rest verändert.</translation>
+    </message>
+    <message>
         <source>Haut</source>
         <translation>Haut</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorHarmonic slider 7</source>
         <translation>Farbharmonie – Haut</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 7</source>
+        <comment>body</comment>
+        <translation>Wie weit Hauttöne an der Harmonie teilnehmen: bei 0 behalten sie ihre Farbe, bei 100 % werden sie wie der Rest verändert.</translation>
     </message>
     <message>
         <source>Farbharmonie A</source>
@@ -26586,8 +26646,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbharmonie A – Himmel</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 6</source>
+        <comment>body</comment>
+        <translation>Wie weit Himmelsblau an der Harmonie teilnimmt: bei 0 behält es seine Farbe, bei 100 % wird es wie der Rest verändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorAHarmonic slider 7</source>
         <translation>Farbharmonie A – Haut</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 7</source>
+        <comment>body</comment>
+        <translation>Wie weit Hauttöne an der Harmonie teilnehmen: bei 0 behalten sie ihre Farbe, bei 100 % werden sie wie der Rest verändert.</translation>
     </message>
     <message>
         <source>Farbharmonie B</source>
@@ -26643,8 +26713,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbharmonie B – Himmel</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 6</source>
+        <comment>body</comment>
+        <translation>Wie weit Himmelsblau an der Harmonie teilnimmt: bei 0 behält es seine Farbe, bei 100 % wird es wie der Rest verändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorBHarmonic slider 7</source>
         <translation>Farbharmonie B – Haut</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 7</source>
+        <comment>body</comment>
+        <translation>Wie weit Hauttöne an der Harmonie teilnehmen: bei 0 behalten sie ihre Farbe, bei 100 % werden sie wie der Rest verändert.</translation>
     </message>
     <message>
         <source>Farbharmonie C</source>
@@ -26700,8 +26780,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbharmonie C – Himmel</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 6</source>
+        <comment>body</comment>
+        <translation>Wie weit Himmelsblau an der Harmonie teilnimmt: bei 0 behält es seine Farbe, bei 100 % wird es wie der Rest verändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorCHarmonic slider 7</source>
         <translation>Farbharmonie C – Haut</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 7</source>
+        <comment>body</comment>
+        <translation>Wie weit Hauttöne an der Harmonie teilnehmen: bei 0 behalten sie ihre Farbe, bei 100 % werden sie wie der Rest verändert.</translation>
     </message>
     <message>
         <source>Farbharmonie D</source>
@@ -26757,8 +26847,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbharmonie D – Himmel</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 6</source>
+        <comment>body</comment>
+        <translation>Wie weit Himmelsblau an der Harmonie teilnimmt: bei 0 behält es seine Farbe, bei 100 % wird es wie der Rest verändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorDHarmonic slider 7</source>
         <translation>Farbharmonie D – Haut</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 7</source>
+        <comment>body</comment>
+        <translation>Wie weit Hauttöne an der Harmonie teilnehmen: bei 0 behalten sie ihre Farbe, bei 100 % werden sie wie der Rest verändert.</translation>
     </message>
     <message>
         <source>Helligkeit anpassen</source>
@@ -26773,12 +26873,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Helligkeit anpassen – Helligkeit 1</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 1</source>
+        <comment>body</comment>
+        <translation>Wie hell die Töne der 1. von acht Stufen von dunkel nach hell (um 11 % Helligkeit) werden: weiter rechts heller, weiter links dunkler.</translation>
+    </message>
+    <message>
         <source>Helligkeit 2</source>
         <translation>Helligkeit 2</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance slider 2</source>
         <translation>Helligkeit anpassen – Helligkeit 2</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 2</source>
+        <comment>body</comment>
+        <translation>Wie hell die Töne der 2. von acht Stufen von dunkel nach hell (um 22 % Helligkeit) werden: weiter rechts heller, weiter links dunkler.</translation>
     </message>
     <message>
         <source>Helligkeit 3</source>
@@ -26789,12 +26899,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Helligkeit anpassen – Helligkeit 3</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 3</source>
+        <comment>body</comment>
+        <translation>Wie hell die Töne der 3. von acht Stufen von dunkel nach hell (um 33 % Helligkeit) werden: weiter rechts heller, weiter links dunkler.</translation>
+    </message>
+    <message>
         <source>Helligkeit 4</source>
         <translation>Helligkeit 4</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance slider 4</source>
         <translation>Helligkeit anpassen – Helligkeit 4</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 4</source>
+        <comment>body</comment>
+        <translation>Wie hell die Töne der 4. von acht Stufen von dunkel nach hell (um 44 % Helligkeit) werden: weiter rechts heller, weiter links dunkler.</translation>
     </message>
     <message>
         <source>Helligkeit 5</source>
@@ -26805,12 +26925,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Helligkeit anpassen – Helligkeit 5</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 5</source>
+        <comment>body</comment>
+        <translation>Wie hell die Töne der 5. von acht Stufen von dunkel nach hell (um 56 % Helligkeit) werden: weiter rechts heller, weiter links dunkler.</translation>
+    </message>
+    <message>
         <source>Helligkeit 6</source>
         <translation>Helligkeit 6</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance slider 6</source>
         <translation>Helligkeit anpassen – Helligkeit 6</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 6</source>
+        <comment>body</comment>
+        <translation>Wie hell die Töne der 6. von acht Stufen von dunkel nach hell (um 67 % Helligkeit) werden: weiter rechts heller, weiter links dunkler.</translation>
     </message>
     <message>
         <source>Helligkeit 7</source>
@@ -26821,12 +26951,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Helligkeit anpassen – Helligkeit 7</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 7</source>
+        <comment>body</comment>
+        <translation>Wie hell die Töne der 7. von acht Stufen von dunkel nach hell (um 78 % Helligkeit) werden: weiter rechts heller, weiter links dunkler.</translation>
+    </message>
+    <message>
         <source>Helligkeit 8</source>
         <translation>Helligkeit 8</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance slider 8</source>
         <translation>Helligkeit anpassen – Helligkeit 8</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 8</source>
+        <comment>body</comment>
+        <translation>Wie hell die Töne der 8. von acht Stufen von dunkel nach hell (um 89 % Helligkeit) werden: weiter rechts heller, weiter links dunkler.</translation>
     </message>
     <message>
         <source>Licht formen</source>
@@ -28012,12 +28152,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Tonkalibrierung – Rot</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 1</source>
+        <comment>body</comment>
+        <translation>Hebt (rechts) oder senkt (links) den Rotkanal bei den Tönen der Kalibrierfarbe; benachbarte Töne folgen innerhalb der Breite.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelToneCalibrate slider 2</source>
         <translation>Tonkalibrierung – Grün</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 2</source>
+        <comment>body</comment>
+        <translation>Hebt (rechts) oder senkt (links) den Grünkanal bei den Tönen der Kalibrierfarbe; benachbarte Töne folgen innerhalb der Breite.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelToneCalibrate slider 3</source>
         <translation>Tonkalibrierung – Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 3</source>
+        <comment>body</comment>
+        <translation>Hebt (rechts) oder senkt (links) den Blaukanal bei den Tönen der Kalibrierfarbe; benachbarte Töne folgen innerhalb der Breite.</translation>
     </message>
     <message>
         <source>Luminanz</source>
@@ -28028,8 +28183,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Tonkalibrierung – Luminanz</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 4</source>
+        <comment>body</comment>
+        <translation>Hellt (rechts) oder dunkelt (links) die Töne der Kalibrierfarbe auf oder ab; benachbarte Töne folgen innerhalb der Breite.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelToneCalibrate slider 5</source>
         <translation>Tonkalibrierung – Breite</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 5</source>
+        <comment>body</comment>
+        <translation>Wie breit der Bereich der Töne um die Kalibrierfarbe ist, den die Regler für Rot, Grün, Blau und Luminanz verschieben.</translation>
     </message>
     <message>
         <source>Kurven anzeigen</source>
@@ -28040,12 +28205,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Tonkalibrierung – Kurven anzeigen</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 6</source>
+        <comment>body</comment>
+        <translation>Eingeschaltet werden die vier Kurven über das Bild gezeichnet.</translation>
+    </message>
+    <message>
         <source>Kalibrierfarbe</source>
         <translation>Kalibrierfarbe</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelToneCalibrate color 1</source>
         <translation>Tonkalibrierung – Kalibrierfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate color 1</source>
+        <comment>body</comment>
+        <translation>Wählen Sie die Farbe, deren Töne die Regler oben anpassen.</translation>
     </message>
     <message>
         <source>Luminanz glätten</source>

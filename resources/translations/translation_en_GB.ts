@@ -20579,16 +20579,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Luminance contrast – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLuminanceContrast slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the contrast between bright and dark areas is raised; not at all at 0.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLuminanceContrast slider 2</source>
         <translation>Luminance contrast – details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLuminanceContrast slider 2</source>
+        <comment>body</comment>
+        <translation>How large the areas are between which the contrast acts: at the left fine details, at the right large areas.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast slider 3</source>
         <translation>Luminance contrast – brightness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLuminanceContrast slider 3</source>
+        <comment>body</comment>
+        <translation>Brightens (right of the middle) or darkens (left of it) the result.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLuminanceContrast spline 1</source>
         <translation>Luminance contrast – tone curve by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLuminanceContrast spline 1</source>
+        <comment>body</comment>
+        <translation>How strongly the contrast acts at each brightness of the picture, from dark (left) to bright (right).</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWeighedBW slider 1</source>
@@ -20624,6 +20644,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelBasicTools spline 1</source>
         <translation>Brightness, contrast, gamma – tone curve by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools spline 1</source>
+        <comment>body</comment>
+        <translation>How strongly brightness, contrast and gamma act at each brightness of the picture, from dark (left) to bright (right).</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow slider 1</source>
@@ -21979,6 +22004,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Pencil drawing – tone curve by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPencilPaint spline 1</source>
+        <comment>body</comment>
+        <translation>How strongly the drawing replaces the picture at each brightness, from dark (left) to bright (right).</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorPencilPaint slider 1</source>
         <translation>Coloured pencil drawing – fineness</translation>
     </message>
@@ -21999,6 +22029,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelColorPencilPaint spline 1</source>
         <translation>Coloured pencil drawing – tone curve by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPencilPaint spline 1</source>
+        <comment>body</comment>
+        <translation>How strongly the drawing replaces the picture at each brightness, from dark (left) to bright (right).</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightPaint slider 1</source>
@@ -26118,6 +26153,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Blend with the original – amount</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOriginalBlend slider 1</source>
+        <comment>body</comment>
+        <translation>Right of the middle the picture is blended back towards the original, at the far right it shows the original; left of it the changes are strengthened.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelOriginalBlend spline 1</source>
         <translation>Blend with the original – masking</translation>
     </message>
@@ -26213,6 +26253,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour filter – grey share</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorFilter slider 3</source>
+        <comment>body</comment>
+        <translation>How far the filtered picture turns grey: at 0 it keeps its colours, at 100 % it is black and white as seen through the filter.</translation>
+    </message>
+    <message>
         <source>Gewogener RGB Punkt</source>
         <translation>Weighted RGB point</translation>
     </message>
@@ -26263,6 +26308,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelColorTint slider 1</source>
         <translation>Colour wash – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTint slider 1</source>
+        <comment>body</comment>
+        <translation>How far the picture is washed out towards white in the tones the curve picks; not at all at 0.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTint spline 1</source>
@@ -26525,12 +26575,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour harmony – sky</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 6</source>
+        <comment>body</comment>
+        <translation>How far sky blue takes part in the harmony: at 0 it keeps its colour, at 100 % it is changed like the rest.</translation>
+    </message>
+    <message>
         <source>Haut</source>
         <translation>Skin</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorHarmonic slider 7</source>
         <translation>Colour harmony – skin</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 7</source>
+        <comment>body</comment>
+        <translation>How far skin tones take part in the harmony: at 0 they keep their colour, at 100 % they are changed like the rest.</translation>
     </message>
     <message>
         <source>Farbharmonie A</source>
@@ -26586,8 +26646,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour harmony A – sky</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 6</source>
+        <comment>body</comment>
+        <translation>How far sky blue takes part in the harmony: at 0 it keeps its colour, at 100 % it is changed like the rest.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorAHarmonic slider 7</source>
         <translation>Colour harmony A – skin</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 7</source>
+        <comment>body</comment>
+        <translation>How far skin tones take part in the harmony: at 0 they keep their colour, at 100 % they are changed like the rest.</translation>
     </message>
     <message>
         <source>Farbharmonie B</source>
@@ -26643,8 +26713,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour harmony B – sky</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 6</source>
+        <comment>body</comment>
+        <translation>How far sky blue takes part in the harmony: at 0 it keeps its colour, at 100 % it is changed like the rest.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorBHarmonic slider 7</source>
         <translation>Colour harmony B – skin</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 7</source>
+        <comment>body</comment>
+        <translation>How far skin tones take part in the harmony: at 0 they keep their colour, at 100 % they are changed like the rest.</translation>
     </message>
     <message>
         <source>Farbharmonie C</source>
@@ -26700,8 +26780,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour harmony C – sky</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 6</source>
+        <comment>body</comment>
+        <translation>How far sky blue takes part in the harmony: at 0 it keeps its colour, at 100 % it is changed like the rest.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorCHarmonic slider 7</source>
         <translation>Colour harmony C – skin</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 7</source>
+        <comment>body</comment>
+        <translation>How far skin tones take part in the harmony: at 0 they keep their colour, at 100 % they are changed like the rest.</translation>
     </message>
     <message>
         <source>Farbharmonie D</source>
@@ -26757,8 +26847,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour harmony D – sky</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 6</source>
+        <comment>body</comment>
+        <translation>How far sky blue takes part in the harmony: at 0 it keeps its colour, at 100 % it is changed like the rest.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorDHarmonic slider 7</source>
         <translation>Colour harmony D – skin</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 7</source>
+        <comment>body</comment>
+        <translation>How far skin tones take part in the harmony: at 0 they keep their colour, at 100 % they are changed like the rest.</translation>
     </message>
     <message>
         <source>Helligkeit anpassen</source>
@@ -26773,12 +26873,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Adjust brightness – brightness 1</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 1</source>
+        <comment>body</comment>
+        <translation>How bright the tones of step 1 of eight, from dark to bright (around 11 % brightness), turn out: further right brighter, further left darker.</translation>
+    </message>
+    <message>
         <source>Helligkeit 2</source>
         <translation>Brightness 2</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance slider 2</source>
         <translation>Adjust brightness – brightness 2</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 2</source>
+        <comment>body</comment>
+        <translation>How bright the tones of step 2 of eight, from dark to bright (around 22 % brightness), turn out: further right brighter, further left darker.</translation>
     </message>
     <message>
         <source>Helligkeit 3</source>
@@ -26789,12 +26899,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Adjust brightness – brightness 3</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 3</source>
+        <comment>body</comment>
+        <translation>How bright the tones of step 3 of eight, from dark to bright (around 33 % brightness), turn out: further right brighter, further left darker.</translation>
+    </message>
+    <message>
         <source>Helligkeit 4</source>
         <translation>Brightness 4</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance slider 4</source>
         <translation>Adjust brightness – brightness 4</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 4</source>
+        <comment>body</comment>
+        <translation>How bright the tones of step 4 of eight, from dark to bright (around 44 % brightness), turn out: further right brighter, further left darker.</translation>
     </message>
     <message>
         <source>Helligkeit 5</source>
@@ -26805,12 +26925,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Adjust brightness – brightness 5</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 5</source>
+        <comment>body</comment>
+        <translation>How bright the tones of step 5 of eight, from dark to bright (around 56 % brightness), turn out: further right brighter, further left darker.</translation>
+    </message>
+    <message>
         <source>Helligkeit 6</source>
         <translation>Brightness 6</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance slider 6</source>
         <translation>Adjust brightness – brightness 6</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 6</source>
+        <comment>body</comment>
+        <translation>How bright the tones of step 6 of eight, from dark to bright (around 67 % brightness), turn out: further right brighter, further left darker.</translation>
     </message>
     <message>
         <source>Helligkeit 7</source>
@@ -26821,12 +26951,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Adjust brightness – brightness 7</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 7</source>
+        <comment>body</comment>
+        <translation>How bright the tones of step 7 of eight, from dark to bright (around 78 % brightness), turn out: further right brighter, further left darker.</translation>
+    </message>
+    <message>
         <source>Helligkeit 8</source>
         <translation>Brightness 8</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance slider 8</source>
         <translation>Adjust brightness – brightness 8</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 8</source>
+        <comment>body</comment>
+        <translation>How bright the tones of step 8 of eight, from dark to bright (around 89 % brightness), turn out: further right brighter, further left darker.</translation>
     </message>
     <message>
         <source>Licht formen</source>
@@ -28012,12 +28152,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Tone calibration – red</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 1</source>
+        <comment>body</comment>
+        <translation>Raises (right) or lowers (left) the red channel at the tones of the calibration colour; neighbouring tones follow within the width.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelToneCalibrate slider 2</source>
         <translation>Tone calibration – green</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 2</source>
+        <comment>body</comment>
+        <translation>Raises (right) or lowers (left) the green channel at the tones of the calibration colour; neighbouring tones follow within the width.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelToneCalibrate slider 3</source>
         <translation>Tone calibration – blue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 3</source>
+        <comment>body</comment>
+        <translation>Raises (right) or lowers (left) the blue channel at the tones of the calibration colour; neighbouring tones follow within the width.</translation>
     </message>
     <message>
         <source>Luminanz</source>
@@ -28028,8 +28183,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Tone calibration – luminance</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 4</source>
+        <comment>body</comment>
+        <translation>Brightens (right) or darkens (left) the tones of the calibration colour; neighbouring tones follow within the width.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelToneCalibrate slider 5</source>
         <translation>Tone calibration – width</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 5</source>
+        <comment>body</comment>
+        <translation>How wide the range of tones round the calibration colour is that the red, green, blue and luminance sliders move.</translation>
     </message>
     <message>
         <source>Kurven anzeigen</source>
@@ -28040,12 +28205,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Tone calibration – show the curves</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 6</source>
+        <comment>body</comment>
+        <translation>When on, the four curves are drawn over the picture.</translation>
+    </message>
+    <message>
         <source>Kalibrierfarbe</source>
         <translation>Calibration colour</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelToneCalibrate color 1</source>
         <translation>Tone calibration – calibration colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate color 1</source>
+        <comment>body</comment>
+        <translation>Choose the colour whose tones the sliders above adjust.</translation>
     </message>
     <message>
         <source>Luminanz glätten</source>

@@ -20579,16 +20579,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Contraste de luminance – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLuminanceContrast slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle le contraste entre zones claires et sombres est renforcé ; aucun à 0.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLuminanceContrast slider 2</source>
         <translation>Contraste de luminance – détails</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLuminanceContrast slider 2</source>
+        <comment>body</comment>
+        <translation>Taille des zones entre lesquelles agit le contraste : à gauche les détails fins, à droite les grandes surfaces.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast slider 3</source>
         <translation>Contraste de luminance – luminosité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLuminanceContrast slider 3</source>
+        <comment>body</comment>
+        <translation>Éclaircit (à droite du milieu) ou assombrit (à gauche) le résultat.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLuminanceContrast spline 1</source>
         <translation>Contraste de luminance – courbe tonale selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLuminanceContrast spline 1</source>
+        <comment>body</comment>
+        <translation>Force du contraste à chaque luminosité de l&apos;image, du sombre (à gauche) au clair (à droite).</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWeighedBW slider 1</source>
@@ -20624,6 +20644,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelBasicTools spline 1</source>
         <translation>Luminosité, contraste, gamma – courbe tonale selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools spline 1</source>
+        <comment>body</comment>
+        <translation>Force de la luminosité, du contraste et du gamma à chaque luminosité de l&apos;image, du sombre (à gauche) au clair (à droite).</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow slider 1</source>
@@ -21979,6 +22004,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Dessin au crayon – courbe tonale selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPencilPaint spline 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle le dessin remplace l&apos;image à chaque luminosité, du sombre (à gauche) au clair (à droite).</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorPencilPaint slider 1</source>
         <translation>Dessin aux crayons de couleur – finesse</translation>
     </message>
@@ -21999,6 +22029,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelColorPencilPaint spline 1</source>
         <translation>Dessin aux crayons de couleur – courbe tonale selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPencilPaint spline 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle le dessin remplace l&apos;image à chaque luminosité, du sombre (à gauche) au clair (à droite).</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightPaint slider 1</source>
@@ -26118,6 +26153,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Fondu avec l'original – quantité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOriginalBlend slider 1</source>
+        <comment>body</comment>
+        <translation>À droite du milieu l&apos;image revient vers l&apos;original, tout à droite elle montre l&apos;original ; à gauche les modifications sont renforcées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelOriginalBlend spline 1</source>
         <translation>Fondu avec l'original – masquage</translation>
     </message>
@@ -26213,6 +26253,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Filtre de couleur – part de gris</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorFilter slider 3</source>
+        <comment>body</comment>
+        <translation>Mesure dans laquelle l&apos;image filtrée devient grise : à 0 elle garde ses couleurs, à 100 % elle est en noir et blanc comme vue à travers le filtre.</translation>
+    </message>
+    <message>
         <source>Gewogener RGB Punkt</source>
         <translation>Point RVB pondéré</translation>
     </message>
@@ -26263,6 +26308,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelColorTint slider 1</source>
         <translation>Lavis de couleur – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTint slider 1</source>
+        <comment>body</comment>
+        <translation>Mesure dans laquelle l&apos;image est délavée vers le blanc dans les tons choisis par la courbe ; aucune à 0.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTint spline 1</source>
@@ -26525,12 +26575,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Harmonie des couleurs – ciel</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 6</source>
+        <comment>body</comment>
+        <translation>Part du bleu du ciel dans l&apos;harmonie : à 0 il garde sa couleur, à 100 % il est modifié comme le reste.</translation>
+    </message>
+    <message>
         <source>Haut</source>
         <translation>Peau</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorHarmonic slider 7</source>
         <translation>Harmonie des couleurs – peau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 7</source>
+        <comment>body</comment>
+        <translation>Part des tons chair dans l&apos;harmonie : à 0 ils gardent leur couleur, à 100 % ils sont modifiés comme le reste.</translation>
     </message>
     <message>
         <source>Farbharmonie A</source>
@@ -26586,8 +26646,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Harmonie des couleurs A – ciel</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 6</source>
+        <comment>body</comment>
+        <translation>Part du bleu du ciel dans l&apos;harmonie : à 0 il garde sa couleur, à 100 % il est modifié comme le reste.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorAHarmonic slider 7</source>
         <translation>Harmonie des couleurs A – peau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 7</source>
+        <comment>body</comment>
+        <translation>Part des tons chair dans l&apos;harmonie : à 0 ils gardent leur couleur, à 100 % ils sont modifiés comme le reste.</translation>
     </message>
     <message>
         <source>Farbharmonie B</source>
@@ -26643,8 +26713,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Harmonie des couleurs B – ciel</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 6</source>
+        <comment>body</comment>
+        <translation>Part du bleu du ciel dans l&apos;harmonie : à 0 il garde sa couleur, à 100 % il est modifié comme le reste.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorBHarmonic slider 7</source>
         <translation>Harmonie des couleurs B – peau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 7</source>
+        <comment>body</comment>
+        <translation>Part des tons chair dans l&apos;harmonie : à 0 ils gardent leur couleur, à 100 % ils sont modifiés comme le reste.</translation>
     </message>
     <message>
         <source>Farbharmonie C</source>
@@ -26700,8 +26780,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Harmonie des couleurs C – ciel</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 6</source>
+        <comment>body</comment>
+        <translation>Part du bleu du ciel dans l&apos;harmonie : à 0 il garde sa couleur, à 100 % il est modifié comme le reste.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorCHarmonic slider 7</source>
         <translation>Harmonie des couleurs C – peau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 7</source>
+        <comment>body</comment>
+        <translation>Part des tons chair dans l&apos;harmonie : à 0 ils gardent leur couleur, à 100 % ils sont modifiés comme le reste.</translation>
     </message>
     <message>
         <source>Farbharmonie D</source>
@@ -26757,8 +26847,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Harmonie des couleurs D – ciel</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 6</source>
+        <comment>body</comment>
+        <translation>Part du bleu du ciel dans l&apos;harmonie : à 0 il garde sa couleur, à 100 % il est modifié comme le reste.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorDHarmonic slider 7</source>
         <translation>Harmonie des couleurs D – peau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 7</source>
+        <comment>body</comment>
+        <translation>Part des tons chair dans l&apos;harmonie : à 0 ils gardent leur couleur, à 100 % ils sont modifiés comme le reste.</translation>
     </message>
     <message>
         <source>Helligkeit anpassen</source>
@@ -26773,12 +26873,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Ajuster la luminosité – luminosité 1</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 1</source>
+        <comment>body</comment>
+        <translation>Luminosité que prennent les tons du palier 1 sur huit, du sombre au clair (vers 11 % de luminosité) : plus à droite plus clairs, plus à gauche plus sombres.</translation>
+    </message>
+    <message>
         <source>Helligkeit 2</source>
         <translation>Luminosité 2</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance slider 2</source>
         <translation>Ajuster la luminosité – luminosité 2</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 2</source>
+        <comment>body</comment>
+        <translation>Luminosité que prennent les tons du palier 2 sur huit, du sombre au clair (vers 22 % de luminosité) : plus à droite plus clairs, plus à gauche plus sombres.</translation>
     </message>
     <message>
         <source>Helligkeit 3</source>
@@ -26789,12 +26899,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Ajuster la luminosité – luminosité 3</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 3</source>
+        <comment>body</comment>
+        <translation>Luminosité que prennent les tons du palier 3 sur huit, du sombre au clair (vers 33 % de luminosité) : plus à droite plus clairs, plus à gauche plus sombres.</translation>
+    </message>
+    <message>
         <source>Helligkeit 4</source>
         <translation>Luminosité 4</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance slider 4</source>
         <translation>Ajuster la luminosité – luminosité 4</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 4</source>
+        <comment>body</comment>
+        <translation>Luminosité que prennent les tons du palier 4 sur huit, du sombre au clair (vers 44 % de luminosité) : plus à droite plus clairs, plus à gauche plus sombres.</translation>
     </message>
     <message>
         <source>Helligkeit 5</source>
@@ -26805,12 +26925,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Ajuster la luminosité – luminosité 5</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 5</source>
+        <comment>body</comment>
+        <translation>Luminosité que prennent les tons du palier 5 sur huit, du sombre au clair (vers 56 % de luminosité) : plus à droite plus clairs, plus à gauche plus sombres.</translation>
+    </message>
+    <message>
         <source>Helligkeit 6</source>
         <translation>Luminosité 6</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance slider 6</source>
         <translation>Ajuster la luminosité – luminosité 6</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 6</source>
+        <comment>body</comment>
+        <translation>Luminosité que prennent les tons du palier 6 sur huit, du sombre au clair (vers 67 % de luminosité) : plus à droite plus clairs, plus à gauche plus sombres.</translation>
     </message>
     <message>
         <source>Helligkeit 7</source>
@@ -26821,12 +26951,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Ajuster la luminosité – luminosité 7</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 7</source>
+        <comment>body</comment>
+        <translation>Luminosité que prennent les tons du palier 7 sur huit, du sombre au clair (vers 78 % de luminosité) : plus à droite plus clairs, plus à gauche plus sombres.</translation>
+    </message>
+    <message>
         <source>Helligkeit 8</source>
         <translation>Luminosité 8</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance slider 8</source>
         <translation>Ajuster la luminosité – luminosité 8</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 8</source>
+        <comment>body</comment>
+        <translation>Luminosité que prennent les tons du palier 8 sur huit, du sombre au clair (vers 89 % de luminosité) : plus à droite plus clairs, plus à gauche plus sombres.</translation>
     </message>
     <message>
         <source>Licht formen</source>
@@ -28012,12 +28152,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Calibrage des tons – rouge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 1</source>
+        <comment>body</comment>
+        <translation>Relève (à droite) ou abaisse (à gauche) le canal rouge aux tons de la couleur de calibrage ; les tons voisins suivent dans la largeur.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelToneCalibrate slider 2</source>
         <translation>Calibrage des tons – vert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 2</source>
+        <comment>body</comment>
+        <translation>Relève (à droite) ou abaisse (à gauche) le canal vert aux tons de la couleur de calibrage ; les tons voisins suivent dans la largeur.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelToneCalibrate slider 3</source>
         <translation>Calibrage des tons – bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 3</source>
+        <comment>body</comment>
+        <translation>Relève (à droite) ou abaisse (à gauche) le canal bleu aux tons de la couleur de calibrage ; les tons voisins suivent dans la largeur.</translation>
     </message>
     <message>
         <source>Luminanz</source>
@@ -28028,8 +28183,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Calibrage des tons – luminance</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 4</source>
+        <comment>body</comment>
+        <translation>Éclaircit (à droite) ou assombrit (à gauche) les tons de la couleur de calibrage ; les tons voisins suivent dans la largeur.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelToneCalibrate slider 5</source>
         <translation>Calibrage des tons – largeur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 5</source>
+        <comment>body</comment>
+        <translation>Largeur de la plage de tons autour de la couleur de calibrage que déplacent les curseurs rouge, vert, bleu et luminance.</translation>
     </message>
     <message>
         <source>Kurven anzeigen</source>
@@ -28040,12 +28205,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Calibrage des tons – afficher les courbes</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 6</source>
+        <comment>body</comment>
+        <translation>Activé, les quatre courbes sont tracées sur l&apos;image.</translation>
+    </message>
+    <message>
         <source>Kalibrierfarbe</source>
         <translation>Couleur d'étalonnage</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelToneCalibrate color 1</source>
         <translation>Calibrage des tons – couleur d'étalonnage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate color 1</source>
+        <comment>body</comment>
+        <translation>Choisissez la couleur dont les curseurs ci-dessus ajustent les tons.</translation>
     </message>
     <message>
         <source>Luminanz glätten</source>
