@@ -19347,11 +19347,21 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMitercontrast slider 1</source>
+        <translation>Iter Tonemapping Kontrast – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, mit der jeder Durchlauf der Tonwertabbildung ein Pixel vergleicht: weiter rechts größere Flächen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast slider 2</source>
         <translation>Iter Tonemapping Kontrast – Intensität</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMitercontrast slider 2</source>
-        <translation>Iter Tonemapping Kontrast – Radius</translation>
+        <comment>body</comment>
+        <translation>Wie stark jeder Durchlauf den Kontrast der Details anhebt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMitercontrast slider 3</source>
@@ -19376,11 +19386,21 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterbrillance slider 1</source>
+        <translation>Iter Tonemapping Brillanz – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, mit der jeder Durchlauf der Tonwertabbildung ein Pixel vergleicht: weiter rechts größere Flächen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance slider 2</source>
         <translation>Iter Tonemapping Brillanz – Intensität</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterbrillance slider 2</source>
-        <translation>Iter Tonemapping Brillanz – Radius</translation>
+        <comment>body</comment>
+        <translation>Wie stark jeder Durchlauf die Mitteltöne weich im Kontrast anhebt und das Bild so brillanter macht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterbrillance slider 3</source>
@@ -20479,6 +20499,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Dynamische Helligkeit – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDynamicLuminance slider 1</source>
+        <comment>body</comment>
+        <translation>Hellt das Bild entlang einer Kurve auf (rechts der Mitte) oder dunkelt es ab (links davon); Schwarz und Weiß bleiben.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDynamicLuminance slider 2</source>
         <translation>Dynamische Helligkeit – Radius</translation>
     </message>
@@ -20511,11 +20536,21 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelmanualbwpoint slider 1</source>
-        <translation>manueller Schwarz/Weißpunkt – Intensität</translation>
+        <translation>manueller Schwarz/Weißpunkt – Schwarzpunkt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelmanualbwpoint slider 1</source>
+        <comment>body</comment>
+        <translation>Die Helligkeit, die schwarz wird (bis zur halben Helligkeit); dunklere Töne werden ebenfalls schwarz.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelmanualbwpoint slider 2</source>
-        <translation>manueller Schwarz/Weißpunkt – Radius</translation>
+        <translation>manueller Schwarz/Weißpunkt – Weißpunkt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelmanualbwpoint slider 2</source>
+        <comment>body</comment>
+        <translation>Die Helligkeit, die weiß wird (ab der halben Helligkeit); hellere Töne werden ebenfalls weiß.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExposureValue slider 1</source>
@@ -20540,8 +20575,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Normalisieren – Schatten</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBalanceShadowLight slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viele der dunkelsten Pixel (bis 0,5 %) den Schwarzpunkt jedes Farbkanals bestimmen; ihre mittlere Farbe wird schwarz, was auch einen Farbstich in den Schatten entfernt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBalanceShadowLight slider 2</source>
         <translation>Normalisieren – Lichter</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceShadowLight slider 2</source>
+        <comment>body</comment>
+        <translation>Wie viele der hellsten Pixel (bis 0,5 %) den Weißpunkt jedes Farbkanals bestimmen; ihre mittlere Farbe wird weiß, was auch einen Farbstich in den Lichtern entfernt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceFog slider 1</source>
@@ -20613,6 +20658,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelWeighedBW slider 1</source>
         <translation>gewogener Schwarz/Weißpunkt – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedBW slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel der dunkelsten und hellsten Töne abgeschnitten wird, bevor das Bild auf vollen Kontrast gespreizt wird; bei 0 fast nichts.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools slider 1</source>
@@ -20718,8 +20768,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Weiche Details – Glättung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftDetail slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die weichgezeichnete Umgebung ist, an der die Details gemessen werden: weiter rechts gröbere Details.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoftDetail slider 2</source>
         <translation>Weiche Details – Details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftDetail slider 2</source>
+        <comment>body</comment>
+        <translation>Verstärkt die Details (rechts der Mitte) oder mildert sie (links davon).</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail spline 1</source>
@@ -20790,47 +20850,102 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAutoRGBTransform slider 1</source>
-        <translation>RGB Transformation (autom.) – Intensität</translation>
+        <translation>RGB Transformation (autom.) – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAutoRGBTransform slider 1</source>
+        <comment>body</comment>
+        <translation>Die Helligkeit, auf die der mittlere Ton jedes Farbkanals gebracht wird; so gleichen sich die Kanäle aus: weiter rechts heller.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAutoRGBTransform slider 2</source>
-        <translation>RGB Transformation (autom.) – Radius</translation>
+        <translation>RGB Transformation (autom.) – Durchläufe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAutoRGBTransform slider 2</source>
+        <comment>body</comment>
+        <translation>Wie viele Durchläufe der Ausgleich nimmt, 5 bis 11: weiter rechts genauer.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 1</source>
-        <translation>RGB Transformation – Intensität</translation>
+        <translation>RGB Transformation – Schwarzpunkt Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 1</source>
+        <comment>body</comment>
+        <translation>Der Schwarzpunkt des Rotkanals: Werte darunter werden zu 0; weiter rechts werden die dunklen Töne des Kanals abgeschnitten.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 2</source>
-        <translation>RGB Transformation – Radius</translation>
+        <translation>RGB Transformation – Gamma Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 2</source>
+        <comment>body</comment>
+        <translation>Das Gamma des Rotkanals: rechts der Mitte werden seine Mitteltöne heller, links davon dunkler.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 3</source>
-        <translation>RGB Transformation – Stärke</translation>
+        <translation>RGB Transformation – Weißpunkt Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 3</source>
+        <comment>body</comment>
+        <translation>Der Weißpunkt des Rotkanals: Werte darüber werden voll; weiter links wird der Kanal stärker gespreizt und heller.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 4</source>
-        <translation>RGB Transformation – Schwelle</translation>
+        <translation>RGB Transformation – Schwarzpunkt Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 4</source>
+        <comment>body</comment>
+        <translation>Der Schwarzpunkt des Grünkanals: Werte darunter werden zu 0; weiter rechts werden die dunklen Töne des Kanals abgeschnitten.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 5</source>
-        <translation>RGB Transformation – Glättung</translation>
+        <translation>RGB Transformation – Gamma Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 5</source>
+        <comment>body</comment>
+        <translation>Das Gamma des Grünkanals: rechts der Mitte werden seine Mitteltöne heller, links davon dunkler.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 6</source>
-        <translation>RGB Transformation – Details</translation>
+        <translation>RGB Transformation – Weißpunkt Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 6</source>
+        <comment>body</comment>
+        <translation>Der Weißpunkt des Grünkanals: Werte darüber werden voll; weiter links wird der Kanal stärker gespreizt und heller.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 7</source>
-        <translation>RGB Transformation – Kontrast</translation>
+        <translation>RGB Transformation – Schwarzpunkt Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 7</source>
+        <comment>body</comment>
+        <translation>Der Schwarzpunkt des Blaukanals: Werte darunter werden zu 0; weiter rechts werden die dunklen Töne des Kanals abgeschnitten.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 8</source>
-        <translation>RGB Transformation – Helligkeit</translation>
+        <translation>RGB Transformation – Gamma Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 8</source>
+        <comment>body</comment>
+        <translation>Das Gamma des Blaukanals: rechts der Mitte werden seine Mitteltöne heller, links davon dunkler.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 9</source>
-        <translation>RGB Transformation – Sättigung</translation>
+        <translation>RGB Transformation – Weißpunkt Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 9</source>
+        <comment>body</comment>
+        <translation>Der Weißpunkt des Blaukanals: Werte darüber werden voll; weiter links wird der Kanal stärker gespreizt und heller.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorVibrance slider 1</source>
@@ -21803,12 +21918,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Polfilter – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolfilter slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark der lokale Kontrast vertieft wird, wie durch einen Polfilter.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPolfilter slider 2</source>
         <translation>Polfilter – Lichter</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolfilter slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark die Lichter zurückgehalten und die Mitteltöne abgedunkelt werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPolfilter slider 3</source>
         <translation>Polfilter – Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolfilter slider 3</source>
+        <comment>body</comment>
+        <translation>Farbstärke in den Lichtern: weiter rechts kräftiger, weiter links blasser.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPastell slider 1</source>
@@ -25722,12 +25852,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Chroma ausgleichen – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBalanceChroma slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark jeder Durchlauf die Farbkanäle angleicht und den vorherrschenden zurücknimmt; die Helligkeit bleibt.</translation>
+    </message>
+    <message>
         <source>Durchläufe</source>
         <translation>Durchläufe</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceChroma slider 2</source>
         <translation>Chroma ausgleichen – Durchläufe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceChroma slider 2</source>
+        <comment>body</comment>
+        <translation>Wie viele Durchläufe der Ausgleich nimmt, 1 bis 20; mehr Durchläufe wirken stärker.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceChroma spline 1</source>
@@ -26266,12 +26406,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Gewogener RGB Punkt – Rot</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWeighedRGB slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel des Rotkanals an beiden Enden abgeschnitten wird, bevor er auf den vollen Umfang gespreizt wird: bei 0 nur die äußersten Werte, bei 100 % je ein Viertel.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelWeighedRGB slider 2</source>
         <translation>Gewogener RGB Punkt – Grün</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWeighedRGB slider 2</source>
+        <comment>body</comment>
+        <translation>Wie viel des Grünkanals an beiden Enden abgeschnitten wird, bevor er auf den vollen Umfang gespreizt wird: bei 0 nur die äußersten Werte, bei 100 % je ein Viertel.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelWeighedRGB slider 3</source>
         <translation>Gewogener RGB Punkt – Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedRGB slider 3</source>
+        <comment>body</comment>
+        <translation>Wie viel des Blaukanals an beiden Enden abgeschnitten wird, bevor er auf den vollen Umfang gespreizt wird: bei 0 nur die äußersten Werte, bei 100 % je ein Viertel.</translation>
     </message>
     <message>
         <source>Halb gewogener Schwarz/Weißpunkt</source>
@@ -26286,6 +26441,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Halb gewogener Schwarz/Weißpunkt – Spreizung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHalfWeighedBW slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel der dunkelsten und hellsten Töne abgeschnitten wird, bevor das Bild halb zum vollen Kontrast hin gespreizt wird; bei 0 fast nichts.</translation>
+    </message>
+    <message>
         <source>Doppelte dynamische Helligkeit</source>
         <translation>Doppelte dynamische Helligkeit</translation>
     </message>
@@ -26294,12 +26454,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Doppelte dynamische Helligkeit – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDoubleDynamicLuminance slider 1</source>
+        <comment>body</comment>
+        <translation>Hellt das Bild entlang einer Kurve auf (rechts der Mitte) oder dunkelt es ab (links davon), zweimal hintereinander; Schwarz und Weiß bleiben.</translation>
+    </message>
+    <message>
         <source>Kompression</source>
         <translation>Kompression</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDoubleDynamicLuminance slider 2</source>
         <translation>Doppelte dynamische Helligkeit – Kompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoubleDynamicLuminance slider 2</source>
+        <comment>body</comment>
+        <translation>Hebt mit der Helligkeitsänderung die Schatten an und senkt die Lichter, was den Tonumfang staucht; bei 0 gar nicht, und nicht, solange die Helligkeit in der Mitte steht.</translation>
     </message>
     <message>
         <source>Farbe aufhellen</source>
@@ -26428,8 +26598,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbe Licht/Schatten – Lichter</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorLightShadow slider 1</source>
+        <comment>body</comment>
+        <translation>Farbstärke in den Lichtern: weiter rechts kräftiger, weiter links blasser; die Helligkeit bleibt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorLightShadow slider 2</source>
         <translation>Farbe Licht/Schatten – Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorLightShadow slider 2</source>
+        <comment>body</comment>
+        <translation>Farbstärke in den Schatten: weiter rechts kräftiger, weiter links blasser; die Helligkeit bleibt.</translation>
     </message>
     <message>
         <source>RGB Normalisieren</source>
@@ -28669,12 +28849,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Doppelkontur – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDoppler slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit, 1 bis 10 Pixel, die Nachbarn reichen, deren Farben eingemischt werden; so weit liegen die Konturen auseinander.</translation>
+    </message>
+    <message>
         <source>Weichheit</source>
         <translation>Weichheit</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDoppler slider 2</source>
         <translation>Doppelkontur – Weichheit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoppler slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weich das Gewicht der Nachbarn mit dem Abstand abnimmt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDoppler spline 1</source>
@@ -29786,12 +29976,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Ornament – Amplitude</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOrnament slider 3</source>
+        <comment>body</comment>
+        <translation>Wie weit die Kurven über das Bild ausschwingen.</translation>
+    </message>
+    <message>
         <source>Kurvenanzahl</source>
         <translation>Kurvenanzahl</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOrnament slider 4</source>
         <translation>Ornament – Kurvenanzahl</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament slider 4</source>
+        <comment>body</comment>
+        <translation>Wie viele Kurven gezeichnet werden, 1 bis 40.</translation>
     </message>
     <message>
         <source>Frequenz</source>
@@ -29802,12 +30002,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Ornament – Frequenz</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOrnament slider 5</source>
+        <comment>body</comment>
+        <translation>Wie eng die Kurven sich winden: weiter rechts mehr Schleifen.</translation>
+    </message>
+    <message>
         <source>Verjüngung</source>
         <translation>Verjüngung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOrnament slider 6</source>
         <translation>Ornament – Verjüngung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament slider 6</source>
+        <comment>body</comment>
+        <translation>Wie stark die Linien zu ihren Enden hin auslaufen.</translation>
     </message>
     <message>
         <source>Variante</source>
@@ -30175,6 +30385,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Psychedelisch – Farbwechsel</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPsycho slider 3</source>
+        <comment>body</comment>
+        <translation>Wie oft die Farben von dunkel nach hell den Farbkreis durchlaufen: bei 100 % zehnmal.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPsycho spline 1</source>
         <translation>Psychedelisch – Maskierung</translation>
     </message>
@@ -30208,6 +30423,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelRybPsycho slider 3</source>
         <translation>Psychedelisch (RYB) – Farbwechsel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPsycho slider 3</source>
+        <comment>body</comment>
+        <translation>Wie oft die Farben von dunkel nach hell den Farbkreis durchlaufen: bei 100 % zehnmal.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRybPsycho spline 1</source>

@@ -19347,11 +19347,21 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMitercontrast slider 1</source>
+        <translation>Iterative tone mapping: contrast – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are that each tone-mapping round compares a pixel with: further right larger areas.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast slider 2</source>
         <translation>Iterative tone mapping: contrast – intensity</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMitercontrast slider 2</source>
-        <translation>Iterative tone mapping: contrast – radius</translation>
+        <comment>body</comment>
+        <translation>How strongly each round raises the contrast of the details.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMitercontrast slider 3</source>
@@ -19376,11 +19386,21 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterbrillance slider 1</source>
+        <translation>Iterative tone mapping: brilliance – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are that each tone-mapping round compares a pixel with: further right larger areas.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance slider 2</source>
         <translation>Iterative tone mapping: brilliance – intensity</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterbrillance slider 2</source>
-        <translation>Iterative tone mapping: brilliance – radius</translation>
+        <comment>body</comment>
+        <translation>How strongly each round softly raises the contrast of the midtones, which makes the picture more brilliant.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterbrillance slider 3</source>
@@ -20479,6 +20499,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Dynamic brightness – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDynamicLuminance slider 1</source>
+        <comment>body</comment>
+        <translation>Brightens (right of the middle) or darkens (left of it) the picture along a curve; black and white stay.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDynamicLuminance slider 2</source>
         <translation>Dynamic brightness – radius</translation>
     </message>
@@ -20511,11 +20536,21 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelmanualbwpoint slider 1</source>
-        <translation>manual black/white point – intensity</translation>
+        <translation>manual black/white point – black point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelmanualbwpoint slider 1</source>
+        <comment>body</comment>
+        <translation>The brightness that turns black (up to half brightness); darker tones turn black as well.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelmanualbwpoint slider 2</source>
-        <translation>manual black/white point – radius</translation>
+        <translation>manual black/white point – white point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelmanualbwpoint slider 2</source>
+        <comment>body</comment>
+        <translation>The brightness that turns white (from half brightness up); brighter tones turn white as well.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExposureValue slider 1</source>
@@ -20540,8 +20575,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Normalise – shadows</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBalanceShadowLight slider 1</source>
+        <comment>body</comment>
+        <translation>How many of the darkest pixels (up to 0.5 %) set the black point of each colour channel; their mean colour turns black, which also removes a colour cast in the shadows.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBalanceShadowLight slider 2</source>
         <translation>Normalise – highlights</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceShadowLight slider 2</source>
+        <comment>body</comment>
+        <translation>How many of the brightest pixels (up to 0.5 %) set the white point of each colour channel; their mean colour turns white, which also removes a colour cast in the highlights.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceFog slider 1</source>
@@ -20613,6 +20658,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelWeighedBW slider 1</source>
         <translation>weighted black/white point – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedBW slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the darkest and brightest tones is cut off before the picture is stretched to full contrast; almost nothing at 0.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools slider 1</source>
@@ -20718,8 +20768,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Soft details – smoothing</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftDetail slider 1</source>
+        <comment>body</comment>
+        <translation>How large the blurred surroundings are that the details are measured against: further right coarser details.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoftDetail slider 2</source>
         <translation>Soft details – details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftDetail slider 2</source>
+        <comment>body</comment>
+        <translation>Strengthens (right of the middle) or softens (left of it) the details.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail spline 1</source>
@@ -20790,47 +20850,102 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAutoRGBTransform slider 1</source>
-        <translation>RGB transformation (automatic) – intensity</translation>
+        <translation>RGB transformation (automatic) – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAutoRGBTransform slider 1</source>
+        <comment>body</comment>
+        <translation>The brightness each colour channel&apos;s middle tone is brought to, so that the channels balance: further right brighter.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAutoRGBTransform slider 2</source>
-        <translation>RGB transformation (automatic) – radius</translation>
+        <translation>RGB transformation (automatic) – iterations</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAutoRGBTransform slider 2</source>
+        <comment>body</comment>
+        <translation>How many rounds the balancing takes, 5 to 11: further right more exact.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 1</source>
-        <translation>RGB transformation – intensity</translation>
+        <translation>RGB transformation – red black point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 1</source>
+        <comment>body</comment>
+        <translation>The black point of the red channel: values below it turn to 0; further right cuts off more of the channel&apos;s dark tones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 2</source>
-        <translation>RGB transformation – radius</translation>
+        <translation>RGB transformation – red gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 2</source>
+        <comment>body</comment>
+        <translation>The gamma of the red channel: right of the middle its midtones turn brighter, left of it darker.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 3</source>
-        <translation>RGB transformation – strength</translation>
+        <translation>RGB transformation – red white point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 3</source>
+        <comment>body</comment>
+        <translation>The white point of the red channel: values above it turn full; further left the channel is stretched more and turns brighter.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 4</source>
-        <translation>RGB transformation – threshold</translation>
+        <translation>RGB transformation – green black point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 4</source>
+        <comment>body</comment>
+        <translation>The black point of the green channel: values below it turn to 0; further right cuts off more of the channel&apos;s dark tones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 5</source>
-        <translation>RGB transformation – smoothing</translation>
+        <translation>RGB transformation – green gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 5</source>
+        <comment>body</comment>
+        <translation>The gamma of the green channel: right of the middle its midtones turn brighter, left of it darker.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 6</source>
-        <translation>RGB transformation – details</translation>
+        <translation>RGB transformation – green white point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 6</source>
+        <comment>body</comment>
+        <translation>The white point of the green channel: values above it turn full; further left the channel is stretched more and turns brighter.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 7</source>
-        <translation>RGB transformation – contrast</translation>
+        <translation>RGB transformation – blue black point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 7</source>
+        <comment>body</comment>
+        <translation>The black point of the blue channel: values below it turn to 0; further right cuts off more of the channel&apos;s dark tones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 8</source>
-        <translation>RGB transformation – brightness</translation>
+        <translation>RGB transformation – blue gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 8</source>
+        <comment>body</comment>
+        <translation>The gamma of the blue channel: right of the middle its midtones turn brighter, left of it darker.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 9</source>
-        <translation>RGB transformation – saturation</translation>
+        <translation>RGB transformation – blue white point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 9</source>
+        <comment>body</comment>
+        <translation>The white point of the blue channel: values above it turn full; further left the channel is stretched more and turns brighter.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorVibrance slider 1</source>
@@ -21803,12 +21918,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Polarising filter – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolfilter slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the local contrast is deepened, as through a polarising filter.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPolfilter slider 2</source>
         <translation>Polarising filter – highlights</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolfilter slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly the highlights are held back and the midtones darkened.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPolfilter slider 3</source>
         <translation>Polarising filter – colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolfilter slider 3</source>
+        <comment>body</comment>
+        <translation>Colour strength in the highlights: further right stronger, further left paler.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPastell slider 1</source>
@@ -25722,12 +25852,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Balance chroma – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBalanceChroma slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly each round evens out the colour channels, pulling back the dominant one; the brightness stays.</translation>
+    </message>
+    <message>
         <source>Durchläufe</source>
         <translation>Iterations</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceChroma slider 2</source>
         <translation>Balance chroma – iterations</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceChroma slider 2</source>
+        <comment>body</comment>
+        <translation>How many rounds the balancing takes, 1 to 20; more rounds act more strongly.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceChroma spline 1</source>
@@ -26266,12 +26406,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Weighted RGB point – red</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWeighedRGB slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the red channel is cut off at both ends before it is stretched to the full range: at 0 only the outermost values, at 100 % a quarter at each end.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelWeighedRGB slider 2</source>
         <translation>Weighted RGB point – green</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWeighedRGB slider 2</source>
+        <comment>body</comment>
+        <translation>How much of the green channel is cut off at both ends before it is stretched to the full range: at 0 only the outermost values, at 100 % a quarter at each end.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelWeighedRGB slider 3</source>
         <translation>Weighted RGB point – blue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedRGB slider 3</source>
+        <comment>body</comment>
+        <translation>How much of the blue channel is cut off at both ends before it is stretched to the full range: at 0 only the outermost values, at 100 % a quarter at each end.</translation>
     </message>
     <message>
         <source>Halb gewogener Schwarz/Weißpunkt</source>
@@ -26286,6 +26441,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Half-weighted black and white point – spread</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHalfWeighedBW slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the darkest and brightest tones is cut off before the picture is stretched half-way to full contrast; almost nothing at 0.</translation>
+    </message>
+    <message>
         <source>Doppelte dynamische Helligkeit</source>
         <translation>Double dynamic brightness</translation>
     </message>
@@ -26294,12 +26454,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Double dynamic brightness – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDoubleDynamicLuminance slider 1</source>
+        <comment>body</comment>
+        <translation>Brightens (right of the middle) or darkens (left of it) the picture along a curve, twice in a row; black and white stay.</translation>
+    </message>
+    <message>
         <source>Kompression</source>
         <translation>Compression</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDoubleDynamicLuminance slider 2</source>
         <translation>Double dynamic brightness – compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoubleDynamicLuminance slider 2</source>
+        <comment>body</comment>
+        <translation>Lifts the shadows and lowers the highlights along with the brightness change, which compresses the tonal range; not at all at 0, nor while the brightness is in the middle.</translation>
     </message>
     <message>
         <source>Farbe aufhellen</source>
@@ -26428,8 +26598,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour highlights and shadows – highlights</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorLightShadow slider 1</source>
+        <comment>body</comment>
+        <translation>Colour strength in the highlights: further right stronger, further left paler; the brightness stays.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorLightShadow slider 2</source>
         <translation>Colour highlights and shadows – shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorLightShadow slider 2</source>
+        <comment>body</comment>
+        <translation>Colour strength in the shadows: further right stronger, further left paler; the brightness stays.</translation>
     </message>
     <message>
         <source>RGB Normalisieren</source>
@@ -28669,12 +28849,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Double contour – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDoppler slider 1</source>
+        <comment>body</comment>
+        <translation>How far, 1 to 10 pixels, the neighbours reach whose colours are mixed in; the contours lie that far apart.</translation>
+    </message>
+    <message>
         <source>Weichheit</source>
         <translation>Softness</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDoppler slider 2</source>
         <translation>Double contour – softness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoppler slider 2</source>
+        <comment>body</comment>
+        <translation>How softly the weight of the neighbours falls off with the distance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDoppler spline 1</source>
@@ -29786,12 +29976,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Ornament – amplitude</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOrnament slider 3</source>
+        <comment>body</comment>
+        <translation>How far the curves swing out across the picture.</translation>
+    </message>
+    <message>
         <source>Kurvenanzahl</source>
         <translation>Number of curves</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOrnament slider 4</source>
         <translation>Ornament – number of curves</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament slider 4</source>
+        <comment>body</comment>
+        <translation>How many curves are drawn, 1 to 40.</translation>
     </message>
     <message>
         <source>Frequenz</source>
@@ -29802,12 +30002,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Ornament – frequency</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOrnament slider 5</source>
+        <comment>body</comment>
+        <translation>How tightly the curves wind: further right more loops.</translation>
+    </message>
+    <message>
         <source>Verjüngung</source>
         <translation>Taper</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOrnament slider 6</source>
         <translation>Ornament – taper</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament slider 6</source>
+        <comment>body</comment>
+        <translation>How strongly the lines fade out towards their ends.</translation>
     </message>
     <message>
         <source>Variante</source>
@@ -30175,6 +30385,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Psychedelic – colour changes</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPsycho slider 3</source>
+        <comment>body</comment>
+        <translation>How many times the colours run round the colour wheel from dark to bright: ten times at 100 %.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPsycho spline 1</source>
         <translation>Psychedelic – masking</translation>
     </message>
@@ -30208,6 +30423,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelRybPsycho slider 3</source>
         <translation>Psychedelic (RYB) – colour changes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPsycho slider 3</source>
+        <comment>body</comment>
+        <translation>How many times the colours run round the colour wheel from dark to bright: ten times at 100 %.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRybPsycho spline 1</source>

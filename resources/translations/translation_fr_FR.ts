@@ -19347,11 +19347,21 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMitercontrast slider 1</source>
+        <translation>Mappage tonal itératif : contraste – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast slider 1</source>
+        <comment>body</comment>
+        <translation>Taille du voisinage auquel chaque passe du mappage tonal compare un pixel : plus à droite des zones plus grandes.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast slider 2</source>
         <translation>Mappage tonal itératif : contraste – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMitercontrast slider 2</source>
-        <translation>Mappage tonal itératif : contraste – rayon</translation>
+        <comment>body</comment>
+        <translation>Force avec laquelle chaque passe renforce le contraste des détails.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMitercontrast slider 3</source>
@@ -19376,11 +19386,21 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterbrillance slider 1</source>
+        <translation>Mappage tonal itératif : brillance – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance slider 1</source>
+        <comment>body</comment>
+        <translation>Taille du voisinage auquel chaque passe du mappage tonal compare un pixel : plus à droite des zones plus grandes.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance slider 2</source>
         <translation>Mappage tonal itératif : brillance – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterbrillance slider 2</source>
-        <translation>Mappage tonal itératif : brillance – rayon</translation>
+        <comment>body</comment>
+        <translation>Force avec laquelle chaque passe renforce en douceur le contraste des tons moyens, ce qui rend l&apos;image plus brillante.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterbrillance slider 3</source>
@@ -20479,6 +20499,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Luminosité dynamique – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDynamicLuminance slider 1</source>
+        <comment>body</comment>
+        <translation>Éclaircit (à droite du milieu) ou assombrit (à gauche) l&apos;image le long d&apos;une courbe ; le noir et le blanc restent.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDynamicLuminance slider 2</source>
         <translation>Luminosité dynamique – rayon</translation>
     </message>
@@ -20511,11 +20536,21 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelmanualbwpoint slider 1</source>
-        <translation>point noir/blanc manuel – intensité</translation>
+        <translation>point noir/blanc manuel – point noir</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelmanualbwpoint slider 1</source>
+        <comment>body</comment>
+        <translation>La luminosité qui devient noire (jusqu&apos;à mi-luminosité) ; les tons plus sombres deviennent noirs aussi.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelmanualbwpoint slider 2</source>
-        <translation>point noir/blanc manuel – rayon</translation>
+        <translation>point noir/blanc manuel – point blanc</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelmanualbwpoint slider 2</source>
+        <comment>body</comment>
+        <translation>La luminosité qui devient blanche (à partir de mi-luminosité) ; les tons plus clairs deviennent blancs aussi.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExposureValue slider 1</source>
@@ -20540,8 +20575,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Normaliser – ombres</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBalanceShadowLight slider 1</source>
+        <comment>body</comment>
+        <translation>Part des pixels les plus sombres (jusqu&apos;à 0,5 %) qui fixe le point noir de chaque canal ; leur couleur moyenne devient noire, ce qui retire aussi une dominante dans les ombres.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBalanceShadowLight slider 2</source>
         <translation>Normaliser – hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceShadowLight slider 2</source>
+        <comment>body</comment>
+        <translation>Part des pixels les plus clairs (jusqu&apos;à 0,5 %) qui fixe le point blanc de chaque canal ; leur couleur moyenne devient blanche, ce qui retire aussi une dominante dans les hautes lumières.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceFog slider 1</source>
@@ -20613,6 +20658,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelWeighedBW slider 1</source>
         <translation>point noir/blanc pondéré – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedBW slider 1</source>
+        <comment>body</comment>
+        <translation>Part des tons les plus sombres et les plus clairs coupée avant que l&apos;image soit étirée à plein contraste ; presque rien à 0.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools slider 1</source>
@@ -20718,8 +20768,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Détails doux – lissage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftDetail slider 1</source>
+        <comment>body</comment>
+        <translation>Taille du voisinage flouté auquel les détails sont mesurés : plus à droite des détails plus grossiers.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoftDetail slider 2</source>
         <translation>Détails doux – détails</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftDetail slider 2</source>
+        <comment>body</comment>
+        <translation>Renforce (à droite du milieu) ou adoucit (à gauche) les détails.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail spline 1</source>
@@ -20790,47 +20850,102 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAutoRGBTransform slider 1</source>
-        <translation>Transformation RVB (automatique) – intensité</translation>
+        <translation>Transformation RVB (automatique) – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAutoRGBTransform slider 1</source>
+        <comment>body</comment>
+        <translation>La luminosité à laquelle le ton médian de chaque canal de couleur est amené, pour équilibrer les canaux : plus à droite plus clair.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAutoRGBTransform slider 2</source>
-        <translation>Transformation RVB (automatique) – rayon</translation>
+        <translation>Transformation RVB (automatique) – itérations</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAutoRGBTransform slider 2</source>
+        <comment>body</comment>
+        <translation>Nombre de passes de l&apos;équilibrage, de 5 à 11 : plus à droite plus précis.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 1</source>
-        <translation>Transformation RVB – intensité</translation>
+        <translation>Transformation RVB – point noir rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 1</source>
+        <comment>body</comment>
+        <translation>Le point noir du canal rouge : les valeurs en dessous passent à 0 ; plus à droite, davantage de tons sombres du canal sont coupés.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 2</source>
-        <translation>Transformation RVB – rayon</translation>
+        <translation>Transformation RVB – gamma du rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 2</source>
+        <comment>body</comment>
+        <translation>Le gamma du canal rouge : à droite du milieu ses tons moyens s&apos;éclaircissent, à gauche ils s&apos;assombrissent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 3</source>
-        <translation>Transformation RVB – intensité</translation>
+        <translation>Transformation RVB – point blanc rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 3</source>
+        <comment>body</comment>
+        <translation>Le point blanc du canal rouge : les valeurs au-dessus deviennent pleines ; plus à gauche le canal est davantage étiré et s&apos;éclaircit.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 4</source>
-        <translation>Transformation RVB – seuil</translation>
+        <translation>Transformation RVB – point noir vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 4</source>
+        <comment>body</comment>
+        <translation>Le point noir du canal vert : les valeurs en dessous passent à 0 ; plus à droite, davantage de tons sombres du canal sont coupés.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 5</source>
-        <translation>Transformation RVB – lissage</translation>
+        <translation>Transformation RVB – gamma du vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 5</source>
+        <comment>body</comment>
+        <translation>Le gamma du canal vert : à droite du milieu ses tons moyens s&apos;éclaircissent, à gauche ils s&apos;assombrissent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 6</source>
-        <translation>Transformation RVB – détails</translation>
+        <translation>Transformation RVB – point blanc vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 6</source>
+        <comment>body</comment>
+        <translation>Le point blanc du canal vert : les valeurs au-dessus deviennent pleines ; plus à gauche le canal est davantage étiré et s&apos;éclaircit.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 7</source>
-        <translation>Transformation RVB – contraste</translation>
+        <translation>Transformation RVB – point noir bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 7</source>
+        <comment>body</comment>
+        <translation>Le point noir du canal bleu : les valeurs en dessous passent à 0 ; plus à droite, davantage de tons sombres du canal sont coupés.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 8</source>
-        <translation>Transformation RVB – luminosité</translation>
+        <translation>Transformation RVB – gamma du bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 8</source>
+        <comment>body</comment>
+        <translation>Le gamma du canal bleu : à droite du milieu ses tons moyens s&apos;éclaircissent, à gauche ils s&apos;assombrissent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 9</source>
-        <translation>Transformation RVB – saturation</translation>
+        <translation>Transformation RVB – point blanc bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 9</source>
+        <comment>body</comment>
+        <translation>Le point blanc du canal bleu : les valeurs au-dessus deviennent pleines ; plus à gauche le canal est davantage étiré et s&apos;éclaircit.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorVibrance slider 1</source>
@@ -21803,12 +21918,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Filtre polarisant – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolfilter slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle le contraste local est approfondi, comme à travers un filtre polarisant.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPolfilter slider 2</source>
         <translation>Filtre polarisant – hautes lumières</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolfilter slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les hautes lumières sont retenues et les tons moyens assombris.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPolfilter slider 3</source>
         <translation>Filtre polarisant – couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolfilter slider 3</source>
+        <comment>body</comment>
+        <translation>Intensité des couleurs dans les hautes lumières : plus à droite plus vives, plus à gauche plus pâles.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPastell slider 1</source>
@@ -25722,12 +25852,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Équilibrer la chrominance – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBalanceChroma slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle chaque passe égalise les canaux de couleur en atténuant le dominant ; la luminosité reste.</translation>
+    </message>
+    <message>
         <source>Durchläufe</source>
         <translation>Itérations</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceChroma slider 2</source>
         <translation>Équilibrer la chrominance – itérations</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceChroma slider 2</source>
+        <comment>body</comment>
+        <translation>Nombre de passes de l&apos;équilibrage, de 1 à 20 ; plus de passes agissent plus fort.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceChroma spline 1</source>
@@ -26266,12 +26406,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Point RVB pondéré – rouge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWeighedRGB slider 1</source>
+        <comment>body</comment>
+        <translation>Part du canal rouge coupée aux deux extrémités avant qu&apos;il soit étiré sur toute la plage : à 0 seulement les valeurs extrêmes, à 100 % un quart de chaque côté.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelWeighedRGB slider 2</source>
         <translation>Point RVB pondéré – vert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWeighedRGB slider 2</source>
+        <comment>body</comment>
+        <translation>Part du canal vert coupée aux deux extrémités avant qu&apos;il soit étiré sur toute la plage : à 0 seulement les valeurs extrêmes, à 100 % un quart de chaque côté.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelWeighedRGB slider 3</source>
         <translation>Point RVB pondéré – bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedRGB slider 3</source>
+        <comment>body</comment>
+        <translation>Part du canal bleu coupée aux deux extrémités avant qu&apos;il soit étiré sur toute la plage : à 0 seulement les valeurs extrêmes, à 100 % un quart de chaque côté.</translation>
     </message>
     <message>
         <source>Halb gewogener Schwarz/Weißpunkt</source>
@@ -26286,6 +26441,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Point noir et blanc semi-pondéré – écart</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHalfWeighedBW slider 1</source>
+        <comment>body</comment>
+        <translation>Part des tons les plus sombres et les plus clairs coupée avant que l&apos;image soit étirée à mi-chemin vers le plein contraste ; presque rien à 0.</translation>
+    </message>
+    <message>
         <source>Doppelte dynamische Helligkeit</source>
         <translation>Luminosité dynamique double</translation>
     </message>
@@ -26294,12 +26454,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Luminosité dynamique double – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDoubleDynamicLuminance slider 1</source>
+        <comment>body</comment>
+        <translation>Éclaircit (à droite du milieu) ou assombrit (à gauche) l&apos;image le long d&apos;une courbe, deux fois de suite ; le noir et le blanc restent.</translation>
+    </message>
+    <message>
         <source>Kompression</source>
         <translation>Compression</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDoubleDynamicLuminance slider 2</source>
         <translation>Luminosité dynamique double – compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoubleDynamicLuminance slider 2</source>
+        <comment>body</comment>
+        <translation>Relève les ombres et abaisse les hautes lumières avec le changement de luminosité, ce qui comprime la plage tonale ; aucun effet à 0, ni tant que la luminosité est au milieu.</translation>
     </message>
     <message>
         <source>Farbe aufhellen</source>
@@ -26428,8 +26598,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Couleur des hautes lumières et des ombres – hautes lumières</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorLightShadow slider 1</source>
+        <comment>body</comment>
+        <translation>Intensité des couleurs dans les hautes lumières : plus à droite plus vives, plus à gauche plus pâles ; la luminosité reste.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorLightShadow slider 2</source>
         <translation>Couleur des hautes lumières et des ombres – ombres</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorLightShadow slider 2</source>
+        <comment>body</comment>
+        <translation>Intensité des couleurs dans les ombres : plus à droite plus vives, plus à gauche plus pâles ; la luminosité reste.</translation>
     </message>
     <message>
         <source>RGB Normalisieren</source>
@@ -28669,12 +28849,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Double contour – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDoppler slider 1</source>
+        <comment>body</comment>
+        <translation>Portée, de 1 à 10 pixels, des voisins dont les couleurs sont mêlées ; les contours sont espacés d&apos;autant.</translation>
+    </message>
+    <message>
         <source>Weichheit</source>
         <translation>Douceur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDoppler slider 2</source>
         <translation>Double contour – douceur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoppler slider 2</source>
+        <comment>body</comment>
+        <translation>Douceur avec laquelle le poids des voisins diminue avec la distance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDoppler spline 1</source>
@@ -29786,12 +29976,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Ornement – amplitude</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOrnament slider 3</source>
+        <comment>body</comment>
+        <translation>Amplitude avec laquelle les courbes s&apos;étendent sur l&apos;image.</translation>
+    </message>
+    <message>
         <source>Kurvenanzahl</source>
         <translation>Nombre de courbes</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOrnament slider 4</source>
         <translation>Ornement – nombre de courbes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament slider 4</source>
+        <comment>body</comment>
+        <translation>Nombre de courbes tracées, de 1 à 40.</translation>
     </message>
     <message>
         <source>Frequenz</source>
@@ -29802,12 +30002,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Ornement – fréquence</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOrnament slider 5</source>
+        <comment>body</comment>
+        <translation>Serrage des courbes : plus à droite davantage de boucles.</translation>
+    </message>
+    <message>
         <source>Verjüngung</source>
         <translation>Effilement</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOrnament slider 6</source>
         <translation>Ornement – effilement</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament slider 6</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les lignes s&apos;estompent vers leurs extrémités.</translation>
     </message>
     <message>
         <source>Variante</source>
@@ -30175,6 +30385,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Psychédélique – changements de couleur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPsycho slider 3</source>
+        <comment>body</comment>
+        <translation>Nombre de tours du cercle chromatique que font les couleurs du sombre au clair : dix à 100 %.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPsycho spline 1</source>
         <translation>Psychédélique – masquage</translation>
     </message>
@@ -30208,6 +30423,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelRybPsycho slider 3</source>
         <translation>Psychédélique (RJB) – changements de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPsycho slider 3</source>
+        <comment>body</comment>
+        <translation>Nombre de tours du cercle chromatique que font les couleurs du sombre au clair : dix à 100 %.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRybPsycho spline 1</source>
