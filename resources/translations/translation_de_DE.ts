@@ -22233,6 +22233,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Comic – Helligkeitsfaltung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelComicPaint slider 3</source>
+        <comment>body</comment>
+        <translation>Wie oft die Helligkeit für die Comic-Töne zurückgefaltet wird: bei 0 gar nicht, weiter rechts werden helle Töne wieder dunkel.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelComicPaint slider 4</source>
         <translation>Comic – Posterisierung</translation>
     </message>
@@ -22676,6 +22681,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructureDust slider 4</source>
         <translation>Staub – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust slider 4</source>
+        <comment>body</comment>
+        <translation>Wie deutlich der Staub erscheint: rechts der Mitte als dunkle Flecken, links davon als helle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureDust slider 5</source>
@@ -28411,8 +28421,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Luminanz glätten – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFlattenLuminance slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark flache Bereiche nahe der Helligkeit der Zielfarbe geglättet und in der Farbe beruhigt werden; bei 0 gar nicht.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFlattenLuminance slider 2</source>
         <translation>Luminanz glätten – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlattenLuminance slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark diese Bereiche weichgezeichnet werden und wie breit der Helligkeitsbereich um die Zielfarbe ist, der behandelt wird.</translation>
     </message>
     <message>
         <source>Gamma Korrektur</source>
@@ -28423,8 +28443,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Luminanz glätten – Gamma Korrektur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFlattenLuminance slider 3</source>
+        <comment>body</comment>
+        <translation>Hellt die geglätteten Bereiche auf (rechts der Mitte) oder dunkelt sie ab (links davon).</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFlattenLuminance color 1</source>
         <translation>Luminanz glätten – Zielfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlattenLuminance color 1</source>
+        <comment>body</comment>
+        <translation>Wählen Sie die Farbe, um deren Helligkeit herum flache Bereiche geglättet werden.</translation>
     </message>
     <message>
         <source>Samtweich</source>
@@ -30732,6 +30762,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Altern – Körnungsmuster</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAging slider 2</source>
+        <comment>body</comment>
+        <translation>Wie unregelmäßig das Korn der Alterung ist: weiter rechts zufälliger.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAging color 1</source>
         <translation>Altern – Tönungsfarbe</translation>
     </message>
@@ -31500,6 +31535,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Glasstruktur – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGlasStruct slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark das Glas das Bild dahinter verzerrt und im Licht schattiert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGlasStruct position 1</source>
         <translation>Glasstruktur – Lichtrichtung</translation>
     </message>
@@ -31828,12 +31868,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Weiches Kirlian Leuchten – Glättung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftKirlian slider 1</source>
+        <comment>body</comment>
+        <translation>Wie glatt das Feld ist, entlang dem die Farben fließen: weiter rechts ruhigere, breitere Ströme.</translation>
+    </message>
+    <message>
         <source>Länge</source>
         <translation>Länge</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftKirlian slider 2</source>
         <translation>Weiches Kirlian Leuchten – Länge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftKirlian slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weit die Farben entlang des Feldes fließen, bis zu 100 Schritte.</translation>
     </message>
     <message>
         <source>Feldstärke</source>
@@ -31844,6 +31894,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Weiches Kirlian Leuchten – Feldstärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftKirlian slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark und in welche Richtung das Feld die Farben treibt: rechts der Mitte in die eine, links davon in die andere; in der Mitte gar nicht.</translation>
+    </message>
+    <message>
         <source>Fließendes Kirlian Leuchten</source>
         <translation>Fließendes Kirlian Leuchten</translation>
     </message>
@@ -31852,12 +31907,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Fließendes Kirlian Leuchten – Glättung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFluidKirlian slider 1</source>
+        <comment>body</comment>
+        <translation>Wie glatt das Feld ist, entlang dem die Farben fließen: weiter rechts ruhigere, breitere Ströme.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFluidKirlian slider 2</source>
         <translation>Fließendes Kirlian Leuchten – Länge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFluidKirlian slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weit die Farben entlang des Feldes fließen, bis zu 100 Schritte.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFluidKirlian slider 3</source>
         <translation>Fließendes Kirlian Leuchten – Feldstärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFluidKirlian slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark und in welche Richtung das Feld die Farben treibt: rechts der Mitte in die eine, links davon in die andere; in der Mitte gar nicht.</translation>
     </message>
     <message>
         <source>Mond</source>
@@ -31956,6 +32026,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Blendenfleck – Form</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLensFlare slider 3</source>
+        <comment>body</comment>
+        <translation>Der Umriss des Lichts: in der Mitte rund, weiter links spitz wie ein Stern, weiter rechts eher eckig.</translation>
+    </message>
+    <message>
         <source>Strahlen</source>
         <translation>Strahlen</translation>
     </message>
@@ -32028,6 +32103,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelLensGlow slider 3</source>
         <translation>Linsenleuchten – Form</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow slider 3</source>
+        <comment>body</comment>
+        <translation>Der Umriss des Lichts: in der Mitte rund, weiter links spitz wie ein Stern, weiter rechts eher eckig.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensGlow slider 4</source>

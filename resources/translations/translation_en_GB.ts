@@ -22233,6 +22233,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Comic – brightness folding</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelComicPaint slider 3</source>
+        <comment>body</comment>
+        <translation>How often the brightness is folded back for the comic tones: not at all at 0, further right bright tones turn dark again.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelComicPaint slider 4</source>
         <translation>Comic – posterisation</translation>
     </message>
@@ -22676,6 +22681,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructureDust slider 4</source>
         <translation>Dust – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust slider 4</source>
+        <comment>body</comment>
+        <translation>How clearly the dust shows: right of the middle as dark specks, left of it as bright ones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureDust slider 5</source>
@@ -28411,8 +28421,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Flatten luminance – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFlattenLuminance slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly flat areas near the brightness of the target colour are evened out and calmed in colour; not at all at 0.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFlattenLuminance slider 2</source>
         <translation>Flatten luminance – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlattenLuminance slider 2</source>
+        <comment>body</comment>
+        <translation>How much those areas are smoothed, and how wide the range of brightness round the target colour is that is treated.</translation>
     </message>
     <message>
         <source>Gamma Korrektur</source>
@@ -28423,8 +28443,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Flatten luminance – gamma correction</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFlattenLuminance slider 3</source>
+        <comment>body</comment>
+        <translation>Brightens (right of the middle) or darkens (left of it) the evened-out areas.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFlattenLuminance color 1</source>
         <translation>Flatten luminance – target colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlattenLuminance color 1</source>
+        <comment>body</comment>
+        <translation>Choose the colour round whose brightness flat areas are evened out.</translation>
     </message>
     <message>
         <source>Samtweich</source>
@@ -30732,6 +30762,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Ageing – grain pattern</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAging slider 2</source>
+        <comment>body</comment>
+        <translation>How irregular the grain of the ageing is: further right more random.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAging color 1</source>
         <translation>Ageing – tint colour</translation>
     </message>
@@ -31500,6 +31535,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Glass structure – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGlasStruct slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly the glass bends the picture behind it and shades it in the light.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGlasStruct position 1</source>
         <translation>Glass structure – light direction</translation>
     </message>
@@ -31828,12 +31868,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Soft Kirlian glow – smoothing</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftKirlian slider 1</source>
+        <comment>body</comment>
+        <translation>How smooth the field is along which the colours flow: further right calmer, broader streams.</translation>
+    </message>
+    <message>
         <source>Länge</source>
         <translation>Length</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftKirlian slider 2</source>
         <translation>Soft Kirlian glow – length</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftKirlian slider 2</source>
+        <comment>body</comment>
+        <translation>How far the colours flow along the field, up to 100 steps.</translation>
     </message>
     <message>
         <source>Feldstärke</source>
@@ -31844,6 +31894,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Soft Kirlian glow – field strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftKirlian slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly and in which direction the field drives the colours: right of the middle one way, left of it the other; not at all in the middle.</translation>
+    </message>
+    <message>
         <source>Fließendes Kirlian Leuchten</source>
         <translation>Fluid Kirlian glow</translation>
     </message>
@@ -31852,12 +31907,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Fluid Kirlian glow – smoothing</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFluidKirlian slider 1</source>
+        <comment>body</comment>
+        <translation>How smooth the field is along which the colours flow: further right calmer, broader streams.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFluidKirlian slider 2</source>
         <translation>Fluid Kirlian glow – length</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFluidKirlian slider 2</source>
+        <comment>body</comment>
+        <translation>How far the colours flow along the field, up to 100 steps.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFluidKirlian slider 3</source>
         <translation>Fluid Kirlian glow – field strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFluidKirlian slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly and in which direction the field drives the colours: right of the middle one way, left of it the other; not at all in the middle.</translation>
     </message>
     <message>
         <source>Mond</source>
@@ -31956,6 +32026,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Lens flare – shape</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLensFlare slider 3</source>
+        <comment>body</comment>
+        <translation>The outline of the light: round in the middle, further left pointed like a star, further right more square.</translation>
+    </message>
+    <message>
         <source>Strahlen</source>
         <translation>Rays</translation>
     </message>
@@ -32028,6 +32103,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelLensGlow slider 3</source>
         <translation>Lens glow – shape</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow slider 3</source>
+        <comment>body</comment>
+        <translation>The outline of the light: round in the middle, further left pointed like a star, further right more square.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensGlow slider 4</source>

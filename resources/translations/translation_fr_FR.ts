@@ -22233,6 +22233,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Bande dessinée – repli de la luminosité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelComicPaint slider 3</source>
+        <comment>body</comment>
+        <translation>Nombre de repliements de la luminosité pour les tons de bande dessinée : aucun à 0, plus à droite les tons clairs redeviennent sombres.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelComicPaint slider 4</source>
         <translation>Bande dessinée – postérisation</translation>
     </message>
@@ -22676,6 +22681,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructureDust slider 4</source>
         <translation>Poussière – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust slider 4</source>
+        <comment>body</comment>
+        <translation>Netteté avec laquelle la poussière apparaît : à droite du milieu en taches sombres, à gauche en taches claires.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureDust slider 5</source>
@@ -28411,8 +28421,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Aplanir la luminance – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFlattenLuminance slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les zones plates proches de la luminosité de la couleur cible sont égalisées et calmées en couleur ; aucune à 0.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFlattenLuminance slider 2</source>
         <translation>Aplanir la luminance – lissage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlattenLuminance slider 2</source>
+        <comment>body</comment>
+        <translation>Degré de lissage de ces zones et largeur de la plage de luminosité autour de la couleur cible qui est traitée.</translation>
     </message>
     <message>
         <source>Gamma Korrektur</source>
@@ -28423,8 +28443,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Aplanir la luminance – correction gamma</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFlattenLuminance slider 3</source>
+        <comment>body</comment>
+        <translation>Éclaircit (à droite du milieu) ou assombrit (à gauche) les zones égalisées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFlattenLuminance color 1</source>
         <translation>Aplanir la luminance – couleur cible</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlattenLuminance color 1</source>
+        <comment>body</comment>
+        <translation>Choisissez la couleur autour de la luminosité de laquelle les zones plates sont égalisées.</translation>
     </message>
     <message>
         <source>Samtweich</source>
@@ -30732,6 +30762,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Vieillissement – motif de grain</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAging slider 2</source>
+        <comment>body</comment>
+        <translation>Irrégularité du grain du vieillissement : plus à droite plus aléatoire.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAging color 1</source>
         <translation>Vieillissement – couleur de teinte</translation>
     </message>
@@ -31500,6 +31535,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Structure de verre – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGlasStruct slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle le verre déforme l&apos;image derrière lui et l&apos;ombre selon la lumière.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGlasStruct position 1</source>
         <translation>Structure de verre – direction de la lumière</translation>
     </message>
@@ -31828,12 +31868,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Lueur Kirlian douce – lissage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftKirlian slider 1</source>
+        <comment>body</comment>
+        <translation>Douceur du champ le long duquel coulent les couleurs : plus à droite des flux plus calmes et plus larges.</translation>
+    </message>
+    <message>
         <source>Länge</source>
         <translation>Longueur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftKirlian slider 2</source>
         <translation>Lueur Kirlian douce – longueur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftKirlian slider 2</source>
+        <comment>body</comment>
+        <translation>Distance parcourue par les couleurs le long du champ, jusqu&apos;à 100 pas.</translation>
     </message>
     <message>
         <source>Feldstärke</source>
@@ -31844,6 +31894,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Lueur Kirlian douce – intensité du champ</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftKirlian slider 3</source>
+        <comment>body</comment>
+        <translation>Force et sens avec lesquels le champ pousse les couleurs : à droite du milieu dans un sens, à gauche dans l&apos;autre ; pas du tout au milieu.</translation>
+    </message>
+    <message>
         <source>Fließendes Kirlian Leuchten</source>
         <translation>Lueur Kirlian fluide</translation>
     </message>
@@ -31852,12 +31907,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Lueur Kirlian fluide – lissage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFluidKirlian slider 1</source>
+        <comment>body</comment>
+        <translation>Douceur du champ le long duquel coulent les couleurs : plus à droite des flux plus calmes et plus larges.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFluidKirlian slider 2</source>
         <translation>Lueur Kirlian fluide – longueur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFluidKirlian slider 2</source>
+        <comment>body</comment>
+        <translation>Distance parcourue par les couleurs le long du champ, jusqu&apos;à 100 pas.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFluidKirlian slider 3</source>
         <translation>Lueur Kirlian fluide – intensité du champ</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFluidKirlian slider 3</source>
+        <comment>body</comment>
+        <translation>Force et sens avec lesquels le champ pousse les couleurs : à droite du milieu dans un sens, à gauche dans l&apos;autre ; pas du tout au milieu.</translation>
     </message>
     <message>
         <source>Mond</source>
@@ -31956,6 +32026,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Reflet d'objectif – forme</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLensFlare slider 3</source>
+        <comment>body</comment>
+        <translation>Le contour de la lumière : rond au milieu, plus à gauche pointu comme une étoile, plus à droite plutôt carré.</translation>
+    </message>
+    <message>
         <source>Strahlen</source>
         <translation>Rayons</translation>
     </message>
@@ -32028,6 +32103,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelLensGlow slider 3</source>
         <translation>Lueur d'objectif – forme</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow slider 3</source>
+        <comment>body</comment>
+        <translation>Le contour de la lumière : rond au milieu, plus à gauche pointu comme une étoile, plus à droite plutôt carré.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensGlow slider 4</source>

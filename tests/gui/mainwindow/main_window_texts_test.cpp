@@ -93,7 +93,7 @@ constexpr int kMostToolTipsWithoutBody = 0;
 // The same for the distinct tips of the post-processing operators' parameter
 // pages (sliders, curves, pickers, blend-mode boxes), each page opened as
 // picking its operator in the dock's list opens it.
-constexpr int kMostParameterTipsWithoutBody = 21;
+constexpr int kMostParameterTipsWithoutBody = 5;
 
 // Keys a translation may give its own text for; without one the window
 // builds the text itself (the About window's credits from the components
