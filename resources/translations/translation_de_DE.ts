@@ -25679,8 +25679,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Künstlerische Details – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelArtworkEnhance slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, bis zu 500 Pixel, deren Kontrast die malerischen Details formt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelArtworkEnhance slider 2</source>
         <translation>Künstlerische Details – Detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelArtworkEnhance slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark die Details hervorgehoben werden: weiter rechts auch feine Unterschiede.</translation>
     </message>
     <message>
         <source>Bild glätten</source>
@@ -28951,6 +28961,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelDitherFS slider 1</source>
         <translation>Rasterung (Floyd-Steinberg) – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDitherFS slider 1</source>
+        <comment>body</comment>
+        <translation>Wie grob jeder Farbkanal gestuft wird, bevor sein Fehler auf die Nachbarn verteilt wird: bei 100 % auf 32 Stufen, weiter links auf mehr Stufen; bei 0 bleibt das Bild, wie es ist.</translation>
     </message>
     <message>
         <source>Spitzlichter schützen</source>

@@ -25679,8 +25679,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Artistic details – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelArtworkEnhance slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are, up to 500 pixels, whose contrast shapes the painterly details.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelArtworkEnhance slider 2</source>
         <translation>Artistic details – detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelArtworkEnhance slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly the details are brought out: further right fine differences too.</translation>
     </message>
     <message>
         <source>Bild glätten</source>
@@ -28951,6 +28961,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelDitherFS slider 1</source>
         <translation>Dithering (Floyd–Steinberg) – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDitherFS slider 1</source>
+        <comment>body</comment>
+        <translation>How coarsely each colour channel is stepped before its error is spread to the neighbours: at 100 % to 32 levels, further left to more levels; at 0 the picture stays as it is.</translation>
     </message>
     <message>
         <source>Spitzlichter schützen</source>

@@ -25679,8 +25679,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Détails artistiques – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelArtworkEnhance slider 1</source>
+        <comment>body</comment>
+        <translation>Taille du voisinage, jusqu&apos;à 500 pixels, dont le contraste façonne les détails picturaux.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelArtworkEnhance slider 2</source>
         <translation>Détails artistiques – détail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelArtworkEnhance slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les détails sont mis en valeur : plus à droite même les différences fines.</translation>
     </message>
     <message>
         <source>Bild glätten</source>
@@ -28951,6 +28961,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelDitherFS slider 1</source>
         <translation>Tramage (Floyd-Steinberg) – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDitherFS slider 1</source>
+        <comment>body</comment>
+        <translation>Grossièreté avec laquelle chaque canal est réduit avant que son erreur soit répartie sur les voisins : à 100 % sur 32 niveaux, plus à gauche sur davantage de niveaux ; à 0 l&apos;image reste telle quelle.</translation>
     </message>
     <message>
         <source>Spitzlichter schützen</source>
