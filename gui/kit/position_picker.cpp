@@ -344,12 +344,16 @@ void HDRPositionPicker::activate() {
 }
 
 void HDRPositionPicker::deactivate() {
+  // Only a press can become the button's click; a key that ends the pick
+  // with the mouse over the button must not eat the next click.
+  const bool press = m_bEndedByPress;
+  m_bEndedByPress = false;
   if (m_pPipetteButton) {
-    m_bPipetteEndedUnderMouse = m_pPipetteButton->underMouse();
+    m_bPipetteEndedUnderMouse = press && m_pPipetteButton->underMouse();
     m_pPipetteButton->setChecked(false);
   }
   if (m_pPositionButton) {
-    m_bPositionEndedUnderMouse = m_pPositionButton->underMouse();
+    m_bPositionEndedUnderMouse = press && m_pPositionButton->underMouse();
     m_pPositionButton->setChecked(false);
   }
   g_iPreviewCursorMode = -1;
@@ -389,6 +393,7 @@ bool HDRPositionPicker::filter(QObject* watched, QEvent* event) {
     m_bPickInProgress = false;
     return false;
   }
+  m_bEndedByPress = event->type() == QEvent::MouseButtonPress;
   return true;
 }
 

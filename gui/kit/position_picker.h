@@ -200,6 +200,7 @@ class HDRPositionPicker : public QWidget, public IGlobalStateReceiver {
   // that ended it was on the button; its click only unchecks it).
   bool m_bPipetteEndedUnderMouse = false;
   bool m_bPositionEndedUnderMouse = false;
+  bool m_bEndedByPress = false;  // the event that ends the pick is a press
 
   QLabel* m_pTitle = nullptr;
   QStackedWidget* m_pStack = nullptr;

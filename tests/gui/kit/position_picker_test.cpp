@@ -332,6 +332,17 @@ TEST_F(PositionPickerPick, ClickingTheCheckedButtonAgainEndsThePick) {
   EXPECT_TRUE(pipette->isChecked());
   click(preview.get(), QPoint(30, 40));
   EXPECT_EQ(updates, 1);
+
+  // A key ends the pick with the mouse resting on the button; the next
+  // click on it starts a new pick instead of being taken for the ending one.
+  QTest::mouseMove(picker->windowHandle(), pipette->mapTo(picker.get(), pipette->rect().center()));
+  ASSERT_TRUE(pipette->underMouse());
+  QTest::keyClick(picker->windowHandle(), Qt::Key_Escape);
+  EXPECT_FALSE(pipette->isChecked());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  clickButton(pipette);
+  EXPECT_TRUE(pipette->isChecked());
+  EXPECT_EQ(g_iPreviewCursorMode, 4);
 }
 
 TEST_F(PositionPickerPick, ClosingThePickerDuringAPickRestoresTheCursor) {
