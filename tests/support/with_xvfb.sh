@@ -3,7 +3,9 @@
 # itself and writes its number to a file (-displayfd), so tests started side by
 # side never race for one display; the written number is the sign that it is
 # ready (a ready signal that arrives before the starting shell waits for it
-# would leave that shell waiting for good).
+# would leave that shell waiting for good). -noreset: by default the server
+# resets when its last client leaves, and a program started right after an
+# earlier one exited could find no display during the reset.
 # Usage: with_xvfb.sh "<server arguments>" command [arguments...]
 # Exits 77 (skip) when Xvfb is not installed, and with VEXO_XVFB_START_FAILURE
 # (default 1) when the server does not start: a caller that would skip then
@@ -14,7 +16,7 @@ shift
 command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed (scripts/setup installs xvfb)"; exit 77; }
 dir="$(mktemp -d)"
 # shellcheck disable=SC2086  # the server arguments are words
-Xvfb -displayfd 3 $server_args -nolisten tcp 3>"$dir/display" 2>"$dir/log" &
+Xvfb -displayfd 3 $server_args -nolisten tcp -noreset 3>"$dir/display" 2>"$dir/log" &
 server=$!
 trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -rf "$dir"' EXIT
 for _ in $(seq 1 600); do
