@@ -87,3 +87,42 @@ function(vexo_sources out)
   endforeach()
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
+
+# Unity builds: the sources of a target compiled in batches, one compiler run
+# per batch, so the headers they share are read, and their inline functions
+# and templates compiled, once per batch instead of once per source. For the
+# test suites, the application layer and the widget libraries, whose compile
+# time goes to headers; the engine's pixel code keeps one compile per source
+# (its time goes to optimising its own code, which a batch does not shorten).
+# Off (-DVEXO_UNITY=OFF) for a round of edits in one file: a batch recompiles
+# as a whole. On by default for gcc (the build and the tests of scripts/test);
+# the clang builds (sanitizers, fuzz targets) turn it on with -DVEXO_UNITY=ON.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(vexo_unity_default ON)
+else()
+  set(vexo_unity_default OFF)
+endif()
+option(VEXO_UNITY "Compile the test suites, app and the widget libraries in unity batches" ${vexo_unity_default})
+include(${CMAKE_CURRENT_LIST_DIR}/UnitySkips.cmake)
+
+# vexo_unity(<target> [BATCH n]): compiles <target> in batches of n sources
+# (default 16). Sources whose file-local names meet another source's in a
+# batch stay apart (VEXO_UNITY_SKIP_<target> in UnitySkips.cmake, relative to
+# the target's folder); so do sources with compile definitions of their own.
+function(vexo_unity target)
+  cmake_parse_arguments(U "" "BATCH" "" ${ARGN})
+  if(NOT VEXO_UNITY)
+    return()
+  endif()
+  if(NOT U_BATCH)
+    set(U_BATCH 16)
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${U_BATCH})
+  if(VEXO_UNITY_SKIP_${target})
+    set(skips "")
+    foreach(file IN LISTS VEXO_UNITY_SKIP_${target})
+      list(APPEND skips ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+    endforeach()
+    set_source_files_properties(${skips} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
+endfunction()
