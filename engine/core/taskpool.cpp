@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdarg>
 #include <cstdio>
+#include <memory>
 
 #include "core/platform.h"
 #include "core/tsan_annotations.h"
@@ -18,9 +19,12 @@ namespace {
 
 using MP_TaskGroup = QVarLengthArray<QFuture<void>, 256>;
 
+// Groups belong to the thread that starts and waits for their tasks, so two
+// threads dispatching at once (a batch thread beside the preview) never share
+// a handle array or wait for each other's bands.
 MP_TaskGroup& Group(int g) {
-  // Constructed on first use and kept for the whole process.
-  static MP_TaskGroup* groups = new MP_TaskGroup[MP_TASK_GROUPS];
+  // Constructed on a thread's first dispatch and kept for the thread's life.
+  thread_local std::unique_ptr<MP_TaskGroup[]> groups(new MP_TaskGroup[MP_TASK_GROUPS]);
   return groups[g];
 }
 

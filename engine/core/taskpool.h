@@ -26,6 +26,8 @@ using MP_TaskFunc = void (*)(TaskFuncParams);
 inline constexpr int MP_TASK_GROUPS = 64;
 
 // Starts `func` with a copy of `params` in group 0 (or `group`, 0..63).
+// Groups are the calling thread's own: the thread that starts a task waits
+// for it, and threads dispatching at the same time never see each other's.
 // Starts nothing while the cancel request is set.
 void MP_StartTask(MP_TaskFunc func, const TaskFuncParams* params);
 void MP_StartTaskInGroup(MP_TaskFunc func, const TaskFuncParams* params, int group);

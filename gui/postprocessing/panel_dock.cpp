@@ -242,8 +242,8 @@ void HDRPostProcessingDockWidget::SaveWidgetSettings(QSettings& settings) {
   if (m_pNNPanel && m_pNNPanel->m_pNNGroupBox) m_pNNPanel->SaveWidgetSettings(settings);
 }
 
-void HDRPostProcessingDockWidget::LoadWidgetSettings(QSettings& settings) {
-  if (m_pNNPanel && m_pNNPanel->m_pNNGroupBox) m_pNNPanel->LoadWidgetSettings(settings);
+void HDRPostProcessingDockWidget::LoadWidgetSettings(const CPostProcessingDockProject& project) {
+  if (m_pNNPanel && m_pNNPanel->m_pNNGroupBox) m_pNNPanel->LoadWidgetSettings(project);
 }
 
 void HDRPostProcessingDockWidget::ImportNNButtonClicked() {

@@ -15,6 +15,7 @@
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
 #include "operators/colour/lut.h"
+#include "postprocessing/dock_project_section.h"
 #include "postprocessing/panel_common.h"
 #include "postprocessing/panel_lut.h"
 #include "postprocessing/panel_lut_state.h"
@@ -80,6 +81,17 @@ bool HDRPostProcessingDockWidget::LoadLUTFromFile(const QString& path, float* ta
     GUI::GuiServices().prompt().ask(p);
   }
   return ok;
+}
+
+bool HDRPostProcessingDockWidget::ApplyLUTFile(const SCubeLUTFile& lut, float* table) {
+  if (!m_pLUTState || !table) return false;
+  host().stopPreviewTimer();
+  if (!lut.bLoaded) return false;
+  std::copy(lut.table.begin(), lut.table.begin() + std::min(lut.table.size(), PP_LUT_TABLE_FLOATS), table);
+  m_pLUTState->m_iLUTSize = lut.iSize;
+  m_sLUTTitle = lut.strTitle;
+  std::printf("m_sLUTTitle = %s\nm_iLUTSize = %d\n", lut.strTitle.toLocal8Bit().constData(), lut.iSize);
+  return true;
 }
 
 void HDRPostProcessingDockWidget::ResetLUT() {

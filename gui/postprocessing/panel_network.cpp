@@ -30,6 +30,7 @@
 #include "kit/spinbox.h"
 #include "network/nn_current.h"
 #include "network/nn_model.h"
+#include "postprocessing/dock_project_section.h"
 #include "postprocessing/panel_common.h"
 #include "postprocessing/pp_dock.h"
 
@@ -994,9 +995,9 @@ void CNNPanel::SaveWidgetSettings(QSettings& s) const {
   s.setValue(WidgetKey("m_pNNSubdivideSpinBox"), m_pNNSubdivideSpinBox->value());
 }
 
-void CNNPanel::LoadWidgetSettings(QSettings& s) {
+void CNNPanel::LoadWidgetSettings(const CPostProcessingDockProject& s) {
   const auto spin = [&s](const char* member, QDoubleSpinBox* box) {
-    if (s.contains(WidgetKey(member))) box->setValue(s.value(WidgetKey(member)).toDouble());
+    if (const std::optional<double> v = s.real(QLatin1String(member))) box->setValue(*v);
   };
   spin("m_pNNTrainImageGridSizeWidthSpinBox", m_pNNTrainImageGridSizeWidthSpinBox);
   spin("m_pNNTrainImageGridSizeHeightSpinBox", m_pNNTrainImageGridSizeHeightSpinBox);
@@ -1008,7 +1009,7 @@ void CNNPanel::LoadWidgetSettings(QSettings& s) {
     const char* key = earlier ? "m_pNNSpecialExtendedButton" : member;
     GUI::CPushButton* b = button(earlier ? "m_pNNExtendedLayer3Button" : member);
     if (!b) continue;
-    if (s.contains(WidgetKey(key))) b->setChecked(s.value(WidgetKey(key)).toBool());
+    if (const std::optional<bool> v = s.flag(QLatin1String(key))) b->setChecked(*v);
     else if (!earlier && OffWhenMissing(member)) b->setChecked(false);
   }
   spin("m_pNNIterSpinBox", m_pNNIterSpinBox);

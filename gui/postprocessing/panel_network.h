@@ -20,6 +20,7 @@
 #include "content/database_folders.h"
 #include "postprocessing/panel_common.h"
 
+class CPostProcessingDockProject;
 class HDRSlider;
 class QComboBox;
 class QDoubleSpinBox;
@@ -99,7 +100,7 @@ class CNNPanel : public CDockPanel {
   QString NNFilePath(int index) const;
   // The project keys of the training options (written 99, read 98).
   void SaveWidgetSettings(QSettings& settings) const;
-  void LoadWidgetSettings(QSettings& settings);
+  void LoadWidgetSettings(const CPostProcessingDockProject& project);
 
   // Getters of the option groups.
   int GetNNSize() const;

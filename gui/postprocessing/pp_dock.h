@@ -24,7 +24,9 @@
 #include "project/project_registry.h"
 
 class CPostProcessing;
+class CPostProcessingDockProject;
 class CSRPanel;
+struct SCubeLUTFile;
 class HDRCollapsible;
 class HDRPositionPicker;
 class HDRSlider;
@@ -346,6 +348,9 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
   // Reads a .cube file into the table (size and title into the state); a
   // file that is not loadable changes nothing, and with showMessage says so.
   bool LoadLUTFromFile(const QString& path, float* table, bool showMessage);
+  // Takes a .cube file already read into the table (size and title into
+  // the state); one not loaded changes nothing.
+  bool ApplyLUTFile(const SCubeLUTFile& lut, float* table);
   // No LUT, the switch on, every adjustment at its default.
   void ResetLUT();
   // The LUT panel's controls in line with the state.
@@ -365,7 +370,7 @@ class HDRPostProcessingDockWidget : public IPostProcessingDockWidget,
   static void SetNNDatabasePath(QString path);
   // The network panel's training options under their member names.
   void SaveWidgetSettings(QSettings& settings);
-  void LoadWidgetSettings(QSettings& settings);
+  void LoadWidgetSettings(const CPostProcessingDockProject& project);
   QString m_sLUTTitle;
   QString m_sLUTImagePath;
 

@@ -17,6 +17,7 @@
 #include "kit/spinbox.h"
 #include "network/nn_files.h"
 #include "network/nn_model.h"
+#include "postprocessing/dock_project_section.h"
 #include "postprocessing/panel_filmtypes.h"
 #include "postprocessing/panel_lut_state.h"
 #include "postprocessing/panel_network.h"
@@ -44,16 +45,20 @@ void SaveIndex(QSettings& s, const char* name, const QComboBox* c) {
 }
 
 // Present keys only; a missing key leaves the control as it is.
-void LoadBool(QSettings& s, const char* name, QAbstractButton* b) {
-  if (b && s.contains(Key(name))) b->setChecked(s.value(Key(name)).toBool());
+void LoadBool(const CPostProcessingDockProject& p, const char* name, QAbstractButton* b) {
+  if (!b) return;
+  if (const std::optional<bool> v = p.flag(QLatin1String(name))) b->setChecked(*v);
 }
-void LoadFloat(QSettings& s, const QString& name, HDRSlider* slider) {
-  if (slider && s.contains(Key(name))) slider->setRelativeValue(s.value(Key(name)).toFloat());
+void LoadFloat(const CPostProcessingDockProject& p, const QString& name, HDRSlider* slider) {
+  if (!slider) return;
+  if (const std::optional<float> v = p.number(name)) slider->setRelativeValue(*v);
 }
-void LoadIndex(QSettings& s, const char* name, QComboBox* c) {
-  if (!c || !s.contains(Key(name))) return;
+void LoadIndex(const CPostProcessingDockProject& p, const char* name, QComboBox* c) {
+  if (!c) return;
+  const std::optional<int> v = p.integer(QLatin1String(name));
+  if (!v) return;
   const bool blocked = c->blockSignals(true);
-  c->setCurrentIndex(s.value(Key(name)).toInt());
+  c->setCurrentIndex(*v);
   c->blockSignals(blocked);
 }
 
@@ -219,15 +224,18 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings& s, const QString& dataF
   if (!ExportNNToPath(network, false, &error)) IProject::ReportSaveFailure();
 }
 
-void HDRPostProcessingDockWidget::LoadProject(QSettings& s, const QString& dataFolder) {
+void HDRPostProcessingDockWidget::LoadProject(QSettings& settings, const QString& dataFolder) {
+  // The section and its LUT file are read whole first, then applied.
+  const CPostProcessingDockProject s = CPostProcessingDockProject::Read(settings, dataFolder);
+  const auto flag = [&s](const char* name) { return s.flag(QLatin1String(name)); };
   // 1. The two list sections; a missing key closes them.
-  if (m_pTonemappingCollapsible) m_pTonemappingCollapsible->setCollapsed(s.value(Key("ToneMapping")).toBool());
-  if (m_pPostProcessCollapsible) m_pPostProcessCollapsible->setCollapsed(s.value(Key("PostProcess")).toBool());
+  if (m_pTonemappingCollapsible) m_pTonemappingCollapsible->setCollapsed(flag("ToneMapping").value_or(false));
+  if (m_pPostProcessCollapsible) m_pPostProcessCollapsible->setCollapsed(flag("PostProcess").value_or(false));
   // 2./3. Category filters take their stored state directly (a missing key:
   // the six categories off, Mask and AI on, the panorama filter off), and
   // the lists are filtered once, so loading twice gives the same filters.
-  const auto filter = [&s](const char* name, QPushButton* b, bool missing) {
-    if (b) b->setChecked(s.contains(Key(name)) ? s.value(Key(name)).toBool() : missing);
+  const auto filter = [&flag](const char* name, QPushButton* b, bool missing) {
+    if (b) b->setChecked(flag(name).value_or(missing));
   };
   filter("EnhanceButton", m_pFilterEnhanceButton, false);
   filter("GeometryButton", m_pFilterGeometryButton, false);
@@ -241,11 +249,11 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings& s, const QString& dataF
   if (m_pPostProcessListWidget && m_pFilterPanoramaButton) updateFilterList();
   // 4./5. Panorama mode and radius display.
   if (m_pPanoramaModeCheckBox) {
-    m_pPanoramaModeCheckBox->setChecked(s.value(Key("ParnoramaMode"), false).toBool());
+    m_pPanoramaModeCheckBox->setChecked(flag("ParnoramaMode").value_or(false));
     MP_UI_SetPanoramaMode(m_pPanoramaModeCheckBox->isChecked() ? 1 : 0);
   }
   if (m_pRadiusDisplayButton) {
-    m_pRadiusDisplayButton->setChecked(s.value(Key("RadiusDisplay"), false).toBool());
+    m_pRadiusDisplayButton->setChecked(flag("RadiusDisplay").value_or(false));
     MP_UI_SetRadiusDisplay(m_pRadiusDisplayButton->isChecked() ? 1 : 0);
   }
   // 6. Grey conversion: both keys or neither.
@@ -253,9 +261,11 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings& s, const QString& dataF
     HDRSlider* colour = g->m_pGreyScaleColorSlider;
     HDRSlider* saturation = g->m_pGreyScaleIntensitySlider;
     const bool b1 = colour->blockSignals(true), b2 = saturation->blockSignals(true);
-    const bool both = s.contains(Key("GreyScaleColor")) && s.contains(Key("GreyScaleSaturation"));
-    colour->setRelativeValue(both ? s.value(Key("GreyScaleColor")).toFloat() : 0.5f);
-    saturation->setRelativeValue(both ? s.value(Key("GreyScaleSaturation")).toFloat() : 0.0f);
+    const std::optional<float> c = s.number(QStringLiteral("GreyScaleColor"));
+    const std::optional<float> t = s.number(QStringLiteral("GreyScaleSaturation"));
+    const bool both = c && t;
+    colour->setRelativeValue(both ? *c : 0.5f);
+    saturation->setRelativeValue(both ? *t : 0.0f);
     g->UpdateGreyScaleResetButton();
     panelServices().setGreyScaleForAllPresets(colour->relativeValue(), saturation->relativeValue());
     colour->blockSignals(b1);
@@ -282,7 +292,7 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings& s, const QString& dataF
     MP_UI_SetTMEdgeProtect(p->m_pTonemappingEdgeProtectSlider->relativeValue());
   }
   // 9. Film-type position.
-  const int prePost = s.contains(Key("FilmTypPrePost")) ? s.value(Key("FilmTypPrePost")).toInt() : 1;
+  const int prePost = s.integer(QStringLiteral("FilmTypPrePost")).value_or(1);
   MP_UI_SetFilmTypePrePost(prePost);
   if (CFilmTypePanel* f = m_pFilmTypePanel; f && f->m_pFilmTypPreButton && f->m_pFilmTypPostButton) {
     const bool b1 = f->m_pFilmTypPreButton->blockSignals(true), b2 = f->m_pFilmTypPostButton->blockSignals(true);
@@ -297,7 +307,7 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings& s, const QString& dataF
     p->SetStructureDetectionValues(0.25f, 1.0f, 1.0f, 1.0f, 1.0f);
   }
   // 11. Intensity, on this dock and the presets dock.
-  const float intensity = s.contains(Key("PPIntensity")) ? s.value(Key("PPIntensity")).toFloat() : 0.5f;
+  const float intensity = s.number(QStringLiteral("PPIntensity")).value_or(0.5f);
   if (m_pPPIntensitySlider) m_pPPIntensitySlider->setRelativeValue(intensity);
   panelServices().setPresetsIntensity(m_pPPIntensitySlider ? m_pPPIntensitySlider->relativeValue() : intensity);
   // 12. Editing mode of earlier versions.
@@ -308,8 +318,8 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings& s, const QString& dataF
   if (CToolWindowPanels* t = m_pToolWindowPanels) {
     bool stencilActive = !t->m_pStencilActiveButton || t->m_pStencilActiveButton->isChecked();
     if (CStencilPainter* painter = panelServices().stencilPainter())
-      LoadStencilProjectKeys(s, *painter, &stencilActive);
-    else if (s.contains(Key("StencilActive"))) stencilActive = s.value(Key("StencilActive")).toBool();
+      ApplyStencilProjectKeys(s.stencils(), *painter, &stencilActive);
+    else stencilActive = flag("StencilActive").value_or(stencilActive);
     if (t->m_pStencilActiveButton) t->m_pStencilActiveButton->setChecked(stencilActive);
     MP_UI_SetStencilActive(stencilActive ? 1 : 0);
     if (t->m_pColorModuleActiveButton) {
@@ -354,14 +364,14 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings& s, const QString& dataF
       }
       for (ELUTSlider which : LUTSlidersOfGroup(g)) LoadFloat(s, LUTSliderKey(which), l->slider(which));
     }
-    LoadLUTFromFile(dataFolder + QStringLiteral("/lut.cube"), l->m_pLUTData.get(), false);
+    ApplyLUTFile(s.lut(), l->m_pLUTData.get());
     UpdateLUTArea();
   }
   if (CNNPanel* n = m_pNNPanel; n && n->m_pNNGroupBox) {
     if (GUI::CComboBox* c = n->m_pNNComboBox) {
       const bool blocked = c->blockSignals(true);
       c->setCurrentIndex(0);
-      if (s.contains(Key("m_pNNComboBox"))) c->setCurrentIndex(s.value(Key("m_pNNComboBox")).toInt());
+      if (const std::optional<int> v = s.integer(QStringLiteral("m_pNNComboBox"))) c->setCurrentIndex(*v);
       c->blockSignals(blocked);
     }
     LoadBool(s, "m_pNNActiveButton", n->m_pNNActiveButton);

@@ -22,6 +22,7 @@
 
 #include "core/parameters.h"
 #include "core/settings_file.h"
+#include "formats/raw_module_project.h"
 #include "kit/colorelement.h"
 #include "kit/combobox.h"
 #include "kit/helpers_geometry.h"
@@ -746,26 +747,13 @@ bool CRawModule::eventFilter(QObject* watched, QEvent* event) {
 
 // --- The project section -----------------------------------------------------------
 
-QString CRawModule::GetSettingsFileName(const QString& folder) {
-  return folder + QStringLiteral("/RawModule.ini");
-}
+QString CRawModule::GetSettingsFileName(const QString& folder) { return RawModuleProjectFile(folder); }
 
 void CRawModule::SaveProtectSettings(QSettings& settings) const {
   settings.beginGroup(QStringLiteral("SData"));
   settings.setValue(QStringLiteral("iType"), m_pProtectAera->iType);
   settings.setValue(QStringLiteral("bShow"), m_pProtectAera->bShow);
   settings.setValue(QStringLiteral("fSoften"), m_pProtectAera->fSoften);
-  settings.endGroup();
-}
-
-void CRawModule::LoadProtectSettings(QSettings& settings) {
-  settings.beginGroup(QStringLiteral("SData"));
-  m_pProtectAera->iType = settings.value(QStringLiteral("iType"), 0).toInt();
-  m_pProtectAera->bShow = settings.value(QStringLiteral("bShow"), false).toBool();
-  // A relative value: a number outside 0..1 is held to it, text that is no
-  // number reads as the missing key does.
-  const float soften = settings.value(QStringLiteral("fSoften"), true).toFloat();
-  m_pProtectAera->fSoften = std::isfinite(soften) ? std::clamp(soften, 0.0f, 1.0f) : 1.0f;
   settings.endGroup();
 }
 
@@ -803,23 +791,18 @@ void CRawModule::LoadProject(QSettings& settings, const QString& dataFolder) {
   Log(QStringLiteral("CRawModule::LoadProject() -> ") + dataFolder);
   try {
     Clear();
-    const QString folder = dataFolder + QStringLiteral("/RawModule");
-    if (!QDir(folder).exists() || !QFileInfo::exists(GetSettingsFileName(folder))) return;
-    CReadOnlySettings ini(GetSettingsFileName(folder));
-    const int major = ini.value(QStringLiteral("VersionMajor"), -1).toInt();
-    const int minor = ini.value(QStringLiteral("VersionMinor"), -1).toInt();
-    Log(QStringLiteral("CRawModule::LoadProject() -> Found data version  V%1.%2").arg(major).arg(minor));
-    if (major != 1) return;
-    const std::tuple<const char*, HDRCollapsible*, bool> areas[] = {{"OptionesAera", m_pOptionsAera, true},
-                                                                    {"HistogrammAera", m_pHistogrammAera, false},
-                                                                    {"InformationAera", m_pInformationAera, false},
-                                                                    {"ProtectAera", m_pProtectAera, false}};
-    for (const auto& [group, area, open] : areas) {
-      ini.beginGroup(QString::fromLatin1(group));
-      area->setCollapsed(ini.value(QStringLiteral("HDRCollapsible::IsOpened()"), open).toBool());
-      if (area == m_pProtectAera) LoadProtectSettings(ini);
-      ini.endGroup();
-    }
+    const SRawModuleProject p = ReadRawModuleProject(dataFolder);
+    if (p.bFound)
+      Log(QStringLiteral("CRawModule::LoadProject() -> Found data version  V%1.%2")
+              .arg(p.iVersionMajor)
+              .arg(p.iVersionMinor));
+    if (!p.bLoaded) return;
+    HDRCollapsible* const areas[SRawModuleProject::eAREAS] = {m_pOptionsAera, m_pHistogrammAera,
+                                                              m_pInformationAera, m_pProtectAera};
+    for (int a = 0; a < SRawModuleProject::eAREAS; ++a) areas[a]->setCollapsed(p.abOpened[size_t(a)]);
+    m_pProtectAera->iType = p.iProtectType;
+    m_pProtectAera->bShow = p.bProtectShow;
+    m_pProtectAera->fSoften = p.fProtectSoften;
   } catch (const std::exception& e) {
     Clear();
     GUI::ShowSystemError(e);

@@ -231,7 +231,6 @@ class CRawModule : public IRawModule, public IProject {
   void LoadProject(QSettings& settings, const QString& dataFolder) override;
   static QString GetSettingsFileName(const QString& folder);
   void SaveProtectSettings(QSettings& settings) const;
-  void LoadProtectSettings(QSettings& settings);
 
   CRawModuleModel& Model() { return m_Model; }
   CRawModuleControls* Controls() const { return m_pControls; }

@@ -1,11 +1,8 @@
 #pragma once
-// The stencil painter's corrections: one clone-stamp record, the 500 slots
-// that hold the records with their two mouse handles, the flat list the
-// engine and the pipeline read, the clamping at every refresh, and the ".sec"
-// exchange file.
-//
-// Positions are fractions of the image width and height, radii fractions of
-// the shorter side, so one set applies to the preview and to the full image.
+// The stencil painter's corrections: the 500 slots that hold the records
+// (postprocessing/stencil_files.h) with their two mouse handles, the flat
+// list the engine and the pipeline read, the clamping at every refresh, and
+// the ".sec" exchange file applied to the slots.
 
 #include <QPointF>
 #include <QString>
@@ -13,29 +10,13 @@
 #include <array>
 #include <memory>
 
-#include "services/pp_services.h"
+#include "postprocessing/stencil_files.h"
 
 class QPainter;
-class QSettings;
 class CStencilLabel;
-
-enum { eMAX_STENCILS = PP_MAX_STENCILS };
 
 inline constexpr float kStencilMinRadius = 0.009f;
 inline constexpr float kStencilMaxRadius = 0.05f;
-
-struct SStencil {
-  bool bFindBestMatch = true;
-  float fRadiusRel = 0.025f;
-  float fOpacity = 1.0f;  // stored and exchanged, not applied
-  QPointF fPntDstPosRel{0.5, 0.5};
-  QPointF fPntSrcPosRel{0.5, 0.5};
-
-  // The five keys in the settings' current group; a missing or unreadable
-  // key keeps the current value.
-  void Save(QSettings& settings) const;
-  void Load(QSettings& settings);
-};
 
 struct SStencilSlot;
 
@@ -78,9 +59,6 @@ struct SStencilSlot {
   // 2 when the source is hovered, else 1 for the destination, 0 for none.
   int GetHoveredHandle() const { return m_Src.m_bHovered ? 2 : (m_Dst.m_bHovered ? 1 : 0); }
   void ClearSelection() { m_Dst.m_bSelected = m_Src.m_bSelected = false; }
-  // Group "Stencil<i>": only an in-use slot writes.
-  void Save(QSettings& settings, unsigned i) const;
-  void Load(QSettings& settings, unsigned i);
   void Press(QPointF p, bool left);
   void Draw(QPainter& painter) const;
 
@@ -115,9 +93,8 @@ void CompactStencilSlots(TStencilSlots& set);
 // could not be written completely.
 bool WriteStencilFile(const QString& path, const TStencilSlots& set);
 
-enum class EStencilImport { eLoaded, eWrongVersion, eNoStencils };
 // Reads an exchange file: another major version or a slot count outside
-// 1..500 change nothing; otherwise every slot is reset, loaded by its index
-// and the set is compacted, so the index order stays and a new stencil never
-// lands on a loaded one.
+// 1..500 change nothing; otherwise every slot is reset and the loaded
+// stencils fill the first slots in their index order, so a new stencil
+// never lands on a loaded one.
 EStencilImport ReadStencilFile(const QString& path, TStencilSlots& set);

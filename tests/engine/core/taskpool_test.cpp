@@ -1,13 +1,17 @@
 // Task pool: band ends follow the single precision rule; every row runs exactly once for any band
 // count; band numbers are set per band; cancel before dispatch starts nothing; cancel during a job
-// skips later tasks but finishes started ones; groups grow past their inline room; log switch gates
+// skips later tasks but finishes started ones; groups grow past their inline room; two threads
+// dispatching at once each wait for their own bands; log switch gates
 // engine lines; timers measure elapsed milliseconds.
 #include "core/taskpool.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -106,6 +110,47 @@ TEST(TaskPool, GroupsGrowPastTheirInlineRoom) {
   MP_WaitForTaskGroup(5);
   EXPECT_EQ(ran.load(), 600);
   EXPECT_EQ(MP_TaskGroupCapacity(5), 1024) << "the wait keeps the capacity";
+}
+
+TEST(TaskPool, TwoThreadsDispatchingAtOnceEachWaitForTheirOwnBands) {
+  // A batch thread and the preview dispatch into group 0 at the same time:
+  // each must see all of its rows done when its dispatch returns, and none
+  // of the other's.
+  ThreadCountGuard guard;
+  MP_SetEngineThreadCount(8);
+  constexpr int kRounds = 300;
+  constexpr uint32_t kRows = 257;
+  std::atomic<int> faults{0};
+  std::atomic<int> rounds{0};
+  auto dispatcher = [&] {
+    std::vector<int> hits(kRows);
+    for (int r = 0; r < kRounds; ++r) {
+      std::fill(hits.begin(), hits.end(), 0);
+      MP_ParallelBands(kRows, 8, [&](uint32_t first, uint32_t end, uint32_t) {
+        for (uint32_t y = first; y < end; ++y) hits[y] += 1;
+      });
+      for (int h : hits)
+        if (h != 1) faults.fetch_add(1);
+      rounds.fetch_add(1);
+    }
+  };
+  // Shared groups deadlock here rather than fail: a watchdog turns a hang
+  // into a failure instead of waiting for CTest's timeout.
+  std::atomic<bool> done{false};
+  std::thread watchdog([&] {
+    for (int i = 0; i < 600 && !done.load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (!done.load()) {
+      std::fprintf(stderr, "two dispatching threads hung\n");
+      std::abort();
+    }
+  });
+  std::thread a(dispatcher), b(dispatcher);
+  a.join();
+  b.join();
+  done.store(true);
+  watchdog.join();
+  EXPECT_EQ(rounds.load(), 2 * kRounds);
+  EXPECT_EQ(faults.load(), 0) << "rows run twice, never, or after their dispatch returned";
 }
 
 TEST(TaskPool, LogSwitchGatesEngineLines) {
