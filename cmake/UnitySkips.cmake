@@ -11,6 +11,7 @@ set(VEXO_UNITY_SKIP_vexo_app
     postprocessing/pp_presets.cpp
     presets/preset_gallery.cpp
     series/raw_value_block.cpp
+    series/series_analysis.cpp
     series/series_project.cpp
     series/series_protect_mask.cpp
     startup/startup_files.cpp
