@@ -14,7 +14,11 @@
 // - Fusion-only: 5 brackets of three frames fused to float ".hdr" files,
 //   beside enfuse on the same brackets.
 // Counters: "s" wall seconds, "files_per_min" / "series_per_min", and the
-// ratio against each peer; the load average is printed to standard error.
+// ratio against each peer; the run of 20 also its peak resident memory above
+// the window's and its stages per file as the processing thread timed them
+// ("load_ms", "preset_ms", "write_ms" on that thread, "encode_ms" beside the
+// next series, "wait_ms" for it), beside vips's stages one file after another
+// (BM_PeerVipsStages20Photos); the load average is printed to standard error.
 #include <benchmark/benchmark.h>
 
 #include <FreeImage.h>
@@ -210,6 +214,12 @@ class CBenchHost : public IBatchHost {
     return writeResultImageOutcome(path, image, 95, false, nullptr, width, height, master, nullptr,
                                    IResultWriterHost());
   }
+  std::unique_ptr<CPendingResultWrite> renderForSave(const QString& path, uint16_t* image, int width, int height,
+                                                     const QString& master,
+                                                     SResultWriteOutcome* outcome) override {
+    return prepareResultImage(path, image, 95, false, nullptr, width, height, master, nullptr, IResultWriterHost(),
+                              outcome);
+  }
   QString productFolder() const override { return Folder(QStringLiteral("product")) + QLatin1Char('/'); }
 };
 
@@ -260,7 +270,7 @@ void BM_BatchRun20Photos(benchmark::State& state) {
   const SInputs& in = Inputs();
   const QString out = Folder(QStringLiteral("out_ours"));
   auto w = OpenWindow(false);
-  double s = 0.0;
+  double s = 0.0, peak = 0.0;
   for (auto _ : state) {
     state.PauseTiming();
     if (!Scan(*w, in.photos, 1) || w->m_pSeriesWidgets.size() != size_t(kPhotos)) {
@@ -268,7 +278,10 @@ void BM_BatchRun20Photos(benchmark::State& state) {
       break;
     }
     state.ResumeTiming();
+    bench::ResetPeakRss();
+    const double before = bench::StatusMiB("VmRSS:");
     s = Run(*w, out, kPhotos);
+    peak = bench::StatusMiB("VmHWM:") - before;
     if (s < 0) {
       state.SkipWithError("the run did not write 20 results");
       break;
@@ -278,6 +291,15 @@ void BM_BatchRun20Photos(benchmark::State& state) {
   g_dOursRunS = s;
   state.counters["s"] = s;
   state.counters["files_per_min"] = s > 0 ? 60.0 * kPhotos / s : 0.0;
+  state.counters["peak_MiB"] = peak;
+  // The stages per file, as the processing thread timed them.
+  const SBatchStageTimes& t = w->m_runTimes;
+  const double n = std::max(1, t.series);
+  state.counters["load_ms"] = t.loadMs / n;
+  state.counters["preset_ms"] = t.presetMs / n;
+  state.counters["write_ms"] = t.writeMs / n;
+  state.counters["encode_ms"] = t.encodeMs / n;
+  state.counters["wait_ms"] = t.waitMs / n;
   bench::PrintLoadAverage();
 }
 
@@ -349,6 +371,44 @@ void BM_PeerVips20Photos(benchmark::State& state) {
   state.counters["s"] = s;
   state.counters["files_per_min"] = 60.0 * kPhotos / s;
   if (g_dOursRunS > 0) state.counters["ours_vs_vips"] = g_dOursRunS / s;
+  bench::PrintLoadAverage();
+}
+
+// vips's stages one file after another, each a process of its own on all
+// threads through vips's own format: decode (jpegload), linear, sharpen and
+// encode (jpegsave Q95); milliseconds per file, start-up included.
+void BM_PeerVipsStages20Photos(benchmark::State& state) {
+  const SInputs& in = Inputs();
+  const QString out = Folder(QStringLiteral("out_vips")), tmp = Folder(QStringLiteral("tmp_vips"));
+  double ms[4] = {};
+  for (auto _ : state) {
+    Empty(out);
+    Empty(tmp);
+    std::fill(std::begin(ms), std::end(ms), 0.0);
+    const QString a = tmp + QStringLiteral("/a.v"), b = tmp + QStringLiteral("/b.v"),
+                  c = tmp + QStringLiteral("/c.v");
+    double total = 0.0;
+    for (const QString& file : Files(in.photos)) {
+      const QString target =
+          out + QLatin1Char('/') + QFileInfo(file).completeBaseName() + QStringLiteral(".jpg[Q=95]");
+      const QStringList steps[4] = {{QStringLiteral("copy"), file, a},
+                                    {QStringLiteral("linear"), a, b, QStringLiteral("1.1"), QStringLiteral("5")},
+                                    {QStringLiteral("sharpen"), b, c},
+                                    {QStringLiteral("copy"), c, target}};
+      for (int k = 0; k < 4; ++k) {
+        const double t = bench::RunPeerMs(QStringLiteral("vips"), steps[k]);
+        if (t < 0) {
+          state.SkipWithError("a vips stage failed");
+          return;
+        }
+        ms[k] += t;
+        total += t;
+      }
+    }
+    state.SetIterationTime(total / 1000.0);
+  }
+  const char* names[4] = {"decode_ms", "linear_ms", "sharpen_ms", "encode_ms"};
+  for (int k = 0; k < 4; ++k) state.counters[names[k]] = ms[k] / kPhotos;
   bench::PrintLoadAverage();
 }
 
@@ -511,6 +571,7 @@ void BM_PeerEnfuse5Brackets(benchmark::State& state) {
 BENCHMARK(BM_BatchRun20Photos)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_BatchSingleRunsSum)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_PeerVips20Photos)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_PeerVipsStages20Photos)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_PeerMogrify20Photos)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_PreviewLoading20Photos)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_PreviewLoading200Photos)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);

@@ -190,11 +190,12 @@ inline int Main(int argc, char** argv) {
 }
 
 // The same for benchmarks of engine jobs: the engine runs with the machine's
-// thread count and its log switched off.
+// thread count and its log switched off (on with VEXO_BENCH_LOG set, for the
+// passes' own timing lines).
 inline int MainWithEngine(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   MP_UI_InitEngine("", QThread::idealThreadCount(), 1920, 1080);
-  MP_UI_SetLogging(0);
+  MP_UI_SetLogging(std::getenv("VEXO_BENCH_LOG") != nullptr ? 1 : 0);
   const bool ran = RunBenchmarks(argc, argv);
   MP_UI_ReleaseEngine();
   return ran ? 0 : 1;

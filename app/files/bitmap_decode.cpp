@@ -241,6 +241,24 @@ void MP_MT_FloatBitmapToRGB16(int width, int height, const uint8_t* bits, int pi
   NormalisedFloat(width, height, bits, pitch, channels, 3, destination, threaded);
 }
 
+namespace {
+thread_local CDecodedJpegScope* t_pDecodedJpeg = nullptr;
+}  // namespace
+
+CDecodedJpegScope::CDecodedJpegScope(const QString& path, const uint16_t* pixels, int width, int height)
+    : m_strPath(path), m_pPixels(pixels), m_iWidth(width), m_iHeight(height), m_pOuter(t_pDecodedJpeg) {
+  t_pDecodedJpeg = this;
+}
+
+CDecodedJpegScope::~CDecodedJpegScope() { t_pDecodedJpeg = m_pOuter; }
+
+const uint16_t* CDecodedJpegScope::PixelsFor(const QString& path, int width, int height) {
+  for (const CDecodedJpegScope* s = t_pDecodedJpeg; s; s = s->m_pOuter)
+    if (s->m_pPixels && s->m_iWidth == width && s->m_iHeight == height && s->m_strPath == path)
+      return s->m_pPixels;
+  return nullptr;
+}
+
 bool BitmapToRGB48(FIBITMAP* bitmap, uint16_t* destination, bool threaded, QString* error) {
   const QString path = DeferredJpegPath(bitmap);
   if (path.isEmpty()) {
@@ -256,6 +274,16 @@ bool BitmapToRGB48(FIBITMAP* bitmap, uint16_t* destination, bool threaded, QStri
     const size_t begin = size_t(first) * rowValues, stop = size_t(end) * rowValues;
     for (size_t i = begin; i < stop; i += 2048) destination[i] = 0;
   });
+  if (const uint16_t* ahead = CDecodedJpegScope::PixelsFor(path, w, h)) {
+    // The same values as the decode below: copy, and skip the page touch.
+    Rows(h, threaded, [&](int first, int end) {
+      std::memcpy(destination + size_t(first) * rowValues, ahead + size_t(first) * rowValues,
+                  size_t(end - first) * rowValues * sizeof(uint16_t));
+    });
+    MP_UI_SetLoadTypeFlag(0);
+    AppServices().options().applyLuminanceWeights();
+    return true;
+  }
   QString reason;
   const bool ok = DecodeJpegFileToRGB48(path, destination, w, h, &reason);
   if (!ok && error) *error = reason;

@@ -26,6 +26,26 @@ void FiBitmapToRGB48(FIBITMAP* bitmap, uint16_t* destination, bool threaded);
 // False with a reason when that decode fails; true for every other bitmap.
 bool BitmapToRGB48(FIBITMAP* bitmap, uint16_t* destination, bool threaded, QString* error);
 
+// Pixels of a header-only JPEG decoded ahead of time by DecodeJpegFileToRGB48
+// (on a loader thread). While a scope lives, BitmapToRGB48 on the thread
+// that made it copies them for a header-only bitmap of that file and size
+// instead of decoding the file again; the pixels stay the caller's.
+class CDecodedJpegScope {
+ public:
+  CDecodedJpegScope(const QString& path, const uint16_t* pixels, int width, int height);
+  ~CDecodedJpegScope();
+  CDecodedJpegScope(const CDecodedJpegScope&) = delete;
+  CDecodedJpegScope& operator=(const CDecodedJpegScope&) = delete;
+  // The scope's pixels when they are those of the file at that size, else null.
+  static const uint16_t* PixelsFor(const QString& path, int width, int height);
+
+ private:
+  QString m_strPath;
+  const uint16_t* m_pPixels;
+  int m_iWidth, m_iHeight;
+  CDecodedJpegScope* m_pOuter;
+};
+
 // Whether FiBitmapToRGB48 writes this bitmap (it has pixels of a handled type).
 bool FiBitmapToRGB48Handles(FIBITMAP* bitmap);
 

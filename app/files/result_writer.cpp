@@ -442,10 +442,45 @@ bool writeResultImage(const QString& path, const uint16_t* image, int quality, b
       .bWritten;
 }
 
-SResultWriteOutcome writeResultImageOutcome(const QString& path, const uint16_t* image, int quality,
-                                            bool hdrSource, const float* floatImage, int width, int height,
-                                            const QString& masterPath, const SCropData* crop,
-                                            const IResultWriterHost& host) {
+namespace {
+
+// A finished bitmap waiting for its encoder; the 8-bit rows (when the
+// bitmap only points to them) are freed after it.
+class CBitmapWrite final : public CPendingResultWrite {
+ public:
+  CBitmapWrite(std::unique_ptr<BYTE, decltype(&std::free)> rows, Bitmap bitmap, int format,
+               const QString& diskPath, int flags, const QString& path)
+      : m_rows(std::move(rows)),
+        m_bitmap(std::move(bitmap)),
+        m_iFormat(format),
+        m_strDiskPath(diskPath),
+        m_iFlags(flags),
+        m_strPath(path) {}
+  SResultWriteOutcome Finish() override {
+    const bool ok =
+        m_bitmap &&
+        (m_iFormat == FIF_TIFF ? SaveTiff(m_strDiskPath, FloatBitmapRows(m_bitmap.get()), m_bitmap.get(), m_iFlags)
+                               : SaveReplacing(m_iFormat, m_bitmap.get(), m_strDiskPath, m_iFlags));
+    m_bitmap.reset();
+    m_rows.reset();
+    return ReportOutcome(ok, m_strPath);
+  }
+
+ private:
+  std::unique_ptr<BYTE, decltype(&std::free)> m_rows;
+  Bitmap m_bitmap;
+  int m_iFormat;
+  QString m_strDiskPath;
+  int m_iFlags;
+  QString m_strPath;
+};
+
+// The writer; with `defer` the encoding and the write of a finished bitmap
+// are left to the pending write it returns there.
+SResultWriteOutcome WriteResult(const QString& path, const uint16_t* image, int quality, bool hdrSource,
+                                const float* floatImage, int width, int height, const QString& masterPath,
+                                const SCropData* crop, const IResultWriterHost& host,
+                                std::unique_ptr<CPendingResultWrite>* defer) {
   MP_ClearBuffer();
   const SResultFormat* format = ResultFormatOf(path);
   if (!format) {
@@ -590,10 +625,34 @@ SResultWriteOutcome writeResultImageOutcome(const QString& path, const uint16_t*
       FreeImage_Unload(thumb);
     }
   }
-  const bool ok = format->format == FIF_TIFF
-                      ? SaveTiff(diskPath, FloatBitmapRows(bitmap.get()), bitmap.get(), flags)
-                      : SaveReplacing(format->format, bitmap.get(), diskPath, flags);
-  return ReportOutcome(ok, path);
+  auto pending =
+      std::make_unique<CBitmapWrite>(std::move(rows), std::move(bitmap), format->format, diskPath, flags, path);
+  if (!defer) return pending->Finish();
+  *defer = std::move(pending);
+  return {};
+}
+
+}  // namespace
+
+CPendingResultWrite::~CPendingResultWrite() = default;
+
+SResultWriteOutcome writeResultImageOutcome(const QString& path, const uint16_t* image, int quality,
+                                            bool hdrSource, const float* floatImage, int width, int height,
+                                            const QString& masterPath, const SCropData* crop,
+                                            const IResultWriterHost& host) {
+  return WriteResult(path, image, quality, hdrSource, floatImage, width, height, masterPath, crop, host, nullptr);
+}
+
+std::unique_ptr<CPendingResultWrite> prepareResultImage(const QString& path, const uint16_t* image, int quality,
+                                                        bool hdrSource, const float* floatImage, int width,
+                                                        int height, const QString& masterPath,
+                                                        const SCropData* crop, const IResultWriterHost& host,
+                                                        SResultWriteOutcome* outcome) {
+  std::unique_ptr<CPendingResultWrite> pending;
+  const SResultWriteOutcome done =
+      WriteResult(path, image, quality, hdrSource, floatImage, width, height, masterPath, crop, host, &pending);
+  if (outcome) *outcome = done;
+  return pending;
 }
 
 bool saveHDRImage(const QString& path, int width, int height, FIBITMAP* bitmap) {

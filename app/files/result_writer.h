@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 struct FIBITMAP;
 class QPainter;
@@ -121,6 +122,28 @@ SResultWriteOutcome writeResultImageOutcome(const QString& path, const uint16_t*
                                             bool hdrSource, const float* floatImage, int width, int height,
                                             const QString& masterPath, const SCropData* crop,
                                             const IResultWriterHost& host);
+
+// A result whose pixels are ready for the encoder: Finish encodes and
+// writes the file and reports the outcome as writeResultImageOutcome does.
+// It runs no engine work, so any one thread may call it, once, while the
+// engine works on something else.
+class CPendingResultWrite {
+ public:
+  virtual ~CPendingResultWrite();
+  virtual SResultWriteOutcome Finish() = 0;
+};
+
+// writeResultImageOutcome up to the encoder: for a file encoded from a
+// bitmap of the writer's own (every format but 8 and 16-bit TIFF, which
+// are encoded from the image's rows) the encoding and the write are left
+// to the returned pending write, and the image may change as soon as this
+// returns. Otherwise, and on a failure before that point, the file is
+// written or refused here, the outcome is in `outcome` and null returned.
+std::unique_ptr<CPendingResultWrite> prepareResultImage(const QString& path, const uint16_t* image, int quality,
+                                                        bool hdrSource, const float* floatImage, int width,
+                                                        int height, const QString& masterPath,
+                                                        const SCropData* crop, const IResultWriterHost& host,
+                                                        SResultWriteOutcome* outcome);
 
 // Metadata, profile and resolution of the source into the destination.
 void cloneMetadata(FIBITMAP* source, FIBITMAP* destination, const IResultWriterHost& host);

@@ -1,6 +1,7 @@
 #include "progress/progress.h"
 
 #include <array>
+#include <functional>
 
 #include "core/buffers.h"
 #include "core/progress.h"
@@ -57,17 +58,35 @@ float ProgressStepWeight(uint32_t stepId) {
   return 1.0f;
 }
 
+namespace {
+thread_local std::function<void(std::function<void()>)> t_hold;
+}  // namespace
+
+void SetProgressHold(std::function<void(std::function<void()>)> hold) { t_hold = std::move(hold); }
+
 void ProgressAddStep(uint32_t stepId, bool closeSteps) {
+  if (t_hold) {
+    t_hold([stepId, closeSteps] { ProgressAddStep(stepId, closeSteps); });
+    return;
+  }
   if (!ProgressGateOpen()) return;
   if (IProgressScope* scope = ActiveProgressScope()) scope->AddStep(stepId, closeSteps);
 }
 
 void ProgressSetTitle(const QString& text) {
+  if (t_hold) {
+    t_hold([text] { ProgressSetTitle(text); });
+    return;
+  }
   if (!ProgressGateOpen()) return;
   if (IProgressScope* scope = ActiveProgressScope()) scope->SetTitle(text);
 }
 
 void ProgressSendMessage(int stepId, const QString& text, int level, float value) {
+  if (t_hold) {
+    t_hold([stepId, text, level, value] { ProgressSendMessage(stepId, text, level, value); });
+    return;
+  }
   if (!ProgressGateOpen() || !StepPasses(stepId) || stepId < 0) return;
   IProgressScope* scope = ActiveProgressScope();
   if (!scope) return;

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 #include "core/tsan_annotations.h"
 
@@ -80,6 +81,11 @@ void ProgressSetTitle(const QString& text);
 // Hands one message to the active scope; while the engine keeps buffers
 // only step ids 39..43 pass.
 void ProgressSendMessage(int stepId, const QString& text, int level, float value);
+// While set on a thread, each report of that thread (step, title, message)
+// is handed to `hold` as a step that makes it, to be run later on that
+// thread in the order given (with the hold cleared); empty clears it. A run
+// that lets a file be written beside its next item keeps its log in order.
+void SetProgressHold(std::function<void(std::function<void()>)> hold);
 // A text-only report (value -1).
 void ProgressSetText(int stepId, const QString& text, int level = kProgressLevelNormal);
 // A value-only report.

@@ -230,39 +230,56 @@ int WriteCompressedChunk(const void* buffer, uint32_t offset, uint32_t length, c
 }
 
 int WriteCompressedFile(const void* buffer, uint32_t size, const QString& name) {
+  return WriteCompressedFiles({SSideFile{const_cast<void*>(buffer), size, name}}) == 0 ? 0 : 1;
+}
+
+int WriteCompressedFiles(const std::vector<SSideFile>& files) {
+  int failed = 0;
   if (!MP_UI_GetMultiThreadCompression()) {
-    int result = 0;
+    for (const SSideFile& f : files) {
+      int result = 0;
+      uint32_t offset = 0;
+      int k = 0;
+      do {
+        const uint32_t length = std::min(f.size - offset, kSideFilePieceLimit);
+        result |= WriteCompressedChunk(f.buffer, offset, length, SideFilePieceName(f.name, k++));
+        offset += length;
+      } while (offset < f.size);
+      failed += result != 0;
+    }
+    return failed;
+  }
+  // Every file's pieces in one pool: a small file's pieces run beside a
+  // large one's instead of after them.
+  const uint32_t threads = uint32_t(std::clamp(MP_UI_GetIdealThreadCount(), 1, 8));
+  CAlignmentThreadPool pool;
+  std::vector<size_t> firstJob;
+  for (const SSideFile& f : files) {
+    firstJob.push_back(pool.m_vJobs.size());
+    uint32_t chunk = uint32_t((double(threads) - 1.0 + double(f.size)) / double(threads));
+    chunk = std::max<uint32_t>(chunk, 1);
     uint32_t offset = 0;
     int k = 0;
     do {
-      const uint32_t length = std::min(size - offset, kSideFilePieceLimit);
-      result |= WriteCompressedChunk(buffer, offset, length, SideFilePieceName(name, k++));
+      const uint32_t length = std::min({f.size - offset, chunk, kSideFilePieceLimit});
+      CAlignmentThread* job = pool.AddJob(JOB_WRITE_CHUNK);
+      job->m_pBuffer = f.buffer;
+      job->m_iChunkOffset = offset;
+      job->m_iChunkLength = length;
+      job->m_strFile = SideFilePieceName(f.name, k++);
+      job->m_work = [](CAlignmentThread& j) {
+        return WriteCompressedChunk(j.m_pBuffer, j.m_iChunkOffset, j.m_iChunkLength, j.m_strFile);
+      };
       offset += length;
-    } while (offset < size);
-    return result;
+    } while (offset < f.size);
   }
-  const uint32_t threads = uint32_t(std::clamp(MP_UI_GetIdealThreadCount(), 1, 8));
-  uint32_t chunk = uint32_t((double(threads) - 1.0 + double(size)) / double(threads));
-  chunk = std::max<uint32_t>(chunk, 1);
-  CAlignmentThreadPool pool;
-  uint32_t offset = 0;
-  int k = 0;
-  do {
-    const uint32_t length = std::min({size - offset, chunk, kSideFilePieceLimit});
-    CAlignmentThread* job = pool.AddJob(JOB_WRITE_CHUNK);
-    job->m_pBuffer = const_cast<void*>(buffer);
-    job->m_iChunkOffset = offset;
-    job->m_iChunkLength = length;
-    job->m_strFile = SideFilePieceName(name, k++);
-    job->m_work = [](CAlignmentThread& j) {
-      return WriteCompressedChunk(j.m_pBuffer, j.m_iChunkOffset, j.m_iChunkLength, j.m_strFile);
-    };
-    offset += length;
-  } while (offset < size);
   pool.RunAll();
-  for (const CAlignmentThread* job : pool.m_vJobs)
-    if (job->m_iResult != 0) return 1;
-  return 0;
+  firstJob.push_back(pool.m_vJobs.size());
+  for (size_t i = 0; i + 1 < firstJob.size(); ++i)
+    failed += std::any_of(pool.m_vJobs.begin() + ptrdiff_t(firstJob[i]),
+                          pool.m_vJobs.begin() + ptrdiff_t(firstJob[i + 1]),
+                          [](const CAlignmentThread* job) { return job->m_iResult != 0; });
+  return failed;
 }
 
 int ReadCompressedChunk(void* destination, uint32_t offset, uint32_t length, const QString& path) {
@@ -278,29 +295,41 @@ int ReadCompressedChunk(void* destination, uint32_t offset, uint32_t length, con
 }
 
 uint32_t ReadCompressedFile(void* destination, uint32_t size, const QString& name) {
-  auto* out = static_cast<char*>(destination);
-  const std::vector<SPieceSpan> pieces = SurveyPieces(size, name, MP_UI_GetCompressData() != 0);
-  // Every piece's place is known from the survey, so the pieces decode at
-  // the same time, each straight into its own range of the destination.
+  return ReadCompressedFiles({SSideFile{destination, size, name}}).front();
+}
+
+std::vector<uint32_t> ReadCompressedFiles(const std::vector<SSideFile>& files) {
+  // Every piece's place is known from the survey, so the pieces of all the
+  // files decode at the same time, each straight into its own range of its
+  // destination.
   CAlignmentThreadPool pool;
-  for (const SPieceSpan& piece : pieces) {
-    CAlignmentThread* job = pool.AddJob(JOB_READ_CHUNK);
-    job->m_pBuffer = destination;
-    job->m_iChunkOffset = piece.offset;
-    job->m_iChunkLength = piece.length;
-    job->m_strFile = piece.path;
-    job->m_work = [](CAlignmentThread& j) {
-      return ReadCompressedChunk(j.m_pBuffer, j.m_iChunkOffset, j.m_iChunkLength, j.m_strFile);
-    };
+  std::vector<size_t> firstJob;
+  for (const SSideFile& f : files) {
+    firstJob.push_back(pool.m_vJobs.size());
+    for (const SPieceSpan& piece : SurveyPieces(f.size, f.name, MP_UI_GetCompressData() != 0)) {
+      CAlignmentThread* job = pool.AddJob(JOB_READ_CHUNK);
+      job->m_pBuffer = f.buffer;
+      job->m_iChunkOffset = piece.offset;
+      job->m_iChunkLength = piece.length;
+      job->m_strFile = piece.path;
+      job->m_work = [](CAlignmentThread& j) {
+        return ReadCompressedChunk(j.m_pBuffer, j.m_iChunkOffset, j.m_iChunkLength, j.m_strFile);
+      };
+    }
   }
   pool.RunAll();
-  // The reading ends at the first piece that failed, as if read in order.
-  uint32_t read = 0;
-  for (const CAlignmentThread* job : pool.m_vJobs) {
-    if (job->m_iResult != 0) break;
-    read = job->m_iChunkOffset + job->m_iChunkLength;
+  firstJob.push_back(pool.m_vJobs.size());
+  std::vector<uint32_t> read(files.size(), 0);
+  for (size_t i = 0; i < files.size(); ++i) {
+    // A file's reading ends at its first piece that failed, as if read in order.
+    for (size_t k = firstJob[i]; k < firstJob[i + 1]; ++k) {
+      const CAlignmentThread* job = pool.m_vJobs[k];
+      if (job->m_iResult != 0) break;
+      read[i] = job->m_iChunkOffset + job->m_iChunkLength;
+    }
+    if (read[i] < files[i].size)
+      std::memset(static_cast<char*>(files[i].buffer) + read[i], 0, files[i].size - read[i]);
   }
-  if (read < size) std::memset(out + read, 0, size - read);
   return read;
 }
 

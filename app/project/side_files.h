@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 // No piece holds more bytes of the buffer than this.
 inline constexpr uint32_t kSideFilePieceLimit = 0x6fffffff;
@@ -23,6 +24,18 @@ QString SideFilePieceName(const QString& name, int k);
 // was written completely (through a temporary file and a rename), otherwise
 // non-zero; the other pieces are still written.
 int WriteCompressedFile(const void* buffer, uint32_t size, const QString& name);
+
+// A buffer and the side file it is written to or read from.
+struct SSideFile {
+  void* buffer;
+  uint32_t size;
+  QString name;
+};
+
+// WriteCompressedFile for several buffers, with multi-threaded compression
+// on all their pieces at once. Returns the number of files not written
+// completely.
+int WriteCompressedFiles(const std::vector<SSideFile>& files);
 
 // Writes `length` bytes from buffer + offset as one piece. 0 on success, 1
 // when the file cannot be opened, written, flushed or committed (a piece
@@ -41,6 +54,10 @@ int ReadCompressedChunk(void* destination, uint32_t offset, uint32_t length, con
 // missing, empty or undecodable piece ends the reading; the bytes not read
 // are zero-filled, never left as they were.
 uint32_t ReadCompressedFile(void* destination, uint32_t size, const QString& name);
+
+// ReadCompressedFile for several buffers, the pieces of all of them decoded
+// at once: the bytes read of each, in order.
+std::vector<uint32_t> ReadCompressedFiles(const std::vector<SSideFile>& files);
 
 // How many of `size` bytes the pieces of side file `name` hold by their own
 // lengths (the file sizes, or the compressed pieces' headers), without

@@ -69,23 +69,32 @@ ESeriesProjectFiles CheckSeriesProjectFiles(const QSettings& settings, const QSt
   return ESeriesProjectFiles::eComplete;
 }
 
+// The image and the map are written (and read) together: the map's pieces
+// run beside the image's.
 int WriteExposureSideFiles(const CExposure& exposure, const QString& imageFile, const QString& mapFile) {
   const uint64_t pixels = uint64_t(exposure.m_iWidth) * uint64_t(exposure.m_iHeight);
   int result = 0;
-  if (!exposure.Synthetic)
-    result |= exposure.m_pRGB48 ? WriteCompressedFile(exposure.m_pRGB48, uint32_t(pixels * 6), imageFile) : 1;
-  result |=
-      exposure.m_pWeightAdjust ? WriteCompressedFile(exposure.m_pWeightAdjust, uint32_t(pixels * 2), mapFile) : 1;
+  std::vector<SSideFile> files;
+  if (!exposure.Synthetic) {
+    if (exposure.m_pRGB48) files.push_back({exposure.m_pRGB48, uint32_t(pixels * 6), imageFile});
+    else result = 1;
+  }
+  if (exposure.m_pWeightAdjust) files.push_back({exposure.m_pWeightAdjust, uint32_t(pixels * 2), mapFile});
+  else result = 1;
+  if (!files.empty() && WriteCompressedFiles(files) != 0) result = 1;
   return result;
 }
 
 int ReadExposureSideFiles(CExposure& exposure, const QString& imageFile, const QString& mapFile) {
   const uint64_t pixels = uint64_t(exposure.m_iWidth) * uint64_t(exposure.m_iHeight);
-  int result = 0;
+  std::vector<SSideFile> files;
   if (!exposure.Synthetic && exposure.m_pRGB48)
-    result |= ReadCompressedFile(exposure.m_pRGB48, uint32_t(pixels * 6), imageFile) != pixels * 6;
-  if (exposure.m_pWeightAdjust)
-    result |= ReadCompressedFile(exposure.m_pWeightAdjust, uint32_t(pixels * 2), mapFile) != pixels * 2;
+    files.push_back({exposure.m_pRGB48, uint32_t(pixels * 6), imageFile});
+  if (exposure.m_pWeightAdjust) files.push_back({exposure.m_pWeightAdjust, uint32_t(pixels * 2), mapFile});
+  if (files.empty()) return 0;
+  const std::vector<uint32_t> read = ReadCompressedFiles(files);
+  int result = 0;
+  for (size_t i = 0; i < files.size(); ++i) result |= read[i] != files[i].size;
   return result;
 }
 

@@ -1,11 +1,16 @@
 #include "superresolution/sr_grain.h"
 
+#include <immintrin.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <new>
 
 #include "core/buffers.h"
 #include "core/colormath.h"
+#include "core/cpu_features.h"
 #include "core/mathutil.h"
 #include "core/parameters.h"
 #include "superresolution/sr_images.h"
@@ -92,9 +97,112 @@ void GrainRows(const GrainJob& j, int64_t y0, int64_t y1) {
 
 inline int64_t Sum3(const uint16_t* px) { return int64_t(px[0]) + px[1] + px[2]; }
 
+// The mask value of a pixel from its structure measure num (see MaskRows).
+inline uint16_t MaskValue(int64_t num, float norm) {
+  const float E = float(num) / norm;
+  uint16_t value = 0;
+  if (E >= 0.0f) {
+    const float q = sqrtf(E) * 0.125f;
+    if (q <= 1.0f) {
+      const float v = ClampF(sqrtf(4.0f * q * (1.0f - q)) * (1.0f - E) / 1.6f, 0.0f, 1.0f);
+      value = uint16_t(65535.0f * v);
+    }
+  }
+  return value;
+}
+
+__attribute__((target("avx2"), always_inline)) inline __m256d Sums4(const int32_t* r) {
+  return _mm256_cvtepi32_pd(_mm_loadu_si128(reinterpret_cast<const __m128i*>(r)));
+}
+
+// Four structure measures in double lanes: every product and sum of the
+// channel-sum differences is an integer below 2^40, exact in double, so the
+// conversion to float rounds once, as the scalar int64 one does.
+__attribute__((target("avx2"), always_inline)) inline __m128 MaskNum4(const int32_t* up, const int32_t* cur,
+                                                                      const int32_t* dn, int64_t x) {
+  const __m256d c = Sums4(cur + x);
+  const __m256d cr = _mm256_sub_pd(c, Sums4(cur + x + 1)), cl = _mm256_sub_pd(c, Sums4(cur + x - 1));
+  const __m256d ul = _mm256_sub_pd(c, Sums4(up + x - 1)), um = _mm256_sub_pd(c, Sums4(up + x));
+  const __m256d ur = _mm256_sub_pd(c, Sums4(up + x + 1));
+  const __m256d dl = _mm256_sub_pd(c, Sums4(dn + x - 1)), dm = _mm256_sub_pd(c, Sums4(dn + x));
+  const __m256d dr = _mm256_sub_pd(c, Sums4(dn + x + 1));
+  __m256d num = _mm256_mul_pd(cr, ur);
+  num = _mm256_add_pd(num, _mm256_mul_pd(cl, ul));
+  num = _mm256_add_pd(num, _mm256_mul_pd(ul, ul));
+  num = _mm256_add_pd(num, _mm256_mul_pd(um, um));
+  num = _mm256_add_pd(num, _mm256_mul_pd(ur, ur));
+  num = _mm256_add_pd(num, _mm256_mul_pd(dl, ul));
+  num = _mm256_add_pd(num, _mm256_mul_pd(dm, um));
+  num = _mm256_add_pd(num, _mm256_mul_pd(dr, ur));
+  return _mm256_cvtpd_ps(num);
+}
+
+// Mask values of the pixels [1, *x1) of one row with AVX2 from the channel
+// sums of the row and its neighbours, in MaskValue's operations and order;
+// the columns from *x1 on are left to the caller.
+__attribute__((target("avx2"))) void MaskRowAvx2(const int32_t* up, const int32_t* cur, const int32_t* dn,
+                                                 int64_t W, float norm, uint16_t* out, int64_t* x1) {
+  const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
+  int64_t x = 1;
+  for (; x + 8 <= W - 1; x += 8) {
+    const __m256 num = _mm256_set_m128(MaskNum4(up, cur, dn, x + 4), MaskNum4(up, cur, dn, x));
+    const __m256 E = _mm256_div_ps(num, _mm256_set1_ps(norm));
+    const __m256 q = _mm256_mul_ps(_mm256_sqrt_ps(E), _mm256_set1_ps(0.125f));
+    const __m256 a = _mm256_mul_ps(_mm256_mul_ps(_mm256_set1_ps(4.0f), q), _mm256_sub_ps(one, q));
+    __m256 v = _mm256_div_ps(_mm256_mul_ps(_mm256_sqrt_ps(a), _mm256_sub_ps(one, E)), _mm256_set1_ps(1.6f));
+    // ClampF(v, 0, 1): 0 > v ? 0 : (v > 1 ? 1 : v).
+    v = _mm256_blendv_ps(v, one, _mm256_cmp_ps(v, one, _CMP_GT_OQ));
+    v = _mm256_blendv_ps(v, zero, _mm256_cmp_ps(zero, v, _CMP_GT_OQ));
+    // E >= 0 and q <= 1, else 0 (the square roots' arguments out of range).
+    const __m256 ok = _mm256_and_ps(_mm256_cmp_ps(E, zero, _CMP_GE_OQ), _mm256_cmp_ps(q, one, _CMP_LE_OQ));
+    const __m256i value = _mm256_cvttps_epi32(_mm256_and_ps(ok, _mm256_mul_ps(_mm256_set1_ps(65535.0f), v)));
+    const __m128i packed = _mm_packus_epi32(_mm256_castsi256_si128(value), _mm256_extracti128_si256(value, 1));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), packed);
+  }
+  *x1 = x;
+}
+
+void MaskRowsAvx2Rows(const GrainJob& j, int64_t y0, int64_t y1, int32_t* sums) {
+  const int64_t W = j.width, H = j.height;
+  const float norm = 196605.0f * 196605.0f;
+  auto fill = [&](int64_t row, int32_t* o) {
+    const uint16_t* r = j.image + row * W * 3;
+    for (int64_t x = 0; x < W; ++x) o[x] = int32_t(r[3 * x]) + r[3 * x + 1] + r[3 * x + 2];
+  };
+  for (int64_t y = y0; y < y1; ++y) {
+    int32_t* up = sums;
+    int32_t* cur = sums + W;
+    int32_t* dn = sums + 2 * W;
+    fill(y > 0 ? y - 1 : 0, up);
+    fill(y, cur);
+    fill(y < H - 1 ? y + 1 : y, dn);
+    uint16_t* out = j.maskOut + y * W;
+    int64_t x1 = 1;
+    MaskRowAvx2(up, cur, dn, W, norm, out, &x1);
+    auto one = [&](int64_t x) {
+      const int64_t xl = x > 0 ? x - 1 : 0, xr = x < W - 1 ? x + 1 : x;
+      const int64_t c = cur[x];
+      const int64_t cr = c - cur[xr], cl = c - cur[xl];
+      const int64_t ul = c - up[xl], um = c - up[x], ur = c - up[xr];
+      const int64_t dl = c - dn[xl], dm = c - dn[x], dr = c - dn[xr];
+      out[x] = MaskValue(cr * ur + cl * ul + ul * ul + um * um + ur * ur + dl * ul + dm * um + dr * ur, norm);
+    };
+    one(0);
+    for (int64_t x = x1; x < W; ++x) one(x);
+  }
+}
+
 void MaskRows(const GrainJob& j, int64_t y0, int64_t y1) {
   const int64_t W = j.width, H = j.height;
   const float norm = 196605.0f * 196605.0f;
+  if (W >= 10 && MP_CPU_Has(MP_CpuLevel::Avx2)) {
+    // Three rows of channel sums per band.
+    std::unique_ptr<int32_t[]> sums(new (std::nothrow) int32_t[size_t(3 * W)]);
+    if (sums) {
+      MaskRowsAvx2Rows(j, y0, y1, sums.get());
+      return;
+    }
+  }
   for (int64_t y = y0; y < y1; ++y) {
     const uint16_t* cur = j.image + y * W * 3;
     const uint16_t* up = j.image + (y > 0 ? y - 1 : 0) * W * 3;
@@ -106,27 +214,90 @@ void MaskRows(const GrainJob& j, int64_t y0, int64_t y1) {
       const int64_t cr = c - Sum3(cur + xr * 3), cl = c - Sum3(cur + xl * 3);
       const int64_t ul = c - Sum3(up + xl * 3), um = c - Sum3(up + x * 3), ur = c - Sum3(up + xr * 3);
       const int64_t dl = c - Sum3(dn + xl * 3), dm = c - Sum3(dn + x * 3), dr = c - Sum3(dn + xr * 3);
-      const int64_t num = cr * ur + cl * ul + ul * ul + um * um + ur * ur + dl * ul + dm * um + dr * ur;
-      const float E = float(num) / norm;
-      uint16_t value = 0;
-      if (E >= 0.0f) {
-        const float q = sqrtf(E) * 0.125f;
-        if (q <= 1.0f) {
-          const float v = ClampF(sqrtf(4.0f * q * (1.0f - q)) * (1.0f - E) / 1.6f, 0.0f, 1.0f);
-          value = uint16_t(65535.0f * v);
-        }
-      }
-      out[x] = value;
+      out[x] = MaskValue(cr * ur + cl * ul + ul * ul + um * um + ur * ur + dl * ul + dm * um + dr * ur, norm);
     }
   }
 }
 
+// x + k (y + m) + n for eight columns x: one term of the masked-grain hash.
+__attribute__((target("avx2"), always_inline)) inline __m256i HashTerm(__m256i x, uint32_t y, uint32_t k,
+                                                                       uint32_t m, uint32_t n) {
+  return _mm256_add_epi32(_mm256_set1_epi32(int(k * y + n)), _mm256_mullo_epi32(x, _mm256_set1_epi32(int(y + m))));
+}
+
+__attribute__((target("avx2"), always_inline)) inline __m256i Mul(__m256i a, __m256i b) {
+  return _mm256_mullo_epi32(a, b);
+}
+__attribute__((target("avx2"), always_inline)) inline __m256i K(uint32_t v) { return _mm256_set1_epi32(int(v)); }
+
+// The masked-grain noise of eight pixels x .. x + 7 of row y with AVX2: the
+// hash in 32-bit lanes (wrapping as the scalar one), then ClampF and
+// ApplyMaskedGrain lane by lane in their operations and order.
+__attribute__((target("avx2"))) void NoiseGroup8Avx2(uint16_t* px, const uint16_t* mask, int64_t x, uint32_t y,
+                                                     uint32_t s, float I) {
+  const __m256i xv =
+      _mm256_add_epi32(_mm256_set1_epi32(int(uint32_t(x))), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+  const __m256i sv = _mm256_set1_epi32(int(s));
+  const __m256i p = HashTerm(xv, y, 17u, 37u, 1120u), q = HashTerm(xv, y, 29u, 13u, 640u);
+  const __m256i r = HashTerm(xv, y, 41u, 61u, 2734u), t = HashTerm(xv, y, 19u, 89u, 1872u);
+  const __m256i u = HashTerm(xv, y, 67u, 59u, 4452u), v = HashTerm(xv, y, 67u, 23u, 1894u);
+  const __m256i w = HashTerm(xv, y, 43u, 47u, 2508u), z = HashTerm(xv, y, 53u, 31u, 1990u);
+  __m256i n = Mul(_mm256_add_epi32(Mul(Mul(p, q), K(89333u)), Mul(sv, K(1031752139u))),
+                  _mm256_sub_epi32(Mul(Mul(r, t), K(77837u)), Mul(sv, K(63237203u))));
+  n = _mm256_sub_epi32(_mm256_add_epi32(n, Mul(Mul(u, v), K(108539u))), Mul(sv, K(57433795u)));
+  n = Mul(n, _mm256_sub_epi32(Mul(Mul(w, z), K(198691u)), Mul(sv, K(203638959u))));
+  const __m256i hash = _mm256_sub_epi32(_mm256_and_si256(_mm256_srli_epi32(n, 16), K(0x7FFFu)), K(16384u));
+  const __m256 N = _mm256_mul_ps(_mm256_cvtepi32_ps(hash), _mm256_set1_ps(kNoiseScale));
+  const __m256 M =
+      _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(mask))));
+  // MP_ClampF(v, -1, 1): lo > v ? lo : (v > hi ? hi : v).
+  const __m256 one = _mm256_set1_ps(1.0f), mone = _mm256_set1_ps(-1.0f);
+  __m256 g = _mm256_div_ps(_mm256_mul_ps(N, M), _mm256_set1_ps(65535.0f));
+  g = _mm256_blendv_ps(g, one, _mm256_cmp_ps(g, one, _CMP_GT_OQ));
+  g = _mm256_blendv_ps(g, mone, _mm256_cmp_ps(mone, g, _CMP_GT_OQ));
+  // ApplyMaskedGrain, lo = 0.
+  __m256i index = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_set1_ps(65535.0f), g));
+  index = _mm256_max_epi32(_mm256_min_epi32(index, K(65535u)), K(uint32_t(-65536)));
+  const __m256 R = _mm256_i32gather_ps(g_response + 65536, index, 4);
+  alignas(32) int32_t ch[3][8];
+  for (int l = 0; l < 8; ++l)
+    for (int c = 0; c < 3; ++c) ch[c][l] = px[3 * l + c];
+  const __m256i c0 = _mm256_load_si256(reinterpret_cast<const __m256i*>(ch[0]));
+  const __m256i c1 = _mm256_load_si256(reinterpret_cast<const __m256i*>(ch[1]));
+  const __m256i c2 = _mm256_load_si256(reinterpret_cast<const __m256i*>(ch[2]));
+  const __m256 sum = _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_add_epi32(c0, c1), c2));
+  const __m256 m = _mm256_div_ps(_mm256_mul_ps(sum, _mm256_set1_ps(0.33333f)), _mm256_set1_ps(65535.0f));
+  const __m256 factor = _mm256_add_ps(
+      one, _mm256_div_ps(_mm256_mul_ps(_mm256_set1_ps(I), R), _mm256_add_ps(m, _mm256_set1_ps(0.001f))));
+  const __m256 tt = _mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(0.5f), m), _mm256_set1_ps(2.0f));
+  const __m256 weight = _mm256_add_ps(
+      _mm256_mul_ps(_mm256_sub_ps(one, _mm256_mul_ps(tt, tt)), _mm256_set1_ps(0.99f)), _mm256_set1_ps(0.01f));
+  const __m256 keep = _mm256_sub_ps(one, weight), wf = _mm256_mul_ps(weight, factor);
+  const __m256i cs[3] = {c0, c1, c2};
+  alignas(32) int32_t out[3][8];
+  for (int c = 0; c < 3; ++c) {
+    const __m256 cv = _mm256_cvtepi32_ps(cs[c]);
+    const __m256 val = _mm256_add_ps(_mm256_mul_ps(keep, cv), _mm256_mul_ps(wf, cv));
+    // v > 0 ? (v < 65535 ? v : 65535) : 0, a NaN to 0.
+    const __m256 top =
+        _mm256_blendv_ps(_mm256_set1_ps(65535.0f), val, _mm256_cmp_ps(val, _mm256_set1_ps(65535.0f), _CMP_LT_OQ));
+    const __m256 res = _mm256_and_ps(_mm256_cmp_ps(val, _mm256_setzero_ps(), _CMP_GT_OQ), top);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(out[c]), _mm256_cvttps_epi32(res));
+  }
+  for (int l = 0; l < 8; ++l)
+    for (int c = 0; c < 3; ++c) px[3 * l + c] = uint16_t(out[c][l]);
+}
+
 void NoiseRows(const GrainJob& j, int64_t y0, int64_t y1) {
+  const bool wide = MP_CPU_Has(MP_CpuLevel::Avx2);
   for (int64_t y = y0; y < y1; ++y) {
     const uint32_t s = MP_SR_GrainRowTerm(j.frame, uint32_t(y));
     uint16_t* row = j.image + y * j.width * 3;
     const uint16_t* mask = j.mask + y * j.width;
-    for (int64_t x = 0; x < j.width; ++x) {
+    int64_t x = 0;
+    if (wide)
+      for (; x + 8 <= j.width; x += 8) NoiseGroup8Avx2(row + x * 3, mask + x, x, uint32_t(y), s, j.intensity);
+    for (; x < j.width; ++x) {
       const float N = float(MP_SR_MaskedGrainHash(uint32_t(x), uint32_t(y), s)) * kNoiseScale;
       const float g = ClampF(N * float(mask[x]) / 65535.0f, -1.0f, 1.0f);
       ApplyMaskedGrain(row + x * 3, g, j.intensity, 0.0f);

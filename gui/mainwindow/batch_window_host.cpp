@@ -50,6 +50,11 @@ class CWindowBatchHost : public IBatchHost {
                                     const QString& masterPath) override {
     return m_window.renderAndSaveResult(path, image, 100, false, width, height, masterPath, nullptr);
   }
+  std::unique_ptr<CPendingResultWrite> renderForSave(const QString& path, uint16_t* image, int width, int height,
+                                                     const QString& masterPath,
+                                                     SResultWriteOutcome* outcome) override {
+    return m_window.prepareRenderedResult(path, image, 100, false, width, height, masterPath, nullptr, outcome);
+  }
   void applyLuminanceWeights() override {
     if (m_window.m_pOptionsWindow) m_window.m_pOptionsWindow->applyLuminanceWeights();
   }

@@ -739,15 +739,26 @@ SResultWriteOutcome CExportController::renderAndSaveResult(const QString& fileNa
                                                            bool hdrSource, int width, int height,
                                                            const QString& masterPath, const SCropData* crop) {
   SResultWriteOutcome outcome;
-  if (!image || width < 1 || height < 1) return outcome;
+  std::unique_ptr<CPendingResultWrite> pending =
+      prepareRenderedResult(fileName, image, quality, hdrSource, width, height, masterPath, crop, &outcome);
+  return pending ? pending->Finish() : outcome;
+}
+
+std::unique_ptr<CPendingResultWrite> CExportController::prepareRenderedResult(
+    const QString& fileName, uint16_t* image, int quality, bool hdrSource, int width, int height,
+    const QString& masterPath, const SCropData* crop, SResultWriteOutcome* outcome) {
+  *outcome = {};
+  std::unique_ptr<CPendingResultWrite> pending;
+  if (!image || width < 1 || height < 1) return pending;
   // The batch enlarges by the zoom slider's factor; off the GUI thread the
   // options are those taken before the batch started.
   if (MP_SR_ZoomWith(m_stage.renderOptions().renderArgumentsAtZoom(image, width, height)) == MP_SUCCESS) {
     uint32_t rw = 0, rh = 0;
     if (const uint16_t* result = MP_SR_GetResultImage(&rw, &rh))
-      outcome = writeResultImageOutcome(fileName, result, quality, hdrSource, nullptr, int(rw), int(rh),
-                                        masterPath, crop, *m_stage.resultWriter());
+      pending = prepareResultImage(fileName, result, quality, hdrSource, nullptr, int(rw), int(rh), masterPath,
+                                   crop, *m_stage.resultWriter(), outcome);
   }
+  // The pending write holds its own copy of the pixels.
   MP_SR_FreeMemory();
-  return outcome;
+  return pending;
 }

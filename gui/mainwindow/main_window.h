@@ -625,6 +625,12 @@ class HDRMainWindow : public QMainWindow,
   // The outcome says whether a file was written (a failed enlargement writes none).
   SResultWriteOutcome renderAndSaveResult(const QString& fileName, uint16_t* image, int quality, bool hdrSource,
                                           int width, int height, const QString& masterPath, const SCropData* crop);
+  // The same up to the encoder: the pending write, or null with the final
+  // outcome in `outcome`.
+  std::unique_ptr<CPendingResultWrite> prepareRenderedResult(const QString& fileName, uint16_t* image, int quality,
+                                                             bool hdrSource, int width, int height,
+                                                             const QString& masterPath, const SCropData* crop,
+                                                             SResultWriteOutcome* outcome);
   // A grey image (each value in all three channels) saved through a dialog.
   void saveGreyExport(const QString& caption, const QString& nameSuffix, const char* progressText,
                       const QString& startFolder, int width, int height,

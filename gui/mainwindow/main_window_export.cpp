@@ -300,6 +300,15 @@ SResultWriteOutcome HDRMainWindow::renderAndSaveResult(const QString& fileName, 
   return m_pExport->renderAndSaveResult(fileName, image, quality, hdrSource, width, height, masterPath, crop);
 }
 
+std::unique_ptr<CPendingResultWrite> HDRMainWindow::prepareRenderedResult(const QString& fileName, uint16_t* image,
+                                                                          int quality, bool hdrSource, int width,
+                                                                          int height, const QString& masterPath,
+                                                                          const SCropData* crop,
+                                                                          SResultWriteOutcome* outcome) {
+  return m_pExport->prepareRenderedResult(fileName, image, quality, hdrSource, width, height, masterPath, crop,
+                                          outcome);
+}
+
 // --- AI masks --------------------------------------------------------------------------------
 
 namespace {

@@ -67,7 +67,9 @@ QString Tr(const char* text) { return QCoreApplication::translate("HDRPostProces
 QString TrOp(const QString& text) {
   return QCoreApplication::translate("PPOperators.xml", text.toUtf8().constData());
 }
-QString Tip(const QString& text) { return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>"); }
+// A parameter control's tip: its heading and body from the operator
+// definitions' translations.
+QString OperatorTip(const QString& key) { return GUI::ToolTip("PPOperators.xml", key.toUtf8().constData()); }
 
 int FlagB() { return GUI::ScreenClass() == GUI::eSCREEN_LARGE ? 1 : 0; }
 int FlagM() { return GUI::ScreenClass() != GUI::eSCREEN_SMALL ? 1 : 0; }
@@ -722,7 +724,7 @@ bool HDRPostProcessingDockWidget::AddComboControl(const SPPControlDefinition& c,
   row->addWidget(spin);
   if (shown) {
     FillBlendModeComboBox(combo);
-    combo->setToolTip(Tip(TrOp(c.strTooltip)));
+    combo->setToolTip(OperatorTip(c.strTooltip));
     combo->setMaxVisibleItems(combo->count());
     combo->setFixedWidth(136 + S * 45 / 60);
     combo->setFixedHeight(24 + 8 * B);
@@ -757,7 +759,7 @@ bool HDRPostProcessingDockWidget::AddGeometryControl(const SPPControlDefinition&
   auto* picker = new HDRPositionPicker(HDRPositionPicker::eLIST, TrOp(c.strName), page);
   picker->setFixedWidth(S + 230);
   layout->addWidget(picker);
-  picker->setToolTip(Tip(TrOp(c.strTooltip)));
+  picker->setToolTip(OperatorTip(c.strTooltip));
   picker->hide();
   picker->setEnabled(shown);
   for (int i = 0; i < PICKER_POINTS; ++i) picker->setDefaultPosition(0.0f, 0.0f, i);
@@ -820,7 +822,7 @@ void HDRPostProcessingDockWidget::AddSliderControl(const SPPControlDefinition& c
                                std::max(c.iMin, c.iMax), 5, c.iGrating, false, TrOp(c.strStyle), false, 1);
   slider->setFixedWidth(S + 230);
   row->addWidget(slider);
-  slider->setToolTip(Tip(TrOp(c.strTooltip)));
+  slider->setToolTip(OperatorTip(c.strTooltip));
   slider->setVisible(shown && !c.bTexture);
   slider->setSliderEnabled(shown);
   slider->setRelativeValue(float(c.dDefault));
@@ -845,7 +847,7 @@ void HDRPostProcessingDockWidget::AddPickerControl(EPPControl kind, const SPPCon
   auto* picker = new HDRPositionPicker(mode, TrOp(c.strName), page, int(c.uiCategory));
   picker->setFixedWidth(S + 230);
   layout->addWidget(picker);
-  picker->setToolTip(Tip(TrOp(c.strTooltip)));
+  picker->setToolTip(OperatorTip(c.strTooltip));
   if (kind == EPPControl::eLine) {
     picker->setDefaultPosition(c.fX1, c.fY1, 0);
     picker->setDefaultPosition(c.fX2, c.fY2, 1);

@@ -20,6 +20,7 @@
 #include "kit/prompt.h"
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
+#include "kit/tooltip.h"
 #include "postprocessing/post_processing.h"
 #include "postprocessing/pp_dock.h"
 
@@ -220,10 +221,10 @@ void HDRPostProcessingDockWidget::SetLayerModeIcon(QListWidgetItem* item, int co
   }
   const int k = GetOperatorIndex(item->data(Qt::UserRole).toUInt());
   const QString kernel = k >= 0 ? m_vOperatorDefinitions[k].op.strKernel : QString();
-  const QString tip =
-      QCoreApplication::translate("PPOperators.xml", (QStringLiteral("tooltip ") + kernel).toUtf8().constData());
-  item->setToolTip(QStringLiteral("<H4><p>") + Tr("Layer Effekt: ") + text + QStringLiteral("<br/><br/>") + tip +
-                   QStringLiteral("</p></H4><p></p>"));
+  const QByteArray key = (QStringLiteral("tooltip ") + kernel).toUtf8();
+  item->setToolTip(GUI::ToolTipText(Tr("Layer Effekt: ") + text + QStringLiteral("<br/><br/>") +
+                                        QCoreApplication::translate("PPOperators.xml", key.constData()),
+                                    GUI::ToolTipBody("PPOperators.xml", key.constData())));
 }
 
 void HDRPostProcessingDockWidget::UpdateLayerModeIcons() {
@@ -720,10 +721,8 @@ void HDRPostProcessingDockWidget::listItemEntered(QListWidgetItem* item) {
   if (!item || !list) return;
   const int k = GetOperatorIndex(item->data(Qt::UserRole).toUInt());
   if (k < 0) return;
-  const QString key = QStringLiteral("tooltip ") + m_vOperatorDefinitions[k].op.strKernel;
-  list->setToolTip(QStringLiteral("<H4><p>") +
-                   QCoreApplication::translate("PPOperators.xml", key.toUtf8().constData()) +
-                   QStringLiteral("</p></H4><p></p>"));
+  const QByteArray key = (QStringLiteral("tooltip ") + m_vOperatorDefinitions[k].op.strKernel).toUtf8();
+  list->setToolTip(GUI::ToolTip("PPOperators.xml", key.constData()));
 }
 
 void HDRPostProcessingDockWidget::filterButtonClicked() {

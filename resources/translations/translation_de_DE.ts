@@ -8005,16 +8005,36 @@
         <translation>Bereich, auf den der Effekt wirkt, im Bild zeichnen</translation>
     </message>
     <message>
+        <source>Tooltip GeometryButton Select</source>
+        <comment>body</comment>
+        <translation>Zeichnen Sie im Bild die Bereiche, auf die der Filter wirken soll; außerhalb bleibt das Bild, wie es war.</translation>
+    </message>
+    <message>
         <source>Tooltip GeometryButtonClear Select</source>
         <translation>Alle Geometrien dieses Effekts löschen</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <comment>body</comment>
+        <translation>Entfernt nach einer Rückfrage alle Bereiche dieses Filters; er wirkt danach wieder auf das ganze Bild.</translation>
     </message>
     <message>
         <source>Tooltip GeometryButtonCopy Select</source>
         <translation>Geometrien dieses Effekts kopieren</translation>
     </message>
     <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <comment>body</comment>
+        <translation>Merkt sich die Bereiche dieses Filters, um sie in einen anderen Filter einzufügen.</translation>
+    </message>
+    <message>
         <source>Tooltip GeometryButtonPaste Select</source>
         <translation>Kopierte Geometrien einfügen</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <comment>body</comment>
+        <translation>Übernimmt nach einer Rückfrage die zuletzt kopierten Bereiche in diesen Filter und ersetzt seine eigenen.</translation>
     </message>
     <message>
         <source>Tooltip LayerEffekt SpinBox</source>
@@ -8518,6 +8538,11 @@
     <message>
         <source>Tooltip SliderButton Texture Select</source>
         <translation>Textur wählen</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <comment>body</comment>
+        <translation>Öffnet die Auswahl der Texturen dieses Filters; ein Klick auf eine Textur übernimmt sie.</translation>
     </message>
     <message>
         <source>Tooltip VD Material Button</source>
@@ -13701,60 +13726,135 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stellt „JPG Artefakte“ ein, von „mehr“ bis „weniger“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window AI JpgArtifacts</source>
+        <comment>body</comment>
+        <translation>Entfernt mit einem neuronalen Netz die Blöcke und Säume der JPEG-Kompression; je weiter rechts, desto weniger Artefakte bleiben. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window AI Optimize</source>
         <translation>Stellt „Optimieren“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Optimize</source>
+        <comment>body</comment>
+        <translation>Ein neuronales Netz verbessert Tonwerte und Farben des ganzen Bildes; der Regler bestimmt, wie viel von seinem Ergebnis übernommen wird. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window AI Compress</source>
         <translation>Stellt „Komprimieren“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window AI Compress</source>
+        <comment>body</comment>
+        <translation>Komprimiert den Tonwertumfang mit einem neuronalen Netz: helle und dunkle Partien rücken näher zusammen. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window AI Mikrodetails</source>
         <translation>Stellt „Mikrodetails“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Mikrodetails</source>
+        <comment>body</comment>
+        <translation>Hebt mit einem neuronalen Netz feine Strukturen wie Hautporen, Laub oder Stoff hervor. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window AI Sunlight</source>
         <translation>Stellt „Sonnenlicht“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window AI Sunlight</source>
+        <comment>body</comment>
+        <translation>Gibt dem Bild mit einem neuronalen Netz das warme Licht eines sonnigen Tages. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window AI DayToNight</source>
         <translation>Stellt „Mondlicht“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI DayToNight</source>
+        <comment>body</comment>
+        <translation>Macht mit einem neuronalen Netz aus einer Tagaufnahme eine Szene im Mondlicht. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window AI Sharpen</source>
         <translation>Stellt „Schaerfen“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window AI Sharpen</source>
+        <comment>body</comment>
+        <translation>Schärft Kanten und Details mit einem neuronalen Netz. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window AI Denoise</source>
         <translation>Stellt „Entrauschen“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Denoise</source>
+        <comment>body</comment>
+        <translation>Entfernt Bildrauschen mit einem neuronalen Netz und erhält dabei Details. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window AI Glamour</source>
         <translation>Stellt „Glamour“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window AI Glamour</source>
+        <comment>body</comment>
+        <translation>Glättet mit einem neuronalen Netz die Haut und gibt Porträts einen weichen, strahlenden Ausdruck. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window AI Details</source>
         <translation>Stellt „Details“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Details</source>
+        <comment>body</comment>
+        <translation>Hebt mit einem neuronalen Netz mittelgroße Details und Strukturen hervor. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window AI ColorBalance</source>
         <translation>Stellt „ColorBalance“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window AI ColorBalance</source>
+        <comment>body</comment>
+        <translation>Korrigiert Farbstiche mit einem neuronalen Netz. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window AI ColorAge</source>
         <translation>Stellt „Farbe altern“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI ColorAge</source>
+        <comment>body</comment>
+        <translation>Gibt den Farben mit einem neuronalen Netz das verblasste Aussehen eines alten Abzugs. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window AI BlueShadow</source>
         <translation>Stellt „Blaue Schatten reduzieren“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window AI BlueShadow</source>
+        <comment>body</comment>
+        <translation>Entfernt mit einem neuronalen Netz den Blaustich der Schatten in Tageslichtaufnahmen. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window AI DeHaze</source>
         <translation>Stellt „Dunst reduzieren“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window AI DeHaze</source>
+        <comment>body</comment>
+        <translation>Entfernt mit einem neuronalen Netz Dunst und Nebel und bringt Kontrast und Farbe in entfernte Bildteile zurück. Ohne trainiertes Modell (das Programm liefert keines mit) wirken nur die Minderung des Farbrauschens und das Setzen von Schwarz- und Weißpunkt.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window AI HDRContrast</source>
         <translation>Stellt „HDR Kontrast“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI HDRContrast</source>
+        <comment>body</comment>
+        <translation>Gibt dem Bild mit einem neuronalen Netz den kräftigen lokalen Kontrast eines HDR-Bildes. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
     </message>
 </context>
 <context>
@@ -15016,16 +15116,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Vor und zurück abspielen</translation>
     </message>
     <message>
+        <source>tooltip Sequence Player Window Mode PingPong</source>
+        <comment>body</comment>
+        <translation>Spielt die Bilder der Reihe bis zum letzten und dann wieder zurück bis zum ersten, immer im Wechsel.</translation>
+    </message>
+    <message>
         <source>tooltip Sequence Player Window Mode Forward</source>
         <translation>Vorwärts abspielen</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Forward</source>
+        <comment>body</comment>
+        <translation>Spielt die Bilder vom ersten zum letzten und beginnt dann wieder beim ersten.</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Mode Backward</source>
         <translation>Rückwärts abspielen</translation>
     </message>
     <message>
+        <source>tooltip Sequence Player Window Mode Backward</source>
+        <comment>body</comment>
+        <translation>Spielt die Bilder vom letzten zum ersten und beginnt dann wieder beim letzten.</translation>
+    </message>
+    <message>
         <source>tooltip Sequence Player Window Play Pause</source>
         <translation>Abspielen oder anhalten</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Play Pause</source>
+        <comment>body</comment>
+        <translation>Startet die Wiedergabe in der gewählten Richtung; ein weiterer Klick hält sie beim gezeigten Bild an. Eine Reihe mit nur einem Bild wird nicht abgespielt.</translation>
     </message>
     <message>
         <source>Geschwindigkeit</source>
@@ -15035,12 +15155,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <source>tooltip Sequence Player Window Speed</source>
         <translation>Geschwindigkeit der Wiedergabe</translation>
     </message>
+    <message>
+        <source>tooltip Sequence Player Window Speed</source>
+        <comment>body</comment>
+        <translation>Wie schnell die Bilder wechseln; in der Standardeinstellung dauert ein Durchlauf durch die ganze Reihe 2,5 Sekunden.</translation>
+    </message>
 </context>
 <context>
     <name>CSePlTopControls</name>
     <message>
         <source>tooltip Sequence Player Window Enable Image Blend</source>
         <translation>Zwischen den Bildern überblenden</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Enable Image Blend</source>
+        <comment>body</comment>
+        <translation>Eingeschaltet gehen benachbarte Bilder weich ineinander über; ausgeschaltet springt die Anzeige von Bild zu Bild.</translation>
     </message>
     <message>
         <source>Gewichtung</source>
@@ -15050,6 +15180,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <source>tooltip Sequence Player Window Weight Blend</source>
         <translation>Anteil der Gewichtungskarte im Bild</translation>
     </message>
+    <message>
+        <source>tooltip Sequence Player Window Weight Blend</source>
+        <comment>body</comment>
+        <translation>Dunkelt jedes Bild dort ab, wo es wenig zum Ergebnis beiträgt: links zeigt das Bild unverändert, rechts voll nach seiner Gewichtung.</translation>
+    </message>
 </context>
 <context>
     <name>CSePlBottomControls</name>
@@ -15058,12 +15193,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Standardwerte wiederherstellen</translation>
     </message>
     <message>
+        <source>tooltip Sequence Player Window Defaults</source>
+        <comment>body</comment>
+        <translation>Setzt Geschwindigkeit, Richtung, Überblenden und Gewichtung auf ihre Anfangswerte zurück; ist alles schon so eingestellt, bleibt die Schaltfläche gesperrt.</translation>
+    </message>
+    <message>
         <source>Schließen</source>
         <translation>Schließen</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Close</source>
         <translation>Player schließen</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Close</source>
+        <comment>body</comment>
+        <translation>Schließt den Player; die Bildreihe bleibt unverändert.</translation>
     </message>
 </context>
 <context>
@@ -19109,8 +19254,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Bereich im Bild, auf den der Filter wirkt</translation>
     </message>
     <message>
+        <source>tooltip Geometrie</source>
+        <comment>body</comment>
+        <translation>Die mit den Schaltflächen darunter ins Bild gezeichneten Bereiche: der Filter wirkt nur darin, ohne Bereich auf das ganze Bild.</translation>
+    </message>
+    <message>
         <source>tooltip Layer Effekt</source>
         <translation>Wie das Ergebnis des Filters mit dem Bild verrechnet wird</translation>
+    </message>
+    <message>
+        <source>tooltip Layer Effekt</source>
+        <comment>body</comment>
+        <translation>Normal legt das Ergebnis des Filters über das Bild; Aufhellen und Abdunkeln übernehmen nur, was heller oder dunkler wird, Multiplizieren, Weiches Licht und die übrigen Modi verrechnen Ergebnis und Bild auf ihre eigene Art. Das Feld daneben bestimmt, wie stark das Ergebnis sichtbar wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLumRetinex slider 1</source>
@@ -19121,8 +19276,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Tonemapping Color Constancy – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLumRetinex slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark Licht und Schatten einander angeglichen werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLumRetinex slider 3</source>
         <translation>Tonemapping Color Constancy – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLumRetinex slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark die hellsten Bildteile abgesenkt werden, damit ihre Zeichnung zurückkehrt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLumRetinex slider 4</source>
@@ -19137,28 +19302,48 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Tonemapping Color Constancy – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLumRetinex spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRetinex slider 1</source>
+        <translation>Tonemapping Retinex – Qualität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex slider 1</source>
+        <comment>body</comment>
+        <translation>Mit wie vielen Größen der Umgebung (eine bis fünf) jedes Pixel verglichen wird: höhere Werte geben ein gleichmäßigeres Ergebnis und rechnen länger.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex slider 2</source>
         <translation>Tonemapping Retinex – Intensität</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRetinex slider 2</source>
-        <translation>Tonemapping Retinex – Radius</translation>
+        <comment>body</comment>
+        <translation>Wie stark dunkle und helle Bildteile einander angeglichen werden, für jeden Farbkanal einzeln.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRetinex slider 3</source>
-        <translation>Tonemapping Retinex – Stärke</translation>
+        <translation>Tonemapping Retinex – Lichtkompression</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRetinex slider 4</source>
-        <translation>Tonemapping Retinex – Schwelle</translation>
+        <translation>Tonemapping Retinex – Makrodetail</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRetinex slider 5</source>
-        <translation>Tonemapping Retinex – Glättung</translation>
+        <translation>Tonemapping Retinex – Mikrodetail</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRetinex spline 1</source>
         <translation>Tonemapping Retinex – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMitercontrast slider 1</source>
@@ -19185,6 +19370,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Iter Tonemapping Kontrast – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMitercontrast spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterbrillance slider 1</source>
         <translation>Iter Tonemapping Brillanz – Intensität</translation>
     </message>
@@ -19209,500 +19399,1080 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Iter Tonemapping Brillanz – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterbrillance spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskDetail slider 1</source>
-        <translation>Maske - Details – Intensität</translation>
+        <translation>Maske - Details – Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail slider 1</source>
+        <comment>body</comment>
+        <translation>Wie bereitwillig die Maske ein Pixel aufnimmt: weiter rechts erfasst sie mehr vom Bild, weiter links nur die deutlichsten Stellen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail slider 2</source>
-        <translation>Maske - Details – Radius</translation>
+        <translation>Maske - Details – Maske glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail slider 3</source>
-        <translation>Maske - Details – Stärke</translation>
+        <translation>Maske - Details – Lichter/Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail slider 3</source>
+        <comment>body</comment>
+        <translation>Nimmt die Lichter des Bildes in die Maske auf (rechts der Mitte) oder die Schatten (links davon); in der Mitte keines von beiden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail slider 4</source>
-        <translation>Maske - Details – Schwelle</translation>
+        <translation>Maske - Details – Maske invertieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail slider 4</source>
+        <comment>body</comment>
+        <translation>Ab etwa 60 % wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail slider 5</source>
-        <translation>Maske - Details – Glättung</translation>
+        <translation>Maske - Details – Maske anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail slider 5</source>
+        <comment>body</comment>
+        <translation>Legt die Maske grau über das Bild, damit Sie sehen, wo sie wirkt: je weiter rechts, desto deutlicher; bei 0 gar nicht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLuminance slider 1</source>
-        <translation>Maske - Luminanz – Intensität</translation>
+        <translation>Maske - Luminanz – Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance slider 1</source>
+        <comment>body</comment>
+        <translation>Wie bereitwillig die Maske ein Pixel aufnimmt: weiter rechts erfasst sie mehr vom Bild, weiter links nur die deutlichsten Stellen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLuminance slider 2</source>
-        <translation>Maske - Luminanz – Radius</translation>
+        <translation>Maske - Luminanz – Maske glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLuminance slider 3</source>
-        <translation>Maske - Luminanz – Stärke</translation>
+        <translation>Maske - Luminanz – Lichter/Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance slider 3</source>
+        <comment>body</comment>
+        <translation>Nimmt die Lichter des Bildes in die Maske auf (rechts der Mitte) oder die Schatten (links davon); in der Mitte keines von beiden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLuminance slider 4</source>
-        <translation>Maske - Luminanz – Schwelle</translation>
+        <translation>Maske - Luminanz – Maske invertieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance slider 4</source>
+        <comment>body</comment>
+        <translation>Ab etwa 60 % wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLuminance slider 5</source>
-        <translation>Maske - Luminanz – Glättung</translation>
+        <translation>Maske - Luminanz – Maske anzeigen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSaturation slider 1</source>
-        <translation>Maske - Sättigung – Intensität</translation>
+        <translation>Maske - Sättigung – Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation slider 1</source>
+        <comment>body</comment>
+        <translation>Wie bereitwillig die Maske ein Pixel aufnimmt: weiter rechts erfasst sie mehr vom Bild, weiter links nur die deutlichsten Stellen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSaturation slider 2</source>
-        <translation>Maske - Sättigung – Radius</translation>
+        <translation>Maske - Sättigung – Maske glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSaturation slider 3</source>
-        <translation>Maske - Sättigung – Stärke</translation>
+        <translation>Maske - Sättigung – Lichter/Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation slider 3</source>
+        <comment>body</comment>
+        <translation>Nimmt die Lichter des Bildes in die Maske auf (rechts der Mitte) oder die Schatten (links davon); in der Mitte keines von beiden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSaturation slider 4</source>
-        <translation>Maske - Sättigung – Schwelle</translation>
+        <translation>Maske - Sättigung – Maske invertieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation slider 4</source>
+        <comment>body</comment>
+        <translation>Ab etwa 60 % wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSaturation slider 5</source>
-        <translation>Maske - Sättigung – Glättung</translation>
+        <translation>Maske - Sättigung – Maske anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation slider 5</source>
+        <comment>body</comment>
+        <translation>Legt die Maske grau über das Bild, damit Sie sehen, wo sie wirkt: je weiter rechts, desto deutlicher; bei 0 gar nicht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor slider 1</source>
-        <translation>Maske - Farbton – Intensität</translation>
+        <translation>Maske - Farbton – Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor slider 1</source>
+        <comment>body</comment>
+        <translation>Wie bereitwillig die Maske ein Pixel aufnimmt: weiter rechts erfasst sie mehr vom Bild, weiter links nur die deutlichsten Stellen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor slider 2</source>
-        <translation>Maske - Farbton – Radius</translation>
+        <translation>Maske - Farbton – Maske glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor slider 3</source>
-        <translation>Maske - Farbton – Stärke</translation>
+        <translation>Maske - Farbton – Lichter/Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor slider 3</source>
+        <comment>body</comment>
+        <translation>Nimmt die Lichter des Bildes in die Maske auf (rechts der Mitte) oder die Schatten (links davon); in der Mitte keines von beiden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor slider 4</source>
-        <translation>Maske - Farbton – Schwelle</translation>
+        <translation>Maske - Farbton – Maske invertieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor slider 4</source>
+        <comment>body</comment>
+        <translation>Ab etwa 60 % wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor slider 5</source>
-        <translation>Maske - Farbton – Glättung</translation>
+        <translation>Maske - Farbton – Maske anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor slider 5</source>
+        <comment>body</comment>
+        <translation>Legt die Maske grau über das Bild, damit Sie sehen, wo sie wirkt: je weiter rechts, desto deutlicher; bei 0 gar nicht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor color 1</source>
         <translation>Maske - Farbton – Farbton</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskColor color 1</source>
+        <comment>body</comment>
+        <translation>Wählen Sie die Farbe, die die Maske erfasst; je näher ein Pixel ihr kommt, desto stärker wird es aufgenommen.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskHighlights slider 1</source>
-        <translation>Maske - Lichter – Intensität</translation>
+        <translation>Maske - Lichter – Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights slider 1</source>
+        <comment>body</comment>
+        <translation>Wie bereitwillig die Maske ein Pixel aufnimmt: weiter rechts erfasst sie mehr vom Bild, weiter links nur die deutlichsten Stellen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHighlights slider 2</source>
-        <translation>Maske - Lichter – Radius</translation>
+        <translation>Maske - Lichter – Maske glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHighlights slider 3</source>
-        <translation>Maske - Lichter – Stärke</translation>
+        <translation>Maske - Lichter – Lichter/Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights slider 3</source>
+        <comment>body</comment>
+        <translation>Nimmt die Lichter des Bildes in die Maske auf (rechts der Mitte) oder die Schatten (links davon); in der Mitte keines von beiden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHighlights slider 4</source>
-        <translation>Maske - Lichter – Schwelle</translation>
+        <translation>Maske - Lichter – Maske invertieren</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHighlights slider 5</source>
-        <translation>Maske - Lichter – Glättung</translation>
+        <translation>Maske - Lichter – Maske anzeigen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows slider 1</source>
-        <translation>Maske - Schatten – Intensität</translation>
+        <translation>Maske - Schatten – Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows slider 1</source>
+        <comment>body</comment>
+        <translation>Wie bereitwillig die Maske ein Pixel aufnimmt: weiter rechts erfasst sie mehr vom Bild, weiter links nur die deutlichsten Stellen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows slider 2</source>
-        <translation>Maske - Schatten – Radius</translation>
+        <translation>Maske - Schatten – Maske glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows slider 3</source>
-        <translation>Maske - Schatten – Stärke</translation>
+        <translation>Maske - Schatten – Lichter/Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows slider 3</source>
+        <comment>body</comment>
+        <translation>Nimmt die Lichter des Bildes in die Maske auf (rechts der Mitte) oder die Schatten (links davon); in der Mitte keines von beiden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows slider 4</source>
-        <translation>Maske - Schatten – Schwelle</translation>
+        <translation>Maske - Schatten – Maske invertieren</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows slider 5</source>
-        <translation>Maske - Schatten – Glättung</translation>
+        <translation>Maske - Schatten – Maske anzeigen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelR slider 1</source>
-        <translation>Maske - Farbanteil Rot – Intensität</translation>
+        <translation>Maske - Farbanteil Rot – Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR slider 1</source>
+        <comment>body</comment>
+        <translation>Wie bereitwillig die Maske ein Pixel aufnimmt: weiter rechts erfasst sie mehr vom Bild, weiter links nur die deutlichsten Stellen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelR slider 2</source>
-        <translation>Maske - Farbanteil Rot – Radius</translation>
+        <translation>Maske - Farbanteil Rot – Maske glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelR slider 3</source>
-        <translation>Maske - Farbanteil Rot – Stärke</translation>
+        <translation>Maske - Farbanteil Rot – Lichter/Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR slider 3</source>
+        <comment>body</comment>
+        <translation>Nimmt die Lichter des Bildes in die Maske auf (rechts der Mitte) oder die Schatten (links davon); in der Mitte keines von beiden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelR slider 4</source>
-        <translation>Maske - Farbanteil Rot – Schwelle</translation>
+        <translation>Maske - Farbanteil Rot – Maske invertieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR slider 4</source>
+        <comment>body</comment>
+        <translation>Ab etwa 60 % wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelR slider 5</source>
-        <translation>Maske - Farbanteil Rot – Glättung</translation>
+        <translation>Maske - Farbanteil Rot – Maske anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR slider 5</source>
+        <comment>body</comment>
+        <translation>Legt die Maske grau über das Bild, damit Sie sehen, wo sie wirkt: je weiter rechts, desto deutlicher; bei 0 gar nicht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelG slider 1</source>
-        <translation>Maske - Farbanteil Grün – Intensität</translation>
+        <translation>Maske - Farbanteil Grün – Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG slider 1</source>
+        <comment>body</comment>
+        <translation>Wie bereitwillig die Maske ein Pixel aufnimmt: weiter rechts erfasst sie mehr vom Bild, weiter links nur die deutlichsten Stellen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelG slider 2</source>
-        <translation>Maske - Farbanteil Grün – Radius</translation>
+        <translation>Maske - Farbanteil Grün – Maske glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelG slider 3</source>
-        <translation>Maske - Farbanteil Grün – Stärke</translation>
+        <translation>Maske - Farbanteil Grün – Lichter/Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG slider 3</source>
+        <comment>body</comment>
+        <translation>Nimmt die Lichter des Bildes in die Maske auf (rechts der Mitte) oder die Schatten (links davon); in der Mitte keines von beiden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelG slider 4</source>
-        <translation>Maske - Farbanteil Grün – Schwelle</translation>
+        <translation>Maske - Farbanteil Grün – Maske invertieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG slider 4</source>
+        <comment>body</comment>
+        <translation>Ab etwa 60 % wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelG slider 5</source>
-        <translation>Maske - Farbanteil Grün – Glättung</translation>
+        <translation>Maske - Farbanteil Grün – Maske anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG slider 5</source>
+        <comment>body</comment>
+        <translation>Legt die Maske grau über das Bild, damit Sie sehen, wo sie wirkt: je weiter rechts, desto deutlicher; bei 0 gar nicht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelB slider 1</source>
-        <translation>Maske - Farbanteil Blau – Intensität</translation>
+        <translation>Maske - Farbanteil Blau – Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB slider 1</source>
+        <comment>body</comment>
+        <translation>Wie bereitwillig die Maske ein Pixel aufnimmt: weiter rechts erfasst sie mehr vom Bild, weiter links nur die deutlichsten Stellen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelB slider 2</source>
-        <translation>Maske - Farbanteil Blau – Radius</translation>
+        <translation>Maske - Farbanteil Blau – Maske glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelB slider 3</source>
-        <translation>Maske - Farbanteil Blau – Stärke</translation>
+        <translation>Maske - Farbanteil Blau – Lichter/Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB slider 3</source>
+        <comment>body</comment>
+        <translation>Nimmt die Lichter des Bildes in die Maske auf (rechts der Mitte) oder die Schatten (links davon); in der Mitte keines von beiden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelB slider 4</source>
-        <translation>Maske - Farbanteil Blau – Schwelle</translation>
+        <translation>Maske - Farbanteil Blau – Maske invertieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB slider 4</source>
+        <comment>body</comment>
+        <translation>Ab etwa 60 % wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelB slider 5</source>
-        <translation>Maske - Farbanteil Blau – Glättung</translation>
+        <translation>Maske - Farbanteil Blau – Maske anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB slider 5</source>
+        <comment>body</comment>
+        <translation>Legt die Maske grau über das Bild, damit Sie sehen, wo sie wirkt: je weiter rechts, desto deutlicher; bei 0 gar nicht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax slider 1</source>
-        <translation>Maske - MinMax – Intensität</translation>
+        <translation>Maske - MinMax – Untergrenze</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax slider 1</source>
+        <comment>body</comment>
+        <translation>Die dunkelste Helligkeit, die die Maske noch erfasst; dunklere Stellen bleiben draußen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax slider 2</source>
-        <translation>Maske - MinMax – Radius</translation>
+        <translation>Maske - MinMax – Obergrenze</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax slider 2</source>
+        <comment>body</comment>
+        <translation>Die hellste Helligkeit, die die Maske noch erfasst; hellere Stellen bleiben draußen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax slider 3</source>
-        <translation>Maske - MinMax – Stärke</translation>
+        <translation>Maske - MinMax – Maske glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax slider 3</source>
+        <comment>body</comment>
+        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax slider 4</source>
-        <translation>Maske - MinMax – Schwelle</translation>
+        <translation>Maske - MinMax – Lichter/Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax slider 4</source>
+        <comment>body</comment>
+        <translation>Nimmt die Lichter des Bildes in die Maske auf (rechts der Mitte) oder die Schatten (links davon); in der Mitte keines von beiden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax slider 5</source>
-        <translation>Maske - MinMax – Glättung</translation>
+        <translation>Maske - MinMax – Maske invertieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax slider 5</source>
+        <comment>body</comment>
+        <translation>Ab etwa 60 % wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax slider 6</source>
-        <translation>Maske - MinMax – Details</translation>
+        <translation>Maske - MinMax – Maske anzeigen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation slider 1</source>
-        <translation>Maske - Gradation – Intensität</translation>
+        <translation>Maske - Gradation – Maske glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation slider 2</source>
-        <translation>Maske - Gradation – Radius</translation>
+        <translation>Maske - Gradation – Lichter/Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation slider 2</source>
+        <comment>body</comment>
+        <translation>Nimmt die Lichter des Bildes in die Maske auf (rechts der Mitte) oder die Schatten (links davon); in der Mitte keines von beiden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation slider 3</source>
-        <translation>Maske - Gradation – Stärke</translation>
+        <translation>Maske - Gradation – Maske invertieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation slider 3</source>
+        <comment>body</comment>
+        <translation>Ab etwa 60 % wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation slider 4</source>
-        <translation>Maske - Gradation – Schwelle</translation>
+        <translation>Maske - Gradation – Maske anzeigen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation spline 1</source>
         <translation>Maske - Gradation – Gradation je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskGradation spline 1</source>
+        <comment>body</comment>
+        <translation>Wie stark die Maske jede Helligkeit erfasst, von dunkel (links) bis hell (rechts).</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskMidtones slider 1</source>
-        <translation>Maske - Mitteltöne – Intensität</translation>
+        <translation>Maske - Mitteltöne – Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones slider 1</source>
+        <comment>body</comment>
+        <translation>Wie bereitwillig die Maske ein Pixel aufnimmt: weiter rechts erfasst sie mehr vom Bild, weiter links nur die deutlichsten Stellen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMidtones slider 2</source>
-        <translation>Maske - Mitteltöne – Radius</translation>
+        <translation>Maske - Mitteltöne – Maske glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMidtones slider 3</source>
-        <translation>Maske - Mitteltöne – Stärke</translation>
+        <translation>Maske - Mitteltöne – Lichter/Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones slider 3</source>
+        <comment>body</comment>
+        <translation>Nimmt die Lichter des Bildes in die Maske auf (rechts der Mitte) oder die Schatten (links davon); in der Mitte keines von beiden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMidtones slider 4</source>
-        <translation>Maske - Mitteltöne – Schwelle</translation>
+        <translation>Maske - Mitteltöne – Maske invertieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones slider 4</source>
+        <comment>body</comment>
+        <translation>Ab etwa 60 % wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMidtones slider 5</source>
-        <translation>Maske - Mitteltöne – Glättung</translation>
+        <translation>Maske - Mitteltöne – Maske anzeigen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskNonDetail slider 1</source>
-        <translation>Maske - NonDetails – Intensität</translation>
+        <translation>Maske - NonDetails – Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail slider 1</source>
+        <comment>body</comment>
+        <translation>Wie bereitwillig die Maske ein Pixel aufnimmt: weiter rechts erfasst sie mehr vom Bild, weiter links nur die deutlichsten Stellen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskNonDetail slider 2</source>
-        <translation>Maske - NonDetails – Radius</translation>
+        <translation>Maske - NonDetails – Maske glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskNonDetail slider 3</source>
-        <translation>Maske - NonDetails – Stärke</translation>
+        <translation>Maske - NonDetails – Lichter/Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail slider 3</source>
+        <comment>body</comment>
+        <translation>Nimmt die Lichter des Bildes in die Maske auf (rechts der Mitte) oder die Schatten (links davon); in der Mitte keines von beiden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskNonDetail slider 4</source>
-        <translation>Maske - NonDetails – Schwelle</translation>
+        <translation>Maske - NonDetails – Maske invertieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail slider 4</source>
+        <comment>body</comment>
+        <translation>Ab etwa 60 % wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskNonDetail slider 5</source>
-        <translation>Maske - NonDetails – Glättung</translation>
+        <translation>Maske - NonDetails – Maske anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail slider 5</source>
+        <comment>body</comment>
+        <translation>Legt die Maske grau über das Bild, damit Sie sehen, wo sie wirkt: je weiter rechts, desto deutlicher; bei 0 gar nicht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSkin slider 1</source>
-        <translation>Maske - Hauttöne – Intensität</translation>
+        <translation>Maske - Hauttöne – Toleranz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSkin slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit Farben von Hauttönen abweichen dürfen und trotzdem erfasst werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSkin slider 2</source>
-        <translation>Maske - Hauttöne – Radius</translation>
+        <translation>Maske - Hauttöne – Maske glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSkin slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSkin slider 3</source>
-        <translation>Maske - Hauttöne – Stärke</translation>
+        <translation>Maske - Hauttöne – Maske invertieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSkin slider 3</source>
+        <comment>body</comment>
+        <translation>Ab etwa 60 % wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSkin slider 4</source>
-        <translation>Maske - Hauttöne – Schwelle</translation>
+        <translation>Maske - Hauttöne – Maske anzeigen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds slider 1</source>
         <translation>Entrauschen Farbwolken – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorClouds slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark farbige Flecken im Rauschen entfernt werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorClouds slider 2</source>
         <translation>Entrauschen Farbwolken – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorClouds slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß die Flecken sein dürfen, die noch entfernt werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds spline 1</source>
         <translation>Entrauschen Farbwolken – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorClouds spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseBanding slider 1</source>
+        <translation>Entrauschen (Banding) – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding slider 1</source>
+        <comment>body</comment>
+        <translation>Wie breit die Streifen sind, die geglättet werden.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding slider 2</source>
         <translation>Entrauschen (Banding) – Intensität</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseBanding slider 2</source>
-        <translation>Entrauschen (Banding) – Radius</translation>
+        <comment>body</comment>
+        <translation>Wie stark die Streifen im Rauschen geglättet werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseBanding spline 1</source>
         <translation>Entrauschen (Banding) – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD slider 1</source>
         <translation>Entrauschen Luminance (HD) – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark das Helligkeitsrauschen gemindert wird; Farben bleiben unberührt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD slider 2</source>
         <translation>Entrauschen Luminance (HD) – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD slider 2</source>
+        <comment>body</comment>
+        <translation>Rechenstufe von 1 bis 10: höhere Stufen arbeiten gründlicher und rechnen länger.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD spline 1</source>
         <translation>Entrauschen Luminance (HD) – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHDSharpen slider 1</source>
-        <translation>Schärfen Chrominance (HD) – Intensität</translation>
+        <translation>Schärfen Chrominance (HD) – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark die Farbkanten geschärft werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDSharpen slider 2</source>
-        <translation>Schärfen Chrominance (HD) – Radius</translation>
+        <translation>Schärfen Chrominance (HD) – Qualität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Rechenstufe von 1 bis 10: höhere Stufen arbeiten gründlicher und rechnen länger.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDSharpen spline 1</source>
         <translation>Schärfen Chrominance (HD) – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHDSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHDLumSharpen slider 1</source>
         <translation>Schärfen Luminance (HD) – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark die Helligkeit an Kanten geschärft wird; Farben bleiben unberührt, so entstehen keine Farbsäume.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDLumSharpen slider 2</source>
         <translation>Schärfen Luminance (HD) – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHDLumSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Rechenstufe von 1 bis 10: höhere Stufen arbeiten gründlicher und rechnen länger.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHDLumSharpen spline 1</source>
         <translation>Schärfen Luminance (HD) – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 1</source>
         <translation>Verwacklungen reduzieren – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit die Verwacklung reicht, die ausgeglichen wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 2</source>
         <translation>Verwacklungen reduzieren – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Die Form der Verwacklung, gegen die geschärft wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 3</source>
         <translation>Verwacklungen reduzieren – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark die Verwacklung ausgeglichen wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 4</source>
         <translation>Verwacklungen reduzieren – Schwelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 4</source>
+        <comment>body</comment>
+        <translation>Schrittweite der Berechnung: kleinere Werte arbeiten feiner.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 5</source>
         <translation>Verwacklungen reduzieren – Glättung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 5</source>
+        <comment>body</comment>
+        <translation>Wie weich die Wirkung zum Rand der Verwacklung hin ausläuft.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 6</source>
         <translation>Verwacklungen reduzieren – Details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 6</source>
+        <comment>body</comment>
+        <translation>Wie viel feines Detail zusätzlich betont wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 7</source>
         <translation>Verwacklungen reduzieren – Kontrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 7</source>
+        <comment>body</comment>
+        <translation>Wie stark nahe Pixel gegenüber fernen gewichtet werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 1</source>
         <translation>Verwacklungen reduzieren (Farbe) – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit die Verwacklung reicht, die ausgeglichen wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 2</source>
         <translation>Verwacklungen reduzieren (Farbe) – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Die Form der Verwacklung, gegen die geschärft wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 3</source>
         <translation>Verwacklungen reduzieren (Farbe) – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark die Verwacklung ausgeglichen wird, für jeden Farbkanal einzeln.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 4</source>
         <translation>Verwacklungen reduzieren (Farbe) – Schwelle</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 4</source>
+        <comment>body</comment>
+        <translation>Schrittweite der Berechnung: kleinere Werte arbeiten feiner.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 5</source>
         <translation>Verwacklungen reduzieren (Farbe) – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 5</source>
+        <comment>body</comment>
+        <translation>Wie weich die Wirkung zum Rand der Verwacklung hin ausläuft.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 6</source>
         <translation>Verwacklungen reduzieren (Farbe) – Details</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 6</source>
+        <comment>body</comment>
+        <translation>Wie viel feines Detail zusätzlich betont wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 7</source>
         <translation>Verwacklungen reduzieren (Farbe) – Kontrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 7</source>
+        <comment>body</comment>
+        <translation>Wie stark nahe Pixel gegenüber fernen gewichtet werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelErode slider 1</source>
-        <translation>Erosion – Intensität</translation>
+        <translation>Erosion – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelErode slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit helle Bildteile schrumpfen: dunkle Partien breiten sich um so viel aus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelErode slider 2</source>
-        <translation>Erosion – Radius</translation>
+        <translation>Erosion – Schärfe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelErode slider 2</source>
+        <comment>body</comment>
+        <translation>Wie hart die Kanten des Ergebnisses bleiben; niedrige Werte machen sie weich.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelErode spline 1</source>
         <translation>Erosion – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelErode spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDilate slider 1</source>
-        <translation>Dilatation – Intensität</translation>
+        <translation>Dilatation – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDilate slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit helle Bildteile wachsen und dunkle Partien überdecken.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDilate slider 2</source>
-        <translation>Dilatation – Radius</translation>
+        <translation>Dilatation – Schärfe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDilate slider 2</source>
+        <comment>body</comment>
+        <translation>Wie hart die Kanten des Ergebnisses bleiben; niedrige Werte machen sie weich.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDilate spline 1</source>
         <translation>Dilatation – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDilate spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSharpen</source>
         <translation>Schärfen</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSharpen</source>
+        <comment>body</comment>
+        <translation>Macht Kanten und feine Details klarer, indem es den Kontrast entlang der Kanten erhöht.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSharpen slider 1</source>
-        <translation>Schärfen – Intensität</translation>
+        <translation>Schärfen – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark Kanten und feine Details geschärft werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSharpen spline 1</source>
         <translation>Schärfen – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLensCorrection slider 1</source>
         <translation>Linsenkorrektur – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensCorrection slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark die Verzeichnung des Objektivs um die Mitte ausgeglichen wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensCorrection position 1</source>
         <translation>Linsenkorrektur – Zentrum</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLensCorrection position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRotate slider 1</source>
         <translation>Drehung – Winkel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate slider 1</source>
+        <comment>body</comment>
+        <translation>Dreht das ganze Bild um diesen Winkel um die Mitte.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRotate slider 2</source>
         <translation>Drehung – Twist</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRotate slider 2</source>
+        <comment>body</comment>
+        <translation>Verdreht das Bild um die Mitte wie einen Strudel: die Mitte dreht sich um diesen Winkel, der Rand weniger.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRotate slider 3</source>
         <translation>Drehung – Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate slider 3</source>
+        <comment>body</comment>
+        <translation>Vergrößert das gedrehte Bild, damit keine leeren Ecken bleiben.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRotate position 1</source>
         <translation>Drehung – Zentrum</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelDissolve slider 1</source>
-        <translation>Aufloesen – Intensität</translation>
+        <source>tooltip MP_calcPixelRotate position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelDissolve slider 2</source>
+        <source>tooltip MP_calcPixelDissolve slider 1</source>
         <translation>Aufloesen – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDissolve slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit die Pixel verstreut werden.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDissolve slider 2</source>
+        <translation>Aufloesen – Zufall</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDissolve slider 2</source>
+        <comment>body</comment>
+        <translation>Wie ungleichmäßig die Pixel verstreut werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDissolve slider 3</source>
-        <translation>Aufloesen – Stärke</translation>
+        <translation>Aufloesen – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDissolve slider 3</source>
+        <comment>body</comment>
+        <translation>Glättet das aufgelöste Ergebnis.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 1</source>
         <translation>Graustufenumwandlung – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGreyscale slider 1</source>
+        <comment>body</comment>
+        <translation>Wie hell rote Bildteile im Schwarzweißbild werden: rechts heller, links dunkler; die Mitte gibt ihnen ihren einfachen Grauwert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGreyscale slider 2</source>
         <translation>Graustufenumwandlung – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale slider 2</source>
+        <comment>body</comment>
+        <translation>Wie hell gelbe Bildteile im Schwarzweißbild werden: rechts heller, links dunkler; die Mitte gibt ihnen ihren einfachen Grauwert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 3</source>
         <translation>Graustufenumwandlung – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGreyscale slider 3</source>
+        <comment>body</comment>
+        <translation>Wie hell grüne Bildteile im Schwarzweißbild werden: rechts heller, links dunkler; die Mitte gibt ihnen ihren einfachen Grauwert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGreyscale slider 4</source>
         <translation>Graustufenumwandlung – Schwelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale slider 4</source>
+        <comment>body</comment>
+        <translation>Wie hell cyanfarbene Bildteile im Schwarzweißbild werden: rechts heller, links dunkler; die Mitte gibt ihnen ihren einfachen Grauwert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 5</source>
         <translation>Graustufenumwandlung – Glättung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGreyscale slider 5</source>
+        <comment>body</comment>
+        <translation>Wie hell blaue Bildteile im Schwarzweißbild werden: rechts heller, links dunkler; die Mitte gibt ihnen ihren einfachen Grauwert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGreyscale slider 6</source>
         <translation>Graustufenumwandlung – Details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale slider 6</source>
+        <comment>body</comment>
+        <translation>Wie hell magentafarbene Bildteile im Schwarzweißbild werden: rechts heller, links dunkler; die Mitte gibt ihnen ihren einfachen Grauwert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDynamicLuminance slider 1</source>
@@ -19717,12 +20487,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Körnung hinzufügen – Körnung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAddGrain slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark das hinzugefügte Korn ist. Es ist farblos, in Rot, Grün und Blau gleich, und wird auf größeren Bildern entsprechend kräftiger.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAddGrain slider 2</source>
         <translation>Körnung hinzufügen – Glättung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAddGrain slider 2</source>
+        <comment>body</comment>
+        <translation>Macht das Korn weicher: bei 0 hat jedes Pixel sein eigenes Korn, höhere Werte verwischen es zu größeren, sanfteren Klumpen.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAddGrain spline 1</source>
         <translation>Körnung hinzufügen – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelmanualbwpoint slider 1</source>
@@ -19734,47 +20519,72 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExposureValue slider 1</source>
-        <translation>Belichtung einstellen – Intensität</translation>
+        <translation>Belichtung einstellen – Belichtung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExposureValue slider 1</source>
+        <comment>body</comment>
+        <translation>Hellt das Bild in Blendenstufen (EV) auf oder dunkelt es ab, wie eine längere oder kürzere Belichtung; 0 lässt es unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExposureValue slider 2</source>
-        <translation>Belichtung einstellen – Radius</translation>
+        <translation>Belichtung einstellen – Justieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExposureValue slider 2</source>
+        <comment>body</comment>
+        <translation>Feinabstimmung der Belichtung um bis zu eine Blendenstufe nach oben oder unten.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceShadowLight slider 1</source>
-        <translation>Normalisieren – Intensität</translation>
+        <translation>Normalisieren – Schatten</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceShadowLight slider 2</source>
-        <translation>Normalisieren – Radius</translation>
+        <translation>Normalisieren – Lichter</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceFog slider 1</source>
         <translation>Nebel reduzieren – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelReduceFog slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark Dunst und Nebel aus dem Bild genommen werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHighlightRecover slider 1</source>
-        <translation>Spitzlichter wiederherstellen – Intensität</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelHighlightRecover slider 2</source>
-        <translation>Spitzlichter wiederherstellen – Radius</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelHighlightRecover slider 3</source>
         <translation>Spitzlichter wiederherstellen – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHighlightRecover slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark ausgefressene Lichter aus ihrer Umgebung wieder Zeichnung erhalten.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightRecover slider 2</source>
+        <translation>Spitzlichter wiederherstellen – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightRecover slider 2</source>
+        <comment>body</comment>
+        <translation>Macht den Übergang zwischen zurückgeholten Lichtern und dem übrigen Bild weich.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightRecover slider 3</source>
+        <translation>Spitzlichter wiederherstellen – Kontrast</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLuminanceContrast slider 1</source>
-        <translation>Luminanz Kontrast – Intensität</translation>
+        <translation>Luminanz Kontrast – Stärke</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast slider 2</source>
-        <translation>Luminanz Kontrast – Radius</translation>
+        <translation>Luminanz Kontrast – Details</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast slider 3</source>
-        <translation>Luminanz Kontrast – Stärke</translation>
+        <translation>Luminanz Kontrast – Helligkeit</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast spline 1</source>
@@ -19786,15 +20596,30 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools slider 1</source>
-        <translation>Helligkeit Kontrast Gamma – Intensität</translation>
+        <translation>Helligkeit Kontrast Gamma – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools slider 1</source>
+        <comment>body</comment>
+        <translation>Macht das ganze Bild heller (rechts) oder dunkler (links); die Mitte lässt es unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools slider 2</source>
-        <translation>Helligkeit Kontrast Gamma – Radius</translation>
+        <translation>Helligkeit Kontrast Gamma – Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools slider 2</source>
+        <comment>body</comment>
+        <translation>Rechts der Mitte rücken die Tonwerte auseinander und das Bild wird kontrastreicher, links davon rücken sie zusammen und das Bild wird flauer.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools slider 3</source>
-        <translation>Helligkeit Kontrast Gamma – Stärke</translation>
+        <translation>Helligkeit Kontrast Gamma – Gamma Korrektur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools slider 3</source>
+        <comment>body</comment>
+        <translation>Verschiebt die Mitteltöne, während Schwarz und Weiß bleiben, wo sie sind; die Mitte lässt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools spline 1</source>
@@ -19802,71 +20627,141 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow slider 1</source>
-        <translation>Licht/Schatten anpassen – Intensität</translation>
+        <translation>Licht/Schatten anpassen – Lichter abschneiden</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow slider 1</source>
+        <comment>body</comment>
+        <translation>Die Helligkeit, ab der Lichter abgeschnitten und weiß werden; niedrigere Werte hellen das Bild auf.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow slider 2</source>
-        <translation>Licht/Schatten anpassen – Radius</translation>
+        <translation>Licht/Schatten anpassen – Schatten abschneiden</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow slider 2</source>
+        <comment>body</comment>
+        <translation>Die Helligkeit, unter der Schatten schwarz werden; höhere Werte machen das Bild satter.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow slider 3</source>
-        <translation>Licht/Schatten anpassen – Stärke</translation>
+        <translation>Licht/Schatten anpassen – Lichter anpassen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow slider 3</source>
+        <comment>body</comment>
+        <translation>Dunkelt die Lichter ab (links) oder hellt sie auf (rechts); die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow slider 4</source>
-        <translation>Licht/Schatten anpassen – Schwelle</translation>
+        <translation>Licht/Schatten anpassen – Schatten anpassen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow slider 4</source>
+        <comment>body</comment>
+        <translation>Dunkelt die Schatten ab (links) oder hellt sie auf (rechts); die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast slider 1</source>
-        <translation>Weicher Kontrast – Intensität</translation>
+        <translation>Weicher Kontrast – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit das Bild für den Vergleich weichgezeichnet wird: niedrige Werte wirken auf kleine Partien, hohe auf große, für einen sanften, gleichmäßigen Eindruck.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast slider 2</source>
-        <translation>Weicher Kontrast – Radius</translation>
+        <translation>Weicher Kontrast – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark der weiche Kontrast ist; unter null kehrt er sich um und nimmt Kontrast zurück.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast spline 1</source>
         <translation>Weicher Kontrast – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftContrast spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoftDetail slider 1</source>
-        <translation>Weiche Details – Intensität</translation>
+        <translation>Weiche Details – Glättung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail slider 2</source>
-        <translation>Weiche Details – Radius</translation>
+        <translation>Weiche Details – Details</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail spline 1</source>
         <translation>Weiche Details – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftDetail spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLocalContrast</source>
         <translation>Local Contrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLocalContrast</source>
+        <comment>body</comment>
+        <translation>Verstärkt den Kontrast zwischen benachbarten Bildpartien, sodass Details und Strukturen hervortreten, ohne das Licht des ganzen Bildes zu ändern.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLocalContrast slider 1</source>
-        <translation>Local Contrast – Intensität</translation>
+        <translation>Local Contrast – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Bildpartien sind, deren Kontrast verstärkt wird: kleine Werte betonen feine Details, große die Form ganzer Gegenstände und das Licht zwischen ihnen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast slider 2</source>
-        <translation>Local Contrast – Radius</translation>
+        <translation>Local Contrast – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast slider 2</source>
+        <comment>body</comment>
+        <translation>Wie viel lokaler Kontrast hinzukommt; niedrige Werte nehmen ihn stattdessen zurück, für ein weicheres Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast spline 1</source>
         <translation>Local Contrast – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLocalContrast spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGradationLagrange spline 1</source>
         <translation>Gradationskurve – Gradation je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradationLagrange spline 1</source>
+        <comment>body</comment>
+        <translation>Die Tonkurve: links Schwarz, rechts Weiß, unten dunkel, oben hell. Ziehen Sie einen Punkt nach oben, werden diese Töne heller, nach unten dunkler.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChromaticAberration slider 1</source>
-        <translation>chromatische Aberrationen korrigieren – Intensität</translation>
+        <translation>chromatische Aberrationen korrigieren – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticAberration slider 1</source>
+        <comment>body</comment>
+        <translation>Wie breit die Farbsäume an Kanten sind, die entfernt werden, in Pixeln.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticAberration slider 2</source>
-        <translation>chromatische Aberrationen korrigieren – Radius</translation>
+        <translation>chromatische Aberrationen korrigieren – Schärfe</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAutoRGBTransform slider 1</source>
@@ -19917,60 +20812,135 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbdynamik – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorVibrance slider 1</source>
+        <comment>body</comment>
+        <translation>Rechts der Mitte werden die Farben kräftiger, links davon blasser. Schon kräftige Farben werden geschont, beim Verstärken auch Hauttöne mehr als Blautöne.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorVibrance spline 1</source>
         <translation>Farbdynamik – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorVibrance spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity</source>
         <translation>Farbleuchtkraft</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorIntensity</source>
+        <comment>body</comment>
+        <translation>Macht alle Farben kräftiger oder blasser, während jedes Pixel seine Helligkeit behält.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorIntensity slider 1</source>
         <translation>Farbleuchtkraft – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorIntensity slider 1</source>
+        <comment>body</comment>
+        <translation>Bei 0 werden die Farben grau, höhere Werte machen sie immer kräftiger, um 40 % bleiben sie nahezu, wie sie sind. Jedes Pixel behält seine Helligkeit.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity spline 1</source>
         <translation>Farbleuchtkraft – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorIntensity spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorTemperature slider 1</source>
         <translation>Farbtemperatur – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTemperature slider 1</source>
+        <comment>body</comment>
+        <translation>Links von etwa 35 % wird das Bild kühler (bläulicher), rechts davon wärmer (gelblicher und röter); bei etwa 35 % bleibt es unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTemperature spline 1</source>
         <translation>Farbtemperatur – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorTemperature spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorGradation spline 1</source>
         <translation>Farbkanal Gradation – Rot je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorGradation spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve des Rotkanals: links die dunklen, rechts die hellen Töne. Nach oben gezogen gibt sie diesen Tönen mehr Rot, nach unten mehr Cyan.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorGradation spline 2</source>
         <translation>Farbkanal Gradation – Grün je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorGradation spline 2</source>
+        <comment>body</comment>
+        <translation>Die Kurve des Grünkanals: links die dunklen, rechts die hellen Töne. Nach oben gezogen gibt sie diesen Tönen mehr Grün, nach unten mehr Magenta.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorGradation spline 3</source>
         <translation>Farbkanal Gradation – Blau je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorGradation spline 3</source>
+        <comment>body</comment>
+        <translation>Die Kurve des Blaukanals: links die dunklen, rechts die hellen Töne. Nach oben gezogen gibt sie diesen Tönen mehr Blau, nach unten mehr Gelb.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDaytime slider 1</source>
         <translation>Tageszeit – Uhrzeit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDaytime slider 1</source>
+        <comment>body</comment>
+        <translation>Die Uhrzeit von 0 bis 24 Uhr, für die das Bild neu belichtet wird: es wird mit der Helligkeit und der Farbtemperatur des Lichts dieser Stunde abgedunkelt und getönt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDaytime spline 1</source>
         <translation>Tageszeit – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMmeandiff slider 1</source>
         <translation>Tonemapping Mittelwertdifferenz – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeandiff slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, mit der die Helligkeit jedes Pixels verglichen wird, in Pixeln: kleine Werte betonen feine Details, große lassen das Licht ganzer Flächen natürlich.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeandiff slider 2</source>
         <translation>Tonemapping Mittelwertdifferenz – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeandiff slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark Licht und Schatten einander angeglichen werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeandiff slider 3</source>
         <translation>Tonemapping Mittelwertdifferenz – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark die hellsten Bildteile abgesenkt werden, damit ihre Zeichnung zurückkehrt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMmeandiff slider 4</source>
@@ -19985,16 +20955,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Tonemapping Mittelwertdifferenz – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeandiff spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeanlog slider 1</source>
         <translation>Tonemapping Mittelwert logarithmisch – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, mit der die Helligkeit jedes Pixels verglichen wird, in Pixeln: kleine Werte betonen feine Details, große lassen das Licht ganzer Flächen natürlich.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMmeanlog slider 2</source>
         <translation>Tonemapping Mittelwert logarithmisch – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeanlog slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark Licht und Schatten einander angeglichen werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeanlog slider 3</source>
         <translation>Tonemapping Mittelwert logarithmisch – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark die hellsten Bildteile abgesenkt werden, damit ihre Zeichnung zurückkehrt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMmeanlog slider 4</source>
@@ -20009,16 +20999,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Tonemapping Mittelwert logarithmisch – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeanlog spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeanlin slider 1</source>
         <translation>Tonemapping Mittelwert linear – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, mit der die Helligkeit jedes Pixels verglichen wird, in Pixeln: kleine Werte betonen feine Details, große lassen das Licht ganzer Flächen natürlich.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMmeanlin slider 2</source>
         <translation>Tonemapping Mittelwert linear – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeanlin slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark Licht und Schatten einander angeglichen werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeanlin slider 3</source>
         <translation>Tonemapping Mittelwert linear – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark die hellsten Bildteile abgesenkt werden, damit ihre Zeichnung zurückkehrt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMmeanlin slider 4</source>
@@ -20033,16 +21043,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Tonemapping Mittelwert linear – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeanlin spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeanexp slider 1</source>
         <translation>Tonemapping Mittelwert exponentiell – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, mit der die Helligkeit jedes Pixels verglichen wird, in Pixeln: kleine Werte betonen feine Details, große lassen das Licht ganzer Flächen natürlich.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMmeanexp slider 2</source>
         <translation>Tonemapping Mittelwert exponentiell – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeanexp slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark Licht und Schatten einander angeglichen werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeanexp slider 3</source>
         <translation>Tonemapping Mittelwert exponentiell – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark die hellsten Bildteile abgesenkt werden, damit ihre Zeichnung zurückkehrt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMmeanexp slider 4</source>
@@ -20057,16 +21087,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Tonemapping Mittelwert exponentiell – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeanexp spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMfattal slider 1</source>
         <translation>Tonemapping Kontrastexponent – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, mit der die Helligkeit jedes Pixels verglichen wird, in Pixeln: kleine Werte betonen feine Details, große lassen das Licht ganzer Flächen natürlich.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMfattal slider 2</source>
         <translation>Tonemapping Kontrastexponent – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMfattal slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark Licht und Schatten einander angeglichen werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMfattal slider 3</source>
         <translation>Tonemapping Kontrastexponent – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark die hellsten Bildteile abgesenkt werden, damit ihre Zeichnung zurückkehrt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMfattal slider 4</source>
@@ -20081,16 +21131,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Tonemapping Kontrastexponent – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMfattal spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMintense slider 1</source>
         <translation>Tonemapping Intensität – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, mit der die Helligkeit jedes Pixels verglichen wird, in Pixeln: kleine Werte betonen feine Details, große lassen das Licht ganzer Flächen natürlich.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMintense slider 2</source>
         <translation>Tonemapping Intensität – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMintense slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark Licht und Schatten einander angeglichen werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMintense slider 3</source>
         <translation>Tonemapping Intensität – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark die hellsten Bildteile abgesenkt werden, damit ihre Zeichnung zurückkehrt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMintense slider 4</source>
@@ -20105,16 +21175,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Tonemapping Intensität – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMintense spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMgradlum slider 1</source>
         <translation>Tonemapping Gradient Luminanz – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, mit der die Helligkeit jedes Pixels verglichen wird, in Pixeln: kleine Werte betonen feine Details, große lassen das Licht ganzer Flächen natürlich.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMgradlum slider 2</source>
         <translation>Tonemapping Gradient Luminanz – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMgradlum slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark Licht und Schatten einander angeglichen werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMgradlum slider 3</source>
         <translation>Tonemapping Gradient Luminanz – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark die hellsten Bildteile abgesenkt werden, damit ihre Zeichnung zurückkehrt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMgradlum slider 4</source>
@@ -20129,16 +21219,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Tonemapping Gradient Luminanz – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMgradlum spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMconstgradlum slider 1</source>
         <translation>Tonemapping konstanter Gradient Luminanz – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, mit der die Helligkeit jedes Pixels verglichen wird, in Pixeln: kleine Werte betonen feine Details, große lassen das Licht ganzer Flächen natürlich.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMconstgradlum slider 2</source>
         <translation>Tonemapping konstanter Gradient Luminanz – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMconstgradlum slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark Licht und Schatten einander angeglichen werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMconstgradlum slider 3</source>
         <translation>Tonemapping konstanter Gradient Luminanz – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark die hellsten Bildteile abgesenkt werden, damit ihre Zeichnung zurückkehrt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMconstgradlum slider 4</source>
@@ -20153,16 +21263,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Tonemapping konstanter Gradient Luminanz – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMconstgradlum spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMsigmoid slider 1</source>
         <translation>Tonemapping Sigmoid – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, mit der die Helligkeit jedes Pixels verglichen wird, in Pixeln: kleine Werte betonen feine Details, große lassen das Licht ganzer Flächen natürlich.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMsigmoid slider 2</source>
         <translation>Tonemapping Sigmoid – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMsigmoid slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark Licht und Schatten einander angeglichen werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMsigmoid slider 3</source>
         <translation>Tonemapping Sigmoid – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark die hellsten Bildteile abgesenkt werden, damit ihre Zeichnung zurückkehrt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMsigmoid slider 4</source>
@@ -20177,16 +21307,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Tonemapping Sigmoid – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMsigmoid spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMlummeangrad slider 1</source>
         <translation>Tonemapping Luminanz Mittelwertgradient – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, mit der die Helligkeit jedes Pixels verglichen wird, in Pixeln: kleine Werte betonen feine Details, große lassen das Licht ganzer Flächen natürlich.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMlummeangrad slider 2</source>
         <translation>Tonemapping Luminanz Mittelwertgradient – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMlummeangrad slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark Licht und Schatten einander angeglichen werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMlummeangrad slider 3</source>
         <translation>Tonemapping Luminanz Mittelwertgradient – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark die hellsten Bildteile abgesenkt werden, damit ihre Zeichnung zurückkehrt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMlummeangrad slider 4</source>
@@ -20201,160 +21351,360 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Tonemapping Luminanz Mittelwertgradient – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMlummeangrad spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelUHDLumSharpen slider 1</source>
         <translation>Schärfen Luminance (UHD) – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUHDLumSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark die Helligkeit an Kanten geschärft wird; Farben bleiben unberührt, so entstehen keine Farbsäume.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelUHDLumSharpen slider 2</source>
         <translation>Schärfen Luminance (UHD) – Qualität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelUHDLumSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Rechenstufe von 1 bis 10: höhere Stufen arbeiten gründlicher und rechnen länger.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelUHDLumSharpen spline 1</source>
         <translation>Schärfen Luminance (UHD) – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUHDLumSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelU2HDLumSharpen slider 1</source>
         <translation>Schärfen Luminance (U2HD) – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelU2HDLumSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark die Helligkeit an Kanten geschärft wird; Farben bleiben unberührt, so entstehen keine Farbsäume.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelU2HDLumSharpen slider 2</source>
         <translation>Schärfen Luminance (U2HD) – Qualität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelU2HDLumSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Rechenstufe von 1 bis 10: höhere Stufen arbeiten gründlicher und rechnen länger.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelU2HDLumSharpen spline 1</source>
         <translation>Schärfen Luminance (U2HD) – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelU2HDLumSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen slider 1</source>
         <translation>Schärfen Luminance maskiert (HD) – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark die Helligkeit an Kanten geschärft wird; Farben bleiben unberührt, so entstehen keine Farbsäume.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen slider 2</source>
         <translation>Schärfen Luminance maskiert (HD) – Qualität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Rechenstufe von 1 bis 10: höhere Stufen arbeiten gründlicher und rechnen länger.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen slider 3</source>
         <translation>Schärfen Luminance maskiert (HD) – Details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 3</source>
+        <comment>body</comment>
+        <translation>Wie viel Struktur die Detailmaske aufnimmt: höhere Werte lassen die Wirkung in mehr strukturierte Bildteile, glatte Flächen wie Himmel bleiben verschont.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen slider 4</source>
         <translation>Schärfen Luminance maskiert (HD) – Maske glätten</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 4</source>
+        <comment>body</comment>
+        <translation>Macht die Ränder der Maske weich, sodass die Wirkung sanft ein- und ausblendet, statt jeder feinen Linie zu folgen.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen slider 5</source>
         <translation>Schärfen Luminance maskiert (HD) – Luminanz addieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 5</source>
+        <comment>body</comment>
+        <translation>Rechts der Mitte lässt die Maske die Wirkung in mehr Bildteile, links davon in weniger; die Mitte lässt sie, wie gemessen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen slider 6</source>
         <translation>Schärfen Luminance maskiert (HD) – Maske invertieren</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 6</source>
+        <comment>body</comment>
+        <translation>Kehrt die Maske um: die Wirkung geht dann in die glatten Flächen und verschont die detailreichen.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen slider 7</source>
         <translation>Schärfen Luminance maskiert (HD) – Maske anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 7</source>
+        <comment>body</comment>
+        <translation>Legt die Maske als Graubild über das Ergebnis, damit Sie sehen, wo die Wirkung ansetzt (weiß: voll, schwarz: gar nicht); für das fertige Bild wieder auf 0 stellen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen spline 1</source>
         <translation>Schärfen Luminance maskiert (HD) – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseAverage slider 1</source>
         <translation>Entrauschen Mittelwert – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAverage slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark jedes Pixel zum Mittel seiner Nachbarn gezogen wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseAverage spline 1</source>
         <translation>Entrauschen Mittelwert – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseAverage spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseMedian slider 1</source>
         <translation>Entrauschen Median – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark jedes Pixel durch den mittleren Wert seiner Nachbarn ersetzt wird; das entfernt einzelne Ausreißer und erhält Kanten.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMedian spline 1</source>
         <translation>Entrauschen Median – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseMinMax slider 1</source>
         <translation>Entrauschen MinMax – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark Pixel, die heller oder dunkler als alle Nachbarn sind, in deren Bereich zurückgeholt werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMinMax spline 1</source>
         <translation>Entrauschen MinMax – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill slider 1</source>
         <translation>Entrauschen Lücken füllen – Schwelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill slider 1</source>
+        <comment>body</comment>
+        <translation>Ab welchem Unterschied zu den Nachbarn ein Pixel als Lücke gilt und gefüllt wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill slider 2</source>
         <translation>Entrauschen Lücken füllen – Iterationen</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill slider 2</source>
+        <comment>body</comment>
+        <translation>Wie oft gefüllt wird, von 1 bis 10; mehr Durchgänge schließen größere Lücken.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill slider 3</source>
         <translation>Entrauschen Lücken füllen – Mittelwertanteil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill slider 3</source>
+        <comment>body</comment>
+        <translation>Wie viel vom Mittel der Nachbarn in die Füllung eingeht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill spline 1</source>
         <translation>Entrauschen Lücken füllen – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseVariance slider 1</source>
         <translation>Entrauschen Varianz – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, mit der jedes Pixel verglichen wird, in Pixeln.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseVariance slider 2</source>
         <translation>Entrauschen Varianz – Glättung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark in ruhigen Flächen geglättet wird; unruhige, detailreiche Stellen bleiben eher erhalten.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseVariance spline 1</source>
         <translation>Entrauschen Varianz – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseIterative slider 1</source>
         <translation>Entrauschen iterativ – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, mit der jedes Pixel verglichen wird, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseIterative slider 2</source>
         <translation>Entrauschen iterativ – Iterationen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative slider 2</source>
+        <comment>body</comment>
+        <translation>Wie oft die Minderung wiederholt wird, von 1 bis 10.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseIterative slider 3</source>
         <translation>Entrauschen iterativ – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark das Rauschen gemindert wird; hohe Werte glätten auch feine Details.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseIterative spline 1</source>
         <translation>Entrauschen iterativ – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumUHD slider 1</source>
         <translation>Entrauschen Luminance (UHD) – Schärfe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseLumUHD slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark das Helligkeitsrauschen gemindert wird; Farben bleiben unberührt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseLumUHD slider 2</source>
         <translation>Entrauschen Luminance (UHD) – Qualität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumUHD slider 2</source>
+        <comment>body</comment>
+        <translation>Rechenstufe von 1 bis 10: höhere Stufen arbeiten gründlicher und rechnen länger.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumUHD spline 1</source>
         <translation>Entrauschen Luminance (UHD) – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseLumUHD spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseLumU2HD slider 1</source>
         <translation>Entrauschen Luminance (U2HD) – Schärfe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumU2HD slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark das Helligkeitsrauschen gemindert wird; Farben bleiben unberührt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumU2HD slider 2</source>
         <translation>Entrauschen Luminance (U2HD) – Qualität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseLumU2HD slider 2</source>
+        <comment>body</comment>
+        <translation>Rechenstufe von 1 bis 10: höhere Stufen arbeiten gründlicher und rechnen länger.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseLumU2HD spline 1</source>
         <translation>Entrauschen Luminance (U2HD) – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumU2HD spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumIterHD slider 1</source>
         <translation>Entrauschen Luminance iterativ (HD) – Schärfe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark das Helligkeitsrauschen gemindert wird; Farben bleiben unberührt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseLumIterHD slider 2</source>
         <translation>Entrauschen Luminance iterativ (HD) – Qualität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD slider 2</source>
+        <comment>body</comment>
+        <translation>Rechenstufe von 1 bis 10: höhere Stufen arbeiten gründlicher und rechnen länger.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumIterHD slider 3</source>
@@ -20365,28 +21715,63 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Entrauschen Luminance iterativ (HD) – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelManualRGBpoint slider 1</source>
         <translation>manueller RGB Schwarz/Weißpunkt – Schwarzpunkt Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 1</source>
+        <comment>body</comment>
+        <translation>Der Rotwert, der im Rotkanal schwarz wird: höhere Werte vertiefen Rot in den Schatten.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelManualRGBpoint slider 2</source>
         <translation>manueller RGB Schwarz/Weißpunkt – Weißpunkt Rot</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 2</source>
+        <comment>body</comment>
+        <translation>Der Rotwert, der im Rotkanal voll ausgesteuert wird: niedrigere Werte hellen Rot in den Lichtern auf.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelManualRGBpoint slider 3</source>
         <translation>manueller RGB Schwarz/Weißpunkt – Schwarzpunkt Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 3</source>
+        <comment>body</comment>
+        <translation>Der Grünwert, der im Grünkanal schwarz wird: höhere Werte vertiefen Grün in den Schatten.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelManualRGBpoint slider 4</source>
         <translation>manueller RGB Schwarz/Weißpunkt – Weißpunkt Grün</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 4</source>
+        <comment>body</comment>
+        <translation>Der Grünwert, der im Grünkanal voll ausgesteuert wird: niedrigere Werte hellen Grün in den Lichtern auf.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelManualRGBpoint slider 5</source>
         <translation>manueller RGB Schwarz/Weißpunkt – Schwarzpunkt Blau</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 5</source>
+        <comment>body</comment>
+        <translation>Der Blauwert, der im Blaukanal schwarz wird: höhere Werte vertiefen Blau in den Schatten.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelManualRGBpoint slider 6</source>
         <translation>manueller RGB Schwarz/Weißpunkt – Weißpunkt Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 6</source>
+        <comment>body</comment>
+        <translation>Der Blauwert, der im Blaukanal voll ausgesteuert wird: niedrigere Werte hellen Blau in den Lichtern auf.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPolfilter slider 1</source>
@@ -20405,84 +21790,189 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Pastell – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPastell slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark der Pastell-Look ist.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPastell slider 2</source>
         <translation>Pastell – Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPastell slider 2</source>
+        <comment>body</comment>
+        <translation>Kontrast des Pastells.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPastell slider 3</source>
         <translation>Pastell – Glättung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPastell slider 3</source>
+        <comment>body</comment>
+        <translation>Wie weich die Pastellflächen werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLogGradationLagrange spline 1</source>
         <translation>Gradationskurve (logarithmisch) – Gradation je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogGradationLagrange spline 1</source>
+        <comment>body</comment>
+        <translation>Die Tonkurve: links Schwarz, rechts Weiß, unten dunkel, oben hell. Ziehen Sie einen Punkt nach oben, werden diese Töne heller, nach unten dunkler.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradationHSLLagrange spline 1</source>
         <translation>Gradationskurve (HSL) – Gradation je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradationHSLLagrange spline 1</source>
+        <comment>body</comment>
+        <translation>Die Tonkurve: links Schwarz, rechts Weiß, unten dunkel, oben hell. Ziehen Sie einen Punkt nach oben, werden diese Töne heller, nach unten dunkler.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGradationHSVLagrange spline 1</source>
         <translation>Gradationskurve (HSV) – Gradation je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationHSVLagrange spline 1</source>
+        <comment>body</comment>
+        <translation>Die Tonkurve: links Schwarz, rechts Weiß, unten dunkel, oben hell. Ziehen Sie einen Punkt nach oben, werden diese Töne heller, nach unten dunkler.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLogColorGradation spline 1</source>
         <translation>Farbkanal Gradation (logarithmisch) – Rot je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLogColorGradation spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve des Rotkanals: links die dunklen, rechts die hellen Töne. Nach oben gezogen gibt sie diesen Tönen mehr Rot, nach unten mehr Cyan.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLogColorGradation spline 2</source>
         <translation>Farbkanal Gradation (logarithmisch) – Grün je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogColorGradation spline 2</source>
+        <comment>body</comment>
+        <translation>Die Kurve des Grünkanals: links die dunklen, rechts die hellen Töne. Nach oben gezogen gibt sie diesen Tönen mehr Grün, nach unten mehr Magenta.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLogColorGradation spline 3</source>
         <translation>Farbkanal Gradation (logarithmisch) – Blau je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLogColorGradation spline 3</source>
+        <comment>body</comment>
+        <translation>Die Kurve des Blaukanals: links die dunklen, rechts die hellen Töne. Nach oben gezogen gibt sie diesen Tönen mehr Blau, nach unten mehr Gelb.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFocus slider 1</source>
         <translation>Fokus – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFocus slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark außerhalb des scharfen Bereichs weichgezeichnet wird, in Pixeln.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFocus slider 2</source>
         <translation>Fokus – Schärfebereich</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFocus slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß der scharfe Bereich um den Mittelpunkt ist.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFocus position 1</source>
         <translation>Fokus – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFocus position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOilpaint slider 1</source>
         <translation>Ölfarbe – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOilpaint slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Farbflächen des Ölbilds werden, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltFog slider 1</source>
         <translation>Nebelband – Textur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog slider 1</source>
+        <comment>body</comment>
+        <translation>Welche der Texturen des Effekts verwendet wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTiltFog slider 2</source>
         <translation>Nebelband – Breite</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltFog slider 2</source>
+        <comment>body</comment>
+        <translation>Wie breit der Effekt ist.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltFog slider 3</source>
         <translation>Nebelband – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog slider 3</source>
+        <comment>body</comment>
+        <translation>Wie dicht der Nebel ist.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTiltFog slider 4</source>
         <translation>Nebelband – Helligkeitsschutz</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltFog slider 4</source>
+        <comment>body</comment>
+        <translation>Schont helle Bildteile, damit der Nebel sie nicht überdeckt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltFog line 1</source>
         <translation>Nebelband – Verlauf</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog line 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie die Linie dorthin, wo das Nebelband liegen soll.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTiltFog color 1</source>
         <translation>Nebelband – Nebelfarbe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltFog color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe des Nebels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPencilPaint slider 1</source>
         <translation>Bleistiftzeichnung – Feinheit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPencilPaint slider 1</source>
+        <comment>body</comment>
+        <translation>Wie fein die Bleistiftlinien den Details folgen.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPencilPaint slider 2</source>
         <translation>Bleistiftzeichnung – Strichstärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint slider 2</source>
+        <comment>body</comment>
+        <translation>Wie breit die Striche gezogen werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPencilPaint spline 1</source>
@@ -20493,8 +21983,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbstiftzeichnung – Feinheit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorPencilPaint slider 1</source>
+        <comment>body</comment>
+        <translation>Wie fein die Buntstiftlinien den Details folgen.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorPencilPaint slider 2</source>
         <translation>Farbstiftzeichnung – Strichstärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPencilPaint slider 2</source>
+        <comment>body</comment>
+        <translation>Wie breit die Striche gezogen werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPencilPaint spline 1</source>
@@ -20505,28 +22005,63 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Lichtmalerei – Lichtstärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightPaint slider 1</source>
+        <comment>body</comment>
+        <translation>Wie hell die gemalten Lichtlinien leuchten.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightPaint slider 2</source>
         <translation>Lichtmalerei – Kantenschwelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint slider 2</source>
+        <comment>body</comment>
+        <translation>Ab welchem Kontrast eine Kante zur Lichtlinie wird; höhere Werte zeichnen nur kräftige Kanten nach.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightPaint slider 3</source>
         <translation>Lichtmalerei – Lichtsättigung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightPaint slider 3</source>
+        <comment>body</comment>
+        <translation>Wie farbig das Licht ist.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightPaint slider 4</source>
         <translation>Lichtmalerei – Leuchtweite</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint slider 4</source>
+        <comment>body</comment>
+        <translation>Wie weit das Licht um die Linien strahlt, von 1 bis 10.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightPaint slider 5</source>
         <translation>Lichtmalerei – Fotoanteil</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightPaint slider 5</source>
+        <comment>body</comment>
+        <translation>Wie viel vom Foto unter dem Licht sichtbar bleibt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelComicPaint slider 1</source>
         <translation>Comic – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelComicPaint slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit die Flächen vor dem Zeichnen geglättet werden, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelComicPaint slider 2</source>
         <translation>Comic – Linienempfindlichkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint slider 2</source>
+        <comment>body</comment>
+        <translation>Wie empfindlich Kanten zu Linien werden: höhere Werte zeichnen mehr Linien.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelComicPaint slider 3</source>
@@ -20537,196 +22072,441 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Comic – Posterisierung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelComicPaint slider 4</source>
+        <comment>body</comment>
+        <translation>Wie stark die Tonwerte auf wenige flächige Stufen reduziert werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelComicPaint color 1</source>
         <translation>Comic – Linienfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe der Linien.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOelbild slider 1</source>
         <translation>Ölbild – Glättung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOelbild slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weich und glatt die Formen des Effekts werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelOelbild slider 2</source>
         <translation>Ölbild – Tiefe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild slider 2</source>
+        <comment>body</comment>
+        <translation>Wie tief der Farbauftrag wirkt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOelbild slider 3</source>
         <translation>Ölbild – Grautoleranz</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOelbild slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark fast graue Bildteile als grau behandelt werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelOelbild position 1</source>
         <translation>Ölbild – Lichtrichtung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt dorthin, woher das Licht kommt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPaintbrush slider 1</source>
         <translation>Pinselstriche – Textur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 1</source>
+        <comment>body</comment>
+        <translation>Welche der Texturen des Effekts verwendet wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPaintbrush slider 2</source>
         <translation>Pinselstriche – Durchgänge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 2</source>
+        <comment>body</comment>
+        <translation>Wie viele Durchgänge gemalt werden; mehr Durchgänge decken das Bild dichter und rechnen länger.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPaintbrush slider 3</source>
         <translation>Pinselstriche – Pinselgröße</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 3</source>
+        <comment>body</comment>
+        <translation>Größe des Pinsels, mit dem gemalt wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPaintbrush slider 4</source>
         <translation>Pinselstriche – Strichstärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 4</source>
+        <comment>body</comment>
+        <translation>Wie breit die Striche gezogen werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPaintbrush slider 5</source>
         <translation>Pinselstriche – Variation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 5</source>
+        <comment>body</comment>
+        <translation>Wie unterschiedlich die einzelnen Teile des Effekts ausfallen.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPaintbrush slider 6</source>
         <translation>Pinselstriche – Wachs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 6</source>
+        <comment>body</comment>
+        <translation>Wie stark das Ergebnis wie mit Wachs überzogen glänzt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPaintbrush position 1</source>
         <translation>Pinselstriche – Lichtrichtung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPaintbrush position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt dorthin, woher das Licht kommt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAquaPaintbrush slider 1</source>
         <translation>Aquarell Pinselstriche – Textur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 1</source>
+        <comment>body</comment>
+        <translation>Welche der Texturen des Effekts verwendet wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAquaPaintbrush slider 2</source>
         <translation>Aquarell Pinselstriche – Durchgänge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 2</source>
+        <comment>body</comment>
+        <translation>Wie viele Durchgänge gemalt werden; mehr Durchgänge decken das Bild dichter und rechnen länger.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAquaPaintbrush slider 3</source>
         <translation>Aquarell Pinselstriche – Strichstärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 3</source>
+        <comment>body</comment>
+        <translation>Wie breit die Striche gezogen werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAquaPaintbrush slider 4</source>
         <translation>Aquarell Pinselstriche – Kontrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 4</source>
+        <comment>body</comment>
+        <translation>Kontrast des Aquarells.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAquaPaintbrush slider 5</source>
         <translation>Aquarell Pinselstriche – Größenverlauf</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 5</source>
+        <comment>body</comment>
+        <translation>Wie stark die Pinselgröße zwischen den Durchgängen abnimmt, von groben zu feinen Strichen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAquaPaintbrush slider 6</source>
         <translation>Aquarell Pinselstriche – Streuung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 6</source>
+        <comment>body</comment>
+        <translation>Wie weit die Teile des Effekts über das Bild verstreut werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAquaPaintbrush slider 7</source>
         <translation>Aquarell Pinselstriche – Variation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 7</source>
+        <comment>body</comment>
+        <translation>Wie unterschiedlich die einzelnen Teile des Effekts ausfallen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChalkPaint slider 1</source>
         <translation>Kreidezeichnung – Textur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChalkPaint slider 1</source>
+        <comment>body</comment>
+        <translation>Welche der Texturen des Effekts verwendet wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChalkPaint slider 2</source>
         <translation>Kreidezeichnung – Kantenhärte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint slider 2</source>
+        <comment>body</comment>
+        <translation>Wie hart die Kanten der Kreidestriche sind.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChalkPaint slider 3</source>
         <translation>Kreidezeichnung – Strichgröße</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChalkPaint slider 3</source>
+        <comment>body</comment>
+        <translation>Wie groß die Kreidestriche sind.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChalkPaint slider 4</source>
         <translation>Kreidezeichnung – Aufhellung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint slider 4</source>
+        <comment>body</comment>
+        <translation>Wie stark die Zeichnung aufgehellt wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChalkPaint slider 5</source>
         <translation>Kreidezeichnung – Hintergrund</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChalkPaint slider 5</source>
+        <comment>body</comment>
+        <translation>Wie viel von der Tafel zwischen den Strichen zu sehen ist.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChalkPaint color 1</source>
         <translation>Kreidezeichnung – Tafelfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe der Tafel, auf die gezeichnet wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHatching slider 1</source>
         <translation>Schraffur – Strichanzahl</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHatching slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viele Striche die Schraffur hat.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHatching slider 2</source>
         <translation>Schraffur – Strichlänge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching slider 2</source>
+        <comment>body</comment>
+        <translation>Wie lang die Striche sind.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHatching slider 3</source>
         <translation>Schraffur – Neigung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHatching slider 3</source>
+        <comment>body</comment>
+        <translation>Neigt den Effekt nach rechts (rechts der Mitte) oder links (links davon).</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHatching slider 4</source>
         <translation>Schraffur – Strichstärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching slider 4</source>
+        <comment>body</comment>
+        <translation>Wie breit die Striche gezogen werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureTone slider 1</source>
         <translation>Tonstruktur – Textur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureTone slider 1</source>
+        <comment>body</comment>
+        <translation>Welche der Texturen des Effekts verwendet wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureTone slider 2</source>
         <translation>Tonstruktur – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt über das Bild gelegt wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureTone slider 3</source>
         <translation>Tonstruktur – Drehung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureTone slider 3</source>
+        <comment>body</comment>
+        <translation>Dreht die Textur des Effekts um diesen Winkel.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureTone slider 4</source>
         <translation>Tonstruktur – Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone slider 4</source>
+        <comment>body</comment>
+        <translation>Dreht die Farben des Effekts auf dem Farbkreis; die Mitte lässt sie, wie sie sind.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureTone slider 5</source>
         <translation>Tonstruktur – Sättigung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureTone slider 5</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Effekts sind: rechts kräftiger, links blasser, die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureTone slider 6</source>
         <translation>Tonstruktur – Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone slider 6</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt in den Schatten wirkt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureTone slider 7</source>
         <translation>Tonstruktur – Lichter</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureTone slider 7</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt in den Lichtern wirkt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureTone spline 1</source>
         <translation>Tonstruktur – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureGradientTone slider 1</source>
         <translation>Verlaufstönung – Textur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 1</source>
+        <comment>body</comment>
+        <translation>Welche der Texturen des Effekts verwendet wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGradientTone slider 2</source>
         <translation>Verlaufstönung – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt über das Bild gelegt wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureGradientTone slider 3</source>
         <translation>Verlaufstönung – Drehung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 3</source>
+        <comment>body</comment>
+        <translation>Dreht die Textur des Effekts um diesen Winkel.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGradientTone slider 4</source>
         <translation>Verlaufstönung – Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 4</source>
+        <comment>body</comment>
+        <translation>Dreht die Farben des Effekts auf dem Farbkreis; die Mitte lässt sie, wie sie sind.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureGradientTone slider 5</source>
         <translation>Verlaufstönung – Sättigung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 5</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Effekts sind: rechts kräftiger, links blasser, die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGradientTone slider 6</source>
         <translation>Verlaufstönung – Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 6</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt in den Schatten wirkt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureGradientTone slider 7</source>
         <translation>Verlaufstönung – Lichter</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 7</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt in den Lichtern wirkt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGradientTone spline 1</source>
         <translation>Verlaufstönung – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureDust slider 1</source>
         <translation>Staub – Textur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureDust slider 1</source>
+        <comment>body</comment>
+        <translation>Welche der Texturen des Effekts verwendet wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureDust slider 2</source>
         <translation>Staub – Anzahl</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureDust slider 2</source>
+        <comment>body</comment>
+        <translation>Wie viele Teile der Effekt ins Bild setzt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureDust slider 3</source>
         <translation>Staub – Größe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust slider 3</source>
+        <comment>body</comment>
+        <translation>Wie groß der Effekt im Bild erscheint.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureDust slider 4</source>
@@ -20737,548 +22517,1233 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Staub – Variation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureDust slider 5</source>
+        <comment>body</comment>
+        <translation>Wie unterschiedlich die einzelnen Teile des Effekts ausfallen.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureDust position 1</source>
         <translation>Staub – Verschiebung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt, um die Textur über dem Bild zu verschieben.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLight slider 1</source>
         <translation>Lichtstruktur – Textur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLight slider 1</source>
+        <comment>body</comment>
+        <translation>Welche der Texturen des Effekts verwendet wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureLight slider 2</source>
         <translation>Lichtstruktur – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt über das Bild gelegt wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLight slider 3</source>
         <translation>Lichtstruktur – Farbton</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLight slider 3</source>
+        <comment>body</comment>
+        <translation>Dreht die Farben des Effekts auf dem Farbkreis; die Mitte lässt sie, wie sie sind.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureLight slider 4</source>
         <translation>Lichtstruktur – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight slider 4</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Effekts sind: rechts kräftiger, links blasser, die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLight position 1</source>
         <translation>Lichtstruktur – Zentrum</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLight position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureLight spline 1</source>
         <translation>Lichtstruktur – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureGlow slider 1</source>
         <translation>Leuchten – Textur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 1</source>
+        <comment>body</comment>
+        <translation>Welche der Texturen des Effekts verwendet wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGlow slider 2</source>
         <translation>Leuchten – Größe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß der Effekt im Bild erscheint.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureGlow slider 3</source>
         <translation>Leuchten – Drehung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 3</source>
+        <comment>body</comment>
+        <translation>Dreht die Textur des Effekts um diesen Winkel.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGlow slider 4</source>
         <translation>Leuchten – Lichtintensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 4</source>
+        <comment>body</comment>
+        <translation>Wie hell das Leuchten ist.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureGlow slider 5</source>
         <translation>Leuchten – Farbton</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 5</source>
+        <comment>body</comment>
+        <translation>Dreht die Farben des Effekts auf dem Farbkreis; die Mitte lässt sie, wie sie sind.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGlow slider 6</source>
         <translation>Leuchten – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 6</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Effekts sind: rechts kräftiger, links blasser, die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureGlow position 1</source>
         <translation>Leuchten – Zentrum</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureGlow position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGlow spline 1</source>
         <translation>Leuchten – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureSpot slider 1</source>
         <translation>Lichtfleck – Textur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureSpot slider 1</source>
+        <comment>body</comment>
+        <translation>Welche der Texturen des Effekts verwendet wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureSpot slider 2</source>
         <translation>Lichtfleck – Größe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß der Effekt im Bild erscheint.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureSpot slider 3</source>
         <translation>Lichtfleck – Drehung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureSpot slider 3</source>
+        <comment>body</comment>
+        <translation>Dreht die Textur des Effekts um diesen Winkel.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureSpot slider 4</source>
         <translation>Lichtfleck – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot slider 4</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt über das Bild gelegt wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureSpot slider 5</source>
         <translation>Lichtfleck – Abfall</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureSpot slider 5</source>
+        <comment>body</comment>
+        <translation>Wie weich der Effekt zum Rand hin ausläuft.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureSpot position 1</source>
         <translation>Lichtfleck – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureSpot color 1</source>
         <translation>Lichtfleck – Lichtfarbe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureSpot color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe des Lichts.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureCoffee slider 1</source>
         <translation>Kaffeeflecken – Textur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 1</source>
+        <comment>body</comment>
+        <translation>Welche der Texturen des Effekts verwendet wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCoffee slider 2</source>
         <translation>Kaffeeflecken – Größe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß der Effekt im Bild erscheint.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureCoffee slider 3</source>
         <translation>Kaffeeflecken – Drehung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 3</source>
+        <comment>body</comment>
+        <translation>Dreht die Textur des Effekts um diesen Winkel.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCoffee slider 4</source>
         <translation>Kaffeeflecken – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 4</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt über das Bild gelegt wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureCoffee slider 5</source>
         <translation>Kaffeeflecken – Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 5</source>
+        <comment>body</comment>
+        <translation>Dreht die Farben des Effekts auf dem Farbkreis; die Mitte lässt sie, wie sie sind.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCoffee slider 6</source>
         <translation>Kaffeeflecken – Sättigung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 6</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Effekts sind: rechts kräftiger, links blasser, die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureCoffee slider 7</source>
         <translation>Kaffeeflecken – Streuung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 7</source>
+        <comment>body</comment>
+        <translation>Wie weit die Teile des Effekts über das Bild verstreut werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCoffee position 1</source>
         <translation>Kaffeeflecken – Zentrum</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCoffee position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureFirework slider 1</source>
         <translation>Feuerwerk – Textur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 1</source>
+        <comment>body</comment>
+        <translation>Welche der Texturen des Effekts verwendet wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureFirework slider 2</source>
         <translation>Feuerwerk – Größe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß der Effekt im Bild erscheint.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureFirework slider 3</source>
         <translation>Feuerwerk – Drehung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 3</source>
+        <comment>body</comment>
+        <translation>Dreht die Textur des Effekts um diesen Winkel.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureFirework slider 4</source>
         <translation>Feuerwerk – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 4</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt über das Bild gelegt wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureFirework slider 5</source>
         <translation>Feuerwerk – Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 5</source>
+        <comment>body</comment>
+        <translation>Dreht die Farben des Effekts auf dem Farbkreis; die Mitte lässt sie, wie sie sind.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureFirework slider 6</source>
         <translation>Feuerwerk – Sättigung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 6</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Effekts sind: rechts kräftiger, links blasser, die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureFirework slider 7</source>
         <translation>Feuerwerk – Streuung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 7</source>
+        <comment>body</comment>
+        <translation>Wie weit die Teile des Effekts über das Bild verstreut werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureFirework position 1</source>
         <translation>Feuerwerk – Zentrum</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureFirework position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureSparkler slider 1</source>
         <translation>Wunderkerze – Textur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 1</source>
+        <comment>body</comment>
+        <translation>Welche der Texturen des Effekts verwendet wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureSparkler slider 2</source>
         <translation>Wunderkerze – Größe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß der Effekt im Bild erscheint.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureSparkler slider 3</source>
         <translation>Wunderkerze – Drehung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 3</source>
+        <comment>body</comment>
+        <translation>Dreht die Textur des Effekts um diesen Winkel.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureSparkler slider 4</source>
         <translation>Wunderkerze – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 4</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt über das Bild gelegt wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureSparkler slider 5</source>
         <translation>Wunderkerze – Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 5</source>
+        <comment>body</comment>
+        <translation>Dreht die Farben des Effekts auf dem Farbkreis; die Mitte lässt sie, wie sie sind.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureSparkler slider 6</source>
         <translation>Wunderkerze – Sättigung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 6</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Effekts sind: rechts kräftiger, links blasser, die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureSparkler slider 7</source>
         <translation>Wunderkerze – Streuung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 7</source>
+        <comment>body</comment>
+        <translation>Wie weit die Teile des Effekts über das Bild verstreut werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureSparkler position 1</source>
         <translation>Wunderkerze – Zentrum</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureSparkler position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIJpgArtifacts slider 1</source>
         <translation>KI JPG Artefakte entfernen – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIJpgArtifacts slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom Ergebnis des neuronalen Netzes ins Bild übernommen wird. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIJpgArtifacts spline 1</source>
         <translation>KI JPG Artefakte entfernen – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIJpgArtifacts spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIDayToNight slider 1</source>
         <translation>KI Tag zu Nacht – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDayToNight slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom Ergebnis des neuronalen Netzes ins Bild übernommen wird. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIDayToNight spline 1</source>
         <translation>KI Tag zu Nacht – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIDayToNight spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIOptimize slider 1</source>
         <translation>KI Optimieren – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIOptimize slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom Ergebnis des neuronalen Netzes ins Bild übernommen wird. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIOptimize spline 1</source>
         <translation>KI Optimieren – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIOptimize spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAISunlight slider 1</source>
         <translation>KI Sonnenlicht – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAISunlight slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom Ergebnis des neuronalen Netzes ins Bild übernommen wird. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAISunlight spline 1</source>
         <translation>KI Sonnenlicht – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAISunlight spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAICompress slider 1</source>
         <translation>KI Kompression – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAICompress slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom Ergebnis des neuronalen Netzes ins Bild übernommen wird. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAICompress spline 1</source>
         <translation>KI Kompression – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAICompress spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIMicrodetails slider 1</source>
         <translation>KI Mikrodetails – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIMicrodetails slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom Ergebnis des neuronalen Netzes ins Bild übernommen wird. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIMicrodetails spline 1</source>
         <translation>KI Mikrodetails – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIMicrodetails spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAISharpen slider 1</source>
         <translation>KI Schärfen – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAISharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom Ergebnis des neuronalen Netzes ins Bild übernommen wird. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAISharpen spline 1</source>
         <translation>KI Schärfen – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAISharpen spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIDenoise slider 1</source>
         <translation>KI Entrauschen – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDenoise slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom Ergebnis des neuronalen Netzes ins Bild übernommen wird. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIDenoise spline 1</source>
         <translation>KI Entrauschen – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIDenoise spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIGlamour slider 1</source>
         <translation>KI Glamour – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIGlamour slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom Ergebnis des neuronalen Netzes ins Bild übernommen wird. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIGlamour spline 1</source>
         <translation>KI Glamour – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIGlamour spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIDetails slider 1</source>
         <translation>KI Details – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDetails slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom Ergebnis des neuronalen Netzes ins Bild übernommen wird. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIDetails spline 1</source>
         <translation>KI Details – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIDetails spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIColorBalance slider 1</source>
         <translation>KI Farbbalance – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIColorBalance slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom Ergebnis des neuronalen Netzes ins Bild übernommen wird. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIColorBalance spline 1</source>
         <translation>KI Farbbalance – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIColorBalance spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIColorAge slider 1</source>
         <translation>KI Farbalterung – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIColorAge slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom Ergebnis des neuronalen Netzes ins Bild übernommen wird. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIColorAge spline 1</source>
         <translation>KI Farbalterung – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIColorAge spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIBlueShadow slider 1</source>
         <translation>KI Blaue Schatten – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIBlueShadow slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom Ergebnis des neuronalen Netzes ins Bild übernommen wird. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIBlueShadow spline 1</source>
         <translation>KI Blaue Schatten – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIBlueShadow spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIHDRContrast slider 1</source>
         <translation>KI HDR Kontrast – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIHDRContrast slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom Ergebnis des neuronalen Netzes ins Bild übernommen wird. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIHDRContrast spline 1</source>
         <translation>KI HDR Kontrast – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIHDRContrast spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIDeHaze slider 1</source>
         <translation>KI Dunst entfernen – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDeHaze slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom Ergebnis des neuronalen Netzes ins Bild übernommen wird. Ohne trainiertes Modell (das Programm liefert keines mit) wirken nur die Minderung des Farbrauschens und das Setzen von Schwarz- und Weißpunkt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIDeHaze spline 1</source>
         <translation>KI Dunst entfernen – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIDeHaze spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeAutumn slider 1</source>
         <translation>KI Landschaft Herbst – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom fertigen Look ins Bild übernommen wird. Ohne trainiertes Modell (das Programm liefert keines mit) wirken nur die Schritte für Helligkeit, Farbe und Kontrast.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeAutumn slider 2</source>
         <translation>KI Landschaft Herbst – Helligkeit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn slider 2</source>
+        <comment>body</comment>
+        <translation>Helligkeit des Looks: rechts heller, links dunkler, die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeAutumn slider 3</source>
         <translation>KI Landschaft Herbst – Farbdynamik</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn slider 3</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Looks werden; schon kräftige Farben und Hauttöne werden geschont.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeAutumn slider 4</source>
         <translation>KI Landschaft Herbst – Kontrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn slider 4</source>
+        <comment>body</comment>
+        <translation>Kontrast des Looks: rechts der Mitte kräftiger, links davon flauer.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeAutumn spline 1</source>
         <translation>KI Landschaft Herbst – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeBW2Col slider 1</source>
         <translation>KI Landschaft SW zu Farbe – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom fertigen Look ins Bild übernommen wird. Ohne trainiertes Modell (das Programm liefert keines mit) wirken nur die Schritte für Helligkeit, Farbe und Kontrast.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeBW2Col slider 2</source>
         <translation>KI Landschaft SW zu Farbe – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col slider 2</source>
+        <comment>body</comment>
+        <translation>Helligkeit des Looks: rechts heller, links dunkler, die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeBW2Col slider 3</source>
         <translation>KI Landschaft SW zu Farbe – Farbdynamik</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col slider 3</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Looks werden; schon kräftige Farben und Hauttöne werden geschont.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeBW2Col slider 4</source>
         <translation>KI Landschaft SW zu Farbe – Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col slider 4</source>
+        <comment>body</comment>
+        <translation>Kontrast des Looks: rechts der Mitte kräftiger, links davon flauer.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeBW2Col spline 1</source>
         <translation>KI Landschaft SW zu Farbe – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeIRPurple slider 1</source>
         <translation>KI Landschaft Infrarot Purpur – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom fertigen Look ins Bild übernommen wird. Ohne trainiertes Modell (das Programm liefert keines mit) wirken nur die Schritte für Helligkeit, Farbe und Kontrast.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeIRPurple slider 2</source>
         <translation>KI Landschaft Infrarot Purpur – Helligkeit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple slider 2</source>
+        <comment>body</comment>
+        <translation>Helligkeit des Looks: rechts heller, links dunkler, die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeIRPurple slider 3</source>
         <translation>KI Landschaft Infrarot Purpur – Farbdynamik</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple slider 3</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Looks werden; schon kräftige Farben und Hauttöne werden geschont.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeIRPurple slider 4</source>
         <translation>KI Landschaft Infrarot Purpur – Kontrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple slider 4</source>
+        <comment>body</comment>
+        <translation>Kontrast des Looks: rechts der Mitte kräftiger, links davon flauer.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeIRPurple spline 1</source>
         <translation>KI Landschaft Infrarot Purpur – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeSunset slider 1</source>
         <translation>KI Landschaft Sonnenuntergang – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom fertigen Look ins Bild übernommen wird. Ohne trainiertes Modell (das Programm liefert keines mit) wirken nur die Schritte für Helligkeit, Farbe und Kontrast.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeSunset slider 2</source>
         <translation>KI Landschaft Sonnenuntergang – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset slider 2</source>
+        <comment>body</comment>
+        <translation>Helligkeit des Looks: rechts heller, links dunkler, die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeSunset slider 3</source>
         <translation>KI Landschaft Sonnenuntergang – Farbdynamik</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset slider 3</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Looks werden; schon kräftige Farben und Hauttöne werden geschont.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeSunset slider 4</source>
         <translation>KI Landschaft Sonnenuntergang – Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset slider 4</source>
+        <comment>body</comment>
+        <translation>Kontrast des Looks: rechts der Mitte kräftiger, links davon flauer.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeSunset spline 1</source>
         <translation>KI Landschaft Sonnenuntergang – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeWinter slider 1</source>
         <translation>KI Landschaft Winter – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom fertigen Look ins Bild übernommen wird. Ohne trainiertes Modell (das Programm liefert keines mit) wirken nur die Schritte für Helligkeit, Farbe und Kontrast.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeWinter slider 2</source>
         <translation>KI Landschaft Winter – Helligkeit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter slider 2</source>
+        <comment>body</comment>
+        <translation>Helligkeit des Looks: rechts heller, links dunkler, die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeWinter slider 3</source>
         <translation>KI Landschaft Winter – Farbdynamik</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter slider 3</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Looks werden; schon kräftige Farben und Hauttöne werden geschont.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeWinter slider 4</source>
         <translation>KI Landschaft Winter – Kontrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter slider 4</source>
+        <comment>body</comment>
+        <translation>Kontrast des Looks: rechts der Mitte kräftiger, links davon flauer.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeWinter spline 1</source>
         <translation>KI Landschaft Winter – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork2 slider 1</source>
         <translation>KI Kunstwerk 2 – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork2 slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom fertigen Gemälde-Look ins Bild übernommen wird. Ohne trainiertes Modell (das Programm liefert keines mit) wirken nur die Schritte für Details, Pinselstriche, Kontrast und Farbe.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork2 slider 2</source>
         <translation>KI Kunstwerk 2 – Details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork2 slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark Details hervorgehoben werden, bevor die Pinselstriche gemalt werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork2 slider 3</source>
         <translation>KI Kunstwerk 2 – Farbe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork2 slider 3</source>
+        <comment>body</comment>
+        <translation>Farbkraft des Looks: rechts kräftiger, links blasser.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork2 slider 4</source>
         <translation>KI Kunstwerk 2 – Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork2 slider 4</source>
+        <comment>body</comment>
+        <translation>Kontrast des Looks: höhere Werte geben ein kräftigeres Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork2 slider 5</source>
         <translation>KI Kunstwerk 2 – Pinsel</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork2 slider 5</source>
+        <comment>body</comment>
+        <translation>Größe des Pinsels, mit dem die Striche gemalt werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork5 slider 1</source>
         <translation>KI Kunstwerk 5 – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork5 slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom fertigen Gemälde-Look ins Bild übernommen wird. Ohne trainiertes Modell (das Programm liefert keines mit) wirken nur die Schritte für Details, Pinselstriche, Kontrast und Farbe.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork5 slider 2</source>
         <translation>KI Kunstwerk 5 – Details</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork5 slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark Details hervorgehoben werden, bevor die Pinselstriche gemalt werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork5 slider 3</source>
         <translation>KI Kunstwerk 5 – Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork5 slider 3</source>
+        <comment>body</comment>
+        <translation>Farbkraft des Looks: rechts kräftiger, links blasser.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork5 slider 4</source>
         <translation>KI Kunstwerk 5 – Kontrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork5 slider 4</source>
+        <comment>body</comment>
+        <translation>Kontrast des Looks: höhere Werte geben ein kräftigeres Bild.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork5 slider 5</source>
         <translation>KI Kunstwerk 5 – Pinsel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork5 slider 5</source>
+        <comment>body</comment>
+        <translation>Größe des Pinsels, mit dem die Striche gemalt werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork6 slider 1</source>
         <translation>KI Kunstwerk 6 – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork6 slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom fertigen Gemälde-Look ins Bild übernommen wird. Ohne trainiertes Modell (das Programm liefert keines mit) wirken nur die Schritte für Details, Pinselstriche, Kontrast und Farbe.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork6 slider 2</source>
         <translation>KI Kunstwerk 6 – Details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork6 slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark Details hervorgehoben werden, bevor die Pinselstriche gemalt werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork6 slider 3</source>
         <translation>KI Kunstwerk 6 – Farbe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork6 slider 3</source>
+        <comment>body</comment>
+        <translation>Farbkraft des Looks: rechts kräftiger, links blasser.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork6 slider 4</source>
         <translation>KI Kunstwerk 6 – Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork6 slider 4</source>
+        <comment>body</comment>
+        <translation>Kontrast des Looks: höhere Werte geben ein kräftigeres Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork6 slider 5</source>
         <translation>KI Kunstwerk 6 – Pinsel</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork6 slider 5</source>
+        <comment>body</comment>
+        <translation>Größe des Pinsels, mit dem die Striche gemalt werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork9 slider 1</source>
         <translation>KI Kunstwerk 9 – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork9 slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom fertigen Gemälde-Look ins Bild übernommen wird. Ohne trainiertes Modell (das Programm liefert keines mit) wirken nur die Schritte für Details, Pinselstriche, Kontrast und Farbe.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork9 slider 2</source>
         <translation>KI Kunstwerk 9 – Details</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork9 slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark Details hervorgehoben werden, bevor die Pinselstriche gemalt werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork9 slider 3</source>
         <translation>KI Kunstwerk 9 – Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork9 slider 3</source>
+        <comment>body</comment>
+        <translation>Farbkraft des Looks: rechts kräftiger, links blasser.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork9 slider 4</source>
         <translation>KI Kunstwerk 9 – Kontrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork9 slider 4</source>
+        <comment>body</comment>
+        <translation>Kontrast des Looks: höhere Werte geben ein kräftigeres Bild.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork9 slider 5</source>
         <translation>KI Kunstwerk 9 – Pinsel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork9 slider 5</source>
+        <comment>body</comment>
+        <translation>Größe des Pinsels, mit dem die Striche gemalt werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIFairytale slider 1</source>
         <translation>KI Märchen – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIFairytale slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom fertigen Märchen-Look ins Bild übernommen wird. Ohne trainiertes Modell (das Programm liefert keines mit) wirken nur die Schritte für Helligkeit, Kontrast und Farbe.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIFairytale slider 2</source>
         <translation>KI Märchen – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIFairytale slider 2</source>
+        <comment>body</comment>
+        <translation>Helligkeit des Looks: rechts heller, links dunkler, die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIFairytale slider 3</source>
         <translation>KI Märchen – Kontrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIFairytale slider 3</source>
+        <comment>body</comment>
+        <translation>Wie viel Kontrast der Look bekommt; bei 0 bleibt er unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIFairytale slider 4</source>
         <translation>KI Märchen – Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIFairytale slider 4</source>
+        <comment>body</comment>
+        <translation>Farbkraft des Looks: rechts kräftiger, links blasser, die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIMDSharpen slider 1</source>
         <translation>KI Mikrodetails schärfen – Stufe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIMDSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Welches der vier trainierten Netze schärft, von Stufe 1 bis 4. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIMDSharpen slider 2</source>
         <translation>KI Mikrodetails schärfen – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIMDSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Wie viel von der geschärften Fassung ins Bild übernommen wird. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIMDSharpen spline 1</source>
         <translation>KI Mikrodetails schärfen – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIMDSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ1 slider 1</source>
         <translation>KI Entrauschen Qualität 1 – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ1 slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom entrauschten Ergebnis des neuronalen Netzes ins Bild übernommen wird. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ1 spline 1</source>
         <translation>KI Entrauschen Qualität 1 – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ1 spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ2 slider 1</source>
         <translation>KI Entrauschen Qualität 2 – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ2 slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom entrauschten Ergebnis des neuronalen Netzes ins Bild übernommen wird. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ2 spline 1</source>
         <translation>KI Entrauschen Qualität 2 – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ2 spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ3 slider 1</source>
         <translation>KI Entrauschen Qualität 3 – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ3 slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom entrauschten Ergebnis des neuronalen Netzes ins Bild übernommen wird. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ3 spline 1</source>
         <translation>KI Entrauschen Qualität 3 – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ3 spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ4 slider 1</source>
         <translation>KI Entrauschen Qualität 4 – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ4 slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom entrauschten Ergebnis des neuronalen Netzes ins Bild übernommen wird. Braucht ein trainiertes Modell: das Programm liefert keines mit, ohne Modell bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ4 spline 1</source>
         <translation>KI Entrauschen Qualität 4 – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ4 spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Analoges_Korn</source>
@@ -21358,107 +23823,222 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradient slider 1</source>
-        <translation>Maske - Verlauf – Intensität</translation>
+        <translation>Maske - Verlauf – Ausdehnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradient slider 1</source>
+        <comment>body</comment>
+        <translation>Wie breit das Band entlang der Linie ist, das die Maske erfasst; mit dem Abstand von der Linie läuft sie aus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradient slider 2</source>
-        <translation>Maske - Verlauf – Radius</translation>
+        <translation>Maske - Verlauf – Maske invertieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradient slider 2</source>
+        <comment>body</comment>
+        <translation>Ab etwa 60 % wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradient slider 3</source>
-        <translation>Maske - Verlauf – Stärke</translation>
+        <translation>Maske - Verlauf – Maske anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradient slider 3</source>
+        <comment>body</comment>
+        <translation>Legt die Maske grau über das Bild, damit Sie sehen, wo sie wirkt: je weiter rechts, desto deutlicher; bei 0 gar nicht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradient line 1</source>
         <translation>Maske - Verlauf – Verlauf</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelMaskVignette slider 1</source>
-        <translation>Maske - Vignette – Intensität</translation>
+        <source>tooltip MP_calcPixelMaskGradient line 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie die Enden der Linie; entlang der Linie wirkt die Maske am stärksten.</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelMaskVignette slider 2</source>
+        <source>tooltip MP_calcPixelMaskVignette slider 1</source>
         <translation>Maske - Vignette – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskVignette slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß der Bereich um das Zentrum ist, den die Maske erfasst; zum Rand hin läuft sie aus.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskVignette slider 2</source>
+        <translation>Maske - Vignette – Maske invertieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskVignette slider 2</source>
+        <comment>body</comment>
+        <translation>Ab etwa 60 % wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskVignette slider 3</source>
-        <translation>Maske - Vignette – Stärke</translation>
+        <translation>Maske - Vignette – Maske anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskVignette slider 3</source>
+        <comment>body</comment>
+        <translation>Legt die Maske grau über das Bild, damit Sie sehen, wo sie wirkt: je weiter rechts, desto deutlicher; bei 0 gar nicht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskVignette position 1</source>
         <translation>Maske - Vignette – Zentrum</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskVignette position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle, an der die Vignette ihre Mitte hat.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskProtectSkin slider 1</source>
-        <translation>Maske - Hauttöne schützen – Intensität</translation>
+        <translation>Maske - Hauttöne schützen – Toleranz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskProtectSkin slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit Farben von Hauttönen abweichen dürfen und von der Maske trotzdem ausgespart werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskProtectSkin slider 2</source>
-        <translation>Maske - Hauttöne schützen – Radius</translation>
+        <translation>Maske - Hauttöne schützen – Maske glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskProtectSkin slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskProtectSkin slider 3</source>
-        <translation>Maske - Hauttöne schützen – Stärke</translation>
+        <translation>Maske - Hauttöne schützen – Maske invertieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskProtectSkin slider 3</source>
+        <comment>body</comment>
+        <translation>Ab etwa 60 % wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskProtectSkin slider 4</source>
-        <translation>Maske - Hauttöne schützen – Schwelle</translation>
+        <translation>Maske - Hauttöne schützen – Maske anzeigen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSky slider 1</source>
-        <translation>Maske - Himmelsfarben – Intensität</translation>
+        <translation>Maske - Himmelsfarben – Toleranz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit Farben von Himmelsfarben abweichen dürfen und trotzdem erfasst werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSky slider 2</source>
-        <translation>Maske - Himmelsfarben – Radius</translation>
+        <translation>Maske - Himmelsfarben – Maske glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSky slider 3</source>
-        <translation>Maske - Himmelsfarben – Stärke</translation>
+        <translation>Maske - Himmelsfarben – Maske invertieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky slider 3</source>
+        <comment>body</comment>
+        <translation>Ab etwa 60 % wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSky slider 4</source>
-        <translation>Maske - Himmelsfarben – Schwelle</translation>
+        <translation>Maske - Himmelsfarben – Maske anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky slider 4</source>
+        <comment>body</comment>
+        <translation>Legt die Maske grau über das Bild, damit Sie sehen, wo sie wirkt: je weiter rechts, desto deutlicher; bei 0 gar nicht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSky position 1</source>
         <translation>Maske - Himmelsfarben – Zentrum</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskSky position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt auf die Höhe des Horizonts; zu ihm hin läuft die Maske aus, darunter bleibt sie leer.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskGrass slider 1</source>
-        <translation>Maske - organisches Grün – Intensität</translation>
+        <translation>Maske - organisches Grün – Toleranz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGrass slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit Farben von dem Grün von Pflanzen abweichen dürfen und trotzdem erfasst werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGrass slider 2</source>
-        <translation>Maske - organisches Grün – Radius</translation>
+        <translation>Maske - organisches Grün – Maske glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGrass slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGrass slider 3</source>
-        <translation>Maske - organisches Grün – Stärke</translation>
+        <translation>Maske - organisches Grün – Maske invertieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGrass slider 3</source>
+        <comment>body</comment>
+        <translation>Ab etwa 60 % wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGrass slider 4</source>
-        <translation>Maske - organisches Grün – Schwelle</translation>
+        <translation>Maske - organisches Grün – Maske anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGrass slider 4</source>
+        <comment>body</comment>
+        <translation>Legt die Maske grau über das Bild, damit Sie sehen, wo sie wirkt: je weiter rechts, desto deutlicher; bei 0 gar nicht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskArtifacts slider 1</source>
-        <translation>Maske - JPG Artefakte – Intensität</translation>
+        <translation>Maske - JPG Artefakte – Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskArtifacts slider 1</source>
+        <comment>body</comment>
+        <translation>Wie bereitwillig die Maske ein Pixel aufnimmt: weiter rechts erfasst sie mehr vom Bild, weiter links nur die deutlichsten Stellen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskArtifacts slider 2</source>
-        <translation>Maske - JPG Artefakte – Radius</translation>
+        <translation>Maske - JPG Artefakte – Maske glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskArtifacts slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weit die Maske weichgezeichnet wird, bis zu 50 Pixel; bei 0 bleiben ihre Kanten hart.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskArtifacts slider 3</source>
-        <translation>Maske - JPG Artefakte – Stärke</translation>
+        <translation>Maske - JPG Artefakte – Lichter/Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskArtifacts slider 3</source>
+        <comment>body</comment>
+        <translation>Nimmt die Lichter des Bildes in die Maske auf (rechts der Mitte) oder die Schatten (links davon); in der Mitte keines von beiden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskArtifacts slider 4</source>
-        <translation>Maske - JPG Artefakte – Schwelle</translation>
+        <translation>Maske - JPG Artefakte – Maske invertieren</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskArtifacts slider 5</source>
-        <translation>Maske - JPG Artefakte – Glättung</translation>
+        <translation>Maske - JPG Artefakte – Maske anzeigen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddMicroStructure slider 1</source>
@@ -21498,123 +24078,273 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain slider 1</source>
-        <translation>Fraktales_Korn – Intensität</translation>
+        <translation>Fraktales_Korn – ISO</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain slider 1</source>
+        <comment>body</comment>
+        <translation>Die Filmempfindlichkeit, deren Korn nachgebildet wird: höhere ISO-Werte geben gröberes, kräftigeres Korn.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain slider 2</source>
-        <translation>Fraktales_Korn – Radius</translation>
+        <translation>Fraktales_Korn – Zufall</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain slider 2</source>
+        <comment>body</comment>
+        <translation>Wählt ein anderes Zufallsmuster desselben Korns: der Wert ändert, wie das Korn fällt, nicht wie stark es ist.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain slider 3</source>
-        <translation>Fraktales_Korn – Stärke</translation>
+        <translation>Fraktales_Korn – Iterationen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain slider 3</source>
+        <comment>body</comment>
+        <translation>Aus wie vielen Schichten immer feinerer Struktur das Korn aufgebaut wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain spline 1</source>
         <translation>Fraktales_Korn – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFractalGrain spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAnalogGrain slider 1</source>
-        <translation>Analoges_Korn – Intensität</translation>
+        <translation>Analoges_Korn – Typ</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain slider 1</source>
+        <comment>body</comment>
+        <translation>Welches der Kornmuster nachgebildet wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain slider 2</source>
-        <translation>Analoges_Korn – Radius</translation>
+        <translation>Analoges_Korn – ISO</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain slider 2</source>
+        <comment>body</comment>
+        <translation>Die Filmempfindlichkeit, deren Korn nachgebildet wird: höhere ISO-Werte geben gröberes, kräftigeres Korn.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain slider 3</source>
-        <translation>Analoges_Korn – Stärke</translation>
+        <translation>Analoges_Korn – Größe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain slider 3</source>
+        <comment>body</comment>
+        <translation>Wie groß die einzelnen Körner sind.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain slider 4</source>
-        <translation>Analoges_Korn – Schwelle</translation>
+        <translation>Analoges_Korn – Zufall</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain slider 4</source>
+        <comment>body</comment>
+        <translation>Wählt ein anderes Zufallsmuster desselben Korns: der Wert ändert, wie das Korn fällt, nicht wie stark es ist.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain spline 1</source>
         <translation>Analoges_Korn – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAnalogGrain spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAnalogGrain color 1</source>
         <translation>Analoges_Korn – Farbton</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAnalogGrain color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe, die das Korn erhält.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFractalHSVGrain slider 1</source>
-        <translation>Fraktales_Korn (HSV) – Intensität</translation>
+        <translation>Fraktales_Korn (HSV) – ISO</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSVGrain slider 1</source>
+        <comment>body</comment>
+        <translation>Die Filmempfindlichkeit, deren Korn nachgebildet wird: höhere ISO-Werte geben gröberes, kräftigeres Korn.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSVGrain slider 2</source>
-        <translation>Fraktales_Korn (HSV) – Radius</translation>
+        <translation>Fraktales_Korn (HSV) – Zufall</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSVGrain slider 2</source>
+        <comment>body</comment>
+        <translation>Wählt ein anderes Zufallsmuster desselben Korns: der Wert ändert, wie das Korn fällt, nicht wie stark es ist.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSVGrain slider 3</source>
-        <translation>Fraktales_Korn (HSV) – Stärke</translation>
+        <translation>Fraktales_Korn (HSV) – Iterationen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSVGrain slider 3</source>
+        <comment>body</comment>
+        <translation>Aus wie vielen Schichten immer feinerer Struktur das Korn aufgebaut wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSVGrain spline 1</source>
         <translation>Fraktales_Korn (HSV) – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFractalHSVGrain spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFractalHSLGrain slider 1</source>
-        <translation>Fraktales_Korn (HSL) – Intensität</translation>
+        <translation>Fraktales_Korn (HSL) – ISO</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSLGrain slider 1</source>
+        <comment>body</comment>
+        <translation>Die Filmempfindlichkeit, deren Korn nachgebildet wird: höhere ISO-Werte geben gröberes, kräftigeres Korn.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSLGrain slider 2</source>
-        <translation>Fraktales_Korn (HSL) – Radius</translation>
+        <translation>Fraktales_Korn (HSL) – Zufall</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSLGrain slider 2</source>
+        <comment>body</comment>
+        <translation>Wählt ein anderes Zufallsmuster desselben Korns: der Wert ändert, wie das Korn fällt, nicht wie stark es ist.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSLGrain slider 3</source>
-        <translation>Fraktales_Korn (HSL) – Stärke</translation>
+        <translation>Fraktales_Korn (HSL) – Iterationen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSLGrain slider 3</source>
+        <comment>body</comment>
+        <translation>Aus wie vielen Schichten immer feinerer Struktur das Korn aufgebaut wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSLGrain spline 1</source>
         <translation>Fraktales_Korn (HSL) – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFractalHSLGrain spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain slider 1</source>
-        <translation>Analoges_Korn (HSV) – Intensität</translation>
+        <translation>Analoges_Korn (HSV) – Typ</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain slider 1</source>
+        <comment>body</comment>
+        <translation>Welches der Kornmuster nachgebildet wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain slider 2</source>
-        <translation>Analoges_Korn (HSV) – Radius</translation>
+        <translation>Analoges_Korn (HSV) – ISO</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain slider 2</source>
+        <comment>body</comment>
+        <translation>Die Filmempfindlichkeit, deren Korn nachgebildet wird: höhere ISO-Werte geben gröberes, kräftigeres Korn.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain slider 3</source>
-        <translation>Analoges_Korn (HSV) – Stärke</translation>
+        <translation>Analoges_Korn (HSV) – Größe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain slider 3</source>
+        <comment>body</comment>
+        <translation>Wie groß die einzelnen Körner sind.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain slider 4</source>
-        <translation>Analoges_Korn (HSV) – Schwelle</translation>
+        <translation>Analoges_Korn (HSV) – Zufall</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain slider 4</source>
+        <comment>body</comment>
+        <translation>Wählt ein anderes Zufallsmuster desselben Korns: der Wert ändert, wie das Korn fällt, nicht wie stark es ist.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain spline 1</source>
         <translation>Analoges_Korn (HSV) – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain color 1</source>
         <translation>Analoges_Korn (HSV) – Farbton</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe, die das Korn erhält.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain slider 1</source>
-        <translation>Analoges_Korn (HSL) – Intensität</translation>
+        <translation>Analoges_Korn (HSL) – Typ</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain slider 1</source>
+        <comment>body</comment>
+        <translation>Welches der Kornmuster nachgebildet wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain slider 2</source>
-        <translation>Analoges_Korn (HSL) – Radius</translation>
+        <translation>Analoges_Korn (HSL) – ISO</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain slider 2</source>
+        <comment>body</comment>
+        <translation>Die Filmempfindlichkeit, deren Korn nachgebildet wird: höhere ISO-Werte geben gröberes, kräftigeres Korn.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain slider 3</source>
-        <translation>Analoges_Korn (HSL) – Stärke</translation>
+        <translation>Analoges_Korn (HSL) – Größe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain slider 3</source>
+        <comment>body</comment>
+        <translation>Wie groß die einzelnen Körner sind.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain slider 4</source>
-        <translation>Analoges_Korn (HSL) – Schwelle</translation>
+        <translation>Analoges_Korn (HSL) – Zufall</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain slider 4</source>
+        <comment>body</comment>
+        <translation>Wählt ein anderes Zufallsmuster desselben Korns: der Wert ändert, wie das Korn fällt, nicht wie stark es ist.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain spline 1</source>
         <translation>Analoges_Korn (HSL) – Maskierung je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain color 1</source>
         <translation>Analoges_Korn (HSL) – Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe, die das Korn erhält.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSmartColorVibrance slider 1</source>
@@ -21623,6 +24353,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelSmartColorVibrance spline 1</source>
         <translation>Farbdynamik (Smart) – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmartColorVibrance spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKirlian slider 1</source>
@@ -21658,27 +24393,57 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKaleidoskop slider 1</source>
-        <translation>Kaleidoskop – Intensität</translation>
+        <translation>Kaleidoskop – Ecken</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop slider 1</source>
+        <comment>body</comment>
+        <translation>Aus wie vielen gespiegelten Segmenten das Kaleidoskop besteht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKaleidoskop slider 2</source>
-        <translation>Kaleidoskop – Radius</translation>
+        <translation>Kaleidoskop – Twist</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop slider 2</source>
+        <comment>body</comment>
+        <translation>Verdreht die Segmente wie einen Strudel um die Mitte.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKaleidoskop slider 3</source>
-        <translation>Kaleidoskop – Stärke</translation>
+        <translation>Kaleidoskop – Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop slider 3</source>
+        <comment>body</comment>
+        <translation>Vergrößert oder verkleinert den Ausschnitt, der gespiegelt wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKaleidoskop slider 4</source>
-        <translation>Kaleidoskop – Schwelle</translation>
+        <translation>Kaleidoskop – Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop slider 4</source>
+        <comment>body</comment>
+        <translation>Kontrast des Ergebnisses.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKaleidoskop position 1</source>
         <translation>Kaleidoskop – Zentrum</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKaleidoskop position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelReflection slider 1</source>
         <translation>Spiegelung – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt im Bild sichtbar wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReflection slider 2</source>
@@ -21693,8 +24458,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Spiegelung – Zentrum</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelReflection position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStars slider 1</source>
         <translation>Sternenhimmel – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStars slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt im Bild sichtbar wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStars slider 2</source>
@@ -21709,32 +24484,72 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Sternenhimmel – Farbton</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStars color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe, in der der Effekt erscheint.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStars position 1</source>
         <translation>Sternenhimmel – Zentrum</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStars position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelWaveDistort slider 1</source>
-        <translation>Wave Distort – Intensität</translation>
+        <translation>Wave Distort – horizontal Frequenz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort slider 1</source>
+        <comment>body</comment>
+        <translation>Wie dicht die Wellen waagrecht aufeinander folgen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaveDistort slider 2</source>
-        <translation>Wave Distort – Radius</translation>
+        <translation>Wave Distort – vertikal Frequenz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort slider 2</source>
+        <comment>body</comment>
+        <translation>Wie dicht die Wellen senkrecht aufeinander folgen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaveDistort slider 3</source>
-        <translation>Wave Distort – Stärke</translation>
+        <translation>Wave Distort – horizontal Amplitude</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort slider 3</source>
+        <comment>body</comment>
+        <translation>Wie weit die Wellen das Bild waagrecht verschieben.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaveDistort slider 4</source>
-        <translation>Wave Distort – Schwelle</translation>
+        <translation>Wave Distort – vertikal Amplitude</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort slider 4</source>
+        <comment>body</comment>
+        <translation>Wie weit die Wellen das Bild senkrecht verschieben.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaveDistort slider 5</source>
-        <translation>Wave Distort – Glättung</translation>
+        <translation>Wave Distort – Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort slider 5</source>
+        <comment>body</comment>
+        <translation>Vergrößert das verzerrte Bild, damit keine leeren Ränder bleiben.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaveDistort spline 1</source>
         <translation>Wave Distort – Maskierung je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>KI Iter Tonemapping 1</source>
@@ -21745,12 +24560,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Iter Tonemapping 1 – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI01 slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, mit der die Helligkeit jedes Pixels verglichen wird, in Pixeln: kleine Werte betonen feine Details, große lassen das Licht ganzer Flächen natürlich.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAI01 slider 2</source>
         <translation>KI Iter Tonemapping 1 – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI01 slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark Licht und Schatten einander angeglichen werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAI01 slider 3</source>
         <translation>KI Iter Tonemapping 1 – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI01 slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark die hellsten Bildteile abgesenkt werden, damit ihre Zeichnung zurückkehrt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAI01 slider 4</source>
@@ -21765,6 +24595,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Iter Tonemapping 1 – Maskierung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI01 spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>KI Iter Tonemapping 2</source>
         <translation>KI Iter Tonemapping 2</translation>
     </message>
@@ -21773,12 +24608,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Iter Tonemapping 2 – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI02 slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, mit der die Helligkeit jedes Pixels verglichen wird, in Pixeln: kleine Werte betonen feine Details, große lassen das Licht ganzer Flächen natürlich.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAI02 slider 2</source>
         <translation>KI Iter Tonemapping 2 – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI02 slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark Licht und Schatten einander angeglichen werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAI02 slider 3</source>
         <translation>KI Iter Tonemapping 2 – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI02 slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark die hellsten Bildteile abgesenkt werden, damit ihre Zeichnung zurückkehrt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAI02 slider 4</source>
@@ -21793,6 +24643,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Iter Tonemapping 2 – Maskierung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI02 spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>KI Iter Tonemapping 3</source>
         <translation>KI Iter Tonemapping 3</translation>
     </message>
@@ -21801,12 +24656,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Iter Tonemapping 3 – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI03 slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, mit der die Helligkeit jedes Pixels verglichen wird, in Pixeln: kleine Werte betonen feine Details, große lassen das Licht ganzer Flächen natürlich.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAI03 slider 2</source>
         <translation>KI Iter Tonemapping 3 – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI03 slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark Licht und Schatten einander angeglichen werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAI03 slider 3</source>
         <translation>KI Iter Tonemapping 3 – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI03 slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark die hellsten Bildteile abgesenkt werden, damit ihre Zeichnung zurückkehrt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAI03 slider 4</source>
@@ -21821,6 +24691,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Iter Tonemapping 3 – Maskierung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI03 spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>KI Iter Tonemapping 4</source>
         <translation>KI Iter Tonemapping 4</translation>
     </message>
@@ -21829,12 +24704,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Iter Tonemapping 4 – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI04 slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, mit der die Helligkeit jedes Pixels verglichen wird, in Pixeln: kleine Werte betonen feine Details, große lassen das Licht ganzer Flächen natürlich.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAI04 slider 2</source>
         <translation>KI Iter Tonemapping 4 – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI04 slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark Licht und Schatten einander angeglichen werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAI04 slider 3</source>
         <translation>KI Iter Tonemapping 4 – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI04 slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark die hellsten Bildteile abgesenkt werden, damit ihre Zeichnung zurückkehrt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAI04 slider 4</source>
@@ -21849,6 +24739,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Iter Tonemapping 4 – Maskierung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI04 spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>KI Iter Tonemapping U1</source>
         <translation>KI Iter Tonemapping U1</translation>
     </message>
@@ -21857,12 +24752,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Iter Tonemapping U1 – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU01 slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, mit der die Helligkeit jedes Pixels verglichen wird, in Pixeln: kleine Werte betonen feine Details, große lassen das Licht ganzer Flächen natürlich.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAIU01 slider 2</source>
         <translation>KI Iter Tonemapping U1 – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU01 slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark Licht und Schatten einander angeglichen werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAIU01 slider 3</source>
         <translation>KI Iter Tonemapping U1 – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU01 slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark die hellsten Bildteile abgesenkt werden, damit ihre Zeichnung zurückkehrt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAIU01 slider 4</source>
@@ -21877,6 +24787,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Iter Tonemapping U1 – Maskierung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU01 spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>KI Iter Tonemapping U2</source>
         <translation>KI Iter Tonemapping U2</translation>
     </message>
@@ -21885,12 +24800,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Iter Tonemapping U2 – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU02 slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, mit der die Helligkeit jedes Pixels verglichen wird, in Pixeln: kleine Werte betonen feine Details, große lassen das Licht ganzer Flächen natürlich.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAIU02 slider 2</source>
         <translation>KI Iter Tonemapping U2 – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU02 slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark Licht und Schatten einander angeglichen werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAIU02 slider 3</source>
         <translation>KI Iter Tonemapping U2 – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU02 slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark die hellsten Bildteile abgesenkt werden, damit ihre Zeichnung zurückkehrt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAIU02 slider 4</source>
@@ -21905,6 +24835,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Iter Tonemapping U2 – Maskierung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU02 spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>KI Iter Tonemapping U3</source>
         <translation>KI Iter Tonemapping U3</translation>
     </message>
@@ -21913,12 +24848,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Iter Tonemapping U3 – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU03 slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, mit der die Helligkeit jedes Pixels verglichen wird, in Pixeln: kleine Werte betonen feine Details, große lassen das Licht ganzer Flächen natürlich.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAIU03 slider 2</source>
         <translation>KI Iter Tonemapping U3 – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU03 slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark Licht und Schatten einander angeglichen werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAIU03 slider 3</source>
         <translation>KI Iter Tonemapping U3 – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU03 slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark die hellsten Bildteile abgesenkt werden, damit ihre Zeichnung zurückkehrt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAIU03 slider 4</source>
@@ -21933,6 +24883,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Iter Tonemapping U3 – Maskierung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU03 spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>KI Iter Tonemapping U4</source>
         <translation>KI Iter Tonemapping U4</translation>
     </message>
@@ -21941,12 +24896,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Iter Tonemapping U4 – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU04 slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, mit der die Helligkeit jedes Pixels verglichen wird, in Pixeln: kleine Werte betonen feine Details, große lassen das Licht ganzer Flächen natürlich.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAIU04 slider 2</source>
         <translation>KI Iter Tonemapping U4 – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU04 slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark Licht und Schatten einander angeglichen werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAIU04 slider 3</source>
         <translation>KI Iter Tonemapping U4 – Lichtkompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU04 slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark die hellsten Bildteile abgesenkt werden, damit ihre Zeichnung zurückkehrt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAIU04 slider 4</source>
@@ -21961,6 +24931,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>KI Iter Tonemapping U4 – Maskierung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU04 spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>Gradientenschärfung</source>
         <translation>Gradientenschärfung</translation>
     </message>
@@ -21969,16 +24944,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Gradientenschärfung – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Wie breit die Kanten sind, die geschärft werden, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGradientSharpen slider 2</source>
         <translation>Gradientenschärfung – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark geschärft wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSharpen slider 3</source>
         <translation>Gradientenschärfung – Glättung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 3</source>
+        <comment>body</comment>
+        <translation>Glättet die Richtung der Kanten vor dem Schärfen, damit Rauschen nicht mitgeschärft wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGradientSharpen slider 4</source>
         <translation>Gradientenschärfung – Helligkeitsschutz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 4</source>
+        <comment>body</comment>
+        <translation>Schont sehr helle und sehr dunkle Stellen, damit dort keine Säume entstehen.</translation>
     </message>
     <message>
         <source>Detailmodulation</source>
@@ -21989,12 +24984,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Gradientenschärfung – Detailmodulation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 5</source>
+        <comment>body</comment>
+        <translation>Schärft detailreiche Stellen stärker als ruhige.</translation>
+    </message>
+    <message>
         <source>Farbton erhalten</source>
         <translation>Farbton erhalten</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSharpen slider 6</source>
         <translation>Gradientenschärfung – Farbton erhalten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 6</source>
+        <comment>body</comment>
+        <translation>Wie weit die Farbtöne beim Schärfen erhalten bleiben, damit keine Farbsäume entstehen.</translation>
     </message>
     <message>
         <source>Lokale Kernel-Schärfung</source>
@@ -22005,8 +25010,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Lokale Kernel-Schärfung – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLocalKernelSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Wie breit die Kanten sind, die geschärft werden, von 1 bis 16 Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLocalKernelSharpen slider 2</source>
         <translation>Lokale Kernel-Schärfung – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalKernelSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark geschärft wird.</translation>
     </message>
     <message>
         <source>Wertschutz</source>
@@ -22017,12 +25032,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Lokale Kernel-Schärfung – Wertschutz</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLocalKernelSharpen slider 3</source>
+        <comment>body</comment>
+        <translation>Hält die geschärften Werte im Bereich ihrer Nachbarn, damit an harten Kanten keine hellen oder dunklen Säume entstehen.</translation>
+    </message>
+    <message>
         <source>Gewichtung</source>
         <translation>Gewichtung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalKernelSharpen slider 4</source>
         <translation>Lokale Kernel-Schärfung – Gewichtung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalKernelSharpen slider 4</source>
+        <comment>body</comment>
+        <translation>Wie stark nahe Pixel gegenüber fernen gewichtet werden.</translation>
     </message>
     <message>
         <source>Entrauschen (HD)</source>
@@ -22033,12 +25058,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Entrauschen (HD) – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseHD slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark das Rauschen gemindert wird; hohe Werte glätten auch feine Details.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseHD slider 2</source>
         <translation>Entrauschen (HD) – Qualität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseHD slider 2</source>
+        <comment>body</comment>
+        <translation>Rechenstufe von 1 bis 10: höhere Stufen arbeiten gründlicher und rechnen länger.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseHD spline 1</source>
         <translation>Entrauschen (HD) – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseHD spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Entrauschen (UHD)</source>
@@ -22049,12 +25089,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Entrauschen (UHD) – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseUHD slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark das Rauschen gemindert wird; hohe Werte glätten auch feine Details.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseUHD slider 2</source>
         <translation>Entrauschen (UHD) – Qualität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseUHD slider 2</source>
+        <comment>body</comment>
+        <translation>Rechenstufe von 1 bis 10: höhere Stufen arbeiten gründlicher und rechnen länger.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseUHD spline 1</source>
         <translation>Entrauschen (UHD) – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseUHD spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Entrauschen (U2HD)</source>
@@ -22065,12 +25120,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Entrauschen (U2HD) – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseU2HD slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark das Rauschen gemindert wird; hohe Werte glätten auch feine Details.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseU2HD slider 2</source>
         <translation>Entrauschen (U2HD) – Qualität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseU2HD slider 2</source>
+        <comment>body</comment>
+        <translation>Rechenstufe von 1 bis 50: höhere Stufen arbeiten gründlicher und rechnen länger.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseU2HD spline 1</source>
         <translation>Entrauschen (U2HD) – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseU2HD spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Entrauschen Luminanz maskiert</source>
@@ -22081,8 +25151,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Entrauschen Luminanz maskiert – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark das Rauschen gemindert wird; hohe Werte glätten auch feine Details.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 2</source>
         <translation>Entrauschen Luminanz maskiert – Qualität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 2</source>
+        <comment>body</comment>
+        <translation>Rechenstufe von 1 bis 10: höhere Stufen arbeiten gründlicher und rechnen länger.</translation>
     </message>
     <message>
         <source>Maskenstärke</source>
@@ -22093,12 +25173,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Entrauschen Luminanz maskiert – Maskenstärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 3</source>
+        <comment>body</comment>
+        <translation>Wie viel Struktur die Detailmaske aufnimmt: höhere Werte lassen die Wirkung in mehr strukturierte Bildteile, glatte Flächen wie Himmel bleiben verschont.</translation>
+    </message>
+    <message>
         <source>Maskenglättung</source>
         <translation>Maskenglättung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 4</source>
         <translation>Entrauschen Luminanz maskiert – Maskenglättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 4</source>
+        <comment>body</comment>
+        <translation>Macht die Ränder der Maske weich, sodass die Wirkung sanft ein- und ausblendet, statt jeder feinen Linie zu folgen.</translation>
     </message>
     <message>
         <source>Maskenhelligkeit</source>
@@ -22109,6 +25199,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Entrauschen Luminanz maskiert – Maskenhelligkeit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 5</source>
+        <comment>body</comment>
+        <translation>Rechts der Mitte lässt die Maske die Wirkung in mehr Bildteile, links davon in weniger; die Mitte lässt sie, wie gemessen.</translation>
+    </message>
+    <message>
         <source>Maske umkehren</source>
         <translation>Maske umkehren</translation>
     </message>
@@ -22117,12 +25212,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Entrauschen Luminanz maskiert – Maske umkehren</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 6</source>
+        <comment>body</comment>
+        <translation>Kehrt die Maske um: die Wirkung geht dann in die glatten Flächen und verschont die detailreichen.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 7</source>
         <translation>Entrauschen Luminanz maskiert – Maske anzeigen</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 7</source>
+        <comment>body</comment>
+        <translation>Legt die Maske als Graubild über das Ergebnis, damit Sie sehen, wo die Wirkung ansetzt (weiß: voll, schwarz: gar nicht); für das fertige Bild wieder auf 0 stellen.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD spline 1</source>
         <translation>Entrauschen Luminanz maskiert – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>JPG Artefakte entfernen maskiert</source>
@@ -22133,32 +25243,72 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>JPG Artefakte entfernen maskiert – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark das Rauschen gemindert wird; hohe Werte glätten auch feine Details.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 2</source>
         <translation>JPG Artefakte entfernen maskiert – Qualität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 2</source>
+        <comment>body</comment>
+        <translation>Rechenstufe von 1 bis 10: höhere Stufen arbeiten gründlicher und rechnen länger.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 3</source>
         <translation>JPG Artefakte entfernen maskiert – Maskenstärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 3</source>
+        <comment>body</comment>
+        <translation>Wie viel Struktur die Detailmaske aufnimmt: höhere Werte lassen die Wirkung in mehr strukturierte Bildteile, glatte Flächen wie Himmel bleiben verschont.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 4</source>
         <translation>JPG Artefakte entfernen maskiert – Maskenglättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 4</source>
+        <comment>body</comment>
+        <translation>Macht die Ränder der Maske weich, sodass die Wirkung sanft ein- und ausblendet, statt jeder feinen Linie zu folgen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 5</source>
         <translation>JPG Artefakte entfernen maskiert – Maskenhelligkeit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 5</source>
+        <comment>body</comment>
+        <translation>Rechts der Mitte lässt die Maske die Wirkung in mehr Bildteile, links davon in weniger; die Mitte lässt sie, wie gemessen.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 6</source>
         <translation>JPG Artefakte entfernen maskiert – Maske umkehren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 6</source>
+        <comment>body</comment>
+        <translation>Kehrt die Maske um: die Wirkung geht dann in die glatten Flächen und verschont die detailreichen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 7</source>
         <translation>JPG Artefakte entfernen maskiert – Maske anzeigen</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 7</source>
+        <comment>body</comment>
+        <translation>Legt die Maske als Graubild über das Ergebnis, damit Sie sehen, wo die Wirkung ansetzt (weiß: voll, schwarz: gar nicht); für das fertige Bild wieder auf 0 stellen.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD spline 1</source>
         <translation>JPG Artefakte entfernen maskiert – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Entrauschen Farbe</source>
@@ -22169,12 +25319,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Entrauschen Farbe – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseColor slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, über die Farbrauschen ausgeglichen wird, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseColor slider 2</source>
         <translation>Entrauschen Farbe – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseColor slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark das Farbrauschen gemindert wird; die Helligkeit bleibt unberührt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseColor spline 1</source>
         <translation>Entrauschen Farbe – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseColor spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Entrauschen Luminanz glätten</source>
@@ -22185,12 +25350,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Entrauschen Luminanz glätten – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseFlatten slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, die jedes Pixel betrachtet, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseFlatten slider 2</source>
         <translation>Entrauschen Luminanz glätten – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseFlatten slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark ruhige Flächen geglättet werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseFlatten spline 1</source>
         <translation>Entrauschen Luminanz glätten – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseFlatten spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Entrauschen Struktur wiederherstellen</source>
@@ -22201,12 +25381,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Entrauschen Struktur wiederherstellen – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseRecover slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, die jedes Pixel betrachtet, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseRecover slider 2</source>
         <translation>Entrauschen Struktur wiederherstellen – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseRecover slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark beim Entrauschen verlorene Strukturen zurückgeholt werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseRecover spline 1</source>
         <translation>Entrauschen Struktur wiederherstellen – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseRecover spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Details verstärken</source>
@@ -22217,6 +25412,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Details verstärken – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelEnhance slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Details sind, die betont werden, in Pixeln: kleine Werte für feine Strukturen, große für ganze Formen.</translation>
+    </message>
+    <message>
         <source>Detail</source>
         <translation>Detail</translation>
     </message>
@@ -22225,12 +25425,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Details verstärken – Detail</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelEnhance slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark Details dieser Größe betont werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelEnhance slider 3</source>
         <translation>Details verstärken – Mikrodetail</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelEnhance slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark feinste Details betont werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelEnhance spline 1</source>
         <translation>Details verstärken – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Farbdetails verstärken</source>
@@ -22241,8 +25456,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbdetails verstärken – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorEnhance slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Details sind, die betont werden, in Pixeln: kleine Werte für feine Strukturen, große für ganze Formen.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorEnhance slider 2</source>
         <translation>Farbdetails verstärken – Detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark Details dieser Größe betont werden.</translation>
     </message>
     <message>
         <source>Mikrokontrast</source>
@@ -22253,12 +25478,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbdetails verstärken – Mikrokontrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorEnhance slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark der Kontrast feinster Farbdetails erhöht wird.</translation>
+    </message>
+    <message>
         <source>Zielfarbe</source>
         <translation>Zielfarbe</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorEnhance color 1</source>
         <translation>Farbdetails verstärken – Zielfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe, deren Details betont werden; andere Farben bleiben weitgehend unberührt.</translation>
     </message>
     <message>
         <source>Künstlerische Details</source>
@@ -22281,6 +25516,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Bild glätten – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelImageSmooth slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit geglättet wird, in Pixeln.</translation>
+    </message>
+    <message>
         <source>Kantenschärfe</source>
         <translation>Kantenschärfe</translation>
     </message>
@@ -22289,8 +25529,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Bild glätten – Kantenschärfe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelImageSmooth slider 2</source>
+        <comment>body</comment>
+        <translation>Wie scharf Kanten beim Glätten bleiben: hohe Werte glätten nur Flächen, niedrige auch die Kanten.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelImageSmooth spline 1</source>
         <translation>Bild glätten – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageSmooth spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Farbkanäle glätten</source>
@@ -22301,16 +25551,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbkanäle glätten – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChannelSmooth slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit geglättet wird, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChannelSmooth slider 2</source>
         <translation>Farbkanäle glätten – Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark der Rotkanal geglättet wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChannelSmooth slider 3</source>
         <translation>Farbkanäle glätten – Grün</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChannelSmooth slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark der Grünkanal geglättet wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChannelSmooth slider 4</source>
         <translation>Farbkanäle glätten – Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth slider 4</source>
+        <comment>body</comment>
+        <translation>Wie stark der Blaukanal geglättet wird.</translation>
     </message>
     <message>
         <source>Streulicht</source>
@@ -22321,12 +25591,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Streulicht – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelVeilingGlare slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit der Schleier aus Streulicht reicht, der entfernt wird, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelVeilingGlare slider 2</source>
         <translation>Streulicht – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelVeilingGlare slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark der Streulichtschleier entfernt wird; das Bild gewinnt Kontrast und Farbe.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelVeilingGlare spline 1</source>
         <translation>Streulicht – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Gauß Weichzeichner</source>
@@ -22337,12 +25622,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Gauß Weichzeichner – Größe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGaussSmooth slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark das Bild weichgezeichnet wird.</translation>
+    </message>
+    <message>
         <source>Gauß Sättigung glätten</source>
         <translation>Gauß Sättigung glätten</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussSaturationSmooth slider 1</source>
         <translation>Gauß Sättigung glätten – Größe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussSaturationSmooth slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit die Farbsättigung weichgezeichnet wird; Helligkeit und Details bleiben scharf.</translation>
     </message>
     <message>
         <source>Gauß Aura</source>
@@ -22353,6 +25648,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Gauß Aura – Größe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGaussAura slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit der weiche Schein um helle Bildteile reicht.</translation>
+    </message>
+    <message>
         <source>Aura</source>
         <translation>Aura</translation>
     </message>
@@ -22361,12 +25661,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Gauß Aura – Aura</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGaussAura slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark der weiche Schein ist.</translation>
+    </message>
+    <message>
         <source>Abdunkeln</source>
         <translation>Abdunkeln</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussAura slider 3</source>
         <translation>Gauß Aura – Abdunkeln</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussAura slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark das Bild unter dem Schein abgedunkelt wird.</translation>
     </message>
     <message>
         <source>Chroma ausgleichen</source>
@@ -22389,6 +25699,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Chroma ausgleichen – Maskierung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBalanceChroma spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>Lokale Kontur</source>
         <translation>Lokale Kontur</translation>
     </message>
@@ -22397,12 +25712,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Lokale Kontur – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLocalContour slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Partien sind, deren Umrisse betont werden, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLocalContour slider 2</source>
         <translation>Lokale Kontur – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLocalContour slider 2</source>
+        <comment>body</comment>
+        <translation>Rechts der Mitte treten Umrisse stärker hervor, links davon werden sie weicher.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLocalContour spline 1</source>
         <translation>Lokale Kontur – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Farbkontrast</source>
@@ -22413,12 +25743,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbkontrast – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorContrast slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Bildpartien sind, deren Farbkontrast verstärkt wird, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorContrast slider 2</source>
         <translation>Farbkontrast – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorContrast slider 2</source>
+        <comment>body</comment>
+        <translation>Wie viel Farbkontrast zwischen benachbarten Partien hinzukommt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorContrast spline 1</source>
         <translation>Farbkontrast – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Farbe glätten</source>
@@ -22429,12 +25774,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbe glätten – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorSmooth slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit geglättet wird, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorSmooth slider 2</source>
         <translation>Farbe glätten – Kantenschärfe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorSmooth slider 2</source>
+        <comment>body</comment>
+        <translation>Wie scharf Kanten beim Glätten bleiben: hohe Werte glätten nur Flächen, niedrige auch die Kanten.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorSmooth color 1</source>
         <translation>Farbe glätten – Zielfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSmooth color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe, deren Flächen geglättet werden; andere Farben bleiben weitgehend unberührt.</translation>
     </message>
     <message>
         <source>Himmel glätten</source>
@@ -22445,12 +25805,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Himmel glätten – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSkySmooth slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit geglättet wird, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSkySmooth slider 2</source>
         <translation>Himmel glätten – Kantenschärfe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSkySmooth slider 2</source>
+        <comment>body</comment>
+        <translation>Wie scharf Kanten beim Glätten bleiben: hohe Werte glätten nur Flächen, niedrige auch die Kanten.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSkySmooth color 1</source>
         <translation>Himmel glätten – Zielfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSkySmooth color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe des Himmels, der geglättet wird; andere Farben bleiben weitgehend unberührt.</translation>
     </message>
     <message>
         <source>Gradient HD Schärfen</source>
@@ -22461,8 +25836,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Gradient HD Schärfen – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Wie breit die Kanten sind, die geschärft werden, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGradientHDSharpen slider 2</source>
         <translation>Gradient HD Schärfen – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark geschärft wird.</translation>
     </message>
     <message>
         <source>Mischung</source>
@@ -22471,6 +25856,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelGradientHDSharpen slider 3</source>
         <translation>Gradient HD Schärfen – Mischung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen slider 3</source>
+        <comment>body</comment>
+        <translation>Wie viel vom geschärften Ergebnis mit dem Bild gemischt wird.</translation>
     </message>
     <message>
         <source>Reserve</source>
@@ -22485,6 +25875,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Gradient HD Schärfen – Maskierung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>Gradient weichzeichnen</source>
         <translation>Gradient weichzeichnen</translation>
     </message>
@@ -22493,12 +25888,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Gradient weichzeichnen – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradientSoften slider 1</source>
+        <comment>body</comment>
+        <translation>Wie breit die Kanten sind, die weicher werden, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGradientSoften slider 2</source>
         <translation>Gradient weichzeichnen – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradientSoften slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark die Kanten weicher werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGradientSoften slider 3</source>
         <translation>Gradient weichzeichnen – Mischung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSoften slider 3</source>
+        <comment>body</comment>
+        <translation>Wie viel vom weichen Ergebnis mit dem Bild gemischt wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSoften slider 4</source>
@@ -22509,6 +25919,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Gradient weichzeichnen – Maskierung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradientSoften spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>Lokaler Kontrast maskiert</source>
         <translation>Lokaler Kontrast maskiert</translation>
     </message>
@@ -22517,32 +25932,72 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Lokaler Kontrast maskiert – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Bildpartien sind, deren Kontrast verstärkt wird, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskLocalContrast slider 2</source>
         <translation>Lokaler Kontrast maskiert – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 2</source>
+        <comment>body</comment>
+        <translation>Wie viel lokaler Kontrast hinzukommt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast slider 3</source>
         <translation>Lokaler Kontrast maskiert – Maskenstärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 3</source>
+        <comment>body</comment>
+        <translation>Wie viel Struktur die Detailmaske aufnimmt: höhere Werte lassen die Wirkung in mehr strukturierte Bildteile, glatte Flächen wie Himmel bleiben verschont.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskLocalContrast slider 4</source>
         <translation>Lokaler Kontrast maskiert – Maskenglättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 4</source>
+        <comment>body</comment>
+        <translation>Macht die Ränder der Maske weich, sodass die Wirkung sanft ein- und ausblendet, statt jeder feinen Linie zu folgen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast slider 5</source>
         <translation>Lokaler Kontrast maskiert – Maskenhelligkeit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 5</source>
+        <comment>body</comment>
+        <translation>Rechts der Mitte lässt die Maske die Wirkung in mehr Bildteile, links davon in weniger; die Mitte lässt sie, wie gemessen.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskLocalContrast slider 6</source>
         <translation>Lokaler Kontrast maskiert – Maske umkehren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 6</source>
+        <comment>body</comment>
+        <translation>Kehrt die Maske um: die Wirkung geht dann in die glatten Flächen und verschont die detailreichen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast slider 7</source>
         <translation>Lokaler Kontrast maskiert – Maske anzeigen</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 7</source>
+        <comment>body</comment>
+        <translation>Legt die Maske als Graubild über das Ergebnis, damit Sie sehen, wo die Wirkung ansetzt (weiß: voll, schwarz: gar nicht); für das fertige Bild wieder auf 0 stellen.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskLocalContrast spline 1</source>
         <translation>Lokaler Kontrast maskiert – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Vignettierung reduzieren</source>
@@ -22553,8 +26008,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Vignettierung reduzieren – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelReduceVignette slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark die abgedunkelten Ecken aufgehellt werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelReduceVignette slider 2</source>
         <translation>Vignettierung reduzieren – Durchläufe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceVignette slider 2</source>
+        <comment>body</comment>
+        <translation>Wie oft gemessen und ausgeglichen wird, von 4 bis 12; mehr Durchläufe gleichen feiner aus.</translation>
     </message>
     <message>
         <source>Bildglühen</source>
@@ -22565,16 +26030,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Bildglühen – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelImageBloom slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit das Leuchten um helle Bildteile reicht, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelImageBloom slider 2</source>
         <translation>Bildglühen – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark das Leuchten ist.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelImageBloom slider 3</source>
         <translation>Bildglühen – Farbtemperatur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelImageBloom slider 3</source>
+        <comment>body</comment>
+        <translation>Die Farbe des Leuchtens als Farbtemperatur in Kelvin: niedrige Werte warm, hohe kühl.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelImageBloom spline 1</source>
         <translation>Bildglühen – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Neonlicht</source>
@@ -22585,12 +26070,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Neonlicht – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelNeonLight slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark die Kanten als Neonlicht leuchten.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelNeonLight slider 2</source>
         <translation>Neonlicht – Größe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelNeonLight slider 2</source>
+        <comment>body</comment>
+        <translation>Wie breit das Neonlicht um die Kanten ist.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelNeonLight slider 3</source>
         <translation>Neonlicht – Abdunkeln</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark das übrige Bild abgedunkelt wird, damit das Neonlicht hervortritt.</translation>
     </message>
     <message>
         <source>Neonfarbe</source>
@@ -22599,6 +26099,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelNeonLight color 1</source>
         <translation>Neonlicht – Neonfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe des Neonlichts.</translation>
     </message>
     <message>
         <source>Original überblenden</source>
@@ -22617,12 +26122,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Original überblenden – Maskierung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOriginalBlend spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>Farbe mischen</source>
         <translation>Farbe mischen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorMix slider 1</source>
         <translation>Farbe mischen – Menge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorMix slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel von der Mischfarbe über das Bild gelegt wird; bei 0 bleibt es unverändert.</translation>
     </message>
     <message>
         <source>Mischfarbe</source>
@@ -22633,6 +26148,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbe mischen – Mischfarbe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorMix color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe, die in das Bild gemischt wird.</translation>
+    </message>
+    <message>
         <source>Lokaler Weißabgleich</source>
         <translation>Lokaler Weißabgleich</translation>
     </message>
@@ -22641,8 +26161,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Lokaler Weißabgleich – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Bildpartien sind, deren Farbstich jeweils für sich ausgeglichen wird, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLocalWhitebalance slider 2</source>
         <translation>Lokaler Weißabgleich – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark der Farbstich jeder Partie entfernt wird; bei 0 bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>Farbfilter</source>
@@ -22657,12 +26187,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbfilter – Filterfarbton</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorFilter slider 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe des Filters als Winkel auf dem Farbkreis (0° Rot, 120° Grün, 240° Blau).</translation>
+    </message>
+    <message>
         <source>Filterstärke</source>
         <translation>Filterstärke</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorFilter slider 2</source>
         <translation>Farbfilter – Filterstärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorFilter slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark der Filter das Bild färbt.</translation>
     </message>
     <message>
         <source>Grauanteil</source>
@@ -22729,12 +26269,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbe aufhellen – Maskierung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorTint spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>Rote Augen</source>
         <translation>Rote Augen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRedEyes slider 1</source>
         <translation>Rote Augen – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRedEyes slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark rote Pupillen zu einem natürlichen Dunkel abgedunkelt werden; bei 0 bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>Bleichbadüberbrückung</source>
@@ -22745,6 +26295,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Bleichbadüberbrückung – Kontrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBleachBypass slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel Kontrast der Look hinzufügt.</translation>
+    </message>
+    <message>
         <source>Entsättigung</source>
         <translation>Entsättigung</translation>
     </message>
@@ -22753,8 +26308,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Bleichbadüberbrückung – Entsättigung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBleachBypass slider 2</source>
+        <comment>body</comment>
+        <translation>Wie viel Farbe der Look herausnimmt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBleachBypass spline 1</source>
         <translation>Bleichbadüberbrückung – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Farbauszug</source>
@@ -22769,8 +26334,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbauszug – Graukurve</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSinCity spline 1</source>
+        <comment>body</comment>
+        <translation>Die Tonkurve der grauen Bildteile: links Schwarz, rechts Weiß; nach oben gezogen werden diese Töne heller.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSinCity color 1</source>
         <translation>Farbauszug – Zielfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinCity color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe, die farbig bleibt; alles andere wird grau.</translation>
     </message>
     <message>
         <source>Farbauszug umgekehrt</source>
@@ -22781,8 +26356,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbauszug umgekehrt – Graukurve</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelInvSinCity spline 1</source>
+        <comment>body</comment>
+        <translation>Die Tonkurve der grauen Bildteile: links Schwarz, rechts Weiß; nach oben gezogen werden diese Töne heller.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelInvSinCity color 1</source>
         <translation>Farbauszug umgekehrt – Zielfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelInvSinCity color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe, die grau wird; alles andere bleibt farbig.</translation>
     </message>
     <message>
         <source>Farbe Licht/Schatten</source>
@@ -22809,12 +26394,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>RGB Normalisieren – Schatten Rot</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark die Schatten des Rotkanals angehoben oder abgesenkt werden; die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>Lichter Rot</source>
         <translation>Lichter Rot</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 2</source>
         <translation>RGB Normalisieren – Lichter Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark die Lichter des Rotkanals angehoben oder abgesenkt werden; die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>Schatten Grün</source>
@@ -22825,12 +26420,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>RGB Normalisieren – Schatten Grün</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark die Schatten des Grünkanals angehoben oder abgesenkt werden; die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>Lichter Grün</source>
         <translation>Lichter Grün</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 4</source>
         <translation>RGB Normalisieren – Lichter Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 4</source>
+        <comment>body</comment>
+        <translation>Wie stark die Lichter des Grünkanals angehoben oder abgesenkt werden; die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>Schatten Blau</source>
@@ -22841,12 +26446,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>RGB Normalisieren – Schatten Blau</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 5</source>
+        <comment>body</comment>
+        <translation>Wie stark die Schatten des Blaukanals angehoben oder abgesenkt werden; die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>Lichter Blau</source>
         <translation>Lichter Blau</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 6</source>
         <translation>RGB Normalisieren – Lichter Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 6</source>
+        <comment>body</comment>
+        <translation>Wie stark die Lichter des Blaukanals angehoben oder abgesenkt werden; die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>Farbharmonie</source>
@@ -22861,20 +26476,45 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbharmonie – Referenzbild</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 1</source>
+        <comment>body</comment>
+        <translation>Welches Referenzbild seine Farbstimmung auf Ihr Bild überträgt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorHarmonic slider 2</source>
         <translation>Farbharmonie – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 2</source>
+        <comment>body</comment>
+        <translation>Wie viel von der Farbstimmung des Referenzbildes übernommen wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorHarmonic slider 3</source>
         <translation>Farbharmonie – Helligkeit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 3</source>
+        <comment>body</comment>
+        <translation>Helligkeit des Ergebnisses: rechts heller, links dunkler; die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorHarmonic slider 4</source>
         <translation>Farbharmonie – Kontrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 4</source>
+        <comment>body</comment>
+        <translation>Kontrast des Ergebnisses.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorHarmonic slider 5</source>
         <translation>Farbharmonie – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 5</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Ergebnisses sind.</translation>
     </message>
     <message>
         <source>Himmel</source>
@@ -22901,20 +26541,45 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbharmonie A – Referenzbild</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 1</source>
+        <comment>body</comment>
+        <translation>Welches Referenzbild seine Farbstimmung auf Ihr Bild überträgt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorAHarmonic slider 2</source>
         <translation>Farbharmonie A – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 2</source>
+        <comment>body</comment>
+        <translation>Wie viel von der Farbstimmung des Referenzbildes übernommen wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorAHarmonic slider 3</source>
         <translation>Farbharmonie A – Helligkeit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 3</source>
+        <comment>body</comment>
+        <translation>Helligkeit des Ergebnisses: rechts heller, links dunkler; die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorAHarmonic slider 4</source>
         <translation>Farbharmonie A – Kontrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 4</source>
+        <comment>body</comment>
+        <translation>Kontrast des Ergebnisses.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorAHarmonic slider 5</source>
         <translation>Farbharmonie A – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 5</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Ergebnisses sind.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorAHarmonic slider 6</source>
@@ -22933,20 +26598,45 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbharmonie B – Referenzbild</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 1</source>
+        <comment>body</comment>
+        <translation>Welches Referenzbild seine Farbstimmung auf Ihr Bild überträgt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorBHarmonic slider 2</source>
         <translation>Farbharmonie B – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 2</source>
+        <comment>body</comment>
+        <translation>Wie viel von der Farbstimmung des Referenzbildes übernommen wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorBHarmonic slider 3</source>
         <translation>Farbharmonie B – Helligkeit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 3</source>
+        <comment>body</comment>
+        <translation>Helligkeit des Ergebnisses: rechts heller, links dunkler; die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorBHarmonic slider 4</source>
         <translation>Farbharmonie B – Kontrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 4</source>
+        <comment>body</comment>
+        <translation>Kontrast des Ergebnisses.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorBHarmonic slider 5</source>
         <translation>Farbharmonie B – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 5</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Ergebnisses sind.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorBHarmonic slider 6</source>
@@ -22965,20 +26655,45 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbharmonie C – Referenzbild</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 1</source>
+        <comment>body</comment>
+        <translation>Welches Referenzbild seine Farbstimmung auf Ihr Bild überträgt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorCHarmonic slider 2</source>
         <translation>Farbharmonie C – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 2</source>
+        <comment>body</comment>
+        <translation>Wie viel von der Farbstimmung des Referenzbildes übernommen wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorCHarmonic slider 3</source>
         <translation>Farbharmonie C – Helligkeit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 3</source>
+        <comment>body</comment>
+        <translation>Helligkeit des Ergebnisses: rechts heller, links dunkler; die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorCHarmonic slider 4</source>
         <translation>Farbharmonie C – Kontrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 4</source>
+        <comment>body</comment>
+        <translation>Kontrast des Ergebnisses.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorCHarmonic slider 5</source>
         <translation>Farbharmonie C – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 5</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Ergebnisses sind.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorCHarmonic slider 6</source>
@@ -22997,20 +26712,45 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbharmonie D – Referenzbild</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 1</source>
+        <comment>body</comment>
+        <translation>Welches Referenzbild seine Farbstimmung auf Ihr Bild überträgt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorDHarmonic slider 2</source>
         <translation>Farbharmonie D – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 2</source>
+        <comment>body</comment>
+        <translation>Wie viel von der Farbstimmung des Referenzbildes übernommen wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorDHarmonic slider 3</source>
         <translation>Farbharmonie D – Helligkeit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 3</source>
+        <comment>body</comment>
+        <translation>Helligkeit des Ergebnisses: rechts heller, links dunkler; die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorDHarmonic slider 4</source>
         <translation>Farbharmonie D – Kontrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 4</source>
+        <comment>body</comment>
+        <translation>Kontrast des Ergebnisses.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorDHarmonic slider 5</source>
         <translation>Farbharmonie D – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 5</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Ergebnisses sind.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorDHarmonic slider 6</source>
@@ -23097,12 +26837,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Licht formen – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightTuner slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Bildpartien sind, deren Licht gelenkt wird, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightTuner slider 2</source>
         <translation>Licht formen – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightTuner slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark das Licht aus der gewählten Richtung betont wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightTuner position 1</source>
         <translation>Licht formen – Lichtrichtung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightTuner position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt dorthin, woher das Licht kommt.</translation>
     </message>
     <message>
         <source>Reflektor</source>
@@ -23113,12 +26868,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Reflektor – Lichtrichtung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAddReflector position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt dorthin, woher das Licht des Reflektors kommt.</translation>
+    </message>
+    <message>
         <source>Reflektorfarbe</source>
         <translation>Reflektorfarbe</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddReflector color 1</source>
         <translation>Reflektor – Reflektorfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddReflector color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe des Reflektorlichts.</translation>
     </message>
     <message>
         <source>Weiches Relief</source>
@@ -23129,8 +26894,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Weiches Relief – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftRelief slider 1</source>
+        <comment>body</comment>
+        <translation>Wie breit die Kanten des Reliefs sind, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoftRelief slider 2</source>
         <translation>Weiches Relief – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark das Relief hervortritt.</translation>
     </message>
     <message>
         <source>Weichzeichnung</source>
@@ -23141,6 +26916,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Weiches Relief – Weichzeichnung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftRelief slider 3</source>
+        <comment>body</comment>
+        <translation>Wie weich das Relief gezeichnet wird.</translation>
+    </message>
+    <message>
         <source>Tönung</source>
         <translation>Tönung</translation>
     </message>
@@ -23149,8 +26929,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Weiches Relief – Tönung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftRelief slider 4</source>
+        <comment>body</comment>
+        <translation>Wie stark das Relief in der Tönungsfarbe getönt wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoftRelief position 1</source>
         <translation>Weiches Relief – Lichtrichtung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt dorthin, woher das Licht auf das Relief fällt.</translation>
     </message>
     <message>
         <source>Tönungsfarbe</source>
@@ -23161,12 +26951,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Weiches Relief – Tönungsfarbe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftRelief color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe, in der das Relief getönt wird.</translation>
+    </message>
+    <message>
         <source>Richtungsunschärfe</source>
         <translation>Richtungsunschärfe</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDirBlur slider 1</source>
         <translation>Richtungsunschärfe – Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirBlur slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark helle Bildteile entlang der Unschärfe leuchten; bei 0 wird nur verwischt.</translation>
     </message>
     <message>
         <source>Richtung</source>
@@ -23177,8 +26977,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Richtungsunschärfe – Richtung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDirBlur line 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie die Linie: ihre Richtung ist die Richtung der Unschärfe, ihre Länge deren Weite.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDirBlur spline 1</source>
         <translation>Richtungsunschärfe – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirBlur spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Horizontale Unschärfe</source>
@@ -23189,12 +26999,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Horizontale Unschärfe – Leuchten</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHorBlur slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark helle Bildteile entlang der Unschärfe leuchten; bei 0 wird nur verwischt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHorBlur line 1</source>
         <translation>Horizontale Unschärfe – Richtung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHorBlur line 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie die Linie: ihre Richtung ist die Richtung der Unschärfe, ihre Länge deren Weite.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHorBlur spline 1</source>
         <translation>Horizontale Unschärfe – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorBlur spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Vertikale Unschärfe</source>
@@ -23205,12 +27030,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Vertikale Unschärfe – Leuchten</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelVerBlur slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark helle Bildteile entlang der Unschärfe leuchten; bei 0 wird nur verwischt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelVerBlur line 1</source>
         <translation>Vertikale Unschärfe – Richtung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelVerBlur line 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie die Linie: ihre Richtung ist die Richtung der Unschärfe, ihre Länge deren Weite.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelVerBlur spline 1</source>
         <translation>Vertikale Unschärfe – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerBlur spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Richtungsschärfe</source>
@@ -23221,12 +27061,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Richtungsschärfe – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDirSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark in der gewählten Richtung geschärft wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDirSharpen line 1</source>
         <translation>Richtungsschärfe – Richtung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDirSharpen line 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie die Linie in die Richtung, in der geschärft wird, etwa quer zu einer Bewegungsunschärfe.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDirSharpen spline 1</source>
         <translation>Richtungsschärfe – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Radiale Unschärfe</source>
@@ -23241,8 +27096,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Radiale Unschärfe – Bogenlänge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRadialBlur slider 1</source>
+        <comment>body</comment>
+        <translation>Wie lang der Bogen ist, über den um die Mitte gedreht verwischt wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRadialBlur slider 2</source>
         <translation>Radiale Unschärfe – Drehung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRadialBlur slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weit das Bild für die Unschärfe um die Mitte gedreht wird.</translation>
     </message>
     <message>
         <source>Negativ</source>
@@ -23261,12 +27126,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Sepia – Stärkekurve</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSepia spline 1</source>
+        <comment>body</comment>
+        <translation>Wie stark die Tönung bei jeder Helligkeit wirkt, von den Schatten (links) bis zu den Lichtern (rechts).</translation>
+    </message>
+    <message>
         <source>Tonfarbe</source>
         <translation>Tonfarbe</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSepia color 1</source>
         <translation>Sepia – Tonfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSepia color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe, in der das Bild getönt wird.</translation>
     </message>
     <message>
         <source>Gamma Farbe</source>
@@ -23281,12 +27156,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Gamma Farbe – Gamma Rot</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGammaColor slider 1</source>
+        <comment>body</comment>
+        <translation>Verschiebt die Mitteltöne des Rotkanals, während Schwarz und Weiß bleiben; die Mitte lässt ihn unverändert.</translation>
+    </message>
+    <message>
         <source>Gamma Grün</source>
         <translation>Gamma Grün</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGammaColor slider 2</source>
         <translation>Gamma Farbe – Gamma Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGammaColor slider 2</source>
+        <comment>body</comment>
+        <translation>Verschiebt die Mitteltöne des Grünkanals, während Schwarz und Weiß bleiben; die Mitte lässt ihn unverändert.</translation>
     </message>
     <message>
         <source>Gamma Blau</source>
@@ -23297,12 +27182,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Gamma Farbe – Gamma Blau</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGammaColor slider 3</source>
+        <comment>body</comment>
+        <translation>Verschiebt die Mitteltöne des Blaukanals, während Schwarz und Weiß bleiben; die Mitte lässt ihn unverändert.</translation>
+    </message>
+    <message>
         <source>Sigmoid Farbe</source>
         <translation>Sigmoid Farbe</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSigmoidColor slider 1</source>
         <translation>Sigmoid Farbe – Gamma Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 1</source>
+        <comment>body</comment>
+        <translation>Verschiebt die Mitteltöne des Rotkanals, während Schwarz und Weiß bleiben; die Mitte lässt ihn unverändert.</translation>
     </message>
     <message>
         <source>Steilheit Rot</source>
@@ -23313,8 +27208,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Sigmoid Farbe – Steilheit Rot</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 2</source>
+        <comment>body</comment>
+        <translation>Wie steil die S-Kurve des Rotkanals ist: höhere Werte geben ihm mehr Kontrast, 0 lässt ihn unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSigmoidColor slider 3</source>
         <translation>Sigmoid Farbe – Gamma Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 3</source>
+        <comment>body</comment>
+        <translation>Verschiebt die Mitteltöne des Grünkanals, während Schwarz und Weiß bleiben; die Mitte lässt ihn unverändert.</translation>
     </message>
     <message>
         <source>Steilheit Grün</source>
@@ -23325,8 +27230,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Sigmoid Farbe – Steilheit Grün</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 4</source>
+        <comment>body</comment>
+        <translation>Wie steil die S-Kurve des Grünkanals ist: höhere Werte geben ihm mehr Kontrast, 0 lässt ihn unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSigmoidColor slider 5</source>
         <translation>Sigmoid Farbe – Gamma Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 5</source>
+        <comment>body</comment>
+        <translation>Verschiebt die Mitteltöne des Blaukanals, während Schwarz und Weiß bleiben; die Mitte lässt ihn unverändert.</translation>
     </message>
     <message>
         <source>Steilheit Blau</source>
@@ -23337,12 +27252,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Sigmoid Farbe – Steilheit Blau</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 6</source>
+        <comment>body</comment>
+        <translation>Wie steil die S-Kurve des Blaukanals ist: höhere Werte geben ihm mehr Kontrast, 0 lässt ihn unverändert.</translation>
+    </message>
+    <message>
         <source>Farbpalette</source>
         <translation>Farbpalette</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPalette slider 1</source>
         <translation>Farbpalette – Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette slider 1</source>
+        <comment>body</comment>
+        <translation>Wie kräftig Rottöne werden: rechts kräftiger, links blasser; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
     </message>
     <message>
         <source>Orange</source>
@@ -23353,6 +27278,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbpalette – Orange</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorPalette slider 2</source>
+        <comment>body</comment>
+        <translation>Wie kräftig Orangetöne werden: rechts kräftiger, links blasser; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
+    </message>
+    <message>
         <source>Gelb</source>
         <translation>Gelb</translation>
     </message>
@@ -23361,8 +27291,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbpalette – Gelb</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorPalette slider 3</source>
+        <comment>body</comment>
+        <translation>Wie kräftig Gelbtöne werden: rechts kräftiger, links blasser; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorPalette slider 4</source>
         <translation>Farbpalette – Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette slider 4</source>
+        <comment>body</comment>
+        <translation>Wie kräftig Grüntöne werden: rechts kräftiger, links blasser; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
     </message>
     <message>
         <source>Cyan</source>
@@ -23373,8 +27313,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbpalette – Cyan</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorPalette slider 5</source>
+        <comment>body</comment>
+        <translation>Wie kräftig Cyantöne werden: rechts kräftiger, links blasser; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorPalette slider 6</source>
         <translation>Farbpalette – Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette slider 6</source>
+        <comment>body</comment>
+        <translation>Wie kräftig Blautöne werden: rechts kräftiger, links blasser; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
     </message>
     <message>
         <source>Magenta</source>
@@ -23385,12 +27335,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbpalette – Magenta</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorPalette slider 7</source>
+        <comment>body</comment>
+        <translation>Wie kräftig Magentatöne werden: rechts kräftiger, links blasser; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
+    </message>
+    <message>
         <source>Rosa</source>
         <translation>Rosa</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPalette slider 8</source>
         <translation>Farbpalette – Rosa</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette slider 8</source>
+        <comment>body</comment>
+        <translation>Wie kräftig Rosatöne werden: rechts kräftiger, links blasser; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
     </message>
     <message>
         <source>Farbpalette HSL</source>
@@ -23401,32 +27361,72 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbpalette HSL – Rot</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 1</source>
+        <comment>body</comment>
+        <translation>Wie kräftig Rottöne werden: rechts kräftiger, links blasser; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLColorPalette slider 2</source>
         <translation>Farbpalette HSL – Orange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 2</source>
+        <comment>body</comment>
+        <translation>Wie kräftig Orangetöne werden: rechts kräftiger, links blasser; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLColorPalette slider 3</source>
         <translation>Farbpalette HSL – Gelb</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 3</source>
+        <comment>body</comment>
+        <translation>Wie kräftig Gelbtöne werden: rechts kräftiger, links blasser; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLColorPalette slider 4</source>
         <translation>Farbpalette HSL – Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 4</source>
+        <comment>body</comment>
+        <translation>Wie kräftig Grüntöne werden: rechts kräftiger, links blasser; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLColorPalette slider 5</source>
         <translation>Farbpalette HSL – Cyan</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 5</source>
+        <comment>body</comment>
+        <translation>Wie kräftig Cyantöne werden: rechts kräftiger, links blasser; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLColorPalette slider 6</source>
         <translation>Farbpalette HSL – Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 6</source>
+        <comment>body</comment>
+        <translation>Wie kräftig Blautöne werden: rechts kräftiger, links blasser; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLColorPalette slider 7</source>
         <translation>Farbpalette HSL – Magenta</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 7</source>
+        <comment>body</comment>
+        <translation>Wie kräftig Magentatöne werden: rechts kräftiger, links blasser; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLColorPalette slider 8</source>
         <translation>Farbpalette HSL – Rosa</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 8</source>
+        <comment>body</comment>
+        <translation>Wie kräftig Rosatöne werden: rechts kräftiger, links blasser; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
     </message>
     <message>
         <source>Helligkeitspalette HSL</source>
@@ -23437,32 +27437,72 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Helligkeitspalette HSL – Rot</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 1</source>
+        <comment>body</comment>
+        <translation>Wie hell Rottöne werden: rechts heller, links dunkler; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLLuminancePalette slider 2</source>
         <translation>Helligkeitspalette HSL – Orange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 2</source>
+        <comment>body</comment>
+        <translation>Wie hell Orangetöne werden: rechts heller, links dunkler; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLLuminancePalette slider 3</source>
         <translation>Helligkeitspalette HSL – Gelb</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 3</source>
+        <comment>body</comment>
+        <translation>Wie hell Gelbtöne werden: rechts heller, links dunkler; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLLuminancePalette slider 4</source>
         <translation>Helligkeitspalette HSL – Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 4</source>
+        <comment>body</comment>
+        <translation>Wie hell Grüntöne werden: rechts heller, links dunkler; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLLuminancePalette slider 5</source>
         <translation>Helligkeitspalette HSL – Cyan</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 5</source>
+        <comment>body</comment>
+        <translation>Wie hell Cyantöne werden: rechts heller, links dunkler; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLLuminancePalette slider 6</source>
         <translation>Helligkeitspalette HSL – Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 6</source>
+        <comment>body</comment>
+        <translation>Wie hell Blautöne werden: rechts heller, links dunkler; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLLuminancePalette slider 7</source>
         <translation>Helligkeitspalette HSL – Magenta</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 7</source>
+        <comment>body</comment>
+        <translation>Wie hell Magentatöne werden: rechts heller, links dunkler; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLLuminancePalette slider 8</source>
         <translation>Helligkeitspalette HSL – Rosa</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 8</source>
+        <comment>body</comment>
+        <translation>Wie hell Rosatöne werden: rechts heller, links dunkler; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
     </message>
     <message>
         <source>Farbtonpalette HSL</source>
@@ -23473,32 +27513,72 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbtonpalette HSL – Rot</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 1</source>
+        <comment>body</comment>
+        <translation>Dreht Rottöne auf dem Farbkreis zur einen oder anderen Nachbarfarbe; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLHuePalette slider 2</source>
         <translation>Farbtonpalette HSL – Orange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 2</source>
+        <comment>body</comment>
+        <translation>Dreht Orangetöne auf dem Farbkreis zur einen oder anderen Nachbarfarbe; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLHuePalette slider 3</source>
         <translation>Farbtonpalette HSL – Gelb</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 3</source>
+        <comment>body</comment>
+        <translation>Dreht Gelbtöne auf dem Farbkreis zur einen oder anderen Nachbarfarbe; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLHuePalette slider 4</source>
         <translation>Farbtonpalette HSL – Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 4</source>
+        <comment>body</comment>
+        <translation>Dreht Grüntöne auf dem Farbkreis zur einen oder anderen Nachbarfarbe; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLHuePalette slider 5</source>
         <translation>Farbtonpalette HSL – Cyan</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 5</source>
+        <comment>body</comment>
+        <translation>Dreht Cyantöne auf dem Farbkreis zur einen oder anderen Nachbarfarbe; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLHuePalette slider 6</source>
         <translation>Farbtonpalette HSL – Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 6</source>
+        <comment>body</comment>
+        <translation>Dreht Blautöne auf dem Farbkreis zur einen oder anderen Nachbarfarbe; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLHuePalette slider 7</source>
         <translation>Farbtonpalette HSL – Magenta</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 7</source>
+        <comment>body</comment>
+        <translation>Dreht Magentatöne auf dem Farbkreis zur einen oder anderen Nachbarfarbe; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLHuePalette slider 8</source>
         <translation>Farbtonpalette HSL – Rosa</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 8</source>
+        <comment>body</comment>
+        <translation>Dreht Rosatöne auf dem Farbkreis zur einen oder anderen Nachbarfarbe; die Mitte lässt sie unverändert. Ähnliche Farben ändern sich mit.</translation>
     </message>
     <message>
         <source>Farbspektrum</source>
@@ -23509,32 +27589,72 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbspektrum – Rot</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 1</source>
+        <comment>body</comment>
+        <translation>Rechts werden Rottöne kräftiger und in den Mitteltönen tiefer, links blasser und heller; die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorSpectrum slider 2</source>
         <translation>Farbspektrum – Orange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 2</source>
+        <comment>body</comment>
+        <translation>Rechts werden Orangetöne kräftiger und in den Mitteltönen tiefer, links blasser und heller; die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSpectrum slider 3</source>
         <translation>Farbspektrum – Gelb</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 3</source>
+        <comment>body</comment>
+        <translation>Rechts werden Gelbtöne kräftiger und in den Mitteltönen tiefer, links blasser und heller; die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorSpectrum slider 4</source>
         <translation>Farbspektrum – Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 4</source>
+        <comment>body</comment>
+        <translation>Rechts werden Grüntöne kräftiger und in den Mitteltönen tiefer, links blasser und heller; die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSpectrum slider 5</source>
         <translation>Farbspektrum – Cyan</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 5</source>
+        <comment>body</comment>
+        <translation>Rechts werden Cyantöne kräftiger und in den Mitteltönen tiefer, links blasser und heller; die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorSpectrum slider 6</source>
         <translation>Farbspektrum – Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 6</source>
+        <comment>body</comment>
+        <translation>Rechts werden Blautöne kräftiger und in den Mitteltönen tiefer, links blasser und heller; die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSpectrum slider 7</source>
         <translation>Farbspektrum – Magenta</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 7</source>
+        <comment>body</comment>
+        <translation>Rechts werden Magentatöne kräftiger und in den Mitteltönen tiefer, links blasser und heller; die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorSpectrum slider 8</source>
         <translation>Farbspektrum – Rosa</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 8</source>
+        <comment>body</comment>
+        <translation>Rechts werden Rosatöne kräftiger und in den Mitteltönen tiefer, links blasser und heller; die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>Erweitertes Farbspektrum</source>
@@ -23549,12 +27669,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Erweitertes Farbspektrum – Rot/Orange</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 1</source>
+        <comment>body</comment>
+        <translation>Rechts werden Rot-Orangetöne kräftiger und in den Mitteltönen tiefer, links blasser und heller; die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>Orange/Gelb</source>
         <translation>Orange/Gelb</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExtendedColorSpectrum slider 2</source>
         <translation>Erweitertes Farbspektrum – Orange/Gelb</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 2</source>
+        <comment>body</comment>
+        <translation>Rechts werden Orange-Gelbtöne kräftiger und in den Mitteltönen tiefer, links blasser und heller; die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>Gelb/Grün</source>
@@ -23565,12 +27695,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Erweitertes Farbspektrum – Gelb/Grün</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 3</source>
+        <comment>body</comment>
+        <translation>Rechts werden Gelbgrüntöne kräftiger und in den Mitteltönen tiefer, links blasser und heller; die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>Grün/Cyan</source>
         <translation>Grün/Cyan</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExtendedColorSpectrum slider 4</source>
         <translation>Erweitertes Farbspektrum – Grün/Cyan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 4</source>
+        <comment>body</comment>
+        <translation>Rechts werden Grün-Cyantöne kräftiger und in den Mitteltönen tiefer, links blasser und heller; die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>Cyan/Blau</source>
@@ -23581,12 +27721,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Erweitertes Farbspektrum – Cyan/Blau</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 5</source>
+        <comment>body</comment>
+        <translation>Rechts werden Cyanblautöne kräftiger und in den Mitteltönen tiefer, links blasser und heller; die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>Blau/Violett</source>
         <translation>Blau/Violett</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExtendedColorSpectrum slider 6</source>
         <translation>Erweitertes Farbspektrum – Blau/Violett</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 6</source>
+        <comment>body</comment>
+        <translation>Rechts werden Blauvioletttöne kräftiger und in den Mitteltönen tiefer, links blasser und heller; die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>Magenta/Rosa</source>
@@ -23597,12 +27747,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Erweitertes Farbspektrum – Magenta/Rosa</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 7</source>
+        <comment>body</comment>
+        <translation>Rechts werden Magenta-Rosatöne kräftiger und in den Mitteltönen tiefer, links blasser und heller; die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>Rosa/Rot</source>
         <translation>Rosa/Rot</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExtendedColorSpectrum slider 8</source>
         <translation>Erweitertes Farbspektrum – Rosa/Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 8</source>
+        <comment>body</comment>
+        <translation>Rechts werden Rosarottöne kräftiger und in den Mitteltönen tiefer, links blasser und heller; die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>Farbbalance</source>
@@ -23613,12 +27773,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbbalance – Rot</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorBalance slider 1</source>
+        <comment>body</comment>
+        <translation>Verschiebt die Farben zu Rot (rechts) oder zur Gegenfarbe Cyan (links); die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorBalance slider 2</source>
         <translation>Farbbalance – Grün</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorBalance slider 2</source>
+        <comment>body</comment>
+        <translation>Verschiebt die Farben zu Grün (rechts) oder zur Gegenfarbe Magenta (links); die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorBalance slider 3</source>
         <translation>Farbbalance – Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBalance slider 3</source>
+        <comment>body</comment>
+        <translation>Verschiebt die Farben zu Blau (rechts) oder zur Gegenfarbe Gelb (links); die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>Farbkanäle tauschen</source>
@@ -23633,12 +27808,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbkanäle tauschen – Rot/Grün</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorExchange slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit Rot und Grün die Plätze tauschen: bei 100 % sind sie ganz vertauscht, bei 0 unverändert.</translation>
+    </message>
+    <message>
         <source>Rot/Blau</source>
         <translation>Rot/Blau</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorExchange slider 2</source>
         <translation>Farbkanäle tauschen – Rot/Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorExchange slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weit Rot und Blau die Plätze tauschen: bei 100 % sind sie ganz vertauscht, bei 0 unverändert.</translation>
     </message>
     <message>
         <source>Grün/Blau</source>
@@ -23649,6 +27834,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbkanäle tauschen – Grün/Blau</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorExchange slider 3</source>
+        <comment>body</comment>
+        <translation>Wie weit Grün und Blau die Plätze tauschen: bei 100 % sind sie ganz vertauscht, bei 0 unverändert.</translation>
+    </message>
+    <message>
         <source>Chromatischer Zoom</source>
         <translation>Chromatischer Zoom</translation>
     </message>
@@ -23657,12 +27847,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Chromatischer Zoom – Grün</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChromaticZoom slider 1</source>
+        <comment>body</comment>
+        <translation>Vergrößert (rechts) oder verkleinert (links) den Grünkanal um den Mittelpunkt, für Farbsäume wie bei einem einfachen Objektiv oder um solche auszugleichen.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChromaticZoom slider 2</source>
         <translation>Chromatischer Zoom – Blau</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChromaticZoom slider 2</source>
+        <comment>body</comment>
+        <translation>Vergrößert (rechts) oder verkleinert (links) den Blaukanal um den Mittelpunkt, für Farbsäume wie bei einem einfachen Objektiv oder um solche auszugleichen.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChromaticZoom slider 3</source>
         <translation>Chromatischer Zoom – Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticZoom slider 3</source>
+        <comment>body</comment>
+        <translation>Vergrößert (rechts) oder verkleinert (links) den Rotkanal um den Mittelpunkt, für Farbsäume wie bei einem einfachen Objektiv oder um solche auszugleichen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticZoom slider 4</source>
@@ -23673,12 +27878,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Chromatischer Zoom – Zentrum</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChromaticZoom position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
+    </message>
+    <message>
         <source>Histogramm ausgleichen</source>
         <translation>Histogramm ausgleichen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHistogramEqualize slider 1</source>
         <translation>Histogramm ausgleichen – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHistogramEqualize slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark die Tonwerte gleichmäßig über den ganzen Umfang verteilt werden, für mehr Kontrast in flauen Bildern.</translation>
     </message>
     <message>
         <source>Schwarz/Weiß Korrektur</source>
@@ -23693,12 +27908,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Schwarz/Weiß Korrektur – Lichter Helligkeit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 1</source>
+        <comment>body</comment>
+        <translation>Hellt die Lichter auf (rechts) oder dunkelt sie ab (links); die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>Lichter Cyan/Rot</source>
         <translation>Lichter Cyan/Rot</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBWcorrection slider 2</source>
         <translation>Schwarz/Weiß Korrektur – Lichter Cyan/Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 2</source>
+        <comment>body</comment>
+        <translation>Verschiebt die Farbe der Lichter zu Rot (rechts) oder Cyan (links); die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>Lichter Magenta/Grün</source>
@@ -23709,12 +27934,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Schwarz/Weiß Korrektur – Lichter Magenta/Grün</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 3</source>
+        <comment>body</comment>
+        <translation>Verschiebt die Farbe der Lichter zu Grün (rechts) oder Magenta (links); die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>Lichter Gelb/Blau</source>
         <translation>Lichter Gelb/Blau</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBWcorrection slider 4</source>
         <translation>Schwarz/Weiß Korrektur – Lichter Gelb/Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 4</source>
+        <comment>body</comment>
+        <translation>Verschiebt die Farbe der Lichter zu Blau (rechts) oder Gelb (links); die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>Schatten Helligkeit</source>
@@ -23725,12 +27960,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Schwarz/Weiß Korrektur – Schatten Helligkeit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 5</source>
+        <comment>body</comment>
+        <translation>Hellt die Schatten auf (rechts) oder dunkelt sie ab (links); die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>Schatten Cyan/Rot</source>
         <translation>Schatten Cyan/Rot</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBWcorrection slider 6</source>
         <translation>Schwarz/Weiß Korrektur – Schatten Cyan/Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 6</source>
+        <comment>body</comment>
+        <translation>Verschiebt die Farbe der Schatten zu Rot (rechts) oder Cyan (links); die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>Schatten Magenta/Grün</source>
@@ -23741,12 +27986,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Schwarz/Weiß Korrektur – Schatten Magenta/Grün</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 7</source>
+        <comment>body</comment>
+        <translation>Verschiebt die Farbe der Schatten zu Grün (rechts) oder Magenta (links); die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>Schatten Gelb/Blau</source>
         <translation>Schatten Gelb/Blau</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBWcorrection slider 8</source>
         <translation>Schwarz/Weiß Korrektur – Schatten Gelb/Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 8</source>
+        <comment>body</comment>
+        <translation>Verschiebt die Farbe der Schatten zu Blau (rechts) oder Gelb (links); die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>Tonkalibrierung</source>
@@ -23825,8 +28080,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Samtweich – Mischung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelVelvetGaussSmooth slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel vom samtweichen Ergebnis mit dem Bild gemischt wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelVelvetGaussSmooth slider 2</source>
         <translation>Samtweich – Größe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVelvetGaussSmooth slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weit weichgezeichnet wird.</translation>
     </message>
     <message>
         <source>Vergrößerung</source>
@@ -23837,12 +28102,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Samtweich – Vergrößerung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelVelvetGaussSmooth slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark das weiche Bild vergrößert darübergelegt wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelVelvetGaussSmooth slider 4</source>
         <translation>Samtweich – Spreizung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelVelvetGaussSmooth slider 4</source>
+        <comment>body</comment>
+        <translation>Wie weit der samtige Schein sich ausbreitet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelVelvetGaussSmooth position 1</source>
         <translation>Samtweich – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVelvetGaussSmooth position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
     </message>
     <message>
         <source>Farbton Sättigung Helligkeit</source>
@@ -23853,16 +28133,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbton Sättigung Helligkeit – Farbton</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSL slider 1</source>
+        <comment>body</comment>
+        <translation>Dreht den Farbton aller Farben auf dem Farbkreis um bis zu 180° in die eine oder andere Richtung; die Mitte lässt ihn unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSL slider 2</source>
         <translation>Farbton Sättigung Helligkeit – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSL slider 2</source>
+        <comment>body</comment>
+        <translation>Macht die Farben kräftiger (rechts) oder blasser (links); die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSL slider 3</source>
         <translation>Farbton Sättigung Helligkeit – Helligkeit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSL slider 3</source>
+        <comment>body</comment>
+        <translation>Macht das Bild heller (rechts) oder dunkler (links); die Mitte lässt es unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSL spline 1</source>
         <translation>Farbton Sättigung Helligkeit – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSL spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Farbton Sättigung Helligkeit (RYB)</source>
@@ -23873,16 +28173,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbton Sättigung Helligkeit (RYB) – Farbton</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRYBHSL slider 1</source>
+        <comment>body</comment>
+        <translation>Dreht den Farbton aller Farben auf dem Farbkreis um bis zu 180° in die eine oder andere Richtung; die Mitte lässt ihn unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRYBHSL slider 2</source>
         <translation>Farbton Sättigung Helligkeit (RYB) – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRYBHSL slider 2</source>
+        <comment>body</comment>
+        <translation>Macht die Farben kräftiger (rechts) oder blasser (links); die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRYBHSL slider 3</source>
         <translation>Farbton Sättigung Helligkeit (RYB) – Helligkeit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRYBHSL slider 3</source>
+        <comment>body</comment>
+        <translation>Macht das Bild heller (rechts) oder dunkler (links); die Mitte lässt es unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRYBHSL spline 1</source>
         <translation>Farbton Sättigung Helligkeit (RYB) – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRYBHSL spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Farbe gezielt anpassen</source>
@@ -23893,12 +28213,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbe gezielt anpassen – Farbton</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAdjustHSL slider 1</source>
+        <comment>body</comment>
+        <translation>Dreht den Farbton der gewählten Farbe auf dem Farbkreis um bis zu 180° in die eine oder andere Richtung; die Mitte lässt ihn unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAdjustHSL slider 2</source>
         <translation>Farbe gezielt anpassen – Sättigung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAdjustHSL slider 2</source>
+        <comment>body</comment>
+        <translation>Macht die Töne der gewählten Farbe kräftiger (rechts) oder blasser (links); die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAdjustHSL slider 3</source>
         <translation>Farbe gezielt anpassen – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustHSL slider 3</source>
+        <comment>body</comment>
+        <translation>Macht die gewählte Farbe heller (rechts) oder dunkler (links); die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>Toleranz</source>
@@ -23909,8 +28244,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbe gezielt anpassen – Toleranz</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAdjustHSL slider 4</source>
+        <comment>body</comment>
+        <translation>Wie weit die Farben von der gewählten abweichen dürfen, um noch mit ihr geändert zu werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAdjustHSL color 1</source>
         <translation>Farbe gezielt anpassen – Zielfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustHSL color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe, die geändert wird; wählen Sie sie im Bild oder im Farbfeld.</translation>
     </message>
     <message>
         <source>Farbtonverschiebung</source>
@@ -23921,24 +28266,54 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbtonverschiebung – Rot</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHueShift slider 1</source>
+        <comment>body</comment>
+        <translation>Dreht Rottöne auf dem Farbkreis um bis zu 180° zur einen oder anderen Seite; die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHueShift slider 2</source>
         <translation>Farbtonverschiebung – Gelb</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift slider 2</source>
+        <comment>body</comment>
+        <translation>Dreht Gelbtöne auf dem Farbkreis um bis zu 180° zur einen oder anderen Seite; die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueShift slider 3</source>
         <translation>Farbtonverschiebung – Grün</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHueShift slider 3</source>
+        <comment>body</comment>
+        <translation>Dreht Grüntöne auf dem Farbkreis um bis zu 180° zur einen oder anderen Seite; die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHueShift slider 4</source>
         <translation>Farbtonverschiebung – Cyan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift slider 4</source>
+        <comment>body</comment>
+        <translation>Dreht Cyantöne auf dem Farbkreis um bis zu 180° zur einen oder anderen Seite; die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueShift slider 5</source>
         <translation>Farbtonverschiebung – Blau</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHueShift slider 5</source>
+        <comment>body</comment>
+        <translation>Dreht Blautöne auf dem Farbkreis um bis zu 180° zur einen oder anderen Seite; die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHueShift slider 6</source>
         <translation>Farbtonverschiebung – Magenta</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift slider 6</source>
+        <comment>body</comment>
+        <translation>Dreht Magentatöne auf dem Farbkreis um bis zu 180° zur einen oder anderen Seite; die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>Farbbelichtung</source>
@@ -23949,24 +28324,54 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbbelichtung – Rot</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHueExpose slider 1</source>
+        <comment>body</comment>
+        <translation>Hellt Rottöne auf (rechts) oder dunkelt sie ab (links), wie eine Belichtung nur dieser Farbe; die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHueExpose slider 2</source>
         <translation>Farbbelichtung – Gelb</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose slider 2</source>
+        <comment>body</comment>
+        <translation>Hellt Gelbtöne auf (rechts) oder dunkelt sie ab (links), wie eine Belichtung nur dieser Farbe; die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueExpose slider 3</source>
         <translation>Farbbelichtung – Grün</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHueExpose slider 3</source>
+        <comment>body</comment>
+        <translation>Hellt Grüntöne auf (rechts) oder dunkelt sie ab (links), wie eine Belichtung nur dieser Farbe; die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHueExpose slider 4</source>
         <translation>Farbbelichtung – Cyan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose slider 4</source>
+        <comment>body</comment>
+        <translation>Hellt Cyantöne auf (rechts) oder dunkelt sie ab (links), wie eine Belichtung nur dieser Farbe; die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueExpose slider 5</source>
         <translation>Farbbelichtung – Blau</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHueExpose slider 5</source>
+        <comment>body</comment>
+        <translation>Hellt Blautöne auf (rechts) oder dunkelt sie ab (links), wie eine Belichtung nur dieser Farbe; die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHueExpose slider 6</source>
         <translation>Farbbelichtung – Magenta</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose slider 6</source>
+        <comment>body</comment>
+        <translation>Hellt Magentatöne auf (rechts) oder dunkelt sie ab (links), wie eine Belichtung nur dieser Farbe; die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>Zentrumslicht</source>
@@ -23981,12 +28386,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Zentrumslicht – Zentrum hell</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelCenterLight slider 1</source>
+        <comment>body</comment>
+        <translation>Hellt die Mitte um den Punkt auf (rechts) oder dunkelt sie ab (links).</translation>
+    </message>
+    <message>
         <source>Umgebung hell</source>
         <translation>Umgebung hell</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelCenterLight slider 2</source>
         <translation>Zentrumslicht – Umgebung hell</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCenterLight slider 2</source>
+        <comment>body</comment>
+        <translation>Hellt die Umgebung der Mitte auf (rechts) oder dunkelt sie ab (links).</translation>
     </message>
     <message>
         <source>Bildformat</source>
@@ -23997,8 +28412,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Zentrumslicht – Bildformat</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelCenterLight slider 3</source>
+        <comment>body</comment>
+        <translation>Wie weit die Form des Lichts dem Seitenverhältnis des Bildes folgt statt rund zu bleiben.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelCenterLight position 1</source>
         <translation>Zentrumslicht – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCenterLight position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle, von der das Licht ausgeht.</translation>
     </message>
     <message>
         <source>Weißabgleich</source>
@@ -24013,6 +28438,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Weißabgleich – Graupunkt</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWhitebalance color 1</source>
+        <comment>body</comment>
+        <translation>Wählen Sie eine Stelle oder Farbe, die neutral grau sein soll; das ganze Bild wird so verschoben, dass sie grau wird.</translation>
+    </message>
+    <message>
         <source>Schwarz/Weißpunkt (Perzentil)</source>
         <translation>Schwarz/Weißpunkt (Perzentil)</translation>
     </message>
@@ -24025,6 +28455,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Schwarz/Weißpunkt (Perzentil) – Schwarzpunkt</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelpercentbwpoint slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel Prozent der dunkelsten Pixel schwarz werden; höhere Werte machen die Schatten satter.</translation>
+    </message>
+    <message>
         <source>Mittelpunkt</source>
         <translation>Mittelpunkt</translation>
     </message>
@@ -24033,12 +28468,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Schwarz/Weißpunkt (Perzentil) – Mittelpunkt</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelpercentbwpoint slider 2</source>
+        <comment>body</comment>
+        <translation>Verschiebt die Mitteltöne zwischen Schwarz- und Weißpunkt heller oder dunkler.</translation>
+    </message>
+    <message>
         <source>Weißpunkt</source>
         <translation>Weißpunkt</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelpercentbwpoint slider 3</source>
         <translation>Schwarz/Weißpunkt (Perzentil) – Weißpunkt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint slider 3</source>
+        <comment>body</comment>
+        <translation>Wie viel Prozent der hellsten Pixel weiß werden; höhere Werte machen die Lichter strahlender.</translation>
     </message>
     <message>
         <source>Doppelkontur</source>
@@ -24061,12 +28506,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Doppelkontur – Maskierung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDoppler spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>Artefakte entfernen</source>
         <translation>Artefakte entfernen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRemoveArtifacts slider 1</source>
         <translation>Artefakte entfernen – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark Blockkanten und Säume der Kompression geglättet werden.</translation>
     </message>
     <message>
         <source>Stufen</source>
@@ -24077,12 +28532,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Artefakte entfernen – Stufen</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts slider 2</source>
+        <comment>body</comment>
+        <translation>In wie vielen Größenstufen geglättet wird, von 1 bis 9.</translation>
+    </message>
+    <message>
         <source>Farbstufen</source>
         <translation>Farbstufen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRemoveArtifacts slider 3</source>
         <translation>Artefakte entfernen – Farbstufen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark zusätzlich farbige Kompressionsflecken geglättet werden.</translation>
     </message>
     <message>
         <source>Rasterung (Floyd-Steinberg)</source>
@@ -24101,8 +28566,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Spitzlichter schützen – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHighlightProtect slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark helle Bildteile vor dem Ausbrennen geschützt werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHighlightProtect slider 2</source>
         <translation>Spitzlichter schützen – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightProtect slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weich der Schutz in das übrige Bild übergeht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightProtect slider 3</source>
@@ -24117,12 +28592,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Weiche Kontur – Glättung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftContour slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit das Bild für den Vergleich weichgezeichnet wird: niedrige Werte wirken auf feine Umrisse, hohe auf große.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoftContour slider 2</source>
         <translation>Weiche Kontur – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftContour slider 2</source>
+        <comment>body</comment>
+        <translation>Rechts der Mitte treten Umrisse weich hervor, links davon werden sie gedämpft.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoftContour spline 1</source>
         <translation>Weiche Kontur – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContour spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Weicher RGB Kontrast</source>
@@ -24133,12 +28623,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Weicher RGB Kontrast – Glättung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit das Bild für den Vergleich weichgezeichnet wird: niedrige Werte wirken auf kleine Partien, hohe auf große.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoftRGBContrast slider 2</source>
         <translation>Weicher RGB Kontrast – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark der weiche Kontrast ist, für jeden Farbkanal einzeln; bei 0 bleibt das Bild unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoftRGBContrast spline 1</source>
         <translation>Weicher RGB Kontrast – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Weiches Randlicht</source>
@@ -24149,8 +28654,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Weiches Randlicht – Glättung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weich der Übergang zwischen Rand und Bildmitte ist.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoftBorderlight slider 2</source>
         <translation>Weiches Randlicht – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 2</source>
+        <comment>body</comment>
+        <translation>Hellt die Ränder auf (rechts) oder dunkelt sie ab (links); die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>Rand links</source>
@@ -24161,12 +28676,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Weiches Randlicht – Rand links</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 3</source>
+        <comment>body</comment>
+        <translation>Wie weit die Wirkung vom linken Rand ins Bild reicht.</translation>
+    </message>
+    <message>
         <source>Rand rechts</source>
         <translation>Rand rechts</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftBorderlight slider 4</source>
         <translation>Weiches Randlicht – Rand rechts</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 4</source>
+        <comment>body</comment>
+        <translation>Wie weit die Wirkung vom rechten Rand ins Bild reicht.</translation>
     </message>
     <message>
         <source>Rand oben</source>
@@ -24177,6 +28702,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Weiches Randlicht – Rand oben</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 5</source>
+        <comment>body</comment>
+        <translation>Wie weit die Wirkung vom oberen Rand ins Bild reicht.</translation>
+    </message>
+    <message>
         <source>Rand unten</source>
         <translation>Rand unten</translation>
     </message>
@@ -24185,8 +28715,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Weiches Randlicht – Rand unten</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 6</source>
+        <comment>body</comment>
+        <translation>Wie weit die Wirkung vom unteren Rand ins Bild reicht.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoftBorderlight spline 1</source>
         <translation>Weiches Randlicht – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Tilt-Shift</source>
@@ -24197,6 +28737,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Tilt-Shift – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltShift slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark außerhalb der scharfen Achse weichgezeichnet wird, in Pixeln.</translation>
+    </message>
+    <message>
         <source>Übergang</source>
         <translation>Übergang</translation>
     </message>
@@ -24205,8 +28750,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Tilt-Shift – Übergang</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltShift slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weich der Übergang von scharf zu unscharf verläuft.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltShift slider 3</source>
         <translation>Tilt-Shift – Farbtemperatur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltShift slider 3</source>
+        <comment>body</comment>
+        <translation>Die Farbtemperatur, die den unscharfen Bereichen gegeben wird.</translation>
     </message>
     <message>
         <source>Schärfeachse</source>
@@ -24215,6 +28770,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelTiltShift line 1</source>
         <translation>Tilt-Shift – Schärfeachse</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltShift line 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie die Linie auf die Achse, die scharf bleibt; zu beiden Seiten nimmt die Wirkung zu.</translation>
     </message>
     <message>
         <source>Tilt Farbe</source>
@@ -24229,6 +28789,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Tilt Farbe – Bandbreite</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltColor slider 1</source>
+        <comment>body</comment>
+        <translation>Wie breit das ungetönte Band um die Achse ist.</translation>
+    </message>
+    <message>
         <source>Luminanz erhalten</source>
         <translation>Luminanz erhalten</translation>
     </message>
@@ -24237,12 +28802,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Tilt Farbe – Luminanz erhalten</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltColor slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weit die Helligkeit beim Tönen erhalten bleibt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltColor line 1</source>
         <translation>Tilt Farbe – Schärfeachse</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltColor line 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie die Linie auf die Achse, die scharf bleibt; zu beiden Seiten nimmt die Wirkung zu.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltColor color 1</source>
         <translation>Tilt Farbe – Tönungsfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltColor color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe, mit der das Bild außerhalb des Bandes getönt wird.</translation>
     </message>
     <message>
         <source>Tilt Gamma</source>
@@ -24253,12 +28833,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Tilt Gamma – Gamma Korrektur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltGamma slider 1</source>
+        <comment>body</comment>
+        <translation>Hellt die Mitteltöne außerhalb des Bandes auf oder dunkelt sie ab.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltGamma slider 2</source>
         <translation>Tilt Gamma – Bandbreite</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltGamma slider 2</source>
+        <comment>body</comment>
+        <translation>Wie breit das unveränderte Band um die Achse ist.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltGamma line 1</source>
         <translation>Tilt Gamma – Schärfeachse</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltGamma line 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie die Linie auf die Achse, die scharf bleibt; zu beiden Seiten nimmt die Wirkung zu.</translation>
     </message>
     <message>
         <source>Stil Buttercreme</source>
@@ -24269,16 +28864,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stil Buttercreme – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleButtercream slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark der Look angewendet wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleButtercream slider 2</source>
         <translation>Stil Buttercreme – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleButtercream slider 2</source>
+        <comment>body</comment>
+        <translation>Helligkeit des Looks: rechts heller, links dunkler, die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleButtercream slider 3</source>
         <translation>Stil Buttercreme – Körnung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleButtercream slider 3</source>
+        <comment>body</comment>
+        <translation>Wie viel Filmkorn der Look hinzufügt; bei 0 keines.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleButtercream color 1</source>
         <translation>Stil Buttercreme – Tönungsfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleButtercream color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe, in der das Bild getönt wird.</translation>
     </message>
     <message>
         <source>Stil Holga</source>
@@ -24289,16 +28904,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stil Holga – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleHolga slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark der Look angewendet wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleHolga slider 2</source>
         <translation>Stil Holga – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHolga slider 2</source>
+        <comment>body</comment>
+        <translation>Helligkeit des Looks: rechts heller, links dunkler, die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleHolga slider 3</source>
         <translation>Stil Holga – Körnung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleHolga slider 3</source>
+        <comment>body</comment>
+        <translation>Wie viel Filmkorn der Look hinzufügt; bei 0 keines.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleHolga position 1</source>
         <translation>Stil Holga – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHolga position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
     </message>
     <message>
         <source>Stil Orton</source>
@@ -24309,12 +28944,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stil Orton – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleOrton slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark der Look angewendet wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleOrton slider 2</source>
         <translation>Stil Orton – Helligkeit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleOrton slider 2</source>
+        <comment>body</comment>
+        <translation>Helligkeit des Looks: rechts heller, links dunkler, die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleOrton slider 3</source>
         <translation>Stil Orton – Körnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleOrton slider 3</source>
+        <comment>body</comment>
+        <translation>Wie viel Filmkorn der Look hinzufügt; bei 0 keines.</translation>
     </message>
     <message>
         <source>Stil Lomo</source>
@@ -24325,16 +28975,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stil Lomo – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleLomo slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark der Look angewendet wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleLomo slider 2</source>
         <translation>Stil Lomo – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLomo slider 2</source>
+        <comment>body</comment>
+        <translation>Helligkeit des Looks: rechts heller, links dunkler, die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleLomo slider 3</source>
         <translation>Stil Lomo – Körnung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleLomo slider 3</source>
+        <comment>body</comment>
+        <translation>Wie viel Filmkorn der Look hinzufügt; bei 0 keines.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleLomo position 1</source>
         <translation>Stil Lomo – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLomo position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
     </message>
     <message>
         <source>Stil Dragan</source>
@@ -24345,8 +29015,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stil Dragan – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleDragan slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark der Look angewendet wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleDragan slider 2</source>
         <translation>Stil Dragan – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleDragan slider 2</source>
+        <comment>body</comment>
+        <translation>Helligkeit des Looks: rechts heller, links dunkler, die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>Verstärkung</source>
@@ -24357,12 +29037,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stil Dragan – Verstärkung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleDragan slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark der Look Details und Kontraste verstärkt.</translation>
+    </message>
+    <message>
         <source>Bleichen</source>
         <translation>Bleichen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleDragan slider 4</source>
         <translation>Stil Dragan – Bleichen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleDragan slider 4</source>
+        <comment>body</comment>
+        <translation>Wie stark der Look die Farben ausbleicht.</translation>
     </message>
     <message>
         <source>Stil Lithografie</source>
@@ -24373,16 +29063,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stil Lithografie – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleLithPrint slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark der Look angewendet wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleLithPrint slider 2</source>
         <translation>Stil Lithografie – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLithPrint slider 2</source>
+        <comment>body</comment>
+        <translation>Helligkeit des Looks: rechts heller, links dunkler, die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleLithPrint slider 3</source>
         <translation>Stil Lithografie – Körnung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleLithPrint slider 3</source>
+        <comment>body</comment>
+        <translation>Wie viel Filmkorn der Look hinzufügt; bei 0 keines.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleLithPrint color 1</source>
         <translation>Stil Lithografie – Tonfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLithPrint color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe, in der das Bild getönt wird.</translation>
     </message>
     <message>
         <source>Stil Infrarot</source>
@@ -24393,12 +29103,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stil Infrarot – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleInfrared slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark der Look angewendet wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleInfrared slider 2</source>
         <translation>Stil Infrarot – Helligkeit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleInfrared slider 2</source>
+        <comment>body</comment>
+        <translation>Helligkeit des Looks: rechts heller, links dunkler, die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleInfrared slider 3</source>
         <translation>Stil Infrarot – Körnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleInfrared slider 3</source>
+        <comment>body</comment>
+        <translation>Wie viel Filmkorn der Look hinzufügt; bei 0 keines.</translation>
     </message>
     <message>
         <source>Stil High Key</source>
@@ -24409,12 +29134,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stil High Key – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleHighKey slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark der Look angewendet wird.</translation>
+    </message>
+    <message>
         <source>Lokaler Kontrast</source>
         <translation>Lokaler Kontrast</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleHighKey slider 2</source>
         <translation>Stil High Key – Lokaler Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey slider 2</source>
+        <comment>body</comment>
+        <translation>Wie viel lokaler Kontrast der Look hinzufügt.</translation>
     </message>
     <message>
         <source>Farbintensität</source>
@@ -24425,6 +29160,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stil High Key – Farbintensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleHighKey slider 3</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Looks sind.</translation>
+    </message>
+    <message>
         <source>Feinkontrast</source>
         <translation>Feinkontrast</translation>
     </message>
@@ -24433,8 +29173,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stil High Key – Feinkontrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleHighKey slider 4</source>
+        <comment>body</comment>
+        <translation>Wie viel Kontrast feiner Details der Look hinzufügt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleHighKey slider 5</source>
         <translation>Stil High Key – Aufhellung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey slider 5</source>
+        <comment>body</comment>
+        <translation>Wie stark der Look das Bild aufhellt.</translation>
     </message>
     <message>
         <source>Stil Low Key</source>
@@ -24445,16 +29195,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stil Low Key – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleLowKey slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark der Look angewendet wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleLowKey slider 2</source>
         <translation>Stil Low Key – Lokaler Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLowKey slider 2</source>
+        <comment>body</comment>
+        <translation>Wie viel lokaler Kontrast der Look hinzufügt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleLowKey slider 3</source>
         <translation>Stil Low Key – Farbintensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleLowKey slider 3</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Looks sind.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleLowKey slider 4</source>
         <translation>Stil Low Key – Feinkontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLowKey slider 4</source>
+        <comment>body</comment>
+        <translation>Wie viel Kontrast feiner Details der Look hinzufügt.</translation>
     </message>
     <message>
         <source>Stil Crossentwicklung</source>
@@ -24465,20 +29235,45 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stil Crossentwicklung – Rot</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleCross slider 1</source>
+        <comment>body</comment>
+        <translation>Wie der Look den Rotkanal verbiegt, wie bei einem cross entwickelten Film; die Mitte lässt ihn unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleCross slider 2</source>
         <translation>Stil Crossentwicklung – Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross slider 2</source>
+        <comment>body</comment>
+        <translation>Wie der Look den Grünkanal verbiegt, wie bei einem cross entwickelten Film; die Mitte lässt ihn unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleCross slider 3</source>
         <translation>Stil Crossentwicklung – Blau</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleCross slider 3</source>
+        <comment>body</comment>
+        <translation>Wie der Look den Blaukanal verbiegt, wie bei einem cross entwickelten Film; die Mitte lässt ihn unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleCross slider 4</source>
         <translation>Stil Crossentwicklung – Helligkeit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleCross slider 4</source>
+        <comment>body</comment>
+        <translation>Helligkeit des Looks: rechts heller, links dunkler, die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleCross slider 5</source>
         <translation>Stil Crossentwicklung – Körnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross slider 5</source>
+        <comment>body</comment>
+        <translation>Wie viel Filmkorn der Look hinzufügt; bei 0 keines.</translation>
     </message>
     <message>
         <source>Randlicht</source>
@@ -24489,6 +29284,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stil Crossentwicklung – Randlicht</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleCross slider 6</source>
+        <comment>body</comment>
+        <translation>Wie stark der Look die Bildränder aufhellt; bei 0 gar nicht.</translation>
+    </message>
+    <message>
         <source>Stil Indian Summer</source>
         <translation>Stil Indian Summer</translation>
     </message>
@@ -24497,20 +29297,45 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stil Indian Summer – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark der Look angewendet wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleIndianSummer slider 2</source>
         <translation>Stil Indian Summer – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer slider 2</source>
+        <comment>body</comment>
+        <translation>Helligkeit des Looks: rechts heller, links dunkler, die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleIndianSummer slider 3</source>
         <translation>Stil Indian Summer – Sättigung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer slider 3</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Looks sind.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleIndianSummer slider 4</source>
         <translation>Stil Indian Summer – Körnung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer slider 4</source>
+        <comment>body</comment>
+        <translation>Wie viel Filmkorn der Look hinzufügt; bei 0 keines.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleIndianSummer slider 5</source>
         <translation>Stil Indian Summer – Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer slider 5</source>
+        <comment>body</comment>
+        <translation>Wie stark helle Bildteile im Look leuchten; bei 0 gar nicht.</translation>
     </message>
     <message>
         <source>Unterwasser</source>
@@ -24521,6 +29346,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Unterwasser – Tiefe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelUnderWater slider 1</source>
+        <comment>body</comment>
+        <translation>Wie tief unter Wasser das Bild wirken soll: tiefer wird es blauer und dunkler.</translation>
+    </message>
+    <message>
         <source>Mandelbrot</source>
         <translation>Mandelbrot</translation>
     </message>
@@ -24529,8 +29359,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Mandelbrot – Iterationen</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 1</source>
+        <comment>body</comment>
+        <translation>Wie fein das Fraktal gerechnet wird; mehr Durchläufe zeigen mehr Einzelheiten und rechnen länger.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMandelbrot slider 2</source>
         <translation>Mandelbrot – Vergrößerung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weit in das Fraktal hineingezoomt wird.</translation>
     </message>
     <message>
         <source>Farbversatz</source>
@@ -24541,12 +29381,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Mandelbrot – Farbversatz</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 3</source>
+        <comment>body</comment>
+        <translation>Verschiebt die Farben entlang der Farbbänder.</translation>
+    </message>
+    <message>
         <source>Farbbänder</source>
         <translation>Farbbänder</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMandelbrot slider 4</source>
         <translation>Mandelbrot – Farbbänder</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 4</source>
+        <comment>body</comment>
+        <translation>Wie viele Farbbänder das Fraktal zeigt.</translation>
     </message>
     <message>
         <source>Farbdrehung</source>
@@ -24557,6 +29407,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Mandelbrot – Farbdrehung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 5</source>
+        <comment>body</comment>
+        <translation>Wie stark die Farben um das Fraktal gedreht werden.</translation>
+    </message>
+    <message>
         <source>Kantenglättung</source>
         <translation>Kantenglättung</translation>
     </message>
@@ -24565,12 +29420,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Mandelbrot – Kantenglättung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 6</source>
+        <comment>body</comment>
+        <translation>Wie glatt die Kanten des Fraktals gerechnet werden; höhere Werte rechnen länger.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMandelbrot position 1</source>
         <translation>Mandelbrot – Zentrum</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMandelbrot position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMandelbrot color 1</source>
         <translation>Mandelbrot – Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe des Effekts.</translation>
     </message>
     <message>
         <source>C64</source>
@@ -24585,6 +29455,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>C64 – Blockgröße</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelC64 slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Bildblöcke sind, in Pixeln.</translation>
+    </message>
+    <message>
         <source>Pointillismus</source>
         <translation>Pointillismus</translation>
     </message>
@@ -24593,12 +29468,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Pointillismus – Durchgänge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPointilize slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viele Durchgänge gemalt werden; mehr Durchgänge decken das Bild dichter und rechnen länger.</translation>
+    </message>
+    <message>
         <source>Eigenfarbe</source>
         <translation>Eigenfarbe</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPointilize slider 2</source>
         <translation>Pointillismus – Eigenfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPointilize slider 2</source>
+        <comment>body</comment>
+        <translation>Wie viel von der eigenen Farbe des Bildes die Punkte behalten.</translation>
     </message>
     <message>
         <source>Rasterdruck</source>
@@ -24613,6 +29498,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Rasterdruck – Zellgröße</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHalftone slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Rasterzellen sind.</translation>
+    </message>
+    <message>
         <source>Punktstärke</source>
         <translation>Punktstärke</translation>
     </message>
@@ -24621,12 +29511,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Rasterdruck – Punktstärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHalftone slider 2</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Rasterpunkte sind.</translation>
+    </message>
+    <message>
         <source>Punktgröße</source>
         <translation>Punktgröße</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHalftone slider 3</source>
         <translation>Rasterdruck – Punktgröße</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalftone slider 3</source>
+        <comment>body</comment>
+        <translation>Wie groß die Rasterpunkte in ihren Zellen sind.</translation>
     </message>
     <message>
         <source>Würfel</source>
@@ -24641,8 +29541,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Würfel – Würfelgröße</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelCubify slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Würfel sind, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelCubify slider 2</source>
         <translation>Würfel – Eigenfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify slider 2</source>
+        <comment>body</comment>
+        <translation>Wie viel von der eigenen Farbe des Bildes die Würfel behalten.</translation>
     </message>
     <message>
         <source>Abstand</source>
@@ -24653,8 +29563,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Würfel – Abstand</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelCubify slider 3</source>
+        <comment>body</comment>
+        <translation>Der Abstand zwischen den Würfeln, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelCubify spline 1</source>
         <translation>Würfel – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify spline 1</source>
+        <comment>body</comment>
+        <translation>Wie hell die Würfel bei jeder Helligkeit des Bildes werden, von dunkel (links) bis hell (rechts).</translation>
     </message>
     <message>
         <source>Ornament</source>
@@ -24669,8 +29589,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Ornament – Dichte</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOrnament slider 1</source>
+        <comment>body</comment>
+        <translation>Wie dicht der Effekt das Bild füllt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelOrnament slider 2</source>
         <translation>Ornament – Pinselgröße</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament slider 2</source>
+        <comment>body</comment>
+        <translation>Größe des Pinsels, mit dem gemalt wird.</translation>
     </message>
     <message>
         <source>Amplitude</source>
@@ -24713,8 +29643,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Ornament – Variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOrnament slider 7</source>
+        <comment>body</comment>
+        <translation>Wählt eine andere zufällige Anordnung desselben Effekts.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelOrnament color 1</source>
         <translation>Ornament – Tönungsfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe, in der das Bild getönt wird.</translation>
     </message>
     <message>
         <source>Fotomosaik</source>
@@ -24729,6 +29669,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Fotomosaik – Kachelgröße</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFotoMosaik slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Mosaikkacheln sind.</translation>
+    </message>
+    <message>
         <source>Raster</source>
         <translation>Raster</translation>
     </message>
@@ -24737,12 +29682,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Fotomosaik – Raster</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFotoMosaik slider 2</source>
+        <comment>body</comment>
+        <translation>Welches Raster die Kacheln bilden.</translation>
+    </message>
+    <message>
         <source>Farbanpassung</source>
         <translation>Farbanpassung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFotoMosaik slider 3</source>
         <translation>Fotomosaik – Farbanpassung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFotoMosaik slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark jede Kachel in der Farbe des Bildes an ihrer Stelle eingefärbt wird.</translation>
     </message>
     <message>
         <source>Themenmosaik</source>
@@ -24757,12 +29712,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Themenmosaik – Thema</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelThemeMosaik slider 1</source>
+        <comment>body</comment>
+        <translation>Aus welchem Thema die Bilder der Kacheln stammen.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelThemeMosaik slider 2</source>
         <translation>Themenmosaik – Kachelgröße</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelThemeMosaik slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß die Mosaikkacheln sind.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelThemeMosaik slider 3</source>
         <translation>Themenmosaik – Farbanpassung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelThemeMosaik slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark jede Kachel in der Farbe des Bildes an ihrer Stelle eingefärbt wird.</translation>
     </message>
     <message>
         <source>Blasen</source>
@@ -24773,12 +29743,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Blasen – Zellgröße</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBubble slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Blasen sind.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBubble slider 2</source>
         <translation>Blasen – Eigenfarbe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBubble slider 2</source>
+        <comment>body</comment>
+        <translation>Wie viel von der eigenen Farbe des Bildes die Blasen behalten.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBubble position 1</source>
         <translation>Blasen – Lichtrichtung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBubble position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt dorthin, woher das Licht kommt.</translation>
     </message>
     <message>
         <source>Luftblasen</source>
@@ -24789,20 +29774,45 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Luftblasen – Anzahl</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAirBubbles slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viele Teile der Effekt ins Bild setzt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAirBubbles slider 2</source>
         <translation>Luftblasen – Größe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß der Effekt im Bild erscheint.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAirBubbles slider 3</source>
         <translation>Luftblasen – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAirBubbles slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt im Bild sichtbar wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAirBubbles slider 4</source>
         <translation>Luftblasen – Streuung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAirBubbles slider 4</source>
+        <comment>body</comment>
+        <translation>Wie weit die Teile des Effekts über das Bild verstreut werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAirBubbles position 1</source>
         <translation>Luftblasen – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
     </message>
     <message>
         <source>Seifenblasen</source>
@@ -24813,20 +29823,45 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Seifenblasen – Anzahl</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoapBubbles slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viele Teile der Effekt ins Bild setzt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoapBubbles slider 2</source>
         <translation>Seifenblasen – Größe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß der Effekt im Bild erscheint.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoapBubbles slider 3</source>
         <translation>Seifenblasen – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoapBubbles slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt im Bild sichtbar wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoapBubbles slider 4</source>
         <translation>Seifenblasen – Streuung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoapBubbles slider 4</source>
+        <comment>body</comment>
+        <translation>Wie weit die Teile des Effekts über das Bild verstreut werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoapBubbles position 1</source>
         <translation>Seifenblasen – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
     </message>
     <message>
         <source>Pop Art</source>
@@ -24841,12 +29876,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Pop Art – Felder</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPopart slider 1</source>
+        <comment>body</comment>
+        <translation>In wie viele Felder das Bild geteilt wird, jedes in anderen Farben.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPopart slider 2</source>
         <translation>Pop Art – Farbton</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPopart slider 2</source>
+        <comment>body</comment>
+        <translation>Dreht die Farben des Effekts auf dem Farbkreis; die Mitte lässt sie, wie sie sind.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPopart slider 3</source>
         <translation>Pop Art – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart slider 3</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Effekts sind: rechts kräftiger, links blasser, die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>Farbspreizung</source>
@@ -24857,8 +29907,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Pop Art – Farbspreizung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPopart slider 4</source>
+        <comment>body</comment>
+        <translation>Wie weit die Farben der Felder auseinanderliegen.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPopart slider 5</source>
         <translation>Pop Art – Posterisierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart slider 5</source>
+        <comment>body</comment>
+        <translation>Wie stark die Tonwerte auf wenige flächige Stufen reduziert werden.</translation>
     </message>
     <message>
         <source>Pop Art (RYB)</source>
@@ -24869,20 +29929,45 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Pop Art (RYB) – Felder</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRybPopart slider 1</source>
+        <comment>body</comment>
+        <translation>In wie viele Felder das Bild geteilt wird, jedes in anderen Farben.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRybPopart slider 2</source>
         <translation>Pop Art (RYB) – Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPopart slider 2</source>
+        <comment>body</comment>
+        <translation>Dreht die Farben des Effekts auf dem Farbkreis; die Mitte lässt sie, wie sie sind.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRybPopart slider 3</source>
         <translation>Pop Art (RYB) – Sättigung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRybPopart slider 3</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Effekts sind: rechts kräftiger, links blasser, die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRybPopart slider 4</source>
         <translation>Pop Art (RYB) – Farbspreizung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRybPopart slider 4</source>
+        <comment>body</comment>
+        <translation>Wie weit die Farben der Felder auseinanderliegen.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRybPopart slider 5</source>
         <translation>Pop Art (RYB) – Posterisierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPopart slider 5</source>
+        <comment>body</comment>
+        <translation>Wie stark die Tonwerte auf wenige flächige Stufen reduziert werden.</translation>
     </message>
     <message>
         <source>Psychedelisch</source>
@@ -24893,8 +29978,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Psychedelisch – Farbton</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPsycho slider 1</source>
+        <comment>body</comment>
+        <translation>Dreht die Farben des Effekts auf dem Farbkreis; die Mitte lässt sie, wie sie sind.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPsycho slider 2</source>
         <translation>Psychedelisch – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho slider 2</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Effekts sind: rechts kräftiger, links blasser, die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>Farbwechsel</source>
@@ -24909,6 +30004,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Psychedelisch – Maskierung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPsycho spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>Psychedelisch (RYB)</source>
         <translation>Psychedelisch (RYB)</translation>
     </message>
@@ -24917,8 +30017,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Psychedelisch (RYB) – Farbton</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRybPsycho slider 1</source>
+        <comment>body</comment>
+        <translation>Dreht die Farben des Effekts auf dem Farbkreis; die Mitte lässt sie, wie sie sind.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRybPsycho slider 2</source>
         <translation>Psychedelisch (RYB) – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPsycho slider 2</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Effekts sind: rechts kräftiger, links blasser, die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRybPsycho slider 3</source>
@@ -24929,12 +30039,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Psychedelisch (RYB) – Maskierung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRybPsycho spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
+    </message>
+    <message>
         <source>Posterisieren</source>
         <translation>Posterisieren</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPosterize slider 1</source>
         <translation>Posterisieren – Stufen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPosterize slider 1</source>
+        <comment>body</comment>
+        <translation>Auf wie viele Tonstufen das Bild reduziert wird: weniger Stufen geben größere, flächigere Farbflächen.</translation>
     </message>
     <message>
         <source>Wachsmalerei</source>
@@ -24945,12 +30065,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Wachsmalerei – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWaxPaint slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Wachsflächen werden, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelWaxPaint slider 2</source>
         <translation>Wachsmalerei – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWaxPaint slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark der Wachs-Look ist.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelWaxPaint position 1</source>
         <translation>Wachsmalerei – Lichtrichtung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt dorthin, woher das Licht kommt.</translation>
     </message>
     <message>
         <source>Flaggen</source>
@@ -24965,8 +30100,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Flaggen – Flagge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFlags slider 1</source>
+        <comment>body</comment>
+        <translation>Welche Flagge über das Bild gelegt wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFlags slider 2</source>
         <translation>Flaggen – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlags slider 2</source>
+        <comment>body</comment>
+        <translation>Wie deutlich die Flagge über dem Bild erscheint.</translation>
     </message>
     <message>
         <source>Motiv</source>
@@ -24977,8 +30122,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Motiv – Motiv</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMotiv slider 1</source>
+        <comment>body</comment>
+        <translation>Welches Motiv über das Bild gelegt wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMotiv slider 2</source>
         <translation>Motiv – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotiv slider 2</source>
+        <comment>body</comment>
+        <translation>Wie deutlich das Motiv über dem Bild erscheint.</translation>
     </message>
     <message>
         <source>Motiv (Hochformat)</source>
@@ -24989,8 +30144,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Motiv (Hochformat) – Motiv</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHWMotiv slider 1</source>
+        <comment>body</comment>
+        <translation>Welches Motiv über das Bild gelegt wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHWMotiv slider 2</source>
         <translation>Motiv (Hochformat) – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHWMotiv slider 2</source>
+        <comment>body</comment>
+        <translation>Wie deutlich das Motiv über dem Bild erscheint.</translation>
     </message>
     <message>
         <source>Warp</source>
@@ -25005,16 +30170,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Warp – Strahllänge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWarp slider 1</source>
+        <comment>body</comment>
+        <translation>Wie lang die Lichtstrahlen aus der Mitte werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelWarp slider 2</source>
         <translation>Warp – Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt leuchtet; bei 0 gar nicht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWarp position 1</source>
         <translation>Warp – Zentrum</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWarp position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelWarp spline 1</source>
         <translation>Warp – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Plastik</source>
@@ -25025,12 +30210,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Plastik – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPlastics slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die glänzenden Flächen werden, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPlastics slider 2</source>
         <translation>Plastik – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPlastics slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark das Bild wie Kunststoff glänzt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPlastics position 1</source>
         <translation>Plastik – Lichtrichtung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPlastics position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt dorthin, woher das Licht kommt.</translation>
     </message>
     <message>
         <source>Rahmen</source>
@@ -25041,8 +30241,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Rahmen – Weichheit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBorder slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weich der Rand in das Bild übergeht.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBorder slider 2</source>
         <translation>Rahmen – Breite</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder slider 2</source>
+        <comment>body</comment>
+        <translation>Wie breit der Effekt ist.</translation>
     </message>
     <message>
         <source>Rahmenfarbe</source>
@@ -25053,6 +30263,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Rahmen – Rahmenfarbe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBorder color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe des Rahmens.</translation>
+    </message>
+    <message>
         <source>Schwarz Weiß</source>
         <translation>Schwarz Weiß</translation>
     </message>
@@ -25061,12 +30276,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Schwarz Weiß – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBlackWhite slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, mit der jedes Pixel verglichen wird, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBlackWhite slider 2</source>
         <translation>Schwarz Weiß – Schwelle</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBlackWhite slider 2</source>
+        <comment>body</comment>
+        <translation>Ab welcher Helligkeit ein Pixel weiß statt schwarz wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBlackWhite spline 1</source>
         <translation>Schwarz Weiß – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Farbsolarisation</source>
@@ -25075,6 +30305,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelColorSolarize slider 1</source>
         <translation>Farbsolarisation – Frequenz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSolarize slider 1</source>
+        <comment>body</comment>
+        <translation>Wie oft die Farben über die Tonwerte umschlagen.</translation>
     </message>
     <message>
         <source>Altern</source>
@@ -25089,6 +30324,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Altern – Alter</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAging slider 1</source>
+        <comment>body</comment>
+        <translation>Wie alt das Bild wirken soll: höhere Werte vergilben und verblassen es stärker.</translation>
+    </message>
+    <message>
         <source>Körnungsmuster</source>
         <translation>Körnungsmuster</translation>
     </message>
@@ -25099,6 +30339,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelAging color 1</source>
         <translation>Altern – Tönungsfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAging color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe, in der das Bild getönt wird.</translation>
     </message>
     <message>
         <source>Sinus Plasma</source>
@@ -25113,12 +30358,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Sinus Plasma – Amplitude Rot</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark der Rotanteil des Plasmas schwankt.</translation>
+    </message>
+    <message>
         <source>Frequenz 1 Rot</source>
         <translation>Frequenz 1 Rot</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSinePlasma slider 2</source>
         <translation>Sinus Plasma – Frequenz 1 Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 2</source>
+        <comment>body</comment>
+        <translation>Wie dicht die erste Welle im Rotanteil verläuft.</translation>
     </message>
     <message>
         <source>Frequenz 2 Rot</source>
@@ -25129,12 +30384,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Sinus Plasma – Frequenz 2 Rot</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 3</source>
+        <comment>body</comment>
+        <translation>Wie dicht die zweite Welle im Rotanteil verläuft.</translation>
+    </message>
+    <message>
         <source>Amplitude Grün</source>
         <translation>Amplitude Grün</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSinePlasma slider 4</source>
         <translation>Sinus Plasma – Amplitude Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 4</source>
+        <comment>body</comment>
+        <translation>Wie stark der Grünanteil des Plasmas schwankt.</translation>
     </message>
     <message>
         <source>Frequenz 1 Grün</source>
@@ -25145,12 +30410,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Sinus Plasma – Frequenz 1 Grün</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 5</source>
+        <comment>body</comment>
+        <translation>Wie dicht die erste Welle im Grünanteil verläuft.</translation>
+    </message>
+    <message>
         <source>Frequenz 2 Grün</source>
         <translation>Frequenz 2 Grün</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSinePlasma slider 6</source>
         <translation>Sinus Plasma – Frequenz 2 Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 6</source>
+        <comment>body</comment>
+        <translation>Wie dicht die zweite Welle im Grünanteil verläuft.</translation>
     </message>
     <message>
         <source>Amplitude Blau</source>
@@ -25161,12 +30436,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Sinus Plasma – Amplitude Blau</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 7</source>
+        <comment>body</comment>
+        <translation>Wie stark der Blauanteil des Plasmas schwankt.</translation>
+    </message>
+    <message>
         <source>Frequenz 1 Blau</source>
         <translation>Frequenz 1 Blau</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSinePlasma slider 8</source>
         <translation>Sinus Plasma – Frequenz 1 Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 8</source>
+        <comment>body</comment>
+        <translation>Wie dicht die erste Welle im Blauanteil verläuft.</translation>
     </message>
     <message>
         <source>Frequenz 2 Blau</source>
@@ -25177,6 +30462,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Sinus Plasma – Frequenz 2 Blau</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 9</source>
+        <comment>body</comment>
+        <translation>Wie dicht die zweite Welle im Blauanteil verläuft.</translation>
+    </message>
+    <message>
         <source>Polygone</source>
         <translation>Polygone</translation>
     </message>
@@ -25185,12 +30475,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Polygone – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolygonize slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Vielecke werden, in Pixeln.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPolygonize slider 2</source>
         <translation>Polygone – Dichte</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolygonize slider 2</source>
+        <comment>body</comment>
+        <translation>Wie dicht der Effekt das Bild füllt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPolygonize slider 3</source>
         <translation>Polygone – Wachs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark das Ergebnis wie mit Wachs überzogen glänzt.</translation>
     </message>
     <message>
         <source>Form</source>
@@ -25201,6 +30506,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Polygone – Form</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolygonize slider 4</source>
+        <comment>body</comment>
+        <translation>Welche Form die Flächen haben.</translation>
+    </message>
+    <message>
         <source>Umriss</source>
         <translation>Umriss</translation>
     </message>
@@ -25209,12 +30519,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Polygone – Umriss</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolygonize slider 5</source>
+        <comment>body</comment>
+        <translation>Wie deutlich die Umrisse der Vielecke gezeichnet werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPolygonize slider 6</source>
         <translation>Polygone – Detail</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolygonize slider 6</source>
+        <comment>body</comment>
+        <translation>Wie viel Detail innerhalb der Vielecke erhalten bleibt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPolygonize slider 7</source>
         <translation>Polygone – Toleranz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize slider 7</source>
+        <comment>body</comment>
+        <translation>Wie stark benachbarte, ähnliche Farben zu einer Fläche verschmelzen.</translation>
     </message>
     <message>
         <source>Umrissfarbe</source>
@@ -25223,6 +30548,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelPolygonize color 1</source>
         <translation>Polygone – Umrissfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe der Umrisse.</translation>
     </message>
     <message>
         <source>Verschieben</source>
@@ -25237,12 +30567,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Verschieben – Horizontal</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOffset slider 1</source>
+        <comment>body</comment>
+        <translation>Verschiebt das Bild nach rechts oder links; was hinausgeschoben wird, erscheint auf der anderen Seite wieder.</translation>
+    </message>
+    <message>
         <source>Vertikal</source>
         <translation>Vertikal</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOffset slider 2</source>
         <translation>Verschieben – Vertikal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOffset slider 2</source>
+        <comment>body</comment>
+        <translation>Verschiebt das Bild nach oben oder unten; was hinausgeschoben wird, erscheint auf der anderen Seite wieder.</translation>
     </message>
     <message>
         <source>Trapez</source>
@@ -25257,12 +30597,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Trapez – Vertikal Trapez</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTrapez slider 1</source>
+        <comment>body</comment>
+        <translation>Richtet stürzende Linien aus: das Bild wird oben oder unten breiter.</translation>
+    </message>
+    <message>
         <source>Horizontal Trapez</source>
         <translation>Horizontal Trapez</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTrapez slider 2</source>
         <translation>Trapez – Horizontal Trapez</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTrapez slider 2</source>
+        <comment>body</comment>
+        <translation>Gleicht eine schräge Aufnahme aus: das Bild wird links oder rechts höher.</translation>
     </message>
     <message>
         <source>Vertikal Dehnung</source>
@@ -25273,12 +30623,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Trapez – Vertikal Dehnung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTrapez slider 3</source>
+        <comment>body</comment>
+        <translation>Dehnt oder staucht das Bild senkrecht.</translation>
+    </message>
+    <message>
         <source>Horizontal Dehnung</source>
         <translation>Horizontal Dehnung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTrapez slider 4</source>
         <translation>Trapez – Horizontal Dehnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTrapez slider 4</source>
+        <comment>body</comment>
+        <translation>Dehnt oder staucht das Bild waagrecht.</translation>
     </message>
     <message>
         <source>Horizontal spiegeln</source>
@@ -25289,12 +30649,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Horizontal spiegeln – Spiegelung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHorMirror slider 1</source>
+        <comment>body</comment>
+        <translation>Welche Seite der Achse gespiegelt wird: rechts der Mitte die linke Bildhälfte, links davon die rechte.</translation>
+    </message>
+    <message>
         <source>Achse</source>
         <translation>Achse</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHorMirror position 1</source>
         <translation>Horizontal spiegeln – Achse</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorMirror position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle der senkrechten Spiegelachse.</translation>
     </message>
     <message>
         <source>Vertikal spiegeln</source>
@@ -25305,8 +30675,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Vertikal spiegeln – Spiegelung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelVerMirror slider 1</source>
+        <comment>body</comment>
+        <translation>Welche Seite der Achse gespiegelt wird: rechts der Mitte die obere Bildhälfte, links davon die untere.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelVerMirror position 1</source>
         <translation>Vertikal spiegeln – Achse</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerMirror position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle der waagrechten Spiegelachse.</translation>
     </message>
     <message>
         <source>Horizont ausrichten</source>
@@ -25315,6 +30695,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelHorizon slider 1</source>
         <translation>Horizont ausrichten – Neigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorizon slider 1</source>
+        <comment>body</comment>
+        <translation>Dreht das Bild um diesen Winkel, bis der Horizont gerade liegt.</translation>
     </message>
     <message>
         <source>links</source>
@@ -25329,6 +30714,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Horizont ausrichten – Zoom</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHorizon slider 2</source>
+        <comment>body</comment>
+        <translation>Vergrößert das verformte Bild, damit keine leeren Ränder bleiben.</translation>
+    </message>
+    <message>
         <source>1:1</source>
         <translation>1:1</translation>
     </message>
@@ -25339,6 +30729,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelHorizon position 1</source>
         <translation>Horizont ausrichten – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorizon position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
     </message>
     <message>
         <source>Bilderrahmen</source>
@@ -25353,8 +30748,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Bilderrahmen – Bildgröße</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAddFrame slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß das Bild innerhalb des Rahmens bleibt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAddFrame position 1</source>
         <translation>Bilderrahmen – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddFrame position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
     </message>
     <message>
         <source>Motivrahmen</source>
@@ -25369,16 +30774,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Motivrahmen – Kacheln</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viele Kacheln der Rahmen hat.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMotivFrame slider 2</source>
         <translation>Motivrahmen – Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 2</source>
+        <comment>body</comment>
+        <translation>Dreht die Farben des Effekts auf dem Farbkreis; die Mitte lässt sie, wie sie sind.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMotivFrame slider 3</source>
         <translation>Motivrahmen – Sättigung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 3</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Effekts sind: rechts kräftiger, links blasser, die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMotivFrame slider 4</source>
         <translation>Motivrahmen – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 4</source>
+        <comment>body</comment>
+        <translation>Helligkeit des Rahmens: rechts heller, links dunkler.</translation>
     </message>
     <message>
         <source>Unschärfe</source>
@@ -25389,8 +30814,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Motivrahmen – Unschärfe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 5</source>
+        <comment>body</comment>
+        <translation>Wie unscharf der Rahmen ist.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMotivFrame slider 6</source>
         <translation>Motivrahmen – Bildgröße</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 6</source>
+        <comment>body</comment>
+        <translation>Wie groß das Bild innerhalb des Rahmens bleibt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMotivFrame slider 7</source>
@@ -25409,6 +30844,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Perspektive – Vertikal Neigung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPerspective slider 1</source>
+        <comment>body</comment>
+        <translation>Kippt das Bild nach vorn oder hinten, als stünde die Kamera höher oder tiefer.</translation>
+    </message>
+    <message>
         <source>Horizontal Neigung</source>
         <translation>Horizontal Neigung</translation>
     </message>
@@ -25417,12 +30857,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Perspektive – Horizontal Neigung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPerspective slider 2</source>
+        <comment>body</comment>
+        <translation>Dreht das Bild nach links oder rechts, als stünde die Kamera weiter seitlich.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPerspective slider 3</source>
         <translation>Perspektive – Zoom</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPerspective slider 3</source>
+        <comment>body</comment>
+        <translation>Vergrößert das verformte Bild, damit keine leeren Ränder bleiben.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPerspective position 1</source>
         <translation>Perspektive – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPerspective position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
     </message>
     <message>
         <source>Scherung</source>
@@ -25437,6 +30892,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Scherung – Horizontal Scherung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelScissor slider 1</source>
+        <comment>body</comment>
+        <translation>Schert das Bild waagrecht: oben und unten verschieben sich gegeneinander.</translation>
+    </message>
+    <message>
         <source>Vertikal Scherung</source>
         <translation>Vertikal Scherung</translation>
     </message>
@@ -25445,12 +30905,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Scherung – Vertikal Scherung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelScissor slider 2</source>
+        <comment>body</comment>
+        <translation>Schert das Bild senkrecht: links und rechts verschieben sich gegeneinander.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelScissor slider 3</source>
         <translation>Scherung – Zoom</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelScissor slider 3</source>
+        <comment>body</comment>
+        <translation>Vergrößert das verformte Bild, damit keine leeren Ränder bleiben.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelScissor position 1</source>
         <translation>Scherung – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelScissor position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
     </message>
     <message>
         <source>Strecken</source>
@@ -25461,16 +30936,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Strecken – Horizontal Dehnung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStretch slider 1</source>
+        <comment>body</comment>
+        <translation>Dehnt oder staucht das Bild waagrecht um den Mittelpunkt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStretch slider 2</source>
         <translation>Strecken – Vertikal Dehnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStretch slider 2</source>
+        <comment>body</comment>
+        <translation>Dehnt oder staucht das Bild senkrecht um den Mittelpunkt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStretch slider 3</source>
         <translation>Strecken – Zoom</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStretch slider 3</source>
+        <comment>body</comment>
+        <translation>Vergrößert das verformte Bild, damit keine leeren Ränder bleiben.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStretch position 1</source>
         <translation>Strecken – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStretch position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
     </message>
     <message>
         <source>Magnet</source>
@@ -25481,16 +30976,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Magnet – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMagnet slider 1</source>
+        <comment>body</comment>
+        <translation>Zieht das Bild zum Mittelpunkt hin (rechts) oder drückt es von ihm weg (links).</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMagnet slider 2</source>
         <translation>Magnet – Größe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß der Bereich um den Mittelpunkt ist, der verformt wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMagnet slider 3</source>
         <translation>Magnet – Zoom</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMagnet slider 3</source>
+        <comment>body</comment>
+        <translation>Vergrößert das verformte Bild, damit keine leeren Ränder bleiben.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMagnet position 1</source>
         <translation>Magnet – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
     </message>
     <message>
         <source>Farbkanäle verschieben</source>
@@ -25501,20 +31016,45 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbkanäle verschieben – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChromaticMove slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit die Farbkanäle gegeneinander verschoben werden; bei 0 gar nicht.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChromaticMove slider 2</source>
         <translation>Farbkanäle verschieben – Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticMove slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weit und in welche Richtung der Rotkanal verschoben wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticMove slider 3</source>
         <translation>Farbkanäle verschieben – Grün</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChromaticMove slider 3</source>
+        <comment>body</comment>
+        <translation>Wie weit und in welche Richtung der Grünkanal verschoben wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChromaticMove slider 4</source>
         <translation>Farbkanäle verschieben – Blau</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChromaticMove slider 4</source>
+        <comment>body</comment>
+        <translation>Wie weit und in welche Richtung der Blaukanal verschoben wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChromaticMove position 1</source>
         <translation>Farbkanäle verschieben – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticMove position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
     </message>
     <message>
         <source>Airbag</source>
@@ -25525,12 +31065,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Airbag – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAirbag slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark das Bild um den Mittelpunkt aufgebläht wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAirbag slider 2</source>
         <translation>Airbag – Größe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAirbag slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß die Wölbung ist.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAirbag position 1</source>
         <translation>Airbag – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirbag position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
     </message>
     <message>
         <source>Glasstruktur</source>
@@ -25541,12 +31096,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Glasstruktur – Größe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGlasStruct slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß der Effekt im Bild erscheint.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGlasStruct slider 2</source>
         <translation>Glasstruktur – Stärke</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGlasStruct position 1</source>
         <translation>Glasstruktur – Lichtrichtung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGlasStruct position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt dorthin, woher das Licht kommt.</translation>
     </message>
     <message>
         <source>Strudel</source>
@@ -25557,16 +31122,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Strudel – Größe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTwirl slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß der Strudel um den Mittelpunkt ist.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTwirl slider 2</source>
         <translation>Strudel – Drehung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weit und in welche Richtung der Strudel dreht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTwirl slider 3</source>
         <translation>Strudel – Zoom</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTwirl slider 3</source>
+        <comment>body</comment>
+        <translation>Vergrößert das verformte Bild, damit keine leeren Ränder bleiben.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTwirl position 1</source>
         <translation>Strudel – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
     </message>
     <message>
         <source>Jahreszeit</source>
@@ -25575,6 +31160,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelYeartime slider 1</source>
         <translation>Jahreszeit – Jahreszeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelYeartime slider 1</source>
+        <comment>body</comment>
+        <translation>Die Jahreszeit, in die das Bild versetzt wird; der Regler läuft einmal durch alle vier Jahreszeiten.</translation>
     </message>
     <message>
         <source>Blitz</source>
@@ -25589,8 +31179,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Blitz – Dicke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFlash slider 1</source>
+        <comment>body</comment>
+        <translation>Wie dick der Blitz ist.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFlash slider 2</source>
         <translation>Blitz – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt im Bild sichtbar wird.</translation>
     </message>
     <message>
         <source>Verzweigung</source>
@@ -25601,8 +31201,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Blitz – Verzweigung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFlash slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark der Blitz sich verzweigt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFlash slider 4</source>
         <translation>Blitz – Aura</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash slider 4</source>
+        <comment>body</comment>
+        <translation>Wie weit der Schein um den Blitz reicht.</translation>
     </message>
     <message>
         <source>Zittern</source>
@@ -25613,12 +31223,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Blitz – Zittern</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFlash slider 5</source>
+        <comment>body</comment>
+        <translation>Wie zackig der Blitz verläuft.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFlash slider 6</source>
         <translation>Blitz – Variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFlash slider 6</source>
+        <comment>body</comment>
+        <translation>Wählt eine andere zufällige Anordnung desselben Effekts.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFlash line 1</source>
         <translation>Blitz – Verlauf</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash line 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie die Linie vom Anfang bis zum Ende des Blitzes.</translation>
     </message>
     <message>
         <source>Blitzfarbe</source>
@@ -25629,12 +31254,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Blitz – Blitzfarbe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFlash color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe des Blitzes.</translation>
+    </message>
+    <message>
         <source>Feuer</source>
         <translation>Feuer</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFire slider 1</source>
         <translation>Feuer – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weich und glatt die Formen des Effekts werden.</translation>
     </message>
     <message>
         <source>Flammenlänge</source>
@@ -25645,12 +31280,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Feuer – Flammenlänge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFire slider 2</source>
+        <comment>body</comment>
+        <translation>Wie lang die Flammen werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFire slider 3</source>
         <translation>Feuer – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFire slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt im Bild sichtbar wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFire slider 4</source>
         <translation>Feuer – Schärfe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire slider 4</source>
+        <comment>body</comment>
+        <translation>Wie scharf die Ränder der Flammen sind.</translation>
     </message>
     <message>
         <source>Wind</source>
@@ -25661,12 +31311,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Feuer – Wind</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFire slider 5</source>
+        <comment>body</comment>
+        <translation>Neigt den Effekt wie im Wind nach rechts (rechts der Mitte) oder links (links davon).</translation>
+    </message>
+    <message>
         <source>Turbulenz</source>
         <translation>Turbulenz</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFire slider 6</source>
         <translation>Feuer – Turbulenz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire slider 6</source>
+        <comment>body</comment>
+        <translation>Wie unruhig und verwirbelt der Effekt ist.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFire slider 7</source>
@@ -25681,12 +31341,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Feuer – Flammenfarbe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFire color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe der Flammen.</translation>
+    </message>
+    <message>
         <source>Rauch</source>
         <translation>Rauch</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSmoke slider 1</source>
         <translation>Rauch – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weich und glatt die Formen des Effekts werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSmoke slider 2</source>
@@ -25697,8 +31367,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Rauch – Dichte</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSmoke slider 3</source>
+        <comment>body</comment>
+        <translation>Wie dicht der Effekt das Bild füllt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSmoke slider 4</source>
         <translation>Rauch – Wind</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke slider 4</source>
+        <comment>body</comment>
+        <translation>Neigt den Effekt wie im Wind nach rechts (rechts der Mitte) oder links (links davon).</translation>
     </message>
     <message>
         <source>Auftrieb</source>
@@ -25709,12 +31389,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Rauch – Auftrieb</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSmoke slider 5</source>
+        <comment>body</comment>
+        <translation>Wie stark der Rauch nach oben steigt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSmoke slider 6</source>
         <translation>Rauch – Turbulenz</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSmoke slider 6</source>
+        <comment>body</comment>
+        <translation>Wie unruhig und verwirbelt der Effekt ist.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSmoke slider 7</source>
         <translation>Rauch – Variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke slider 7</source>
+        <comment>body</comment>
+        <translation>Wählt eine andere zufällige Anordnung desselben Effekts.</translation>
     </message>
     <message>
         <source>Rauchfarbe</source>
@@ -25723,6 +31418,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelSmoke color 1</source>
         <translation>Rauch – Rauchfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe des Rauchs.</translation>
     </message>
     <message>
         <source>Weiches Kirlian Leuchten</source>
@@ -25773,6 +31473,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Mond – Größe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMoon slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß der Effekt im Bild erscheint.</translation>
+    </message>
+    <message>
         <source>Phase</source>
         <translation>Phase</translation>
     </message>
@@ -25781,12 +31486,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Mond – Phase</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMoon slider 2</source>
+        <comment>body</comment>
+        <translation>Die Mondphase, von der schmalen Sichel bis zum vollen Mond.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMoon slider 3</source>
         <translation>Mond – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMoon slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt im Bild sichtbar wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMoon slider 4</source>
         <translation>Mond – Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon slider 4</source>
+        <comment>body</comment>
+        <translation>Färbt den Mond wärmer (rechts) oder kühler (links); die Mitte lässt ihn unverändert.</translation>
     </message>
     <message>
         <source>Halo</source>
@@ -25797,12 +31517,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Mond – Halo</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMoon slider 5</source>
+        <comment>body</comment>
+        <translation>Wie weit der Schein um den Mond reicht.</translation>
+    </message>
+    <message>
         <source>Position</source>
         <translation>Position</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMoon position 1</source>
         <translation>Mond – Position</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, an der der Effekt erscheint.</translation>
     </message>
     <message>
         <source>Blendenfleck</source>
@@ -25813,8 +31543,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Blendenfleck – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLensFlare slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt im Bild sichtbar wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLensFlare slider 2</source>
         <translation>Blendenfleck – Größe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß der Effekt im Bild erscheint.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensFlare slider 3</source>
@@ -25829,12 +31569,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Blendenfleck – Strahlen</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLensFlare slider 4</source>
+        <comment>body</comment>
+        <translation>Wie viele Strahlen der Lichtreflex hat, von 3 bis 50.</translation>
+    </message>
+    <message>
         <source>Strahlstärke</source>
         <translation>Strahlstärke</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensFlare slider 5</source>
         <translation>Blendenfleck – Strahlstärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare slider 5</source>
+        <comment>body</comment>
+        <translation>Wie hell die Strahlen sind.</translation>
     </message>
     <message>
         <source>Lichtquelle</source>
@@ -25845,8 +31595,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Blendenfleck – Lichtquelle</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLensFlare position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle der Lichtquelle im Bild.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLensFlare color 1</source>
         <translation>Blendenfleck – Lichtfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe des Lichts.</translation>
     </message>
     <message>
         <source>Linsenleuchten</source>
@@ -25857,8 +31617,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Linsenleuchten – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLensGlow slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt im Bild sichtbar wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLensGlow slider 2</source>
         <translation>Linsenleuchten – Größe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß der Effekt im Bild erscheint.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensGlow slider 3</source>
@@ -25869,16 +31639,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Linsenleuchten – Strahlen</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLensGlow slider 4</source>
+        <comment>body</comment>
+        <translation>Wie viele Strahlen der Lichtreflex hat, von 3 bis 50.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLensGlow slider 5</source>
         <translation>Linsenleuchten – Strahlstärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow slider 5</source>
+        <comment>body</comment>
+        <translation>Wie hell die Strahlen sind.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensGlow position 1</source>
         <translation>Linsenleuchten – Lichtquelle</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLensGlow position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle der Lichtquelle im Bild.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLensGlow color 1</source>
         <translation>Linsenleuchten – Lichtfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe des Lichts.</translation>
     </message>
     <message>
         <source>Regen</source>
@@ -25889,12 +31679,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Regen – Dichte</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRain slider 1</source>
+        <comment>body</comment>
+        <translation>Wie dicht der Effekt das Bild füllt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRain slider 2</source>
         <translation>Regen – Länge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRain slider 2</source>
+        <comment>body</comment>
+        <translation>Wie lang die Regenstriche sind.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRain slider 3</source>
         <translation>Regen – Neigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRain slider 3</source>
+        <comment>body</comment>
+        <translation>Neigt den Effekt nach rechts (rechts der Mitte) oder links (links davon).</translation>
     </message>
     <message>
         <source>Transparenz</source>
@@ -25905,12 +31710,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Regen – Transparenz</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRain slider 4</source>
+        <comment>body</comment>
+        <translation>Wie durchsichtig der Regen ist.</translation>
+    </message>
+    <message>
         <source>Schnee</source>
         <translation>Schnee</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSnow slider 1</source>
         <translation>Schnee – Dichte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSnow slider 1</source>
+        <comment>body</comment>
+        <translation>Wie dicht der Effekt das Bild füllt.</translation>
     </message>
     <message>
         <source>Flockengröße</source>
@@ -25921,8 +31736,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Schnee – Flockengröße</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSnow slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß die Schneeflocken sind.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSnow slider 3</source>
         <translation>Schnee – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSnow slider 3</source>
+        <comment>body</comment>
+        <translation>Wie hell der Schnee ist.</translation>
     </message>
     <message>
         <source>Regenbogen</source>
@@ -25933,12 +31758,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Regenbogen – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRegenbogen slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt im Bild sichtbar wird.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRegenbogen slider 2</source>
         <translation>Regenbogen – Größe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRegenbogen slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß der Effekt im Bild erscheint.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRegenbogen slider 3</source>
         <translation>Regenbogen – Bandbreite</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen slider 3</source>
+        <comment>body</comment>
+        <translation>Wie breit der Regenbogen ist.</translation>
     </message>
     <message>
         <source>Linkes Ende</source>
@@ -25949,6 +31789,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Regenbogen – Linkes Ende</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRegenbogen slider 4</source>
+        <comment>body</comment>
+        <translation>Wo der Regenbogen links endet.</translation>
+    </message>
+    <message>
         <source>Rechtes Ende</source>
         <translation>Rechtes Ende</translation>
     </message>
@@ -25957,8 +31802,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Regenbogen – Rechtes Ende</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRegenbogen slider 5</source>
+        <comment>body</comment>
+        <translation>Wo der Regenbogen rechts endet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRegenbogen position 1</source>
         <translation>Regenbogen – Position</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, an der der Effekt erscheint.</translation>
     </message>
     <message>
         <source>Polarlicht</source>
@@ -25969,12 +31824,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Polarlicht – Helligkeit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolarLight slider 1</source>
+        <comment>body</comment>
+        <translation>Wie hell das Polarlicht leuchtet.</translation>
+    </message>
+    <message>
         <source>Höhe</source>
         <translation>Höhe</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPolarLight slider 2</source>
         <translation>Polarlicht – Höhe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight slider 2</source>
+        <comment>body</comment>
+        <translation>Wie hoch das Polarlicht über seiner Grundlinie aufsteigt.</translation>
     </message>
     <message>
         <source>Welligkeit</source>
@@ -25985,8 +31850,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Polarlicht – Welligkeit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolarLight slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark das Polarlicht sich wellt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPolarLight slider 4</source>
         <translation>Polarlicht – Variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight slider 4</source>
+        <comment>body</comment>
+        <translation>Wählt eine andere zufällige Anordnung desselben Effekts.</translation>
     </message>
     <message>
         <source>Grundlinie</source>
@@ -25997,8 +31872,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Polarlicht – Grundlinie</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolarLight line 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie die Linie dorthin, wo das Polarlicht über dem Horizont ansetzt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPolarLight color 1</source>
         <translation>Polarlicht – Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe des Effekts.</translation>
     </message>
     <message>
         <source>Flächenmalerei</source>
@@ -26013,8 +31898,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Flächenmalerei – Pfadlänge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPainting slider 1</source>
+        <comment>body</comment>
+        <translation>Wie lang die gemalten Pinselpfade werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPainting slider 2</source>
         <translation>Flächenmalerei – Toleranz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPainting slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark die Farbe entlang eines Pfades wechseln darf, bevor ein neuer beginnt.</translation>
     </message>
     <message>
         <source>Lichtrand</source>
@@ -26025,32 +31920,72 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Lichtrand – Variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightBorder slider 1</source>
+        <comment>body</comment>
+        <translation>Wählt eine andere zufällige Anordnung desselben Effekts.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightBorder slider 2</source>
         <translation>Lichtrand – Größe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß der Effekt im Bild erscheint.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightBorder slider 3</source>
         <translation>Lichtrand – Drehung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightBorder slider 3</source>
+        <comment>body</comment>
+        <translation>Dreht die Textur des Effekts um diesen Winkel.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightBorder slider 4</source>
         <translation>Lichtrand – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder slider 4</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt im Bild sichtbar wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightBorder slider 5</source>
         <translation>Lichtrand – Leuchten</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightBorder slider 5</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt leuchtet; bei 0 gar nicht.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightBorder slider 6</source>
         <translation>Lichtrand – Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder slider 6</source>
+        <comment>body</comment>
+        <translation>Dreht die Farben des Effekts auf dem Farbkreis; die Mitte lässt sie, wie sie sind.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightBorder slider 7</source>
         <translation>Lichtrand – Sättigung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightBorder slider 7</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Effekts sind: rechts kräftiger, links blasser, die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightBorder spline 1</source>
         <translation>Lichtrand – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Fehlbelichtung</source>
@@ -26061,32 +31996,72 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Fehlbelichtung – Variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 1</source>
+        <comment>body</comment>
+        <translation>Wählt eine andere zufällige Anordnung desselben Effekts.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFaultExposure slider 2</source>
         <translation>Fehlbelichtung – Größe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß der Effekt im Bild erscheint.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFaultExposure slider 3</source>
         <translation>Fehlbelichtung – Drehung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 3</source>
+        <comment>body</comment>
+        <translation>Dreht die Textur des Effekts um diesen Winkel.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFaultExposure slider 4</source>
         <translation>Fehlbelichtung – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 4</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt im Bild sichtbar wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFaultExposure slider 5</source>
         <translation>Fehlbelichtung – Leuchten</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 5</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt leuchtet; bei 0 gar nicht.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFaultExposure slider 6</source>
         <translation>Fehlbelichtung – Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 6</source>
+        <comment>body</comment>
+        <translation>Dreht die Farben des Effekts auf dem Farbkreis; die Mitte lässt sie, wie sie sind.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFaultExposure slider 7</source>
         <translation>Fehlbelichtung – Sättigung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 7</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Effekts sind: rechts kräftiger, links blasser, die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFaultExposure spline 1</source>
         <translation>Fehlbelichtung – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Bokeh Leuchten</source>
@@ -26097,16 +32072,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Bokeh Leuchten – Variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 1</source>
+        <comment>body</comment>
+        <translation>Wählt eine andere zufällige Anordnung desselben Effekts.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehGlow slider 2</source>
         <translation>Bokeh Leuchten – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt im Bild sichtbar wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehGlow slider 3</source>
         <translation>Bokeh Leuchten – Größe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 3</source>
+        <comment>body</comment>
+        <translation>Wie groß der Effekt im Bild erscheint.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehGlow slider 4</source>
         <translation>Bokeh Leuchten – Drehung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 4</source>
+        <comment>body</comment>
+        <translation>Dreht die Textur des Effekts um diesen Winkel.</translation>
     </message>
     <message>
         <source>Seitenverhältnis</source>
@@ -26117,20 +32112,45 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Bokeh Leuchten – Seitenverhältnis</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 5</source>
+        <comment>body</comment>
+        <translation>Streckt die Form des Effekts in die Breite (rechts) oder in die Höhe (links); die Mitte lässt sie rund.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehGlow slider 6</source>
         <translation>Bokeh Leuchten – Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 6</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt leuchtet; bei 0 gar nicht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehGlow slider 7</source>
         <translation>Bokeh Leuchten – Farbton</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 7</source>
+        <comment>body</comment>
+        <translation>Dreht die Farben des Effekts auf dem Farbkreis; die Mitte lässt sie, wie sie sind.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehGlow slider 8</source>
         <translation>Bokeh Leuchten – Sättigung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 8</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Effekts sind: rechts kräftiger, links blasser, die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehGlow spline 1</source>
         <translation>Bokeh Leuchten – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Bokeh Herzen</source>
@@ -26141,36 +32161,81 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Bokeh Herzen – Variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 1</source>
+        <comment>body</comment>
+        <translation>Wählt eine andere zufällige Anordnung desselben Effekts.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehHeartGlow slider 2</source>
         <translation>Bokeh Herzen – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt im Bild sichtbar wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehHeartGlow slider 3</source>
         <translation>Bokeh Herzen – Größe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 3</source>
+        <comment>body</comment>
+        <translation>Wie groß der Effekt im Bild erscheint.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehHeartGlow slider 4</source>
         <translation>Bokeh Herzen – Drehung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 4</source>
+        <comment>body</comment>
+        <translation>Dreht die Textur des Effekts um diesen Winkel.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehHeartGlow slider 5</source>
         <translation>Bokeh Herzen – Seitenverhältnis</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 5</source>
+        <comment>body</comment>
+        <translation>Streckt die Form des Effekts in die Breite (rechts) oder in die Höhe (links); die Mitte lässt sie rund.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehHeartGlow slider 6</source>
         <translation>Bokeh Herzen – Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 6</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt leuchtet; bei 0 gar nicht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehHeartGlow slider 7</source>
         <translation>Bokeh Herzen – Farbton</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 7</source>
+        <comment>body</comment>
+        <translation>Dreht die Farben des Effekts auf dem Farbkreis; die Mitte lässt sie, wie sie sind.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehHeartGlow slider 8</source>
         <translation>Bokeh Herzen – Sättigung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 8</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Effekts sind: rechts kräftiger, links blasser, die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehHeartGlow spline 1</source>
         <translation>Bokeh Herzen – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Bokeh Sterne</source>
@@ -26181,36 +32246,81 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Bokeh Sterne – Variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 1</source>
+        <comment>body</comment>
+        <translation>Wählt eine andere zufällige Anordnung desselben Effekts.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehStarGlow slider 2</source>
         <translation>Bokeh Sterne – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt im Bild sichtbar wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehStarGlow slider 3</source>
         <translation>Bokeh Sterne – Größe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 3</source>
+        <comment>body</comment>
+        <translation>Wie groß der Effekt im Bild erscheint.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehStarGlow slider 4</source>
         <translation>Bokeh Sterne – Drehung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 4</source>
+        <comment>body</comment>
+        <translation>Dreht die Textur des Effekts um diesen Winkel.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehStarGlow slider 5</source>
         <translation>Bokeh Sterne – Seitenverhältnis</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 5</source>
+        <comment>body</comment>
+        <translation>Streckt die Form des Effekts in die Breite (rechts) oder in die Höhe (links); die Mitte lässt sie rund.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehStarGlow slider 6</source>
         <translation>Bokeh Sterne – Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 6</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt leuchtet; bei 0 gar nicht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehStarGlow slider 7</source>
         <translation>Bokeh Sterne – Farbton</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 7</source>
+        <comment>body</comment>
+        <translation>Dreht die Farben des Effekts auf dem Farbkreis; die Mitte lässt sie, wie sie sind.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehStarGlow slider 8</source>
         <translation>Bokeh Sterne – Sättigung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 8</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Effekts sind: rechts kräftiger, links blasser, die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehStarGlow spline 1</source>
         <translation>Bokeh Sterne – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Neonröhren</source>
@@ -26221,36 +32331,81 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Neonröhren – Variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 1</source>
+        <comment>body</comment>
+        <translation>Wählt eine andere zufällige Anordnung desselben Effekts.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureNeonLights slider 2</source>
         <translation>Neonröhren – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt über das Bild gelegt wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureNeonLights slider 3</source>
         <translation>Neonröhren – Größe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 3</source>
+        <comment>body</comment>
+        <translation>Wie groß der Effekt im Bild erscheint.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureNeonLights slider 4</source>
         <translation>Neonröhren – Drehung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 4</source>
+        <comment>body</comment>
+        <translation>Dreht die Textur des Effekts um diesen Winkel.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureNeonLights slider 5</source>
         <translation>Neonröhren – Seitenverhältnis</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 5</source>
+        <comment>body</comment>
+        <translation>Streckt die Form des Effekts in die Breite (rechts) oder in die Höhe (links); die Mitte lässt sie rund.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureNeonLights slider 6</source>
         <translation>Neonröhren – Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 6</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt leuchtet; bei 0 gar nicht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureNeonLights slider 7</source>
         <translation>Neonröhren – Farbton</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 7</source>
+        <comment>body</comment>
+        <translation>Dreht die Farben des Effekts auf dem Farbkreis; die Mitte lässt sie, wie sie sind.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureNeonLights slider 8</source>
         <translation>Neonröhren – Sättigung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 8</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Effekts sind: rechts kräftiger, links blasser, die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureNeonLights spline 1</source>
         <translation>Neonröhren – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Doppelbelichtung</source>
@@ -26261,16 +32416,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Doppelbelichtung – Variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureDouble slider 1</source>
+        <comment>body</comment>
+        <translation>Wählt eine andere zufällige Anordnung desselben Effekts.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureDouble slider 2</source>
         <translation>Doppelbelichtung – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt über das Bild gelegt wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureDouble slider 3</source>
         <translation>Doppelbelichtung – Kontrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureDouble slider 3</source>
+        <comment>body</comment>
+        <translation>Kontrast der Doppelbelichtung.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureDouble slider 4</source>
         <translation>Doppelbelichtung – Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble slider 4</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Effekts sind: rechts kräftiger, links blasser, die Mitte lässt sie unverändert.</translation>
     </message>
     <message>
         <source>Ausschnitt</source>
@@ -26281,8 +32456,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Doppelbelichtung – Ausschnitt</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureDouble position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt, um den Ausschnitt des zweiten Bildes zu wählen.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureDouble spline 1</source>
         <translation>Doppelbelichtung – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Filmrahmen</source>
@@ -26293,8 +32478,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Filmrahmen – Variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureFilmframe slider 1</source>
+        <comment>body</comment>
+        <translation>Wählt eine andere zufällige Anordnung desselben Effekts.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureFilmframe slider 2</source>
         <translation>Filmrahmen – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFilmframe slider 2</source>
+        <comment>body</comment>
+        <translation>Wie deutlich der Filmrahmen sichtbar ist.</translation>
     </message>
     <message>
         <source>Projektion</source>
@@ -26305,6 +32500,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Projektion – Variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureProjection slider 1</source>
+        <comment>body</comment>
+        <translation>Wählt eine andere zufällige Anordnung desselben Effekts.</translation>
+    </message>
+    <message>
         <source>Anteil</source>
         <translation>Anteil</translation>
     </message>
@@ -26313,8 +32513,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Projektion – Anteil</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureProjection slider 2</source>
+        <comment>body</comment>
+        <translation>Wie viel von der Projektion über dem Bild liegt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureProjection slider 3</source>
         <translation>Projektion – Vergrößerung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection slider 3</source>
+        <comment>body</comment>
+        <translation>Wie groß die Projektion erscheint.</translation>
     </message>
     <message>
         <source>Umkehren</source>
@@ -26325,6 +32535,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Projektion – Umkehren</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureProjection slider 4</source>
+        <comment>body</comment>
+        <translation>Stellt die Projektion auf den Kopf.</translation>
+    </message>
+    <message>
         <source>Strukturvignette</source>
         <translation>Strukturvignette</translation>
     </message>
@@ -26333,16 +32548,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Strukturvignette – Variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureVignette slider 1</source>
+        <comment>body</comment>
+        <translation>Wählt eine andere zufällige Anordnung desselben Effekts.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureVignette slider 2</source>
         <translation>Strukturvignette – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureVignette slider 2</source>
+        <comment>body</comment>
+        <translation>Dunkelt die Ränder ab (rechts der Mitte) oder hellt sie auf (links davon).</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureVignette slider 3</source>
         <translation>Strukturvignette – Verlauf</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureVignette slider 3</source>
+        <comment>body</comment>
+        <translation>Wie weich die Vignette zur Bildmitte hin ausläuft.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureVignette position 1</source>
         <translation>Strukturvignette – Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureVignette position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle im Bild, von der die Wirkung ausgeht.</translation>
     </message>
     <message>
         <source>Stoffstruktur</source>
@@ -26353,6 +32588,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stoffstruktur – Variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCloth slider 1</source>
+        <comment>body</comment>
+        <translation>Wählt eine andere zufällige Anordnung desselben Effekts.</translation>
+    </message>
+    <message>
         <source>Skalierung</source>
         <translation>Skalierung</translation>
     </message>
@@ -26361,12 +32601,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Stoffstruktur – Skalierung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCloth slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß die Textur über dem Bild erscheint.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureCloth slider 3</source>
         <translation>Stoffstruktur – Helligkeit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCloth slider 3</source>
+        <comment>body</comment>
+        <translation>Wie hell die Textur über dem Bild erscheint.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureCloth slider 4</source>
         <translation>Stoffstruktur – Verschiebung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCloth slider 4</source>
+        <comment>body</comment>
+        <translation>Verschiebt die Textur über dem Bild.</translation>
     </message>
     <message>
         <source>Leinenstruktur</source>
@@ -26377,16 +32632,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Leinenstruktur – Variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLinen slider 1</source>
+        <comment>body</comment>
+        <translation>Wählt eine andere zufällige Anordnung desselben Effekts.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureLinen slider 2</source>
         <translation>Leinenstruktur – Skalierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLinen slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß die Textur über dem Bild erscheint.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLinen slider 3</source>
         <translation>Leinenstruktur – Helligkeit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLinen slider 3</source>
+        <comment>body</comment>
+        <translation>Wie hell die Textur über dem Bild erscheint.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureLinen slider 4</source>
         <translation>Leinenstruktur – Verschiebung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLinen slider 4</source>
+        <comment>body</comment>
+        <translation>Verschiebt die Textur über dem Bild.</translation>
     </message>
     <message>
         <source>Risse</source>
@@ -26397,16 +32672,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Risse – Variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCrack slider 1</source>
+        <comment>body</comment>
+        <translation>Wählt eine andere zufällige Anordnung desselben Effekts.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureCrack slider 2</source>
         <translation>Risse – Skalierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß die Textur über dem Bild erscheint.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCrack slider 3</source>
         <translation>Risse – Helligkeit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCrack slider 3</source>
+        <comment>body</comment>
+        <translation>Wie hell die Textur über dem Bild erscheint.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureCrack slider 4</source>
         <translation>Risse – Verschiebung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack slider 4</source>
+        <comment>body</comment>
+        <translation>Verschiebt die Textur über dem Bild.</translation>
     </message>
     <message>
         <source>Papierstruktur</source>
@@ -26417,16 +32712,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Papierstruktur – Variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructurePaper slider 1</source>
+        <comment>body</comment>
+        <translation>Wählt eine andere zufällige Anordnung desselben Effekts.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructurePaper slider 2</source>
         <translation>Papierstruktur – Skalierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß die Textur über dem Bild erscheint.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructurePaper slider 3</source>
         <translation>Papierstruktur – Helligkeit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructurePaper slider 3</source>
+        <comment>body</comment>
+        <translation>Wie hell die Textur über dem Bild erscheint.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructurePaper color 1</source>
         <translation>Papierstruktur – Tönungsfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper color 1</source>
+        <comment>body</comment>
+        <translation>Die Farbe, in der das Bild getönt wird.</translation>
     </message>
     <message>
         <source>Metallstruktur</source>
@@ -26437,20 +32752,45 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Metallstruktur – Variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureMetal slider 1</source>
+        <comment>body</comment>
+        <translation>Wählt eine andere zufällige Anordnung desselben Effekts.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureMetal slider 2</source>
         <translation>Metallstruktur – Skalierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß die Textur über dem Bild erscheint.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureMetal slider 3</source>
         <translation>Metallstruktur – Helligkeit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureMetal slider 3</source>
+        <comment>body</comment>
+        <translation>Wie hell die Textur über dem Bild erscheint.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureMetal slider 4</source>
         <translation>Metallstruktur – Verschiebung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureMetal slider 4</source>
+        <comment>body</comment>
+        <translation>Verschiebt die Textur über dem Bild.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureMetal position 1</source>
         <translation>Metallstruktur – Lichtrichtung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt dorthin, woher das Licht kommt.</translation>
     </message>
     <message>
         <source>Wellenstruktur</source>
@@ -26461,16 +32801,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Wellenstruktur – Variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureWave slider 1</source>
+        <comment>body</comment>
+        <translation>Wählt eine andere zufällige Anordnung desselben Effekts.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureWave slider 2</source>
         <translation>Wellenstruktur – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureWave slider 2</source>
+        <comment>body</comment>
+        <translation>Wie hell die Textur über dem Bild erscheint.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureWave slider 3</source>
         <translation>Wellenstruktur – Verschiebung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureWave slider 3</source>
+        <comment>body</comment>
+        <translation>Verschiebt die Textur über dem Bild.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureWave position 1</source>
         <translation>Wellenstruktur – Lichtrichtung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureWave position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt dorthin, woher das Licht kommt.</translation>
     </message>
     <message>
         <source>Puzzle</source>
@@ -26481,16 +32841,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Puzzle – Variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructurePuzzle slider 1</source>
+        <comment>body</comment>
+        <translation>Wählt eine andere zufällige Anordnung desselben Effekts.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructurePuzzle slider 2</source>
         <translation>Puzzle – Skalierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß die Textur über dem Bild erscheint.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructurePuzzle slider 3</source>
         <translation>Puzzle – Helligkeit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructurePuzzle slider 3</source>
+        <comment>body</comment>
+        <translation>Wie hell die Textur über dem Bild erscheint.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructurePuzzle position 1</source>
         <translation>Puzzle – Lichtrichtung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt dorthin, woher das Licht kommt.</translation>
     </message>
     <message>
         <source>Lichtfenster</source>
@@ -26501,24 +32881,54 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Lichtfenster – Variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightWindow slider 1</source>
+        <comment>body</comment>
+        <translation>Wählt eine andere zufällige Anordnung desselben Effekts.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightWindow slider 2</source>
         <translation>Lichtfenster – Größe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß der Effekt im Bild erscheint.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightWindow slider 3</source>
         <translation>Lichtfenster – Drehung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightWindow slider 3</source>
+        <comment>body</comment>
+        <translation>Dreht die Textur des Effekts um diesen Winkel.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightWindow slider 4</source>
         <translation>Lichtfenster – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow slider 4</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt im Bild sichtbar wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightWindow slider 5</source>
         <translation>Lichtfenster – Leuchten</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightWindow slider 5</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt leuchtet; bei 0 gar nicht.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightWindow spline 1</source>
         <translation>Lichtfenster – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Laser</source>
@@ -26529,32 +32939,72 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Laser – Variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 1</source>
+        <comment>body</comment>
+        <translation>Wählt eine andere zufällige Anordnung desselben Effekts.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureLaser slider 2</source>
         <translation>Laser – Größe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß der Effekt im Bild erscheint.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLaser slider 3</source>
         <translation>Laser – Drehung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 3</source>
+        <comment>body</comment>
+        <translation>Dreht die Textur des Effekts um diesen Winkel.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureLaser slider 4</source>
         <translation>Laser – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 4</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt über das Bild gelegt wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLaser slider 5</source>
         <translation>Laser – Leuchten</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 5</source>
+        <comment>body</comment>
+        <translation>Wie stark der Effekt leuchtet; bei 0 gar nicht.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureLaser slider 6</source>
         <translation>Laser – Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 6</source>
+        <comment>body</comment>
+        <translation>Dreht die Farben des Effekts auf dem Farbkreis; die Mitte lässt sie, wie sie sind.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLaser slider 7</source>
         <translation>Laser – Sättigung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 7</source>
+        <comment>body</comment>
+        <translation>Wie kräftig die Farben des Effekts sind: rechts kräftiger, links blasser, die Mitte lässt sie unverändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureLaser spline 1</source>
         <translation>Laser – Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser spline 1</source>
+        <comment>body</comment>
+        <translation>Die Kurve reicht von den Schatten (links) bis zu den Lichtern (rechts) und bestimmt, wie stark der Filter bei jeder Helligkeit wirkt: oben voll, unten gar nicht. So halten Sie ihn etwa aus den Schatten oder dem hellen Himmel heraus.</translation>
     </message>
     <message>
         <source>Maske - Vignette (exponentiell)</source>
@@ -26565,20 +33015,45 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Maske - Vignette (exponentiell) – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskExpVignette slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß der Bereich um das Zentrum ist, den die Maske erfasst; zum Rand hin läuft sie aus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskExpVignette slider 2</source>
         <translation>Maske - Vignette (exponentiell) – Form</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskExpVignette slider 2</source>
+        <comment>body</comment>
+        <translation>Der Umriss der Vignette: links eine Raute, zur Mitte hin rund, rechts fast ein Rechteck.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskExpVignette slider 3</source>
         <translation>Maske - Vignette (exponentiell) – Maske invertieren</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskExpVignette slider 3</source>
+        <comment>body</comment>
+        <translation>Eingeschaltet wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskExpVignette slider 4</source>
         <translation>Maske - Vignette (exponentiell) – Maske anzeigen</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskExpVignette slider 4</source>
+        <comment>body</comment>
+        <translation>Legt die Maske grau über das Bild, damit Sie sehen, wo sie wirkt: je weiter rechts, desto deutlicher; bei 0 gar nicht.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskExpVignette position 1</source>
         <translation>Maske - Vignette (exponentiell) – Position</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskExpVignette position 1</source>
+        <comment>body</comment>
+        <translation>Ziehen Sie den Punkt an die Stelle, an der die Vignette ihre Mitte hat.</translation>
     </message>
     <message>
         <source>Maske - KI Tiefenkarte</source>
@@ -26589,16 +33064,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Maske - KI Tiefenkarte – Tiefe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskAIDepthmap slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit die Maske der vom Modell geschätzten Tiefe folgt: weiter rechts erfasst sie mehr vom Bild, weiter links weniger.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskAIDepthmap slider 2</source>
         <translation>Maske - KI Tiefenkarte – Maske glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAIDepthmap slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weich die Kanten der Maske werden; bei 0 bleiben sie hart.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskAIDepthmap slider 3</source>
         <translation>Maske - KI Tiefenkarte – Maske invertieren</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskAIDepthmap slider 3</source>
+        <comment>body</comment>
+        <translation>Eingeschaltet wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskAIDepthmap slider 4</source>
         <translation>Maske - KI Tiefenkarte – Maske anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAIDepthmap slider 4</source>
+        <comment>body</comment>
+        <translation>Legt die Maske grau über das Bild, damit Sie sehen, wo sie wirkt: je weiter rechts, desto deutlicher; bei 0 gar nicht.</translation>
     </message>
     <message>
         <source>Maske - KI Himmel</source>
@@ -26609,16 +33104,36 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Maske - KI Himmel – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskAISky slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit die Maske in die Bereiche reicht, die das Modell als Himmel erkennt: weiter rechts erfasst sie mehr, weiter links nur eindeutigen Himmel.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskAISky slider 2</source>
         <translation>Maske - KI Himmel – Maske glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAISky slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weich die Kanten der Maske werden; bei 0 bleiben sie hart.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskAISky slider 3</source>
         <translation>Maske - KI Himmel – Maske invertieren</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskAISky slider 3</source>
+        <comment>body</comment>
+        <translation>Eingeschaltet wird die Maske umgekehrt: sie erfasst dann, was sie sonst auslässt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskAISky slider 4</source>
         <translation>Maske - KI Himmel – Maske anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAISky slider 4</source>
+        <comment>body</comment>
+        <translation>Legt die Maske grau über das Bild, damit Sie sehen, wo sie wirkt: je weiter rechts, desto deutlicher; bei 0 gar nicht.</translation>
     </message>
     <message>
         <source>Belichtung</source>
@@ -26675,6 +33190,1450 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>vertikal Frequenz</source>
         <translation>vertikal Frequenz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLumRetinex</source>
+        <translation>Tonemapping Color Constancy</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex</source>
+        <translation>Tonemapping Retinex</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex</source>
+        <comment>body</comment>
+        <translation>Gleicht helle und dunkle Bildteile an, indem jedes Pixel mit seiner weichgezeichneten Umgebung verglichen wird; Details in Schatten und Lichtern treten hervor.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast</source>
+        <translation>Iter Tonemapping Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance</source>
+        <translation>Iter Tonemapping Brillanz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskRemove</source>
+        <translation>Maske entfernen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail</source>
+        <translation>Maske - Details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance</source>
+        <translation>Maske - Luminanz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation</source>
+        <translation>Maske - Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor</source>
+        <translation>Maske - Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights</source>
+        <translation>Maske - Lichter</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows</source>
+        <translation>Maske - Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR</source>
+        <translation>Maske - Farbanteil Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG</source>
+        <translation>Maske - Farbanteil Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB</source>
+        <translation>Maske - Farbanteil Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax</source>
+        <translation>Maske - MinMax</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation</source>
+        <translation>Maske - Gradation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones</source>
+        <translation>Maske - Mitteltöne</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail</source>
+        <translation>Maske - NonDetails</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradient</source>
+        <translation>Maske - Verlauf</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskVignette</source>
+        <translation>Maske - Vignette</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSkin</source>
+        <translation>Maske - Hauttöne</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskProtectSkin</source>
+        <translation>Maske - Hauttöne schützen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky</source>
+        <translation>Maske - Himmelsfarben</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGrass</source>
+        <translation>Maske - organisches Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskArtifacts</source>
+        <translation>Maske - JPG Artefakte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorClouds</source>
+        <translation>Entrauschen Farbwolken</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding</source>
+        <translation>Entrauschen (Banding)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD</source>
+        <translation>Entrauschen Luminance (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDSharpen</source>
+        <translation>Schärfen Chrominance (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen</source>
+        <translation>Schärfen Luminance (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen</source>
+        <translation>Verwacklungen reduzieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen</source>
+        <translation>Verwacklungen reduzieren (Farbe)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelErode</source>
+        <translation>Erosion</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDilate</source>
+        <translation>Dilatation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensCorrection</source>
+        <translation>Linsenkorrektur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate</source>
+        <translation>Drehung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDissolve</source>
+        <translation>Aufloesen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale</source>
+        <translation>Graustufenumwandlung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale</source>
+        <comment>body</comment>
+        <translation>Wandelt das Bild in Schwarzweiß um; für jede Farbe bestimmen Sie, wie hell sie wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDynamicLuminance</source>
+        <translation>Dynamische Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddMicroStructure</source>
+        <translation>_Mikrostruktur addieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain</source>
+        <translation>Körnung hinzufügen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain</source>
+        <comment>body</comment>
+        <translation>Fügt ein feines, farbloses Filmkorn hinzu; bei jeder Berechnung dasselbe.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain</source>
+        <translation>Fraktales_Korn</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain</source>
+        <translation>Analoges_Korn</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSVGrain</source>
+        <translation>Fraktales_Korn (HSV)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSLGrain</source>
+        <translation>Fraktales_Korn (HSL)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain</source>
+        <translation>Analoges_Korn (HSV)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain</source>
+        <translation>Analoges_Korn (HSL)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelmanualbwpoint</source>
+        <translation>manueller Schwarz/Weißpunkt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExposureValue</source>
+        <translation>Belichtung einstellen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceShadowLight</source>
+        <translation>Normalisieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceFog</source>
+        <translation>Nebel reduzieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightRecover</source>
+        <translation>Spitzlichter wiederherstellen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLuminanceContrast</source>
+        <translation>Luminanz Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedBW</source>
+        <translation>gewogener Schwarz/Weißpunkt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools</source>
+        <translation>Helligkeit Kontrast Gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools</source>
+        <comment>body</comment>
+        <translation>Helligkeit, Kontrast und Gamma des ganzen Bildes in einem Filter.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow</source>
+        <translation>Licht/Schatten anpassen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast</source>
+        <translation>Weicher Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast</source>
+        <comment>body</comment>
+        <translation>Verstärkt den Kontrast weich, indem jedes Pixel mit einer stark weichgezeichneten Fassung des Bildes verglichen wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftDetail</source>
+        <translation>Weiche Details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationLagrange</source>
+        <translation>Gradationskurve</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticAberration</source>
+        <translation>chromatische Aberrationen korrigieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAutoRGBTransform</source>
+        <translation>RGB Transformation (autom.)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform</source>
+        <translation>RGB Transformation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorVibrance</source>
+        <translation>Farbdynamik</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorVibrance</source>
+        <comment>body</comment>
+        <translation>Macht Farben kräftiger oder blasser und schont dabei schon kräftige Farben und Hauttöne.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmartColorVibrance</source>
+        <translation>Farbdynamik (Smart)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTemperature</source>
+        <translation>Farbtemperatur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTemperature</source>
+        <comment>body</comment>
+        <translation>Macht das Bild wärmer oder kühler, mit einer Kurve je Farbkanal.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorGradation</source>
+        <translation>Farbkanal Gradation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime</source>
+        <translation>Tageszeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime</source>
+        <comment>body</comment>
+        <translation>Lässt das Bild wirken, als sei es zu einer anderen Tageszeit aufgenommen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian</source>
+        <translation>Kirlian Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop</source>
+        <translation>Kaleidoskop</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection</source>
+        <translation>Spiegelung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStars</source>
+        <translation>Sternenhimmel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort</source>
+        <translation>Wave Distort</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff</source>
+        <translation>Tonemapping Mittelwertdifferenz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog</source>
+        <translation>Tonemapping Mittelwert logarithmisch</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin</source>
+        <translation>Tonemapping Mittelwert linear</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp</source>
+        <translation>Tonemapping Mittelwert exponentiell</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal</source>
+        <translation>Tonemapping Kontrastexponent</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense</source>
+        <translation>Tonemapping Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum</source>
+        <translation>Tonemapping Gradient Luminanz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum</source>
+        <translation>Tonemapping konstanter Gradient Luminanz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid</source>
+        <translation>Tonemapping Sigmoid</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad</source>
+        <translation>Tonemapping Luminanz Mittelwertgradient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUHDLumSharpen</source>
+        <translation>Schärfen Luminance (UHD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelU2HDLumSharpen</source>
+        <translation>Schärfen Luminance (U2HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen</source>
+        <translation>Schärfen Luminance maskiert (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAverage</source>
+        <translation>Entrauschen Mittelwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian</source>
+        <translation>Entrauschen Median</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax</source>
+        <translation>Entrauschen MinMax</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill</source>
+        <translation>Entrauschen Lücken füllen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance</source>
+        <translation>Entrauschen Varianz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative</source>
+        <translation>Entrauschen iterativ</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumUHD</source>
+        <translation>Entrauschen Luminance (UHD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumU2HD</source>
+        <translation>Entrauschen Luminance (U2HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD</source>
+        <translation>Entrauschen Luminance iterativ (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelautomaticbwpoint</source>
+        <translation>automatischer Schwarz/Weißpunkt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint</source>
+        <translation>manueller RGB Schwarz/Weißpunkt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolfilter</source>
+        <translation>Polfilter</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPastell</source>
+        <translation>Pastell</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogGradationLagrange</source>
+        <translation>Gradationskurve (logarithmisch)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationHSLLagrange</source>
+        <translation>Gradationskurve (HSL)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationHSVLagrange</source>
+        <translation>Gradationskurve (HSV)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogColorGradation</source>
+        <translation>Farbkanal Gradation (logarithmisch)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFocus</source>
+        <translation>Fokus</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOilpaint</source>
+        <translation>Ölfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog</source>
+        <translation>Nebelband</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint</source>
+        <translation>Bleistiftzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPencilPaint</source>
+        <translation>Farbstiftzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint</source>
+        <translation>Lichtmalerei</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint</source>
+        <translation>Comic</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild</source>
+        <translation>Ölbild</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush</source>
+        <translation>Pinselstriche</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush</source>
+        <translation>Aquarell Pinselstriche</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint</source>
+        <translation>Kreidezeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching</source>
+        <translation>Schraffur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone</source>
+        <translation>Tonstruktur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone</source>
+        <translation>Verlaufstönung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust</source>
+        <translation>Staub</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight</source>
+        <translation>Lichtstruktur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow</source>
+        <translation>Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot</source>
+        <translation>Lichtfleck</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee</source>
+        <translation>Kaffeeflecken</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework</source>
+        <translation>Feuerwerk</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler</source>
+        <translation>Wunderkerze</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIJpgArtifacts</source>
+        <translation>KI JPG Artefakte entfernen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDayToNight</source>
+        <translation>KI Tag zu Nacht</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIOptimize</source>
+        <translation>KI Optimieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAISunlight</source>
+        <translation>KI Sonnenlicht</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAICompress</source>
+        <translation>KI Kompression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIMicrodetails</source>
+        <translation>KI Mikrodetails</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAISharpen</source>
+        <translation>KI Schärfen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDenoise</source>
+        <translation>KI Entrauschen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIGlamour</source>
+        <translation>KI Glamour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDetails</source>
+        <translation>KI Details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIColorBalance</source>
+        <translation>KI Farbbalance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIColorAge</source>
+        <translation>KI Farbalterung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIBlueShadow</source>
+        <translation>KI Blaue Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIHDRContrast</source>
+        <translation>KI HDR Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDeHaze</source>
+        <translation>KI Dunst entfernen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn</source>
+        <translation>KI Landschaft Herbst</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col</source>
+        <translation>KI Landschaft SW zu Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple</source>
+        <translation>KI Landschaft Infrarot Purpur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset</source>
+        <translation>KI Landschaft Sonnenuntergang</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter</source>
+        <translation>KI Landschaft Winter</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork2</source>
+        <translation>KI Kunstwerk 2</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork5</source>
+        <translation>KI Kunstwerk 5</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork6</source>
+        <translation>KI Kunstwerk 6</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork9</source>
+        <translation>KI Kunstwerk 9</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIFairytale</source>
+        <translation>KI Märchen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIMDSharpen</source>
+        <translation>KI Mikrodetails schärfen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ1</source>
+        <translation>KI Entrauschen Qualität 1</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ2</source>
+        <translation>KI Entrauschen Qualität 2</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ3</source>
+        <translation>KI Entrauschen Qualität 3</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ4</source>
+        <translation>KI Entrauschen Qualität 4</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI01</source>
+        <translation>KI Iter Tonemapping 1</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI02</source>
+        <translation>KI Iter Tonemapping 2</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI03</source>
+        <translation>KI Iter Tonemapping 3</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI04</source>
+        <translation>KI Iter Tonemapping 4</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU01</source>
+        <translation>KI Iter Tonemapping U1</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU02</source>
+        <translation>KI Iter Tonemapping U2</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU03</source>
+        <translation>KI Iter Tonemapping U3</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU04</source>
+        <translation>KI Iter Tonemapping U4</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen</source>
+        <translation>Gradientenschärfung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalKernelSharpen</source>
+        <translation>Lokale Kernel-Schärfung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseHD</source>
+        <translation>Entrauschen (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseUHD</source>
+        <translation>Entrauschen (UHD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseU2HD</source>
+        <translation>Entrauschen (U2HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
+        <translation>Entrauschen Luminanz maskiert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD</source>
+        <translation>JPG Artefakte entfernen maskiert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseColor</source>
+        <translation>Entrauschen Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseFlatten</source>
+        <translation>Entrauschen Luminanz glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseRecover</source>
+        <translation>Entrauschen Struktur wiederherstellen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance</source>
+        <translation>Details verstärken</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance</source>
+        <translation>Farbdetails verstärken</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelArtworkEnhance</source>
+        <translation>Künstlerische Details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageSmooth</source>
+        <translation>Bild glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth</source>
+        <translation>Farbkanäle glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare</source>
+        <translation>Streulicht</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussSmooth</source>
+        <translation>Gauß Weichzeichner</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussSaturationSmooth</source>
+        <translation>Gauß Sättigung glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussAura</source>
+        <translation>Gauß Aura</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceChroma</source>
+        <translation>Chroma ausgleichen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour</source>
+        <translation>Lokale Kontur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast</source>
+        <translation>Farbkontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSmooth</source>
+        <translation>Farbe glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSkySmooth</source>
+        <translation>Himmel glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen</source>
+        <translation>Gradient HD Schärfen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSoften</source>
+        <translation>Gradient weichzeichnen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast</source>
+        <translation>Lokaler Kontrast maskiert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceVignette</source>
+        <translation>Vignettierung reduzieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom</source>
+        <translation>Bildglühen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight</source>
+        <translation>Neonlicht</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOriginalBlend</source>
+        <translation>Original überblenden</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorMix</source>
+        <translation>Farbe mischen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance</source>
+        <translation>Lokaler Weißabgleich</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorFilter</source>
+        <translation>Farbfilter</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedRGB</source>
+        <translation>Gewogener RGB Punkt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalfWeighedBW</source>
+        <translation>Halb gewogener Schwarz/Weißpunkt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoubleDynamicLuminance</source>
+        <translation>Doppelte dynamische Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTint</source>
+        <translation>Farbe aufhellen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRedEyes</source>
+        <translation>Rote Augen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass</source>
+        <translation>Bleichbadüberbrückung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinCity</source>
+        <translation>Farbauszug</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelInvSinCity</source>
+        <translation>Farbauszug umgekehrt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorLightShadow</source>
+        <translation>Farbe Licht/Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
+        <translation>RGB Normalisieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic</source>
+        <translation>Farbharmonie</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorAHarmonic</source>
+        <translation>Farbharmonie A</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBHarmonic</source>
+        <translation>Farbharmonie B</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorCHarmonic</source>
+        <translation>Farbharmonie C</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorDHarmonic</source>
+        <translation>Farbharmonie D</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance</source>
+        <translation>Helligkeit anpassen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightTuner</source>
+        <translation>Licht formen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddReflector</source>
+        <translation>Reflektor</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief</source>
+        <translation>Weiches Relief</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirBlur</source>
+        <translation>Richtungsunschärfe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorBlur</source>
+        <translation>Horizontale Unschärfe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerBlur</source>
+        <translation>Vertikale Unschärfe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen</source>
+        <translation>Richtungsschärfe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRadialBlur</source>
+        <translation>Radiale Unschärfe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNegative</source>
+        <translation>Negativ</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSepia</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGammaColor</source>
+        <translation>Gamma Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor</source>
+        <translation>Sigmoid Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette</source>
+        <translation>Farbpalette</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette</source>
+        <translation>Farbpalette HSL</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette</source>
+        <translation>Helligkeitspalette HSL</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette</source>
+        <translation>Farbtonpalette HSL</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum</source>
+        <translation>Farbspektrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum</source>
+        <translation>Erweitertes Farbspektrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBalance</source>
+        <translation>Farbbalance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorExchange</source>
+        <translation>Farbkanäle tauschen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticZoom</source>
+        <translation>Chromatischer Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHistogramEqualize</source>
+        <translation>Histogramm ausgleichen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection</source>
+        <translation>Schwarz/Weiß Korrektur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate</source>
+        <translation>Tonkalibrierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlattenLuminance</source>
+        <translation>Luminanz glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVelvetGaussSmooth</source>
+        <translation>Samtweich</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSL</source>
+        <translation>Farbton Sättigung Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRYBHSL</source>
+        <translation>Farbton Sättigung Helligkeit (RYB)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustHSL</source>
+        <translation>Farbe gezielt anpassen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift</source>
+        <translation>Farbtonverschiebung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose</source>
+        <translation>Farbbelichtung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCenterLight</source>
+        <translation>Zentrumslicht</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWhitebalance</source>
+        <translation>Weißabgleich</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint</source>
+        <translation>Schwarz/Weißpunkt (Perzentil)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoppler</source>
+        <translation>Doppelkontur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts</source>
+        <translation>Artefakte entfernen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDitherFS</source>
+        <translation>Rasterung (Floyd-Steinberg)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightProtect</source>
+        <translation>Spitzlichter schützen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContour</source>
+        <translation>Weiche Kontur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast</source>
+        <translation>Weicher RGB Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight</source>
+        <translation>Weiches Randlicht</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltShift</source>
+        <translation>Tilt-Shift</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltColor</source>
+        <translation>Tilt Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltGamma</source>
+        <translation>Tilt Gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleButtercream</source>
+        <translation>Stil Buttercreme</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHolga</source>
+        <translation>Stil Holga</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleOrton</source>
+        <translation>Stil Orton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLomo</source>
+        <translation>Stil Lomo</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleDragan</source>
+        <translation>Stil Dragan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLithPrint</source>
+        <translation>Stil Lithografie</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleInfrared</source>
+        <translation>Stil Infrarot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey</source>
+        <translation>Stil High Key</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLowKey</source>
+        <translation>Stil Low Key</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross</source>
+        <translation>Stil Crossentwicklung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer</source>
+        <translation>Stil Indian Summer</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUnderWater</source>
+        <translation>Unterwasser</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot</source>
+        <translation>Mandelbrot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelC64</source>
+        <translation>C64</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPointilize</source>
+        <translation>Pointillismus</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalftone</source>
+        <translation>Rasterdruck</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify</source>
+        <translation>Würfel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament</source>
+        <translation>Ornament</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFotoMosaik</source>
+        <translation>Fotomosaik</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelThemeMosaik</source>
+        <translation>Themenmosaik</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBubble</source>
+        <translation>Blasen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles</source>
+        <translation>Luftblasen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles</source>
+        <translation>Seifenblasen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart</source>
+        <translation>Pop Art</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPopart</source>
+        <translation>Pop Art (RYB)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho</source>
+        <translation>Psychedelisch</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPsycho</source>
+        <translation>Psychedelisch (RYB)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPosterize</source>
+        <translation>Posterisieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint</source>
+        <translation>Wachsmalerei</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlags</source>
+        <translation>Flaggen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotiv</source>
+        <translation>Motiv</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHWMotiv</source>
+        <translation>Motiv (Hochformat)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp</source>
+        <translation>Warp</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPlastics</source>
+        <translation>Plastik</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite</source>
+        <translation>Schwarz Weiß</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSolarize</source>
+        <translation>Farbsolarisation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAging</source>
+        <translation>Altern</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma</source>
+        <translation>Sinus Plasma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize</source>
+        <translation>Polygone</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOffset</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTrapez</source>
+        <translation>Trapez</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorMirror</source>
+        <translation>Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerMirror</source>
+        <translation>Vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorizon</source>
+        <translation>Horizont ausrichten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddFrame</source>
+        <translation>Bilderrahmen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotivFrame</source>
+        <translation>Motivrahmen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPerspective</source>
+        <translation>Perspektive</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelScissor</source>
+        <translation>Scherung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStretch</source>
+        <translation>Strecken</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet</source>
+        <translation>Magnet</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticMove</source>
+        <translation>Farbkanäle verschieben</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirbag</source>
+        <translation>Airbag</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGlasStruct</source>
+        <translation>Glasstruktur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl</source>
+        <translation>Strudel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelYeartime</source>
+        <translation>Jahreszeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash</source>
+        <translation>Blitz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire</source>
+        <translation>Feuer</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke</source>
+        <translation>Rauch</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftKirlian</source>
+        <translation>Weiches Kirlian Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFluidKirlian</source>
+        <translation>Fließendes Kirlian Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon</source>
+        <translation>Mond</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare</source>
+        <translation>Blendenfleck</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow</source>
+        <translation>Linsenleuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRain</source>
+        <translation>Regen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSnow</source>
+        <translation>Schnee</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen</source>
+        <translation>Regenbogen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight</source>
+        <translation>Polarlicht</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPainting</source>
+        <translation>Flächenmalerei</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder</source>
+        <translation>Lichtrand</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure</source>
+        <translation>Fehlbelichtung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow</source>
+        <translation>Bokeh Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow</source>
+        <translation>Bokeh Herzen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow</source>
+        <translation>Bokeh Sterne</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights</source>
+        <translation>Neonröhren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble</source>
+        <translation>Doppelbelichtung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFilmframe</source>
+        <translation>Filmrahmen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection</source>
+        <translation>Projektion</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureVignette</source>
+        <translation>Strukturvignette</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCloth</source>
+        <translation>Stoffstruktur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLinen</source>
+        <translation>Leinenstruktur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack</source>
+        <translation>Risse</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper</source>
+        <translation>Papierstruktur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal</source>
+        <translation>Metallstruktur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureWave</source>
+        <translation>Wellenstruktur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle</source>
+        <translation>Puzzle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow</source>
+        <translation>Lichtfenster</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser</source>
+        <translation>Laser</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskExpVignette</source>
+        <translation>Maske - Vignette (exponentiell)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAIDepthmap</source>
+        <translation>Maske - KI Tiefenkarte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAISky</source>
+        <translation>Maske - KI Himmel</translation>
+    </message>
+    <message>
+        <source>Ausdehnung</source>
+        <translation>Ausdehnung</translation>
+    </message>
+    <message>
+        <source>Untergrenze</source>
+        <translation>Untergrenze</translation>
+    </message>
+    <message>
+        <source>Obergrenze</source>
+        <translation>Obergrenze</translation>
+    </message>
+    <message>
+        <source>Lichter/Schatten</source>
+        <translation>Lichter/Schatten</translation>
+    </message>
+    <message>
+        <source>Empfindlichkeit</source>
+        <translation>Empfindlichkeit</translation>
     </message>
 </context>
 <context>

@@ -8005,16 +8005,36 @@
         <translation>Draw the area the effect works on in the image</translation>
     </message>
     <message>
+        <source>Tooltip GeometryButton Select</source>
+        <comment>body</comment>
+        <translation>Draw the areas into the picture for the filter to work on; outside them the picture stays as it was.</translation>
+    </message>
+    <message>
         <source>Tooltip GeometryButtonClear Select</source>
         <translation>Delete all geometries of this effect</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <comment>body</comment>
+        <translation>After asking, removes all areas of this filter; it then works on the whole picture again.</translation>
     </message>
     <message>
         <source>Tooltip GeometryButtonCopy Select</source>
         <translation>Copy this effect's geometries</translation>
     </message>
     <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <comment>body</comment>
+        <translation>Keeps this filter&apos;s areas so that you can paste them into another filter.</translation>
+    </message>
+    <message>
         <source>Tooltip GeometryButtonPaste Select</source>
         <translation>Paste copied geometries</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <comment>body</comment>
+        <translation>After asking, puts the areas copied last into this filter, in place of its own.</translation>
     </message>
     <message>
         <source>Tooltip LayerEffekt SpinBox</source>
@@ -8518,6 +8538,11 @@
     <message>
         <source>Tooltip SliderButton Texture Select</source>
         <translation>Choose a texture</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <comment>body</comment>
+        <translation>Opens the choice of this filter&apos;s textures; a click on one takes it over.</translation>
     </message>
     <message>
         <source>Tooltip VD Material Button</source>
@@ -13701,60 +13726,135 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Sets &quot;JPG artefacts&quot;, from &quot;more&quot; to &quot;less&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window AI JpgArtifacts</source>
+        <comment>body</comment>
+        <translation>Removes the blocks and halos of JPEG compression with a neural network; the further right, the fewer artefacts remain. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window AI Optimize</source>
         <translation>Sets &quot;Optimise&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Optimize</source>
+        <comment>body</comment>
+        <translation>A neural network improves the tones and colours of the whole picture; the slider sets how much of its result is used. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window AI Compress</source>
         <translation>Sets &quot;Compress&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window AI Compress</source>
+        <comment>body</comment>
+        <translation>Compresses the tonal range with a neural network: bright and dark parts move closer together. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window AI Mikrodetails</source>
         <translation>Sets &quot;Micro details&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Mikrodetails</source>
+        <comment>body</comment>
+        <translation>Brings out fine texture such as skin pores, foliage or fabric with a neural network. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window AI Sunlight</source>
         <translation>Sets &quot;Sunlight&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window AI Sunlight</source>
+        <comment>body</comment>
+        <translation>Gives the picture the warm light of a sunny day, with a neural network. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window AI DayToNight</source>
         <translation>Sets &quot;Moonlight&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI DayToNight</source>
+        <comment>body</comment>
+        <translation>Turns a daylight picture into a moonlit night scene, with a neural network. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window AI Sharpen</source>
         <translation>Sets &quot;Sharpen&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window AI Sharpen</source>
+        <comment>body</comment>
+        <translation>Sharpens edges and details with a neural network. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window AI Denoise</source>
         <translation>Sets &quot;Denoise&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Denoise</source>
+        <comment>body</comment>
+        <translation>Removes image noise with a neural network while keeping details. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window AI Glamour</source>
         <translation>Sets &quot;Glamour&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window AI Glamour</source>
+        <comment>body</comment>
+        <translation>Smooths skin and gives portraits a soft, glowing look, with a neural network. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window AI Details</source>
         <translation>Sets &quot;Details&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Details</source>
+        <comment>body</comment>
+        <translation>Brings out medium-sized details and structures with a neural network. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window AI ColorBalance</source>
         <translation>Sets &quot;Colour balance&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window AI ColorBalance</source>
+        <comment>body</comment>
+        <translation>Corrects colour casts with a neural network. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window AI ColorAge</source>
         <translation>Sets &quot;Age colours&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI ColorAge</source>
+        <comment>body</comment>
+        <translation>Gives the colours the faded look of an old print, with a neural network. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window AI BlueShadow</source>
         <translation>Sets &quot;Reduce blue shadows&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window AI BlueShadow</source>
+        <comment>body</comment>
+        <translation>Removes the blue tint of the shadows in daylight pictures, with a neural network. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window AI DeHaze</source>
         <translation>Sets &quot;Reduce haze&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window AI DeHaze</source>
+        <comment>body</comment>
+        <translation>Removes haze and mist with a neural network, bringing back contrast and colour in distant parts. Without a trained model (none ships with the program) only its colour-noise reduction and its black and white points act.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window AI HDRContrast</source>
         <translation>Sets &quot;HDR contrast&quot;, from &quot;low&quot; to &quot;high&quot;.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI HDRContrast</source>
+        <comment>body</comment>
+        <translation>Gives the picture the strong local contrast of an HDR picture, with a neural network. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
     </message>
 </context>
 <context>
@@ -15016,16 +15116,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Play back and forth</translation>
     </message>
     <message>
+        <source>tooltip Sequence Player Window Mode PingPong</source>
+        <comment>body</comment>
+        <translation>Plays the frames of the series up to the last and then back to the first, over and over.</translation>
+    </message>
+    <message>
         <source>tooltip Sequence Player Window Mode Forward</source>
         <translation>Play forwards</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Forward</source>
+        <comment>body</comment>
+        <translation>Plays the frames from the first to the last, then starts again at the first.</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Mode Backward</source>
         <translation>Play backwards</translation>
     </message>
     <message>
+        <source>tooltip Sequence Player Window Mode Backward</source>
+        <comment>body</comment>
+        <translation>Plays the frames from the last to the first, then starts again at the last.</translation>
+    </message>
+    <message>
         <source>tooltip Sequence Player Window Play Pause</source>
         <translation>Play or pause</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Play Pause</source>
+        <comment>body</comment>
+        <translation>Starts playback in the chosen direction; another click stops it at the frame shown. A series of only one picture does not play.</translation>
     </message>
     <message>
         <source>Geschwindigkeit</source>
@@ -15035,12 +15155,22 @@ The sharpness of every frame is listed in %9</translation>
         <source>tooltip Sequence Player Window Speed</source>
         <translation>Playback speed</translation>
     </message>
+    <message>
+        <source>tooltip Sequence Player Window Speed</source>
+        <comment>body</comment>
+        <translation>How fast the frames change; at the default a pass through the whole series takes 2.5 seconds.</translation>
+    </message>
 </context>
 <context>
     <name>CSePlTopControls</name>
     <message>
         <source>tooltip Sequence Player Window Enable Image Blend</source>
         <translation>Cross-fade between the frames</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Enable Image Blend</source>
+        <comment>body</comment>
+        <translation>When on, neighbouring frames fade smoothly into one another; when off, the view jumps from frame to frame.</translation>
     </message>
     <message>
         <source>Gewichtung</source>
@@ -15050,6 +15180,11 @@ The sharpness of every frame is listed in %9</translation>
         <source>tooltip Sequence Player Window Weight Blend</source>
         <translation>Share of the weight map in the picture</translation>
     </message>
+    <message>
+        <source>tooltip Sequence Player Window Weight Blend</source>
+        <comment>body</comment>
+        <translation>Darkens each frame where it adds little to the result: at the left end the frame shows as it is, at the right end fully by its weight.</translation>
+    </message>
 </context>
 <context>
     <name>CSePlBottomControls</name>
@@ -15058,12 +15193,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Restore the defaults</translation>
     </message>
     <message>
+        <source>tooltip Sequence Player Window Defaults</source>
+        <comment>body</comment>
+        <translation>Sets speed, direction, cross-fading and weighting back to their starting values; while all are at those values the button stays disabled.</translation>
+    </message>
+    <message>
         <source>Schließen</source>
         <translation>Close</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Close</source>
         <translation>Close the player</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Close</source>
+        <comment>body</comment>
+        <translation>Closes the player; the series of pictures stays unchanged.</translation>
     </message>
 </context>
 <context>
@@ -19109,8 +19254,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Area of the image the filter works on</translation>
     </message>
     <message>
+        <source>tooltip Geometrie</source>
+        <comment>body</comment>
+        <translation>The areas drawn into the picture with the buttons below: the filter works only inside them, and without an area on the whole picture.</translation>
+    </message>
+    <message>
         <source>tooltip Layer Effekt</source>
         <translation>How the filter's result is blended with the image</translation>
+    </message>
+    <message>
+        <source>tooltip Layer Effekt</source>
+        <comment>body</comment>
+        <translation>Normal lays the filter&apos;s result over the picture; Lighten and Darken keep only what gets brighter or darker, and Multiply, Soft light and the other modes combine result and picture each in their own way. The box beside it sets how strongly the result shows.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLumRetinex slider 1</source>
@@ -19121,8 +19276,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Tone mapping: colour constancy – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLumRetinex slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly light and shadow are evened out.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLumRetinex slider 3</source>
         <translation>Tone mapping: colour constancy – highlight compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLumRetinex slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the brightest parts are pulled down so that their detail comes back.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLumRetinex slider 4</source>
@@ -19137,28 +19302,48 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Tone mapping: colour constancy – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLumRetinex spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRetinex slider 1</source>
+        <translation>Tone mapping: Retinex – quality</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex slider 1</source>
+        <comment>body</comment>
+        <translation>With how many sizes of surroundings (one to five) each pixel is compared: higher values give a more even result and take longer.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex slider 2</source>
         <translation>Tone mapping: Retinex – intensity</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRetinex slider 2</source>
-        <translation>Tone mapping: Retinex – radius</translation>
+        <comment>body</comment>
+        <translation>How strongly dark and bright parts of the picture are brought together, each colour channel on its own.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRetinex slider 3</source>
-        <translation>Tone mapping: Retinex – strength</translation>
+        <translation>Tone mapping: Retinex – highlight compression</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRetinex slider 4</source>
-        <translation>Tone mapping: Retinex – threshold</translation>
+        <translation>Tone mapping: Retinex – macro detail</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRetinex slider 5</source>
-        <translation>Tone mapping: Retinex – smoothing</translation>
+        <translation>Tone mapping: Retinex – micro detail</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRetinex spline 1</source>
         <translation>Tone mapping: Retinex – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMitercontrast slider 1</source>
@@ -19185,6 +19370,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Iterative tone mapping: contrast – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMitercontrast spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterbrillance slider 1</source>
         <translation>Iterative tone mapping: brilliance – intensity</translation>
     </message>
@@ -19209,500 +19399,1080 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Iterative tone mapping: brilliance – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterbrillance spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskDetail slider 1</source>
-        <translation>Mask: details – intensity</translation>
+        <translation>Mask: details – sensitivity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail slider 1</source>
+        <comment>body</comment>
+        <translation>How readily the mask takes a pixel in: further right it covers more of the picture, further left only the clearest places.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail slider 2</source>
-        <translation>Mask: details – radius</translation>
+        <translation>Mask: details – smooth mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail slider 2</source>
+        <comment>body</comment>
+        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail slider 3</source>
-        <translation>Mask: details – strength</translation>
+        <translation>Mask: details – highlights/shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail slider 3</source>
+        <comment>body</comment>
+        <translation>Adds the highlights of the picture to the mask (right of the middle) or the shadows (left of it); in the middle neither.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail slider 4</source>
-        <translation>Mask: details – threshold</translation>
+        <translation>Mask: details – invert mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail slider 4</source>
+        <comment>body</comment>
+        <translation>From about 60 % up the mask is inverted: it then covers what it otherwise leaves out.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail slider 5</source>
-        <translation>Mask: details – smoothing</translation>
+        <translation>Mask: details – show mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail slider 5</source>
+        <comment>body</comment>
+        <translation>Lays the mask over the picture in grey so that you see where it acts: the further right, the more clearly; at 0 not at all.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLuminance slider 1</source>
-        <translation>Mask: luminance – intensity</translation>
+        <translation>Mask: luminance – sensitivity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance slider 1</source>
+        <comment>body</comment>
+        <translation>How readily the mask takes a pixel in: further right it covers more of the picture, further left only the clearest places.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLuminance slider 2</source>
-        <translation>Mask: luminance – radius</translation>
+        <translation>Mask: luminance – smooth mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance slider 2</source>
+        <comment>body</comment>
+        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLuminance slider 3</source>
-        <translation>Mask: luminance – strength</translation>
+        <translation>Mask: luminance – highlights/shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance slider 3</source>
+        <comment>body</comment>
+        <translation>Adds the highlights of the picture to the mask (right of the middle) or the shadows (left of it); in the middle neither.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLuminance slider 4</source>
-        <translation>Mask: luminance – threshold</translation>
+        <translation>Mask: luminance – invert mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance slider 4</source>
+        <comment>body</comment>
+        <translation>From about 60 % up the mask is inverted: it then covers what it otherwise leaves out.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLuminance slider 5</source>
-        <translation>Mask: luminance – smoothing</translation>
+        <translation>Mask: luminance – show mask</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSaturation slider 1</source>
-        <translation>Mask: saturation – intensity</translation>
+        <translation>Mask: saturation – sensitivity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation slider 1</source>
+        <comment>body</comment>
+        <translation>How readily the mask takes a pixel in: further right it covers more of the picture, further left only the clearest places.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSaturation slider 2</source>
-        <translation>Mask: saturation – radius</translation>
+        <translation>Mask: saturation – smooth mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation slider 2</source>
+        <comment>body</comment>
+        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSaturation slider 3</source>
-        <translation>Mask: saturation – strength</translation>
+        <translation>Mask: saturation – highlights/shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation slider 3</source>
+        <comment>body</comment>
+        <translation>Adds the highlights of the picture to the mask (right of the middle) or the shadows (left of it); in the middle neither.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSaturation slider 4</source>
-        <translation>Mask: saturation – threshold</translation>
+        <translation>Mask: saturation – invert mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation slider 4</source>
+        <comment>body</comment>
+        <translation>From about 60 % up the mask is inverted: it then covers what it otherwise leaves out.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSaturation slider 5</source>
-        <translation>Mask: saturation – smoothing</translation>
+        <translation>Mask: saturation – show mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation slider 5</source>
+        <comment>body</comment>
+        <translation>Lays the mask over the picture in grey so that you see where it acts: the further right, the more clearly; at 0 not at all.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor slider 1</source>
-        <translation>Mask: hue – intensity</translation>
+        <translation>Mask: hue – sensitivity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor slider 1</source>
+        <comment>body</comment>
+        <translation>How readily the mask takes a pixel in: further right it covers more of the picture, further left only the clearest places.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor slider 2</source>
-        <translation>Mask: hue – radius</translation>
+        <translation>Mask: hue – smooth mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor slider 2</source>
+        <comment>body</comment>
+        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor slider 3</source>
-        <translation>Mask: hue – strength</translation>
+        <translation>Mask: hue – highlights/shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor slider 3</source>
+        <comment>body</comment>
+        <translation>Adds the highlights of the picture to the mask (right of the middle) or the shadows (left of it); in the middle neither.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor slider 4</source>
-        <translation>Mask: hue – threshold</translation>
+        <translation>Mask: hue – invert mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor slider 4</source>
+        <comment>body</comment>
+        <translation>From about 60 % up the mask is inverted: it then covers what it otherwise leaves out.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor slider 5</source>
-        <translation>Mask: hue – smoothing</translation>
+        <translation>Mask: hue – show mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor slider 5</source>
+        <comment>body</comment>
+        <translation>Lays the mask over the picture in grey so that you see where it acts: the further right, the more clearly; at 0 not at all.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor color 1</source>
         <translation>Mask: hue – hue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskColor color 1</source>
+        <comment>body</comment>
+        <translation>Choose the colour the mask covers; the closer a pixel comes to it, the more strongly it is taken in.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskHighlights slider 1</source>
-        <translation>Mask: highlights – intensity</translation>
+        <translation>Mask: highlights – sensitivity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights slider 1</source>
+        <comment>body</comment>
+        <translation>How readily the mask takes a pixel in: further right it covers more of the picture, further left only the clearest places.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHighlights slider 2</source>
-        <translation>Mask: highlights – radius</translation>
+        <translation>Mask: highlights – smooth mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights slider 2</source>
+        <comment>body</comment>
+        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHighlights slider 3</source>
-        <translation>Mask: highlights – strength</translation>
+        <translation>Mask: highlights – highlights/shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights slider 3</source>
+        <comment>body</comment>
+        <translation>Adds the highlights of the picture to the mask (right of the middle) or the shadows (left of it); in the middle neither.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHighlights slider 4</source>
-        <translation>Mask: highlights – threshold</translation>
+        <translation>Mask: highlights – invert mask</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHighlights slider 5</source>
-        <translation>Mask: highlights – smoothing</translation>
+        <translation>Mask: highlights – show mask</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows slider 1</source>
-        <translation>Mask: shadows – intensity</translation>
+        <translation>Mask: shadows – sensitivity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows slider 1</source>
+        <comment>body</comment>
+        <translation>How readily the mask takes a pixel in: further right it covers more of the picture, further left only the clearest places.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows slider 2</source>
-        <translation>Mask: shadows – radius</translation>
+        <translation>Mask: shadows – smooth mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows slider 2</source>
+        <comment>body</comment>
+        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows slider 3</source>
-        <translation>Mask: shadows – strength</translation>
+        <translation>Mask: shadows – highlights/shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows slider 3</source>
+        <comment>body</comment>
+        <translation>Adds the highlights of the picture to the mask (right of the middle) or the shadows (left of it); in the middle neither.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows slider 4</source>
-        <translation>Mask: shadows – threshold</translation>
+        <translation>Mask: shadows – invert mask</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows slider 5</source>
-        <translation>Mask: shadows – smoothing</translation>
+        <translation>Mask: shadows – show mask</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelR slider 1</source>
-        <translation>Mask: red share – intensity</translation>
+        <translation>Mask: red share – sensitivity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR slider 1</source>
+        <comment>body</comment>
+        <translation>How readily the mask takes a pixel in: further right it covers more of the picture, further left only the clearest places.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelR slider 2</source>
-        <translation>Mask: red share – radius</translation>
+        <translation>Mask: red share – smooth mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR slider 2</source>
+        <comment>body</comment>
+        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelR slider 3</source>
-        <translation>Mask: red share – strength</translation>
+        <translation>Mask: red share – highlights/shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR slider 3</source>
+        <comment>body</comment>
+        <translation>Adds the highlights of the picture to the mask (right of the middle) or the shadows (left of it); in the middle neither.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelR slider 4</source>
-        <translation>Mask: red share – threshold</translation>
+        <translation>Mask: red share – invert mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR slider 4</source>
+        <comment>body</comment>
+        <translation>From about 60 % up the mask is inverted: it then covers what it otherwise leaves out.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelR slider 5</source>
-        <translation>Mask: red share – smoothing</translation>
+        <translation>Mask: red share – show mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR slider 5</source>
+        <comment>body</comment>
+        <translation>Lays the mask over the picture in grey so that you see where it acts: the further right, the more clearly; at 0 not at all.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelG slider 1</source>
-        <translation>Mask: green share – intensity</translation>
+        <translation>Mask: green share – sensitivity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG slider 1</source>
+        <comment>body</comment>
+        <translation>How readily the mask takes a pixel in: further right it covers more of the picture, further left only the clearest places.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelG slider 2</source>
-        <translation>Mask: green share – radius</translation>
+        <translation>Mask: green share – smooth mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG slider 2</source>
+        <comment>body</comment>
+        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelG slider 3</source>
-        <translation>Mask: green share – strength</translation>
+        <translation>Mask: green share – highlights/shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG slider 3</source>
+        <comment>body</comment>
+        <translation>Adds the highlights of the picture to the mask (right of the middle) or the shadows (left of it); in the middle neither.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelG slider 4</source>
-        <translation>Mask: green share – threshold</translation>
+        <translation>Mask: green share – invert mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG slider 4</source>
+        <comment>body</comment>
+        <translation>From about 60 % up the mask is inverted: it then covers what it otherwise leaves out.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelG slider 5</source>
-        <translation>Mask: green share – smoothing</translation>
+        <translation>Mask: green share – show mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG slider 5</source>
+        <comment>body</comment>
+        <translation>Lays the mask over the picture in grey so that you see where it acts: the further right, the more clearly; at 0 not at all.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelB slider 1</source>
-        <translation>Mask: blue share – intensity</translation>
+        <translation>Mask: blue share – sensitivity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB slider 1</source>
+        <comment>body</comment>
+        <translation>How readily the mask takes a pixel in: further right it covers more of the picture, further left only the clearest places.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelB slider 2</source>
-        <translation>Mask: blue share – radius</translation>
+        <translation>Mask: blue share – smooth mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB slider 2</source>
+        <comment>body</comment>
+        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelB slider 3</source>
-        <translation>Mask: blue share – strength</translation>
+        <translation>Mask: blue share – highlights/shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB slider 3</source>
+        <comment>body</comment>
+        <translation>Adds the highlights of the picture to the mask (right of the middle) or the shadows (left of it); in the middle neither.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelB slider 4</source>
-        <translation>Mask: blue share – threshold</translation>
+        <translation>Mask: blue share – invert mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB slider 4</source>
+        <comment>body</comment>
+        <translation>From about 60 % up the mask is inverted: it then covers what it otherwise leaves out.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelB slider 5</source>
-        <translation>Mask: blue share – smoothing</translation>
+        <translation>Mask: blue share – show mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB slider 5</source>
+        <comment>body</comment>
+        <translation>Lays the mask over the picture in grey so that you see where it acts: the further right, the more clearly; at 0 not at all.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax slider 1</source>
-        <translation>Mask: min/max – intensity</translation>
+        <translation>Mask: min/max – lower limit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax slider 1</source>
+        <comment>body</comment>
+        <translation>The darkest brightness the mask still covers; darker places stay outside.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax slider 2</source>
-        <translation>Mask: min/max – radius</translation>
+        <translation>Mask: min/max – upper limit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax slider 2</source>
+        <comment>body</comment>
+        <translation>The brightest brightness the mask still covers; brighter places stay outside.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax slider 3</source>
-        <translation>Mask: min/max – strength</translation>
+        <translation>Mask: min/max – smooth mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax slider 3</source>
+        <comment>body</comment>
+        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax slider 4</source>
-        <translation>Mask: min/max – threshold</translation>
+        <translation>Mask: min/max – highlights/shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax slider 4</source>
+        <comment>body</comment>
+        <translation>Adds the highlights of the picture to the mask (right of the middle) or the shadows (left of it); in the middle neither.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax slider 5</source>
-        <translation>Mask: min/max – smoothing</translation>
+        <translation>Mask: min/max – invert mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax slider 5</source>
+        <comment>body</comment>
+        <translation>From about 60 % up the mask is inverted: it then covers what it otherwise leaves out.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax slider 6</source>
-        <translation>Mask: min/max – details</translation>
+        <translation>Mask: min/max – show mask</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation slider 1</source>
-        <translation>Mask: tone curve – intensity</translation>
+        <translation>Mask: tone curve – smooth mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation slider 1</source>
+        <comment>body</comment>
+        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation slider 2</source>
-        <translation>Mask: tone curve – radius</translation>
+        <translation>Mask: tone curve – highlights/shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation slider 2</source>
+        <comment>body</comment>
+        <translation>Adds the highlights of the picture to the mask (right of the middle) or the shadows (left of it); in the middle neither.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation slider 3</source>
-        <translation>Mask: tone curve – strength</translation>
+        <translation>Mask: tone curve – invert mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation slider 3</source>
+        <comment>body</comment>
+        <translation>From about 60 % up the mask is inverted: it then covers what it otherwise leaves out.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation slider 4</source>
-        <translation>Mask: tone curve – threshold</translation>
+        <translation>Mask: tone curve – show mask</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation spline 1</source>
         <translation>Mask: tone curve – tone curve by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskGradation spline 1</source>
+        <comment>body</comment>
+        <translation>How strongly the mask covers each brightness, from dark (left) to bright (right).</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskMidtones slider 1</source>
-        <translation>Mask: midtones – intensity</translation>
+        <translation>Mask: midtones – sensitivity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones slider 1</source>
+        <comment>body</comment>
+        <translation>How readily the mask takes a pixel in: further right it covers more of the picture, further left only the clearest places.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMidtones slider 2</source>
-        <translation>Mask: midtones – radius</translation>
+        <translation>Mask: midtones – smooth mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones slider 2</source>
+        <comment>body</comment>
+        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMidtones slider 3</source>
-        <translation>Mask: midtones – strength</translation>
+        <translation>Mask: midtones – highlights/shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones slider 3</source>
+        <comment>body</comment>
+        <translation>Adds the highlights of the picture to the mask (right of the middle) or the shadows (left of it); in the middle neither.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMidtones slider 4</source>
-        <translation>Mask: midtones – threshold</translation>
+        <translation>Mask: midtones – invert mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones slider 4</source>
+        <comment>body</comment>
+        <translation>From about 60 % up the mask is inverted: it then covers what it otherwise leaves out.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMidtones slider 5</source>
-        <translation>Mask: midtones – smoothing</translation>
+        <translation>Mask: midtones – show mask</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskNonDetail slider 1</source>
-        <translation>Mask: areas without details – intensity</translation>
+        <translation>Mask: areas without details – sensitivity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail slider 1</source>
+        <comment>body</comment>
+        <translation>How readily the mask takes a pixel in: further right it covers more of the picture, further left only the clearest places.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskNonDetail slider 2</source>
-        <translation>Mask: areas without details – radius</translation>
+        <translation>Mask: areas without details – smooth mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail slider 2</source>
+        <comment>body</comment>
+        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskNonDetail slider 3</source>
-        <translation>Mask: areas without details – strength</translation>
+        <translation>Mask: areas without details – highlights/shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail slider 3</source>
+        <comment>body</comment>
+        <translation>Adds the highlights of the picture to the mask (right of the middle) or the shadows (left of it); in the middle neither.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskNonDetail slider 4</source>
-        <translation>Mask: areas without details – threshold</translation>
+        <translation>Mask: areas without details – invert mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail slider 4</source>
+        <comment>body</comment>
+        <translation>From about 60 % up the mask is inverted: it then covers what it otherwise leaves out.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskNonDetail slider 5</source>
-        <translation>Mask: areas without details – smoothing</translation>
+        <translation>Mask: areas without details – show mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail slider 5</source>
+        <comment>body</comment>
+        <translation>Lays the mask over the picture in grey so that you see where it acts: the further right, the more clearly; at 0 not at all.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSkin slider 1</source>
-        <translation>Mask: skin tones – intensity</translation>
+        <translation>Mask: skin tones – tolerance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSkin slider 1</source>
+        <comment>body</comment>
+        <translation>How far colours may differ from skin tones and still be taken in.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSkin slider 2</source>
-        <translation>Mask: skin tones – radius</translation>
+        <translation>Mask: skin tones – smooth mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSkin slider 2</source>
+        <comment>body</comment>
+        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSkin slider 3</source>
-        <translation>Mask: skin tones – strength</translation>
+        <translation>Mask: skin tones – invert mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSkin slider 3</source>
+        <comment>body</comment>
+        <translation>From about 60 % up the mask is inverted: it then covers what it otherwise leaves out.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSkin slider 4</source>
-        <translation>Mask: skin tones – threshold</translation>
+        <translation>Mask: skin tones – show mask</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds slider 1</source>
         <translation>Noise reduction: colour blotches – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorClouds slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly coloured blotches in the noise are removed.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorClouds slider 2</source>
         <translation>Noise reduction: colour blotches – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorClouds slider 2</source>
+        <comment>body</comment>
+        <translation>How large the blotches may be that are still removed.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds spline 1</source>
         <translation>Noise reduction: colour blotches – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorClouds spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseBanding slider 1</source>
+        <translation>Noise reduction (banding) – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding slider 1</source>
+        <comment>body</comment>
+        <translation>How wide the bands are that are smoothed.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding slider 2</source>
         <translation>Noise reduction (banding) – intensity</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseBanding slider 2</source>
-        <translation>Noise reduction (banding) – radius</translation>
+        <comment>body</comment>
+        <translation>How strongly the bands in the noise are smoothed.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseBanding spline 1</source>
         <translation>Noise reduction (banding) – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD slider 1</source>
         <translation>Luminance noise reduction (HD) – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly brightness noise is reduced; colours are left alone.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD slider 2</source>
         <translation>Luminance noise reduction (HD) – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD slider 2</source>
+        <comment>body</comment>
+        <translation>Calculation level from 1 to 10: higher levels work more thoroughly and take longer.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD spline 1</source>
         <translation>Luminance noise reduction (HD) – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHDSharpen slider 1</source>
-        <translation>Chrominance sharpening (HD) – intensity</translation>
+        <translation>Chrominance sharpening (HD) – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly colour edges are sharpened.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDSharpen slider 2</source>
-        <translation>Chrominance sharpening (HD) – radius</translation>
+        <translation>Chrominance sharpening (HD) – quality</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Calculation level from 1 to 10: higher levels work more thoroughly and take longer.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDSharpen spline 1</source>
         <translation>Chrominance sharpening (HD) – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHDSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHDLumSharpen slider 1</source>
         <translation>Luminance sharpening (HD) – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly brightness is sharpened at edges; colours are left alone, so no colour fringes appear.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDLumSharpen slider 2</source>
         <translation>Luminance sharpening (HD) – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHDLumSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Calculation level from 1 to 10: higher levels work more thoroughly and take longer.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHDLumSharpen spline 1</source>
         <translation>Luminance sharpening (HD) – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 1</source>
         <translation>Reduce camera shake – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>How far the camera shake reaches that is corrected.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 2</source>
         <translation>Reduce camera shake – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>The shape of the shake that is sharpened against.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 3</source>
         <translation>Reduce camera shake – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the shake is corrected.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 4</source>
         <translation>Reduce camera shake – threshold</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 4</source>
+        <comment>body</comment>
+        <translation>Step size of the calculation: smaller values work more finely.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 5</source>
         <translation>Reduce camera shake – smoothing</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 5</source>
+        <comment>body</comment>
+        <translation>How softly the effect fades out towards the edge of the shake.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 6</source>
         <translation>Reduce camera shake – details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 6</source>
+        <comment>body</comment>
+        <translation>How much fine detail is brought out in addition.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 7</source>
         <translation>Reduce camera shake – contrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 7</source>
+        <comment>body</comment>
+        <translation>How much nearer pixels weigh against farther ones.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 1</source>
         <translation>Reduce camera shake (colour) – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>How far the camera shake reaches that is corrected.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 2</source>
         <translation>Reduce camera shake (colour) – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>The shape of the shake that is sharpened against.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 3</source>
         <translation>Reduce camera shake (colour) – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the shake is corrected, each colour channel on its own.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 4</source>
         <translation>Reduce camera shake (colour) – threshold</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 4</source>
+        <comment>body</comment>
+        <translation>Step size of the calculation: smaller values work more finely.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 5</source>
         <translation>Reduce camera shake (colour) – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 5</source>
+        <comment>body</comment>
+        <translation>How softly the effect fades out towards the edge of the shake.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 6</source>
         <translation>Reduce camera shake (colour) – details</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 6</source>
+        <comment>body</comment>
+        <translation>How much fine detail is brought out in addition.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 7</source>
         <translation>Reduce camera shake (colour) – contrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 7</source>
+        <comment>body</comment>
+        <translation>How much nearer pixels weigh against farther ones.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelErode slider 1</source>
-        <translation>Erosion – intensity</translation>
+        <translation>Erosion – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelErode slider 1</source>
+        <comment>body</comment>
+        <translation>How far bright parts shrink: dark parts spread by as much.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelErode slider 2</source>
-        <translation>Erosion – radius</translation>
+        <translation>Erosion – sharpness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelErode slider 2</source>
+        <comment>body</comment>
+        <translation>How hard the edges of the result stay; low values make them soft.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelErode spline 1</source>
         <translation>Erosion – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelErode spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDilate slider 1</source>
-        <translation>Dilation – intensity</translation>
+        <translation>Dilation – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDilate slider 1</source>
+        <comment>body</comment>
+        <translation>How far bright parts grow over dark ones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDilate slider 2</source>
-        <translation>Dilation – radius</translation>
+        <translation>Dilation – sharpness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDilate slider 2</source>
+        <comment>body</comment>
+        <translation>How hard the edges of the result stay; low values make them soft.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDilate spline 1</source>
         <translation>Dilation – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDilate spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSharpen</source>
         <translation>Sharpen</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSharpen</source>
+        <comment>body</comment>
+        <translation>Makes edges and fine details crisper by raising the contrast along the edges.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSharpen slider 1</source>
-        <translation>Sharpen – intensity</translation>
+        <translation>Sharpen – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly edges and fine details are sharpened.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSharpen spline 1</source>
         <translation>Sharpen – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLensCorrection slider 1</source>
         <translation>Lens correction – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensCorrection slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the lens distortion around the centre is corrected.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensCorrection position 1</source>
         <translation>Lens correction – centre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLensCorrection position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRotate slider 1</source>
         <translation>Rotation – angle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate slider 1</source>
+        <comment>body</comment>
+        <translation>Turns the whole picture by this angle round the centre.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRotate slider 2</source>
         <translation>Rotation – twist</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRotate slider 2</source>
+        <comment>body</comment>
+        <translation>Twists the picture round the centre like a whirl: the centre turns by this angle, the edge less.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRotate slider 3</source>
         <translation>Rotation – zoom</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate slider 3</source>
+        <comment>body</comment>
+        <translation>Enlarges the turned picture so that no empty corners remain.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRotate position 1</source>
         <translation>Rotation – centre</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelDissolve slider 1</source>
-        <translation>Dissolve – intensity</translation>
+        <source>tooltip MP_calcPixelRotate position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelDissolve slider 2</source>
+        <source>tooltip MP_calcPixelDissolve slider 1</source>
         <translation>Dissolve – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDissolve slider 1</source>
+        <comment>body</comment>
+        <translation>How far the pixels are scattered.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDissolve slider 2</source>
+        <translation>Dissolve – randomness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDissolve slider 2</source>
+        <comment>body</comment>
+        <translation>How unevenly the pixels are scattered.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDissolve slider 3</source>
-        <translation>Dissolve – strength</translation>
+        <translation>Dissolve – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDissolve slider 3</source>
+        <comment>body</comment>
+        <translation>Smooths the dissolved result.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 1</source>
         <translation>Greyscale conversion – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGreyscale slider 1</source>
+        <comment>body</comment>
+        <translation>How light the red parts of the picture turn in black and white: right lighter, left darker; the middle gives them their plain grey.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGreyscale slider 2</source>
         <translation>Greyscale conversion – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale slider 2</source>
+        <comment>body</comment>
+        <translation>How light the yellow parts of the picture turn in black and white: right lighter, left darker; the middle gives them their plain grey.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 3</source>
         <translation>Greyscale conversion – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGreyscale slider 3</source>
+        <comment>body</comment>
+        <translation>How light the green parts of the picture turn in black and white: right lighter, left darker; the middle gives them their plain grey.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGreyscale slider 4</source>
         <translation>Greyscale conversion – threshold</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale slider 4</source>
+        <comment>body</comment>
+        <translation>How light the cyan parts of the picture turn in black and white: right lighter, left darker; the middle gives them their plain grey.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 5</source>
         <translation>Greyscale conversion – smoothing</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGreyscale slider 5</source>
+        <comment>body</comment>
+        <translation>How light the blue parts of the picture turn in black and white: right lighter, left darker; the middle gives them their plain grey.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGreyscale slider 6</source>
         <translation>Greyscale conversion – details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale slider 6</source>
+        <comment>body</comment>
+        <translation>How light the magenta parts of the picture turn in black and white: right lighter, left darker; the middle gives them their plain grey.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDynamicLuminance slider 1</source>
@@ -19717,12 +20487,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Add grain – grain</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAddGrain slider 1</source>
+        <comment>body</comment>
+        <translation>How strong the added grain is. It is colourless, the same in red, green and blue, and grows stronger on larger pictures in proportion.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAddGrain slider 2</source>
         <translation>Add grain – smoothing</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAddGrain slider 2</source>
+        <comment>body</comment>
+        <translation>Softens the grain: at 0 every pixel has a grain of its own, higher values blur it into larger, gentler clumps.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAddGrain spline 1</source>
         <translation>Add grain – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelmanualbwpoint slider 1</source>
@@ -19734,47 +20519,72 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExposureValue slider 1</source>
-        <translation>Adjust exposure – intensity</translation>
+        <translation>Adjust exposure – exposure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExposureValue slider 1</source>
+        <comment>body</comment>
+        <translation>Brightens or darkens the picture in stops (EV), as a longer or shorter exposure would; 0 leaves it unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExposureValue slider 2</source>
-        <translation>Adjust exposure – radius</translation>
+        <translation>Adjust exposure – adjust</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExposureValue slider 2</source>
+        <comment>body</comment>
+        <translation>Fine adjustment of the exposure by up to one stop up or down.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceShadowLight slider 1</source>
-        <translation>Normalise – intensity</translation>
+        <translation>Normalise – shadows</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceShadowLight slider 2</source>
-        <translation>Normalise – radius</translation>
+        <translation>Normalise – highlights</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceFog slider 1</source>
         <translation>Reduce fog – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelReduceFog slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly haze and fog are taken out of the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHighlightRecover slider 1</source>
-        <translation>Recover specular highlights – intensity</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelHighlightRecover slider 2</source>
-        <translation>Recover specular highlights – radius</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelHighlightRecover slider 3</source>
         <translation>Recover specular highlights – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHighlightRecover slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly blown-out highlights get back detail from their surroundings.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightRecover slider 2</source>
+        <translation>Recover specular highlights – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightRecover slider 2</source>
+        <comment>body</comment>
+        <translation>Softens the transition between recovered highlights and the rest of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightRecover slider 3</source>
+        <translation>Recover specular highlights – contrast</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLuminanceContrast slider 1</source>
-        <translation>Luminance contrast – intensity</translation>
+        <translation>Luminance contrast – strength</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast slider 2</source>
-        <translation>Luminance contrast – radius</translation>
+        <translation>Luminance contrast – details</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast slider 3</source>
-        <translation>Luminance contrast – strength</translation>
+        <translation>Luminance contrast – brightness</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast spline 1</source>
@@ -19786,15 +20596,30 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools slider 1</source>
-        <translation>Brightness, contrast, gamma – intensity</translation>
+        <translation>Brightness, contrast, gamma – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools slider 1</source>
+        <comment>body</comment>
+        <translation>Makes the whole picture brighter (right) or darker (left); the middle leaves it unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools slider 2</source>
-        <translation>Brightness, contrast, gamma – radius</translation>
+        <translation>Brightness, contrast, gamma – contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools slider 2</source>
+        <comment>body</comment>
+        <translation>Right of the middle the tones move apart for more contrast, left of it they move together for a flatter picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools slider 3</source>
-        <translation>Brightness, contrast, gamma – strength</translation>
+        <translation>Brightness, contrast, gamma – gamma correction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools slider 3</source>
+        <comment>body</comment>
+        <translation>Shifts the mid-tones while black and white stay where they are; the middle leaves the picture unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools spline 1</source>
@@ -19802,71 +20627,141 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow slider 1</source>
-        <translation>Adjust light/shadow – intensity</translation>
+        <translation>Adjust light/shadow – clip highlights</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow slider 1</source>
+        <comment>body</comment>
+        <translation>The brightness from which highlights are cut off and turn white; lower values brighten the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow slider 2</source>
-        <translation>Adjust light/shadow – radius</translation>
+        <translation>Adjust light/shadow – clip shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow slider 2</source>
+        <comment>body</comment>
+        <translation>The brightness below which shadows turn black; higher values make the picture deeper.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow slider 3</source>
-        <translation>Adjust light/shadow – strength</translation>
+        <translation>Adjust light/shadow – adjust highlights</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow slider 3</source>
+        <comment>body</comment>
+        <translation>Darkens (left) or brightens (right) the highlights; the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow slider 4</source>
-        <translation>Adjust light/shadow – threshold</translation>
+        <translation>Adjust light/shadow – adjust shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow slider 4</source>
+        <comment>body</comment>
+        <translation>Darkens (left) or brightens (right) the shadows; the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast slider 1</source>
-        <translation>Soft contrast – intensity</translation>
+        <translation>Soft contrast – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast slider 1</source>
+        <comment>body</comment>
+        <translation>How widely the picture is blurred for the comparison: low values work on small parts, high ones on large parts, for a gentle, even look.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast slider 2</source>
-        <translation>Soft contrast – radius</translation>
+        <translation>Soft contrast – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast slider 2</source>
+        <comment>body</comment>
+        <translation>How strong the soft contrast is; below zero it turns round and lowers contrast instead.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast spline 1</source>
         <translation>Soft contrast – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftContrast spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoftDetail slider 1</source>
-        <translation>Soft details – intensity</translation>
+        <translation>Soft details – smoothing</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail slider 2</source>
-        <translation>Soft details – radius</translation>
+        <translation>Soft details – details</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail spline 1</source>
         <translation>Soft details – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftDetail spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLocalContrast</source>
         <translation>Local contrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLocalContrast</source>
+        <comment>body</comment>
+        <translation>Raises the contrast between neighbouring parts of the picture so that details and textures stand out, without changing the light of the picture as a whole.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLocalContrast slider 1</source>
-        <translation>Local contrast – intensity</translation>
+        <translation>Local contrast – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast slider 1</source>
+        <comment>body</comment>
+        <translation>How large the parts are whose contrast is raised: small values bring out fine detail, large ones the shape of whole objects and the light between them.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast slider 2</source>
-        <translation>Local contrast – radius</translation>
+        <translation>Local contrast – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast slider 2</source>
+        <comment>body</comment>
+        <translation>How much local contrast is added; low values take it back instead, for a softer picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast spline 1</source>
         <translation>Local contrast – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLocalContrast spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGradationLagrange spline 1</source>
         <translation>Tone curve – tone curve by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradationLagrange spline 1</source>
+        <comment>body</comment>
+        <translation>The tone curve: black on the left, white on the right, dark at the bottom, bright at the top. Pull a point up to brighten those tones, down to darken them.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChromaticAberration slider 1</source>
-        <translation>correct chromatic aberrations – intensity</translation>
+        <translation>correct chromatic aberrations – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticAberration slider 1</source>
+        <comment>body</comment>
+        <translation>How wide the colour fringes at edges are that are removed, in pixels.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticAberration slider 2</source>
-        <translation>correct chromatic aberrations – radius</translation>
+        <translation>correct chromatic aberrations – sharpness</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAutoRGBTransform slider 1</source>
@@ -19917,60 +20812,135 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour dynamics – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorVibrance slider 1</source>
+        <comment>body</comment>
+        <translation>Right of the middle the colours get stronger, left of it paler. Colours that are already strong are spared, and when strengthening skin tones more than blues.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorVibrance spline 1</source>
         <translation>Colour dynamics – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorVibrance spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity</source>
         <translation>Colour vibrance</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorIntensity</source>
+        <comment>body</comment>
+        <translation>Makes all colours stronger or paler while every pixel keeps its brightness.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorIntensity slider 1</source>
         <translation>Colour vibrance – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorIntensity slider 1</source>
+        <comment>body</comment>
+        <translation>At 0 the colours turn grey, higher values make them ever stronger, and about 40 % leaves them nearly as they are. Every pixel keeps its brightness.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity spline 1</source>
         <translation>Colour vibrance – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorIntensity spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorTemperature slider 1</source>
         <translation>Colour temperature – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTemperature slider 1</source>
+        <comment>body</comment>
+        <translation>Left of about 35 % the picture turns cooler (bluer), right of it warmer (more yellow and red); at about 35 % it stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTemperature spline 1</source>
         <translation>Colour temperature – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorTemperature spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorGradation spline 1</source>
         <translation>Colour channel curves – red by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorGradation spline 1</source>
+        <comment>body</comment>
+        <translation>The curve of the red channel: dark tones on the left, bright ones on the right. Pulled up it gives those tones more red, pulled down more cyan.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorGradation spline 2</source>
         <translation>Colour channel curves – green by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorGradation spline 2</source>
+        <comment>body</comment>
+        <translation>The curve of the green channel: dark tones on the left, bright ones on the right. Pulled up it gives those tones more green, pulled down more magenta.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorGradation spline 3</source>
         <translation>Colour channel curves – blue by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorGradation spline 3</source>
+        <comment>body</comment>
+        <translation>The curve of the blue channel: dark tones on the left, bright ones on the right. Pulled up it gives those tones more blue, pulled down more yellow.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDaytime slider 1</source>
         <translation>Time of day – time</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDaytime slider 1</source>
+        <comment>body</comment>
+        <translation>The hour from 0 to 24 h that the picture is re-lit for: it is darkened and tinted with the light level and colour temperature of that hour.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDaytime spline 1</source>
         <translation>Time of day – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMmeandiff slider 1</source>
         <translation>Tone mapping: mean difference – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeandiff slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are that each pixel&apos;s brightness is compared with, in pixels: small values bring out fine detail, large ones keep the light of whole areas natural.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeandiff slider 2</source>
         <translation>Tone mapping: mean difference – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeandiff slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly light and shadow are evened out.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeandiff slider 3</source>
         <translation>Tone mapping: mean difference – highlight compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the brightest parts are pulled down so that their detail comes back.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMmeandiff slider 4</source>
@@ -19985,16 +20955,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Tone mapping: mean difference – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeandiff spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeanlog slider 1</source>
         <translation>Tone mapping: logarithmic mean – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are that each pixel&apos;s brightness is compared with, in pixels: small values bring out fine detail, large ones keep the light of whole areas natural.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMmeanlog slider 2</source>
         <translation>Tone mapping: logarithmic mean – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeanlog slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly light and shadow are evened out.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeanlog slider 3</source>
         <translation>Tone mapping: logarithmic mean – highlight compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the brightest parts are pulled down so that their detail comes back.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMmeanlog slider 4</source>
@@ -20009,16 +20999,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Tone mapping: logarithmic mean – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeanlog spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeanlin slider 1</source>
         <translation>Tone mapping: linear mean – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are that each pixel&apos;s brightness is compared with, in pixels: small values bring out fine detail, large ones keep the light of whole areas natural.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMmeanlin slider 2</source>
         <translation>Tone mapping: linear mean – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeanlin slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly light and shadow are evened out.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeanlin slider 3</source>
         <translation>Tone mapping: linear mean – highlight compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the brightest parts are pulled down so that their detail comes back.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMmeanlin slider 4</source>
@@ -20033,16 +21043,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Tone mapping: linear mean – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeanlin spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeanexp slider 1</source>
         <translation>Tone mapping: exponential mean – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are that each pixel&apos;s brightness is compared with, in pixels: small values bring out fine detail, large ones keep the light of whole areas natural.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMmeanexp slider 2</source>
         <translation>Tone mapping: exponential mean – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeanexp slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly light and shadow are evened out.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeanexp slider 3</source>
         <translation>Tone mapping: exponential mean – highlight compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the brightest parts are pulled down so that their detail comes back.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMmeanexp slider 4</source>
@@ -20057,16 +21087,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Tone mapping: exponential mean – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeanexp spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMfattal slider 1</source>
         <translation>Tone mapping: contrast exponent – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are that each pixel&apos;s brightness is compared with, in pixels: small values bring out fine detail, large ones keep the light of whole areas natural.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMfattal slider 2</source>
         <translation>Tone mapping: contrast exponent – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMfattal slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly light and shadow are evened out.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMfattal slider 3</source>
         <translation>Tone mapping: contrast exponent – highlight compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the brightest parts are pulled down so that their detail comes back.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMfattal slider 4</source>
@@ -20081,16 +21131,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Tone mapping: contrast exponent – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMfattal spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMintense slider 1</source>
         <translation>Tone mapping: intensity – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are that each pixel&apos;s brightness is compared with, in pixels: small values bring out fine detail, large ones keep the light of whole areas natural.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMintense slider 2</source>
         <translation>Tone mapping: intensity – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMintense slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly light and shadow are evened out.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMintense slider 3</source>
         <translation>Tone mapping: intensity – highlight compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the brightest parts are pulled down so that their detail comes back.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMintense slider 4</source>
@@ -20105,16 +21175,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Tone mapping: intensity – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMintense spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMgradlum slider 1</source>
         <translation>Tone mapping: luminance gradient – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are that each pixel&apos;s brightness is compared with, in pixels: small values bring out fine detail, large ones keep the light of whole areas natural.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMgradlum slider 2</source>
         <translation>Tone mapping: luminance gradient – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMgradlum slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly light and shadow are evened out.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMgradlum slider 3</source>
         <translation>Tone mapping: luminance gradient – highlight compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the brightest parts are pulled down so that their detail comes back.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMgradlum slider 4</source>
@@ -20129,16 +21219,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Tone mapping: luminance gradient – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMgradlum spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMconstgradlum slider 1</source>
         <translation>Tone mapping: constant luminance gradient – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are that each pixel&apos;s brightness is compared with, in pixels: small values bring out fine detail, large ones keep the light of whole areas natural.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMconstgradlum slider 2</source>
         <translation>Tone mapping: constant luminance gradient – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMconstgradlum slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly light and shadow are evened out.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMconstgradlum slider 3</source>
         <translation>Tone mapping: constant luminance gradient – highlight compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the brightest parts are pulled down so that their detail comes back.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMconstgradlum slider 4</source>
@@ -20153,16 +21263,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Tone mapping: constant luminance gradient – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMconstgradlum spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMsigmoid slider 1</source>
         <translation>Tone mapping: sigmoid – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are that each pixel&apos;s brightness is compared with, in pixels: small values bring out fine detail, large ones keep the light of whole areas natural.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMsigmoid slider 2</source>
         <translation>Tone mapping: sigmoid – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMsigmoid slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly light and shadow are evened out.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMsigmoid slider 3</source>
         <translation>Tone mapping: sigmoid – highlight compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the brightest parts are pulled down so that their detail comes back.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMsigmoid slider 4</source>
@@ -20177,16 +21307,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Tone mapping: sigmoid – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMsigmoid spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMlummeangrad slider 1</source>
         <translation>Tone mapping: luminance mean gradient – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are that each pixel&apos;s brightness is compared with, in pixels: small values bring out fine detail, large ones keep the light of whole areas natural.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMlummeangrad slider 2</source>
         <translation>Tone mapping: luminance mean gradient – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMlummeangrad slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly light and shadow are evened out.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMlummeangrad slider 3</source>
         <translation>Tone mapping: luminance mean gradient – highlight compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the brightest parts are pulled down so that their detail comes back.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMlummeangrad slider 4</source>
@@ -20201,160 +21351,360 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Tone mapping: luminance mean gradient – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMlummeangrad spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelUHDLumSharpen slider 1</source>
         <translation>Luminance sharpening (UHD) – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUHDLumSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly brightness is sharpened at edges; colours are left alone, so no colour fringes appear.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelUHDLumSharpen slider 2</source>
         <translation>Luminance sharpening (UHD) – quality</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelUHDLumSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Calculation level from 1 to 10: higher levels work more thoroughly and take longer.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelUHDLumSharpen spline 1</source>
         <translation>Luminance sharpening (UHD) – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUHDLumSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelU2HDLumSharpen slider 1</source>
         <translation>Luminance sharpening (U2HD) – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelU2HDLumSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly brightness is sharpened at edges; colours are left alone, so no colour fringes appear.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelU2HDLumSharpen slider 2</source>
         <translation>Luminance sharpening (U2HD) – quality</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelU2HDLumSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Calculation level from 1 to 10: higher levels work more thoroughly and take longer.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelU2HDLumSharpen spline 1</source>
         <translation>Luminance sharpening (U2HD) – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelU2HDLumSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen slider 1</source>
         <translation>Masked luminance sharpening (HD) – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly brightness is sharpened at edges; colours are left alone, so no colour fringes appear.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen slider 2</source>
         <translation>Masked luminance sharpening (HD) – quality</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Calculation level from 1 to 10: higher levels work more thoroughly and take longer.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen slider 3</source>
         <translation>Masked luminance sharpening (HD) – details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 3</source>
+        <comment>body</comment>
+        <translation>How much structure the detail mask picks up: higher values let the effect into more of the structured parts, while smooth areas such as sky are spared.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen slider 4</source>
         <translation>Masked luminance sharpening (HD) – smooth mask</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 4</source>
+        <comment>body</comment>
+        <translation>Softens the mask&apos;s edges so that the effect fades in and out gently instead of following every fine line.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen slider 5</source>
         <translation>Masked luminance sharpening (HD) – add luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 5</source>
+        <comment>body</comment>
+        <translation>Right of the middle the mask lets the effect into more of the picture, left of it into less; the middle leaves it as measured.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen slider 6</source>
         <translation>Masked luminance sharpening (HD) – invert mask</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 6</source>
+        <comment>body</comment>
+        <translation>Turns the mask round: the effect then goes to the smooth areas and spares the detailed ones.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen slider 7</source>
         <translation>Masked luminance sharpening (HD) – show mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 7</source>
+        <comment>body</comment>
+        <translation>Lays the mask over the result as a grey picture so that you see where the effect acts (white: fully, black: not at all); set it back to 0 for the finished picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen spline 1</source>
         <translation>Masked luminance sharpening (HD) – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseAverage slider 1</source>
         <translation>Mean noise reduction – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAverage slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly every pixel is drawn to the mean of its neighbours.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseAverage spline 1</source>
         <translation>Mean noise reduction – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseAverage spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseMedian slider 1</source>
         <translation>Median noise reduction – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly every pixel is replaced by the middle value of its neighbours; this removes single outliers and keeps edges.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMedian spline 1</source>
         <translation>Median noise reduction – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseMinMax slider 1</source>
         <translation>Min/max noise reduction – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly pixels brighter or darker than all their neighbours are brought back into their range.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMinMax spline 1</source>
         <translation>Min/max noise reduction – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill slider 1</source>
         <translation>Noise reduction: fill gaps – threshold</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill slider 1</source>
+        <comment>body</comment>
+        <translation>From what difference to its neighbours a pixel counts as a gap and is filled.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill slider 2</source>
         <translation>Noise reduction: fill gaps – iterations</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill slider 2</source>
+        <comment>body</comment>
+        <translation>How many times the gaps are filled, from 1 to 10; more passes close larger gaps.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill slider 3</source>
         <translation>Noise reduction: fill gaps – mean share</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill slider 3</source>
+        <comment>body</comment>
+        <translation>How much of the neighbours&apos; mean goes into the filling.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill spline 1</source>
         <translation>Noise reduction: fill gaps – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseVariance slider 1</source>
         <translation>Variance noise reduction – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are that each pixel is compared with, in pixels.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseVariance slider 2</source>
         <translation>Variance noise reduction – smoothing</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly calm areas are smoothed; busy, detailed places tend to be kept.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseVariance spline 1</source>
         <translation>Variance noise reduction – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseIterative slider 1</source>
         <translation>Iterative noise reduction – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are that each pixel is compared with, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseIterative slider 2</source>
         <translation>Iterative noise reduction – iterations</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative slider 2</source>
+        <comment>body</comment>
+        <translation>How many times the reduction is repeated, from 1 to 10.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseIterative slider 3</source>
         <translation>Iterative noise reduction – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly noise is reduced; high values smooth fine details too.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseIterative spline 1</source>
         <translation>Iterative noise reduction – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumUHD slider 1</source>
         <translation>Luminance noise reduction (UHD) – sharpness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseLumUHD slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly brightness noise is reduced; colours are left alone.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseLumUHD slider 2</source>
         <translation>Luminance noise reduction (UHD) – quality</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumUHD slider 2</source>
+        <comment>body</comment>
+        <translation>Calculation level from 1 to 10: higher levels work more thoroughly and take longer.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumUHD spline 1</source>
         <translation>Luminance noise reduction (UHD) – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseLumUHD spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseLumU2HD slider 1</source>
         <translation>Luminance noise reduction (U2HD) – sharpness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumU2HD slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly brightness noise is reduced; colours are left alone.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumU2HD slider 2</source>
         <translation>Luminance noise reduction (U2HD) – quality</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseLumU2HD slider 2</source>
+        <comment>body</comment>
+        <translation>Calculation level from 1 to 10: higher levels work more thoroughly and take longer.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseLumU2HD spline 1</source>
         <translation>Luminance noise reduction (U2HD) – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumU2HD spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumIterHD slider 1</source>
         <translation>Iterative luminance noise reduction (HD) – sharpness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly brightness noise is reduced; colours are left alone.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseLumIterHD slider 2</source>
         <translation>Iterative luminance noise reduction (HD) – quality</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD slider 2</source>
+        <comment>body</comment>
+        <translation>Calculation level from 1 to 10: higher levels work more thoroughly and take longer.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumIterHD slider 3</source>
@@ -20365,28 +21715,63 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Iterative luminance noise reduction (HD) – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelManualRGBpoint slider 1</source>
         <translation>manual RGB black/white point – red black point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 1</source>
+        <comment>body</comment>
+        <translation>The red value that becomes black in the red channel: higher values deepen red in the shadows.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelManualRGBpoint slider 2</source>
         <translation>manual RGB black/white point – red white point</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 2</source>
+        <comment>body</comment>
+        <translation>The red value that becomes full red in the red channel: lower values brighten red in the highlights.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelManualRGBpoint slider 3</source>
         <translation>manual RGB black/white point – green black point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 3</source>
+        <comment>body</comment>
+        <translation>The green value that becomes black in the green channel: higher values deepen green in the shadows.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelManualRGBpoint slider 4</source>
         <translation>manual RGB black/white point – green white point</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 4</source>
+        <comment>body</comment>
+        <translation>The green value that becomes full green in the green channel: lower values brighten green in the highlights.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelManualRGBpoint slider 5</source>
         <translation>manual RGB black/white point – blue black point</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 5</source>
+        <comment>body</comment>
+        <translation>The blue value that becomes black in the blue channel: higher values deepen blue in the shadows.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelManualRGBpoint slider 6</source>
         <translation>manual RGB black/white point – blue white point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 6</source>
+        <comment>body</comment>
+        <translation>The blue value that becomes full blue in the blue channel: lower values brighten blue in the highlights.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPolfilter slider 1</source>
@@ -20405,84 +21790,189 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Pastel – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPastell slider 1</source>
+        <comment>body</comment>
+        <translation>How strong the pastel look is.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPastell slider 2</source>
         <translation>Pastel – contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPastell slider 2</source>
+        <comment>body</comment>
+        <translation>Contrast of the pastel.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPastell slider 3</source>
         <translation>Pastel – smoothing</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPastell slider 3</source>
+        <comment>body</comment>
+        <translation>How soft the pastel areas get.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLogGradationLagrange spline 1</source>
         <translation>Tone curve (logarithmic) – tone curve by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogGradationLagrange spline 1</source>
+        <comment>body</comment>
+        <translation>The tone curve: black on the left, white on the right, dark at the bottom, bright at the top. Pull a point up to brighten those tones, down to darken them.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradationHSLLagrange spline 1</source>
         <translation>Tone curve (HSL) – tone curve by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradationHSLLagrange spline 1</source>
+        <comment>body</comment>
+        <translation>The tone curve: black on the left, white on the right, dark at the bottom, bright at the top. Pull a point up to brighten those tones, down to darken them.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGradationHSVLagrange spline 1</source>
         <translation>Tone curve (HSV) – tone curve by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationHSVLagrange spline 1</source>
+        <comment>body</comment>
+        <translation>The tone curve: black on the left, white on the right, dark at the bottom, bright at the top. Pull a point up to brighten those tones, down to darken them.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLogColorGradation spline 1</source>
         <translation>Colour channel curves (logarithmic) – red by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLogColorGradation spline 1</source>
+        <comment>body</comment>
+        <translation>The curve of the red channel: dark tones on the left, bright ones on the right. Pulled up it gives those tones more red, pulled down more cyan.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLogColorGradation spline 2</source>
         <translation>Colour channel curves (logarithmic) – green by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogColorGradation spline 2</source>
+        <comment>body</comment>
+        <translation>The curve of the green channel: dark tones on the left, bright ones on the right. Pulled up it gives those tones more green, pulled down more magenta.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLogColorGradation spline 3</source>
         <translation>Colour channel curves (logarithmic) – blue by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLogColorGradation spline 3</source>
+        <comment>body</comment>
+        <translation>The curve of the blue channel: dark tones on the left, bright ones on the right. Pulled up it gives those tones more blue, pulled down more yellow.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFocus slider 1</source>
         <translation>Focus – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFocus slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the picture outside the sharp area is blurred, in pixels.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFocus slider 2</source>
         <translation>Focus – sharp area</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFocus slider 2</source>
+        <comment>body</comment>
+        <translation>How large the sharp area round the centre point is.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFocus position 1</source>
         <translation>Focus – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFocus position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOilpaint slider 1</source>
         <translation>Oil paint – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOilpaint slider 1</source>
+        <comment>body</comment>
+        <translation>How large the oil painting&apos;s patches of colour get, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltFog slider 1</source>
         <translation>Fog band – texture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog slider 1</source>
+        <comment>body</comment>
+        <translation>Which of the effect&apos;s textures is used.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTiltFog slider 2</source>
         <translation>Fog band – width</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltFog slider 2</source>
+        <comment>body</comment>
+        <translation>How wide the effect is.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltFog slider 3</source>
         <translation>Fog band – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog slider 3</source>
+        <comment>body</comment>
+        <translation>How dense the fog is.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTiltFog slider 4</source>
         <translation>Fog band – brightness protection</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltFog slider 4</source>
+        <comment>body</comment>
+        <translation>Spares bright parts so that the fog does not cover them.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltFog line 1</source>
         <translation>Fog band – gradient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog line 1</source>
+        <comment>body</comment>
+        <translation>Drag the line to where the fog band should lie.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTiltFog color 1</source>
         <translation>Fog band – fog colour</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltFog color 1</source>
+        <comment>body</comment>
+        <translation>The colour of the fog.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPencilPaint slider 1</source>
         <translation>Pencil drawing – fineness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPencilPaint slider 1</source>
+        <comment>body</comment>
+        <translation>How finely the pencil lines follow the details.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPencilPaint slider 2</source>
         <translation>Pencil drawing – stroke width</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint slider 2</source>
+        <comment>body</comment>
+        <translation>How wide the strokes are drawn.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPencilPaint spline 1</source>
@@ -20493,8 +21983,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Coloured pencil drawing – fineness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorPencilPaint slider 1</source>
+        <comment>body</comment>
+        <translation>How finely the coloured pencil lines follow the details.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorPencilPaint slider 2</source>
         <translation>Coloured pencil drawing – stroke width</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPencilPaint slider 2</source>
+        <comment>body</comment>
+        <translation>How wide the strokes are drawn.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPencilPaint spline 1</source>
@@ -20505,28 +22005,63 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Light painting – light strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightPaint slider 1</source>
+        <comment>body</comment>
+        <translation>How brightly the painted light lines shine.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightPaint slider 2</source>
         <translation>Light painting – edge threshold</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint slider 2</source>
+        <comment>body</comment>
+        <translation>From what contrast an edge becomes a light line; higher values trace only strong edges.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightPaint slider 3</source>
         <translation>Light painting – light saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightPaint slider 3</source>
+        <comment>body</comment>
+        <translation>How colourful the light is.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightPaint slider 4</source>
         <translation>Light painting – glow range</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint slider 4</source>
+        <comment>body</comment>
+        <translation>How far the light shines round the lines, from 1 to 10.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightPaint slider 5</source>
         <translation>Light painting – photo share</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightPaint slider 5</source>
+        <comment>body</comment>
+        <translation>How much of the photo stays visible beneath the light.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelComicPaint slider 1</source>
         <translation>Comic – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelComicPaint slider 1</source>
+        <comment>body</comment>
+        <translation>How widely the areas are smoothed before drawing, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelComicPaint slider 2</source>
         <translation>Comic – line sensitivity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint slider 2</source>
+        <comment>body</comment>
+        <translation>How readily edges become lines: higher values draw more lines.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelComicPaint slider 3</source>
@@ -20537,196 +22072,441 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Comic – posterisation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelComicPaint slider 4</source>
+        <comment>body</comment>
+        <translation>How strongly the tones are reduced to a few flat steps.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelComicPaint color 1</source>
         <translation>Comic – line colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint color 1</source>
+        <comment>body</comment>
+        <translation>The colour of the lines.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOelbild slider 1</source>
         <translation>Oil painting – smoothing</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOelbild slider 1</source>
+        <comment>body</comment>
+        <translation>How soft and smooth the effect&apos;s shapes become.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelOelbild slider 2</source>
         <translation>Oil painting – depth</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild slider 2</source>
+        <comment>body</comment>
+        <translation>How deep the paint seems to lie.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOelbild slider 3</source>
         <translation>Oil painting – grey tolerance</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOelbild slider 3</source>
+        <comment>body</comment>
+        <translation>How far nearly grey parts are treated as grey.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelOelbild position 1</source>
         <translation>Oil painting – light direction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to where the light comes from.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPaintbrush slider 1</source>
         <translation>Brush strokes – texture</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 1</source>
+        <comment>body</comment>
+        <translation>Which of the effect&apos;s textures is used.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPaintbrush slider 2</source>
         <translation>Brush strokes – passes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 2</source>
+        <comment>body</comment>
+        <translation>How many passes are painted; more passes cover the picture more densely and take longer.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPaintbrush slider 3</source>
         <translation>Brush strokes – brush size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 3</source>
+        <comment>body</comment>
+        <translation>Size of the brush that paints.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPaintbrush slider 4</source>
         <translation>Brush strokes – stroke width</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 4</source>
+        <comment>body</comment>
+        <translation>How wide the strokes are drawn.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPaintbrush slider 5</source>
         <translation>Brush strokes – variation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 5</source>
+        <comment>body</comment>
+        <translation>How much the single parts of the effect differ from one another.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPaintbrush slider 6</source>
         <translation>Brush strokes – wax</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 6</source>
+        <comment>body</comment>
+        <translation>How strongly the result shines as if coated with wax.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPaintbrush position 1</source>
         <translation>Brush strokes – light direction</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPaintbrush position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to where the light comes from.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAquaPaintbrush slider 1</source>
         <translation>Watercolour brush strokes – texture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 1</source>
+        <comment>body</comment>
+        <translation>Which of the effect&apos;s textures is used.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAquaPaintbrush slider 2</source>
         <translation>Watercolour brush strokes – passes</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 2</source>
+        <comment>body</comment>
+        <translation>How many passes are painted; more passes cover the picture more densely and take longer.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAquaPaintbrush slider 3</source>
         <translation>Watercolour brush strokes – stroke width</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 3</source>
+        <comment>body</comment>
+        <translation>How wide the strokes are drawn.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAquaPaintbrush slider 4</source>
         <translation>Watercolour brush strokes – contrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 4</source>
+        <comment>body</comment>
+        <translation>Contrast of the watercolour.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAquaPaintbrush slider 5</source>
         <translation>Watercolour brush strokes – size gradient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 5</source>
+        <comment>body</comment>
+        <translation>How strongly the brush size falls between the passes, from coarse to fine strokes.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAquaPaintbrush slider 6</source>
         <translation>Watercolour brush strokes – scattering</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 6</source>
+        <comment>body</comment>
+        <translation>How widely the parts of the effect are scattered over the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAquaPaintbrush slider 7</source>
         <translation>Watercolour brush strokes – variation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 7</source>
+        <comment>body</comment>
+        <translation>How much the single parts of the effect differ from one another.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChalkPaint slider 1</source>
         <translation>Chalk drawing – texture</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChalkPaint slider 1</source>
+        <comment>body</comment>
+        <translation>Which of the effect&apos;s textures is used.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChalkPaint slider 2</source>
         <translation>Chalk drawing – edge hardness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint slider 2</source>
+        <comment>body</comment>
+        <translation>How hard the edges of the chalk strokes are.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChalkPaint slider 3</source>
         <translation>Chalk drawing – stroke size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChalkPaint slider 3</source>
+        <comment>body</comment>
+        <translation>How large the chalk strokes are.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChalkPaint slider 4</source>
         <translation>Chalk drawing – brightening</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint slider 4</source>
+        <comment>body</comment>
+        <translation>How strongly the drawing is brightened.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChalkPaint slider 5</source>
         <translation>Chalk drawing – background</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChalkPaint slider 5</source>
+        <comment>body</comment>
+        <translation>How much of the board shows between the strokes.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChalkPaint color 1</source>
         <translation>Chalk drawing – board colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint color 1</source>
+        <comment>body</comment>
+        <translation>The colour of the board the drawing is made on.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHatching slider 1</source>
         <translation>Hatching – stroke count</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHatching slider 1</source>
+        <comment>body</comment>
+        <translation>How many strokes the hatching has.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHatching slider 2</source>
         <translation>Hatching – stroke length</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching slider 2</source>
+        <comment>body</comment>
+        <translation>How long the strokes are.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHatching slider 3</source>
         <translation>Hatching – tilt</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHatching slider 3</source>
+        <comment>body</comment>
+        <translation>Tilts the effect to the right (right of the middle) or left (left of it).</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHatching slider 4</source>
         <translation>Hatching – stroke width</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching slider 4</source>
+        <comment>body</comment>
+        <translation>How wide the strokes are drawn.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureTone slider 1</source>
         <translation>Tonal structure – texture</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureTone slider 1</source>
+        <comment>body</comment>
+        <translation>Which of the effect&apos;s textures is used.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureTone slider 2</source>
         <translation>Tonal structure – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly the effect is laid over the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureTone slider 3</source>
         <translation>Tonal structure – rotation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureTone slider 3</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s texture by this angle.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureTone slider 4</source>
         <translation>Tonal structure – hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone slider 4</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s colours round the colour wheel; the middle leaves them as they are.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureTone slider 5</source>
         <translation>Tonal structure – saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureTone slider 5</source>
+        <comment>body</comment>
+        <translation>How strong the effect&apos;s colours are: right stronger, left paler, the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureTone slider 6</source>
         <translation>Tonal structure – shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone slider 6</source>
+        <comment>body</comment>
+        <translation>How strongly the effect acts in the shadows.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureTone slider 7</source>
         <translation>Tonal structure – highlights</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureTone slider 7</source>
+        <comment>body</comment>
+        <translation>How strongly the effect acts in the highlights.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureTone spline 1</source>
         <translation>Tonal structure – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureGradientTone slider 1</source>
         <translation>Gradient toning – texture</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 1</source>
+        <comment>body</comment>
+        <translation>Which of the effect&apos;s textures is used.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGradientTone slider 2</source>
         <translation>Gradient toning – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly the effect is laid over the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureGradientTone slider 3</source>
         <translation>Gradient toning – rotation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 3</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s texture by this angle.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGradientTone slider 4</source>
         <translation>Gradient toning – hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 4</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s colours round the colour wheel; the middle leaves them as they are.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureGradientTone slider 5</source>
         <translation>Gradient toning – saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 5</source>
+        <comment>body</comment>
+        <translation>How strong the effect&apos;s colours are: right stronger, left paler, the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGradientTone slider 6</source>
         <translation>Gradient toning – shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 6</source>
+        <comment>body</comment>
+        <translation>How strongly the effect acts in the shadows.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureGradientTone slider 7</source>
         <translation>Gradient toning – highlights</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 7</source>
+        <comment>body</comment>
+        <translation>How strongly the effect acts in the highlights.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGradientTone spline 1</source>
         <translation>Gradient toning – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureDust slider 1</source>
         <translation>Dust – texture</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureDust slider 1</source>
+        <comment>body</comment>
+        <translation>Which of the effect&apos;s textures is used.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureDust slider 2</source>
         <translation>Dust – count</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureDust slider 2</source>
+        <comment>body</comment>
+        <translation>How many parts the effect places in the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureDust slider 3</source>
         <translation>Dust – size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust slider 3</source>
+        <comment>body</comment>
+        <translation>How large the effect appears in the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureDust slider 4</source>
@@ -20737,548 +22517,1233 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Dust – variation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureDust slider 5</source>
+        <comment>body</comment>
+        <translation>How much the single parts of the effect differ from one another.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureDust position 1</source>
         <translation>Dust – shift</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to shift the texture over the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLight slider 1</source>
         <translation>Light structure – texture</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLight slider 1</source>
+        <comment>body</comment>
+        <translation>Which of the effect&apos;s textures is used.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureLight slider 2</source>
         <translation>Light structure – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly the effect is laid over the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLight slider 3</source>
         <translation>Light structure – hue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLight slider 3</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s colours round the colour wheel; the middle leaves them as they are.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureLight slider 4</source>
         <translation>Light structure – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight slider 4</source>
+        <comment>body</comment>
+        <translation>How strong the effect&apos;s colours are: right stronger, left paler, the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLight position 1</source>
         <translation>Light structure – centre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLight position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureLight spline 1</source>
         <translation>Light structure – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureGlow slider 1</source>
         <translation>Glow – texture</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 1</source>
+        <comment>body</comment>
+        <translation>Which of the effect&apos;s textures is used.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGlow slider 2</source>
         <translation>Glow – size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 2</source>
+        <comment>body</comment>
+        <translation>How large the effect appears in the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureGlow slider 3</source>
         <translation>Glow – rotation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 3</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s texture by this angle.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGlow slider 4</source>
         <translation>Glow – light intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 4</source>
+        <comment>body</comment>
+        <translation>How bright the glow is.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureGlow slider 5</source>
         <translation>Glow – hue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 5</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s colours round the colour wheel; the middle leaves them as they are.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGlow slider 6</source>
         <translation>Glow – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 6</source>
+        <comment>body</comment>
+        <translation>How strong the effect&apos;s colours are: right stronger, left paler, the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureGlow position 1</source>
         <translation>Glow – centre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureGlow position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGlow spline 1</source>
         <translation>Glow – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureSpot slider 1</source>
         <translation>Light spot – texture</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureSpot slider 1</source>
+        <comment>body</comment>
+        <translation>Which of the effect&apos;s textures is used.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureSpot slider 2</source>
         <translation>Light spot – size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot slider 2</source>
+        <comment>body</comment>
+        <translation>How large the effect appears in the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureSpot slider 3</source>
         <translation>Light spot – rotation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureSpot slider 3</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s texture by this angle.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureSpot slider 4</source>
         <translation>Light spot – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot slider 4</source>
+        <comment>body</comment>
+        <translation>How strongly the effect is laid over the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureSpot slider 5</source>
         <translation>Light spot – falloff</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureSpot slider 5</source>
+        <comment>body</comment>
+        <translation>How softly the effect fades out towards its edge.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureSpot position 1</source>
         <translation>Light spot – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureSpot color 1</source>
         <translation>Light spot – light colour</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureSpot color 1</source>
+        <comment>body</comment>
+        <translation>The colour of the light.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureCoffee slider 1</source>
         <translation>Coffee stains – texture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 1</source>
+        <comment>body</comment>
+        <translation>Which of the effect&apos;s textures is used.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCoffee slider 2</source>
         <translation>Coffee stains – size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 2</source>
+        <comment>body</comment>
+        <translation>How large the effect appears in the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureCoffee slider 3</source>
         <translation>Coffee stains – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 3</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s texture by this angle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCoffee slider 4</source>
         <translation>Coffee stains – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 4</source>
+        <comment>body</comment>
+        <translation>How strongly the effect is laid over the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureCoffee slider 5</source>
         <translation>Coffee stains – hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 5</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s colours round the colour wheel; the middle leaves them as they are.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCoffee slider 6</source>
         <translation>Coffee stains – saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 6</source>
+        <comment>body</comment>
+        <translation>How strong the effect&apos;s colours are: right stronger, left paler, the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureCoffee slider 7</source>
         <translation>Coffee stains – scattering</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 7</source>
+        <comment>body</comment>
+        <translation>How widely the parts of the effect are scattered over the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCoffee position 1</source>
         <translation>Coffee stains – centre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCoffee position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureFirework slider 1</source>
         <translation>Fireworks – texture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 1</source>
+        <comment>body</comment>
+        <translation>Which of the effect&apos;s textures is used.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureFirework slider 2</source>
         <translation>Fireworks – size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 2</source>
+        <comment>body</comment>
+        <translation>How large the effect appears in the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureFirework slider 3</source>
         <translation>Fireworks – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 3</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s texture by this angle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureFirework slider 4</source>
         <translation>Fireworks – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 4</source>
+        <comment>body</comment>
+        <translation>How strongly the effect is laid over the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureFirework slider 5</source>
         <translation>Fireworks – hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 5</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s colours round the colour wheel; the middle leaves them as they are.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureFirework slider 6</source>
         <translation>Fireworks – saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 6</source>
+        <comment>body</comment>
+        <translation>How strong the effect&apos;s colours are: right stronger, left paler, the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureFirework slider 7</source>
         <translation>Fireworks – scattering</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 7</source>
+        <comment>body</comment>
+        <translation>How widely the parts of the effect are scattered over the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureFirework position 1</source>
         <translation>Fireworks – centre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureFirework position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureSparkler slider 1</source>
         <translation>Sparkler – texture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 1</source>
+        <comment>body</comment>
+        <translation>Which of the effect&apos;s textures is used.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureSparkler slider 2</source>
         <translation>Sparkler – size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 2</source>
+        <comment>body</comment>
+        <translation>How large the effect appears in the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureSparkler slider 3</source>
         <translation>Sparkler – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 3</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s texture by this angle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureSparkler slider 4</source>
         <translation>Sparkler – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 4</source>
+        <comment>body</comment>
+        <translation>How strongly the effect is laid over the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureSparkler slider 5</source>
         <translation>Sparkler – hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 5</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s colours round the colour wheel; the middle leaves them as they are.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureSparkler slider 6</source>
         <translation>Sparkler – saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 6</source>
+        <comment>body</comment>
+        <translation>How strong the effect&apos;s colours are: right stronger, left paler, the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureSparkler slider 7</source>
         <translation>Sparkler – scattering</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 7</source>
+        <comment>body</comment>
+        <translation>How widely the parts of the effect are scattered over the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureSparkler position 1</source>
         <translation>Sparkler – centre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureSparkler position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIJpgArtifacts slider 1</source>
         <translation>AI JPEG artefact removal – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIJpgArtifacts slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the neural network&apos;s result is blended into the picture. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIJpgArtifacts spline 1</source>
         <translation>AI JPEG artefact removal – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIJpgArtifacts spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIDayToNight slider 1</source>
         <translation>AI day to night – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDayToNight slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the neural network&apos;s result is blended into the picture. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIDayToNight spline 1</source>
         <translation>AI day to night – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIDayToNight spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIOptimize slider 1</source>
         <translation>AI optimisation – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIOptimize slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the neural network&apos;s result is blended into the picture. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIOptimize spline 1</source>
         <translation>AI optimisation – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIOptimize spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAISunlight slider 1</source>
         <translation>AI sunlight – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAISunlight slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the neural network&apos;s result is blended into the picture. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAISunlight spline 1</source>
         <translation>AI sunlight – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAISunlight spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAICompress slider 1</source>
         <translation>AI compression – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAICompress slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the neural network&apos;s result is blended into the picture. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAICompress spline 1</source>
         <translation>AI compression – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAICompress spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIMicrodetails slider 1</source>
         <translation>AI micro details – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIMicrodetails slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the neural network&apos;s result is blended into the picture. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIMicrodetails spline 1</source>
         <translation>AI micro details – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIMicrodetails spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAISharpen slider 1</source>
         <translation>AI sharpening – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAISharpen slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the neural network&apos;s result is blended into the picture. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAISharpen spline 1</source>
         <translation>AI sharpening – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAISharpen spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIDenoise slider 1</source>
         <translation>AI noise reduction – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDenoise slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the neural network&apos;s result is blended into the picture. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIDenoise spline 1</source>
         <translation>AI noise reduction – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIDenoise spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIGlamour slider 1</source>
         <translation>AI glamour – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIGlamour slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the neural network&apos;s result is blended into the picture. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIGlamour spline 1</source>
         <translation>AI glamour – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIGlamour spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIDetails slider 1</source>
         <translation>AI details – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDetails slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the neural network&apos;s result is blended into the picture. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIDetails spline 1</source>
         <translation>AI details – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIDetails spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIColorBalance slider 1</source>
         <translation>AI colour balance – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIColorBalance slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the neural network&apos;s result is blended into the picture. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIColorBalance spline 1</source>
         <translation>AI colour balance – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIColorBalance spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIColorAge slider 1</source>
         <translation>AI colour ageing – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIColorAge slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the neural network&apos;s result is blended into the picture. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIColorAge spline 1</source>
         <translation>AI colour ageing – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIColorAge spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIBlueShadow slider 1</source>
         <translation>AI blue shadows – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIBlueShadow slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the neural network&apos;s result is blended into the picture. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIBlueShadow spline 1</source>
         <translation>AI blue shadows – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIBlueShadow spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIHDRContrast slider 1</source>
         <translation>AI HDR contrast – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIHDRContrast slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the neural network&apos;s result is blended into the picture. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIHDRContrast spline 1</source>
         <translation>AI HDR contrast – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIHDRContrast spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIDeHaze slider 1</source>
         <translation>AI haze removal – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDeHaze slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the neural network&apos;s result is blended into the picture. Without a trained model (none ships with the program) only its colour-noise reduction and its black and white points act.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIDeHaze spline 1</source>
         <translation>AI haze removal – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIDeHaze spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeAutumn slider 1</source>
         <translation>AI landscape: autumn – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the finished look is blended into the picture. Without a trained model (none ships with the program) only the brightness, colour and contrast steps act.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeAutumn slider 2</source>
         <translation>AI landscape: autumn – brightness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn slider 2</source>
+        <comment>body</comment>
+        <translation>Brightness of the look: right brighter, left darker, the middle leaves it unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeAutumn slider 3</source>
         <translation>AI landscape: autumn – colour dynamics</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn slider 3</source>
+        <comment>body</comment>
+        <translation>How strong the look&apos;s colours get; colours that are already strong and skin tones are spared.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeAutumn slider 4</source>
         <translation>AI landscape: autumn – contrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn slider 4</source>
+        <comment>body</comment>
+        <translation>Contrast of the look: right of the middle stronger, left of it flatter.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeAutumn spline 1</source>
         <translation>AI landscape: autumn – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeBW2Col slider 1</source>
         <translation>AI landscape: black and white to colour – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the finished look is blended into the picture. Without a trained model (none ships with the program) only the brightness, colour and contrast steps act.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeBW2Col slider 2</source>
         <translation>AI landscape: black and white to colour – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col slider 2</source>
+        <comment>body</comment>
+        <translation>Brightness of the look: right brighter, left darker, the middle leaves it unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeBW2Col slider 3</source>
         <translation>AI landscape: black and white to colour – colour dynamics</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col slider 3</source>
+        <comment>body</comment>
+        <translation>How strong the look&apos;s colours get; colours that are already strong and skin tones are spared.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeBW2Col slider 4</source>
         <translation>AI landscape: black and white to colour – contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col slider 4</source>
+        <comment>body</comment>
+        <translation>Contrast of the look: right of the middle stronger, left of it flatter.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeBW2Col spline 1</source>
         <translation>AI landscape: black and white to colour – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeIRPurple slider 1</source>
         <translation>AI landscape: infrared purple – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the finished look is blended into the picture. Without a trained model (none ships with the program) only the brightness, colour and contrast steps act.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeIRPurple slider 2</source>
         <translation>AI landscape: infrared purple – brightness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple slider 2</source>
+        <comment>body</comment>
+        <translation>Brightness of the look: right brighter, left darker, the middle leaves it unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeIRPurple slider 3</source>
         <translation>AI landscape: infrared purple – colour dynamics</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple slider 3</source>
+        <comment>body</comment>
+        <translation>How strong the look&apos;s colours get; colours that are already strong and skin tones are spared.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeIRPurple slider 4</source>
         <translation>AI landscape: infrared purple – contrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple slider 4</source>
+        <comment>body</comment>
+        <translation>Contrast of the look: right of the middle stronger, left of it flatter.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeIRPurple spline 1</source>
         <translation>AI landscape: infrared purple – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeSunset slider 1</source>
         <translation>AI landscape: sunset – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the finished look is blended into the picture. Without a trained model (none ships with the program) only the brightness, colour and contrast steps act.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeSunset slider 2</source>
         <translation>AI landscape: sunset – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset slider 2</source>
+        <comment>body</comment>
+        <translation>Brightness of the look: right brighter, left darker, the middle leaves it unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeSunset slider 3</source>
         <translation>AI landscape: sunset – colour dynamics</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset slider 3</source>
+        <comment>body</comment>
+        <translation>How strong the look&apos;s colours get; colours that are already strong and skin tones are spared.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeSunset slider 4</source>
         <translation>AI landscape: sunset – contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset slider 4</source>
+        <comment>body</comment>
+        <translation>Contrast of the look: right of the middle stronger, left of it flatter.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeSunset spline 1</source>
         <translation>AI landscape: sunset – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeWinter slider 1</source>
         <translation>AI landscape: winter – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the finished look is blended into the picture. Without a trained model (none ships with the program) only the brightness, colour and contrast steps act.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeWinter slider 2</source>
         <translation>AI landscape: winter – brightness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter slider 2</source>
+        <comment>body</comment>
+        <translation>Brightness of the look: right brighter, left darker, the middle leaves it unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeWinter slider 3</source>
         <translation>AI landscape: winter – colour dynamics</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter slider 3</source>
+        <comment>body</comment>
+        <translation>How strong the look&apos;s colours get; colours that are already strong and skin tones are spared.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeWinter slider 4</source>
         <translation>AI landscape: winter – contrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter slider 4</source>
+        <comment>body</comment>
+        <translation>Contrast of the look: right of the middle stronger, left of it flatter.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeWinter spline 1</source>
         <translation>AI landscape: winter – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork2 slider 1</source>
         <translation>AI artwork 2 – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork2 slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the finished painting look is blended into the picture. Without a trained model (none ships with the program) only the detail, brush stroke, contrast and colour steps act.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork2 slider 2</source>
         <translation>AI artwork 2 – details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork2 slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly details are brought out before the brush strokes are painted.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork2 slider 3</source>
         <translation>AI artwork 2 – colour</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork2 slider 3</source>
+        <comment>body</comment>
+        <translation>Colour strength of the look: right stronger, left paler.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork2 slider 4</source>
         <translation>AI artwork 2 – contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork2 slider 4</source>
+        <comment>body</comment>
+        <translation>Contrast of the look: higher values give a bolder picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork2 slider 5</source>
         <translation>AI artwork 2 – brush</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork2 slider 5</source>
+        <comment>body</comment>
+        <translation>Size of the brush the strokes are painted with.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork5 slider 1</source>
         <translation>AI artwork 5 – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork5 slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the finished painting look is blended into the picture. Without a trained model (none ships with the program) only the detail, brush stroke, contrast and colour steps act.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork5 slider 2</source>
         <translation>AI artwork 5 – details</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork5 slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly details are brought out before the brush strokes are painted.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork5 slider 3</source>
         <translation>AI artwork 5 – colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork5 slider 3</source>
+        <comment>body</comment>
+        <translation>Colour strength of the look: right stronger, left paler.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork5 slider 4</source>
         <translation>AI artwork 5 – contrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork5 slider 4</source>
+        <comment>body</comment>
+        <translation>Contrast of the look: higher values give a bolder picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork5 slider 5</source>
         <translation>AI artwork 5 – brush</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork5 slider 5</source>
+        <comment>body</comment>
+        <translation>Size of the brush the strokes are painted with.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork6 slider 1</source>
         <translation>AI artwork 6 – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork6 slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the finished painting look is blended into the picture. Without a trained model (none ships with the program) only the detail, brush stroke, contrast and colour steps act.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork6 slider 2</source>
         <translation>AI artwork 6 – details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork6 slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly details are brought out before the brush strokes are painted.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork6 slider 3</source>
         <translation>AI artwork 6 – colour</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork6 slider 3</source>
+        <comment>body</comment>
+        <translation>Colour strength of the look: right stronger, left paler.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork6 slider 4</source>
         <translation>AI artwork 6 – contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork6 slider 4</source>
+        <comment>body</comment>
+        <translation>Contrast of the look: higher values give a bolder picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork6 slider 5</source>
         <translation>AI artwork 6 – brush</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork6 slider 5</source>
+        <comment>body</comment>
+        <translation>Size of the brush the strokes are painted with.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork9 slider 1</source>
         <translation>AI artwork 9 – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork9 slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the finished painting look is blended into the picture. Without a trained model (none ships with the program) only the detail, brush stroke, contrast and colour steps act.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork9 slider 2</source>
         <translation>AI artwork 9 – details</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork9 slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly details are brought out before the brush strokes are painted.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork9 slider 3</source>
         <translation>AI artwork 9 – colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork9 slider 3</source>
+        <comment>body</comment>
+        <translation>Colour strength of the look: right stronger, left paler.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork9 slider 4</source>
         <translation>AI artwork 9 – contrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork9 slider 4</source>
+        <comment>body</comment>
+        <translation>Contrast of the look: higher values give a bolder picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork9 slider 5</source>
         <translation>AI artwork 9 – brush</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork9 slider 5</source>
+        <comment>body</comment>
+        <translation>Size of the brush the strokes are painted with.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIFairytale slider 1</source>
         <translation>AI fairy tale – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIFairytale slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the finished fairy-tale look is blended into the picture. Without a trained model (none ships with the program) only the brightness, contrast and colour steps act.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIFairytale slider 2</source>
         <translation>AI fairy tale – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIFairytale slider 2</source>
+        <comment>body</comment>
+        <translation>Brightness of the look: right brighter, left darker, the middle leaves it unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIFairytale slider 3</source>
         <translation>AI fairy tale – contrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIFairytale slider 3</source>
+        <comment>body</comment>
+        <translation>How much contrast the look gets; at 0 it stays unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIFairytale slider 4</source>
         <translation>AI fairy tale – colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIFairytale slider 4</source>
+        <comment>body</comment>
+        <translation>Colour strength of the look: right stronger, left paler, the middle leaves it unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIMDSharpen slider 1</source>
         <translation>AI micro detail sharpening – level</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIMDSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Which of the four trained networks does the sharpening, from level 1 to 4. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIMDSharpen slider 2</source>
         <translation>AI micro detail sharpening – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIMDSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>How much of the sharpened version is blended into the picture. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIMDSharpen spline 1</source>
         <translation>AI micro detail sharpening – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIMDSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ1 slider 1</source>
         <translation>AI noise reduction, quality 1 – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ1 slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the neural network&apos;s denoised result is blended into the picture. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ1 spline 1</source>
         <translation>AI noise reduction, quality 1 – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ1 spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ2 slider 1</source>
         <translation>AI noise reduction, quality 2 – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ2 slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the neural network&apos;s denoised result is blended into the picture. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ2 spline 1</source>
         <translation>AI noise reduction, quality 2 – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ2 spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ3 slider 1</source>
         <translation>AI noise reduction, quality 3 – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ3 slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the neural network&apos;s denoised result is blended into the picture. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ3 spline 1</source>
         <translation>AI noise reduction, quality 3 – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ3 spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ4 slider 1</source>
         <translation>AI noise reduction, quality 4 – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ4 slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the neural network&apos;s denoised result is blended into the picture. Needs a trained model: none ships with the program, and without one the picture stays unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ4 spline 1</source>
         <translation>AI noise reduction, quality 4 – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ4 spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Analoges_Korn</source>
@@ -21358,107 +23823,222 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradient slider 1</source>
-        <translation>Mask: gradient – intensity</translation>
+        <translation>Mask: gradient – extent</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradient slider 1</source>
+        <comment>body</comment>
+        <translation>How wide the band along the line is that the mask covers; it fades out with the distance from the line.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradient slider 2</source>
-        <translation>Mask: gradient – radius</translation>
+        <translation>Mask: gradient – invert mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradient slider 2</source>
+        <comment>body</comment>
+        <translation>From about 60 % up the mask is inverted: it then covers what it otherwise leaves out.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradient slider 3</source>
-        <translation>Mask: gradient – strength</translation>
+        <translation>Mask: gradient – show mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradient slider 3</source>
+        <comment>body</comment>
+        <translation>Lays the mask over the picture in grey so that you see where it acts: the further right, the more clearly; at 0 not at all.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradient line 1</source>
         <translation>Mask: gradient – gradient</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelMaskVignette slider 1</source>
-        <translation>Mask: vignette – intensity</translation>
+        <source>tooltip MP_calcPixelMaskGradient line 1</source>
+        <comment>body</comment>
+        <translation>Drag the ends of the line; the mask is strongest along it.</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelMaskVignette slider 2</source>
+        <source>tooltip MP_calcPixelMaskVignette slider 1</source>
         <translation>Mask: vignette – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskVignette slider 1</source>
+        <comment>body</comment>
+        <translation>How large the area round the centre is that the mask covers; it fades out towards its edge.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskVignette slider 2</source>
+        <translation>Mask: vignette – invert mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskVignette slider 2</source>
+        <comment>body</comment>
+        <translation>From about 60 % up the mask is inverted: it then covers what it otherwise leaves out.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskVignette slider 3</source>
-        <translation>Mask: vignette – strength</translation>
+        <translation>Mask: vignette – show mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskVignette slider 3</source>
+        <comment>body</comment>
+        <translation>Lays the mask over the picture in grey so that you see where it acts: the further right, the more clearly; at 0 not at all.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskVignette position 1</source>
         <translation>Mask: vignette – centre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskVignette position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to where the vignette has its centre.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskProtectSkin slider 1</source>
-        <translation>Mask: protect skin tones – intensity</translation>
+        <translation>Mask: protect skin tones – tolerance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskProtectSkin slider 1</source>
+        <comment>body</comment>
+        <translation>How far colours may differ from skin tones and still be left out of the mask.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskProtectSkin slider 2</source>
-        <translation>Mask: protect skin tones – radius</translation>
+        <translation>Mask: protect skin tones – smooth mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskProtectSkin slider 2</source>
+        <comment>body</comment>
+        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskProtectSkin slider 3</source>
-        <translation>Mask: protect skin tones – strength</translation>
+        <translation>Mask: protect skin tones – invert mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskProtectSkin slider 3</source>
+        <comment>body</comment>
+        <translation>From about 60 % up the mask is inverted: it then covers what it otherwise leaves out.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskProtectSkin slider 4</source>
-        <translation>Mask: protect skin tones – threshold</translation>
+        <translation>Mask: protect skin tones – show mask</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSky slider 1</source>
-        <translation>Mask: sky colours – intensity</translation>
+        <translation>Mask: sky colours – tolerance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky slider 1</source>
+        <comment>body</comment>
+        <translation>How far colours may differ from sky colours and still be taken in.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSky slider 2</source>
-        <translation>Mask: sky colours – radius</translation>
+        <translation>Mask: sky colours – smooth mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky slider 2</source>
+        <comment>body</comment>
+        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSky slider 3</source>
-        <translation>Mask: sky colours – strength</translation>
+        <translation>Mask: sky colours – invert mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky slider 3</source>
+        <comment>body</comment>
+        <translation>From about 60 % up the mask is inverted: it then covers what it otherwise leaves out.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSky slider 4</source>
-        <translation>Mask: sky colours – threshold</translation>
+        <translation>Mask: sky colours – show mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky slider 4</source>
+        <comment>body</comment>
+        <translation>Lays the mask over the picture in grey so that you see where it acts: the further right, the more clearly; at 0 not at all.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSky position 1</source>
         <translation>Mask: sky colours – centre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskSky position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the height of the horizon; the mask fades out towards it and stays empty below it.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskGrass slider 1</source>
-        <translation>Mask: organic green – intensity</translation>
+        <translation>Mask: organic green – tolerance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGrass slider 1</source>
+        <comment>body</comment>
+        <translation>How far colours may differ from the green of plants and still be taken in.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGrass slider 2</source>
-        <translation>Mask: organic green – radius</translation>
+        <translation>Mask: organic green – smooth mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGrass slider 2</source>
+        <comment>body</comment>
+        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGrass slider 3</source>
-        <translation>Mask: organic green – strength</translation>
+        <translation>Mask: organic green – invert mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGrass slider 3</source>
+        <comment>body</comment>
+        <translation>From about 60 % up the mask is inverted: it then covers what it otherwise leaves out.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGrass slider 4</source>
-        <translation>Mask: organic green – threshold</translation>
+        <translation>Mask: organic green – show mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGrass slider 4</source>
+        <comment>body</comment>
+        <translation>Lays the mask over the picture in grey so that you see where it acts: the further right, the more clearly; at 0 not at all.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskArtifacts slider 1</source>
-        <translation>Mask: JPEG artefacts – intensity</translation>
+        <translation>Mask: JPEG artefacts – sensitivity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskArtifacts slider 1</source>
+        <comment>body</comment>
+        <translation>How readily the mask takes a pixel in: further right it covers more of the picture, further left only the clearest places.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskArtifacts slider 2</source>
-        <translation>Mask: JPEG artefacts – radius</translation>
+        <translation>Mask: JPEG artefacts – smooth mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskArtifacts slider 2</source>
+        <comment>body</comment>
+        <translation>How far the mask is blurred, up to 50 pixels; at 0 its edges stay hard.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskArtifacts slider 3</source>
-        <translation>Mask: JPEG artefacts – strength</translation>
+        <translation>Mask: JPEG artefacts – highlights/shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskArtifacts slider 3</source>
+        <comment>body</comment>
+        <translation>Adds the highlights of the picture to the mask (right of the middle) or the shadows (left of it); in the middle neither.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskArtifacts slider 4</source>
-        <translation>Mask: JPEG artefacts – threshold</translation>
+        <translation>Mask: JPEG artefacts – invert mask</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskArtifacts slider 5</source>
-        <translation>Mask: JPEG artefacts – smoothing</translation>
+        <translation>Mask: JPEG artefacts – show mask</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddMicroStructure slider 1</source>
@@ -21498,123 +24078,273 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain slider 1</source>
-        <translation>Fractal grain – intensity</translation>
+        <translation>Fractal grain – ISO</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain slider 1</source>
+        <comment>body</comment>
+        <translation>The film speed whose grain is imitated: higher ISO gives coarser, stronger grain.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain slider 2</source>
-        <translation>Fractal grain – radius</translation>
+        <translation>Fractal grain – randomness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain slider 2</source>
+        <comment>body</comment>
+        <translation>Picks another random pattern of the same grain: the value changes how the grain falls, not how strong it is.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain slider 3</source>
-        <translation>Fractal grain – strength</translation>
+        <translation>Fractal grain – iterations</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain slider 3</source>
+        <comment>body</comment>
+        <translation>How many layers of ever finer structure the grain is built from.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain spline 1</source>
         <translation>Fractal grain – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFractalGrain spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAnalogGrain slider 1</source>
-        <translation>Analogue grain – intensity</translation>
+        <translation>Analogue grain – type</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain slider 1</source>
+        <comment>body</comment>
+        <translation>Which of the grain patterns is imitated.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain slider 2</source>
-        <translation>Analogue grain – radius</translation>
+        <translation>Analogue grain – ISO</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain slider 2</source>
+        <comment>body</comment>
+        <translation>The film speed whose grain is imitated: higher ISO gives coarser, stronger grain.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain slider 3</source>
-        <translation>Analogue grain – strength</translation>
+        <translation>Analogue grain – size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain slider 3</source>
+        <comment>body</comment>
+        <translation>How large the single grains are.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain slider 4</source>
-        <translation>Analogue grain – threshold</translation>
+        <translation>Analogue grain – randomness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain slider 4</source>
+        <comment>body</comment>
+        <translation>Picks another random pattern of the same grain: the value changes how the grain falls, not how strong it is.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain spline 1</source>
         <translation>Analogue grain – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAnalogGrain spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAnalogGrain color 1</source>
         <translation>Analogue grain – hue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAnalogGrain color 1</source>
+        <comment>body</comment>
+        <translation>The colour the grain takes on.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFractalHSVGrain slider 1</source>
-        <translation>Fractal grain (HSV) – intensity</translation>
+        <translation>Fractal grain (HSV) – ISO</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSVGrain slider 1</source>
+        <comment>body</comment>
+        <translation>The film speed whose grain is imitated: higher ISO gives coarser, stronger grain.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSVGrain slider 2</source>
-        <translation>Fractal grain (HSV) – radius</translation>
+        <translation>Fractal grain (HSV) – randomness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSVGrain slider 2</source>
+        <comment>body</comment>
+        <translation>Picks another random pattern of the same grain: the value changes how the grain falls, not how strong it is.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSVGrain slider 3</source>
-        <translation>Fractal grain (HSV) – strength</translation>
+        <translation>Fractal grain (HSV) – iterations</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSVGrain slider 3</source>
+        <comment>body</comment>
+        <translation>How many layers of ever finer structure the grain is built from.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSVGrain spline 1</source>
         <translation>Fractal grain (HSV) – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFractalHSVGrain spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFractalHSLGrain slider 1</source>
-        <translation>Fractal grain (HSL) – intensity</translation>
+        <translation>Fractal grain (HSL) – ISO</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSLGrain slider 1</source>
+        <comment>body</comment>
+        <translation>The film speed whose grain is imitated: higher ISO gives coarser, stronger grain.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSLGrain slider 2</source>
-        <translation>Fractal grain (HSL) – radius</translation>
+        <translation>Fractal grain (HSL) – randomness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSLGrain slider 2</source>
+        <comment>body</comment>
+        <translation>Picks another random pattern of the same grain: the value changes how the grain falls, not how strong it is.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSLGrain slider 3</source>
-        <translation>Fractal grain (HSL) – strength</translation>
+        <translation>Fractal grain (HSL) – iterations</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSLGrain slider 3</source>
+        <comment>body</comment>
+        <translation>How many layers of ever finer structure the grain is built from.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSLGrain spline 1</source>
         <translation>Fractal grain (HSL) – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFractalHSLGrain spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain slider 1</source>
-        <translation>Analogue grain (HSV) – intensity</translation>
+        <translation>Analogue grain (HSV) – type</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain slider 1</source>
+        <comment>body</comment>
+        <translation>Which of the grain patterns is imitated.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain slider 2</source>
-        <translation>Analogue grain (HSV) – radius</translation>
+        <translation>Analogue grain (HSV) – ISO</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain slider 2</source>
+        <comment>body</comment>
+        <translation>The film speed whose grain is imitated: higher ISO gives coarser, stronger grain.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain slider 3</source>
-        <translation>Analogue grain (HSV) – strength</translation>
+        <translation>Analogue grain (HSV) – size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain slider 3</source>
+        <comment>body</comment>
+        <translation>How large the single grains are.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain slider 4</source>
-        <translation>Analogue grain (HSV) – threshold</translation>
+        <translation>Analogue grain (HSV) – randomness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain slider 4</source>
+        <comment>body</comment>
+        <translation>Picks another random pattern of the same grain: the value changes how the grain falls, not how strong it is.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain spline 1</source>
         <translation>Analogue grain (HSV) – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain color 1</source>
         <translation>Analogue grain (HSV) – hue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain color 1</source>
+        <comment>body</comment>
+        <translation>The colour the grain takes on.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain slider 1</source>
-        <translation>Analogue grain (HSL) – intensity</translation>
+        <translation>Analogue grain (HSL) – type</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain slider 1</source>
+        <comment>body</comment>
+        <translation>Which of the grain patterns is imitated.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain slider 2</source>
-        <translation>Analogue grain (HSL) – radius</translation>
+        <translation>Analogue grain (HSL) – ISO</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain slider 2</source>
+        <comment>body</comment>
+        <translation>The film speed whose grain is imitated: higher ISO gives coarser, stronger grain.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain slider 3</source>
-        <translation>Analogue grain (HSL) – strength</translation>
+        <translation>Analogue grain (HSL) – size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain slider 3</source>
+        <comment>body</comment>
+        <translation>How large the single grains are.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain slider 4</source>
-        <translation>Analogue grain (HSL) – threshold</translation>
+        <translation>Analogue grain (HSL) – randomness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain slider 4</source>
+        <comment>body</comment>
+        <translation>Picks another random pattern of the same grain: the value changes how the grain falls, not how strong it is.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain spline 1</source>
         <translation>Analogue grain (HSL) – masking by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain color 1</source>
         <translation>Analogue grain (HSL) – hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain color 1</source>
+        <comment>body</comment>
+        <translation>The colour the grain takes on.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSmartColorVibrance slider 1</source>
@@ -21623,6 +24353,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelSmartColorVibrance spline 1</source>
         <translation>Colour dynamics (smart) – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmartColorVibrance spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKirlian slider 1</source>
@@ -21658,27 +24393,57 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKaleidoskop slider 1</source>
-        <translation>Kaleidoscope – intensity</translation>
+        <translation>Kaleidoscope – corners</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop slider 1</source>
+        <comment>body</comment>
+        <translation>How many mirrored segments the kaleidoscope consists of.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKaleidoskop slider 2</source>
-        <translation>Kaleidoscope – radius</translation>
+        <translation>Kaleidoscope – twist</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop slider 2</source>
+        <comment>body</comment>
+        <translation>Twists the segments round the centre like a whirl.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKaleidoskop slider 3</source>
-        <translation>Kaleidoscope – strength</translation>
+        <translation>Kaleidoscope – zoom</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop slider 3</source>
+        <comment>body</comment>
+        <translation>Enlarges or shrinks the section that is mirrored.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKaleidoskop slider 4</source>
-        <translation>Kaleidoscope – threshold</translation>
+        <translation>Kaleidoscope – contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop slider 4</source>
+        <comment>body</comment>
+        <translation>Contrast of the result.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKaleidoskop position 1</source>
         <translation>Kaleidoscope – centre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKaleidoskop position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelReflection slider 1</source>
         <translation>Mirroring – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the effect shows in the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReflection slider 2</source>
@@ -21693,8 +24458,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Mirroring – centre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelReflection position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStars slider 1</source>
         <translation>Starry sky – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStars slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the effect shows in the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStars slider 2</source>
@@ -21709,32 +24484,72 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Starry sky – hue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStars color 1</source>
+        <comment>body</comment>
+        <translation>The colour the effect appears in.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStars position 1</source>
         <translation>Starry sky – centre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStars position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelWaveDistort slider 1</source>
-        <translation>Wave distortion – intensity</translation>
+        <translation>Wave distortion – horizontal frequency</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort slider 1</source>
+        <comment>body</comment>
+        <translation>How closely the waves follow one another across the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaveDistort slider 2</source>
-        <translation>Wave distortion – radius</translation>
+        <translation>Wave distortion – vertical frequency</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort slider 2</source>
+        <comment>body</comment>
+        <translation>How closely the waves follow one another down the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaveDistort slider 3</source>
-        <translation>Wave distortion – strength</translation>
+        <translation>Wave distortion – horizontal amplitude</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort slider 3</source>
+        <comment>body</comment>
+        <translation>How far the waves shift the picture sideways.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaveDistort slider 4</source>
-        <translation>Wave distortion – threshold</translation>
+        <translation>Wave distortion – vertical amplitude</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort slider 4</source>
+        <comment>body</comment>
+        <translation>How far the waves shift the picture up and down.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaveDistort slider 5</source>
-        <translation>Wave distortion – smoothing</translation>
+        <translation>Wave distortion – zoom</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort slider 5</source>
+        <comment>body</comment>
+        <translation>Enlarges the distorted picture so that no empty edges remain.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaveDistort spline 1</source>
         <translation>Wave distortion – masking by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>KI Iter Tonemapping 1</source>
@@ -21745,12 +24560,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI iterative tone mapping 1 – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI01 slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are that each pixel&apos;s brightness is compared with, in pixels: small values bring out fine detail, large ones keep the light of whole areas natural.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAI01 slider 2</source>
         <translation>AI iterative tone mapping 1 – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI01 slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly light and shadow are evened out.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAI01 slider 3</source>
-        <translation>AI iterative tone mapping 1 – light compression</translation>
+        <translation>AI iterative tone mapping 1 – highlight compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI01 slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the brightest parts are pulled down so that their detail comes back.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAI01 slider 4</source>
@@ -21765,6 +24595,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI iterative tone mapping 1 – masking</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI01 spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>KI Iter Tonemapping 2</source>
         <translation>AI iterative tone mapping 2</translation>
     </message>
@@ -21773,12 +24608,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI iterative tone mapping 2 – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI02 slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are that each pixel&apos;s brightness is compared with, in pixels: small values bring out fine detail, large ones keep the light of whole areas natural.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAI02 slider 2</source>
         <translation>AI iterative tone mapping 2 – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI02 slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly light and shadow are evened out.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAI02 slider 3</source>
-        <translation>AI iterative tone mapping 2 – light compression</translation>
+        <translation>AI iterative tone mapping 2 – highlight compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI02 slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the brightest parts are pulled down so that their detail comes back.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAI02 slider 4</source>
@@ -21793,6 +24643,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI iterative tone mapping 2 – masking</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI02 spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>KI Iter Tonemapping 3</source>
         <translation>AI iterative tone mapping 3</translation>
     </message>
@@ -21801,12 +24656,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI iterative tone mapping 3 – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI03 slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are that each pixel&apos;s brightness is compared with, in pixels: small values bring out fine detail, large ones keep the light of whole areas natural.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAI03 slider 2</source>
         <translation>AI iterative tone mapping 3 – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI03 slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly light and shadow are evened out.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAI03 slider 3</source>
-        <translation>AI iterative tone mapping 3 – light compression</translation>
+        <translation>AI iterative tone mapping 3 – highlight compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI03 slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the brightest parts are pulled down so that their detail comes back.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAI03 slider 4</source>
@@ -21821,6 +24691,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI iterative tone mapping 3 – masking</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI03 spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>KI Iter Tonemapping 4</source>
         <translation>AI iterative tone mapping 4</translation>
     </message>
@@ -21829,12 +24704,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI iterative tone mapping 4 – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI04 slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are that each pixel&apos;s brightness is compared with, in pixels: small values bring out fine detail, large ones keep the light of whole areas natural.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAI04 slider 2</source>
         <translation>AI iterative tone mapping 4 – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI04 slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly light and shadow are evened out.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAI04 slider 3</source>
-        <translation>AI iterative tone mapping 4 – light compression</translation>
+        <translation>AI iterative tone mapping 4 – highlight compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI04 slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the brightest parts are pulled down so that their detail comes back.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAI04 slider 4</source>
@@ -21849,6 +24739,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI iterative tone mapping 4 – masking</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI04 spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>KI Iter Tonemapping U1</source>
         <translation>AI iterative tone mapping U1</translation>
     </message>
@@ -21857,12 +24752,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI iterative tone mapping U1 – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU01 slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are that each pixel&apos;s brightness is compared with, in pixels: small values bring out fine detail, large ones keep the light of whole areas natural.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAIU01 slider 2</source>
         <translation>AI iterative tone mapping U1 – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU01 slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly light and shadow are evened out.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAIU01 slider 3</source>
-        <translation>AI iterative tone mapping U1 – light compression</translation>
+        <translation>AI iterative tone mapping U1 – highlight compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU01 slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the brightest parts are pulled down so that their detail comes back.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAIU01 slider 4</source>
@@ -21877,6 +24787,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI iterative tone mapping U1 – masking</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU01 spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>KI Iter Tonemapping U2</source>
         <translation>AI iterative tone mapping U2</translation>
     </message>
@@ -21885,12 +24800,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI iterative tone mapping U2 – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU02 slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are that each pixel&apos;s brightness is compared with, in pixels: small values bring out fine detail, large ones keep the light of whole areas natural.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAIU02 slider 2</source>
         <translation>AI iterative tone mapping U2 – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU02 slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly light and shadow are evened out.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAIU02 slider 3</source>
-        <translation>AI iterative tone mapping U2 – light compression</translation>
+        <translation>AI iterative tone mapping U2 – highlight compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU02 slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the brightest parts are pulled down so that their detail comes back.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAIU02 slider 4</source>
@@ -21905,6 +24835,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI iterative tone mapping U2 – masking</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU02 spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>KI Iter Tonemapping U3</source>
         <translation>AI iterative tone mapping U3</translation>
     </message>
@@ -21913,12 +24848,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI iterative tone mapping U3 – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU03 slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are that each pixel&apos;s brightness is compared with, in pixels: small values bring out fine detail, large ones keep the light of whole areas natural.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAIU03 slider 2</source>
         <translation>AI iterative tone mapping U3 – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU03 slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly light and shadow are evened out.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAIU03 slider 3</source>
-        <translation>AI iterative tone mapping U3 – light compression</translation>
+        <translation>AI iterative tone mapping U3 – highlight compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU03 slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the brightest parts are pulled down so that their detail comes back.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAIU03 slider 4</source>
@@ -21933,6 +24883,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI iterative tone mapping U3 – masking</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU03 spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>KI Iter Tonemapping U4</source>
         <translation>AI iterative tone mapping U4</translation>
     </message>
@@ -21941,12 +24896,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI iterative tone mapping U4 – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU04 slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are that each pixel&apos;s brightness is compared with, in pixels: small values bring out fine detail, large ones keep the light of whole areas natural.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAIU04 slider 2</source>
         <translation>AI iterative tone mapping U4 – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU04 slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly light and shadow are evened out.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAIU04 slider 3</source>
-        <translation>AI iterative tone mapping U4 – light compression</translation>
+        <translation>AI iterative tone mapping U4 – highlight compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU04 slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the brightest parts are pulled down so that their detail comes back.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAIU04 slider 4</source>
@@ -21961,6 +24931,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>AI iterative tone mapping U4 – masking</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU04 spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>Gradientenschärfung</source>
         <translation>Gradient sharpening</translation>
     </message>
@@ -21969,16 +24944,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Gradient sharpening – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>How wide the edges are that are sharpened, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGradientSharpen slider 2</source>
         <translation>Gradient sharpening – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly the picture is sharpened.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSharpen slider 3</source>
         <translation>Gradient sharpening – smoothing</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 3</source>
+        <comment>body</comment>
+        <translation>Smooths the edges&apos; direction before sharpening so that noise is not sharpened with them.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGradientSharpen slider 4</source>
         <translation>Gradient sharpening – brightness protection</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 4</source>
+        <comment>body</comment>
+        <translation>Spares very bright and very dark places so that no halos appear there.</translation>
     </message>
     <message>
         <source>Detailmodulation</source>
@@ -21989,12 +24984,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Gradient sharpening – detail modulation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 5</source>
+        <comment>body</comment>
+        <translation>Sharpens detailed places more than calm ones.</translation>
+    </message>
+    <message>
         <source>Farbton erhalten</source>
         <translation>Keep the hue</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSharpen slider 6</source>
         <translation>Gradient sharpening – keep the hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 6</source>
+        <comment>body</comment>
+        <translation>How far the hues are kept while sharpening, so that no colour fringes appear.</translation>
     </message>
     <message>
         <source>Lokale Kernel-Schärfung</source>
@@ -22005,8 +25010,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Local kernel sharpening – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLocalKernelSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>How wide the edges are that are sharpened, from 1 to 16 pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLocalKernelSharpen slider 2</source>
         <translation>Local kernel sharpening – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalKernelSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly the picture is sharpened.</translation>
     </message>
     <message>
         <source>Wertschutz</source>
@@ -22017,12 +25032,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Local kernel sharpening – value protection</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLocalKernelSharpen slider 3</source>
+        <comment>body</comment>
+        <translation>Keeps the sharpened values within the range of their neighbours, so that no bright or dark halos appear at hard edges.</translation>
+    </message>
+    <message>
         <source>Gewichtung</source>
         <translation>Weighting</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalKernelSharpen slider 4</source>
         <translation>Local kernel sharpening – weighting</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalKernelSharpen slider 4</source>
+        <comment>body</comment>
+        <translation>How much nearer pixels weigh against farther ones.</translation>
     </message>
     <message>
         <source>Entrauschen (HD)</source>
@@ -22033,12 +25058,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Denoise (HD) – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseHD slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly noise is reduced; high values smooth fine details too.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseHD slider 2</source>
         <translation>Denoise (HD) – quality</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseHD slider 2</source>
+        <comment>body</comment>
+        <translation>Calculation level from 1 to 10: higher levels work more thoroughly and take longer.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseHD spline 1</source>
         <translation>Denoise (HD) – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseHD spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Entrauschen (UHD)</source>
@@ -22049,12 +25089,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Denoise (UHD) – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseUHD slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly noise is reduced; high values smooth fine details too.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseUHD slider 2</source>
         <translation>Denoise (UHD) – quality</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseUHD slider 2</source>
+        <comment>body</comment>
+        <translation>Calculation level from 1 to 10: higher levels work more thoroughly and take longer.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseUHD spline 1</source>
         <translation>Denoise (UHD) – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseUHD spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Entrauschen (U2HD)</source>
@@ -22065,12 +25120,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Denoise (U2HD) – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseU2HD slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly noise is reduced; high values smooth fine details too.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseU2HD slider 2</source>
         <translation>Denoise (U2HD) – quality</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseU2HD slider 2</source>
+        <comment>body</comment>
+        <translation>Calculation level from 1 to 50: higher levels work more thoroughly and take longer.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseU2HD spline 1</source>
         <translation>Denoise (U2HD) – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseU2HD spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Entrauschen Luminanz maskiert</source>
@@ -22081,8 +25151,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Masked luminance denoise – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly noise is reduced; high values smooth fine details too.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 2</source>
         <translation>Masked luminance denoise – quality</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 2</source>
+        <comment>body</comment>
+        <translation>Calculation level from 1 to 10: higher levels work more thoroughly and take longer.</translation>
     </message>
     <message>
         <source>Maskenstärke</source>
@@ -22093,12 +25173,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Masked luminance denoise – mask strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 3</source>
+        <comment>body</comment>
+        <translation>How much structure the detail mask picks up: higher values let the effect into more of the structured parts, while smooth areas such as sky are spared.</translation>
+    </message>
+    <message>
         <source>Maskenglättung</source>
         <translation>Mask smoothing</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 4</source>
         <translation>Masked luminance denoise – mask smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 4</source>
+        <comment>body</comment>
+        <translation>Softens the mask&apos;s edges so that the effect fades in and out gently instead of following every fine line.</translation>
     </message>
     <message>
         <source>Maskenhelligkeit</source>
@@ -22109,6 +25199,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Masked luminance denoise – mask brightness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 5</source>
+        <comment>body</comment>
+        <translation>Right of the middle the mask lets the effect into more of the picture, left of it into less; the middle leaves it as measured.</translation>
+    </message>
+    <message>
         <source>Maske umkehren</source>
         <translation>Invert the mask</translation>
     </message>
@@ -22117,12 +25212,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Masked luminance denoise – invert the mask</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 6</source>
+        <comment>body</comment>
+        <translation>Turns the mask round: the effect then goes to the smooth areas and spares the detailed ones.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 7</source>
-        <translation>Masked luminance denoise – show the mask</translation>
+        <translation>Masked luminance denoise – show mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 7</source>
+        <comment>body</comment>
+        <translation>Lays the mask over the result as a grey picture so that you see where the effect acts (white: fully, black: not at all); set it back to 0 for the finished picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD spline 1</source>
         <translation>Masked luminance denoise – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>JPG Artefakte entfernen maskiert</source>
@@ -22133,32 +25243,72 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Masked JPEG artefact removal – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly noise is reduced; high values smooth fine details too.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 2</source>
         <translation>Masked JPEG artefact removal – quality</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 2</source>
+        <comment>body</comment>
+        <translation>Calculation level from 1 to 10: higher levels work more thoroughly and take longer.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 3</source>
         <translation>Masked JPEG artefact removal – mask strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 3</source>
+        <comment>body</comment>
+        <translation>How much structure the detail mask picks up: higher values let the effect into more of the structured parts, while smooth areas such as sky are spared.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 4</source>
         <translation>Masked JPEG artefact removal – mask smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 4</source>
+        <comment>body</comment>
+        <translation>Softens the mask&apos;s edges so that the effect fades in and out gently instead of following every fine line.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 5</source>
         <translation>Masked JPEG artefact removal – mask brightness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 5</source>
+        <comment>body</comment>
+        <translation>Right of the middle the mask lets the effect into more of the picture, left of it into less; the middle leaves it as measured.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 6</source>
         <translation>Masked JPEG artefact removal – invert the mask</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 6</source>
+        <comment>body</comment>
+        <translation>Turns the mask round: the effect then goes to the smooth areas and spares the detailed ones.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 7</source>
-        <translation>Masked JPEG artefact removal – show the mask</translation>
+        <translation>Masked JPEG artefact removal – show mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 7</source>
+        <comment>body</comment>
+        <translation>Lays the mask over the result as a grey picture so that you see where the effect acts (white: fully, black: not at all); set it back to 0 for the finished picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD spline 1</source>
         <translation>Masked JPEG artefact removal – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Entrauschen Farbe</source>
@@ -22169,12 +25319,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour denoise – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseColor slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are over which colour noise is evened out, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseColor slider 2</source>
         <translation>Colour denoise – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseColor slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly colour noise is reduced; brightness is left alone.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseColor spline 1</source>
         <translation>Colour denoise – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseColor spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Entrauschen Luminanz glätten</source>
@@ -22185,12 +25350,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Luminance flattening denoise – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseFlatten slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are that each pixel looks at, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseFlatten slider 2</source>
         <translation>Luminance flattening denoise – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseFlatten slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly calm areas are flattened.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseFlatten spline 1</source>
         <translation>Luminance flattening denoise – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseFlatten spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Entrauschen Struktur wiederherstellen</source>
@@ -22201,12 +25381,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Structure recovery denoise – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseRecover slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are that each pixel looks at, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseRecover slider 2</source>
         <translation>Structure recovery denoise – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseRecover slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly structure lost to noise reduction is brought back.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseRecover spline 1</source>
         <translation>Structure recovery denoise – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseRecover spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Details verstärken</source>
@@ -22217,6 +25412,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Enhance details – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelEnhance slider 1</source>
+        <comment>body</comment>
+        <translation>How large the details are that are brought out, in pixels: small values for fine structure, large ones for whole shapes.</translation>
+    </message>
+    <message>
         <source>Detail</source>
         <translation>Detail</translation>
     </message>
@@ -22225,12 +25425,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Enhance details – detail</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelEnhance slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly details of that size are brought out.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelEnhance slider 3</source>
         <translation>Enhance details – micro detail</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelEnhance slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the finest details are brought out.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelEnhance spline 1</source>
         <translation>Enhance details – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Farbdetails verstärken</source>
@@ -22241,8 +25456,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Enhance colour details – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorEnhance slider 1</source>
+        <comment>body</comment>
+        <translation>How large the details are that are brought out, in pixels: small values for fine structure, large ones for whole shapes.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorEnhance slider 2</source>
         <translation>Enhance colour details – detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly details of that size are brought out.</translation>
     </message>
     <message>
         <source>Mikrokontrast</source>
@@ -22253,12 +25478,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Enhance colour details – micro contrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorEnhance slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the contrast of the finest colour details is raised.</translation>
+    </message>
+    <message>
         <source>Zielfarbe</source>
         <translation>Target colour</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorEnhance color 1</source>
         <translation>Enhance colour details – target colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance color 1</source>
+        <comment>body</comment>
+        <translation>The colour whose details are brought out; other colours are largely left alone.</translation>
     </message>
     <message>
         <source>Künstlerische Details</source>
@@ -22281,6 +25516,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Smooth image – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelImageSmooth slider 1</source>
+        <comment>body</comment>
+        <translation>How widely the picture is smoothed, in pixels.</translation>
+    </message>
+    <message>
         <source>Kantenschärfe</source>
         <translation>Edge sharpness</translation>
     </message>
@@ -22289,8 +25529,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Smooth image – edge sharpness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelImageSmooth slider 2</source>
+        <comment>body</comment>
+        <translation>How sharp edges stay while smoothing: high values smooth only areas, low ones the edges too.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelImageSmooth spline 1</source>
         <translation>Smooth image – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageSmooth spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Farbkanäle glätten</source>
@@ -22301,16 +25551,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Smooth colour channels – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChannelSmooth slider 1</source>
+        <comment>body</comment>
+        <translation>How widely the picture is smoothed, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChannelSmooth slider 2</source>
         <translation>Smooth colour channels – red</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly the red channel is smoothed.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChannelSmooth slider 3</source>
         <translation>Smooth colour channels – green</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChannelSmooth slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the green channel is smoothed.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChannelSmooth slider 4</source>
         <translation>Smooth colour channels – blue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth slider 4</source>
+        <comment>body</comment>
+        <translation>How strongly the blue channel is smoothed.</translation>
     </message>
     <message>
         <source>Streulicht</source>
@@ -22321,12 +25591,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Veiling glare – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelVeilingGlare slider 1</source>
+        <comment>body</comment>
+        <translation>How far the veil of stray light reaches that is removed, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelVeilingGlare slider 2</source>
         <translation>Veiling glare – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelVeilingGlare slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly the veil of stray light is removed; the picture gains contrast and colour.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelVeilingGlare spline 1</source>
         <translation>Veiling glare – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Gauß Weichzeichner</source>
@@ -22337,12 +25622,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Gaussian blur – size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGaussSmooth slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the picture is blurred.</translation>
+    </message>
+    <message>
         <source>Gauß Sättigung glätten</source>
         <translation>Gaussian saturation smoothing</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussSaturationSmooth slider 1</source>
         <translation>Gaussian saturation smoothing – size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussSaturationSmooth slider 1</source>
+        <comment>body</comment>
+        <translation>How widely the colour saturation is blurred; brightness and detail stay sharp.</translation>
     </message>
     <message>
         <source>Gauß Aura</source>
@@ -22353,6 +25648,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Gaussian aura – size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGaussAura slider 1</source>
+        <comment>body</comment>
+        <translation>How far the soft glow round bright parts reaches.</translation>
+    </message>
+    <message>
         <source>Aura</source>
         <translation>Aura</translation>
     </message>
@@ -22361,12 +25661,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Gaussian aura – aura</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGaussAura slider 2</source>
+        <comment>body</comment>
+        <translation>How strong the soft glow is.</translation>
+    </message>
+    <message>
         <source>Abdunkeln</source>
         <translation>Darkening</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussAura slider 3</source>
         <translation>Gaussian aura – darkening</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussAura slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the picture beneath the glow is darkened.</translation>
     </message>
     <message>
         <source>Chroma ausgleichen</source>
@@ -22389,6 +25699,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Balance chroma – masking</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBalanceChroma spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>Lokale Kontur</source>
         <translation>Local contour</translation>
     </message>
@@ -22397,12 +25712,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Local contour – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLocalContour slider 1</source>
+        <comment>body</comment>
+        <translation>How large the parts are whose outlines are brought out, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLocalContour slider 2</source>
         <translation>Local contour – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLocalContour slider 2</source>
+        <comment>body</comment>
+        <translation>Right of the middle outlines stand out more, left of it they soften.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLocalContour spline 1</source>
         <translation>Local contour – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Farbkontrast</source>
@@ -22413,12 +25743,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour contrast – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorContrast slider 1</source>
+        <comment>body</comment>
+        <translation>How large the parts are whose colour contrast is raised, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorContrast slider 2</source>
         <translation>Colour contrast – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorContrast slider 2</source>
+        <comment>body</comment>
+        <translation>How much colour contrast between neighbouring parts is added.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorContrast spline 1</source>
         <translation>Colour contrast – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Farbe glätten</source>
@@ -22429,12 +25774,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Smooth a colour – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorSmooth slider 1</source>
+        <comment>body</comment>
+        <translation>How widely the picture is smoothed, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorSmooth slider 2</source>
         <translation>Smooth a colour – edge sharpness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorSmooth slider 2</source>
+        <comment>body</comment>
+        <translation>How sharp edges stay while smoothing: high values smooth only areas, low ones the edges too.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorSmooth color 1</source>
         <translation>Smooth a colour – target colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSmooth color 1</source>
+        <comment>body</comment>
+        <translation>The colour whose areas are smoothed; other colours are largely left alone.</translation>
     </message>
     <message>
         <source>Himmel glätten</source>
@@ -22445,12 +25805,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Smooth the sky – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSkySmooth slider 1</source>
+        <comment>body</comment>
+        <translation>How widely the picture is smoothed, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSkySmooth slider 2</source>
         <translation>Smooth the sky – edge sharpness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSkySmooth slider 2</source>
+        <comment>body</comment>
+        <translation>How sharp edges stay while smoothing: high values smooth only areas, low ones the edges too.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSkySmooth color 1</source>
         <translation>Smooth the sky – target colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSkySmooth color 1</source>
+        <comment>body</comment>
+        <translation>The colour of the sky that is smoothed; other colours are largely left alone.</translation>
     </message>
     <message>
         <source>Gradient HD Schärfen</source>
@@ -22461,8 +25836,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Gradient HD sharpening – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>How wide the edges are that are sharpened, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGradientHDSharpen slider 2</source>
         <translation>Gradient HD sharpening – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly the picture is sharpened.</translation>
     </message>
     <message>
         <source>Mischung</source>
@@ -22471,6 +25856,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelGradientHDSharpen slider 3</source>
         <translation>Gradient HD sharpening – mix</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen slider 3</source>
+        <comment>body</comment>
+        <translation>How much of the sharpened result is mixed with the picture.</translation>
     </message>
     <message>
         <source>Reserve</source>
@@ -22485,6 +25875,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Gradient HD sharpening – masking</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>Gradient weichzeichnen</source>
         <translation>Gradient softening</translation>
     </message>
@@ -22493,12 +25888,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Gradient softening – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradientSoften slider 1</source>
+        <comment>body</comment>
+        <translation>How wide the edges are that are softened, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGradientSoften slider 2</source>
         <translation>Gradient softening – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradientSoften slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly the edges are softened.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGradientSoften slider 3</source>
         <translation>Gradient softening – mix</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSoften slider 3</source>
+        <comment>body</comment>
+        <translation>How much of the softened result is mixed with the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSoften slider 4</source>
@@ -22509,6 +25919,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Gradient softening – masking</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradientSoften spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>Lokaler Kontrast maskiert</source>
         <translation>Masked local contrast</translation>
     </message>
@@ -22517,32 +25932,72 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Masked local contrast – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 1</source>
+        <comment>body</comment>
+        <translation>How large the parts are whose contrast is raised, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskLocalContrast slider 2</source>
         <translation>Masked local contrast – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 2</source>
+        <comment>body</comment>
+        <translation>How much local contrast is added.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast slider 3</source>
         <translation>Masked local contrast – mask strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 3</source>
+        <comment>body</comment>
+        <translation>How much structure the detail mask picks up: higher values let the effect into more of the structured parts, while smooth areas such as sky are spared.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskLocalContrast slider 4</source>
         <translation>Masked local contrast – mask smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 4</source>
+        <comment>body</comment>
+        <translation>Softens the mask&apos;s edges so that the effect fades in and out gently instead of following every fine line.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast slider 5</source>
         <translation>Masked local contrast – mask brightness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 5</source>
+        <comment>body</comment>
+        <translation>Right of the middle the mask lets the effect into more of the picture, left of it into less; the middle leaves it as measured.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskLocalContrast slider 6</source>
         <translation>Masked local contrast – invert the mask</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 6</source>
+        <comment>body</comment>
+        <translation>Turns the mask round: the effect then goes to the smooth areas and spares the detailed ones.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskLocalContrast slider 7</source>
-        <translation>Masked local contrast – show the mask</translation>
+        <translation>Masked local contrast – show mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 7</source>
+        <comment>body</comment>
+        <translation>Lays the mask over the result as a grey picture so that you see where the effect acts (white: fully, black: not at all); set it back to 0 for the finished picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast spline 1</source>
         <translation>Masked local contrast – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Vignettierung reduzieren</source>
@@ -22553,8 +26008,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Reduce vignetting – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelReduceVignette slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the darkened corners are brightened.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelReduceVignette slider 2</source>
         <translation>Reduce vignetting – iterations</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceVignette slider 2</source>
+        <comment>body</comment>
+        <translation>How many times the picture is measured and evened out, from 4 to 12; more passes even out more finely.</translation>
     </message>
     <message>
         <source>Bildglühen</source>
@@ -22565,16 +26030,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Image bloom – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelImageBloom slider 1</source>
+        <comment>body</comment>
+        <translation>How far the glow round bright parts reaches, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelImageBloom slider 2</source>
         <translation>Image bloom – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom slider 2</source>
+        <comment>body</comment>
+        <translation>How strong the glow is.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelImageBloom slider 3</source>
         <translation>Image bloom – colour temperature</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelImageBloom slider 3</source>
+        <comment>body</comment>
+        <translation>The colour of the glow as a colour temperature in kelvin: low values warm, high ones cool.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelImageBloom spline 1</source>
         <translation>Image bloom – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Neonlicht</source>
@@ -22585,12 +26070,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Neon light – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelNeonLight slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the edges glow as neon light.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelNeonLight slider 2</source>
         <translation>Neon light – size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelNeonLight slider 2</source>
+        <comment>body</comment>
+        <translation>How wide the neon light round the edges is.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelNeonLight slider 3</source>
         <translation>Neon light – darkening</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the rest of the picture is darkened so that the neon light stands out.</translation>
     </message>
     <message>
         <source>Neonfarbe</source>
@@ -22599,6 +26099,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelNeonLight color 1</source>
         <translation>Neon light – neon colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight color 1</source>
+        <comment>body</comment>
+        <translation>The colour of the neon light.</translation>
     </message>
     <message>
         <source>Original überblenden</source>
@@ -22617,12 +26122,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Blend with the original – masking</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOriginalBlend spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>Farbe mischen</source>
         <translation>Mix a colour</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorMix slider 1</source>
         <translation>Mix a colour – amount</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorMix slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the mixing colour is laid over the picture; at 0 it stays unchanged.</translation>
     </message>
     <message>
         <source>Mischfarbe</source>
@@ -22633,6 +26148,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Mix a colour – mixing colour</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorMix color 1</source>
+        <comment>body</comment>
+        <translation>The colour mixed into the picture.</translation>
+    </message>
+    <message>
         <source>Lokaler Weißabgleich</source>
         <translation>Local white balance</translation>
     </message>
@@ -22641,8 +26161,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Local white balance – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance slider 1</source>
+        <comment>body</comment>
+        <translation>How large the parts are whose colour cast is balanced each on its own, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLocalWhitebalance slider 2</source>
         <translation>Local white balance – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly the colour cast of each part is removed; at 0 the picture stays unchanged.</translation>
     </message>
     <message>
         <source>Farbfilter</source>
@@ -22657,12 +26187,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour filter – filter hue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorFilter slider 1</source>
+        <comment>body</comment>
+        <translation>The colour of the filter as an angle on the colour wheel (0° red, 120° green, 240° blue).</translation>
+    </message>
+    <message>
         <source>Filterstärke</source>
         <translation>Filter strength</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorFilter slider 2</source>
         <translation>Colour filter – filter strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorFilter slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly the filter tints the picture.</translation>
     </message>
     <message>
         <source>Grauanteil</source>
@@ -22729,12 +26269,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour wash – masking</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorTint spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>Rote Augen</source>
         <translation>Red eyes</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRedEyes slider 1</source>
         <translation>Red eyes – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRedEyes slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly red pupils are darkened to a natural dark; at 0 the picture stays unchanged.</translation>
     </message>
     <message>
         <source>Bleichbadüberbrückung</source>
@@ -22745,6 +26295,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Bleach bypass – contrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBleachBypass slider 1</source>
+        <comment>body</comment>
+        <translation>How much contrast the look adds.</translation>
+    </message>
+    <message>
         <source>Entsättigung</source>
         <translation>Desaturation</translation>
     </message>
@@ -22753,8 +26308,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Bleach bypass – desaturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBleachBypass slider 2</source>
+        <comment>body</comment>
+        <translation>How much colour the look takes out.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBleachBypass spline 1</source>
         <translation>Bleach bypass – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Farbauszug</source>
@@ -22769,8 +26334,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour key – grey curve</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSinCity spline 1</source>
+        <comment>body</comment>
+        <translation>The tone curve of the grey parts: black on the left, white on the right; pulled up those tones get lighter.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSinCity color 1</source>
         <translation>Colour key – target colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinCity color 1</source>
+        <comment>body</comment>
+        <translation>The colour that stays in colour; everything else turns grey.</translation>
     </message>
     <message>
         <source>Farbauszug umgekehrt</source>
@@ -22781,8 +26356,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Inverse colour key – grey curve</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelInvSinCity spline 1</source>
+        <comment>body</comment>
+        <translation>The tone curve of the grey parts: black on the left, white on the right; pulled up those tones get lighter.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelInvSinCity color 1</source>
         <translation>Inverse colour key – target colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelInvSinCity color 1</source>
+        <comment>body</comment>
+        <translation>The colour that turns grey; everything else stays in colour.</translation>
     </message>
     <message>
         <source>Farbe Licht/Schatten</source>
@@ -22809,12 +26394,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Normalise RGB – red shadows</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the shadows of the red channel are raised or lowered; the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>Lichter Rot</source>
         <translation>Red highlights</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 2</source>
         <translation>Normalise RGB – red highlights</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly the highlights of the red channel are raised or lowered; the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>Schatten Grün</source>
@@ -22825,12 +26420,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Normalise RGB – green shadows</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the shadows of the green channel are raised or lowered; the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>Lichter Grün</source>
         <translation>Green highlights</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 4</source>
         <translation>Normalise RGB – green highlights</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 4</source>
+        <comment>body</comment>
+        <translation>How strongly the highlights of the green channel are raised or lowered; the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>Schatten Blau</source>
@@ -22841,12 +26446,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Normalise RGB – blue shadows</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 5</source>
+        <comment>body</comment>
+        <translation>How strongly the shadows of the blue channel are raised or lowered; the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>Lichter Blau</source>
         <translation>Blue highlights</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 6</source>
         <translation>Normalise RGB – blue highlights</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 6</source>
+        <comment>body</comment>
+        <translation>How strongly the highlights of the blue channel are raised or lowered; the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>Farbharmonie</source>
@@ -22861,20 +26476,45 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour harmony – reference picture</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 1</source>
+        <comment>body</comment>
+        <translation>Which reference picture carries its colour mood over to your picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorHarmonic slider 2</source>
         <translation>Colour harmony – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 2</source>
+        <comment>body</comment>
+        <translation>How much of the reference picture&apos;s colour mood is taken over.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorHarmonic slider 3</source>
         <translation>Colour harmony – brightness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 3</source>
+        <comment>body</comment>
+        <translation>Brightness of the result: right brighter, left darker; the middle leaves it unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorHarmonic slider 4</source>
         <translation>Colour harmony – contrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 4</source>
+        <comment>body</comment>
+        <translation>Contrast of the result.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorHarmonic slider 5</source>
         <translation>Colour harmony – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 5</source>
+        <comment>body</comment>
+        <translation>How strong the colours of the result are.</translation>
     </message>
     <message>
         <source>Himmel</source>
@@ -22901,20 +26541,45 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour harmony A – reference picture</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 1</source>
+        <comment>body</comment>
+        <translation>Which reference picture carries its colour mood over to your picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorAHarmonic slider 2</source>
         <translation>Colour harmony A – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 2</source>
+        <comment>body</comment>
+        <translation>How much of the reference picture&apos;s colour mood is taken over.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorAHarmonic slider 3</source>
         <translation>Colour harmony A – brightness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 3</source>
+        <comment>body</comment>
+        <translation>Brightness of the result: right brighter, left darker; the middle leaves it unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorAHarmonic slider 4</source>
         <translation>Colour harmony A – contrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 4</source>
+        <comment>body</comment>
+        <translation>Contrast of the result.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorAHarmonic slider 5</source>
         <translation>Colour harmony A – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 5</source>
+        <comment>body</comment>
+        <translation>How strong the colours of the result are.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorAHarmonic slider 6</source>
@@ -22933,20 +26598,45 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour harmony B – reference picture</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 1</source>
+        <comment>body</comment>
+        <translation>Which reference picture carries its colour mood over to your picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorBHarmonic slider 2</source>
         <translation>Colour harmony B – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 2</source>
+        <comment>body</comment>
+        <translation>How much of the reference picture&apos;s colour mood is taken over.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorBHarmonic slider 3</source>
         <translation>Colour harmony B – brightness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 3</source>
+        <comment>body</comment>
+        <translation>Brightness of the result: right brighter, left darker; the middle leaves it unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorBHarmonic slider 4</source>
         <translation>Colour harmony B – contrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 4</source>
+        <comment>body</comment>
+        <translation>Contrast of the result.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorBHarmonic slider 5</source>
         <translation>Colour harmony B – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 5</source>
+        <comment>body</comment>
+        <translation>How strong the colours of the result are.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorBHarmonic slider 6</source>
@@ -22965,20 +26655,45 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour harmony C – reference picture</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 1</source>
+        <comment>body</comment>
+        <translation>Which reference picture carries its colour mood over to your picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorCHarmonic slider 2</source>
         <translation>Colour harmony C – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 2</source>
+        <comment>body</comment>
+        <translation>How much of the reference picture&apos;s colour mood is taken over.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorCHarmonic slider 3</source>
         <translation>Colour harmony C – brightness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 3</source>
+        <comment>body</comment>
+        <translation>Brightness of the result: right brighter, left darker; the middle leaves it unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorCHarmonic slider 4</source>
         <translation>Colour harmony C – contrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 4</source>
+        <comment>body</comment>
+        <translation>Contrast of the result.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorCHarmonic slider 5</source>
         <translation>Colour harmony C – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 5</source>
+        <comment>body</comment>
+        <translation>How strong the colours of the result are.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorCHarmonic slider 6</source>
@@ -22997,20 +26712,45 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour harmony D – reference picture</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 1</source>
+        <comment>body</comment>
+        <translation>Which reference picture carries its colour mood over to your picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorDHarmonic slider 2</source>
         <translation>Colour harmony D – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 2</source>
+        <comment>body</comment>
+        <translation>How much of the reference picture&apos;s colour mood is taken over.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorDHarmonic slider 3</source>
         <translation>Colour harmony D – brightness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 3</source>
+        <comment>body</comment>
+        <translation>Brightness of the result: right brighter, left darker; the middle leaves it unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorDHarmonic slider 4</source>
         <translation>Colour harmony D – contrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 4</source>
+        <comment>body</comment>
+        <translation>Contrast of the result.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorDHarmonic slider 5</source>
         <translation>Colour harmony D – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 5</source>
+        <comment>body</comment>
+        <translation>How strong the colours of the result are.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorDHarmonic slider 6</source>
@@ -23097,12 +26837,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Light tuner – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightTuner slider 1</source>
+        <comment>body</comment>
+        <translation>How large the parts are whose light is steered, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightTuner slider 2</source>
         <translation>Light tuner – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightTuner slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly light from the chosen direction is emphasised.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightTuner position 1</source>
         <translation>Light tuner – light direction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightTuner position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to where the light comes from.</translation>
     </message>
     <message>
         <source>Reflektor</source>
@@ -23113,12 +26868,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Reflector – light direction</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAddReflector position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to where the reflector&apos;s light comes from.</translation>
+    </message>
+    <message>
         <source>Reflektorfarbe</source>
         <translation>Reflector colour</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddReflector color 1</source>
         <translation>Reflector – reflector colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddReflector color 1</source>
+        <comment>body</comment>
+        <translation>The colour of the reflector&apos;s light.</translation>
     </message>
     <message>
         <source>Weiches Relief</source>
@@ -23129,8 +26894,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Soft relief – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftRelief slider 1</source>
+        <comment>body</comment>
+        <translation>How wide the relief&apos;s edges are, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoftRelief slider 2</source>
         <translation>Soft relief – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly the relief stands out.</translation>
     </message>
     <message>
         <source>Weichzeichnung</source>
@@ -23141,6 +26916,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Soft relief – softening</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftRelief slider 3</source>
+        <comment>body</comment>
+        <translation>How softly the relief is drawn.</translation>
+    </message>
+    <message>
         <source>Tönung</source>
         <translation>Tint</translation>
     </message>
@@ -23149,8 +26929,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Soft relief – tint</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftRelief slider 4</source>
+        <comment>body</comment>
+        <translation>How strongly the relief is tinted in the tint colour.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoftRelief position 1</source>
         <translation>Soft relief – light direction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to where the light falls on the relief from.</translation>
     </message>
     <message>
         <source>Tönungsfarbe</source>
@@ -23161,12 +26951,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Soft relief – tint colour</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftRelief color 1</source>
+        <comment>body</comment>
+        <translation>The colour the relief is tinted in.</translation>
+    </message>
+    <message>
         <source>Richtungsunschärfe</source>
         <translation>Directional blur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDirBlur slider 1</source>
         <translation>Directional blur – glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirBlur slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly bright parts glow along the blur; at 0 the picture is only smeared.</translation>
     </message>
     <message>
         <source>Richtung</source>
@@ -23177,8 +26977,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Directional blur – direction</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDirBlur line 1</source>
+        <comment>body</comment>
+        <translation>Drag the line: its direction is the direction of the blur, its length how far it reaches.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDirBlur spline 1</source>
         <translation>Directional blur – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirBlur spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Horizontale Unschärfe</source>
@@ -23189,12 +26999,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Horizontal blur – glow</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHorBlur slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly bright parts glow along the blur; at 0 the picture is only smeared.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHorBlur line 1</source>
         <translation>Horizontal blur – direction</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHorBlur line 1</source>
+        <comment>body</comment>
+        <translation>Drag the line: its direction is the direction of the blur, its length how far it reaches.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHorBlur spline 1</source>
         <translation>Horizontal blur – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorBlur spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Vertikale Unschärfe</source>
@@ -23205,12 +27030,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Vertical blur – glow</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelVerBlur slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly bright parts glow along the blur; at 0 the picture is only smeared.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelVerBlur line 1</source>
         <translation>Vertical blur – direction</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelVerBlur line 1</source>
+        <comment>body</comment>
+        <translation>Drag the line: its direction is the direction of the blur, its length how far it reaches.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelVerBlur spline 1</source>
         <translation>Vertical blur – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerBlur spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Richtungsschärfe</source>
@@ -23221,12 +27061,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Directional sharpening – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDirSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the picture is sharpened in the chosen direction.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDirSharpen line 1</source>
         <translation>Directional sharpening – direction</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDirSharpen line 1</source>
+        <comment>body</comment>
+        <translation>Drag the line into the direction of the sharpening, for instance across a motion blur.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDirSharpen spline 1</source>
         <translation>Directional sharpening – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Radiale Unschärfe</source>
@@ -23241,8 +27096,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Radial blur – arc length</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRadialBlur slider 1</source>
+        <comment>body</comment>
+        <translation>How long the arc is over which the picture is smeared round the centre.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRadialBlur slider 2</source>
         <translation>Radial blur – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRadialBlur slider 2</source>
+        <comment>body</comment>
+        <translation>How far the picture is turned round the centre for the blur.</translation>
     </message>
     <message>
         <source>Negativ</source>
@@ -23261,12 +27126,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Sepia – strength curve</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSepia spline 1</source>
+        <comment>body</comment>
+        <translation>How strongly the toning acts at each brightness, from the shadows (left) to the highlights (right).</translation>
+    </message>
+    <message>
         <source>Tonfarbe</source>
         <translation>Tone colour</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSepia color 1</source>
         <translation>Sepia – tone colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSepia color 1</source>
+        <comment>body</comment>
+        <translation>The colour the picture is toned in.</translation>
     </message>
     <message>
         <source>Gamma Farbe</source>
@@ -23281,12 +27156,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour gamma – red gamma</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGammaColor slider 1</source>
+        <comment>body</comment>
+        <translation>Shifts the mid-tones of the red channel while black and white stay; the middle leaves it unchanged.</translation>
+    </message>
+    <message>
         <source>Gamma Grün</source>
         <translation>Green gamma</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGammaColor slider 2</source>
         <translation>Colour gamma – green gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGammaColor slider 2</source>
+        <comment>body</comment>
+        <translation>Shifts the mid-tones of the green channel while black and white stay; the middle leaves it unchanged.</translation>
     </message>
     <message>
         <source>Gamma Blau</source>
@@ -23297,12 +27182,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour gamma – blue gamma</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGammaColor slider 3</source>
+        <comment>body</comment>
+        <translation>Shifts the mid-tones of the blue channel while black and white stay; the middle leaves it unchanged.</translation>
+    </message>
+    <message>
         <source>Sigmoid Farbe</source>
         <translation>Sigmoid colour</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSigmoidColor slider 1</source>
         <translation>Sigmoid colour – red gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 1</source>
+        <comment>body</comment>
+        <translation>Shifts the mid-tones of the red channel while black and white stay; the middle leaves it unchanged.</translation>
     </message>
     <message>
         <source>Steilheit Rot</source>
@@ -23313,8 +27208,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Sigmoid colour – red steepness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 2</source>
+        <comment>body</comment>
+        <translation>How steep the S curve of the red channel is: higher values give it more contrast, 0 leaves it unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSigmoidColor slider 3</source>
         <translation>Sigmoid colour – green gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 3</source>
+        <comment>body</comment>
+        <translation>Shifts the mid-tones of the green channel while black and white stay; the middle leaves it unchanged.</translation>
     </message>
     <message>
         <source>Steilheit Grün</source>
@@ -23325,8 +27230,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Sigmoid colour – green steepness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 4</source>
+        <comment>body</comment>
+        <translation>How steep the S curve of the green channel is: higher values give it more contrast, 0 leaves it unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSigmoidColor slider 5</source>
         <translation>Sigmoid colour – blue gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 5</source>
+        <comment>body</comment>
+        <translation>Shifts the mid-tones of the blue channel while black and white stay; the middle leaves it unchanged.</translation>
     </message>
     <message>
         <source>Steilheit Blau</source>
@@ -23337,12 +27252,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Sigmoid colour – blue steepness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 6</source>
+        <comment>body</comment>
+        <translation>How steep the S curve of the blue channel is: higher values give it more contrast, 0 leaves it unchanged.</translation>
+    </message>
+    <message>
         <source>Farbpalette</source>
         <translation>Colour palette</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPalette slider 1</source>
         <translation>Colour palette – red</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette slider 1</source>
+        <comment>body</comment>
+        <translation>How strong red tones get: right stronger, left paler; the middle leaves them unchanged. Similar colours change with them.</translation>
     </message>
     <message>
         <source>Orange</source>
@@ -23353,6 +27278,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour palette – orange</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorPalette slider 2</source>
+        <comment>body</comment>
+        <translation>How strong orange tones get: right stronger, left paler; the middle leaves them unchanged. Similar colours change with them.</translation>
+    </message>
+    <message>
         <source>Gelb</source>
         <translation>Yellow</translation>
     </message>
@@ -23361,8 +27291,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour palette – yellow</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorPalette slider 3</source>
+        <comment>body</comment>
+        <translation>How strong yellow tones get: right stronger, left paler; the middle leaves them unchanged. Similar colours change with them.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorPalette slider 4</source>
         <translation>Colour palette – green</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette slider 4</source>
+        <comment>body</comment>
+        <translation>How strong green tones get: right stronger, left paler; the middle leaves them unchanged. Similar colours change with them.</translation>
     </message>
     <message>
         <source>Cyan</source>
@@ -23373,8 +27313,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour palette – cyan</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorPalette slider 5</source>
+        <comment>body</comment>
+        <translation>How strong cyan tones get: right stronger, left paler; the middle leaves them unchanged. Similar colours change with them.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorPalette slider 6</source>
         <translation>Colour palette – blue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette slider 6</source>
+        <comment>body</comment>
+        <translation>How strong blue tones get: right stronger, left paler; the middle leaves them unchanged. Similar colours change with them.</translation>
     </message>
     <message>
         <source>Magenta</source>
@@ -23385,12 +27335,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour palette – magenta</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorPalette slider 7</source>
+        <comment>body</comment>
+        <translation>How strong magenta tones get: right stronger, left paler; the middle leaves them unchanged. Similar colours change with them.</translation>
+    </message>
+    <message>
         <source>Rosa</source>
         <translation>Rose</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPalette slider 8</source>
         <translation>Colour palette – rose</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette slider 8</source>
+        <comment>body</comment>
+        <translation>How strong rose tones get: right stronger, left paler; the middle leaves them unchanged. Similar colours change with them.</translation>
     </message>
     <message>
         <source>Farbpalette HSL</source>
@@ -23401,32 +27361,72 @@ The sharpness of every frame is listed in %9</translation>
         <translation>HSL colour palette – red</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 1</source>
+        <comment>body</comment>
+        <translation>How strong red tones get: right stronger, left paler; the middle leaves them unchanged. Similar colours change with them.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLColorPalette slider 2</source>
         <translation>HSL colour palette – orange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 2</source>
+        <comment>body</comment>
+        <translation>How strong orange tones get: right stronger, left paler; the middle leaves them unchanged. Similar colours change with them.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLColorPalette slider 3</source>
         <translation>HSL colour palette – yellow</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 3</source>
+        <comment>body</comment>
+        <translation>How strong yellow tones get: right stronger, left paler; the middle leaves them unchanged. Similar colours change with them.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLColorPalette slider 4</source>
         <translation>HSL colour palette – green</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 4</source>
+        <comment>body</comment>
+        <translation>How strong green tones get: right stronger, left paler; the middle leaves them unchanged. Similar colours change with them.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLColorPalette slider 5</source>
         <translation>HSL colour palette – cyan</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 5</source>
+        <comment>body</comment>
+        <translation>How strong cyan tones get: right stronger, left paler; the middle leaves them unchanged. Similar colours change with them.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLColorPalette slider 6</source>
         <translation>HSL colour palette – blue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 6</source>
+        <comment>body</comment>
+        <translation>How strong blue tones get: right stronger, left paler; the middle leaves them unchanged. Similar colours change with them.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLColorPalette slider 7</source>
         <translation>HSL colour palette – magenta</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 7</source>
+        <comment>body</comment>
+        <translation>How strong magenta tones get: right stronger, left paler; the middle leaves them unchanged. Similar colours change with them.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLColorPalette slider 8</source>
         <translation>HSL colour palette – rose</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 8</source>
+        <comment>body</comment>
+        <translation>How strong rose tones get: right stronger, left paler; the middle leaves them unchanged. Similar colours change with them.</translation>
     </message>
     <message>
         <source>Helligkeitspalette HSL</source>
@@ -23437,32 +27437,72 @@ The sharpness of every frame is listed in %9</translation>
         <translation>HSL lightness palette – red</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 1</source>
+        <comment>body</comment>
+        <translation>How light red tones get: right lighter, left darker; the middle leaves them unchanged. Similar colours change with them.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLLuminancePalette slider 2</source>
         <translation>HSL lightness palette – orange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 2</source>
+        <comment>body</comment>
+        <translation>How light orange tones get: right lighter, left darker; the middle leaves them unchanged. Similar colours change with them.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLLuminancePalette slider 3</source>
         <translation>HSL lightness palette – yellow</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 3</source>
+        <comment>body</comment>
+        <translation>How light yellow tones get: right lighter, left darker; the middle leaves them unchanged. Similar colours change with them.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLLuminancePalette slider 4</source>
         <translation>HSL lightness palette – green</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 4</source>
+        <comment>body</comment>
+        <translation>How light green tones get: right lighter, left darker; the middle leaves them unchanged. Similar colours change with them.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLLuminancePalette slider 5</source>
         <translation>HSL lightness palette – cyan</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 5</source>
+        <comment>body</comment>
+        <translation>How light cyan tones get: right lighter, left darker; the middle leaves them unchanged. Similar colours change with them.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLLuminancePalette slider 6</source>
         <translation>HSL lightness palette – blue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 6</source>
+        <comment>body</comment>
+        <translation>How light blue tones get: right lighter, left darker; the middle leaves them unchanged. Similar colours change with them.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLLuminancePalette slider 7</source>
         <translation>HSL lightness palette – magenta</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 7</source>
+        <comment>body</comment>
+        <translation>How light magenta tones get: right lighter, left darker; the middle leaves them unchanged. Similar colours change with them.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLLuminancePalette slider 8</source>
         <translation>HSL lightness palette – rose</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 8</source>
+        <comment>body</comment>
+        <translation>How light rose tones get: right lighter, left darker; the middle leaves them unchanged. Similar colours change with them.</translation>
     </message>
     <message>
         <source>Farbtonpalette HSL</source>
@@ -23473,32 +27513,72 @@ The sharpness of every frame is listed in %9</translation>
         <translation>HSL hue palette – red</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 1</source>
+        <comment>body</comment>
+        <translation>Turns red tones round the colour wheel towards one neighbouring colour or the other; the middle leaves them unchanged. Similar colours change with them.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLHuePalette slider 2</source>
         <translation>HSL hue palette – orange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 2</source>
+        <comment>body</comment>
+        <translation>Turns orange tones round the colour wheel towards one neighbouring colour or the other; the middle leaves them unchanged. Similar colours change with them.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLHuePalette slider 3</source>
         <translation>HSL hue palette – yellow</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 3</source>
+        <comment>body</comment>
+        <translation>Turns yellow tones round the colour wheel towards one neighbouring colour or the other; the middle leaves them unchanged. Similar colours change with them.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLHuePalette slider 4</source>
         <translation>HSL hue palette – green</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 4</source>
+        <comment>body</comment>
+        <translation>Turns green tones round the colour wheel towards one neighbouring colour or the other; the middle leaves them unchanged. Similar colours change with them.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLHuePalette slider 5</source>
         <translation>HSL hue palette – cyan</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 5</source>
+        <comment>body</comment>
+        <translation>Turns cyan tones round the colour wheel towards one neighbouring colour or the other; the middle leaves them unchanged. Similar colours change with them.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLHuePalette slider 6</source>
         <translation>HSL hue palette – blue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 6</source>
+        <comment>body</comment>
+        <translation>Turns blue tones round the colour wheel towards one neighbouring colour or the other; the middle leaves them unchanged. Similar colours change with them.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLHuePalette slider 7</source>
         <translation>HSL hue palette – magenta</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 7</source>
+        <comment>body</comment>
+        <translation>Turns magenta tones round the colour wheel towards one neighbouring colour or the other; the middle leaves them unchanged. Similar colours change with them.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLHuePalette slider 8</source>
         <translation>HSL hue palette – rose</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 8</source>
+        <comment>body</comment>
+        <translation>Turns rose tones round the colour wheel towards one neighbouring colour or the other; the middle leaves them unchanged. Similar colours change with them.</translation>
     </message>
     <message>
         <source>Farbspektrum</source>
@@ -23509,32 +27589,72 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour spectrum – red</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 1</source>
+        <comment>body</comment>
+        <translation>Right makes red tones stronger and deeper in the mid-tones, left paler and lighter; the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorSpectrum slider 2</source>
         <translation>Colour spectrum – orange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 2</source>
+        <comment>body</comment>
+        <translation>Right makes orange tones stronger and deeper in the mid-tones, left paler and lighter; the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSpectrum slider 3</source>
         <translation>Colour spectrum – yellow</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 3</source>
+        <comment>body</comment>
+        <translation>Right makes yellow tones stronger and deeper in the mid-tones, left paler and lighter; the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorSpectrum slider 4</source>
         <translation>Colour spectrum – green</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 4</source>
+        <comment>body</comment>
+        <translation>Right makes green tones stronger and deeper in the mid-tones, left paler and lighter; the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSpectrum slider 5</source>
         <translation>Colour spectrum – cyan</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 5</source>
+        <comment>body</comment>
+        <translation>Right makes cyan tones stronger and deeper in the mid-tones, left paler and lighter; the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorSpectrum slider 6</source>
         <translation>Colour spectrum – blue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 6</source>
+        <comment>body</comment>
+        <translation>Right makes blue tones stronger and deeper in the mid-tones, left paler and lighter; the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSpectrum slider 7</source>
         <translation>Colour spectrum – magenta</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 7</source>
+        <comment>body</comment>
+        <translation>Right makes magenta tones stronger and deeper in the mid-tones, left paler and lighter; the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorSpectrum slider 8</source>
         <translation>Colour spectrum – rose</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 8</source>
+        <comment>body</comment>
+        <translation>Right makes rose tones stronger and deeper in the mid-tones, left paler and lighter; the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>Erweitertes Farbspektrum</source>
@@ -23549,12 +27669,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Extended colour spectrum – red/orange</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 1</source>
+        <comment>body</comment>
+        <translation>Right makes red-orange tones stronger and deeper in the mid-tones, left paler and lighter; the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>Orange/Gelb</source>
         <translation>Orange/yellow</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExtendedColorSpectrum slider 2</source>
         <translation>Extended colour spectrum – orange/yellow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 2</source>
+        <comment>body</comment>
+        <translation>Right makes orange-yellow tones stronger and deeper in the mid-tones, left paler and lighter; the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>Gelb/Grün</source>
@@ -23565,12 +27695,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Extended colour spectrum – yellow/green</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 3</source>
+        <comment>body</comment>
+        <translation>Right makes yellow-green tones stronger and deeper in the mid-tones, left paler and lighter; the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>Grün/Cyan</source>
         <translation>Green/cyan</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExtendedColorSpectrum slider 4</source>
         <translation>Extended colour spectrum – green/cyan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 4</source>
+        <comment>body</comment>
+        <translation>Right makes green-cyan tones stronger and deeper in the mid-tones, left paler and lighter; the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>Cyan/Blau</source>
@@ -23581,12 +27721,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Extended colour spectrum – cyan/blue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 5</source>
+        <comment>body</comment>
+        <translation>Right makes cyan-blue tones stronger and deeper in the mid-tones, left paler and lighter; the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>Blau/Violett</source>
         <translation>Blue/violet</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExtendedColorSpectrum slider 6</source>
         <translation>Extended colour spectrum – blue/violet</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 6</source>
+        <comment>body</comment>
+        <translation>Right makes blue-violet tones stronger and deeper in the mid-tones, left paler and lighter; the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>Magenta/Rosa</source>
@@ -23597,12 +27747,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Extended colour spectrum – magenta/rose</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 7</source>
+        <comment>body</comment>
+        <translation>Right makes magenta-rose tones stronger and deeper in the mid-tones, left paler and lighter; the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>Rosa/Rot</source>
         <translation>Rose/red</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExtendedColorSpectrum slider 8</source>
         <translation>Extended colour spectrum – rose/red</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 8</source>
+        <comment>body</comment>
+        <translation>Right makes rose-red tones stronger and deeper in the mid-tones, left paler and lighter; the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>Farbbalance</source>
@@ -23613,12 +27773,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour balance – red</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorBalance slider 1</source>
+        <comment>body</comment>
+        <translation>Shifts the colours towards red (right) or its opposite cyan (left); the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorBalance slider 2</source>
         <translation>Colour balance – green</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorBalance slider 2</source>
+        <comment>body</comment>
+        <translation>Shifts the colours towards green (right) or its opposite magenta (left); the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorBalance slider 3</source>
         <translation>Colour balance – blue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBalance slider 3</source>
+        <comment>body</comment>
+        <translation>Shifts the colours towards blue (right) or its opposite yellow (left); the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>Farbkanäle tauschen</source>
@@ -23633,12 +27808,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Exchange colour channels – red/green</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorExchange slider 1</source>
+        <comment>body</comment>
+        <translation>How far red and green swap places: at 100 % they are fully exchanged, at 0 unchanged.</translation>
+    </message>
+    <message>
         <source>Rot/Blau</source>
         <translation>Red/blue</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorExchange slider 2</source>
         <translation>Exchange colour channels – red/blue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorExchange slider 2</source>
+        <comment>body</comment>
+        <translation>How far red and blue swap places: at 100 % they are fully exchanged, at 0 unchanged.</translation>
     </message>
     <message>
         <source>Grün/Blau</source>
@@ -23649,6 +27834,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Exchange colour channels – green/blue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorExchange slider 3</source>
+        <comment>body</comment>
+        <translation>How far green and blue swap places: at 100 % they are fully exchanged, at 0 unchanged.</translation>
+    </message>
+    <message>
         <source>Chromatischer Zoom</source>
         <translation>Chromatic zoom</translation>
     </message>
@@ -23657,12 +27847,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Chromatic zoom – green</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChromaticZoom slider 1</source>
+        <comment>body</comment>
+        <translation>Enlarges (right) or shrinks (left) the green channel round the centre point, for colour fringes as from a simple lens or to correct them.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChromaticZoom slider 2</source>
         <translation>Chromatic zoom – blue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChromaticZoom slider 2</source>
+        <comment>body</comment>
+        <translation>Enlarges (right) or shrinks (left) the blue channel round the centre point, for colour fringes as from a simple lens or to correct them.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChromaticZoom slider 3</source>
         <translation>Chromatic zoom – red</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticZoom slider 3</source>
+        <comment>body</comment>
+        <translation>Enlarges (right) or shrinks (left) the red channel round the centre point, for colour fringes as from a simple lens or to correct them.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticZoom slider 4</source>
@@ -23673,12 +27878,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Chromatic zoom – centre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChromaticZoom position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
+    </message>
+    <message>
         <source>Histogramm ausgleichen</source>
         <translation>Equalise the histogram</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHistogramEqualize slider 1</source>
         <translation>Equalise the histogram – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHistogramEqualize slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the tones are spread evenly over the whole range, for more contrast in flat pictures.</translation>
     </message>
     <message>
         <source>Schwarz/Weiß Korrektur</source>
@@ -23693,12 +27908,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Black and white correction – highlight brightness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 1</source>
+        <comment>body</comment>
+        <translation>Brightens (right) or darkens (left) the highlights; the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>Lichter Cyan/Rot</source>
         <translation>Highlights cyan/red</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBWcorrection slider 2</source>
         <translation>Black and white correction – highlights cyan/red</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 2</source>
+        <comment>body</comment>
+        <translation>Shifts the colour of the highlights towards red (right) or cyan (left); the middle leaves it unchanged.</translation>
     </message>
     <message>
         <source>Lichter Magenta/Grün</source>
@@ -23709,12 +27934,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Black and white correction – highlights magenta/green</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 3</source>
+        <comment>body</comment>
+        <translation>Shifts the colour of the highlights towards green (right) or magenta (left); the middle leaves it unchanged.</translation>
+    </message>
+    <message>
         <source>Lichter Gelb/Blau</source>
         <translation>Highlights yellow/blue</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBWcorrection slider 4</source>
         <translation>Black and white correction – highlights yellow/blue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 4</source>
+        <comment>body</comment>
+        <translation>Shifts the colour of the highlights towards blue (right) or yellow (left); the middle leaves it unchanged.</translation>
     </message>
     <message>
         <source>Schatten Helligkeit</source>
@@ -23725,12 +27960,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Black and white correction – shadow brightness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 5</source>
+        <comment>body</comment>
+        <translation>Brightens (right) or darkens (left) the shadows; the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>Schatten Cyan/Rot</source>
         <translation>Shadows cyan/red</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBWcorrection slider 6</source>
         <translation>Black and white correction – shadows cyan/red</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 6</source>
+        <comment>body</comment>
+        <translation>Shifts the colour of the shadows towards red (right) or cyan (left); the middle leaves it unchanged.</translation>
     </message>
     <message>
         <source>Schatten Magenta/Grün</source>
@@ -23741,12 +27986,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Black and white correction – shadows magenta/green</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 7</source>
+        <comment>body</comment>
+        <translation>Shifts the colour of the shadows towards green (right) or magenta (left); the middle leaves it unchanged.</translation>
+    </message>
+    <message>
         <source>Schatten Gelb/Blau</source>
         <translation>Shadows yellow/blue</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBWcorrection slider 8</source>
         <translation>Black and white correction – shadows yellow/blue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 8</source>
+        <comment>body</comment>
+        <translation>Shifts the colour of the shadows towards blue (right) or yellow (left); the middle leaves it unchanged.</translation>
     </message>
     <message>
         <source>Tonkalibrierung</source>
@@ -23825,8 +28080,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Velvet softening – mix</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelVelvetGaussSmooth slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the velvet-soft result is mixed with the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelVelvetGaussSmooth slider 2</source>
         <translation>Velvet softening – size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVelvetGaussSmooth slider 2</source>
+        <comment>body</comment>
+        <translation>How widely the picture is softened.</translation>
     </message>
     <message>
         <source>Vergrößerung</source>
@@ -23837,12 +28102,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Velvet softening – magnification</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelVelvetGaussSmooth slider 3</source>
+        <comment>body</comment>
+        <translation>How much the soft picture is enlarged when laid over.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelVelvetGaussSmooth slider 4</source>
         <translation>Velvet softening – spread</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelVelvetGaussSmooth slider 4</source>
+        <comment>body</comment>
+        <translation>How far the velvety glow spreads.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelVelvetGaussSmooth position 1</source>
         <translation>Velvet softening – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVelvetGaussSmooth position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
     </message>
     <message>
         <source>Farbton Sättigung Helligkeit</source>
@@ -23853,16 +28133,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Hue, saturation and value – hue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSL slider 1</source>
+        <comment>body</comment>
+        <translation>Turns the hue of all colours round the colour wheel by up to 180° either way; the middle leaves it unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSL slider 2</source>
         <translation>Hue, saturation and value – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSL slider 2</source>
+        <comment>body</comment>
+        <translation>Makes the colours stronger (right) or paler (left); the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSL slider 3</source>
         <translation>Hue, saturation and value – brightness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSL slider 3</source>
+        <comment>body</comment>
+        <translation>Makes the picture lighter (right) or darker (left); the middle leaves it unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSL spline 1</source>
         <translation>Hue, saturation and value – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSL spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Farbton Sättigung Helligkeit (RYB)</source>
@@ -23873,16 +28173,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Hue, saturation and value (RYB) – hue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRYBHSL slider 1</source>
+        <comment>body</comment>
+        <translation>Turns the hue of all colours round the colour wheel by up to 180° either way; the middle leaves it unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRYBHSL slider 2</source>
         <translation>Hue, saturation and value (RYB) – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRYBHSL slider 2</source>
+        <comment>body</comment>
+        <translation>Makes the colours stronger (right) or paler (left); the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRYBHSL slider 3</source>
         <translation>Hue, saturation and value (RYB) – brightness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRYBHSL slider 3</source>
+        <comment>body</comment>
+        <translation>Makes the picture lighter (right) or darker (left); the middle leaves it unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRYBHSL spline 1</source>
         <translation>Hue, saturation and value (RYB) – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRYBHSL spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Farbe gezielt anpassen</source>
@@ -23893,12 +28213,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Adjust one colour – hue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAdjustHSL slider 1</source>
+        <comment>body</comment>
+        <translation>Turns the hue of the chosen colour round the colour wheel by up to 180° either way; the middle leaves it unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAdjustHSL slider 2</source>
         <translation>Adjust one colour – saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAdjustHSL slider 2</source>
+        <comment>body</comment>
+        <translation>Makes the chosen colour stronger (right) or paler (left); the middle leaves it unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAdjustHSL slider 3</source>
         <translation>Adjust one colour – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustHSL slider 3</source>
+        <comment>body</comment>
+        <translation>Makes the chosen colour lighter (right) or darker (left); the middle leaves it unchanged.</translation>
     </message>
     <message>
         <source>Toleranz</source>
@@ -23909,8 +28244,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Adjust one colour – tolerance</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAdjustHSL slider 4</source>
+        <comment>body</comment>
+        <translation>How far colours may differ from the chosen one and still change with it.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAdjustHSL color 1</source>
         <translation>Adjust one colour – target colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustHSL color 1</source>
+        <comment>body</comment>
+        <translation>The colour that is changed; pick it in the picture or in the colour field.</translation>
     </message>
     <message>
         <source>Farbtonverschiebung</source>
@@ -23921,24 +28266,54 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Hue shift – red</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHueShift slider 1</source>
+        <comment>body</comment>
+        <translation>Turns red tones round the colour wheel by up to 180° either way; the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHueShift slider 2</source>
         <translation>Hue shift – yellow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift slider 2</source>
+        <comment>body</comment>
+        <translation>Turns yellow tones round the colour wheel by up to 180° either way; the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueShift slider 3</source>
         <translation>Hue shift – green</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHueShift slider 3</source>
+        <comment>body</comment>
+        <translation>Turns green tones round the colour wheel by up to 180° either way; the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHueShift slider 4</source>
         <translation>Hue shift – cyan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift slider 4</source>
+        <comment>body</comment>
+        <translation>Turns cyan tones round the colour wheel by up to 180° either way; the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueShift slider 5</source>
         <translation>Hue shift – blue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHueShift slider 5</source>
+        <comment>body</comment>
+        <translation>Turns blue tones round the colour wheel by up to 180° either way; the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHueShift slider 6</source>
         <translation>Hue shift – magenta</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift slider 6</source>
+        <comment>body</comment>
+        <translation>Turns magenta tones round the colour wheel by up to 180° either way; the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>Farbbelichtung</source>
@@ -23949,24 +28324,54 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour exposure – red</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHueExpose slider 1</source>
+        <comment>body</comment>
+        <translation>Brightens (right) or darkens (left) red tones, like an exposure of that colour alone; the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHueExpose slider 2</source>
         <translation>Colour exposure – yellow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose slider 2</source>
+        <comment>body</comment>
+        <translation>Brightens (right) or darkens (left) yellow tones, like an exposure of that colour alone; the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueExpose slider 3</source>
         <translation>Colour exposure – green</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHueExpose slider 3</source>
+        <comment>body</comment>
+        <translation>Brightens (right) or darkens (left) green tones, like an exposure of that colour alone; the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHueExpose slider 4</source>
         <translation>Colour exposure – cyan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose slider 4</source>
+        <comment>body</comment>
+        <translation>Brightens (right) or darkens (left) cyan tones, like an exposure of that colour alone; the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueExpose slider 5</source>
         <translation>Colour exposure – blue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHueExpose slider 5</source>
+        <comment>body</comment>
+        <translation>Brightens (right) or darkens (left) blue tones, like an exposure of that colour alone; the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHueExpose slider 6</source>
         <translation>Colour exposure – magenta</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose slider 6</source>
+        <comment>body</comment>
+        <translation>Brightens (right) or darkens (left) magenta tones, like an exposure of that colour alone; the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>Zentrumslicht</source>
@@ -23981,12 +28386,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Centre light – centre brightness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelCenterLight slider 1</source>
+        <comment>body</comment>
+        <translation>Brightens (right) or darkens (left) the centre round the point.</translation>
+    </message>
+    <message>
         <source>Umgebung hell</source>
         <translation>Surroundings brightness</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelCenterLight slider 2</source>
         <translation>Centre light – surroundings brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCenterLight slider 2</source>
+        <comment>body</comment>
+        <translation>Brightens (right) or darkens (left) the surroundings of the centre.</translation>
     </message>
     <message>
         <source>Bildformat</source>
@@ -23997,8 +28412,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Centre light – follow the picture format</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelCenterLight slider 3</source>
+        <comment>body</comment>
+        <translation>How far the light&apos;s shape follows the picture&apos;s aspect ratio instead of staying round.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelCenterLight position 1</source>
         <translation>Centre light – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCenterLight position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place the light starts from.</translation>
     </message>
     <message>
         <source>Weißabgleich</source>
@@ -24013,6 +28438,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>White balance – grey point</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWhitebalance color 1</source>
+        <comment>body</comment>
+        <translation>Pick a place or colour that should be neutral grey; the whole picture is shifted so that it turns grey.</translation>
+    </message>
+    <message>
         <source>Schwarz/Weißpunkt (Perzentil)</source>
         <translation>Black and white point (percentile)</translation>
     </message>
@@ -24025,6 +28455,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Black and white point (percentile) – black point</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelpercentbwpoint slider 1</source>
+        <comment>body</comment>
+        <translation>What share of the darkest pixels turns black; higher values make the shadows deeper.</translation>
+    </message>
+    <message>
         <source>Mittelpunkt</source>
         <translation>Middle point</translation>
     </message>
@@ -24033,12 +28468,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Black and white point (percentile) – middle point</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelpercentbwpoint slider 2</source>
+        <comment>body</comment>
+        <translation>Shifts the mid-tones between the black and white points lighter or darker.</translation>
+    </message>
+    <message>
         <source>Weißpunkt</source>
         <translation>White point</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelpercentbwpoint slider 3</source>
         <translation>Black and white point (percentile) – white point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint slider 3</source>
+        <comment>body</comment>
+        <translation>What share of the brightest pixels turns white; higher values make the highlights brighter.</translation>
     </message>
     <message>
         <source>Doppelkontur</source>
@@ -24061,12 +28506,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Double contour – masking</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDoppler spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>Artefakte entfernen</source>
         <translation>Remove artefacts</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRemoveArtifacts slider 1</source>
         <translation>Remove artefacts – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the block edges and halos of compression are smoothed.</translation>
     </message>
     <message>
         <source>Stufen</source>
@@ -24077,12 +28532,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Remove artefacts – levels</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts slider 2</source>
+        <comment>body</comment>
+        <translation>In how many size steps the smoothing works, from 1 to 9.</translation>
+    </message>
+    <message>
         <source>Farbstufen</source>
         <translation>Colour levels</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRemoveArtifacts slider 3</source>
         <translation>Remove artefacts – colour levels</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly coloured compression blotches are smoothed as well.</translation>
     </message>
     <message>
         <source>Rasterung (Floyd-Steinberg)</source>
@@ -24101,8 +28566,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Protect highlights – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHighlightProtect slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly bright parts are protected from burning out.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHighlightProtect slider 2</source>
         <translation>Protect highlights – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightProtect slider 2</source>
+        <comment>body</comment>
+        <translation>How softly the protection blends into the rest of the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightProtect slider 3</source>
@@ -24117,12 +28592,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Soft contour – smoothing</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftContour slider 1</source>
+        <comment>body</comment>
+        <translation>How widely the picture is blurred for the comparison: low values work on fine outlines, high ones on large ones.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoftContour slider 2</source>
         <translation>Soft contour – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftContour slider 2</source>
+        <comment>body</comment>
+        <translation>Right of the middle outlines come out softly, left of it they are toned down.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoftContour spline 1</source>
         <translation>Soft contour – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContour spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Weicher RGB Kontrast</source>
@@ -24133,12 +28623,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Soft RGB contrast – smoothing</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast slider 1</source>
+        <comment>body</comment>
+        <translation>How widely the picture is blurred for the comparison: low values work on small parts, high ones on large parts.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoftRGBContrast slider 2</source>
         <translation>Soft RGB contrast – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast slider 2</source>
+        <comment>body</comment>
+        <translation>How strong the soft contrast is, each colour channel on its own; at 0 the picture stays unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoftRGBContrast spline 1</source>
         <translation>Soft RGB contrast – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Weiches Randlicht</source>
@@ -24149,8 +28654,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Soft border light – smoothing</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 1</source>
+        <comment>body</comment>
+        <translation>How soft the transition between edge and centre is.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoftBorderlight slider 2</source>
         <translation>Soft border light – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 2</source>
+        <comment>body</comment>
+        <translation>Brightens (right) or darkens (left) the edges; the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>Rand links</source>
@@ -24161,12 +28676,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Soft border light – left edge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 3</source>
+        <comment>body</comment>
+        <translation>How far the effect reaches into the picture from the left edge.</translation>
+    </message>
+    <message>
         <source>Rand rechts</source>
         <translation>Right edge</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftBorderlight slider 4</source>
         <translation>Soft border light – right edge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 4</source>
+        <comment>body</comment>
+        <translation>How far the effect reaches into the picture from the right edge.</translation>
     </message>
     <message>
         <source>Rand oben</source>
@@ -24177,6 +28702,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Soft border light – top edge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 5</source>
+        <comment>body</comment>
+        <translation>How far the effect reaches into the picture from the top edge.</translation>
+    </message>
+    <message>
         <source>Rand unten</source>
         <translation>Bottom edge</translation>
     </message>
@@ -24185,8 +28715,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Soft border light – bottom edge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 6</source>
+        <comment>body</comment>
+        <translation>How far the effect reaches into the picture from the bottom edge.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoftBorderlight spline 1</source>
         <translation>Soft border light – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Tilt-Shift</source>
@@ -24197,6 +28737,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Tilt-shift – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltShift slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the picture away from the sharp axis is blurred, in pixels.</translation>
+    </message>
+    <message>
         <source>Übergang</source>
         <translation>Transition</translation>
     </message>
@@ -24205,8 +28750,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Tilt-shift – transition</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltShift slider 2</source>
+        <comment>body</comment>
+        <translation>How softly the transition from sharp to blurred runs.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltShift slider 3</source>
         <translation>Tilt-shift – colour temperature</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltShift slider 3</source>
+        <comment>body</comment>
+        <translation>The colour temperature given to the blurred parts.</translation>
     </message>
     <message>
         <source>Schärfeachse</source>
@@ -24215,6 +28770,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelTiltShift line 1</source>
         <translation>Tilt-shift – focus axis</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltShift line 1</source>
+        <comment>body</comment>
+        <translation>Drag the line onto the axis that stays sharp; the effect grows on both sides of it.</translation>
     </message>
     <message>
         <source>Tilt Farbe</source>
@@ -24229,6 +28789,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Tilt colour – band width</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltColor slider 1</source>
+        <comment>body</comment>
+        <translation>How wide the untinted band round the axis is.</translation>
+    </message>
+    <message>
         <source>Luminanz erhalten</source>
         <translation>Keep luminance</translation>
     </message>
@@ -24237,12 +28802,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Tilt colour – keep luminance</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltColor slider 2</source>
+        <comment>body</comment>
+        <translation>How far the brightness is kept while tinting.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltColor line 1</source>
         <translation>Tilt colour – focus axis</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltColor line 1</source>
+        <comment>body</comment>
+        <translation>Drag the line onto the axis that stays sharp; the effect grows on both sides of it.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltColor color 1</source>
         <translation>Tilt colour – tint colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltColor color 1</source>
+        <comment>body</comment>
+        <translation>The colour the picture outside the band is tinted with.</translation>
     </message>
     <message>
         <source>Tilt Gamma</source>
@@ -24253,12 +28833,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Tilt gamma – gamma correction</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltGamma slider 1</source>
+        <comment>body</comment>
+        <translation>Brightens or darkens the mid-tones outside the band.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltGamma slider 2</source>
         <translation>Tilt gamma – band width</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltGamma slider 2</source>
+        <comment>body</comment>
+        <translation>How wide the unchanged band round the axis is.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltGamma line 1</source>
         <translation>Tilt gamma – focus axis</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltGamma line 1</source>
+        <comment>body</comment>
+        <translation>Drag the line onto the axis that stays sharp; the effect grows on both sides of it.</translation>
     </message>
     <message>
         <source>Stil Buttercreme</source>
@@ -24269,16 +28864,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Buttercream look – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleButtercream slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the look is applied.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleButtercream slider 2</source>
         <translation>Buttercream look – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleButtercream slider 2</source>
+        <comment>body</comment>
+        <translation>Brightness of the look: right brighter, left darker, the middle leaves it unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleButtercream slider 3</source>
         <translation>Buttercream look – grain</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleButtercream slider 3</source>
+        <comment>body</comment>
+        <translation>How much film grain the look adds; none at 0.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleButtercream color 1</source>
         <translation>Buttercream look – tint colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleButtercream color 1</source>
+        <comment>body</comment>
+        <translation>The colour the picture is tinted in.</translation>
     </message>
     <message>
         <source>Stil Holga</source>
@@ -24289,16 +28904,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Holga look – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleHolga slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the look is applied.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleHolga slider 2</source>
         <translation>Holga look – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHolga slider 2</source>
+        <comment>body</comment>
+        <translation>Brightness of the look: right brighter, left darker, the middle leaves it unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleHolga slider 3</source>
         <translation>Holga look – grain</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleHolga slider 3</source>
+        <comment>body</comment>
+        <translation>How much film grain the look adds; none at 0.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleHolga position 1</source>
         <translation>Holga look – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHolga position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
     </message>
     <message>
         <source>Stil Orton</source>
@@ -24309,12 +28944,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Orton look – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleOrton slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the look is applied.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleOrton slider 2</source>
         <translation>Orton look – brightness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleOrton slider 2</source>
+        <comment>body</comment>
+        <translation>Brightness of the look: right brighter, left darker, the middle leaves it unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleOrton slider 3</source>
         <translation>Orton look – grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleOrton slider 3</source>
+        <comment>body</comment>
+        <translation>How much film grain the look adds; none at 0.</translation>
     </message>
     <message>
         <source>Stil Lomo</source>
@@ -24325,16 +28975,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Lomo look – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleLomo slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the look is applied.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleLomo slider 2</source>
         <translation>Lomo look – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLomo slider 2</source>
+        <comment>body</comment>
+        <translation>Brightness of the look: right brighter, left darker, the middle leaves it unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleLomo slider 3</source>
         <translation>Lomo look – grain</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleLomo slider 3</source>
+        <comment>body</comment>
+        <translation>How much film grain the look adds; none at 0.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleLomo position 1</source>
         <translation>Lomo look – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLomo position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
     </message>
     <message>
         <source>Stil Dragan</source>
@@ -24345,8 +29015,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Dragan look – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleDragan slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the look is applied.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleDragan slider 2</source>
         <translation>Dragan look – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleDragan slider 2</source>
+        <comment>body</comment>
+        <translation>Brightness of the look: right brighter, left darker, the middle leaves it unchanged.</translation>
     </message>
     <message>
         <source>Verstärkung</source>
@@ -24357,12 +29037,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Dragan look – enhancement</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleDragan slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the look strengthens details and contrast.</translation>
+    </message>
+    <message>
         <source>Bleichen</source>
         <translation>Bleach</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleDragan slider 4</source>
         <translation>Dragan look – bleach</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleDragan slider 4</source>
+        <comment>body</comment>
+        <translation>How strongly the look bleaches the colours.</translation>
     </message>
     <message>
         <source>Stil Lithografie</source>
@@ -24373,16 +29063,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Lith print look – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleLithPrint slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the look is applied.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleLithPrint slider 2</source>
         <translation>Lith print look – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLithPrint slider 2</source>
+        <comment>body</comment>
+        <translation>Brightness of the look: right brighter, left darker, the middle leaves it unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleLithPrint slider 3</source>
         <translation>Lith print look – grain</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleLithPrint slider 3</source>
+        <comment>body</comment>
+        <translation>How much film grain the look adds; none at 0.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleLithPrint color 1</source>
         <translation>Lith print look – tone colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLithPrint color 1</source>
+        <comment>body</comment>
+        <translation>The colour the picture is toned in.</translation>
     </message>
     <message>
         <source>Stil Infrarot</source>
@@ -24393,12 +29103,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Infrared look – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleInfrared slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the look is applied.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleInfrared slider 2</source>
         <translation>Infrared look – brightness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleInfrared slider 2</source>
+        <comment>body</comment>
+        <translation>Brightness of the look: right brighter, left darker, the middle leaves it unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleInfrared slider 3</source>
         <translation>Infrared look – grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleInfrared slider 3</source>
+        <comment>body</comment>
+        <translation>How much film grain the look adds; none at 0.</translation>
     </message>
     <message>
         <source>Stil High Key</source>
@@ -24409,12 +29134,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>High-key look – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleHighKey slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the look is applied.</translation>
+    </message>
+    <message>
         <source>Lokaler Kontrast</source>
         <translation>Local contrast</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleHighKey slider 2</source>
         <translation>High-key look – local contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey slider 2</source>
+        <comment>body</comment>
+        <translation>How much local contrast the look adds.</translation>
     </message>
     <message>
         <source>Farbintensität</source>
@@ -24425,6 +29160,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>High-key look – colour intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleHighKey slider 3</source>
+        <comment>body</comment>
+        <translation>How strong the look&apos;s colours are.</translation>
+    </message>
+    <message>
         <source>Feinkontrast</source>
         <translation>Fine contrast</translation>
     </message>
@@ -24433,8 +29173,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>High-key look – fine contrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleHighKey slider 4</source>
+        <comment>body</comment>
+        <translation>How much contrast of fine details the look adds.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleHighKey slider 5</source>
-        <translation>High-key look – wash towards white</translation>
+        <translation>High-key look – brightening</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey slider 5</source>
+        <comment>body</comment>
+        <translation>How strongly the look brightens the picture.</translation>
     </message>
     <message>
         <source>Stil Low Key</source>
@@ -24445,16 +29195,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Low-key look – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleLowKey slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the look is applied.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleLowKey slider 2</source>
         <translation>Low-key look – local contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLowKey slider 2</source>
+        <comment>body</comment>
+        <translation>How much local contrast the look adds.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleLowKey slider 3</source>
         <translation>Low-key look – colour intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleLowKey slider 3</source>
+        <comment>body</comment>
+        <translation>How strong the look&apos;s colours are.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleLowKey slider 4</source>
         <translation>Low-key look – fine contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLowKey slider 4</source>
+        <comment>body</comment>
+        <translation>How much contrast of fine details the look adds.</translation>
     </message>
     <message>
         <source>Stil Crossentwicklung</source>
@@ -24465,20 +29235,45 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Cross-processing look – red</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleCross slider 1</source>
+        <comment>body</comment>
+        <translation>How the look bends the red channel, as with cross-processed film; the middle leaves it unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleCross slider 2</source>
         <translation>Cross-processing look – green</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross slider 2</source>
+        <comment>body</comment>
+        <translation>How the look bends the green channel, as with cross-processed film; the middle leaves it unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleCross slider 3</source>
         <translation>Cross-processing look – blue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleCross slider 3</source>
+        <comment>body</comment>
+        <translation>How the look bends the blue channel, as with cross-processed film; the middle leaves it unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleCross slider 4</source>
         <translation>Cross-processing look – brightness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleCross slider 4</source>
+        <comment>body</comment>
+        <translation>Brightness of the look: right brighter, left darker, the middle leaves it unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleCross slider 5</source>
         <translation>Cross-processing look – grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross slider 5</source>
+        <comment>body</comment>
+        <translation>How much film grain the look adds; none at 0.</translation>
     </message>
     <message>
         <source>Randlicht</source>
@@ -24489,6 +29284,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Cross-processing look – border light</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleCross slider 6</source>
+        <comment>body</comment>
+        <translation>How strongly the look brightens the picture&apos;s edges; not at all at 0.</translation>
+    </message>
+    <message>
         <source>Stil Indian Summer</source>
         <translation>Indian summer look</translation>
     </message>
@@ -24497,20 +29297,45 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Indian summer look – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the look is applied.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleIndianSummer slider 2</source>
         <translation>Indian summer look – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer slider 2</source>
+        <comment>body</comment>
+        <translation>Brightness of the look: right brighter, left darker, the middle leaves it unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleIndianSummer slider 3</source>
         <translation>Indian summer look – saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer slider 3</source>
+        <comment>body</comment>
+        <translation>How strong the look&apos;s colours are.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleIndianSummer slider 4</source>
         <translation>Indian summer look – grain</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer slider 4</source>
+        <comment>body</comment>
+        <translation>How much film grain the look adds; none at 0.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleIndianSummer slider 5</source>
         <translation>Indian summer look – glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer slider 5</source>
+        <comment>body</comment>
+        <translation>How strongly bright parts glow in the look; not at all at 0.</translation>
     </message>
     <message>
         <source>Unterwasser</source>
@@ -24521,6 +29346,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Underwater – depth</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelUnderWater slider 1</source>
+        <comment>body</comment>
+        <translation>How deep under water the picture should look: deeper turns it bluer and darker.</translation>
+    </message>
+    <message>
         <source>Mandelbrot</source>
         <translation>Mandelbrot</translation>
     </message>
@@ -24529,8 +29359,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Mandelbrot – iterations</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 1</source>
+        <comment>body</comment>
+        <translation>How finely the fractal is calculated; more iterations show more detail and take longer.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMandelbrot slider 2</source>
         <translation>Mandelbrot – magnification</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 2</source>
+        <comment>body</comment>
+        <translation>How far the fractal is zoomed into.</translation>
     </message>
     <message>
         <source>Farbversatz</source>
@@ -24541,12 +29381,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Mandelbrot – colour offset</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 3</source>
+        <comment>body</comment>
+        <translation>Shifts the colours along the colour bands.</translation>
+    </message>
+    <message>
         <source>Farbbänder</source>
         <translation>Colour bands</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMandelbrot slider 4</source>
         <translation>Mandelbrot – colour bands</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 4</source>
+        <comment>body</comment>
+        <translation>How many colour bands the fractal shows.</translation>
     </message>
     <message>
         <source>Farbdrehung</source>
@@ -24557,6 +29407,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Mandelbrot – colour twirl</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 5</source>
+        <comment>body</comment>
+        <translation>How strongly the colours twirl round the fractal.</translation>
+    </message>
+    <message>
         <source>Kantenglättung</source>
         <translation>Anti-aliasing</translation>
     </message>
@@ -24565,12 +29420,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Mandelbrot – anti-aliasing</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 6</source>
+        <comment>body</comment>
+        <translation>How smoothly the fractal&apos;s edges are calculated; higher values take longer.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMandelbrot position 1</source>
         <translation>Mandelbrot – centre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMandelbrot position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMandelbrot color 1</source>
         <translation>Mandelbrot – colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot color 1</source>
+        <comment>body</comment>
+        <translation>The colour of the effect.</translation>
     </message>
     <message>
         <source>C64</source>
@@ -24585,12 +29455,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>C64 – block size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelC64 slider 1</source>
+        <comment>body</comment>
+        <translation>How large the picture blocks are, in pixels.</translation>
+    </message>
+    <message>
         <source>Pointillismus</source>
         <translation>Pointillism</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPointilize slider 1</source>
-        <translation>Pointillism – rounds</translation>
+        <translation>Pointillism – passes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPointilize slider 1</source>
+        <comment>body</comment>
+        <translation>How many passes are painted; more passes cover the picture more densely and take longer.</translation>
     </message>
     <message>
         <source>Eigenfarbe</source>
@@ -24599,6 +29479,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelPointilize slider 2</source>
         <translation>Pointillism – own colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPointilize slider 2</source>
+        <comment>body</comment>
+        <translation>How much of the picture&apos;s own colour the dots keep.</translation>
     </message>
     <message>
         <source>Rasterdruck</source>
@@ -24613,6 +29498,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Halftone – cell size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHalftone slider 1</source>
+        <comment>body</comment>
+        <translation>How large the screen cells are.</translation>
+    </message>
+    <message>
         <source>Punktstärke</source>
         <translation>Dot strength</translation>
     </message>
@@ -24621,12 +29511,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Halftone – dot strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHalftone slider 2</source>
+        <comment>body</comment>
+        <translation>How strong the halftone dots are.</translation>
+    </message>
+    <message>
         <source>Punktgröße</source>
         <translation>Dot size</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHalftone slider 3</source>
         <translation>Halftone – dot size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalftone slider 3</source>
+        <comment>body</comment>
+        <translation>How large the dots are within their cells.</translation>
     </message>
     <message>
         <source>Würfel</source>
@@ -24641,8 +29541,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Cubes – cube size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelCubify slider 1</source>
+        <comment>body</comment>
+        <translation>How large the cubes are, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelCubify slider 2</source>
         <translation>Cubes – own colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify slider 2</source>
+        <comment>body</comment>
+        <translation>How much of the picture&apos;s own colour the cubes keep.</translation>
     </message>
     <message>
         <source>Abstand</source>
@@ -24653,8 +29563,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Cubes – spacing</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelCubify slider 3</source>
+        <comment>body</comment>
+        <translation>The spacing between the cubes, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelCubify spline 1</source>
         <translation>Cubes – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify spline 1</source>
+        <comment>body</comment>
+        <translation>How bright the cubes turn at each brightness of the picture, from dark (left) to bright (right).</translation>
     </message>
     <message>
         <source>Ornament</source>
@@ -24669,8 +29589,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Ornament – density</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOrnament slider 1</source>
+        <comment>body</comment>
+        <translation>How densely the effect fills the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelOrnament slider 2</source>
         <translation>Ornament – brush size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament slider 2</source>
+        <comment>body</comment>
+        <translation>Size of the brush that paints.</translation>
     </message>
     <message>
         <source>Amplitude</source>
@@ -24713,8 +29643,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Ornament – variant</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOrnament slider 7</source>
+        <comment>body</comment>
+        <translation>Picks another random arrangement of the same effect.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelOrnament color 1</source>
         <translation>Ornament – tint colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament color 1</source>
+        <comment>body</comment>
+        <translation>The colour the picture is tinted in.</translation>
     </message>
     <message>
         <source>Fotomosaik</source>
@@ -24729,6 +29669,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Photo mosaic – tile size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFotoMosaik slider 1</source>
+        <comment>body</comment>
+        <translation>How large the mosaic tiles are.</translation>
+    </message>
+    <message>
         <source>Raster</source>
         <translation>Grid</translation>
     </message>
@@ -24737,12 +29682,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Photo mosaic – grid</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFotoMosaik slider 2</source>
+        <comment>body</comment>
+        <translation>Which grid the tiles form.</translation>
+    </message>
+    <message>
         <source>Farbanpassung</source>
         <translation>Colour adaptation</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFotoMosaik slider 3</source>
         <translation>Photo mosaic – colour adaptation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFotoMosaik slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly each tile is tinted in the picture&apos;s colour at its place.</translation>
     </message>
     <message>
         <source>Themenmosaik</source>
@@ -24757,12 +29712,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Theme mosaic – theme</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelThemeMosaik slider 1</source>
+        <comment>body</comment>
+        <translation>Which theme the tiles&apos; pictures come from.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelThemeMosaik slider 2</source>
         <translation>Theme mosaic – tile size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelThemeMosaik slider 2</source>
+        <comment>body</comment>
+        <translation>How large the mosaic tiles are.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelThemeMosaik slider 3</source>
         <translation>Theme mosaic – colour adaptation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelThemeMosaik slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly each tile is tinted in the picture&apos;s colour at its place.</translation>
     </message>
     <message>
         <source>Blasen</source>
@@ -24773,12 +29743,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Bubbles – cell size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBubble slider 1</source>
+        <comment>body</comment>
+        <translation>How large the bubbles are.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBubble slider 2</source>
         <translation>Bubbles – own colour</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBubble slider 2</source>
+        <comment>body</comment>
+        <translation>How much of the picture&apos;s own colour the bubbles keep.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBubble position 1</source>
         <translation>Bubbles – light direction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBubble position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to where the light comes from.</translation>
     </message>
     <message>
         <source>Luftblasen</source>
@@ -24789,20 +29774,45 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Air bubbles – count</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAirBubbles slider 1</source>
+        <comment>body</comment>
+        <translation>How many parts the effect places in the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAirBubbles slider 2</source>
         <translation>Air bubbles – size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles slider 2</source>
+        <comment>body</comment>
+        <translation>How large the effect appears in the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAirBubbles slider 3</source>
         <translation>Air bubbles – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAirBubbles slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the effect shows in the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAirBubbles slider 4</source>
-        <translation>Air bubbles – spread</translation>
+        <translation>Air bubbles – scattering</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles slider 4</source>
+        <comment>body</comment>
+        <translation>How widely the parts of the effect are scattered over the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAirBubbles position 1</source>
         <translation>Air bubbles – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
     </message>
     <message>
         <source>Seifenblasen</source>
@@ -24813,20 +29823,45 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Soap bubbles – count</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoapBubbles slider 1</source>
+        <comment>body</comment>
+        <translation>How many parts the effect places in the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoapBubbles slider 2</source>
         <translation>Soap bubbles – size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles slider 2</source>
+        <comment>body</comment>
+        <translation>How large the effect appears in the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoapBubbles slider 3</source>
         <translation>Soap bubbles – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoapBubbles slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the effect shows in the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoapBubbles slider 4</source>
-        <translation>Soap bubbles – spread</translation>
+        <translation>Soap bubbles – scattering</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles slider 4</source>
+        <comment>body</comment>
+        <translation>How widely the parts of the effect are scattered over the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoapBubbles position 1</source>
         <translation>Soap bubbles – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
     </message>
     <message>
         <source>Pop Art</source>
@@ -24841,12 +29876,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Pop art – panels</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPopart slider 1</source>
+        <comment>body</comment>
+        <translation>How many panels the picture is divided into, each in other colours.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPopart slider 2</source>
         <translation>Pop art – hue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPopart slider 2</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s colours round the colour wheel; the middle leaves them as they are.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPopart slider 3</source>
         <translation>Pop art – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart slider 3</source>
+        <comment>body</comment>
+        <translation>How strong the effect&apos;s colours are: right stronger, left paler, the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>Farbspreizung</source>
@@ -24857,8 +29907,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Pop art – colour spread</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPopart slider 4</source>
+        <comment>body</comment>
+        <translation>How far apart the panels&apos; colours lie.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPopart slider 5</source>
         <translation>Pop art – posterisation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart slider 5</source>
+        <comment>body</comment>
+        <translation>How strongly the tones are reduced to a few flat steps.</translation>
     </message>
     <message>
         <source>Pop Art (RYB)</source>
@@ -24869,20 +29929,45 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Pop art (RYB) – panels</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRybPopart slider 1</source>
+        <comment>body</comment>
+        <translation>How many panels the picture is divided into, each in other colours.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRybPopart slider 2</source>
         <translation>Pop art (RYB) – hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPopart slider 2</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s colours round the colour wheel; the middle leaves them as they are.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRybPopart slider 3</source>
         <translation>Pop art (RYB) – saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRybPopart slider 3</source>
+        <comment>body</comment>
+        <translation>How strong the effect&apos;s colours are: right stronger, left paler, the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRybPopart slider 4</source>
         <translation>Pop art (RYB) – colour spread</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRybPopart slider 4</source>
+        <comment>body</comment>
+        <translation>How far apart the panels&apos; colours lie.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRybPopart slider 5</source>
         <translation>Pop art (RYB) – posterisation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPopart slider 5</source>
+        <comment>body</comment>
+        <translation>How strongly the tones are reduced to a few flat steps.</translation>
     </message>
     <message>
         <source>Psychedelisch</source>
@@ -24893,8 +29978,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Psychedelic – hue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPsycho slider 1</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s colours round the colour wheel; the middle leaves them as they are.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPsycho slider 2</source>
         <translation>Psychedelic – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho slider 2</source>
+        <comment>body</comment>
+        <translation>How strong the effect&apos;s colours are: right stronger, left paler, the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>Farbwechsel</source>
@@ -24909,6 +30004,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Psychedelic – masking</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPsycho spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>Psychedelisch (RYB)</source>
         <translation>Psychedelic (RYB)</translation>
     </message>
@@ -24917,8 +30017,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Psychedelic (RYB) – hue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRybPsycho slider 1</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s colours round the colour wheel; the middle leaves them as they are.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRybPsycho slider 2</source>
         <translation>Psychedelic (RYB) – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPsycho slider 2</source>
+        <comment>body</comment>
+        <translation>How strong the effect&apos;s colours are: right stronger, left paler, the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRybPsycho slider 3</source>
@@ -24929,12 +30039,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Psychedelic (RYB) – masking</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRybPsycho spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
+    </message>
+    <message>
         <source>Posterisieren</source>
         <translation>Posterise</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPosterize slider 1</source>
         <translation>Posterise – levels</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPosterize slider 1</source>
+        <comment>body</comment>
+        <translation>How many tonal steps the picture is reduced to: fewer steps give larger, flatter areas of colour.</translation>
     </message>
     <message>
         <source>Wachsmalerei</source>
@@ -24945,12 +30065,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Wax painting – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWaxPaint slider 1</source>
+        <comment>body</comment>
+        <translation>How large the patches of wax get, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelWaxPaint slider 2</source>
         <translation>Wax painting – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWaxPaint slider 2</source>
+        <comment>body</comment>
+        <translation>How strong the wax look is.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelWaxPaint position 1</source>
         <translation>Wax painting – light direction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to where the light comes from.</translation>
     </message>
     <message>
         <source>Flaggen</source>
@@ -24965,8 +30100,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Flags – flag</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFlags slider 1</source>
+        <comment>body</comment>
+        <translation>Which flag is laid over the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFlags slider 2</source>
         <translation>Flags – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlags slider 2</source>
+        <comment>body</comment>
+        <translation>How clearly the flag shows over the picture.</translation>
     </message>
     <message>
         <source>Motiv</source>
@@ -24977,8 +30122,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Motif – motif</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMotiv slider 1</source>
+        <comment>body</comment>
+        <translation>Which motif is laid over the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMotiv slider 2</source>
         <translation>Motif – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotiv slider 2</source>
+        <comment>body</comment>
+        <translation>How clearly the motif shows over the picture.</translation>
     </message>
     <message>
         <source>Motiv (Hochformat)</source>
@@ -24989,8 +30144,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Motif (portrait) – motif</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHWMotiv slider 1</source>
+        <comment>body</comment>
+        <translation>Which motif is laid over the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHWMotiv slider 2</source>
         <translation>Motif (portrait) – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHWMotiv slider 2</source>
+        <comment>body</comment>
+        <translation>How clearly the motif shows over the picture.</translation>
     </message>
     <message>
         <source>Warp</source>
@@ -25005,16 +30170,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Warp – ray length</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWarp slider 1</source>
+        <comment>body</comment>
+        <translation>How long the rays of light from the centre get.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelWarp slider 2</source>
         <translation>Warp – glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly the effect glows; not at all at 0.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWarp position 1</source>
         <translation>Warp – centre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWarp position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelWarp spline 1</source>
         <translation>Warp – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Plastik</source>
@@ -25025,12 +30210,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Plastic – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPlastics slider 1</source>
+        <comment>body</comment>
+        <translation>How large the shiny areas get, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPlastics slider 2</source>
         <translation>Plastic – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPlastics slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly the picture shines like plastic.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPlastics position 1</source>
         <translation>Plastic – light direction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPlastics position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to where the light comes from.</translation>
     </message>
     <message>
         <source>Rahmen</source>
@@ -25041,8 +30241,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Border – softness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBorder slider 1</source>
+        <comment>body</comment>
+        <translation>How softly the border blends into the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBorder slider 2</source>
         <translation>Border – width</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder slider 2</source>
+        <comment>body</comment>
+        <translation>How wide the effect is.</translation>
     </message>
     <message>
         <source>Rahmenfarbe</source>
@@ -25053,6 +30263,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Border – border colour</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBorder color 1</source>
+        <comment>body</comment>
+        <translation>The colour of the frame.</translation>
+    </message>
+    <message>
         <source>Schwarz Weiß</source>
         <translation>Black and white</translation>
     </message>
@@ -25061,12 +30276,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Black and white – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBlackWhite slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are that each pixel is compared with, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBlackWhite slider 2</source>
         <translation>Black and white – threshold</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBlackWhite slider 2</source>
+        <comment>body</comment>
+        <translation>From what brightness a pixel turns white instead of black.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBlackWhite spline 1</source>
         <translation>Black and white – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Farbsolarisation</source>
@@ -25075,6 +30305,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelColorSolarize slider 1</source>
         <translation>Colour solarisation – frequency</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSolarize slider 1</source>
+        <comment>body</comment>
+        <translation>How often the colours flip over across the tones.</translation>
     </message>
     <message>
         <source>Altern</source>
@@ -25089,6 +30324,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Ageing – age</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAging slider 1</source>
+        <comment>body</comment>
+        <translation>How old the picture should look: higher values yellow and fade it more.</translation>
+    </message>
+    <message>
         <source>Körnungsmuster</source>
         <translation>Grain pattern</translation>
     </message>
@@ -25099,6 +30339,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelAging color 1</source>
         <translation>Ageing – tint colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAging color 1</source>
+        <comment>body</comment>
+        <translation>The colour the picture is tinted in.</translation>
     </message>
     <message>
         <source>Sinus Plasma</source>
@@ -25113,12 +30358,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Sine plasma – red amplitude</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the plasma&apos;s red share varies.</translation>
+    </message>
+    <message>
         <source>Frequenz 1 Rot</source>
         <translation>Red frequency 1</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSinePlasma slider 2</source>
         <translation>Sine plasma – red frequency 1</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 2</source>
+        <comment>body</comment>
+        <translation>How closely the first wave runs in the red share.</translation>
     </message>
     <message>
         <source>Frequenz 2 Rot</source>
@@ -25129,12 +30384,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Sine plasma – red frequency 2</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 3</source>
+        <comment>body</comment>
+        <translation>How closely the second wave runs in the red share.</translation>
+    </message>
+    <message>
         <source>Amplitude Grün</source>
         <translation>Green amplitude</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSinePlasma slider 4</source>
         <translation>Sine plasma – green amplitude</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 4</source>
+        <comment>body</comment>
+        <translation>How strongly the plasma&apos;s green share varies.</translation>
     </message>
     <message>
         <source>Frequenz 1 Grün</source>
@@ -25145,12 +30410,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Sine plasma – green frequency 1</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 5</source>
+        <comment>body</comment>
+        <translation>How closely the first wave runs in the green share.</translation>
+    </message>
+    <message>
         <source>Frequenz 2 Grün</source>
         <translation>Green frequency 2</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSinePlasma slider 6</source>
         <translation>Sine plasma – green frequency 2</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 6</source>
+        <comment>body</comment>
+        <translation>How closely the second wave runs in the green share.</translation>
     </message>
     <message>
         <source>Amplitude Blau</source>
@@ -25161,12 +30436,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Sine plasma – blue amplitude</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 7</source>
+        <comment>body</comment>
+        <translation>How strongly the plasma&apos;s blue share varies.</translation>
+    </message>
+    <message>
         <source>Frequenz 1 Blau</source>
         <translation>Blue frequency 1</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSinePlasma slider 8</source>
         <translation>Sine plasma – blue frequency 1</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 8</source>
+        <comment>body</comment>
+        <translation>How closely the first wave runs in the blue share.</translation>
     </message>
     <message>
         <source>Frequenz 2 Blau</source>
@@ -25177,6 +30462,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Sine plasma – blue frequency 2</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 9</source>
+        <comment>body</comment>
+        <translation>How closely the second wave runs in the blue share.</translation>
+    </message>
+    <message>
         <source>Polygone</source>
         <translation>Polygons</translation>
     </message>
@@ -25185,12 +30475,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Polygons – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolygonize slider 1</source>
+        <comment>body</comment>
+        <translation>How large the polygons get, in pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPolygonize slider 2</source>
         <translation>Polygons – density</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolygonize slider 2</source>
+        <comment>body</comment>
+        <translation>How densely the effect fills the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPolygonize slider 3</source>
         <translation>Polygons – wax</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the result shines as if coated with wax.</translation>
     </message>
     <message>
         <source>Form</source>
@@ -25201,6 +30506,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Polygons – shape</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolygonize slider 4</source>
+        <comment>body</comment>
+        <translation>Which shape the areas have.</translation>
+    </message>
+    <message>
         <source>Umriss</source>
         <translation>Outline</translation>
     </message>
@@ -25209,12 +30519,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Polygons – outline</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolygonize slider 5</source>
+        <comment>body</comment>
+        <translation>How clearly the polygons&apos; outlines are drawn.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPolygonize slider 6</source>
         <translation>Polygons – detail</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolygonize slider 6</source>
+        <comment>body</comment>
+        <translation>How much detail is kept inside the polygons.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPolygonize slider 7</source>
         <translation>Polygons – tolerance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize slider 7</source>
+        <comment>body</comment>
+        <translation>How readily neighbouring similar colours merge into one area.</translation>
     </message>
     <message>
         <source>Umrissfarbe</source>
@@ -25223,6 +30548,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelPolygonize color 1</source>
         <translation>Polygons – outline colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize color 1</source>
+        <comment>body</comment>
+        <translation>The colour of the outlines.</translation>
     </message>
     <message>
         <source>Verschieben</source>
@@ -25237,12 +30567,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Offset – horizontal</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOffset slider 1</source>
+        <comment>body</comment>
+        <translation>Shifts the picture right or left; what is pushed out comes back in on the other side.</translation>
+    </message>
+    <message>
         <source>Vertikal</source>
         <translation>Vertical</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOffset slider 2</source>
         <translation>Offset – vertical</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOffset slider 2</source>
+        <comment>body</comment>
+        <translation>Shifts the picture up or down; what is pushed out comes back in on the other side.</translation>
     </message>
     <message>
         <source>Trapez</source>
@@ -25257,12 +30597,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Keystone – vertical keystone</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTrapez slider 1</source>
+        <comment>body</comment>
+        <translation>Straightens converging verticals: the picture gets wider at the top or the bottom.</translation>
+    </message>
+    <message>
         <source>Horizontal Trapez</source>
         <translation>Horizontal keystone</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTrapez slider 2</source>
         <translation>Keystone – horizontal keystone</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTrapez slider 2</source>
+        <comment>body</comment>
+        <translation>Corrects a picture taken at an angle: the picture gets taller on the left or the right.</translation>
     </message>
     <message>
         <source>Vertikal Dehnung</source>
@@ -25273,12 +30623,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Keystone – vertical stretch</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTrapez slider 3</source>
+        <comment>body</comment>
+        <translation>Stretches or squeezes the picture vertically.</translation>
+    </message>
+    <message>
         <source>Horizontal Dehnung</source>
         <translation>Horizontal stretch</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTrapez slider 4</source>
         <translation>Keystone – horizontal stretch</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTrapez slider 4</source>
+        <comment>body</comment>
+        <translation>Stretches or squeezes the picture horizontally.</translation>
     </message>
     <message>
         <source>Horizontal spiegeln</source>
@@ -25289,12 +30649,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Mirror horizontally – mirroring</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHorMirror slider 1</source>
+        <comment>body</comment>
+        <translation>Which side of the axis is mirrored: right of the middle the left half, left of it the right half.</translation>
+    </message>
+    <message>
         <source>Achse</source>
         <translation>Axis</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHorMirror position 1</source>
         <translation>Mirror horizontally – axis</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorMirror position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to where the vertical mirror axis lies.</translation>
     </message>
     <message>
         <source>Vertikal spiegeln</source>
@@ -25305,8 +30675,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Mirror vertically – mirroring</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelVerMirror slider 1</source>
+        <comment>body</comment>
+        <translation>Which side of the axis is mirrored: right of the middle the top half, left of it the bottom half.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelVerMirror position 1</source>
         <translation>Mirror vertically – axis</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerMirror position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to where the horizontal mirror axis lies.</translation>
     </message>
     <message>
         <source>Horizont ausrichten</source>
@@ -25315,6 +30695,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelHorizon slider 1</source>
         <translation>Straighten the horizon – tilt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorizon slider 1</source>
+        <comment>body</comment>
+        <translation>Turns the picture by this angle until the horizon is level.</translation>
     </message>
     <message>
         <source>links</source>
@@ -25329,6 +30714,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Straighten the horizon – zoom</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHorizon slider 2</source>
+        <comment>body</comment>
+        <translation>Enlarges the reshaped picture so that no empty edges remain.</translation>
+    </message>
+    <message>
         <source>1:1</source>
         <translation>1:1</translation>
     </message>
@@ -25339,6 +30729,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelHorizon position 1</source>
         <translation>Straighten the horizon – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorizon position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
     </message>
     <message>
         <source>Bilderrahmen</source>
@@ -25353,8 +30748,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Picture frame – picture size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAddFrame slider 1</source>
+        <comment>body</comment>
+        <translation>How large the picture stays inside the frame.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAddFrame position 1</source>
         <translation>Picture frame – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddFrame position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
     </message>
     <message>
         <source>Motivrahmen</source>
@@ -25369,16 +30774,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Motif frame – tiles</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 1</source>
+        <comment>body</comment>
+        <translation>How many tiles the frame has.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMotivFrame slider 2</source>
         <translation>Motif frame – hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 2</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s colours round the colour wheel; the middle leaves them as they are.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMotivFrame slider 3</source>
         <translation>Motif frame – saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 3</source>
+        <comment>body</comment>
+        <translation>How strong the effect&apos;s colours are: right stronger, left paler, the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMotivFrame slider 4</source>
         <translation>Motif frame – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 4</source>
+        <comment>body</comment>
+        <translation>Brightness of the frame: right brighter, left darker.</translation>
     </message>
     <message>
         <source>Unschärfe</source>
@@ -25389,8 +30814,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Motif frame – blur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 5</source>
+        <comment>body</comment>
+        <translation>How blurred the frame is.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMotivFrame slider 6</source>
         <translation>Motif frame – picture size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 6</source>
+        <comment>body</comment>
+        <translation>How large the picture stays inside the frame.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMotivFrame slider 7</source>
@@ -25409,6 +30844,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Perspective – vertical tilt</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPerspective slider 1</source>
+        <comment>body</comment>
+        <translation>Tilts the picture forwards or backwards, as if the camera stood higher or lower.</translation>
+    </message>
+    <message>
         <source>Horizontal Neigung</source>
         <translation>Horizontal tilt</translation>
     </message>
@@ -25417,12 +30857,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Perspective – horizontal tilt</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPerspective slider 2</source>
+        <comment>body</comment>
+        <translation>Swings the picture left or right, as if the camera stood further to one side.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPerspective slider 3</source>
         <translation>Perspective – zoom</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPerspective slider 3</source>
+        <comment>body</comment>
+        <translation>Enlarges the reshaped picture so that no empty edges remain.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPerspective position 1</source>
         <translation>Perspective – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPerspective position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
     </message>
     <message>
         <source>Scherung</source>
@@ -25437,6 +30892,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Shear – horizontal shear</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelScissor slider 1</source>
+        <comment>body</comment>
+        <translation>Shears the picture horizontally: top and bottom move against each other.</translation>
+    </message>
+    <message>
         <source>Vertikal Scherung</source>
         <translation>Vertical shear</translation>
     </message>
@@ -25445,12 +30905,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Shear – vertical shear</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelScissor slider 2</source>
+        <comment>body</comment>
+        <translation>Shears the picture vertically: left and right move against each other.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelScissor slider 3</source>
         <translation>Shear – zoom</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelScissor slider 3</source>
+        <comment>body</comment>
+        <translation>Enlarges the reshaped picture so that no empty edges remain.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelScissor position 1</source>
         <translation>Shear – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelScissor position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
     </message>
     <message>
         <source>Strecken</source>
@@ -25461,16 +30936,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Stretch – horizontal stretch</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStretch slider 1</source>
+        <comment>body</comment>
+        <translation>Stretches or squeezes the picture horizontally round the centre point.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStretch slider 2</source>
         <translation>Stretch – vertical stretch</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStretch slider 2</source>
+        <comment>body</comment>
+        <translation>Stretches or squeezes the picture vertically round the centre point.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStretch slider 3</source>
         <translation>Stretch – zoom</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStretch slider 3</source>
+        <comment>body</comment>
+        <translation>Enlarges the reshaped picture so that no empty edges remain.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStretch position 1</source>
         <translation>Stretch – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStretch position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
     </message>
     <message>
         <source>Magnet</source>
@@ -25481,16 +30976,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Magnet – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMagnet slider 1</source>
+        <comment>body</comment>
+        <translation>Pulls the picture towards the centre point (right) or pushes it away (left).</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMagnet slider 2</source>
         <translation>Magnet – size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet slider 2</source>
+        <comment>body</comment>
+        <translation>How large the area round the centre point is that is reshaped.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMagnet slider 3</source>
         <translation>Magnet – zoom</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMagnet slider 3</source>
+        <comment>body</comment>
+        <translation>Enlarges the reshaped picture so that no empty edges remain.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMagnet position 1</source>
         <translation>Magnet – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
     </message>
     <message>
         <source>Farbkanäle verschieben</source>
@@ -25501,20 +31016,45 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Shift colour channels – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChromaticMove slider 1</source>
+        <comment>body</comment>
+        <translation>How far the colour channels are shifted against each other; not at all at 0.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChromaticMove slider 2</source>
         <translation>Shift colour channels – red</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticMove slider 2</source>
+        <comment>body</comment>
+        <translation>How far and in which direction the red channel is shifted.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticMove slider 3</source>
         <translation>Shift colour channels – green</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChromaticMove slider 3</source>
+        <comment>body</comment>
+        <translation>How far and in which direction the green channel is shifted.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChromaticMove slider 4</source>
         <translation>Shift colour channels – blue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChromaticMove slider 4</source>
+        <comment>body</comment>
+        <translation>How far and in which direction the blue channel is shifted.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChromaticMove position 1</source>
         <translation>Shift colour channels – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticMove position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
     </message>
     <message>
         <source>Airbag</source>
@@ -25525,12 +31065,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Airbag – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAirbag slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the picture bulges round the centre point.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAirbag slider 2</source>
         <translation>Airbag – size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAirbag slider 2</source>
+        <comment>body</comment>
+        <translation>How large the bulge is.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAirbag position 1</source>
         <translation>Airbag – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirbag position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
     </message>
     <message>
         <source>Glasstruktur</source>
@@ -25541,12 +31096,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Glass structure – size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGlasStruct slider 1</source>
+        <comment>body</comment>
+        <translation>How large the effect appears in the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGlasStruct slider 2</source>
         <translation>Glass structure – strength</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGlasStruct position 1</source>
         <translation>Glass structure – light direction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGlasStruct position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to where the light comes from.</translation>
     </message>
     <message>
         <source>Strudel</source>
@@ -25557,16 +31122,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Twirl – size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTwirl slider 1</source>
+        <comment>body</comment>
+        <translation>How large the whirl round the centre point is.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTwirl slider 2</source>
         <translation>Twirl – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl slider 2</source>
+        <comment>body</comment>
+        <translation>How far and in which direction the whirl turns.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTwirl slider 3</source>
         <translation>Twirl – zoom</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTwirl slider 3</source>
+        <comment>body</comment>
+        <translation>Enlarges the reshaped picture so that no empty edges remain.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTwirl position 1</source>
         <translation>Twirl – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
     </message>
     <message>
         <source>Jahreszeit</source>
@@ -25574,7 +31159,12 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelYeartime slider 1</source>
-        <translation>Season – time of year</translation>
+        <translation>Season – season</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelYeartime slider 1</source>
+        <comment>body</comment>
+        <translation>The season the picture is moved into; the slider runs once through all four seasons.</translation>
     </message>
     <message>
         <source>Blitz</source>
@@ -25589,8 +31179,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Lightning – thickness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFlash slider 1</source>
+        <comment>body</comment>
+        <translation>How thick the lightning is.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFlash slider 2</source>
         <translation>Lightning – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly the effect shows in the picture.</translation>
     </message>
     <message>
         <source>Verzweigung</source>
@@ -25601,8 +31201,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Lightning – branching</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFlash slider 3</source>
+        <comment>body</comment>
+        <translation>How much the lightning branches.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFlash slider 4</source>
         <translation>Lightning – aura</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash slider 4</source>
+        <comment>body</comment>
+        <translation>How far the glow round the lightning reaches.</translation>
     </message>
     <message>
         <source>Zittern</source>
@@ -25613,12 +31223,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Lightning – jitter</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFlash slider 5</source>
+        <comment>body</comment>
+        <translation>How jagged the lightning&apos;s course is.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFlash slider 6</source>
         <translation>Lightning – variant</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFlash slider 6</source>
+        <comment>body</comment>
+        <translation>Picks another random arrangement of the same effect.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFlash line 1</source>
         <translation>Lightning – course</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash line 1</source>
+        <comment>body</comment>
+        <translation>Drag the line from where the lightning starts to where it ends.</translation>
     </message>
     <message>
         <source>Blitzfarbe</source>
@@ -25629,12 +31254,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Lightning – lightning colour</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFlash color 1</source>
+        <comment>body</comment>
+        <translation>The colour of the lightning.</translation>
+    </message>
+    <message>
         <source>Feuer</source>
         <translation>Fire</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFire slider 1</source>
         <translation>Fire – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire slider 1</source>
+        <comment>body</comment>
+        <translation>How soft and smooth the effect&apos;s shapes become.</translation>
     </message>
     <message>
         <source>Flammenlänge</source>
@@ -25645,12 +31280,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Fire – flame length</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFire slider 2</source>
+        <comment>body</comment>
+        <translation>How long the flames grow.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFire slider 3</source>
         <translation>Fire – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFire slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the effect shows in the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFire slider 4</source>
         <translation>Fire – sharpness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire slider 4</source>
+        <comment>body</comment>
+        <translation>How sharp the flames&apos; edges are.</translation>
     </message>
     <message>
         <source>Wind</source>
@@ -25661,12 +31311,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Fire – wind</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFire slider 5</source>
+        <comment>body</comment>
+        <translation>Bends the effect as in wind to the right (right of the middle) or left (left of it).</translation>
+    </message>
+    <message>
         <source>Turbulenz</source>
         <translation>Turbulence</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFire slider 6</source>
         <translation>Fire – turbulence</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire slider 6</source>
+        <comment>body</comment>
+        <translation>How restless and swirled the effect is.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFire slider 7</source>
@@ -25681,12 +31341,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Fire – flame colour</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFire color 1</source>
+        <comment>body</comment>
+        <translation>The colour of the flames.</translation>
+    </message>
+    <message>
         <source>Rauch</source>
         <translation>Smoke</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSmoke slider 1</source>
         <translation>Smoke – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke slider 1</source>
+        <comment>body</comment>
+        <translation>How soft and smooth the effect&apos;s shapes become.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSmoke slider 2</source>
@@ -25697,8 +31367,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Smoke – density</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSmoke slider 3</source>
+        <comment>body</comment>
+        <translation>How densely the effect fills the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSmoke slider 4</source>
         <translation>Smoke – wind</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke slider 4</source>
+        <comment>body</comment>
+        <translation>Bends the effect as in wind to the right (right of the middle) or left (left of it).</translation>
     </message>
     <message>
         <source>Auftrieb</source>
@@ -25709,12 +31389,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Smoke – lift</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSmoke slider 5</source>
+        <comment>body</comment>
+        <translation>How strongly the smoke rises.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSmoke slider 6</source>
         <translation>Smoke – turbulence</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSmoke slider 6</source>
+        <comment>body</comment>
+        <translation>How restless and swirled the effect is.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSmoke slider 7</source>
         <translation>Smoke – variant</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke slider 7</source>
+        <comment>body</comment>
+        <translation>Picks another random arrangement of the same effect.</translation>
     </message>
     <message>
         <source>Rauchfarbe</source>
@@ -25723,6 +31418,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelSmoke color 1</source>
         <translation>Smoke – smoke colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke color 1</source>
+        <comment>body</comment>
+        <translation>The colour of the smoke.</translation>
     </message>
     <message>
         <source>Weiches Kirlian Leuchten</source>
@@ -25773,6 +31473,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Moon – size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMoon slider 1</source>
+        <comment>body</comment>
+        <translation>How large the effect appears in the picture.</translation>
+    </message>
+    <message>
         <source>Phase</source>
         <translation>Phase</translation>
     </message>
@@ -25781,12 +31486,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Moon – phase</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMoon slider 2</source>
+        <comment>body</comment>
+        <translation>The phase of the moon, from a thin crescent to full moon.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMoon slider 3</source>
         <translation>Moon – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMoon slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the effect shows in the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMoon slider 4</source>
         <translation>Moon – colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon slider 4</source>
+        <comment>body</comment>
+        <translation>Colours the moon warmer (right) or cooler (left); the middle leaves it unchanged.</translation>
     </message>
     <message>
         <source>Halo</source>
@@ -25797,12 +31517,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Moon – halo</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMoon slider 5</source>
+        <comment>body</comment>
+        <translation>How far the glow round the moon reaches.</translation>
+    </message>
+    <message>
         <source>Position</source>
         <translation>Position</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMoon position 1</source>
         <translation>Moon – position</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture where the effect appears.</translation>
     </message>
     <message>
         <source>Blendenfleck</source>
@@ -25813,8 +31543,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Lens flare – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLensFlare slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the effect shows in the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLensFlare slider 2</source>
         <translation>Lens flare – size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare slider 2</source>
+        <comment>body</comment>
+        <translation>How large the effect appears in the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensFlare slider 3</source>
@@ -25829,12 +31569,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Lens flare – rays</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLensFlare slider 4</source>
+        <comment>body</comment>
+        <translation>How many rays the flare has, from 3 to 50.</translation>
+    </message>
+    <message>
         <source>Strahlstärke</source>
         <translation>Ray strength</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensFlare slider 5</source>
         <translation>Lens flare – ray strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare slider 5</source>
+        <comment>body</comment>
+        <translation>How bright the rays are.</translation>
     </message>
     <message>
         <source>Lichtquelle</source>
@@ -25845,8 +31595,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Lens flare – light source</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLensFlare position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place of the light source in the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLensFlare color 1</source>
         <translation>Lens flare – light colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare color 1</source>
+        <comment>body</comment>
+        <translation>The colour of the light.</translation>
     </message>
     <message>
         <source>Linsenleuchten</source>
@@ -25857,8 +31617,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Lens glow – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLensGlow slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the effect shows in the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLensGlow slider 2</source>
         <translation>Lens glow – size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow slider 2</source>
+        <comment>body</comment>
+        <translation>How large the effect appears in the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensGlow slider 3</source>
@@ -25869,16 +31639,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Lens glow – rays</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLensGlow slider 4</source>
+        <comment>body</comment>
+        <translation>How many rays the flare has, from 3 to 50.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLensGlow slider 5</source>
         <translation>Lens glow – ray strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow slider 5</source>
+        <comment>body</comment>
+        <translation>How bright the rays are.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensGlow position 1</source>
         <translation>Lens glow – light source</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLensGlow position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place of the light source in the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLensGlow color 1</source>
         <translation>Lens glow – light colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow color 1</source>
+        <comment>body</comment>
+        <translation>The colour of the light.</translation>
     </message>
     <message>
         <source>Regen</source>
@@ -25889,12 +31679,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Rain – density</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRain slider 1</source>
+        <comment>body</comment>
+        <translation>How densely the effect fills the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRain slider 2</source>
         <translation>Rain – length</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRain slider 2</source>
+        <comment>body</comment>
+        <translation>How long the rain streaks are.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRain slider 3</source>
         <translation>Rain – tilt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRain slider 3</source>
+        <comment>body</comment>
+        <translation>Tilts the effect to the right (right of the middle) or left (left of it).</translation>
     </message>
     <message>
         <source>Transparenz</source>
@@ -25905,12 +31710,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Rain – transparency</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRain slider 4</source>
+        <comment>body</comment>
+        <translation>How transparent the rain is.</translation>
+    </message>
+    <message>
         <source>Schnee</source>
         <translation>Snow</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSnow slider 1</source>
         <translation>Snow – density</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSnow slider 1</source>
+        <comment>body</comment>
+        <translation>How densely the effect fills the picture.</translation>
     </message>
     <message>
         <source>Flockengröße</source>
@@ -25921,8 +31736,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Snow – flake size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSnow slider 2</source>
+        <comment>body</comment>
+        <translation>How large the snowflakes are.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSnow slider 3</source>
         <translation>Snow – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSnow slider 3</source>
+        <comment>body</comment>
+        <translation>How bright the snow is.</translation>
     </message>
     <message>
         <source>Regenbogen</source>
@@ -25933,12 +31758,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Rainbow – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRegenbogen slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the effect shows in the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRegenbogen slider 2</source>
         <translation>Rainbow – size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRegenbogen slider 2</source>
+        <comment>body</comment>
+        <translation>How large the effect appears in the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRegenbogen slider 3</source>
         <translation>Rainbow – band width</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen slider 3</source>
+        <comment>body</comment>
+        <translation>How wide the rainbow is.</translation>
     </message>
     <message>
         <source>Linkes Ende</source>
@@ -25949,6 +31789,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Rainbow – left end</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRegenbogen slider 4</source>
+        <comment>body</comment>
+        <translation>Where the rainbow ends on the left.</translation>
+    </message>
+    <message>
         <source>Rechtes Ende</source>
         <translation>Right end</translation>
     </message>
@@ -25957,8 +31802,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Rainbow – right end</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRegenbogen slider 5</source>
+        <comment>body</comment>
+        <translation>Where the rainbow ends on the right.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRegenbogen position 1</source>
         <translation>Rainbow – position</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture where the effect appears.</translation>
     </message>
     <message>
         <source>Polarlicht</source>
@@ -25969,12 +31824,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Aurora – brightness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolarLight slider 1</source>
+        <comment>body</comment>
+        <translation>How brightly the aurora shines.</translation>
+    </message>
+    <message>
         <source>Höhe</source>
         <translation>Height</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPolarLight slider 2</source>
         <translation>Aurora – height</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight slider 2</source>
+        <comment>body</comment>
+        <translation>How high the aurora rises above its base line.</translation>
     </message>
     <message>
         <source>Welligkeit</source>
@@ -25985,8 +31850,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Aurora – waviness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolarLight slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly the aurora waves.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPolarLight slider 4</source>
         <translation>Aurora – variant</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight slider 4</source>
+        <comment>body</comment>
+        <translation>Picks another random arrangement of the same effect.</translation>
     </message>
     <message>
         <source>Grundlinie</source>
@@ -25997,8 +31872,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Aurora – base line</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolarLight line 1</source>
+        <comment>body</comment>
+        <translation>Drag the line to where the aurora starts above the horizon.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPolarLight color 1</source>
         <translation>Aurora – colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight color 1</source>
+        <comment>body</comment>
+        <translation>The colour of the effect.</translation>
     </message>
     <message>
         <source>Flächenmalerei</source>
@@ -26013,8 +31898,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Region painting – path length</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPainting slider 1</source>
+        <comment>body</comment>
+        <translation>How long the painted brush paths get.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPainting slider 2</source>
         <translation>Region painting – tolerance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPainting slider 2</source>
+        <comment>body</comment>
+        <translation>How much the colour may change along a path before a new one begins.</translation>
     </message>
     <message>
         <source>Lichtrand</source>
@@ -26025,32 +31920,72 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Light border – variant</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightBorder slider 1</source>
+        <comment>body</comment>
+        <translation>Picks another random arrangement of the same effect.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightBorder slider 2</source>
         <translation>Light border – size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder slider 2</source>
+        <comment>body</comment>
+        <translation>How large the effect appears in the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightBorder slider 3</source>
         <translation>Light border – rotation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightBorder slider 3</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s texture by this angle.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightBorder slider 4</source>
         <translation>Light border – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder slider 4</source>
+        <comment>body</comment>
+        <translation>How strongly the effect shows in the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightBorder slider 5</source>
         <translation>Light border – glow</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightBorder slider 5</source>
+        <comment>body</comment>
+        <translation>How strongly the effect glows; not at all at 0.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightBorder slider 6</source>
         <translation>Light border – hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder slider 6</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s colours round the colour wheel; the middle leaves them as they are.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightBorder slider 7</source>
         <translation>Light border – saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightBorder slider 7</source>
+        <comment>body</comment>
+        <translation>How strong the effect&apos;s colours are: right stronger, left paler, the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightBorder spline 1</source>
         <translation>Light border – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Fehlbelichtung</source>
@@ -26061,32 +31996,72 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Light leak – variant</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 1</source>
+        <comment>body</comment>
+        <translation>Picks another random arrangement of the same effect.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFaultExposure slider 2</source>
         <translation>Light leak – size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 2</source>
+        <comment>body</comment>
+        <translation>How large the effect appears in the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFaultExposure slider 3</source>
         <translation>Light leak – rotation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 3</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s texture by this angle.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFaultExposure slider 4</source>
         <translation>Light leak – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 4</source>
+        <comment>body</comment>
+        <translation>How strongly the effect shows in the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFaultExposure slider 5</source>
         <translation>Light leak – glow</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 5</source>
+        <comment>body</comment>
+        <translation>How strongly the effect glows; not at all at 0.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFaultExposure slider 6</source>
         <translation>Light leak – hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 6</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s colours round the colour wheel; the middle leaves them as they are.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFaultExposure slider 7</source>
         <translation>Light leak – saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 7</source>
+        <comment>body</comment>
+        <translation>How strong the effect&apos;s colours are: right stronger, left paler, the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFaultExposure spline 1</source>
         <translation>Light leak – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Bokeh Leuchten</source>
@@ -26097,16 +32072,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Bokeh glow – variant</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 1</source>
+        <comment>body</comment>
+        <translation>Picks another random arrangement of the same effect.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehGlow slider 2</source>
         <translation>Bokeh glow – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly the effect shows in the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehGlow slider 3</source>
         <translation>Bokeh glow – size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 3</source>
+        <comment>body</comment>
+        <translation>How large the effect appears in the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehGlow slider 4</source>
         <translation>Bokeh glow – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 4</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s texture by this angle.</translation>
     </message>
     <message>
         <source>Seitenverhältnis</source>
@@ -26117,20 +32112,45 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Bokeh glow – aspect ratio</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 5</source>
+        <comment>body</comment>
+        <translation>Stretches the effect&apos;s shape sideways (right) or upwards (left); the middle keeps it round.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehGlow slider 6</source>
         <translation>Bokeh glow – glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 6</source>
+        <comment>body</comment>
+        <translation>How strongly the effect glows; not at all at 0.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehGlow slider 7</source>
         <translation>Bokeh glow – hue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 7</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s colours round the colour wheel; the middle leaves them as they are.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehGlow slider 8</source>
         <translation>Bokeh glow – saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 8</source>
+        <comment>body</comment>
+        <translation>How strong the effect&apos;s colours are: right stronger, left paler, the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehGlow spline 1</source>
         <translation>Bokeh glow – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Bokeh Herzen</source>
@@ -26141,36 +32161,81 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Heart bokeh – variant</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 1</source>
+        <comment>body</comment>
+        <translation>Picks another random arrangement of the same effect.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehHeartGlow slider 2</source>
         <translation>Heart bokeh – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly the effect shows in the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehHeartGlow slider 3</source>
         <translation>Heart bokeh – size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 3</source>
+        <comment>body</comment>
+        <translation>How large the effect appears in the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehHeartGlow slider 4</source>
         <translation>Heart bokeh – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 4</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s texture by this angle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehHeartGlow slider 5</source>
         <translation>Heart bokeh – aspect ratio</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 5</source>
+        <comment>body</comment>
+        <translation>Stretches the effect&apos;s shape sideways (right) or upwards (left); the middle keeps it round.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehHeartGlow slider 6</source>
         <translation>Heart bokeh – glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 6</source>
+        <comment>body</comment>
+        <translation>How strongly the effect glows; not at all at 0.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehHeartGlow slider 7</source>
         <translation>Heart bokeh – hue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 7</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s colours round the colour wheel; the middle leaves them as they are.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehHeartGlow slider 8</source>
         <translation>Heart bokeh – saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 8</source>
+        <comment>body</comment>
+        <translation>How strong the effect&apos;s colours are: right stronger, left paler, the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehHeartGlow spline 1</source>
         <translation>Heart bokeh – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Bokeh Sterne</source>
@@ -26181,36 +32246,81 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Star bokeh – variant</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 1</source>
+        <comment>body</comment>
+        <translation>Picks another random arrangement of the same effect.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehStarGlow slider 2</source>
         <translation>Star bokeh – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly the effect shows in the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehStarGlow slider 3</source>
         <translation>Star bokeh – size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 3</source>
+        <comment>body</comment>
+        <translation>How large the effect appears in the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehStarGlow slider 4</source>
         <translation>Star bokeh – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 4</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s texture by this angle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehStarGlow slider 5</source>
         <translation>Star bokeh – aspect ratio</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 5</source>
+        <comment>body</comment>
+        <translation>Stretches the effect&apos;s shape sideways (right) or upwards (left); the middle keeps it round.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehStarGlow slider 6</source>
         <translation>Star bokeh – glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 6</source>
+        <comment>body</comment>
+        <translation>How strongly the effect glows; not at all at 0.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehStarGlow slider 7</source>
         <translation>Star bokeh – hue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 7</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s colours round the colour wheel; the middle leaves them as they are.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehStarGlow slider 8</source>
         <translation>Star bokeh – saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 8</source>
+        <comment>body</comment>
+        <translation>How strong the effect&apos;s colours are: right stronger, left paler, the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehStarGlow spline 1</source>
         <translation>Star bokeh – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Neonröhren</source>
@@ -26221,36 +32331,81 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Neon tubes – variant</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 1</source>
+        <comment>body</comment>
+        <translation>Picks another random arrangement of the same effect.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureNeonLights slider 2</source>
         <translation>Neon tubes – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly the effect is laid over the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureNeonLights slider 3</source>
         <translation>Neon tubes – size</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 3</source>
+        <comment>body</comment>
+        <translation>How large the effect appears in the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureNeonLights slider 4</source>
         <translation>Neon tubes – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 4</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s texture by this angle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureNeonLights slider 5</source>
         <translation>Neon tubes – aspect ratio</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 5</source>
+        <comment>body</comment>
+        <translation>Stretches the effect&apos;s shape sideways (right) or upwards (left); the middle keeps it round.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureNeonLights slider 6</source>
         <translation>Neon tubes – glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 6</source>
+        <comment>body</comment>
+        <translation>How strongly the effect glows; not at all at 0.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureNeonLights slider 7</source>
         <translation>Neon tubes – hue</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 7</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s colours round the colour wheel; the middle leaves them as they are.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureNeonLights slider 8</source>
         <translation>Neon tubes – saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 8</source>
+        <comment>body</comment>
+        <translation>How strong the effect&apos;s colours are: right stronger, left paler, the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureNeonLights spline 1</source>
         <translation>Neon tubes – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Doppelbelichtung</source>
@@ -26261,16 +32416,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Double exposure – variant</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureDouble slider 1</source>
+        <comment>body</comment>
+        <translation>Picks another random arrangement of the same effect.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureDouble slider 2</source>
         <translation>Double exposure – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly the effect is laid over the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureDouble slider 3</source>
         <translation>Double exposure – contrast</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureDouble slider 3</source>
+        <comment>body</comment>
+        <translation>Contrast of the double exposure.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureDouble slider 4</source>
         <translation>Double exposure – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble slider 4</source>
+        <comment>body</comment>
+        <translation>How strong the effect&apos;s colours are: right stronger, left paler, the middle leaves them unchanged.</translation>
     </message>
     <message>
         <source>Ausschnitt</source>
@@ -26281,8 +32456,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Double exposure – section</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureDouble position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to choose the section of the second picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureDouble spline 1</source>
         <translation>Double exposure – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Filmrahmen</source>
@@ -26293,8 +32478,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Film frame – variant</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureFilmframe slider 1</source>
+        <comment>body</comment>
+        <translation>Picks another random arrangement of the same effect.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureFilmframe slider 2</source>
         <translation>Film frame – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFilmframe slider 2</source>
+        <comment>body</comment>
+        <translation>How clearly the film frame shows.</translation>
     </message>
     <message>
         <source>Projektion</source>
@@ -26305,6 +32500,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Projection – variant</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureProjection slider 1</source>
+        <comment>body</comment>
+        <translation>Picks another random arrangement of the same effect.</translation>
+    </message>
+    <message>
         <source>Anteil</source>
         <translation>Share</translation>
     </message>
@@ -26313,8 +32513,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Projection – share</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureProjection slider 2</source>
+        <comment>body</comment>
+        <translation>How much of the projection lies over the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureProjection slider 3</source>
         <translation>Projection – magnification</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection slider 3</source>
+        <comment>body</comment>
+        <translation>How large the projection appears.</translation>
     </message>
     <message>
         <source>Umkehren</source>
@@ -26325,6 +32535,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Projection – upside down</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureProjection slider 4</source>
+        <comment>body</comment>
+        <translation>Turns the projection upside down.</translation>
+    </message>
+    <message>
         <source>Strukturvignette</source>
         <translation>Structure vignette</translation>
     </message>
@@ -26333,16 +32548,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Structure vignette – variant</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureVignette slider 1</source>
+        <comment>body</comment>
+        <translation>Picks another random arrangement of the same effect.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureVignette slider 2</source>
         <translation>Structure vignette – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureVignette slider 2</source>
+        <comment>body</comment>
+        <translation>Darkens (right of the middle) or brightens (left of it) the edges.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureVignette slider 3</source>
-        <translation>Structure vignette – course</translation>
+        <translation>Structure vignette – gradient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureVignette slider 3</source>
+        <comment>body</comment>
+        <translation>How softly the vignette fades towards the centre.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureVignette position 1</source>
         <translation>Structure vignette – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureVignette position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to the place in the picture the effect starts from.</translation>
     </message>
     <message>
         <source>Stoffstruktur</source>
@@ -26353,6 +32588,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Fabric structure – variant</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCloth slider 1</source>
+        <comment>body</comment>
+        <translation>Picks another random arrangement of the same effect.</translation>
+    </message>
+    <message>
         <source>Skalierung</source>
         <translation>Scale</translation>
     </message>
@@ -26361,12 +32601,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Fabric structure – scale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCloth slider 2</source>
+        <comment>body</comment>
+        <translation>How large the texture appears over the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureCloth slider 3</source>
         <translation>Fabric structure – brightness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCloth slider 3</source>
+        <comment>body</comment>
+        <translation>How bright the texture appears over the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureCloth slider 4</source>
-        <translation>Fabric structure – displacement</translation>
+        <translation>Fabric structure – shift</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCloth slider 4</source>
+        <comment>body</comment>
+        <translation>Shifts the texture over the picture.</translation>
     </message>
     <message>
         <source>Leinenstruktur</source>
@@ -26377,16 +32632,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Linen structure – variant</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLinen slider 1</source>
+        <comment>body</comment>
+        <translation>Picks another random arrangement of the same effect.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureLinen slider 2</source>
         <translation>Linen structure – scale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLinen slider 2</source>
+        <comment>body</comment>
+        <translation>How large the texture appears over the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLinen slider 3</source>
         <translation>Linen structure – brightness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLinen slider 3</source>
+        <comment>body</comment>
+        <translation>How bright the texture appears over the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureLinen slider 4</source>
-        <translation>Linen structure – displacement</translation>
+        <translation>Linen structure – shift</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLinen slider 4</source>
+        <comment>body</comment>
+        <translation>Shifts the texture over the picture.</translation>
     </message>
     <message>
         <source>Risse</source>
@@ -26397,16 +32672,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Cracks – variant</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCrack slider 1</source>
+        <comment>body</comment>
+        <translation>Picks another random arrangement of the same effect.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureCrack slider 2</source>
         <translation>Cracks – scale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack slider 2</source>
+        <comment>body</comment>
+        <translation>How large the texture appears over the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCrack slider 3</source>
         <translation>Cracks – brightness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCrack slider 3</source>
+        <comment>body</comment>
+        <translation>How bright the texture appears over the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureCrack slider 4</source>
-        <translation>Cracks – displacement</translation>
+        <translation>Cracks – shift</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack slider 4</source>
+        <comment>body</comment>
+        <translation>Shifts the texture over the picture.</translation>
     </message>
     <message>
         <source>Papierstruktur</source>
@@ -26417,16 +32712,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Paper structure – variant</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructurePaper slider 1</source>
+        <comment>body</comment>
+        <translation>Picks another random arrangement of the same effect.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructurePaper slider 2</source>
         <translation>Paper structure – scale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper slider 2</source>
+        <comment>body</comment>
+        <translation>How large the texture appears over the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructurePaper slider 3</source>
         <translation>Paper structure – brightness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructurePaper slider 3</source>
+        <comment>body</comment>
+        <translation>How bright the texture appears over the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructurePaper color 1</source>
         <translation>Paper structure – tint colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper color 1</source>
+        <comment>body</comment>
+        <translation>The colour the picture is tinted in.</translation>
     </message>
     <message>
         <source>Metallstruktur</source>
@@ -26437,20 +32752,45 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Metal structure – variant</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureMetal slider 1</source>
+        <comment>body</comment>
+        <translation>Picks another random arrangement of the same effect.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureMetal slider 2</source>
         <translation>Metal structure – scale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal slider 2</source>
+        <comment>body</comment>
+        <translation>How large the texture appears over the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureMetal slider 3</source>
         <translation>Metal structure – brightness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureMetal slider 3</source>
+        <comment>body</comment>
+        <translation>How bright the texture appears over the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureMetal slider 4</source>
-        <translation>Metal structure – displacement</translation>
+        <translation>Metal structure – shift</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal slider 4</source>
+        <comment>body</comment>
+        <translation>Shifts the texture over the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureMetal position 1</source>
         <translation>Metal structure – light direction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to where the light comes from.</translation>
     </message>
     <message>
         <source>Wellenstruktur</source>
@@ -26461,16 +32801,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Wave structure – variant</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureWave slider 1</source>
+        <comment>body</comment>
+        <translation>Picks another random arrangement of the same effect.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureWave slider 2</source>
         <translation>Wave structure – brightness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureWave slider 2</source>
+        <comment>body</comment>
+        <translation>How bright the texture appears over the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureWave slider 3</source>
-        <translation>Wave structure – displacement</translation>
+        <translation>Wave structure – shift</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureWave slider 3</source>
+        <comment>body</comment>
+        <translation>Shifts the texture over the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureWave position 1</source>
         <translation>Wave structure – light direction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureWave position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to where the light comes from.</translation>
     </message>
     <message>
         <source>Puzzle</source>
@@ -26481,16 +32841,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Jigsaw – variant</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructurePuzzle slider 1</source>
+        <comment>body</comment>
+        <translation>Picks another random arrangement of the same effect.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructurePuzzle slider 2</source>
         <translation>Jigsaw – scale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle slider 2</source>
+        <comment>body</comment>
+        <translation>How large the texture appears over the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructurePuzzle slider 3</source>
         <translation>Jigsaw – brightness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructurePuzzle slider 3</source>
+        <comment>body</comment>
+        <translation>How bright the texture appears over the picture.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructurePuzzle position 1</source>
         <translation>Jigsaw – light direction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to where the light comes from.</translation>
     </message>
     <message>
         <source>Lichtfenster</source>
@@ -26501,24 +32881,54 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Light window – variant</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightWindow slider 1</source>
+        <comment>body</comment>
+        <translation>Picks another random arrangement of the same effect.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightWindow slider 2</source>
         <translation>Light window – size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow slider 2</source>
+        <comment>body</comment>
+        <translation>How large the effect appears in the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightWindow slider 3</source>
         <translation>Light window – rotation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightWindow slider 3</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s texture by this angle.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightWindow slider 4</source>
         <translation>Light window – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow slider 4</source>
+        <comment>body</comment>
+        <translation>How strongly the effect shows in the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightWindow slider 5</source>
         <translation>Light window – glow</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightWindow slider 5</source>
+        <comment>body</comment>
+        <translation>How strongly the effect glows; not at all at 0.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightWindow spline 1</source>
         <translation>Light window – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Laser</source>
@@ -26529,32 +32939,72 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Laser – variant</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 1</source>
+        <comment>body</comment>
+        <translation>Picks another random arrangement of the same effect.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureLaser slider 2</source>
         <translation>Laser – size</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 2</source>
+        <comment>body</comment>
+        <translation>How large the effect appears in the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLaser slider 3</source>
         <translation>Laser – rotation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 3</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s texture by this angle.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureLaser slider 4</source>
         <translation>Laser – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 4</source>
+        <comment>body</comment>
+        <translation>How strongly the effect is laid over the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLaser slider 5</source>
         <translation>Laser – glow</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 5</source>
+        <comment>body</comment>
+        <translation>How strongly the effect glows; not at all at 0.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureLaser slider 6</source>
         <translation>Laser – hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 6</source>
+        <comment>body</comment>
+        <translation>Turns the effect&apos;s colours round the colour wheel; the middle leaves them as they are.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLaser slider 7</source>
         <translation>Laser – saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 7</source>
+        <comment>body</comment>
+        <translation>How strong the effect&apos;s colours are: right stronger, left paler, the middle leaves them unchanged.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureLaser spline 1</source>
         <translation>Laser – masking</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser spline 1</source>
+        <comment>body</comment>
+        <translation>The curve runs from the shadows (left) to the highlights (right) and sets how strongly the filter acts at each brightness: fully at the top, not at all at the bottom. This keeps it out of the shadows or a bright sky, for instance.</translation>
     </message>
     <message>
         <source>Maske - Vignette (exponentiell)</source>
@@ -26565,20 +33015,45 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Mask – vignette (exponential) – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskExpVignette slider 1</source>
+        <comment>body</comment>
+        <translation>How large the area round the centre is that the mask covers; it fades out towards its edge.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskExpVignette slider 2</source>
         <translation>Mask – vignette (exponential) – shape</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskExpVignette slider 2</source>
+        <comment>body</comment>
+        <translation>The outline of the vignette: at the left a diamond, towards the middle round, at the right almost a rectangle.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskExpVignette slider 3</source>
-        <translation>Mask – vignette (exponential) – invert the mask</translation>
+        <translation>Mask – vignette (exponential) – invert mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskExpVignette slider 3</source>
+        <comment>body</comment>
+        <translation>When on, the mask is inverted: it then covers what it otherwise leaves out.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskExpVignette slider 4</source>
-        <translation>Mask – vignette (exponential) – show the mask</translation>
+        <translation>Mask – vignette (exponential) – show mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskExpVignette slider 4</source>
+        <comment>body</comment>
+        <translation>Lays the mask over the picture in grey so that you see where it acts: the further right, the more clearly; at 0 not at all.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskExpVignette position 1</source>
         <translation>Mask – vignette (exponential) – position</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskExpVignette position 1</source>
+        <comment>body</comment>
+        <translation>Drag the point to where the vignette has its centre.</translation>
     </message>
     <message>
         <source>Maske - KI Tiefenkarte</source>
@@ -26589,16 +33064,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Mask – AI depth map – depth</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskAIDepthmap slider 1</source>
+        <comment>body</comment>
+        <translation>How far the mask follows the depth the model estimates: further right it covers more of the picture, further left less.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskAIDepthmap slider 2</source>
-        <translation>Mask – AI depth map – smooth the mask</translation>
+        <translation>Mask – AI depth map – smooth mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAIDepthmap slider 2</source>
+        <comment>body</comment>
+        <translation>How soft the edges of the mask turn; at 0 they stay hard.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskAIDepthmap slider 3</source>
-        <translation>Mask – AI depth map – invert the mask</translation>
+        <translation>Mask – AI depth map – invert mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAIDepthmap slider 3</source>
+        <comment>body</comment>
+        <translation>When on, the mask is inverted: it then covers what it otherwise leaves out.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskAIDepthmap slider 4</source>
-        <translation>Mask – AI depth map – show the mask</translation>
+        <translation>Mask – AI depth map – show mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAIDepthmap slider 4</source>
+        <comment>body</comment>
+        <translation>Lays the mask over the picture in grey so that you see where it acts: the further right, the more clearly; at 0 not at all.</translation>
     </message>
     <message>
         <source>Maske - KI Himmel</source>
@@ -26609,16 +33104,36 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Mask – AI sky – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskAISky slider 1</source>
+        <comment>body</comment>
+        <translation>How far the mask reaches into the areas the model takes for sky: further right it covers more, further left only clear sky.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskAISky slider 2</source>
-        <translation>Mask – AI sky – smooth the mask</translation>
+        <translation>Mask – AI sky – smooth mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAISky slider 2</source>
+        <comment>body</comment>
+        <translation>How soft the edges of the mask turn; at 0 they stay hard.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskAISky slider 3</source>
-        <translation>Mask – AI sky – invert the mask</translation>
+        <translation>Mask – AI sky – invert mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAISky slider 3</source>
+        <comment>body</comment>
+        <translation>When on, the mask is inverted: it then covers what it otherwise leaves out.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskAISky slider 4</source>
-        <translation>Mask – AI sky – show the mask</translation>
+        <translation>Mask – AI sky – show mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAISky slider 4</source>
+        <comment>body</comment>
+        <translation>Lays the mask over the picture in grey so that you see where it acts: the further right, the more clearly; at 0 not at all.</translation>
     </message>
     <message>
         <source>Belichtung</source>
@@ -26675,6 +33190,1450 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>vertikal Frequenz</source>
         <translation>Vertical frequency</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLumRetinex</source>
+        <translation>Tone mapping: colour constancy</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex</source>
+        <translation>Tone mapping: Retinex</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex</source>
+        <comment>body</comment>
+        <translation>Evens out bright and dark parts by comparing every pixel with its blurred surroundings; detail in the shadows and highlights comes out.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast</source>
+        <translation>Iterative tone mapping: contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance</source>
+        <translation>Iterative tone mapping: brilliance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskRemove</source>
+        <translation>Remove mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail</source>
+        <translation>Mask: details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance</source>
+        <translation>Mask: luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation</source>
+        <translation>Mask: saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor</source>
+        <translation>Mask: hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights</source>
+        <translation>Mask: highlights</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows</source>
+        <translation>Mask: shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR</source>
+        <translation>Mask: red share</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG</source>
+        <translation>Mask: green share</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB</source>
+        <translation>Mask: blue share</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax</source>
+        <translation>Mask: min/max</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation</source>
+        <translation>Mask: tone curve</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones</source>
+        <translation>Mask: midtones</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail</source>
+        <translation>Mask: areas without details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradient</source>
+        <translation>Mask: gradient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskVignette</source>
+        <translation>Mask: vignette</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSkin</source>
+        <translation>Mask: skin tones</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskProtectSkin</source>
+        <translation>Mask: protect skin tones</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky</source>
+        <translation>Mask: sky colours</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGrass</source>
+        <translation>Mask: organic green</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskArtifacts</source>
+        <translation>Mask: JPEG artefacts</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorClouds</source>
+        <translation>Noise reduction: colour blotches</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding</source>
+        <translation>Noise reduction (banding)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD</source>
+        <translation>Luminance noise reduction (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDSharpen</source>
+        <translation>Chrominance sharpening (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen</source>
+        <translation>Luminance sharpening (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen</source>
+        <translation>Reduce camera shake</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen</source>
+        <translation>Reduce camera shake (colour)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelErode</source>
+        <translation>Erosion</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDilate</source>
+        <translation>Dilation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensCorrection</source>
+        <translation>Lens correction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDissolve</source>
+        <translation>Dissolve</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale</source>
+        <translation>Greyscale conversion</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale</source>
+        <comment>body</comment>
+        <translation>Turns the picture into black and white; for each colour you choose how light it turns.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDynamicLuminance</source>
+        <translation>Dynamic brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddMicroStructure</source>
+        <translation>Add micro structure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain</source>
+        <translation>Add grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain</source>
+        <comment>body</comment>
+        <translation>Adds a fine, colourless film grain; the same at every calculation.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain</source>
+        <translation>Fractal grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain</source>
+        <translation>Analogue grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSVGrain</source>
+        <translation>Fractal grain (HSV)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSLGrain</source>
+        <translation>Fractal grain (HSL)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain</source>
+        <translation>Analogue grain (HSV)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain</source>
+        <translation>Analogue grain (HSL)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelmanualbwpoint</source>
+        <translation>manual black/white point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExposureValue</source>
+        <translation>Adjust exposure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceShadowLight</source>
+        <translation>Normalise</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceFog</source>
+        <translation>Reduce fog</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightRecover</source>
+        <translation>Recover specular highlights</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLuminanceContrast</source>
+        <translation>Luminance contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedBW</source>
+        <translation>weighted black/white point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools</source>
+        <translation>Brightness, contrast, gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools</source>
+        <comment>body</comment>
+        <translation>The brightness, contrast and gamma of the whole picture in one filter.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow</source>
+        <translation>Adjust light/shadow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast</source>
+        <translation>Soft contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast</source>
+        <comment>body</comment>
+        <translation>Raises the contrast softly by comparing every pixel with a strongly blurred version of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftDetail</source>
+        <translation>Soft details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationLagrange</source>
+        <translation>Tone curve</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticAberration</source>
+        <translation>correct chromatic aberrations</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAutoRGBTransform</source>
+        <translation>RGB transformation (automatic)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform</source>
+        <translation>RGB transformation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorVibrance</source>
+        <translation>Colour dynamics</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorVibrance</source>
+        <comment>body</comment>
+        <translation>Makes colours stronger or paler while sparing colours that are already strong and skin tones.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmartColorVibrance</source>
+        <translation>Colour dynamics (smart)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTemperature</source>
+        <translation>Colour temperature</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTemperature</source>
+        <comment>body</comment>
+        <translation>Makes the picture warmer or cooler, with one curve per colour channel.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorGradation</source>
+        <translation>Colour channel curves</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime</source>
+        <translation>Time of day</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime</source>
+        <comment>body</comment>
+        <translation>Makes the picture look as if it had been taken at another time of day.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian</source>
+        <translation>Kirlian glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop</source>
+        <translation>Kaleidoscope</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection</source>
+        <translation>Mirroring</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStars</source>
+        <translation>Starry sky</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort</source>
+        <translation>Wave distortion</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff</source>
+        <translation>Tone mapping: mean difference</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog</source>
+        <translation>Tone mapping: logarithmic mean</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin</source>
+        <translation>Tone mapping: linear mean</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp</source>
+        <translation>Tone mapping: exponential mean</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal</source>
+        <translation>Tone mapping: contrast exponent</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense</source>
+        <translation>Tone mapping: intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum</source>
+        <translation>Tone mapping: luminance gradient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum</source>
+        <translation>Tone mapping: constant luminance gradient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid</source>
+        <translation>Tone mapping: sigmoid</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad</source>
+        <translation>Tone mapping: luminance mean gradient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUHDLumSharpen</source>
+        <translation>Luminance sharpening (UHD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelU2HDLumSharpen</source>
+        <translation>Luminance sharpening (U2HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen</source>
+        <translation>Masked luminance sharpening (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAverage</source>
+        <translation>Mean noise reduction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian</source>
+        <translation>Median noise reduction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax</source>
+        <translation>Min/max noise reduction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill</source>
+        <translation>Noise reduction: fill gaps</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance</source>
+        <translation>Variance noise reduction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative</source>
+        <translation>Iterative noise reduction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumUHD</source>
+        <translation>Luminance noise reduction (UHD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumU2HD</source>
+        <translation>Luminance noise reduction (U2HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD</source>
+        <translation>Iterative luminance noise reduction (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelautomaticbwpoint</source>
+        <translation>automatic black/white point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint</source>
+        <translation>manual RGB black/white point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolfilter</source>
+        <translation>Polarising filter</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPastell</source>
+        <translation>Pastel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogGradationLagrange</source>
+        <translation>Tone curve (logarithmic)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationHSLLagrange</source>
+        <translation>Tone curve (HSL)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationHSVLagrange</source>
+        <translation>Tone curve (HSV)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogColorGradation</source>
+        <translation>Colour channel curves (logarithmic)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFocus</source>
+        <translation>Focus</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOilpaint</source>
+        <translation>Oil paint</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog</source>
+        <translation>Fog band</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint</source>
+        <translation>Pencil drawing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPencilPaint</source>
+        <translation>Coloured pencil drawing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint</source>
+        <translation>Light painting</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint</source>
+        <translation>Comic</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild</source>
+        <translation>Oil painting</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush</source>
+        <translation>Brush strokes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush</source>
+        <translation>Watercolour brush strokes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint</source>
+        <translation>Chalk drawing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching</source>
+        <translation>Hatching</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone</source>
+        <translation>Tonal structure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone</source>
+        <translation>Gradient toning</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust</source>
+        <translation>Dust</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight</source>
+        <translation>Light structure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow</source>
+        <translation>Glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot</source>
+        <translation>Light spot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee</source>
+        <translation>Coffee stains</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework</source>
+        <translation>Fireworks</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler</source>
+        <translation>Sparkler</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIJpgArtifacts</source>
+        <translation>AI JPEG artefact removal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDayToNight</source>
+        <translation>AI day to night</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIOptimize</source>
+        <translation>AI optimisation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAISunlight</source>
+        <translation>AI sunlight</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAICompress</source>
+        <translation>AI compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIMicrodetails</source>
+        <translation>AI micro details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAISharpen</source>
+        <translation>AI sharpening</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDenoise</source>
+        <translation>AI noise reduction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIGlamour</source>
+        <translation>AI glamour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDetails</source>
+        <translation>AI details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIColorBalance</source>
+        <translation>AI colour balance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIColorAge</source>
+        <translation>AI colour ageing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIBlueShadow</source>
+        <translation>AI blue shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIHDRContrast</source>
+        <translation>AI HDR contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDeHaze</source>
+        <translation>AI haze removal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn</source>
+        <translation>AI landscape: autumn</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col</source>
+        <translation>AI landscape: black and white to colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple</source>
+        <translation>AI landscape: infrared purple</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset</source>
+        <translation>AI landscape: sunset</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter</source>
+        <translation>AI landscape: winter</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork2</source>
+        <translation>AI artwork 2</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork5</source>
+        <translation>AI artwork 5</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork6</source>
+        <translation>AI artwork 6</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork9</source>
+        <translation>AI artwork 9</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIFairytale</source>
+        <translation>AI fairy tale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIMDSharpen</source>
+        <translation>AI micro detail sharpening</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ1</source>
+        <translation>AI noise reduction, quality 1</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ2</source>
+        <translation>AI noise reduction, quality 2</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ3</source>
+        <translation>AI noise reduction, quality 3</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ4</source>
+        <translation>AI noise reduction, quality 4</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI01</source>
+        <translation>AI iterative tone mapping 1</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI02</source>
+        <translation>AI iterative tone mapping 2</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI03</source>
+        <translation>AI iterative tone mapping 3</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI04</source>
+        <translation>AI iterative tone mapping 4</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU01</source>
+        <translation>AI iterative tone mapping U1</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU02</source>
+        <translation>AI iterative tone mapping U2</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU03</source>
+        <translation>AI iterative tone mapping U3</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU04</source>
+        <translation>AI iterative tone mapping U4</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen</source>
+        <translation>Gradient sharpening</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalKernelSharpen</source>
+        <translation>Local kernel sharpening</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseHD</source>
+        <translation>Denoise (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseUHD</source>
+        <translation>Denoise (UHD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseU2HD</source>
+        <translation>Denoise (U2HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
+        <translation>Masked luminance denoise</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD</source>
+        <translation>Masked JPEG artefact removal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseColor</source>
+        <translation>Colour denoise</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseFlatten</source>
+        <translation>Luminance flattening denoise</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseRecover</source>
+        <translation>Structure recovery denoise</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance</source>
+        <translation>Enhance details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance</source>
+        <translation>Enhance colour details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelArtworkEnhance</source>
+        <translation>Artistic details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageSmooth</source>
+        <translation>Smooth image</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth</source>
+        <translation>Smooth colour channels</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare</source>
+        <translation>Veiling glare</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussSmooth</source>
+        <translation>Gaussian blur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussSaturationSmooth</source>
+        <translation>Gaussian saturation smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussAura</source>
+        <translation>Gaussian aura</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceChroma</source>
+        <translation>Balance chroma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour</source>
+        <translation>Local contour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast</source>
+        <translation>Colour contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSmooth</source>
+        <translation>Smooth a colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSkySmooth</source>
+        <translation>Smooth the sky</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen</source>
+        <translation>Gradient HD sharpening</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSoften</source>
+        <translation>Gradient softening</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast</source>
+        <translation>Masked local contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceVignette</source>
+        <translation>Reduce vignetting</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom</source>
+        <translation>Image bloom</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight</source>
+        <translation>Neon light</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOriginalBlend</source>
+        <translation>Blend with the original</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorMix</source>
+        <translation>Mix a colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance</source>
+        <translation>Local white balance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorFilter</source>
+        <translation>Colour filter</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedRGB</source>
+        <translation>Weighted RGB point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalfWeighedBW</source>
+        <translation>Half-weighted black and white point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoubleDynamicLuminance</source>
+        <translation>Double dynamic brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTint</source>
+        <translation>Colour wash</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRedEyes</source>
+        <translation>Red eyes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass</source>
+        <translation>Bleach bypass</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinCity</source>
+        <translation>Colour key</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelInvSinCity</source>
+        <translation>Inverse colour key</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorLightShadow</source>
+        <translation>Colour highlights and shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
+        <translation>Normalise RGB</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic</source>
+        <translation>Colour harmony</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorAHarmonic</source>
+        <translation>Colour harmony A</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBHarmonic</source>
+        <translation>Colour harmony B</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorCHarmonic</source>
+        <translation>Colour harmony C</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorDHarmonic</source>
+        <translation>Colour harmony D</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance</source>
+        <translation>Adjust brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightTuner</source>
+        <translation>Light tuner</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddReflector</source>
+        <translation>Reflector</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief</source>
+        <translation>Soft relief</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirBlur</source>
+        <translation>Directional blur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorBlur</source>
+        <translation>Horizontal blur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerBlur</source>
+        <translation>Vertical blur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen</source>
+        <translation>Directional sharpening</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRadialBlur</source>
+        <translation>Radial blur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNegative</source>
+        <translation>Negative</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSepia</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGammaColor</source>
+        <translation>Colour gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor</source>
+        <translation>Sigmoid colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette</source>
+        <translation>Colour palette</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette</source>
+        <translation>HSL colour palette</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette</source>
+        <translation>HSL lightness palette</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette</source>
+        <translation>HSL hue palette</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum</source>
+        <translation>Colour spectrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum</source>
+        <translation>Extended colour spectrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBalance</source>
+        <translation>Colour balance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorExchange</source>
+        <translation>Exchange colour channels</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticZoom</source>
+        <translation>Chromatic zoom</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHistogramEqualize</source>
+        <translation>Equalise the histogram</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection</source>
+        <translation>Black and white correction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate</source>
+        <translation>Tone calibration</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlattenLuminance</source>
+        <translation>Flatten luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVelvetGaussSmooth</source>
+        <translation>Velvet softening</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSL</source>
+        <translation>Hue, saturation and value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRYBHSL</source>
+        <translation>Hue, saturation and value (RYB)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustHSL</source>
+        <translation>Adjust one colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift</source>
+        <translation>Hue shift</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose</source>
+        <translation>Colour exposure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCenterLight</source>
+        <translation>Centre light</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWhitebalance</source>
+        <translation>White balance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint</source>
+        <translation>Black and white point (percentile)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoppler</source>
+        <translation>Double contour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts</source>
+        <translation>Remove artefacts</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDitherFS</source>
+        <translation>Dithering (Floyd–Steinberg)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightProtect</source>
+        <translation>Protect highlights</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContour</source>
+        <translation>Soft contour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast</source>
+        <translation>Soft RGB contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight</source>
+        <translation>Soft border light</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltShift</source>
+        <translation>Tilt-shift</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltColor</source>
+        <translation>Tilt colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltGamma</source>
+        <translation>Tilt gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleButtercream</source>
+        <translation>Buttercream look</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHolga</source>
+        <translation>Holga look</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleOrton</source>
+        <translation>Orton look</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLomo</source>
+        <translation>Lomo look</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleDragan</source>
+        <translation>Dragan look</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLithPrint</source>
+        <translation>Lith print look</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleInfrared</source>
+        <translation>Infrared look</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey</source>
+        <translation>High-key look</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLowKey</source>
+        <translation>Low-key look</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross</source>
+        <translation>Cross-processing look</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer</source>
+        <translation>Indian summer look</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUnderWater</source>
+        <translation>Underwater</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot</source>
+        <translation>Mandelbrot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelC64</source>
+        <translation>C64</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPointilize</source>
+        <translation>Pointillism</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalftone</source>
+        <translation>Halftone</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify</source>
+        <translation>Cubes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament</source>
+        <translation>Ornament</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFotoMosaik</source>
+        <translation>Photo mosaic</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelThemeMosaik</source>
+        <translation>Theme mosaic</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBubble</source>
+        <translation>Bubbles</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles</source>
+        <translation>Air bubbles</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles</source>
+        <translation>Soap bubbles</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart</source>
+        <translation>Pop art</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPopart</source>
+        <translation>Pop art (RYB)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho</source>
+        <translation>Psychedelic</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPsycho</source>
+        <translation>Psychedelic (RYB)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPosterize</source>
+        <translation>Posterise</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint</source>
+        <translation>Wax painting</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlags</source>
+        <translation>Flags</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotiv</source>
+        <translation>Motif</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHWMotiv</source>
+        <translation>Motif (portrait)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp</source>
+        <translation>Warp</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPlastics</source>
+        <translation>Plastic</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder</source>
+        <translation>Border</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite</source>
+        <translation>Black and white</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSolarize</source>
+        <translation>Colour solarisation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAging</source>
+        <translation>Ageing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma</source>
+        <translation>Sine plasma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize</source>
+        <translation>Polygons</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOffset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTrapez</source>
+        <translation>Keystone</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorMirror</source>
+        <translation>Mirror horizontally</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerMirror</source>
+        <translation>Mirror vertically</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorizon</source>
+        <translation>Straighten the horizon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddFrame</source>
+        <translation>Picture frame</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotivFrame</source>
+        <translation>Motif frame</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPerspective</source>
+        <translation>Perspective</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelScissor</source>
+        <translation>Shear</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStretch</source>
+        <translation>Stretch</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet</source>
+        <translation>Magnet</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticMove</source>
+        <translation>Shift colour channels</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirbag</source>
+        <translation>Airbag</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGlasStruct</source>
+        <translation>Glass structure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl</source>
+        <translation>Twirl</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelYeartime</source>
+        <translation>Season</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash</source>
+        <translation>Lightning</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire</source>
+        <translation>Fire</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke</source>
+        <translation>Smoke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftKirlian</source>
+        <translation>Soft Kirlian glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFluidKirlian</source>
+        <translation>Fluid Kirlian glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon</source>
+        <translation>Moon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare</source>
+        <translation>Lens flare</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow</source>
+        <translation>Lens glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRain</source>
+        <translation>Rain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSnow</source>
+        <translation>Snow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen</source>
+        <translation>Rainbow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight</source>
+        <translation>Aurora</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPainting</source>
+        <translation>Region painting</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder</source>
+        <translation>Light border</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure</source>
+        <translation>Light leak</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow</source>
+        <translation>Bokeh glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow</source>
+        <translation>Heart bokeh</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow</source>
+        <translation>Star bokeh</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights</source>
+        <translation>Neon tubes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble</source>
+        <translation>Double exposure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFilmframe</source>
+        <translation>Film frame</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection</source>
+        <translation>Projection</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureVignette</source>
+        <translation>Structure vignette</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCloth</source>
+        <translation>Fabric structure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLinen</source>
+        <translation>Linen structure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack</source>
+        <translation>Cracks</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper</source>
+        <translation>Paper structure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal</source>
+        <translation>Metal structure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureWave</source>
+        <translation>Wave structure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle</source>
+        <translation>Jigsaw</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow</source>
+        <translation>Light window</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser</source>
+        <translation>Laser</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskExpVignette</source>
+        <translation>Mask – vignette (exponential)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAIDepthmap</source>
+        <translation>Mask – AI depth map</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAISky</source>
+        <translation>Mask – AI sky</translation>
+    </message>
+    <message>
+        <source>Ausdehnung</source>
+        <translation>Extent</translation>
+    </message>
+    <message>
+        <source>Untergrenze</source>
+        <translation>Lower limit</translation>
+    </message>
+    <message>
+        <source>Obergrenze</source>
+        <translation>Upper limit</translation>
+    </message>
+    <message>
+        <source>Lichter/Schatten</source>
+        <translation>Highlights/shadows</translation>
+    </message>
+    <message>
+        <source>Empfindlichkeit</source>
+        <translation>Sensitivity</translation>
     </message>
 </context>
 <context>

@@ -8005,16 +8005,36 @@
         <translation>Dessiner dans l'image la zone sur laquelle l'effet agit</translation>
     </message>
     <message>
+        <source>Tooltip GeometryButton Select</source>
+        <comment>body</comment>
+        <translation>Dessinez dans l&apos;image les zones où le filtre doit agir ; en dehors, l&apos;image reste telle quelle.</translation>
+    </message>
+    <message>
         <source>Tooltip GeometryButtonClear Select</source>
         <translation>Supprimer toutes les géométries de cet effet</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <comment>body</comment>
+        <translation>Après confirmation, supprime toutes les zones de ce filtre ; il agit ensuite de nouveau sur toute l&apos;image.</translation>
     </message>
     <message>
         <source>Tooltip GeometryButtonCopy Select</source>
         <translation>Copier les géométries de cet effet</translation>
     </message>
     <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <comment>body</comment>
+        <translation>Mémorise les zones de ce filtre pour les coller dans un autre filtre.</translation>
+    </message>
+    <message>
         <source>Tooltip GeometryButtonPaste Select</source>
         <translation>Coller les géométries copiées</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <comment>body</comment>
+        <translation>Après confirmation, reprend dans ce filtre les dernières zones copiées, à la place des siennes.</translation>
     </message>
     <message>
         <source>Tooltip LayerEffekt SpinBox</source>
@@ -8518,6 +8538,11 @@
     <message>
         <source>Tooltip SliderButton Texture Select</source>
         <translation>Choisir une texture</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <comment>body</comment>
+        <translation>Ouvre le choix des textures de ce filtre ; un clic sur l&apos;une d&apos;elles la reprend.</translation>
     </message>
     <message>
         <source>Tooltip VD Material Button</source>
@@ -13701,60 +13726,135 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Règle « Artefacts JPG », de « plus » à « moins ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window AI JpgArtifacts</source>
+        <comment>body</comment>
+        <translation>Supprime avec un réseau neuronal les blocs et les halos de la compression JPEG ; plus à droite, moins il reste d&apos;artefacts. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window AI Optimize</source>
         <translation>Règle « Optimiser », de « faible » à « élevé ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Optimize</source>
+        <comment>body</comment>
+        <translation>Un réseau neuronal améliore les tons et les couleurs de toute l&apos;image ; le curseur règle la part de son résultat qui est reprise. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window AI Compress</source>
         <translation>Règle « Compresser », de « faible » à « élevé ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window AI Compress</source>
+        <comment>body</comment>
+        <translation>Compresse la plage tonale avec un réseau neuronal : les parties claires et sombres se rapprochent. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window AI Mikrodetails</source>
         <translation>Règle « Micro-détails », de « faible » à « élevé ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Mikrodetails</source>
+        <comment>body</comment>
+        <translation>Fait ressortir avec un réseau neuronal les textures fines comme les pores de la peau, le feuillage ou les tissus. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window AI Sunlight</source>
         <translation>Règle « Lumière du soleil », de « faible » à « élevé ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window AI Sunlight</source>
+        <comment>body</comment>
+        <translation>Donne à l&apos;image, avec un réseau neuronal, la lumière chaude d&apos;une journée ensoleillée. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window AI DayToNight</source>
         <translation>Règle « Clair de lune », de « faible » à « élevé ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI DayToNight</source>
+        <comment>body</comment>
+        <translation>Transforme avec un réseau neuronal une prise de vue de jour en scène au clair de lune. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window AI Sharpen</source>
         <translation>Règle « Netteté », de « faible » à « élevé ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window AI Sharpen</source>
+        <comment>body</comment>
+        <translation>Accentue les contours et les détails avec un réseau neuronal. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window AI Denoise</source>
         <translation>Règle « Débruitage », de « faible » à « élevé ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Denoise</source>
+        <comment>body</comment>
+        <translation>Supprime le bruit de l&apos;image avec un réseau neuronal en préservant les détails. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window AI Glamour</source>
         <translation>Règle « Glamour », de « faible » à « élevé ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window AI Glamour</source>
+        <comment>body</comment>
+        <translation>Lisse la peau et donne aux portraits un aspect doux et lumineux, avec un réseau neuronal. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window AI Details</source>
         <translation>Règle « Détails », de « faible » à « élevé ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Details</source>
+        <comment>body</comment>
+        <translation>Fait ressortir avec un réseau neuronal les détails et les structures de taille moyenne. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window AI ColorBalance</source>
         <translation>Règle « Balance des couleurs », de « faible » à « élevé ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window AI ColorBalance</source>
+        <comment>body</comment>
+        <translation>Corrige les dominantes de couleur avec un réseau neuronal. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window AI ColorAge</source>
         <translation>Règle « Vieillir les couleurs », de « faible » à « élevé ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI ColorAge</source>
+        <comment>body</comment>
+        <translation>Donne aux couleurs, avec un réseau neuronal, l&apos;aspect passé d&apos;un vieux tirage. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window AI BlueShadow</source>
         <translation>Règle « Réduire les ombres bleues », de « faible » à « élevé ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window AI BlueShadow</source>
+        <comment>body</comment>
+        <translation>Supprime avec un réseau neuronal la teinte bleue des ombres dans les photos prises de jour. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window AI DeHaze</source>
         <translation>Règle « Réduire la brume », de « faible » à « élevé ».</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window AI DeHaze</source>
+        <comment>body</comment>
+        <translation>Supprime la brume avec un réseau neuronal et rend contraste et couleur aux lointains. Sans modèle entraîné (le programme n&apos;en fournit aucun), seules la réduction du bruit de couleur et la pose des points noir et blanc agissent.</translation>
+    </message>
+    <message>
         <source>tooltip Raw Adjust Window AI HDRContrast</source>
         <translation>Règle « Contraste HDR », de « faible » à « élevé ».</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI HDRContrast</source>
+        <comment>body</comment>
+        <translation>Donne à l&apos;image, avec un réseau neuronal, le fort contraste local d&apos;une image HDR. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
     </message>
 </context>
 <context>
@@ -15016,16 +15116,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Lire en aller-retour</translation>
     </message>
     <message>
+        <source>tooltip Sequence Player Window Mode PingPong</source>
+        <comment>body</comment>
+        <translation>Lit les images de la série jusqu&apos;à la dernière, puis revient à la première, sans fin.</translation>
+    </message>
+    <message>
         <source>tooltip Sequence Player Window Mode Forward</source>
         <translation>Lire en avant</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Forward</source>
+        <comment>body</comment>
+        <translation>Lit les images de la première à la dernière, puis recommence à la première.</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Mode Backward</source>
         <translation>Lire en arrière</translation>
     </message>
     <message>
+        <source>tooltip Sequence Player Window Mode Backward</source>
+        <comment>body</comment>
+        <translation>Lit les images de la dernière à la première, puis recommence à la dernière.</translation>
+    </message>
+    <message>
         <source>tooltip Sequence Player Window Play Pause</source>
         <translation>Lire ou mettre en pause</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Play Pause</source>
+        <comment>body</comment>
+        <translation>Lance la lecture dans le sens choisi ; un autre clic l&apos;arrête sur l&apos;image affichée. Une série d&apos;une seule image n&apos;est pas lue.</translation>
     </message>
     <message>
         <source>Geschwindigkeit</source>
@@ -15035,12 +15155,22 @@ La netteté de chaque image est listée dans %9</translation>
         <source>tooltip Sequence Player Window Speed</source>
         <translation>Vitesse de lecture</translation>
     </message>
+    <message>
+        <source>tooltip Sequence Player Window Speed</source>
+        <comment>body</comment>
+        <translation>Vitesse à laquelle les images se succèdent ; par défaut, un passage sur toute la série dure 2,5 secondes.</translation>
+    </message>
 </context>
 <context>
     <name>CSePlTopControls</name>
     <message>
         <source>tooltip Sequence Player Window Enable Image Blend</source>
         <translation>Fondu entre les images</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Enable Image Blend</source>
+        <comment>body</comment>
+        <translation>Activé, les images voisines se fondent en douceur l&apos;une dans l&apos;autre ; désactivé, l&apos;affichage saute d&apos;une image à l&apos;autre.</translation>
     </message>
     <message>
         <source>Gewichtung</source>
@@ -15050,6 +15180,11 @@ La netteté de chaque image est listée dans %9</translation>
         <source>tooltip Sequence Player Window Weight Blend</source>
         <translation>Part de la carte de pondération dans l'image</translation>
     </message>
+    <message>
+        <source>tooltip Sequence Player Window Weight Blend</source>
+        <comment>body</comment>
+        <translation>Assombrit chaque image là où elle contribue peu au résultat : à gauche l&apos;image s&apos;affiche telle quelle, à droite entièrement selon sa pondération.</translation>
+    </message>
 </context>
 <context>
     <name>CSePlBottomControls</name>
@@ -15058,12 +15193,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Rétablir les valeurs par défaut</translation>
     </message>
     <message>
+        <source>tooltip Sequence Player Window Defaults</source>
+        <comment>body</comment>
+        <translation>Remet la vitesse, le sens, le fondu et la pondération à leurs valeurs de départ ; tant que tout est à ces valeurs, le bouton reste désactivé.</translation>
+    </message>
+    <message>
         <source>Schließen</source>
         <translation>Fermer</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Close</source>
         <translation>Fermer le lecteur</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Close</source>
+        <comment>body</comment>
+        <translation>Ferme le lecteur ; la série d&apos;images reste inchangée.</translation>
     </message>
 </context>
 <context>
@@ -19109,8 +19254,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Zone de l'image sur laquelle le filtre agit</translation>
     </message>
     <message>
+        <source>tooltip Geometrie</source>
+        <comment>body</comment>
+        <translation>Les zones dessinées dans l&apos;image avec les boutons ci-dessous : le filtre n&apos;agit qu&apos;à l&apos;intérieur, et sur toute l&apos;image s&apos;il n&apos;y en a aucune.</translation>
+    </message>
+    <message>
         <source>tooltip Layer Effekt</source>
         <translation>Mode de fusion du résultat du filtre avec l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Layer Effekt</source>
+        <comment>body</comment>
+        <translation>Normal pose le résultat du filtre sur l&apos;image ; Éclaircir et Obscurcir ne gardent que ce qui devient plus clair ou plus sombre, et Produit, Lumière tamisée et les autres modes combinent résultat et image chacun à leur façon. La case à côté règle la force avec laquelle le résultat apparaît.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLumRetinex slider 1</source>
@@ -19121,8 +19276,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal : constance des couleurs – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLumRetinex slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle lumière et ombre sont équilibrées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLumRetinex slider 3</source>
         <translation>Mappage tonal : constance des couleurs – compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLumRetinex slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les parties les plus claires sont abaissées pour que leurs détails reviennent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLumRetinex slider 4</source>
@@ -19137,28 +19302,48 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal : constance des couleurs – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLumRetinex spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRetinex slider 1</source>
+        <translation>Mappage tonal : Retinex – qualité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex slider 1</source>
+        <comment>body</comment>
+        <translation>Nombre de tailles d&apos;environnement (une à cinq) auxquelles chaque pixel est comparé : des valeurs plus élevées donnent un résultat plus régulier et prennent plus de temps.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex slider 2</source>
         <translation>Mappage tonal : Retinex – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRetinex slider 2</source>
-        <translation>Mappage tonal : Retinex – rayon</translation>
+        <comment>body</comment>
+        <translation>Force avec laquelle les parties sombres et claires de l&apos;image sont rapprochées, chaque canal de couleur séparément.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRetinex slider 3</source>
-        <translation>Mappage tonal : Retinex – intensité</translation>
+        <translation>Mappage tonal : Retinex – compression des hautes lumières</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRetinex slider 4</source>
-        <translation>Mappage tonal : Retinex – seuil</translation>
+        <translation>Mappage tonal : Retinex – macro-détail</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRetinex slider 5</source>
-        <translation>Mappage tonal : Retinex – lissage</translation>
+        <translation>Mappage tonal : Retinex – micro-détail</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRetinex spline 1</source>
         <translation>Mappage tonal : Retinex – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMitercontrast slider 1</source>
@@ -19185,6 +19370,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal itératif : contraste – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMitercontrast spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterbrillance slider 1</source>
         <translation>Mappage tonal itératif : brillance – intensité</translation>
     </message>
@@ -19209,500 +19399,1080 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal itératif : brillance – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterbrillance spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskDetail slider 1</source>
-        <translation>Masque : détails – intensité</translation>
+        <translation>Masque : détails – sensibilité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail slider 1</source>
+        <comment>body</comment>
+        <translation>Facilité avec laquelle le masque retient un pixel : plus à droite il couvre une plus grande partie de l&apos;image, plus à gauche seulement les endroits les plus nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail slider 2</source>
-        <translation>Masque : détails – rayon</translation>
+        <translation>Masque : détails – lisser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail slider 2</source>
+        <comment>body</comment>
+        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail slider 3</source>
-        <translation>Masque : détails – intensité</translation>
+        <translation>Masque : détails – hautes lumières/ombres</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail slider 3</source>
+        <comment>body</comment>
+        <translation>Ajoute au masque les hautes lumières de l&apos;image (à droite du milieu) ou les ombres (à gauche) ; au milieu, ni l&apos;un ni l&apos;autre.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail slider 4</source>
-        <translation>Masque : détails – seuil</translation>
+        <translation>Masque : détails – inverser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail slider 4</source>
+        <comment>body</comment>
+        <translation>À partir d&apos;environ 60 %, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail slider 5</source>
-        <translation>Masque : détails – lissage</translation>
+        <translation>Masque : détails – afficher le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail slider 5</source>
+        <comment>body</comment>
+        <translation>Superpose le masque en gris à l&apos;image pour montrer où il agit : plus à droite, plus nettement ; à 0 pas du tout.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLuminance slider 1</source>
-        <translation>Masque : luminance – intensité</translation>
+        <translation>Masque : luminance – sensibilité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance slider 1</source>
+        <comment>body</comment>
+        <translation>Facilité avec laquelle le masque retient un pixel : plus à droite il couvre une plus grande partie de l&apos;image, plus à gauche seulement les endroits les plus nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLuminance slider 2</source>
-        <translation>Masque : luminance – rayon</translation>
+        <translation>Masque : luminance – lisser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance slider 2</source>
+        <comment>body</comment>
+        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLuminance slider 3</source>
-        <translation>Masque : luminance – intensité</translation>
+        <translation>Masque : luminance – hautes lumières/ombres</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance slider 3</source>
+        <comment>body</comment>
+        <translation>Ajoute au masque les hautes lumières de l&apos;image (à droite du milieu) ou les ombres (à gauche) ; au milieu, ni l&apos;un ni l&apos;autre.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLuminance slider 4</source>
-        <translation>Masque : luminance – seuil</translation>
+        <translation>Masque : luminance – inverser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance slider 4</source>
+        <comment>body</comment>
+        <translation>À partir d&apos;environ 60 %, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLuminance slider 5</source>
-        <translation>Masque : luminance – lissage</translation>
+        <translation>Masque : luminance – afficher le masque</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSaturation slider 1</source>
-        <translation>Masque : saturation – intensité</translation>
+        <translation>Masque : saturation – sensibilité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation slider 1</source>
+        <comment>body</comment>
+        <translation>Facilité avec laquelle le masque retient un pixel : plus à droite il couvre une plus grande partie de l&apos;image, plus à gauche seulement les endroits les plus nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSaturation slider 2</source>
-        <translation>Masque : saturation – rayon</translation>
+        <translation>Masque : saturation – lisser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation slider 2</source>
+        <comment>body</comment>
+        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSaturation slider 3</source>
-        <translation>Masque : saturation – intensité</translation>
+        <translation>Masque : saturation – hautes lumières/ombres</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation slider 3</source>
+        <comment>body</comment>
+        <translation>Ajoute au masque les hautes lumières de l&apos;image (à droite du milieu) ou les ombres (à gauche) ; au milieu, ni l&apos;un ni l&apos;autre.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSaturation slider 4</source>
-        <translation>Masque : saturation – seuil</translation>
+        <translation>Masque : saturation – inverser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation slider 4</source>
+        <comment>body</comment>
+        <translation>À partir d&apos;environ 60 %, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSaturation slider 5</source>
-        <translation>Masque : saturation – lissage</translation>
+        <translation>Masque : saturation – afficher le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation slider 5</source>
+        <comment>body</comment>
+        <translation>Superpose le masque en gris à l&apos;image pour montrer où il agit : plus à droite, plus nettement ; à 0 pas du tout.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor slider 1</source>
-        <translation>Masque : teinte – intensité</translation>
+        <translation>Masque : teinte – sensibilité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor slider 1</source>
+        <comment>body</comment>
+        <translation>Facilité avec laquelle le masque retient un pixel : plus à droite il couvre une plus grande partie de l&apos;image, plus à gauche seulement les endroits les plus nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor slider 2</source>
-        <translation>Masque : teinte – rayon</translation>
+        <translation>Masque : teinte – lisser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor slider 2</source>
+        <comment>body</comment>
+        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor slider 3</source>
-        <translation>Masque : teinte – intensité</translation>
+        <translation>Masque : teinte – hautes lumières/ombres</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor slider 3</source>
+        <comment>body</comment>
+        <translation>Ajoute au masque les hautes lumières de l&apos;image (à droite du milieu) ou les ombres (à gauche) ; au milieu, ni l&apos;un ni l&apos;autre.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor slider 4</source>
-        <translation>Masque : teinte – seuil</translation>
+        <translation>Masque : teinte – inverser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor slider 4</source>
+        <comment>body</comment>
+        <translation>À partir d&apos;environ 60 %, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor slider 5</source>
-        <translation>Masque : teinte – lissage</translation>
+        <translation>Masque : teinte – afficher le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor slider 5</source>
+        <comment>body</comment>
+        <translation>Superpose le masque en gris à l&apos;image pour montrer où il agit : plus à droite, plus nettement ; à 0 pas du tout.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor color 1</source>
         <translation>Masque : teinte – teinte</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskColor color 1</source>
+        <comment>body</comment>
+        <translation>Choisissez la couleur que couvre le masque ; plus un pixel en est proche, plus il est retenu.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskHighlights slider 1</source>
-        <translation>Masque : hautes lumières – intensité</translation>
+        <translation>Masque : hautes lumières – sensibilité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights slider 1</source>
+        <comment>body</comment>
+        <translation>Facilité avec laquelle le masque retient un pixel : plus à droite il couvre une plus grande partie de l&apos;image, plus à gauche seulement les endroits les plus nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHighlights slider 2</source>
-        <translation>Masque : hautes lumières – rayon</translation>
+        <translation>Masque : hautes lumières – lisser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights slider 2</source>
+        <comment>body</comment>
+        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHighlights slider 3</source>
-        <translation>Masque : hautes lumières – intensité</translation>
+        <translation>Masque : hautes lumières – hautes lumières/ombres</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights slider 3</source>
+        <comment>body</comment>
+        <translation>Ajoute au masque les hautes lumières de l&apos;image (à droite du milieu) ou les ombres (à gauche) ; au milieu, ni l&apos;un ni l&apos;autre.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHighlights slider 4</source>
-        <translation>Masque : hautes lumières – seuil</translation>
+        <translation>Masque : hautes lumières – inverser le masque</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHighlights slider 5</source>
-        <translation>Masque : hautes lumières – lissage</translation>
+        <translation>Masque : hautes lumières – afficher le masque</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows slider 1</source>
-        <translation>Masque : ombres – intensité</translation>
+        <translation>Masque : ombres – sensibilité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows slider 1</source>
+        <comment>body</comment>
+        <translation>Facilité avec laquelle le masque retient un pixel : plus à droite il couvre une plus grande partie de l&apos;image, plus à gauche seulement les endroits les plus nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows slider 2</source>
-        <translation>Masque : ombres – rayon</translation>
+        <translation>Masque : ombres – lisser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows slider 2</source>
+        <comment>body</comment>
+        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows slider 3</source>
-        <translation>Masque : ombres – intensité</translation>
+        <translation>Masque : ombres – hautes lumières/ombres</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows slider 3</source>
+        <comment>body</comment>
+        <translation>Ajoute au masque les hautes lumières de l&apos;image (à droite du milieu) ou les ombres (à gauche) ; au milieu, ni l&apos;un ni l&apos;autre.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows slider 4</source>
-        <translation>Masque : ombres – seuil</translation>
+        <translation>Masque : ombres – inverser le masque</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows slider 5</source>
-        <translation>Masque : ombres – lissage</translation>
+        <translation>Masque : ombres – afficher le masque</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelR slider 1</source>
-        <translation>Masque : part de rouge – intensité</translation>
+        <translation>Masque : part de rouge – sensibilité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR slider 1</source>
+        <comment>body</comment>
+        <translation>Facilité avec laquelle le masque retient un pixel : plus à droite il couvre une plus grande partie de l&apos;image, plus à gauche seulement les endroits les plus nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelR slider 2</source>
-        <translation>Masque : part de rouge – rayon</translation>
+        <translation>Masque : part de rouge – lisser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR slider 2</source>
+        <comment>body</comment>
+        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelR slider 3</source>
-        <translation>Masque : part de rouge – intensité</translation>
+        <translation>Masque : part de rouge – hautes lumières/ombres</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR slider 3</source>
+        <comment>body</comment>
+        <translation>Ajoute au masque les hautes lumières de l&apos;image (à droite du milieu) ou les ombres (à gauche) ; au milieu, ni l&apos;un ni l&apos;autre.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelR slider 4</source>
-        <translation>Masque : part de rouge – seuil</translation>
+        <translation>Masque : part de rouge – inverser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR slider 4</source>
+        <comment>body</comment>
+        <translation>À partir d&apos;environ 60 %, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelR slider 5</source>
-        <translation>Masque : part de rouge – lissage</translation>
+        <translation>Masque : part de rouge – afficher le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR slider 5</source>
+        <comment>body</comment>
+        <translation>Superpose le masque en gris à l&apos;image pour montrer où il agit : plus à droite, plus nettement ; à 0 pas du tout.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelG slider 1</source>
-        <translation>Masque : part de vert – intensité</translation>
+        <translation>Masque : part de vert – sensibilité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG slider 1</source>
+        <comment>body</comment>
+        <translation>Facilité avec laquelle le masque retient un pixel : plus à droite il couvre une plus grande partie de l&apos;image, plus à gauche seulement les endroits les plus nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelG slider 2</source>
-        <translation>Masque : part de vert – rayon</translation>
+        <translation>Masque : part de vert – lisser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG slider 2</source>
+        <comment>body</comment>
+        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelG slider 3</source>
-        <translation>Masque : part de vert – intensité</translation>
+        <translation>Masque : part de vert – hautes lumières/ombres</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG slider 3</source>
+        <comment>body</comment>
+        <translation>Ajoute au masque les hautes lumières de l&apos;image (à droite du milieu) ou les ombres (à gauche) ; au milieu, ni l&apos;un ni l&apos;autre.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelG slider 4</source>
-        <translation>Masque : part de vert – seuil</translation>
+        <translation>Masque : part de vert – inverser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG slider 4</source>
+        <comment>body</comment>
+        <translation>À partir d&apos;environ 60 %, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelG slider 5</source>
-        <translation>Masque : part de vert – lissage</translation>
+        <translation>Masque : part de vert – afficher le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG slider 5</source>
+        <comment>body</comment>
+        <translation>Superpose le masque en gris à l&apos;image pour montrer où il agit : plus à droite, plus nettement ; à 0 pas du tout.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelB slider 1</source>
-        <translation>Masque : part de bleu – intensité</translation>
+        <translation>Masque : part de bleu – sensibilité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB slider 1</source>
+        <comment>body</comment>
+        <translation>Facilité avec laquelle le masque retient un pixel : plus à droite il couvre une plus grande partie de l&apos;image, plus à gauche seulement les endroits les plus nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelB slider 2</source>
-        <translation>Masque : part de bleu – rayon</translation>
+        <translation>Masque : part de bleu – lisser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB slider 2</source>
+        <comment>body</comment>
+        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelB slider 3</source>
-        <translation>Masque : part de bleu – intensité</translation>
+        <translation>Masque : part de bleu – hautes lumières/ombres</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB slider 3</source>
+        <comment>body</comment>
+        <translation>Ajoute au masque les hautes lumières de l&apos;image (à droite du milieu) ou les ombres (à gauche) ; au milieu, ni l&apos;un ni l&apos;autre.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelB slider 4</source>
-        <translation>Masque : part de bleu – seuil</translation>
+        <translation>Masque : part de bleu – inverser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB slider 4</source>
+        <comment>body</comment>
+        <translation>À partir d&apos;environ 60 %, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelB slider 5</source>
-        <translation>Masque : part de bleu – lissage</translation>
+        <translation>Masque : part de bleu – afficher le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB slider 5</source>
+        <comment>body</comment>
+        <translation>Superpose le masque en gris à l&apos;image pour montrer où il agit : plus à droite, plus nettement ; à 0 pas du tout.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax slider 1</source>
-        <translation>Masque : min/max – intensité</translation>
+        <translation>Masque : min/max – limite inférieure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax slider 1</source>
+        <comment>body</comment>
+        <translation>La luminosité la plus sombre que le masque couvre encore ; les zones plus sombres restent en dehors.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax slider 2</source>
-        <translation>Masque : min/max – rayon</translation>
+        <translation>Masque : min/max – limite supérieure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax slider 2</source>
+        <comment>body</comment>
+        <translation>La luminosité la plus claire que le masque couvre encore ; les zones plus claires restent en dehors.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax slider 3</source>
-        <translation>Masque : min/max – intensité</translation>
+        <translation>Masque : min/max – lisser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax slider 3</source>
+        <comment>body</comment>
+        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax slider 4</source>
-        <translation>Masque : min/max – seuil</translation>
+        <translation>Masque : min/max – hautes lumières/ombres</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax slider 4</source>
+        <comment>body</comment>
+        <translation>Ajoute au masque les hautes lumières de l&apos;image (à droite du milieu) ou les ombres (à gauche) ; au milieu, ni l&apos;un ni l&apos;autre.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax slider 5</source>
-        <translation>Masque : min/max – lissage</translation>
+        <translation>Masque : min/max – inverser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax slider 5</source>
+        <comment>body</comment>
+        <translation>À partir d&apos;environ 60 %, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax slider 6</source>
-        <translation>Masque : min/max – détails</translation>
+        <translation>Masque : min/max – afficher le masque</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation slider 1</source>
-        <translation>Masque : courbe tonale – intensité</translation>
+        <translation>Masque : courbe tonale – lisser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation slider 1</source>
+        <comment>body</comment>
+        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation slider 2</source>
-        <translation>Masque : courbe tonale – rayon</translation>
+        <translation>Masque : courbe tonale – hautes lumières/ombres</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation slider 2</source>
+        <comment>body</comment>
+        <translation>Ajoute au masque les hautes lumières de l&apos;image (à droite du milieu) ou les ombres (à gauche) ; au milieu, ni l&apos;un ni l&apos;autre.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation slider 3</source>
-        <translation>Masque : courbe tonale – intensité</translation>
+        <translation>Masque : courbe tonale – inverser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation slider 3</source>
+        <comment>body</comment>
+        <translation>À partir d&apos;environ 60 %, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation slider 4</source>
-        <translation>Masque : courbe tonale – seuil</translation>
+        <translation>Masque : courbe tonale – afficher le masque</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation spline 1</source>
         <translation>Masque : courbe tonale – courbe tonale selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskGradation spline 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle le masque couvre chaque luminosité, du sombre (à gauche) au clair (à droite).</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskMidtones slider 1</source>
-        <translation>Masque : tons moyens – intensité</translation>
+        <translation>Masque : tons moyens – sensibilité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones slider 1</source>
+        <comment>body</comment>
+        <translation>Facilité avec laquelle le masque retient un pixel : plus à droite il couvre une plus grande partie de l&apos;image, plus à gauche seulement les endroits les plus nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMidtones slider 2</source>
-        <translation>Masque : tons moyens – rayon</translation>
+        <translation>Masque : tons moyens – lisser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones slider 2</source>
+        <comment>body</comment>
+        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMidtones slider 3</source>
-        <translation>Masque : tons moyens – intensité</translation>
+        <translation>Masque : tons moyens – hautes lumières/ombres</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones slider 3</source>
+        <comment>body</comment>
+        <translation>Ajoute au masque les hautes lumières de l&apos;image (à droite du milieu) ou les ombres (à gauche) ; au milieu, ni l&apos;un ni l&apos;autre.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMidtones slider 4</source>
-        <translation>Masque : tons moyens – seuil</translation>
+        <translation>Masque : tons moyens – inverser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones slider 4</source>
+        <comment>body</comment>
+        <translation>À partir d&apos;environ 60 %, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMidtones slider 5</source>
-        <translation>Masque : tons moyens – lissage</translation>
+        <translation>Masque : tons moyens – afficher le masque</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskNonDetail slider 1</source>
-        <translation>Masque : zones sans détails – intensité</translation>
+        <translation>Masque : zones sans détails – sensibilité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail slider 1</source>
+        <comment>body</comment>
+        <translation>Facilité avec laquelle le masque retient un pixel : plus à droite il couvre une plus grande partie de l&apos;image, plus à gauche seulement les endroits les plus nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskNonDetail slider 2</source>
-        <translation>Masque : zones sans détails – rayon</translation>
+        <translation>Masque : zones sans détails – lisser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail slider 2</source>
+        <comment>body</comment>
+        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskNonDetail slider 3</source>
-        <translation>Masque : zones sans détails – intensité</translation>
+        <translation>Masque : zones sans détails – hautes lumières/ombres</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail slider 3</source>
+        <comment>body</comment>
+        <translation>Ajoute au masque les hautes lumières de l&apos;image (à droite du milieu) ou les ombres (à gauche) ; au milieu, ni l&apos;un ni l&apos;autre.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskNonDetail slider 4</source>
-        <translation>Masque : zones sans détails – seuil</translation>
+        <translation>Masque : zones sans détails – inverser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail slider 4</source>
+        <comment>body</comment>
+        <translation>À partir d&apos;environ 60 %, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskNonDetail slider 5</source>
-        <translation>Masque : zones sans détails – lissage</translation>
+        <translation>Masque : zones sans détails – afficher le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail slider 5</source>
+        <comment>body</comment>
+        <translation>Superpose le masque en gris à l&apos;image pour montrer où il agit : plus à droite, plus nettement ; à 0 pas du tout.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSkin slider 1</source>
-        <translation>Masque : tons chair – intensité</translation>
+        <translation>Masque : tons chair – tolérance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSkin slider 1</source>
+        <comment>body</comment>
+        <translation>Écart permis par rapport aux tons chair pour qu&apos;une couleur soit encore retenue.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSkin slider 2</source>
-        <translation>Masque : tons chair – rayon</translation>
+        <translation>Masque : tons chair – lisser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSkin slider 2</source>
+        <comment>body</comment>
+        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSkin slider 3</source>
-        <translation>Masque : tons chair – intensité</translation>
+        <translation>Masque : tons chair – inverser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSkin slider 3</source>
+        <comment>body</comment>
+        <translation>À partir d&apos;environ 60 %, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSkin slider 4</source>
-        <translation>Masque : tons chair – seuil</translation>
+        <translation>Masque : tons chair – afficher le masque</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds slider 1</source>
         <translation>Réduction du bruit : taches de couleur – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorClouds slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les taches colorées du bruit sont supprimées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorClouds slider 2</source>
         <translation>Réduction du bruit : taches de couleur – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorClouds slider 2</source>
+        <comment>body</comment>
+        <translation>Taille des taches qui sont encore supprimées.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds spline 1</source>
         <translation>Réduction du bruit : taches de couleur – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorClouds spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseBanding slider 1</source>
+        <translation>Réduction du bruit (bandes) – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding slider 1</source>
+        <comment>body</comment>
+        <translation>Largeur des bandes qui sont lissées.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding slider 2</source>
         <translation>Réduction du bruit (bandes) – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseBanding slider 2</source>
-        <translation>Réduction du bruit (bandes) – rayon</translation>
+        <comment>body</comment>
+        <translation>Force du lissage des bandes du bruit.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseBanding spline 1</source>
         <translation>Réduction du bruit (bandes) – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD slider 1</source>
         <translation>Réduction du bruit de luminance (HD) – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD slider 1</source>
+        <comment>body</comment>
+        <translation>Force de la réduction du bruit de luminosité ; les couleurs restent intactes.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD slider 2</source>
         <translation>Réduction du bruit de luminance (HD) – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD slider 2</source>
+        <comment>body</comment>
+        <translation>Niveau de calcul de 1 à 10 : les niveaux élevés travaillent plus minutieusement et prennent plus de temps.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD spline 1</source>
         <translation>Réduction du bruit de luminance (HD) – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDSharpen slider 1</source>
         <translation>Netteté de chrominance (HD) – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHDSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Force de l&apos;accentuation des contours de couleur.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHDSharpen slider 2</source>
-        <translation>Netteté de chrominance (HD) – rayon</translation>
+        <translation>Netteté de chrominance (HD) – qualité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Niveau de calcul de 1 à 10 : les niveaux élevés travaillent plus minutieusement et prennent plus de temps.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDSharpen spline 1</source>
         <translation>Netteté de chrominance (HD) – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHDSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHDLumSharpen slider 1</source>
         <translation>Netteté de luminance (HD) – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Force de l&apos;accentuation de la luminosité aux contours ; les couleurs restent intactes, sans franges colorées.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDLumSharpen slider 2</source>
         <translation>Netteté de luminance (HD) – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHDLumSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Niveau de calcul de 1 à 10 : les niveaux élevés travaillent plus minutieusement et prennent plus de temps.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHDLumSharpen spline 1</source>
         <translation>Netteté de luminance (HD) – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 1</source>
         <translation>Réduire le flou de bougé – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Étendue du flou de bougé qui est corrigé.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 2</source>
         <translation>Réduire le flou de bougé – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Forme du bougé contre lequel la netteté est accentuée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 3</source>
         <translation>Réduire le flou de bougé – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 3</source>
+        <comment>body</comment>
+        <translation>Force de la correction du bougé.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 4</source>
         <translation>Réduire le flou de bougé – seuil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 4</source>
+        <comment>body</comment>
+        <translation>Pas du calcul : les petites valeurs travaillent plus finement.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 5</source>
         <translation>Réduire le flou de bougé – lissage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 5</source>
+        <comment>body</comment>
+        <translation>Douceur avec laquelle l&apos;effet s&apos;estompe vers le bord du bougé.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 6</source>
         <translation>Réduire le flou de bougé – détails</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 6</source>
+        <comment>body</comment>
+        <translation>Quantité de détails fins accentués en plus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen slider 7</source>
         <translation>Réduire le flou de bougé – contraste</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKernelSharpen slider 7</source>
+        <comment>body</comment>
+        <translation>Poids des pixels proches par rapport aux plus lointains.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 1</source>
         <translation>Réduire le flou de bougé (couleur) – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Étendue du flou de bougé qui est corrigé.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 2</source>
         <translation>Réduire le flou de bougé (couleur) – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Forme du bougé contre lequel la netteté est accentuée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 3</source>
         <translation>Réduire le flou de bougé (couleur) – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 3</source>
+        <comment>body</comment>
+        <translation>Force de la correction du bougé, chaque canal de couleur séparément.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 4</source>
         <translation>Réduire le flou de bougé (couleur) – seuil</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 4</source>
+        <comment>body</comment>
+        <translation>Pas du calcul : les petites valeurs travaillent plus finement.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 5</source>
         <translation>Réduire le flou de bougé (couleur) – lissage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 5</source>
+        <comment>body</comment>
+        <translation>Douceur avec laquelle l&apos;effet s&apos;estompe vers le bord du bougé.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 6</source>
         <translation>Réduire le flou de bougé (couleur) – détails</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 6</source>
+        <comment>body</comment>
+        <translation>Quantité de détails fins accentués en plus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen slider 7</source>
         <translation>Réduire le flou de bougé (couleur) – contraste</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen slider 7</source>
+        <comment>body</comment>
+        <translation>Poids des pixels proches par rapport aux plus lointains.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelErode slider 1</source>
-        <translation>Érosion – intensité</translation>
+        <translation>Érosion – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelErode slider 1</source>
+        <comment>body</comment>
+        <translation>Distance sur laquelle les parties claires rétrécissent : les parties sombres s&apos;étendent d&apos;autant.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelErode slider 2</source>
-        <translation>Érosion – rayon</translation>
+        <translation>Érosion – netteté</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelErode slider 2</source>
+        <comment>body</comment>
+        <translation>Dureté des contours du résultat ; les valeurs basses les adoucissent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelErode spline 1</source>
         <translation>Érosion – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelErode spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDilate slider 1</source>
-        <translation>Dilatation – intensité</translation>
+        <translation>Dilatation – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDilate slider 1</source>
+        <comment>body</comment>
+        <translation>Distance sur laquelle les parties claires s&apos;étendent sur les sombres.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDilate slider 2</source>
-        <translation>Dilatation – rayon</translation>
+        <translation>Dilatation – netteté</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDilate slider 2</source>
+        <comment>body</comment>
+        <translation>Dureté des contours du résultat ; les valeurs basses les adoucissent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDilate spline 1</source>
         <translation>Dilatation – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDilate spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSharpen</source>
         <translation>Renforcer la netteté</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSharpen</source>
+        <comment>body</comment>
+        <translation>Rend les contours et les détails fins plus nets en augmentant le contraste le long des contours.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSharpen slider 1</source>
         <translation>Renforcer la netteté – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les contours et les détails fins sont accentués.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSharpen spline 1</source>
         <translation>Renforcer la netteté – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensCorrection slider 1</source>
         <translation>Correction de l'objectif – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLensCorrection slider 1</source>
+        <comment>body</comment>
+        <translation>Force de la correction de la distorsion de l&apos;objectif autour du centre.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLensCorrection position 1</source>
         <translation>Correction de l'objectif – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensCorrection position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRotate slider 1</source>
         <translation>Rotation – angle</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRotate slider 1</source>
+        <comment>body</comment>
+        <translation>Fait pivoter toute l&apos;image de cet angle autour du centre.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRotate slider 2</source>
         <translation>Rotation – torsion</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate slider 2</source>
+        <comment>body</comment>
+        <translation>Tord l&apos;image autour du centre comme un tourbillon : le centre tourne de cet angle, le bord moins.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRotate slider 3</source>
         <translation>Rotation – zoom</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRotate slider 3</source>
+        <comment>body</comment>
+        <translation>Agrandit l&apos;image pivotée pour qu&apos;il ne reste pas de coins vides.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRotate position 1</source>
         <translation>Rotation – centre</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelDissolve slider 1</source>
-        <translation>Dissolution – intensité</translation>
+        <source>tooltip MP_calcPixelRotate position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelDissolve slider 2</source>
+        <source>tooltip MP_calcPixelDissolve slider 1</source>
         <translation>Dissolution – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDissolve slider 1</source>
+        <comment>body</comment>
+        <translation>Distance de dispersion des pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDissolve slider 2</source>
+        <translation>Dissolution – hasard</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDissolve slider 2</source>
+        <comment>body</comment>
+        <translation>Irrégularité de la dispersion des pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDissolve slider 3</source>
-        <translation>Dissolution – intensité</translation>
+        <translation>Dissolution – lissage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDissolve slider 3</source>
+        <comment>body</comment>
+        <translation>Lisse le résultat dissous.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 1</source>
         <translation>Conversion en niveaux de gris – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGreyscale slider 1</source>
+        <comment>body</comment>
+        <translation>Clarté des parties rouges de l&apos;image en noir et blanc : à droite plus claires, à gauche plus sombres ; le milieu leur donne leur gris simple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGreyscale slider 2</source>
         <translation>Conversion en niveaux de gris – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale slider 2</source>
+        <comment>body</comment>
+        <translation>Clarté des parties jaunes de l&apos;image en noir et blanc : à droite plus claires, à gauche plus sombres ; le milieu leur donne leur gris simple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 3</source>
         <translation>Conversion en niveaux de gris – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGreyscale slider 3</source>
+        <comment>body</comment>
+        <translation>Clarté des parties vertes de l&apos;image en noir et blanc : à droite plus claires, à gauche plus sombres ; le milieu leur donne leur gris simple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGreyscale slider 4</source>
         <translation>Conversion en niveaux de gris – seuil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale slider 4</source>
+        <comment>body</comment>
+        <translation>Clarté des parties cyan de l&apos;image en noir et blanc : à droite plus claires, à gauche plus sombres ; le milieu leur donne leur gris simple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale slider 5</source>
         <translation>Conversion en niveaux de gris – lissage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGreyscale slider 5</source>
+        <comment>body</comment>
+        <translation>Clarté des parties bleues de l&apos;image en noir et blanc : à droite plus claires, à gauche plus sombres ; le milieu leur donne leur gris simple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGreyscale slider 6</source>
         <translation>Conversion en niveaux de gris – détails</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale slider 6</source>
+        <comment>body</comment>
+        <translation>Clarté des parties magenta de l&apos;image en noir et blanc : à droite plus claires, à gauche plus sombres ; le milieu leur donne leur gris simple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDynamicLuminance slider 1</source>
@@ -19717,12 +20487,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Ajouter du grain – grain</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAddGrain slider 1</source>
+        <comment>body</comment>
+        <translation>Force du grain ajouté. Il est incolore, identique en rouge, vert et bleu, et devient proportionnellement plus fort sur les grandes images.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAddGrain slider 2</source>
         <translation>Ajouter du grain – lissage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAddGrain slider 2</source>
+        <comment>body</comment>
+        <translation>Adoucit le grain : à 0 chaque pixel a son propre grain, des valeurs plus élevées le fondent en amas plus grands et plus doux.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAddGrain spline 1</source>
         <translation>Ajouter du grain – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelmanualbwpoint slider 1</source>
@@ -19734,35 +20519,60 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExposureValue slider 1</source>
-        <translation>Régler l'exposition – intensité</translation>
+        <translation>Régler l&apos;exposition – exposition</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExposureValue slider 1</source>
+        <comment>body</comment>
+        <translation>Éclaircit ou assombrit l&apos;image par diaphragmes (IL), comme une pose plus longue ou plus courte ; 0 la laisse inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExposureValue slider 2</source>
-        <translation>Régler l'exposition – rayon</translation>
+        <translation>Régler l&apos;exposition – ajuster</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExposureValue slider 2</source>
+        <comment>body</comment>
+        <translation>Réglage fin de l&apos;exposition d&apos;un diaphragme au plus, vers le haut ou vers le bas.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceShadowLight slider 1</source>
-        <translation>Normaliser – intensité</translation>
+        <translation>Normaliser – ombres</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceShadowLight slider 2</source>
-        <translation>Normaliser – rayon</translation>
+        <translation>Normaliser – hautes lumières</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceFog slider 1</source>
         <translation>Réduire le brouillard – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelReduceFog slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle la brume et le brouillard sont retirés de l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHighlightRecover slider 1</source>
         <translation>Récupérer les reflets – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHighlightRecover slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les hautes lumières brûlées retrouvent du détail à partir de leur environnement.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHighlightRecover slider 2</source>
-        <translation>Récupérer les reflets – rayon</translation>
+        <translation>Récupérer les reflets – lissage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightRecover slider 2</source>
+        <comment>body</comment>
+        <translation>Adoucit la transition entre les hautes lumières récupérées et le reste de l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightRecover slider 3</source>
-        <translation>Récupérer les reflets – intensité</translation>
+        <translation>Récupérer les reflets – contraste</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast slider 1</source>
@@ -19770,11 +20580,11 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast slider 2</source>
-        <translation>Contraste de luminance – rayon</translation>
+        <translation>Contraste de luminance – détails</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast slider 3</source>
-        <translation>Contraste de luminance – intensité</translation>
+        <translation>Contraste de luminance – luminosité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast spline 1</source>
@@ -19786,15 +20596,30 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools slider 1</source>
-        <translation>Luminosité, contraste, gamma – intensité</translation>
+        <translation>Luminosité, contraste, gamma – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools slider 1</source>
+        <comment>body</comment>
+        <translation>Éclaircit (à droite) ou assombrit (à gauche) toute l&apos;image ; le milieu la laisse inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools slider 2</source>
-        <translation>Luminosité, contraste, gamma – rayon</translation>
+        <translation>Luminosité, contraste, gamma – contraste</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools slider 2</source>
+        <comment>body</comment>
+        <translation>À droite du milieu les tons s&apos;écartent pour plus de contraste, à gauche ils se rapprochent pour une image plus douce.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools slider 3</source>
-        <translation>Luminosité, contraste, gamma – intensité</translation>
+        <translation>Luminosité, contraste, gamma – correction gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools slider 3</source>
+        <comment>body</comment>
+        <translation>Déplace les tons moyens tandis que le noir et le blanc restent en place ; le milieu laisse l&apos;image inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools spline 1</source>
@@ -19802,71 +20627,141 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow slider 1</source>
-        <translation>Régler lumière/ombre – intensité</translation>
+        <translation>Régler lumière/ombre – écrêter les hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow slider 1</source>
+        <comment>body</comment>
+        <translation>Luminosité à partir de laquelle les hautes lumières sont écrêtées et deviennent blanches ; les valeurs plus basses éclaircissent l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow slider 2</source>
-        <translation>Régler lumière/ombre – rayon</translation>
+        <translation>Régler lumière/ombre – écrêter les ombres</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow slider 2</source>
+        <comment>body</comment>
+        <translation>Luminosité sous laquelle les ombres deviennent noires ; les valeurs plus élevées rendent l&apos;image plus dense.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow slider 3</source>
-        <translation>Régler lumière/ombre – intensité</translation>
+        <translation>Régler lumière/ombre – ajuster les hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow slider 3</source>
+        <comment>body</comment>
+        <translation>Assombrit (à gauche) ou éclaircit (à droite) les hautes lumières ; le milieu les laisse inchangées.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow slider 4</source>
-        <translation>Régler lumière/ombre – seuil</translation>
+        <translation>Régler lumière/ombre – ajuster les ombres</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow slider 4</source>
+        <comment>body</comment>
+        <translation>Assombrit (à gauche) ou éclaircit (à droite) les ombres ; le milieu les laisse inchangées.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast slider 1</source>
+        <translation>Contraste doux – lissage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast slider 1</source>
+        <comment>body</comment>
+        <translation>Étendue du flou appliqué à l&apos;image pour la comparaison : les valeurs basses agissent sur de petites zones, les hautes sur de grandes, pour un rendu doux et régulier.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast slider 2</source>
         <translation>Contraste doux – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast slider 2</source>
-        <translation>Contraste doux – rayon</translation>
+        <comment>body</comment>
+        <translation>Force du contraste doux ; en dessous de zéro il s&apos;inverse et réduit le contraste.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast spline 1</source>
         <translation>Contraste doux – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftContrast spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoftDetail slider 1</source>
-        <translation>Détails doux – intensité</translation>
+        <translation>Détails doux – lissage</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail slider 2</source>
-        <translation>Détails doux – rayon</translation>
+        <translation>Détails doux – détails</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail spline 1</source>
         <translation>Détails doux – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftDetail spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLocalContrast</source>
         <translation>Contraste local</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLocalContrast</source>
+        <comment>body</comment>
+        <translation>Renforce le contraste entre les parties voisines de l&apos;image pour faire ressortir détails et textures, sans changer la lumière de l&apos;ensemble.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLocalContrast slider 1</source>
+        <translation>Contraste local – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast slider 1</source>
+        <comment>body</comment>
+        <translation>Taille des zones dont le contraste est renforcé : les petites valeurs font ressortir les détails fins, les grandes la forme des objets entiers et la lumière entre eux.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast slider 2</source>
         <translation>Contraste local – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast slider 2</source>
-        <translation>Contraste local – rayon</translation>
+        <comment>body</comment>
+        <translation>Quantité de contraste local ajoutée ; les valeurs basses le réduisent au contraire, pour une image plus douce.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast spline 1</source>
         <translation>Contraste local – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLocalContrast spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGradationLagrange spline 1</source>
         <translation>Courbe tonale – courbe tonale selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradationLagrange spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe tonale : noir à gauche, blanc à droite, sombre en bas, clair en haut. Tirez un point vers le haut pour éclaircir ces tons, vers le bas pour les assombrir.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChromaticAberration slider 1</source>
-        <translation>corriger les aberrations chromatiques – intensité</translation>
+        <translation>corriger les aberrations chromatiques – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticAberration slider 1</source>
+        <comment>body</comment>
+        <translation>Largeur des franges colorées aux contours qui sont supprimées, en pixels.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticAberration slider 2</source>
-        <translation>corriger les aberrations chromatiques – rayon</translation>
+        <translation>corriger les aberrations chromatiques – netteté</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAutoRGBTransform slider 1</source>
@@ -19917,60 +20812,135 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Dynamique des couleurs – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorVibrance slider 1</source>
+        <comment>body</comment>
+        <translation>À droite du milieu les couleurs deviennent plus vives, à gauche plus pâles. Les couleurs déjà vives sont épargnées, et en renforçant les tons chair davantage que les bleus.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorVibrance spline 1</source>
         <translation>Dynamique des couleurs – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorVibrance spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity</source>
         <translation>Éclat des couleurs</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorIntensity</source>
+        <comment>body</comment>
+        <translation>Rend toutes les couleurs plus vives ou plus pâles, chaque pixel gardant sa luminosité.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorIntensity slider 1</source>
         <translation>Éclat des couleurs – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorIntensity slider 1</source>
+        <comment>body</comment>
+        <translation>À 0 les couleurs deviennent grises, des valeurs plus élevées les rendent toujours plus vives, et vers 40 % elles restent presque telles quelles. Chaque pixel garde sa luminosité.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity spline 1</source>
         <translation>Éclat des couleurs – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorIntensity spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorTemperature slider 1</source>
         <translation>Température de couleur – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTemperature slider 1</source>
+        <comment>body</comment>
+        <translation>À gauche d&apos;environ 35 % l&apos;image devient plus froide (plus bleue), à droite plus chaude (plus jaune et rouge) ; vers 35 % elle reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTemperature spline 1</source>
         <translation>Température de couleur – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorTemperature spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorGradation spline 1</source>
         <translation>Courbes des canaux de couleur – rouge selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorGradation spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe du canal rouge : tons sombres à gauche, clairs à droite. Tirée vers le haut elle donne plus de rouge à ces tons, vers le bas plus de cyan.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorGradation spline 2</source>
         <translation>Courbes des canaux de couleur – vert selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorGradation spline 2</source>
+        <comment>body</comment>
+        <translation>La courbe du canal vert : tons sombres à gauche, clairs à droite. Tirée vers le haut elle donne plus de vert à ces tons, vers le bas plus de magenta.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorGradation spline 3</source>
         <translation>Courbes des canaux de couleur – bleu selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorGradation spline 3</source>
+        <comment>body</comment>
+        <translation>La courbe du canal bleu : tons sombres à gauche, clairs à droite. Tirée vers le haut elle donne plus de bleu à ces tons, vers le bas plus de jaune.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDaytime slider 1</source>
         <translation>Moment de la journée – heure</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDaytime slider 1</source>
+        <comment>body</comment>
+        <translation>L&apos;heure, de 0 à 24 h, pour laquelle l&apos;image est ré-éclairée : elle est assombrie et teintée selon le niveau et la température de couleur de la lumière de cette heure.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDaytime spline 1</source>
         <translation>Moment de la journée – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMmeandiff slider 1</source>
         <translation>Mappage tonal : différence de moyenne – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeandiff slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;environnement auquel la luminosité de chaque pixel est comparée, en pixels : les petites valeurs font ressortir les détails fins, les grandes gardent naturelle la lumière des grandes zones.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeandiff slider 2</source>
         <translation>Mappage tonal : différence de moyenne – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeandiff slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle lumière et ombre sont équilibrées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeandiff slider 3</source>
         <translation>Mappage tonal : différence de moyenne – compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les parties les plus claires sont abaissées pour que leurs détails reviennent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMmeandiff slider 4</source>
@@ -19985,16 +20955,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal : différence de moyenne – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeandiff spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeanlog slider 1</source>
         <translation>Mappage tonal : moyenne logarithmique – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;environnement auquel la luminosité de chaque pixel est comparée, en pixels : les petites valeurs font ressortir les détails fins, les grandes gardent naturelle la lumière des grandes zones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMmeanlog slider 2</source>
         <translation>Mappage tonal : moyenne logarithmique – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeanlog slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle lumière et ombre sont équilibrées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeanlog slider 3</source>
         <translation>Mappage tonal : moyenne logarithmique – compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les parties les plus claires sont abaissées pour que leurs détails reviennent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMmeanlog slider 4</source>
@@ -20009,16 +20999,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal : moyenne logarithmique – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeanlog spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeanlin slider 1</source>
         <translation>Mappage tonal : moyenne linéaire – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;environnement auquel la luminosité de chaque pixel est comparée, en pixels : les petites valeurs font ressortir les détails fins, les grandes gardent naturelle la lumière des grandes zones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMmeanlin slider 2</source>
         <translation>Mappage tonal : moyenne linéaire – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeanlin slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle lumière et ombre sont équilibrées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeanlin slider 3</source>
         <translation>Mappage tonal : moyenne linéaire – compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les parties les plus claires sont abaissées pour que leurs détails reviennent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMmeanlin slider 4</source>
@@ -20033,16 +21043,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal : moyenne linéaire – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeanlin spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeanexp slider 1</source>
         <translation>Mappage tonal : moyenne exponentielle – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;environnement auquel la luminosité de chaque pixel est comparée, en pixels : les petites valeurs font ressortir les détails fins, les grandes gardent naturelle la lumière des grandes zones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMmeanexp slider 2</source>
         <translation>Mappage tonal : moyenne exponentielle – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeanexp slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle lumière et ombre sont équilibrées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMmeanexp slider 3</source>
         <translation>Mappage tonal : moyenne exponentielle – compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les parties les plus claires sont abaissées pour que leurs détails reviennent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMmeanexp slider 4</source>
@@ -20057,16 +21087,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal : moyenne exponentielle – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMmeanexp spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMfattal slider 1</source>
         <translation>Mappage tonal : exposant de contraste – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;environnement auquel la luminosité de chaque pixel est comparée, en pixels : les petites valeurs font ressortir les détails fins, les grandes gardent naturelle la lumière des grandes zones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMfattal slider 2</source>
         <translation>Mappage tonal : exposant de contraste – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMfattal slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle lumière et ombre sont équilibrées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMfattal slider 3</source>
         <translation>Mappage tonal : exposant de contraste – compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les parties les plus claires sont abaissées pour que leurs détails reviennent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMfattal slider 4</source>
@@ -20081,16 +21131,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal : exposant de contraste – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMfattal spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMintense slider 1</source>
         <translation>Mappage tonal : intensité – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;environnement auquel la luminosité de chaque pixel est comparée, en pixels : les petites valeurs font ressortir les détails fins, les grandes gardent naturelle la lumière des grandes zones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMintense slider 2</source>
         <translation>Mappage tonal : intensité – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMintense slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle lumière et ombre sont équilibrées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMintense slider 3</source>
         <translation>Mappage tonal : intensité – compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les parties les plus claires sont abaissées pour que leurs détails reviennent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMintense slider 4</source>
@@ -20105,16 +21175,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal : intensité – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMintense spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMgradlum slider 1</source>
         <translation>Mappage tonal : gradient de luminance – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;environnement auquel la luminosité de chaque pixel est comparée, en pixels : les petites valeurs font ressortir les détails fins, les grandes gardent naturelle la lumière des grandes zones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMgradlum slider 2</source>
         <translation>Mappage tonal : gradient de luminance – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMgradlum slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle lumière et ombre sont équilibrées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMgradlum slider 3</source>
         <translation>Mappage tonal : gradient de luminance – compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les parties les plus claires sont abaissées pour que leurs détails reviennent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMgradlum slider 4</source>
@@ -20129,16 +21219,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal : gradient de luminance – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMgradlum spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMconstgradlum slider 1</source>
         <translation>Mappage tonal : gradient de luminance constant – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;environnement auquel la luminosité de chaque pixel est comparée, en pixels : les petites valeurs font ressortir les détails fins, les grandes gardent naturelle la lumière des grandes zones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMconstgradlum slider 2</source>
         <translation>Mappage tonal : gradient de luminance constant – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMconstgradlum slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle lumière et ombre sont équilibrées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMconstgradlum slider 3</source>
         <translation>Mappage tonal : gradient de luminance constant – compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les parties les plus claires sont abaissées pour que leurs détails reviennent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMconstgradlum slider 4</source>
@@ -20153,16 +21263,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal : gradient de luminance constant – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMconstgradlum spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMsigmoid slider 1</source>
         <translation>Mappage tonal : sigmoïde – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;environnement auquel la luminosité de chaque pixel est comparée, en pixels : les petites valeurs font ressortir les détails fins, les grandes gardent naturelle la lumière des grandes zones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMsigmoid slider 2</source>
         <translation>Mappage tonal : sigmoïde – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMsigmoid slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle lumière et ombre sont équilibrées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMsigmoid slider 3</source>
         <translation>Mappage tonal : sigmoïde – compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les parties les plus claires sont abaissées pour que leurs détails reviennent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMsigmoid slider 4</source>
@@ -20177,16 +21307,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal : sigmoïde – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMsigmoid spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMlummeangrad slider 1</source>
         <translation>Mappage tonal : gradient moyen de luminance – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;environnement auquel la luminosité de chaque pixel est comparée, en pixels : les petites valeurs font ressortir les détails fins, les grandes gardent naturelle la lumière des grandes zones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMlummeangrad slider 2</source>
         <translation>Mappage tonal : gradient moyen de luminance – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMlummeangrad slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle lumière et ombre sont équilibrées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMlummeangrad slider 3</source>
         <translation>Mappage tonal : gradient moyen de luminance – compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les parties les plus claires sont abaissées pour que leurs détails reviennent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMlummeangrad slider 4</source>
@@ -20201,160 +21351,360 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal : gradient moyen de luminance – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMlummeangrad spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelUHDLumSharpen slider 1</source>
         <translation>Netteté de luminance (UHD) – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUHDLumSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Force de l&apos;accentuation de la luminosité aux contours ; les couleurs restent intactes, sans franges colorées.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelUHDLumSharpen slider 2</source>
         <translation>Netteté de luminance (UHD) – qualité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelUHDLumSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Niveau de calcul de 1 à 10 : les niveaux élevés travaillent plus minutieusement et prennent plus de temps.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelUHDLumSharpen spline 1</source>
         <translation>Netteté de luminance (UHD) – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUHDLumSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelU2HDLumSharpen slider 1</source>
         <translation>Netteté de luminance (U2HD) – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelU2HDLumSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Force de l&apos;accentuation de la luminosité aux contours ; les couleurs restent intactes, sans franges colorées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelU2HDLumSharpen slider 2</source>
         <translation>Netteté de luminance (U2HD) – qualité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelU2HDLumSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Niveau de calcul de 1 à 10 : les niveaux élevés travaillent plus minutieusement et prennent plus de temps.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelU2HDLumSharpen spline 1</source>
         <translation>Netteté de luminance (U2HD) – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelU2HDLumSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen slider 1</source>
         <translation>Netteté de luminance masquée (HD) – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Force de l&apos;accentuation de la luminosité aux contours ; les couleurs restent intactes, sans franges colorées.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen slider 2</source>
         <translation>Netteté de luminance masquée (HD) – qualité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Niveau de calcul de 1 à 10 : les niveaux élevés travaillent plus minutieusement et prennent plus de temps.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen slider 3</source>
         <translation>Netteté de luminance masquée (HD) – détails</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 3</source>
+        <comment>body</comment>
+        <translation>Quantité de structure prise par le masque de détails : des valeurs plus élevées laissent l&apos;effet gagner davantage de parties structurées, les zones lisses comme le ciel restent épargnées.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen slider 4</source>
         <translation>Netteté de luminance masquée (HD) – lisser le masque</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 4</source>
+        <comment>body</comment>
+        <translation>Adoucit les bords du masque pour que l&apos;effet apparaisse et disparaisse en douceur au lieu de suivre chaque ligne fine.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen slider 5</source>
         <translation>Netteté de luminance masquée (HD) – ajouter de la luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 5</source>
+        <comment>body</comment>
+        <translation>À droite du milieu le masque laisse l&apos;effet gagner davantage de l&apos;image, à gauche moins ; le milieu le laisse tel que mesuré.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen slider 6</source>
         <translation>Netteté de luminance masquée (HD) – inverser le masque</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 6</source>
+        <comment>body</comment>
+        <translation>Inverse le masque : l&apos;effet va alors aux zones lisses et épargne les zones détaillées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen slider 7</source>
         <translation>Netteté de luminance masquée (HD) – afficher le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen slider 7</source>
+        <comment>body</comment>
+        <translation>Superpose le masque au résultat en image grise pour voir où l&apos;effet agit (blanc : pleinement, noir : pas du tout) ; remettez-le à 0 pour l&apos;image finale.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen spline 1</source>
         <translation>Netteté de luminance masquée (HD) – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseAverage slider 1</source>
         <translation>Réduction du bruit par moyenne – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAverage slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle chaque pixel est ramené à la moyenne de ses voisins.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseAverage spline 1</source>
         <translation>Réduction du bruit par moyenne – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseAverage spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseMedian slider 1</source>
         <translation>Réduction du bruit médiane – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle chaque pixel est remplacé par la valeur médiane de ses voisins ; cela supprime les points isolés et garde les contours.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMedian spline 1</source>
         <translation>Réduction du bruit médiane – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseMinMax slider 1</source>
         <translation>Réduction du bruit min/max – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les pixels plus clairs ou plus sombres que tous leurs voisins sont ramenés dans leur plage.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMinMax spline 1</source>
         <translation>Réduction du bruit min/max – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill slider 1</source>
         <translation>Réduction du bruit : combler les trous – seuil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill slider 1</source>
+        <comment>body</comment>
+        <translation>À partir de quel écart avec ses voisins un pixel est considéré comme un trou et comblé.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill slider 2</source>
         <translation>Réduction du bruit : combler les trous – itérations</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill slider 2</source>
+        <comment>body</comment>
+        <translation>Nombre de passes de remplissage, de 1 à 10 ; davantage de passes comblent des trous plus grands.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill slider 3</source>
         <translation>Réduction du bruit : combler les trous – part de la moyenne</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill slider 3</source>
+        <comment>body</comment>
+        <translation>Part de la moyenne des voisins utilisée pour le remplissage.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill spline 1</source>
         <translation>Réduction du bruit : combler les trous – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseVariance slider 1</source>
         <translation>Réduction du bruit par variance – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;environnement auquel chaque pixel est comparé, en pixels.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseVariance slider 2</source>
         <translation>Réduction du bruit par variance – lissage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance slider 2</source>
+        <comment>body</comment>
+        <translation>Force du lissage des zones calmes ; les endroits chargés et détaillés sont plutôt préservés.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseVariance spline 1</source>
         <translation>Réduction du bruit par variance – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseIterative slider 1</source>
         <translation>Réduction itérative du bruit – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;environnement auquel chaque pixel est comparé, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseIterative slider 2</source>
         <translation>Réduction itérative du bruit – itérations</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative slider 2</source>
+        <comment>body</comment>
+        <translation>Nombre de répétitions de la réduction, de 1 à 10.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseIterative slider 3</source>
         <translation>Réduction itérative du bruit – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative slider 3</source>
+        <comment>body</comment>
+        <translation>Force de la réduction du bruit ; les valeurs élevées lissent aussi les détails fins.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseIterative spline 1</source>
         <translation>Réduction itérative du bruit – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumUHD slider 1</source>
         <translation>Réduction du bruit de luminance (UHD) – netteté</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseLumUHD slider 1</source>
+        <comment>body</comment>
+        <translation>Force de la réduction du bruit de luminosité ; les couleurs restent intactes.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseLumUHD slider 2</source>
         <translation>Réduction du bruit de luminance (UHD) – qualité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumUHD slider 2</source>
+        <comment>body</comment>
+        <translation>Niveau de calcul de 1 à 10 : les niveaux élevés travaillent plus minutieusement et prennent plus de temps.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumUHD spline 1</source>
         <translation>Réduction du bruit de luminance (UHD) – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseLumUHD spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseLumU2HD slider 1</source>
         <translation>Réduction du bruit de luminance (U2HD) – netteté</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumU2HD slider 1</source>
+        <comment>body</comment>
+        <translation>Force de la réduction du bruit de luminosité ; les couleurs restent intactes.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumU2HD slider 2</source>
         <translation>Réduction du bruit de luminance (U2HD) – qualité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseLumU2HD slider 2</source>
+        <comment>body</comment>
+        <translation>Niveau de calcul de 1 à 10 : les niveaux élevés travaillent plus minutieusement et prennent plus de temps.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseLumU2HD spline 1</source>
         <translation>Réduction du bruit de luminance (U2HD) – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumU2HD spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumIterHD slider 1</source>
         <translation>Réduction itérative du bruit de luminance (HD) – netteté</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD slider 1</source>
+        <comment>body</comment>
+        <translation>Force de la réduction du bruit de luminosité ; les couleurs restent intactes.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseLumIterHD slider 2</source>
         <translation>Réduction itérative du bruit de luminance (HD) – qualité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD slider 2</source>
+        <comment>body</comment>
+        <translation>Niveau de calcul de 1 à 10 : les niveaux élevés travaillent plus minutieusement et prennent plus de temps.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumIterHD slider 3</source>
@@ -20365,28 +21715,63 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Réduction itérative du bruit de luminance (HD) – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelManualRGBpoint slider 1</source>
         <translation>point noir/blanc RVB manuel – point noir rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 1</source>
+        <comment>body</comment>
+        <translation>La valeur de rouge qui devient noire dans le canal rouge : des valeurs plus élevées approfondissent le rouge dans les ombres.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelManualRGBpoint slider 2</source>
         <translation>point noir/blanc RVB manuel – point blanc rouge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 2</source>
+        <comment>body</comment>
+        <translation>La valeur de rouge qui devient le rouge maximal dans son canal : des valeurs plus basses éclaircissent le rouge dans les hautes lumières.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelManualRGBpoint slider 3</source>
         <translation>point noir/blanc RVB manuel – point noir vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 3</source>
+        <comment>body</comment>
+        <translation>La valeur de vert qui devient noire dans le canal vert : des valeurs plus élevées approfondissent le vert dans les ombres.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelManualRGBpoint slider 4</source>
         <translation>point noir/blanc RVB manuel – point blanc vert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 4</source>
+        <comment>body</comment>
+        <translation>La valeur de vert qui devient le vert maximal dans son canal : des valeurs plus basses éclaircissent le vert dans les hautes lumières.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelManualRGBpoint slider 5</source>
         <translation>point noir/blanc RVB manuel – point noir bleu</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 5</source>
+        <comment>body</comment>
+        <translation>La valeur de bleu qui devient noire dans le canal bleu : des valeurs plus élevées approfondissent le bleu dans les ombres.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelManualRGBpoint slider 6</source>
         <translation>point noir/blanc RVB manuel – point blanc bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint slider 6</source>
+        <comment>body</comment>
+        <translation>La valeur de bleu qui devient le bleu maximal dans son canal : des valeurs plus basses éclaircissent le bleu dans les hautes lumières.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPolfilter slider 1</source>
@@ -20405,84 +21790,189 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Pastel – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPastell slider 1</source>
+        <comment>body</comment>
+        <translation>Force de l&apos;effet pastel.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPastell slider 2</source>
         <translation>Pastel – contraste</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPastell slider 2</source>
+        <comment>body</comment>
+        <translation>Contraste du pastel.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPastell slider 3</source>
         <translation>Pastel – lissage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPastell slider 3</source>
+        <comment>body</comment>
+        <translation>Douceur des surfaces pastel.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLogGradationLagrange spline 1</source>
         <translation>Courbe tonale (logarithmique) – courbe tonale selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogGradationLagrange spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe tonale : noir à gauche, blanc à droite, sombre en bas, clair en haut. Tirez un point vers le haut pour éclaircir ces tons, vers le bas pour les assombrir.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradationHSLLagrange spline 1</source>
         <translation>Courbe tonale (TSL) – courbe tonale selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradationHSLLagrange spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe tonale : noir à gauche, blanc à droite, sombre en bas, clair en haut. Tirez un point vers le haut pour éclaircir ces tons, vers le bas pour les assombrir.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGradationHSVLagrange spline 1</source>
         <translation>Courbe tonale (TSV) – courbe tonale selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationHSVLagrange spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe tonale : noir à gauche, blanc à droite, sombre en bas, clair en haut. Tirez un point vers le haut pour éclaircir ces tons, vers le bas pour les assombrir.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLogColorGradation spline 1</source>
         <translation>Courbes des canaux de couleur (logarithmiques) – rouge selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLogColorGradation spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe du canal rouge : tons sombres à gauche, clairs à droite. Tirée vers le haut elle donne plus de rouge à ces tons, vers le bas plus de cyan.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLogColorGradation spline 2</source>
         <translation>Courbes des canaux de couleur (logarithmiques) – vert selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogColorGradation spline 2</source>
+        <comment>body</comment>
+        <translation>La courbe du canal vert : tons sombres à gauche, clairs à droite. Tirée vers le haut elle donne plus de vert à ces tons, vers le bas plus de magenta.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLogColorGradation spline 3</source>
         <translation>Courbes des canaux de couleur (logarithmiques) – bleu selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLogColorGradation spline 3</source>
+        <comment>body</comment>
+        <translation>La courbe du canal bleu : tons sombres à gauche, clairs à droite. Tirée vers le haut elle donne plus de bleu à ces tons, vers le bas plus de jaune.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFocus slider 1</source>
         <translation>Mise au point – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFocus slider 1</source>
+        <comment>body</comment>
+        <translation>Force du flou hors de la zone nette, en pixels.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFocus slider 2</source>
         <translation>Mise au point – zone nette</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFocus slider 2</source>
+        <comment>body</comment>
+        <translation>Taille de la zone nette autour du point central.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFocus position 1</source>
         <translation>Mise au point – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFocus position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOilpaint slider 1</source>
         <translation>Peinture à l'huile – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOilpaint slider 1</source>
+        <comment>body</comment>
+        <translation>Taille des aplats de la peinture à l&apos;huile, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltFog slider 1</source>
         <translation>Bande de brouillard – texture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog slider 1</source>
+        <comment>body</comment>
+        <translation>Laquelle des textures de l&apos;effet est utilisée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTiltFog slider 2</source>
         <translation>Bande de brouillard – largeur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltFog slider 2</source>
+        <comment>body</comment>
+        <translation>Largeur de l&apos;effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltFog slider 3</source>
         <translation>Bande de brouillard – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog slider 3</source>
+        <comment>body</comment>
+        <translation>Densité du brouillard.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTiltFog slider 4</source>
         <translation>Bande de brouillard – protection de la luminosité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltFog slider 4</source>
+        <comment>body</comment>
+        <translation>Épargne les parties claires pour que le brouillard ne les recouvre pas.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltFog line 1</source>
         <translation>Bande de brouillard – dégradé</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog line 1</source>
+        <comment>body</comment>
+        <translation>Tirez la ligne à l&apos;endroit où doit se trouver la bande de brouillard.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTiltFog color 1</source>
         <translation>Bande de brouillard – couleur du brouillard</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltFog color 1</source>
+        <comment>body</comment>
+        <translation>La couleur du brouillard.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPencilPaint slider 1</source>
         <translation>Dessin au crayon – finesse</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPencilPaint slider 1</source>
+        <comment>body</comment>
+        <translation>Finesse avec laquelle les traits de crayon suivent les détails.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPencilPaint slider 2</source>
         <translation>Dessin au crayon – épaisseur des traits</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint slider 2</source>
+        <comment>body</comment>
+        <translation>Largeur des traits.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPencilPaint spline 1</source>
@@ -20493,8 +21983,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Dessin aux crayons de couleur – finesse</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorPencilPaint slider 1</source>
+        <comment>body</comment>
+        <translation>Finesse avec laquelle les traits de crayon de couleur suivent les détails.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorPencilPaint slider 2</source>
         <translation>Dessin aux crayons de couleur – épaisseur des traits</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPencilPaint slider 2</source>
+        <comment>body</comment>
+        <translation>Largeur des traits.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPencilPaint spline 1</source>
@@ -20505,28 +22005,63 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Peinture de lumière – force de la lumière</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightPaint slider 1</source>
+        <comment>body</comment>
+        <translation>Luminosité des traits de lumière peints.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightPaint slider 2</source>
         <translation>Peinture de lumière – seuil des contours</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint slider 2</source>
+        <comment>body</comment>
+        <translation>À partir de quel contraste un contour devient une ligne de lumière ; des valeurs plus élevées ne tracent que les contours marqués.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightPaint slider 3</source>
         <translation>Peinture de lumière – saturation de la lumière</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightPaint slider 3</source>
+        <comment>body</comment>
+        <translation>Saturation de la lumière.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightPaint slider 4</source>
         <translation>Peinture de lumière – portée de la lueur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint slider 4</source>
+        <comment>body</comment>
+        <translation>Portée de la lumière autour des lignes, de 1 à 10.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightPaint slider 5</source>
         <translation>Peinture de lumière – part de la photo</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightPaint slider 5</source>
+        <comment>body</comment>
+        <translation>Part de la photo qui reste visible sous la lumière.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelComicPaint slider 1</source>
         <translation>Bande dessinée – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelComicPaint slider 1</source>
+        <comment>body</comment>
+        <translation>Étendue du lissage des surfaces avant le dessin, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelComicPaint slider 2</source>
         <translation>Bande dessinée – sensibilité des lignes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint slider 2</source>
+        <comment>body</comment>
+        <translation>Sensibilité avec laquelle les contours deviennent des lignes : des valeurs plus élevées dessinent plus de lignes.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelComicPaint slider 3</source>
@@ -20537,196 +22072,441 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Bande dessinée – postérisation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelComicPaint slider 4</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les tons sont réduits à quelques aplats.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelComicPaint color 1</source>
         <translation>Bande dessinée – couleur des lignes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint color 1</source>
+        <comment>body</comment>
+        <translation>La couleur des lignes.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOelbild slider 1</source>
         <translation>Peinture à l'huile – lissage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOelbild slider 1</source>
+        <comment>body</comment>
+        <translation>Douceur et régularité des formes de l&apos;effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelOelbild slider 2</source>
         <translation>Peinture à l'huile – profondeur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild slider 2</source>
+        <comment>body</comment>
+        <translation>Profondeur apparente de la peinture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOelbild slider 3</source>
         <translation>Peinture à l'huile – tolérance des gris</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOelbild slider 3</source>
+        <comment>body</comment>
+        <translation>Mesure dans laquelle les parties presque grises sont traitées comme grises.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelOelbild position 1</source>
         <translation>Peinture à l'huile – direction de la lumière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point vers l&apos;endroit d&apos;où vient la lumière.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPaintbrush slider 1</source>
         <translation>Coups de pinceau – texture</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 1</source>
+        <comment>body</comment>
+        <translation>Laquelle des textures de l&apos;effet est utilisée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPaintbrush slider 2</source>
         <translation>Coups de pinceau – passages</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 2</source>
+        <comment>body</comment>
+        <translation>Nombre de passes peintes ; davantage de passes couvrent l&apos;image plus densément et prennent plus de temps.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPaintbrush slider 3</source>
         <translation>Coups de pinceau – taille du pinceau</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 3</source>
+        <comment>body</comment>
+        <translation>Taille du pinceau qui peint.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPaintbrush slider 4</source>
         <translation>Coups de pinceau – épaisseur des traits</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 4</source>
+        <comment>body</comment>
+        <translation>Largeur des traits.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPaintbrush slider 5</source>
         <translation>Coups de pinceau – variation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 5</source>
+        <comment>body</comment>
+        <translation>Degré de différence entre les éléments de l&apos;effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPaintbrush slider 6</source>
         <translation>Coups de pinceau – cire</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush slider 6</source>
+        <comment>body</comment>
+        <translation>Force de l&apos;aspect brillant, comme recouvert de cire.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPaintbrush position 1</source>
         <translation>Coups de pinceau – direction de la lumière</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPaintbrush position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point vers l&apos;endroit d&apos;où vient la lumière.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAquaPaintbrush slider 1</source>
         <translation>Coups de pinceau aquarelle – texture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 1</source>
+        <comment>body</comment>
+        <translation>Laquelle des textures de l&apos;effet est utilisée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAquaPaintbrush slider 2</source>
         <translation>Coups de pinceau aquarelle – passages</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 2</source>
+        <comment>body</comment>
+        <translation>Nombre de passes peintes ; davantage de passes couvrent l&apos;image plus densément et prennent plus de temps.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAquaPaintbrush slider 3</source>
         <translation>Coups de pinceau aquarelle – épaisseur des traits</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 3</source>
+        <comment>body</comment>
+        <translation>Largeur des traits.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAquaPaintbrush slider 4</source>
         <translation>Coups de pinceau aquarelle – contraste</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 4</source>
+        <comment>body</comment>
+        <translation>Contraste de l&apos;aquarelle.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAquaPaintbrush slider 5</source>
         <translation>Coups de pinceau aquarelle – dégradé de taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 5</source>
+        <comment>body</comment>
+        <translation>Diminution de la taille du pinceau entre les passes, des traits grossiers aux traits fins.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAquaPaintbrush slider 6</source>
         <translation>Coups de pinceau aquarelle – diffusion</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 6</source>
+        <comment>body</comment>
+        <translation>Dispersion des éléments de l&apos;effet sur l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAquaPaintbrush slider 7</source>
         <translation>Coups de pinceau aquarelle – variation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush slider 7</source>
+        <comment>body</comment>
+        <translation>Degré de différence entre les éléments de l&apos;effet.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChalkPaint slider 1</source>
         <translation>Dessin à la craie – texture</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChalkPaint slider 1</source>
+        <comment>body</comment>
+        <translation>Laquelle des textures de l&apos;effet est utilisée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChalkPaint slider 2</source>
         <translation>Dessin à la craie – dureté des bords</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint slider 2</source>
+        <comment>body</comment>
+        <translation>Dureté des bords des traits de craie.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChalkPaint slider 3</source>
         <translation>Dessin à la craie – taille des traits</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChalkPaint slider 3</source>
+        <comment>body</comment>
+        <translation>Taille des traits de craie.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChalkPaint slider 4</source>
         <translation>Dessin à la craie – éclaircissement</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint slider 4</source>
+        <comment>body</comment>
+        <translation>Force de l&apos;éclaircissement du dessin.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChalkPaint slider 5</source>
         <translation>Dessin à la craie – arrière-plan</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChalkPaint slider 5</source>
+        <comment>body</comment>
+        <translation>Part du tableau visible entre les traits.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChalkPaint color 1</source>
         <translation>Dessin à la craie – couleur du tableau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint color 1</source>
+        <comment>body</comment>
+        <translation>La couleur du tableau sur lequel on dessine.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHatching slider 1</source>
         <translation>Hachures – nombre de traits</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHatching slider 1</source>
+        <comment>body</comment>
+        <translation>Nombre de traits de la hachure.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHatching slider 2</source>
         <translation>Hachures – longueur des traits</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching slider 2</source>
+        <comment>body</comment>
+        <translation>Longueur des traits.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHatching slider 3</source>
         <translation>Hachures – inclinaison</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHatching slider 3</source>
+        <comment>body</comment>
+        <translation>Incline l&apos;effet vers la droite (à droite du milieu) ou la gauche (à gauche).</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHatching slider 4</source>
         <translation>Hachures – épaisseur des traits</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching slider 4</source>
+        <comment>body</comment>
+        <translation>Largeur des traits.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureTone slider 1</source>
         <translation>Structure tonale – texture</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureTone slider 1</source>
+        <comment>body</comment>
+        <translation>Laquelle des textures de l&apos;effet est utilisée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureTone slider 2</source>
         <translation>Structure tonale – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet est posé sur l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureTone slider 3</source>
         <translation>Structure tonale – rotation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureTone slider 3</source>
+        <comment>body</comment>
+        <translation>Fait pivoter la texture de l&apos;effet de cet angle.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureTone slider 4</source>
         <translation>Structure tonale – teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone slider 4</source>
+        <comment>body</comment>
+        <translation>Fait tourner les couleurs de l&apos;effet sur le cercle chromatique ; le milieu les laisse telles quelles.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureTone slider 5</source>
         <translation>Structure tonale – saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureTone slider 5</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet : à droite plus vives, à gauche plus pâles, le milieu les laisse inchangées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureTone slider 6</source>
         <translation>Structure tonale – ombres</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone slider 6</source>
+        <comment>body</comment>
+        <translation>Force de l&apos;effet dans les ombres.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureTone slider 7</source>
         <translation>Structure tonale – hautes lumières</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureTone slider 7</source>
+        <comment>body</comment>
+        <translation>Force de l&apos;effet dans les hautes lumières.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureTone spline 1</source>
         <translation>Structure tonale – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureGradientTone slider 1</source>
         <translation>Virage en dégradé – texture</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 1</source>
+        <comment>body</comment>
+        <translation>Laquelle des textures de l&apos;effet est utilisée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGradientTone slider 2</source>
         <translation>Virage en dégradé – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet est posé sur l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureGradientTone slider 3</source>
         <translation>Virage en dégradé – rotation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 3</source>
+        <comment>body</comment>
+        <translation>Fait pivoter la texture de l&apos;effet de cet angle.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGradientTone slider 4</source>
         <translation>Virage en dégradé – teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 4</source>
+        <comment>body</comment>
+        <translation>Fait tourner les couleurs de l&apos;effet sur le cercle chromatique ; le milieu les laisse telles quelles.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureGradientTone slider 5</source>
         <translation>Virage en dégradé – saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 5</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet : à droite plus vives, à gauche plus pâles, le milieu les laisse inchangées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGradientTone slider 6</source>
         <translation>Virage en dégradé – ombres</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 6</source>
+        <comment>body</comment>
+        <translation>Force de l&apos;effet dans les ombres.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureGradientTone slider 7</source>
         <translation>Virage en dégradé – hautes lumières</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureGradientTone slider 7</source>
+        <comment>body</comment>
+        <translation>Force de l&apos;effet dans les hautes lumières.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGradientTone spline 1</source>
         <translation>Virage en dégradé – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureDust slider 1</source>
         <translation>Poussière – texture</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureDust slider 1</source>
+        <comment>body</comment>
+        <translation>Laquelle des textures de l&apos;effet est utilisée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureDust slider 2</source>
         <translation>Poussière – nombre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureDust slider 2</source>
+        <comment>body</comment>
+        <translation>Nombre d&apos;éléments que l&apos;effet place dans l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureDust slider 3</source>
         <translation>Poussière – taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust slider 3</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;effet dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureDust slider 4</source>
@@ -20737,548 +22517,1233 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Poussière – variation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureDust slider 5</source>
+        <comment>body</comment>
+        <translation>Degré de différence entre les éléments de l&apos;effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureDust position 1</source>
         <translation>Poussière – décalage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point pour déplacer la texture sur l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLight slider 1</source>
         <translation>Structure de la lumière – texture</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLight slider 1</source>
+        <comment>body</comment>
+        <translation>Laquelle des textures de l&apos;effet est utilisée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureLight slider 2</source>
         <translation>Structure de la lumière – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet est posé sur l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLight slider 3</source>
         <translation>Structure de la lumière – teinte</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLight slider 3</source>
+        <comment>body</comment>
+        <translation>Fait tourner les couleurs de l&apos;effet sur le cercle chromatique ; le milieu les laisse telles quelles.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureLight slider 4</source>
         <translation>Structure de la lumière – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight slider 4</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet : à droite plus vives, à gauche plus pâles, le milieu les laisse inchangées.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLight position 1</source>
         <translation>Structure de la lumière – centre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLight position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureLight spline 1</source>
         <translation>Structure de la lumière – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureGlow slider 1</source>
         <translation>Lueur – texture</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 1</source>
+        <comment>body</comment>
+        <translation>Laquelle des textures de l&apos;effet est utilisée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGlow slider 2</source>
         <translation>Lueur – taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 2</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;effet dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureGlow slider 3</source>
         <translation>Lueur – rotation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 3</source>
+        <comment>body</comment>
+        <translation>Fait pivoter la texture de l&apos;effet de cet angle.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGlow slider 4</source>
         <translation>Lueur – intensité de la lumière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 4</source>
+        <comment>body</comment>
+        <translation>Luminosité de la lueur.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureGlow slider 5</source>
         <translation>Lueur – teinte</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 5</source>
+        <comment>body</comment>
+        <translation>Fait tourner les couleurs de l&apos;effet sur le cercle chromatique ; le milieu les laisse telles quelles.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGlow slider 6</source>
         <translation>Lueur – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow slider 6</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet : à droite plus vives, à gauche plus pâles, le milieu les laisse inchangées.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureGlow position 1</source>
         <translation>Lueur – centre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureGlow position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureGlow spline 1</source>
         <translation>Lueur – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureSpot slider 1</source>
         <translation>Tache de lumière – texture</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureSpot slider 1</source>
+        <comment>body</comment>
+        <translation>Laquelle des textures de l&apos;effet est utilisée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureSpot slider 2</source>
         <translation>Tache de lumière – taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot slider 2</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;effet dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureSpot slider 3</source>
         <translation>Tache de lumière – rotation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureSpot slider 3</source>
+        <comment>body</comment>
+        <translation>Fait pivoter la texture de l&apos;effet de cet angle.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureSpot slider 4</source>
         <translation>Tache de lumière – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot slider 4</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet est posé sur l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureSpot slider 5</source>
         <translation>Tache de lumière – atténuation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureSpot slider 5</source>
+        <comment>body</comment>
+        <translation>Douceur avec laquelle l&apos;effet s&apos;estompe vers son bord.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureSpot position 1</source>
         <translation>Tache de lumière – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureSpot color 1</source>
         <translation>Tache de lumière – couleur de la lumière</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureSpot color 1</source>
+        <comment>body</comment>
+        <translation>La couleur de la lumière.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureCoffee slider 1</source>
         <translation>Taches de café – texture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 1</source>
+        <comment>body</comment>
+        <translation>Laquelle des textures de l&apos;effet est utilisée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCoffee slider 2</source>
         <translation>Taches de café – taille</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 2</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;effet dans l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureCoffee slider 3</source>
         <translation>Taches de café – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 3</source>
+        <comment>body</comment>
+        <translation>Fait pivoter la texture de l&apos;effet de cet angle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCoffee slider 4</source>
         <translation>Taches de café – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 4</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet est posé sur l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureCoffee slider 5</source>
         <translation>Taches de café – teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 5</source>
+        <comment>body</comment>
+        <translation>Fait tourner les couleurs de l&apos;effet sur le cercle chromatique ; le milieu les laisse telles quelles.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCoffee slider 6</source>
         <translation>Taches de café – saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 6</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet : à droite plus vives, à gauche plus pâles, le milieu les laisse inchangées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureCoffee slider 7</source>
         <translation>Taches de café – diffusion</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee slider 7</source>
+        <comment>body</comment>
+        <translation>Dispersion des éléments de l&apos;effet sur l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCoffee position 1</source>
         <translation>Taches de café – centre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCoffee position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureFirework slider 1</source>
         <translation>Feu d'artifice – texture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 1</source>
+        <comment>body</comment>
+        <translation>Laquelle des textures de l&apos;effet est utilisée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureFirework slider 2</source>
         <translation>Feu d'artifice – taille</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 2</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;effet dans l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureFirework slider 3</source>
         <translation>Feu d'artifice – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 3</source>
+        <comment>body</comment>
+        <translation>Fait pivoter la texture de l&apos;effet de cet angle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureFirework slider 4</source>
         <translation>Feu d'artifice – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 4</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet est posé sur l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureFirework slider 5</source>
         <translation>Feu d'artifice – teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 5</source>
+        <comment>body</comment>
+        <translation>Fait tourner les couleurs de l&apos;effet sur le cercle chromatique ; le milieu les laisse telles quelles.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureFirework slider 6</source>
         <translation>Feu d'artifice – saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 6</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet : à droite plus vives, à gauche plus pâles, le milieu les laisse inchangées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureFirework slider 7</source>
         <translation>Feu d'artifice – diffusion</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework slider 7</source>
+        <comment>body</comment>
+        <translation>Dispersion des éléments de l&apos;effet sur l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureFirework position 1</source>
         <translation>Feu d'artifice – centre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureFirework position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureSparkler slider 1</source>
         <translation>Cierge magique – texture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 1</source>
+        <comment>body</comment>
+        <translation>Laquelle des textures de l&apos;effet est utilisée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureSparkler slider 2</source>
         <translation>Cierge magique – taille</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 2</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;effet dans l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureSparkler slider 3</source>
         <translation>Cierge magique – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 3</source>
+        <comment>body</comment>
+        <translation>Fait pivoter la texture de l&apos;effet de cet angle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureSparkler slider 4</source>
         <translation>Cierge magique – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 4</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet est posé sur l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureSparkler slider 5</source>
         <translation>Cierge magique – teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 5</source>
+        <comment>body</comment>
+        <translation>Fait tourner les couleurs de l&apos;effet sur le cercle chromatique ; le milieu les laisse telles quelles.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureSparkler slider 6</source>
         <translation>Cierge magique – saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 6</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet : à droite plus vives, à gauche plus pâles, le milieu les laisse inchangées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureSparkler slider 7</source>
         <translation>Cierge magique – diffusion</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler slider 7</source>
+        <comment>body</comment>
+        <translation>Dispersion des éléments de l&apos;effet sur l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureSparkler position 1</source>
         <translation>Cierge magique – centre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureSparkler position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIJpgArtifacts slider 1</source>
         <translation>IA suppression des artefacts JPEG – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIJpgArtifacts slider 1</source>
+        <comment>body</comment>
+        <translation>Part du résultat du réseau neuronal reprise dans l&apos;image. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIJpgArtifacts spline 1</source>
         <translation>IA suppression des artefacts JPEG – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIJpgArtifacts spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIDayToNight slider 1</source>
         <translation>IA jour vers nuit – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDayToNight slider 1</source>
+        <comment>body</comment>
+        <translation>Part du résultat du réseau neuronal reprise dans l&apos;image. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIDayToNight spline 1</source>
         <translation>IA jour vers nuit – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIDayToNight spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIOptimize slider 1</source>
         <translation>IA optimisation – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIOptimize slider 1</source>
+        <comment>body</comment>
+        <translation>Part du résultat du réseau neuronal reprise dans l&apos;image. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIOptimize spline 1</source>
         <translation>IA optimisation – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIOptimize spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAISunlight slider 1</source>
         <translation>IA lumière du soleil – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAISunlight slider 1</source>
+        <comment>body</comment>
+        <translation>Part du résultat du réseau neuronal reprise dans l&apos;image. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAISunlight spline 1</source>
         <translation>IA lumière du soleil – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAISunlight spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAICompress slider 1</source>
         <translation>IA compression – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAICompress slider 1</source>
+        <comment>body</comment>
+        <translation>Part du résultat du réseau neuronal reprise dans l&apos;image. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAICompress spline 1</source>
         <translation>IA compression – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAICompress spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIMicrodetails slider 1</source>
         <translation>IA micro-détails – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIMicrodetails slider 1</source>
+        <comment>body</comment>
+        <translation>Part du résultat du réseau neuronal reprise dans l&apos;image. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIMicrodetails spline 1</source>
         <translation>IA micro-détails – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIMicrodetails spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAISharpen slider 1</source>
         <translation>IA netteté – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAISharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Part du résultat du réseau neuronal reprise dans l&apos;image. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAISharpen spline 1</source>
         <translation>IA netteté – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAISharpen spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIDenoise slider 1</source>
         <translation>IA réduction du bruit – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDenoise slider 1</source>
+        <comment>body</comment>
+        <translation>Part du résultat du réseau neuronal reprise dans l&apos;image. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIDenoise spline 1</source>
         <translation>IA réduction du bruit – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIDenoise spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIGlamour slider 1</source>
         <translation>IA glamour – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIGlamour slider 1</source>
+        <comment>body</comment>
+        <translation>Part du résultat du réseau neuronal reprise dans l&apos;image. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIGlamour spline 1</source>
         <translation>IA glamour – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIGlamour spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIDetails slider 1</source>
         <translation>IA détails – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDetails slider 1</source>
+        <comment>body</comment>
+        <translation>Part du résultat du réseau neuronal reprise dans l&apos;image. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIDetails spline 1</source>
         <translation>IA détails – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIDetails spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIColorBalance slider 1</source>
         <translation>IA balance des couleurs – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIColorBalance slider 1</source>
+        <comment>body</comment>
+        <translation>Part du résultat du réseau neuronal reprise dans l&apos;image. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIColorBalance spline 1</source>
         <translation>IA balance des couleurs – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIColorBalance spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIColorAge slider 1</source>
         <translation>IA vieillissement des couleurs – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIColorAge slider 1</source>
+        <comment>body</comment>
+        <translation>Part du résultat du réseau neuronal reprise dans l&apos;image. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIColorAge spline 1</source>
         <translation>IA vieillissement des couleurs – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIColorAge spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIBlueShadow slider 1</source>
         <translation>IA ombres bleues – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIBlueShadow slider 1</source>
+        <comment>body</comment>
+        <translation>Part du résultat du réseau neuronal reprise dans l&apos;image. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIBlueShadow spline 1</source>
         <translation>IA ombres bleues – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIBlueShadow spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIHDRContrast slider 1</source>
         <translation>IA contraste HDR – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIHDRContrast slider 1</source>
+        <comment>body</comment>
+        <translation>Part du résultat du réseau neuronal reprise dans l&apos;image. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIHDRContrast spline 1</source>
         <translation>IA contraste HDR – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIHDRContrast spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIDeHaze slider 1</source>
         <translation>IA suppression de la brume – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDeHaze slider 1</source>
+        <comment>body</comment>
+        <translation>Part du résultat du réseau neuronal reprise dans l&apos;image. Sans modèle entraîné (le programme n&apos;en fournit aucun), seules la réduction du bruit de couleur et la pose des points noir et blanc agissent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIDeHaze spline 1</source>
         <translation>IA suppression de la brume – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIDeHaze spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeAutumn slider 1</source>
         <translation>IA paysage : automne – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn slider 1</source>
+        <comment>body</comment>
+        <translation>Part de l&apos;effet final reprise dans l&apos;image. Sans modèle entraîné (le programme n&apos;en fournit aucun), seules les étapes de luminosité, de couleur et de contraste agissent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeAutumn slider 2</source>
         <translation>IA paysage : automne – luminosité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn slider 2</source>
+        <comment>body</comment>
+        <translation>Luminosité de l&apos;effet : à droite plus clair, à gauche plus sombre, le milieu la laisse inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeAutumn slider 3</source>
         <translation>IA paysage : automne – dynamique des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn slider 3</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet ; les couleurs déjà vives et les tons chair sont épargnés.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeAutumn slider 4</source>
         <translation>IA paysage : automne – contraste</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn slider 4</source>
+        <comment>body</comment>
+        <translation>Contraste de l&apos;effet : à droite du milieu plus fort, à gauche plus doux.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeAutumn spline 1</source>
         <translation>IA paysage : automne – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeBW2Col slider 1</source>
         <translation>IA paysage : noir et blanc vers couleur – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col slider 1</source>
+        <comment>body</comment>
+        <translation>Part de l&apos;effet final reprise dans l&apos;image. Sans modèle entraîné (le programme n&apos;en fournit aucun), seules les étapes de luminosité, de couleur et de contraste agissent.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeBW2Col slider 2</source>
         <translation>IA paysage : noir et blanc vers couleur – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col slider 2</source>
+        <comment>body</comment>
+        <translation>Luminosité de l&apos;effet : à droite plus clair, à gauche plus sombre, le milieu la laisse inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeBW2Col slider 3</source>
         <translation>IA paysage : noir et blanc vers couleur – dynamique des couleurs</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col slider 3</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet ; les couleurs déjà vives et les tons chair sont épargnés.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeBW2Col slider 4</source>
         <translation>IA paysage : noir et blanc vers couleur – contraste</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col slider 4</source>
+        <comment>body</comment>
+        <translation>Contraste de l&apos;effet : à droite du milieu plus fort, à gauche plus doux.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeBW2Col spline 1</source>
         <translation>IA paysage : noir et blanc vers couleur – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeIRPurple slider 1</source>
         <translation>IA paysage : infrarouge pourpre – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple slider 1</source>
+        <comment>body</comment>
+        <translation>Part de l&apos;effet final reprise dans l&apos;image. Sans modèle entraîné (le programme n&apos;en fournit aucun), seules les étapes de luminosité, de couleur et de contraste agissent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeIRPurple slider 2</source>
         <translation>IA paysage : infrarouge pourpre – luminosité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple slider 2</source>
+        <comment>body</comment>
+        <translation>Luminosité de l&apos;effet : à droite plus clair, à gauche plus sombre, le milieu la laisse inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeIRPurple slider 3</source>
         <translation>IA paysage : infrarouge pourpre – dynamique des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple slider 3</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet ; les couleurs déjà vives et les tons chair sont épargnés.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeIRPurple slider 4</source>
         <translation>IA paysage : infrarouge pourpre – contraste</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple slider 4</source>
+        <comment>body</comment>
+        <translation>Contraste de l&apos;effet : à droite du milieu plus fort, à gauche plus doux.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeIRPurple spline 1</source>
         <translation>IA paysage : infrarouge pourpre – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeSunset slider 1</source>
         <translation>IA paysage : coucher de soleil – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset slider 1</source>
+        <comment>body</comment>
+        <translation>Part de l&apos;effet final reprise dans l&apos;image. Sans modèle entraîné (le programme n&apos;en fournit aucun), seules les étapes de luminosité, de couleur et de contraste agissent.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeSunset slider 2</source>
         <translation>IA paysage : coucher de soleil – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset slider 2</source>
+        <comment>body</comment>
+        <translation>Luminosité de l&apos;effet : à droite plus clair, à gauche plus sombre, le milieu la laisse inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeSunset slider 3</source>
         <translation>IA paysage : coucher de soleil – dynamique des couleurs</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset slider 3</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet ; les couleurs déjà vives et les tons chair sont épargnés.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeSunset slider 4</source>
         <translation>IA paysage : coucher de soleil – contraste</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset slider 4</source>
+        <comment>body</comment>
+        <translation>Contraste de l&apos;effet : à droite du milieu plus fort, à gauche plus doux.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeSunset spline 1</source>
         <translation>IA paysage : coucher de soleil – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeWinter slider 1</source>
         <translation>IA paysage : hiver – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter slider 1</source>
+        <comment>body</comment>
+        <translation>Part de l&apos;effet final reprise dans l&apos;image. Sans modèle entraîné (le programme n&apos;en fournit aucun), seules les étapes de luminosité, de couleur et de contraste agissent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeWinter slider 2</source>
         <translation>IA paysage : hiver – luminosité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter slider 2</source>
+        <comment>body</comment>
+        <translation>Luminosité de l&apos;effet : à droite plus clair, à gauche plus sombre, le milieu la laisse inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeWinter slider 3</source>
         <translation>IA paysage : hiver – dynamique des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter slider 3</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet ; les couleurs déjà vives et les tons chair sont épargnés.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeWinter slider 4</source>
         <translation>IA paysage : hiver – contraste</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter slider 4</source>
+        <comment>body</comment>
+        <translation>Contraste de l&apos;effet : à droite du milieu plus fort, à gauche plus doux.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAILandscapeWinter spline 1</source>
         <translation>IA paysage : hiver – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork2 slider 1</source>
         <translation>IA œuvre 2 – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork2 slider 1</source>
+        <comment>body</comment>
+        <translation>Part de l&apos;effet de peinture final reprise dans l&apos;image. Sans modèle entraîné (le programme n&apos;en fournit aucun), seules les étapes de détails, de coups de pinceau, de contraste et de couleur agissent.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork2 slider 2</source>
         <translation>IA œuvre 2 – détails</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork2 slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les détails sont accentués avant que les coups de pinceau ne soient peints.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork2 slider 3</source>
         <translation>IA œuvre 2 – couleur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork2 slider 3</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet : à droite plus vives, à gauche plus pâles.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork2 slider 4</source>
         <translation>IA œuvre 2 – contraste</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork2 slider 4</source>
+        <comment>body</comment>
+        <translation>Contraste de l&apos;effet : des valeurs plus élevées donnent une image plus marquée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork2 slider 5</source>
         <translation>IA œuvre 2 – pinceau</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork2 slider 5</source>
+        <comment>body</comment>
+        <translation>Taille du pinceau avec lequel les traits sont peints.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork5 slider 1</source>
         <translation>IA œuvre 5 – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork5 slider 1</source>
+        <comment>body</comment>
+        <translation>Part de l&apos;effet de peinture final reprise dans l&apos;image. Sans modèle entraîné (le programme n&apos;en fournit aucun), seules les étapes de détails, de coups de pinceau, de contraste et de couleur agissent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork5 slider 2</source>
         <translation>IA œuvre 5 – détails</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork5 slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les détails sont accentués avant que les coups de pinceau ne soient peints.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork5 slider 3</source>
         <translation>IA œuvre 5 – couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork5 slider 3</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet : à droite plus vives, à gauche plus pâles.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork5 slider 4</source>
         <translation>IA œuvre 5 – contraste</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork5 slider 4</source>
+        <comment>body</comment>
+        <translation>Contraste de l&apos;effet : des valeurs plus élevées donnent une image plus marquée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork5 slider 5</source>
         <translation>IA œuvre 5 – pinceau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork5 slider 5</source>
+        <comment>body</comment>
+        <translation>Taille du pinceau avec lequel les traits sont peints.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork6 slider 1</source>
         <translation>IA œuvre 6 – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork6 slider 1</source>
+        <comment>body</comment>
+        <translation>Part de l&apos;effet de peinture final reprise dans l&apos;image. Sans modèle entraîné (le programme n&apos;en fournit aucun), seules les étapes de détails, de coups de pinceau, de contraste et de couleur agissent.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork6 slider 2</source>
         <translation>IA œuvre 6 – détails</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork6 slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les détails sont accentués avant que les coups de pinceau ne soient peints.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork6 slider 3</source>
         <translation>IA œuvre 6 – couleur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork6 slider 3</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet : à droite plus vives, à gauche plus pâles.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork6 slider 4</source>
         <translation>IA œuvre 6 – contraste</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork6 slider 4</source>
+        <comment>body</comment>
+        <translation>Contraste de l&apos;effet : des valeurs plus élevées donnent une image plus marquée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork6 slider 5</source>
         <translation>IA œuvre 6 – pinceau</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork6 slider 5</source>
+        <comment>body</comment>
+        <translation>Taille du pinceau avec lequel les traits sont peints.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork9 slider 1</source>
         <translation>IA œuvre 9 – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork9 slider 1</source>
+        <comment>body</comment>
+        <translation>Part de l&apos;effet de peinture final reprise dans l&apos;image. Sans modèle entraîné (le programme n&apos;en fournit aucun), seules les étapes de détails, de coups de pinceau, de contraste et de couleur agissent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork9 slider 2</source>
         <translation>IA œuvre 9 – détails</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork9 slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les détails sont accentués avant que les coups de pinceau ne soient peints.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork9 slider 3</source>
         <translation>IA œuvre 9 – couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork9 slider 3</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet : à droite plus vives, à gauche plus pâles.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork9 slider 4</source>
         <translation>IA œuvre 9 – contraste</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIArtwork9 slider 4</source>
+        <comment>body</comment>
+        <translation>Contraste de l&apos;effet : des valeurs plus élevées donnent une image plus marquée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIArtwork9 slider 5</source>
         <translation>IA œuvre 9 – pinceau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork9 slider 5</source>
+        <comment>body</comment>
+        <translation>Taille du pinceau avec lequel les traits sont peints.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIFairytale slider 1</source>
         <translation>IA conte de fées – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIFairytale slider 1</source>
+        <comment>body</comment>
+        <translation>Part de l&apos;effet de conte de fées final reprise dans l&apos;image. Sans modèle entraîné (le programme n&apos;en fournit aucun), seules les étapes de luminosité, de contraste et de couleur agissent.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIFairytale slider 2</source>
         <translation>IA conte de fées – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIFairytale slider 2</source>
+        <comment>body</comment>
+        <translation>Luminosité de l&apos;effet : à droite plus clair, à gauche plus sombre, le milieu la laisse inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIFairytale slider 3</source>
         <translation>IA conte de fées – contraste</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIFairytale slider 3</source>
+        <comment>body</comment>
+        <translation>Contraste donné à l&apos;effet ; à 0 il reste inchangé.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIFairytale slider 4</source>
         <translation>IA conte de fées – couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIFairytale slider 4</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet : à droite plus vives, à gauche plus pâles, le milieu la laisse inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIMDSharpen slider 1</source>
         <translation>IA netteté des micro-détails – niveau</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIMDSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Lequel des quatre réseaux entraînés accentue la netteté, du niveau 1 au niveau 4. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAIMDSharpen slider 2</source>
         <translation>IA netteté des micro-détails – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIMDSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Part de la version accentuée reprise dans l&apos;image. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIMDSharpen spline 1</source>
         <translation>IA netteté des micro-détails – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAIMDSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ1 slider 1</source>
         <translation>IA réduction du bruit, qualité 1 – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ1 slider 1</source>
+        <comment>body</comment>
+        <translation>Part du résultat débruité par le réseau neuronal reprise dans l&apos;image. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ1 spline 1</source>
         <translation>IA réduction du bruit, qualité 1 – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ1 spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ2 slider 1</source>
         <translation>IA réduction du bruit, qualité 2 – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ2 slider 1</source>
+        <comment>body</comment>
+        <translation>Part du résultat débruité par le réseau neuronal reprise dans l&apos;image. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ2 spline 1</source>
         <translation>IA réduction du bruit, qualité 2 – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ2 spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ3 slider 1</source>
         <translation>IA réduction du bruit, qualité 3 – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ3 slider 1</source>
+        <comment>body</comment>
+        <translation>Part du résultat débruité par le réseau neuronal reprise dans l&apos;image. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ3 spline 1</source>
         <translation>IA réduction du bruit, qualité 3 – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ3 spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ4 slider 1</source>
         <translation>IA réduction du bruit, qualité 4 – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ4 slider 1</source>
+        <comment>body</comment>
+        <translation>Part du résultat débruité par le réseau neuronal reprise dans l&apos;image. Nécessite un modèle entraîné : le programme n&apos;en fournit aucun, et sans modèle l&apos;image reste inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseAIQ4 spline 1</source>
         <translation>IA réduction du bruit, qualité 4 – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ4 spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Analoges_Korn</source>
@@ -21358,107 +23823,222 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradient slider 1</source>
-        <translation>Masque : dégradé – intensité</translation>
+        <translation>Masque : dégradé – étendue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradient slider 1</source>
+        <comment>body</comment>
+        <translation>Largeur de la bande le long de la ligne que couvre le masque ; il s&apos;estompe avec la distance à la ligne.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradient slider 2</source>
-        <translation>Masque : dégradé – rayon</translation>
+        <translation>Masque : dégradé – inverser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradient slider 2</source>
+        <comment>body</comment>
+        <translation>À partir d&apos;environ 60 %, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradient slider 3</source>
-        <translation>Masque : dégradé – intensité</translation>
+        <translation>Masque : dégradé – afficher le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradient slider 3</source>
+        <comment>body</comment>
+        <translation>Superpose le masque en gris à l&apos;image pour montrer où il agit : plus à droite, plus nettement ; à 0 pas du tout.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradient line 1</source>
         <translation>Masque : dégradé – dégradé</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelMaskVignette slider 1</source>
-        <translation>Masque : vignette – intensité</translation>
+        <source>tooltip MP_calcPixelMaskGradient line 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser les extrémités de la ligne ; le masque est le plus fort le long de celle-ci.</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelMaskVignette slider 2</source>
+        <source>tooltip MP_calcPixelMaskVignette slider 1</source>
         <translation>Masque : vignette – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskVignette slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de la zone autour du centre que couvre le masque ; il s&apos;estompe vers son bord.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskVignette slider 2</source>
+        <translation>Masque : vignette – inverser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskVignette slider 2</source>
+        <comment>body</comment>
+        <translation>À partir d&apos;environ 60 %, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskVignette slider 3</source>
-        <translation>Masque : vignette – intensité</translation>
+        <translation>Masque : vignette – afficher le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskVignette slider 3</source>
+        <comment>body</comment>
+        <translation>Superpose le masque en gris à l&apos;image pour montrer où il agit : plus à droite, plus nettement ; à 0 pas du tout.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskVignette position 1</source>
         <translation>Masque : vignette – centre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskVignette position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit où le vignetage a son centre.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskProtectSkin slider 1</source>
-        <translation>Masque : protéger les tons chair – intensité</translation>
+        <translation>Masque : protéger les tons chair – tolérance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskProtectSkin slider 1</source>
+        <comment>body</comment>
+        <translation>Écart permis par rapport aux tons chair pour qu&apos;une couleur soit encore exclue du masque.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskProtectSkin slider 2</source>
-        <translation>Masque : protéger les tons chair – rayon</translation>
+        <translation>Masque : protéger les tons chair – lisser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskProtectSkin slider 2</source>
+        <comment>body</comment>
+        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskProtectSkin slider 3</source>
-        <translation>Masque : protéger les tons chair – intensité</translation>
+        <translation>Masque : protéger les tons chair – inverser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskProtectSkin slider 3</source>
+        <comment>body</comment>
+        <translation>À partir d&apos;environ 60 %, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskProtectSkin slider 4</source>
-        <translation>Masque : protéger les tons chair – seuil</translation>
+        <translation>Masque : protéger les tons chair – afficher le masque</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSky slider 1</source>
-        <translation>Masque : couleurs du ciel – intensité</translation>
+        <translation>Masque : couleurs du ciel – tolérance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky slider 1</source>
+        <comment>body</comment>
+        <translation>Écart permis par rapport aux couleurs du ciel pour qu&apos;une couleur soit encore retenue.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSky slider 2</source>
-        <translation>Masque : couleurs du ciel – rayon</translation>
+        <translation>Masque : couleurs du ciel – lisser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky slider 2</source>
+        <comment>body</comment>
+        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSky slider 3</source>
-        <translation>Masque : couleurs du ciel – intensité</translation>
+        <translation>Masque : couleurs du ciel – inverser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky slider 3</source>
+        <comment>body</comment>
+        <translation>À partir d&apos;environ 60 %, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSky slider 4</source>
-        <translation>Masque : couleurs du ciel – seuil</translation>
+        <translation>Masque : couleurs du ciel – afficher le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky slider 4</source>
+        <comment>body</comment>
+        <translation>Superpose le masque en gris à l&apos;image pour montrer où il agit : plus à droite, plus nettement ; à 0 pas du tout.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSky position 1</source>
         <translation>Masque : couleurs du ciel – centre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskSky position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à la hauteur de l&apos;horizon ; le masque s&apos;estompe vers lui et reste vide en dessous.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskGrass slider 1</source>
-        <translation>Masque : vert végétal – intensité</translation>
+        <translation>Masque : vert végétal – tolérance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGrass slider 1</source>
+        <comment>body</comment>
+        <translation>Écart permis par rapport au vert des plantes pour qu&apos;une couleur soit encore retenue.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGrass slider 2</source>
-        <translation>Masque : vert végétal – rayon</translation>
+        <translation>Masque : vert végétal – lisser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGrass slider 2</source>
+        <comment>body</comment>
+        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGrass slider 3</source>
-        <translation>Masque : vert végétal – intensité</translation>
+        <translation>Masque : vert végétal – inverser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGrass slider 3</source>
+        <comment>body</comment>
+        <translation>À partir d&apos;environ 60 %, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGrass slider 4</source>
-        <translation>Masque : vert végétal – seuil</translation>
+        <translation>Masque : vert végétal – afficher le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGrass slider 4</source>
+        <comment>body</comment>
+        <translation>Superpose le masque en gris à l&apos;image pour montrer où il agit : plus à droite, plus nettement ; à 0 pas du tout.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskArtifacts slider 1</source>
-        <translation>Masque : artefacts JPEG – intensité</translation>
+        <translation>Masque : artefacts JPEG – sensibilité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskArtifacts slider 1</source>
+        <comment>body</comment>
+        <translation>Facilité avec laquelle le masque retient un pixel : plus à droite il couvre une plus grande partie de l&apos;image, plus à gauche seulement les endroits les plus nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskArtifacts slider 2</source>
-        <translation>Masque : artefacts JPEG – rayon</translation>
+        <translation>Masque : artefacts JPEG – lisser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskArtifacts slider 2</source>
+        <comment>body</comment>
+        <translation>Flou appliqué au masque, jusqu&apos;à 50 pixels ; à 0 ses bords restent nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskArtifacts slider 3</source>
-        <translation>Masque : artefacts JPEG – intensité</translation>
+        <translation>Masque : artefacts JPEG – hautes lumières/ombres</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskArtifacts slider 3</source>
+        <comment>body</comment>
+        <translation>Ajoute au masque les hautes lumières de l&apos;image (à droite du milieu) ou les ombres (à gauche) ; au milieu, ni l&apos;un ni l&apos;autre.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskArtifacts slider 4</source>
-        <translation>Masque : artefacts JPEG – seuil</translation>
+        <translation>Masque : artefacts JPEG – inverser le masque</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskArtifacts slider 5</source>
-        <translation>Masque : artefacts JPEG – lissage</translation>
+        <translation>Masque : artefacts JPEG – afficher le masque</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddMicroStructure slider 1</source>
@@ -21498,123 +24078,273 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain slider 1</source>
-        <translation>Grain fractal – intensité</translation>
+        <translation>Grain fractal – ISO</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain slider 1</source>
+        <comment>body</comment>
+        <translation>Sensibilité du film dont le grain est imité : un ISO plus élevé donne un grain plus grossier et plus fort.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain slider 2</source>
-        <translation>Grain fractal – rayon</translation>
+        <translation>Grain fractal – hasard</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain slider 2</source>
+        <comment>body</comment>
+        <translation>Choisit un autre motif aléatoire du même grain : la valeur change la répartition du grain, pas sa force.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain slider 3</source>
-        <translation>Grain fractal – intensité</translation>
+        <translation>Grain fractal – itérations</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain slider 3</source>
+        <comment>body</comment>
+        <translation>Nombre de couches de structure toujours plus fine dont le grain est composé.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain spline 1</source>
         <translation>Grain fractal – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFractalGrain spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAnalogGrain slider 1</source>
-        <translation>Grain argentique – intensité</translation>
+        <translation>Grain argentique – type</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain slider 1</source>
+        <comment>body</comment>
+        <translation>Lequel des motifs de grain est imité.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain slider 2</source>
-        <translation>Grain argentique – rayon</translation>
+        <translation>Grain argentique – ISO</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain slider 2</source>
+        <comment>body</comment>
+        <translation>Sensibilité du film dont le grain est imité : un ISO plus élevé donne un grain plus grossier et plus fort.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain slider 3</source>
-        <translation>Grain argentique – intensité</translation>
+        <translation>Grain argentique – taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain slider 3</source>
+        <comment>body</comment>
+        <translation>Taille des grains individuels.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain slider 4</source>
-        <translation>Grain argentique – seuil</translation>
+        <translation>Grain argentique – hasard</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain slider 4</source>
+        <comment>body</comment>
+        <translation>Choisit un autre motif aléatoire du même grain : la valeur change la répartition du grain, pas sa force.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain spline 1</source>
         <translation>Grain argentique – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAnalogGrain spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAnalogGrain color 1</source>
         <translation>Grain argentique – teinte</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAnalogGrain color 1</source>
+        <comment>body</comment>
+        <translation>La couleur que prend le grain.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFractalHSVGrain slider 1</source>
-        <translation>Grain fractal (TSV) – intensité</translation>
+        <translation>Grain fractal (TSV) – ISO</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSVGrain slider 1</source>
+        <comment>body</comment>
+        <translation>Sensibilité du film dont le grain est imité : un ISO plus élevé donne un grain plus grossier et plus fort.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSVGrain slider 2</source>
-        <translation>Grain fractal (TSV) – rayon</translation>
+        <translation>Grain fractal (TSV) – hasard</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSVGrain slider 2</source>
+        <comment>body</comment>
+        <translation>Choisit un autre motif aléatoire du même grain : la valeur change la répartition du grain, pas sa force.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSVGrain slider 3</source>
-        <translation>Grain fractal (TSV) – intensité</translation>
+        <translation>Grain fractal (TSV) – itérations</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSVGrain slider 3</source>
+        <comment>body</comment>
+        <translation>Nombre de couches de structure toujours plus fine dont le grain est composé.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSVGrain spline 1</source>
         <translation>Grain fractal (TSV) – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFractalHSVGrain spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFractalHSLGrain slider 1</source>
-        <translation>Grain fractal (TSL) – intensité</translation>
+        <translation>Grain fractal (TSL) – ISO</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSLGrain slider 1</source>
+        <comment>body</comment>
+        <translation>Sensibilité du film dont le grain est imité : un ISO plus élevé donne un grain plus grossier et plus fort.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSLGrain slider 2</source>
-        <translation>Grain fractal (TSL) – rayon</translation>
+        <translation>Grain fractal (TSL) – hasard</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSLGrain slider 2</source>
+        <comment>body</comment>
+        <translation>Choisit un autre motif aléatoire du même grain : la valeur change la répartition du grain, pas sa force.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSLGrain slider 3</source>
-        <translation>Grain fractal (TSL) – intensité</translation>
+        <translation>Grain fractal (TSL) – itérations</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSLGrain slider 3</source>
+        <comment>body</comment>
+        <translation>Nombre de couches de structure toujours plus fine dont le grain est composé.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSLGrain spline 1</source>
         <translation>Grain fractal (TSL) – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFractalHSLGrain spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain slider 1</source>
-        <translation>Grain argentique (TSV) – intensité</translation>
+        <translation>Grain argentique (TSV) – type</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain slider 1</source>
+        <comment>body</comment>
+        <translation>Lequel des motifs de grain est imité.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain slider 2</source>
-        <translation>Grain argentique (TSV) – rayon</translation>
+        <translation>Grain argentique (TSV) – ISO</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain slider 2</source>
+        <comment>body</comment>
+        <translation>Sensibilité du film dont le grain est imité : un ISO plus élevé donne un grain plus grossier et plus fort.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain slider 3</source>
-        <translation>Grain argentique (TSV) – intensité</translation>
+        <translation>Grain argentique (TSV) – taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain slider 3</source>
+        <comment>body</comment>
+        <translation>Taille des grains individuels.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain slider 4</source>
-        <translation>Grain argentique (TSV) – seuil</translation>
+        <translation>Grain argentique (TSV) – hasard</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain slider 4</source>
+        <comment>body</comment>
+        <translation>Choisit un autre motif aléatoire du même grain : la valeur change la répartition du grain, pas sa force.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain spline 1</source>
         <translation>Grain argentique (TSV) – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain color 1</source>
         <translation>Grain argentique (TSV) – teinte</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain color 1</source>
+        <comment>body</comment>
+        <translation>La couleur que prend le grain.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain slider 1</source>
-        <translation>Grain argentique (TSL) – intensité</translation>
+        <translation>Grain argentique (TSL) – type</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain slider 1</source>
+        <comment>body</comment>
+        <translation>Lequel des motifs de grain est imité.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain slider 2</source>
-        <translation>Grain argentique (TSL) – rayon</translation>
+        <translation>Grain argentique (TSL) – ISO</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain slider 2</source>
+        <comment>body</comment>
+        <translation>Sensibilité du film dont le grain est imité : un ISO plus élevé donne un grain plus grossier et plus fort.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain slider 3</source>
-        <translation>Grain argentique (TSL) – intensité</translation>
+        <translation>Grain argentique (TSL) – taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain slider 3</source>
+        <comment>body</comment>
+        <translation>Taille des grains individuels.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain slider 4</source>
-        <translation>Grain argentique (TSL) – seuil</translation>
+        <translation>Grain argentique (TSL) – hasard</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain slider 4</source>
+        <comment>body</comment>
+        <translation>Choisit un autre motif aléatoire du même grain : la valeur change la répartition du grain, pas sa force.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain spline 1</source>
         <translation>Grain argentique (TSL) – masquage selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain color 1</source>
         <translation>Grain argentique (TSL) – teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain color 1</source>
+        <comment>body</comment>
+        <translation>La couleur que prend le grain.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSmartColorVibrance slider 1</source>
@@ -21623,6 +24353,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelSmartColorVibrance spline 1</source>
         <translation>Dynamique des couleurs (intelligente) – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmartColorVibrance spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKirlian slider 1</source>
@@ -21658,27 +24393,57 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKaleidoskop slider 1</source>
-        <translation>Kaléidoscope – intensité</translation>
+        <translation>Kaléidoscope – coins</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop slider 1</source>
+        <comment>body</comment>
+        <translation>Nombre de segments réfléchis du kaléidoscope.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKaleidoskop slider 2</source>
-        <translation>Kaléidoscope – rayon</translation>
+        <translation>Kaléidoscope – torsion</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop slider 2</source>
+        <comment>body</comment>
+        <translation>Tord les segments autour du centre comme un tourbillon.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKaleidoskop slider 3</source>
-        <translation>Kaléidoscope – intensité</translation>
+        <translation>Kaléidoscope – zoom</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop slider 3</source>
+        <comment>body</comment>
+        <translation>Agrandit ou réduit la partie réfléchie.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKaleidoskop slider 4</source>
-        <translation>Kaléidoscope – seuil</translation>
+        <translation>Kaléidoscope – contraste</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop slider 4</source>
+        <comment>body</comment>
+        <translation>Contraste du résultat.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKaleidoskop position 1</source>
         <translation>Kaléidoscope – centre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelKaleidoskop position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelReflection slider 1</source>
         <translation>Reflet – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet apparaît dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReflection slider 2</source>
@@ -21693,8 +24458,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Reflet – centre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelReflection position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStars slider 1</source>
         <translation>Ciel étoilé – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStars slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet apparaît dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStars slider 2</source>
@@ -21709,32 +24484,72 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Ciel étoilé – teinte</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStars color 1</source>
+        <comment>body</comment>
+        <translation>La couleur dans laquelle l&apos;effet apparaît.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStars position 1</source>
         <translation>Ciel étoilé – centre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStars position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelWaveDistort slider 1</source>
-        <translation>Distorsion en vagues – intensité</translation>
+        <translation>Distorsion en vagues – fréquence horizontale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort slider 1</source>
+        <comment>body</comment>
+        <translation>Fréquence des vagues dans le sens horizontal.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaveDistort slider 2</source>
-        <translation>Distorsion en vagues – rayon</translation>
+        <translation>Distorsion en vagues – fréquence verticale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort slider 2</source>
+        <comment>body</comment>
+        <translation>Fréquence des vagues dans le sens vertical.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaveDistort slider 3</source>
-        <translation>Distorsion en vagues – intensité</translation>
+        <translation>Distorsion en vagues – amplitude horizontale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort slider 3</source>
+        <comment>body</comment>
+        <translation>Amplitude du décalage horizontal des vagues.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaveDistort slider 4</source>
-        <translation>Distorsion en vagues – seuil</translation>
+        <translation>Distorsion en vagues – amplitude verticale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort slider 4</source>
+        <comment>body</comment>
+        <translation>Amplitude du décalage vertical des vagues.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaveDistort slider 5</source>
-        <translation>Distorsion en vagues – lissage</translation>
+        <translation>Distorsion en vagues – zoom</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort slider 5</source>
+        <comment>body</comment>
+        <translation>Agrandit l&apos;image déformée pour qu&apos;il ne reste pas de bords vides.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaveDistort spline 1</source>
         <translation>Distorsion en vagues – masquage selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>KI Iter Tonemapping 1</source>
@@ -21745,12 +24560,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal itératif IA 1 – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI01 slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;environnement auquel la luminosité de chaque pixel est comparée, en pixels : les petites valeurs font ressortir les détails fins, les grandes gardent naturelle la lumière des grandes zones.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAI01 slider 2</source>
         <translation>Mappage tonal itératif IA 1 – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI01 slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle lumière et ombre sont équilibrées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAI01 slider 3</source>
-        <translation>Mappage tonal itératif IA 1 – compression des lumières</translation>
+        <translation>Mappage tonal itératif IA 1 – compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI01 slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les parties les plus claires sont abaissées pour que leurs détails reviennent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAI01 slider 4</source>
@@ -21765,6 +24595,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal itératif IA 1 – masquage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI01 spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>KI Iter Tonemapping 2</source>
         <translation>Mappage tonal itératif IA 2</translation>
     </message>
@@ -21773,12 +24608,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal itératif IA 2 – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI02 slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;environnement auquel la luminosité de chaque pixel est comparée, en pixels : les petites valeurs font ressortir les détails fins, les grandes gardent naturelle la lumière des grandes zones.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAI02 slider 2</source>
         <translation>Mappage tonal itératif IA 2 – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI02 slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle lumière et ombre sont équilibrées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAI02 slider 3</source>
-        <translation>Mappage tonal itératif IA 2 – compression des lumières</translation>
+        <translation>Mappage tonal itératif IA 2 – compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI02 slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les parties les plus claires sont abaissées pour que leurs détails reviennent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAI02 slider 4</source>
@@ -21793,6 +24643,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal itératif IA 2 – masquage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI02 spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>KI Iter Tonemapping 3</source>
         <translation>Mappage tonal itératif IA 3</translation>
     </message>
@@ -21801,12 +24656,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal itératif IA 3 – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI03 slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;environnement auquel la luminosité de chaque pixel est comparée, en pixels : les petites valeurs font ressortir les détails fins, les grandes gardent naturelle la lumière des grandes zones.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAI03 slider 2</source>
         <translation>Mappage tonal itératif IA 3 – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI03 slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle lumière et ombre sont équilibrées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAI03 slider 3</source>
-        <translation>Mappage tonal itératif IA 3 – compression des lumières</translation>
+        <translation>Mappage tonal itératif IA 3 – compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI03 slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les parties les plus claires sont abaissées pour que leurs détails reviennent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAI03 slider 4</source>
@@ -21821,6 +24691,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal itératif IA 3 – masquage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI03 spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>KI Iter Tonemapping 4</source>
         <translation>Mappage tonal itératif IA 4</translation>
     </message>
@@ -21829,12 +24704,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal itératif IA 4 – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI04 slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;environnement auquel la luminosité de chaque pixel est comparée, en pixels : les petites valeurs font ressortir les détails fins, les grandes gardent naturelle la lumière des grandes zones.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAI04 slider 2</source>
         <translation>Mappage tonal itératif IA 4 – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI04 slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle lumière et ombre sont équilibrées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAI04 slider 3</source>
-        <translation>Mappage tonal itératif IA 4 – compression des lumières</translation>
+        <translation>Mappage tonal itératif IA 4 – compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI04 slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les parties les plus claires sont abaissées pour que leurs détails reviennent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAI04 slider 4</source>
@@ -21849,6 +24739,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal itératif IA 4 – masquage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAI04 spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>KI Iter Tonemapping U1</source>
         <translation>Mappage tonal itératif IA U1</translation>
     </message>
@@ -21857,12 +24752,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal itératif IA U1 – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU01 slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;environnement auquel la luminosité de chaque pixel est comparée, en pixels : les petites valeurs font ressortir les détails fins, les grandes gardent naturelle la lumière des grandes zones.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAIU01 slider 2</source>
         <translation>Mappage tonal itératif IA U1 – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU01 slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle lumière et ombre sont équilibrées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAIU01 slider 3</source>
-        <translation>Mappage tonal itératif IA U1 – compression des lumières</translation>
+        <translation>Mappage tonal itératif IA U1 – compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU01 slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les parties les plus claires sont abaissées pour que leurs détails reviennent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAIU01 slider 4</source>
@@ -21877,6 +24787,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal itératif IA U1 – masquage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU01 spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>KI Iter Tonemapping U2</source>
         <translation>Mappage tonal itératif IA U2</translation>
     </message>
@@ -21885,12 +24800,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal itératif IA U2 – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU02 slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;environnement auquel la luminosité de chaque pixel est comparée, en pixels : les petites valeurs font ressortir les détails fins, les grandes gardent naturelle la lumière des grandes zones.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAIU02 slider 2</source>
         <translation>Mappage tonal itératif IA U2 – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU02 slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle lumière et ombre sont équilibrées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAIU02 slider 3</source>
-        <translation>Mappage tonal itératif IA U2 – compression des lumières</translation>
+        <translation>Mappage tonal itératif IA U2 – compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU02 slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les parties les plus claires sont abaissées pour que leurs détails reviennent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAIU02 slider 4</source>
@@ -21905,6 +24835,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal itératif IA U2 – masquage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU02 spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>KI Iter Tonemapping U3</source>
         <translation>Mappage tonal itératif IA U3</translation>
     </message>
@@ -21913,12 +24848,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal itératif IA U3 – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU03 slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;environnement auquel la luminosité de chaque pixel est comparée, en pixels : les petites valeurs font ressortir les détails fins, les grandes gardent naturelle la lumière des grandes zones.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAIU03 slider 2</source>
         <translation>Mappage tonal itératif IA U3 – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU03 slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle lumière et ombre sont équilibrées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAIU03 slider 3</source>
-        <translation>Mappage tonal itératif IA U3 – compression des lumières</translation>
+        <translation>Mappage tonal itératif IA U3 – compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU03 slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les parties les plus claires sont abaissées pour que leurs détails reviennent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAIU03 slider 4</source>
@@ -21933,6 +24883,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal itératif IA U3 – masquage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU03 spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>KI Iter Tonemapping U4</source>
         <translation>Mappage tonal itératif IA U4</translation>
     </message>
@@ -21941,12 +24896,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal itératif IA U4 – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU04 slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;environnement auquel la luminosité de chaque pixel est comparée, en pixels : les petites valeurs font ressortir les détails fins, les grandes gardent naturelle la lumière des grandes zones.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAIU04 slider 2</source>
         <translation>Mappage tonal itératif IA U4 – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU04 slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle lumière et ombre sont équilibrées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTMiterAIU04 slider 3</source>
-        <translation>Mappage tonal itératif IA U4 – compression des lumières</translation>
+        <translation>Mappage tonal itératif IA U4 – compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU04 slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les parties les plus claires sont abaissées pour que leurs détails reviennent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterAIU04 slider 4</source>
@@ -21961,6 +24931,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mappage tonal itératif IA U4 – masquage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMiterAIU04 spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>Gradientenschärfung</source>
         <translation>Netteté par gradient</translation>
     </message>
@@ -21969,16 +24944,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Netteté par gradient – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Largeur des contours accentués, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGradientSharpen slider 2</source>
-        <translation>Netteté par gradient – force</translation>
+        <translation>Netteté par gradient – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Force de l&apos;accentuation.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSharpen slider 3</source>
         <translation>Netteté par gradient – lissage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 3</source>
+        <comment>body</comment>
+        <translation>Lisse la direction des contours avant l&apos;accentuation pour que le bruit ne soit pas accentué avec eux.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGradientSharpen slider 4</source>
         <translation>Netteté par gradient – protection de la luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 4</source>
+        <comment>body</comment>
+        <translation>Épargne les endroits très clairs et très sombres pour éviter les halos.</translation>
     </message>
     <message>
         <source>Detailmodulation</source>
@@ -21989,12 +24984,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Netteté par gradient – modulation des détails</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 5</source>
+        <comment>body</comment>
+        <translation>Accentue davantage les endroits détaillés que les zones calmes.</translation>
+    </message>
+    <message>
         <source>Farbton erhalten</source>
         <translation>Conserver la teinte</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSharpen slider 6</source>
         <translation>Netteté par gradient – conserver la teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen slider 6</source>
+        <comment>body</comment>
+        <translation>Mesure dans laquelle les teintes sont conservées pendant l&apos;accentuation, pour éviter les franges colorées.</translation>
     </message>
     <message>
         <source>Lokale Kernel-Schärfung</source>
@@ -22005,8 +25010,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Netteté par noyau local – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLocalKernelSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Largeur des contours accentués, de 1 à 16 pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLocalKernelSharpen slider 2</source>
-        <translation>Netteté par noyau local – force</translation>
+        <translation>Netteté par noyau local – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalKernelSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Force de l&apos;accentuation.</translation>
     </message>
     <message>
         <source>Wertschutz</source>
@@ -22017,6 +25032,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Netteté par noyau local – protection des valeurs</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLocalKernelSharpen slider 3</source>
+        <comment>body</comment>
+        <translation>Maintient les valeurs accentuées dans la plage de leurs voisins, pour éviter les halos clairs ou sombres aux contours nets.</translation>
+    </message>
+    <message>
         <source>Gewichtung</source>
         <translation>Pondération</translation>
     </message>
@@ -22025,20 +25045,40 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Netteté par noyau local – pondération</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLocalKernelSharpen slider 4</source>
+        <comment>body</comment>
+        <translation>Poids des pixels proches par rapport aux plus lointains.</translation>
+    </message>
+    <message>
         <source>Entrauschen (HD)</source>
         <translation>Débruitage (HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseHD slider 1</source>
-        <translation>Débruitage (HD) – force</translation>
+        <translation>Débruitage (HD) – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseHD slider 1</source>
+        <comment>body</comment>
+        <translation>Force de la réduction du bruit ; les valeurs élevées lissent aussi les détails fins.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseHD slider 2</source>
         <translation>Débruitage (HD) – qualité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseHD slider 2</source>
+        <comment>body</comment>
+        <translation>Niveau de calcul de 1 à 10 : les niveaux élevés travaillent plus minutieusement et prennent plus de temps.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseHD spline 1</source>
         <translation>Débruitage (HD) – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseHD spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Entrauschen (UHD)</source>
@@ -22046,15 +25086,30 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseUHD slider 1</source>
-        <translation>Débruitage (UHD) – force</translation>
+        <translation>Débruitage (UHD) – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseUHD slider 1</source>
+        <comment>body</comment>
+        <translation>Force de la réduction du bruit ; les valeurs élevées lissent aussi les détails fins.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseUHD slider 2</source>
         <translation>Débruitage (UHD) – qualité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseUHD slider 2</source>
+        <comment>body</comment>
+        <translation>Niveau de calcul de 1 à 10 : les niveaux élevés travaillent plus minutieusement et prennent plus de temps.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseUHD spline 1</source>
         <translation>Débruitage (UHD) – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseUHD spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Entrauschen (U2HD)</source>
@@ -22062,15 +25117,30 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseU2HD slider 1</source>
-        <translation>Débruitage (U2HD) – force</translation>
+        <translation>Débruitage (U2HD) – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseU2HD slider 1</source>
+        <comment>body</comment>
+        <translation>Force de la réduction du bruit ; les valeurs élevées lissent aussi les détails fins.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseU2HD slider 2</source>
         <translation>Débruitage (U2HD) – qualité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseU2HD slider 2</source>
+        <comment>body</comment>
+        <translation>Niveau de calcul de 1 à 50 : les niveaux élevés travaillent plus minutieusement et prennent plus de temps.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseU2HD spline 1</source>
         <translation>Débruitage (U2HD) – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseU2HD spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Entrauschen Luminanz maskiert</source>
@@ -22078,11 +25148,21 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 1</source>
-        <translation>Débruitage de luminance masqué – force</translation>
+        <translation>Débruitage de luminance masqué – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 1</source>
+        <comment>body</comment>
+        <translation>Force de la réduction du bruit ; les valeurs élevées lissent aussi les détails fins.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 2</source>
         <translation>Débruitage de luminance masqué – qualité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 2</source>
+        <comment>body</comment>
+        <translation>Niveau de calcul de 1 à 10 : les niveaux élevés travaillent plus minutieusement et prennent plus de temps.</translation>
     </message>
     <message>
         <source>Maskenstärke</source>
@@ -22093,12 +25173,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Débruitage de luminance masqué – force du masque</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 3</source>
+        <comment>body</comment>
+        <translation>Quantité de structure prise par le masque de détails : des valeurs plus élevées laissent l&apos;effet gagner davantage de parties structurées, les zones lisses comme le ciel restent épargnées.</translation>
+    </message>
+    <message>
         <source>Maskenglättung</source>
         <translation>Lissage du masque</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 4</source>
         <translation>Débruitage de luminance masqué – lissage du masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 4</source>
+        <comment>body</comment>
+        <translation>Adoucit les bords du masque pour que l&apos;effet apparaisse et disparaisse en douceur au lieu de suivre chaque ligne fine.</translation>
     </message>
     <message>
         <source>Maskenhelligkeit</source>
@@ -22109,6 +25199,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Débruitage de luminance masqué – luminosité du masque</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 5</source>
+        <comment>body</comment>
+        <translation>À droite du milieu le masque laisse l&apos;effet gagner davantage de l&apos;image, à gauche moins ; le milieu le laisse tel que mesuré.</translation>
+    </message>
+    <message>
         <source>Maske umkehren</source>
         <translation>Inverser le masque</translation>
     </message>
@@ -22117,12 +25212,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Débruitage de luminance masqué – inverser le masque</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 6</source>
+        <comment>body</comment>
+        <translation>Inverse le masque : l&apos;effet va alors aux zones lisses et épargne les zones détaillées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 7</source>
         <translation>Débruitage de luminance masqué – afficher le masque</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD slider 7</source>
+        <comment>body</comment>
+        <translation>Superpose le masque au résultat en image grise pour voir où l&apos;effet agit (blanc : pleinement, noir : pas du tout) ; remettez-le à 0 pour l&apos;image finale.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD spline 1</source>
         <translation>Débruitage de luminance masqué – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>JPG Artefakte entfernen maskiert</source>
@@ -22130,35 +25240,75 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 1</source>
-        <translation>Suppression masquée des artefacts JPEG – force</translation>
+        <translation>Suppression masquée des artefacts JPEG – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 1</source>
+        <comment>body</comment>
+        <translation>Force de la réduction du bruit ; les valeurs élevées lissent aussi les détails fins.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 2</source>
         <translation>Suppression masquée des artefacts JPEG – qualité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 2</source>
+        <comment>body</comment>
+        <translation>Niveau de calcul de 1 à 10 : les niveaux élevés travaillent plus minutieusement et prennent plus de temps.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 3</source>
         <translation>Suppression masquée des artefacts JPEG – force du masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 3</source>
+        <comment>body</comment>
+        <translation>Quantité de structure prise par le masque de détails : des valeurs plus élevées laissent l&apos;effet gagner davantage de parties structurées, les zones lisses comme le ciel restent épargnées.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 4</source>
         <translation>Suppression masquée des artefacts JPEG – lissage du masque</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 4</source>
+        <comment>body</comment>
+        <translation>Adoucit les bords du masque pour que l&apos;effet apparaisse et disparaisse en douceur au lieu de suivre chaque ligne fine.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 5</source>
         <translation>Suppression masquée des artefacts JPEG – luminosité du masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 5</source>
+        <comment>body</comment>
+        <translation>À droite du milieu le masque laisse l&apos;effet gagner davantage de l&apos;image, à gauche moins ; le milieu le laisse tel que mesuré.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 6</source>
         <translation>Suppression masquée des artefacts JPEG – inverser le masque</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 6</source>
+        <comment>body</comment>
+        <translation>Inverse le masque : l&apos;effet va alors aux zones lisses et épargne les zones détaillées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 7</source>
         <translation>Suppression masquée des artefacts JPEG – afficher le masque</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD slider 7</source>
+        <comment>body</comment>
+        <translation>Superpose le masque au résultat en image grise pour voir où l&apos;effet agit (blanc : pleinement, noir : pas du tout) ; remettez-le à 0 pour l&apos;image finale.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD spline 1</source>
         <translation>Suppression masquée des artefacts JPEG – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Entrauschen Farbe</source>
@@ -22169,12 +25319,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Débruitage des couleurs – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseColor slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;environnement sur lequel le bruit de couleur est égalisé, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseColor slider 2</source>
-        <translation>Débruitage des couleurs – force</translation>
+        <translation>Débruitage des couleurs – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseColor slider 2</source>
+        <comment>body</comment>
+        <translation>Force de la réduction du bruit de couleur ; la luminosité reste intacte.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseColor spline 1</source>
         <translation>Débruitage des couleurs – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseColor spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Entrauschen Luminanz glätten</source>
@@ -22185,12 +25350,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Débruitage par lissage de luminance – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseFlatten slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;environnement pris en compte par chaque pixel, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseFlatten slider 2</source>
-        <translation>Débruitage par lissage de luminance – force</translation>
+        <translation>Débruitage par lissage de luminance – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseFlatten slider 2</source>
+        <comment>body</comment>
+        <translation>Force de l&apos;aplanissement des zones calmes.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseFlatten spline 1</source>
         <translation>Débruitage par lissage de luminance – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseFlatten spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Entrauschen Struktur wiederherstellen</source>
@@ -22201,12 +25381,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Débruitage avec récupération de structure – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDeNoiseRecover slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;environnement pris en compte par chaque pixel, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDeNoiseRecover slider 2</source>
-        <translation>Débruitage avec récupération de structure – force</translation>
+        <translation>Débruitage avec récupération de structure – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseRecover slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle la structure perdue par la réduction du bruit est récupérée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseRecover spline 1</source>
         <translation>Débruitage avec récupération de structure – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseRecover spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Details verstärken</source>
@@ -22217,6 +25412,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Renforcer les détails – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelEnhance slider 1</source>
+        <comment>body</comment>
+        <translation>Taille des détails accentués, en pixels : petites valeurs pour les structures fines, grandes pour les formes entières.</translation>
+    </message>
+    <message>
         <source>Detail</source>
         <translation>Détail</translation>
     </message>
@@ -22225,12 +25425,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Renforcer les détails – détail</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelEnhance slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les détails de cette taille sont accentués.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelEnhance slider 3</source>
         <translation>Renforcer les détails – micro-détail</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelEnhance slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les détails les plus fins sont accentués.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelEnhance spline 1</source>
         <translation>Renforcer les détails – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Farbdetails verstärken</source>
@@ -22241,8 +25456,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Renforcer les détails de couleur – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorEnhance slider 1</source>
+        <comment>body</comment>
+        <translation>Taille des détails accentués, en pixels : petites valeurs pour les structures fines, grandes pour les formes entières.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorEnhance slider 2</source>
         <translation>Renforcer les détails de couleur – détail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les détails de cette taille sont accentués.</translation>
     </message>
     <message>
         <source>Mikrokontrast</source>
@@ -22253,12 +25478,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Renforcer les détails de couleur – micro-contraste</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorEnhance slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle le contraste des détails de couleur les plus fins est augmenté.</translation>
+    </message>
+    <message>
         <source>Zielfarbe</source>
         <translation>Couleur cible</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorEnhance color 1</source>
         <translation>Renforcer les détails de couleur – couleur cible</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance color 1</source>
+        <comment>body</comment>
+        <translation>La couleur dont les détails sont accentués ; les autres couleurs restent en grande partie intactes.</translation>
     </message>
     <message>
         <source>Künstlerische Details</source>
@@ -22281,6 +25516,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Lisser l'image – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelImageSmooth slider 1</source>
+        <comment>body</comment>
+        <translation>Étendue du lissage, en pixels.</translation>
+    </message>
+    <message>
         <source>Kantenschärfe</source>
         <translation>Netteté des bords</translation>
     </message>
@@ -22289,8 +25529,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Lisser l'image – netteté des bords</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelImageSmooth slider 2</source>
+        <comment>body</comment>
+        <translation>Netteté conservée aux contours pendant le lissage : les valeurs élevées ne lissent que les surfaces, les basses aussi les contours.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelImageSmooth spline 1</source>
         <translation>Lisser l'image – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageSmooth spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Farbkanäle glätten</source>
@@ -22301,16 +25551,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Lisser les canaux de couleur – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChannelSmooth slider 1</source>
+        <comment>body</comment>
+        <translation>Étendue du lissage, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChannelSmooth slider 2</source>
         <translation>Lisser les canaux de couleur – rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth slider 2</source>
+        <comment>body</comment>
+        <translation>Force du lissage du canal rouge.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChannelSmooth slider 3</source>
         <translation>Lisser les canaux de couleur – vert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChannelSmooth slider 3</source>
+        <comment>body</comment>
+        <translation>Force du lissage du canal vert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChannelSmooth slider 4</source>
         <translation>Lisser les canaux de couleur – bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth slider 4</source>
+        <comment>body</comment>
+        <translation>Force du lissage du canal bleu.</translation>
     </message>
     <message>
         <source>Streulicht</source>
@@ -22321,12 +25591,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Voile lumineux – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelVeilingGlare slider 1</source>
+        <comment>body</comment>
+        <translation>Étendue du voile de lumière parasite supprimé, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelVeilingGlare slider 2</source>
-        <translation>Voile lumineux – force</translation>
+        <translation>Voile lumineux – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare slider 2</source>
+        <comment>body</comment>
+        <translation>Force de la suppression du voile de lumière parasite ; l&apos;image gagne en contraste et en couleur.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVeilingGlare spline 1</source>
         <translation>Voile lumineux – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Gauß Weichzeichner</source>
@@ -22337,12 +25622,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Flou gaussien – taille</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGaussSmooth slider 1</source>
+        <comment>body</comment>
+        <translation>Force du flou appliqué à l&apos;image.</translation>
+    </message>
+    <message>
         <source>Gauß Sättigung glätten</source>
         <translation>Lissage gaussien de la saturation</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussSaturationSmooth slider 1</source>
         <translation>Lissage gaussien de la saturation – taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussSaturationSmooth slider 1</source>
+        <comment>body</comment>
+        <translation>Étendue du flou de la saturation ; la luminosité et les détails restent nets.</translation>
     </message>
     <message>
         <source>Gauß Aura</source>
@@ -22353,12 +25648,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Aura gaussienne – taille</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGaussAura slider 1</source>
+        <comment>body</comment>
+        <translation>Étendue de la lueur douce autour des parties claires.</translation>
+    </message>
+    <message>
         <source>Aura</source>
         <translation>Aura</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussAura slider 2</source>
         <translation>Aura gaussienne – aura</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussAura slider 2</source>
+        <comment>body</comment>
+        <translation>Force de la lueur douce.</translation>
     </message>
     <message>
         <source>Abdunkeln</source>
@@ -22369,12 +25674,17 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Aura gaussienne – assombrissement</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGaussAura slider 3</source>
+        <comment>body</comment>
+        <translation>Force de l&apos;assombrissement de l&apos;image sous la lueur.</translation>
+    </message>
+    <message>
         <source>Chroma ausgleichen</source>
         <translation>Équilibrer la chrominance</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceChroma slider 1</source>
-        <translation>Équilibrer la chrominance – force</translation>
+        <translation>Équilibrer la chrominance – intensité</translation>
     </message>
     <message>
         <source>Durchläufe</source>
@@ -22389,6 +25699,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Équilibrer la chrominance – masquage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBalanceChroma spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>Lokale Kontur</source>
         <translation>Contour local</translation>
     </message>
@@ -22397,12 +25712,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Contour local – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLocalContour slider 1</source>
+        <comment>body</comment>
+        <translation>Taille des zones dont les contours sont accentués, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLocalContour slider 2</source>
-        <translation>Contour local – force</translation>
+        <translation>Contour local – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour slider 2</source>
+        <comment>body</comment>
+        <translation>À droite du milieu les contours ressortent davantage, à gauche ils s&apos;adoucissent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContour spline 1</source>
         <translation>Contour local – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Farbkontrast</source>
@@ -22413,12 +25743,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Contraste des couleurs – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorContrast slider 1</source>
+        <comment>body</comment>
+        <translation>Taille des zones dont le contraste de couleur est renforcé, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorContrast slider 2</source>
-        <translation>Contraste des couleurs – force</translation>
+        <translation>Contraste des couleurs – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast slider 2</source>
+        <comment>body</comment>
+        <translation>Quantité de contraste de couleur ajoutée entre zones voisines.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorContrast spline 1</source>
         <translation>Contraste des couleurs – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Farbe glätten</source>
@@ -22429,12 +25774,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Lisser une couleur – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorSmooth slider 1</source>
+        <comment>body</comment>
+        <translation>Étendue du lissage, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorSmooth slider 2</source>
         <translation>Lisser une couleur – netteté des bords</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorSmooth slider 2</source>
+        <comment>body</comment>
+        <translation>Netteté conservée aux contours pendant le lissage : les valeurs élevées ne lissent que les surfaces, les basses aussi les contours.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorSmooth color 1</source>
         <translation>Lisser une couleur – couleur cible</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSmooth color 1</source>
+        <comment>body</comment>
+        <translation>La couleur dont les surfaces sont lissées ; les autres couleurs restent en grande partie intactes.</translation>
     </message>
     <message>
         <source>Himmel glätten</source>
@@ -22445,12 +25805,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Lisser le ciel – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSkySmooth slider 1</source>
+        <comment>body</comment>
+        <translation>Étendue du lissage, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSkySmooth slider 2</source>
         <translation>Lisser le ciel – netteté des bords</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSkySmooth slider 2</source>
+        <comment>body</comment>
+        <translation>Netteté conservée aux contours pendant le lissage : les valeurs élevées ne lissent que les surfaces, les basses aussi les contours.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSkySmooth color 1</source>
         <translation>Lisser le ciel – couleur cible</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSkySmooth color 1</source>
+        <comment>body</comment>
+        <translation>La couleur du ciel à lisser ; les autres couleurs restent en grande partie intactes.</translation>
     </message>
     <message>
         <source>Gradient HD Schärfen</source>
@@ -22461,8 +25836,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Netteté HD par gradient – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Largeur des contours accentués, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGradientHDSharpen slider 2</source>
-        <translation>Netteté HD par gradient – force</translation>
+        <translation>Netteté HD par gradient – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen slider 2</source>
+        <comment>body</comment>
+        <translation>Force de l&apos;accentuation.</translation>
     </message>
     <message>
         <source>Mischung</source>
@@ -22471,6 +25856,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelGradientHDSharpen slider 3</source>
         <translation>Netteté HD par gradient – mélange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen slider 3</source>
+        <comment>body</comment>
+        <translation>Part du résultat accentué mélangée à l&apos;image.</translation>
     </message>
     <message>
         <source>Reserve</source>
@@ -22485,6 +25875,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Netteté HD par gradient – masquage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>Gradient weichzeichnen</source>
         <translation>Adoucissement par gradient</translation>
     </message>
@@ -22493,12 +25888,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Adoucissement par gradient – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradientSoften slider 1</source>
+        <comment>body</comment>
+        <translation>Largeur des contours adoucis, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGradientSoften slider 2</source>
-        <translation>Adoucissement par gradient – force</translation>
+        <translation>Adoucissement par gradient – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSoften slider 2</source>
+        <comment>body</comment>
+        <translation>Force de l&apos;adoucissement des contours.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSoften slider 3</source>
         <translation>Adoucissement par gradient – mélange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSoften slider 3</source>
+        <comment>body</comment>
+        <translation>Part du résultat adouci mélangée à l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSoften slider 4</source>
@@ -22509,6 +25919,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Adoucissement par gradient – masquage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGradientSoften spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>Lokaler Kontrast maskiert</source>
         <translation>Contraste local masqué</translation>
     </message>
@@ -22517,32 +25932,72 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Contraste local masqué – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 1</source>
+        <comment>body</comment>
+        <translation>Taille des zones dont le contraste est renforcé, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskLocalContrast slider 2</source>
-        <translation>Contraste local masqué – force</translation>
+        <translation>Contraste local masqué – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 2</source>
+        <comment>body</comment>
+        <translation>Quantité de contraste local ajoutée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast slider 3</source>
         <translation>Contraste local masqué – force du masque</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 3</source>
+        <comment>body</comment>
+        <translation>Quantité de structure prise par le masque de détails : des valeurs plus élevées laissent l&apos;effet gagner davantage de parties structurées, les zones lisses comme le ciel restent épargnées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskLocalContrast slider 4</source>
         <translation>Contraste local masqué – lissage du masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 4</source>
+        <comment>body</comment>
+        <translation>Adoucit les bords du masque pour que l&apos;effet apparaisse et disparaisse en douceur au lieu de suivre chaque ligne fine.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast slider 5</source>
         <translation>Contraste local masqué – luminosité du masque</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 5</source>
+        <comment>body</comment>
+        <translation>À droite du milieu le masque laisse l&apos;effet gagner davantage de l&apos;image, à gauche moins ; le milieu le laisse tel que mesuré.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskLocalContrast slider 6</source>
         <translation>Contraste local masqué – inverser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 6</source>
+        <comment>body</comment>
+        <translation>Inverse le masque : l&apos;effet va alors aux zones lisses et épargne les zones détaillées.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast slider 7</source>
         <translation>Contraste local masqué – afficher le masque</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast slider 7</source>
+        <comment>body</comment>
+        <translation>Superpose le masque au résultat en image grise pour voir où l&apos;effet agit (blanc : pleinement, noir : pas du tout) ; remettez-le à 0 pour l&apos;image finale.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskLocalContrast spline 1</source>
         <translation>Contraste local masqué – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Vignettierung reduzieren</source>
@@ -22550,11 +26005,21 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceVignette slider 1</source>
-        <translation>Réduire le vignetage – force</translation>
+        <translation>Réduire le vignetage – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceVignette slider 1</source>
+        <comment>body</comment>
+        <translation>Force de l&apos;éclaircissement des coins assombris.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceVignette slider 2</source>
         <translation>Réduire le vignetage – itérations</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceVignette slider 2</source>
+        <comment>body</comment>
+        <translation>Nombre de passes de mesure et d&apos;égalisation, de 4 à 12 ; davantage de passes égalisent plus finement.</translation>
     </message>
     <message>
         <source>Bildglühen</source>
@@ -22565,16 +26030,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Éclat de l'image – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelImageBloom slider 1</source>
+        <comment>body</comment>
+        <translation>Étendue du rayonnement autour des parties claires, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelImageBloom slider 2</source>
-        <translation>Éclat de l'image – force</translation>
+        <translation>Éclat de l&apos;image – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom slider 2</source>
+        <comment>body</comment>
+        <translation>Force du rayonnement.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelImageBloom slider 3</source>
         <translation>Éclat de l'image – température de couleur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelImageBloom slider 3</source>
+        <comment>body</comment>
+        <translation>La couleur du rayonnement en température de couleur, en kelvins : valeurs basses chaudes, hautes froides.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelImageBloom spline 1</source>
         <translation>Éclat de l'image – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Neonlicht</source>
@@ -22585,12 +26070,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Lumière néon – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelNeonLight slider 1</source>
+        <comment>body</comment>
+        <translation>Intensité de la lueur néon des contours.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelNeonLight slider 2</source>
         <translation>Lumière néon – taille</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelNeonLight slider 2</source>
+        <comment>body</comment>
+        <translation>Largeur de la lueur néon autour des contours.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelNeonLight slider 3</source>
         <translation>Lumière néon – assombrissement</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight slider 3</source>
+        <comment>body</comment>
+        <translation>Force de l&apos;assombrissement du reste de l&apos;image pour faire ressortir le néon.</translation>
     </message>
     <message>
         <source>Neonfarbe</source>
@@ -22599,6 +26099,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelNeonLight color 1</source>
         <translation>Lumière néon – couleur néon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight color 1</source>
+        <comment>body</comment>
+        <translation>La couleur du néon.</translation>
     </message>
     <message>
         <source>Original überblenden</source>
@@ -22617,12 +26122,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Fondu avec l'original – masquage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOriginalBlend spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>Farbe mischen</source>
         <translation>Mélanger une couleur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorMix slider 1</source>
         <translation>Mélanger une couleur – quantité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorMix slider 1</source>
+        <comment>body</comment>
+        <translation>Part de la couleur de mélange posée sur l&apos;image ; à 0 elle reste inchangée.</translation>
     </message>
     <message>
         <source>Mischfarbe</source>
@@ -22633,6 +26148,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mélanger une couleur – couleur de mélange</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorMix color 1</source>
+        <comment>body</comment>
+        <translation>La couleur mélangée à l&apos;image.</translation>
+    </message>
+    <message>
         <source>Lokaler Weißabgleich</source>
         <translation>Balance des blancs locale</translation>
     </message>
@@ -22641,8 +26161,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Balance des blancs locale – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance slider 1</source>
+        <comment>body</comment>
+        <translation>Taille des zones dont la dominante est équilibrée séparément, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLocalWhitebalance slider 2</source>
-        <translation>Balance des blancs locale – force</translation>
+        <translation>Balance des blancs locale – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle la dominante de chaque zone est supprimée ; à 0 l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>Farbfilter</source>
@@ -22657,12 +26187,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Filtre de couleur – teinte du filtre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorFilter slider 1</source>
+        <comment>body</comment>
+        <translation>La couleur du filtre en angle sur le cercle chromatique (0° rouge, 120° vert, 240° bleu).</translation>
+    </message>
+    <message>
         <source>Filterstärke</source>
         <translation>Force du filtre</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorFilter slider 2</source>
         <translation>Filtre de couleur – force du filtre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorFilter slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle le filtre teinte l&apos;image.</translation>
     </message>
     <message>
         <source>Grauanteil</source>
@@ -22722,11 +26262,16 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTint slider 1</source>
-        <translation>Lavis de couleur – force</translation>
+        <translation>Lavis de couleur – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTint spline 1</source>
         <translation>Lavis de couleur – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTint spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Rote Augen</source>
@@ -22734,7 +26279,12 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRedEyes slider 1</source>
-        <translation>Yeux rouges – force</translation>
+        <translation>Yeux rouges – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRedEyes slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les pupilles rouges sont assombries vers un noir naturel ; à 0 l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>Bleichbadüberbrückung</source>
@@ -22745,6 +26295,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Traitement sans blanchiment – contraste</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBleachBypass slider 1</source>
+        <comment>body</comment>
+        <translation>Quantité de contraste ajoutée par l&apos;effet.</translation>
+    </message>
+    <message>
         <source>Entsättigung</source>
         <translation>Désaturation</translation>
     </message>
@@ -22753,8 +26308,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Traitement sans blanchiment – désaturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBleachBypass slider 2</source>
+        <comment>body</comment>
+        <translation>Quantité de couleur retirée par l&apos;effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBleachBypass spline 1</source>
         <translation>Traitement sans blanchiment – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Farbauszug</source>
@@ -22769,8 +26334,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Couleur isolée – courbe des gris</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSinCity spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe tonale des parties grises : noir à gauche, blanc à droite ; tirée vers le haut, ces tons s&apos;éclaircissent.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSinCity color 1</source>
         <translation>Couleur isolée – couleur cible</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinCity color 1</source>
+        <comment>body</comment>
+        <translation>La couleur qui reste en couleur ; tout le reste devient gris.</translation>
     </message>
     <message>
         <source>Farbauszug umgekehrt</source>
@@ -22781,8 +26356,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Couleur isolée inversée – courbe des gris</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelInvSinCity spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe tonale des parties grises : noir à gauche, blanc à droite ; tirée vers le haut, ces tons s&apos;éclaircissent.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelInvSinCity color 1</source>
         <translation>Couleur isolée inversée – couleur cible</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelInvSinCity color 1</source>
+        <comment>body</comment>
+        <translation>La couleur qui devient grise ; tout le reste reste en couleur.</translation>
     </message>
     <message>
         <source>Farbe Licht/Schatten</source>
@@ -22809,12 +26394,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Normaliser RVB – ombres rouges</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les ombres du canal rouge sont relevées ou abaissées ; le milieu les laisse inchangées.</translation>
+    </message>
+    <message>
         <source>Lichter Rot</source>
         <translation>Hautes lumières rouges</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 2</source>
         <translation>Normaliser RVB – hautes lumières rouges</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les hautes lumières du canal rouge sont relevées ou abaissées ; le milieu les laisse inchangées.</translation>
     </message>
     <message>
         <source>Schatten Grün</source>
@@ -22825,12 +26420,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Normaliser RVB – ombres vertes</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les ombres du canal vert sont relevées ou abaissées ; le milieu les laisse inchangées.</translation>
+    </message>
+    <message>
         <source>Lichter Grün</source>
         <translation>Hautes lumières vertes</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 4</source>
         <translation>Normaliser RVB – hautes lumières vertes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 4</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les hautes lumières du canal vert sont relevées ou abaissées ; le milieu les laisse inchangées.</translation>
     </message>
     <message>
         <source>Schatten Blau</source>
@@ -22841,12 +26446,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Normaliser RVB – ombres bleues</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 5</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les ombres du canal bleu sont relevées ou abaissées ; le milieu les laisse inchangées.</translation>
+    </message>
+    <message>
         <source>Lichter Blau</source>
         <translation>Hautes lumières bleues</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 6</source>
         <translation>Normaliser RVB – hautes lumières bleues</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight slider 6</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les hautes lumières du canal bleu sont relevées ou abaissées ; le milieu les laisse inchangées.</translation>
     </message>
     <message>
         <source>Farbharmonie</source>
@@ -22861,20 +26476,45 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Harmonie des couleurs – image de référence</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 1</source>
+        <comment>body</comment>
+        <translation>Quelle image de référence transmet son ambiance de couleurs à votre image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorHarmonic slider 2</source>
         <translation>Harmonie des couleurs – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 2</source>
+        <comment>body</comment>
+        <translation>Part de l&apos;ambiance de couleurs de l&apos;image de référence reprise.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorHarmonic slider 3</source>
         <translation>Harmonie des couleurs – luminosité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 3</source>
+        <comment>body</comment>
+        <translation>Luminosité du résultat : à droite plus clair, à gauche plus sombre ; le milieu la laisse inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorHarmonic slider 4</source>
         <translation>Harmonie des couleurs – contraste</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 4</source>
+        <comment>body</comment>
+        <translation>Contraste du résultat.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorHarmonic slider 5</source>
         <translation>Harmonie des couleurs – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 5</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs du résultat.</translation>
     </message>
     <message>
         <source>Himmel</source>
@@ -22901,20 +26541,45 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Harmonie des couleurs A – image de référence</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 1</source>
+        <comment>body</comment>
+        <translation>Quelle image de référence transmet son ambiance de couleurs à votre image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorAHarmonic slider 2</source>
         <translation>Harmonie des couleurs A – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 2</source>
+        <comment>body</comment>
+        <translation>Part de l&apos;ambiance de couleurs de l&apos;image de référence reprise.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorAHarmonic slider 3</source>
         <translation>Harmonie des couleurs A – luminosité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 3</source>
+        <comment>body</comment>
+        <translation>Luminosité du résultat : à droite plus clair, à gauche plus sombre ; le milieu la laisse inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorAHarmonic slider 4</source>
         <translation>Harmonie des couleurs A – contraste</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 4</source>
+        <comment>body</comment>
+        <translation>Contraste du résultat.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorAHarmonic slider 5</source>
         <translation>Harmonie des couleurs A – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 5</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs du résultat.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorAHarmonic slider 6</source>
@@ -22933,20 +26598,45 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Harmonie des couleurs B – image de référence</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 1</source>
+        <comment>body</comment>
+        <translation>Quelle image de référence transmet son ambiance de couleurs à votre image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorBHarmonic slider 2</source>
         <translation>Harmonie des couleurs B – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 2</source>
+        <comment>body</comment>
+        <translation>Part de l&apos;ambiance de couleurs de l&apos;image de référence reprise.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorBHarmonic slider 3</source>
         <translation>Harmonie des couleurs B – luminosité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 3</source>
+        <comment>body</comment>
+        <translation>Luminosité du résultat : à droite plus clair, à gauche plus sombre ; le milieu la laisse inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorBHarmonic slider 4</source>
         <translation>Harmonie des couleurs B – contraste</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 4</source>
+        <comment>body</comment>
+        <translation>Contraste du résultat.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorBHarmonic slider 5</source>
         <translation>Harmonie des couleurs B – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 5</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs du résultat.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorBHarmonic slider 6</source>
@@ -22965,20 +26655,45 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Harmonie des couleurs C – image de référence</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 1</source>
+        <comment>body</comment>
+        <translation>Quelle image de référence transmet son ambiance de couleurs à votre image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorCHarmonic slider 2</source>
         <translation>Harmonie des couleurs C – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 2</source>
+        <comment>body</comment>
+        <translation>Part de l&apos;ambiance de couleurs de l&apos;image de référence reprise.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorCHarmonic slider 3</source>
         <translation>Harmonie des couleurs C – luminosité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 3</source>
+        <comment>body</comment>
+        <translation>Luminosité du résultat : à droite plus clair, à gauche plus sombre ; le milieu la laisse inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorCHarmonic slider 4</source>
         <translation>Harmonie des couleurs C – contraste</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 4</source>
+        <comment>body</comment>
+        <translation>Contraste du résultat.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorCHarmonic slider 5</source>
         <translation>Harmonie des couleurs C – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 5</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs du résultat.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorCHarmonic slider 6</source>
@@ -22997,20 +26712,45 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Harmonie des couleurs D – image de référence</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 1</source>
+        <comment>body</comment>
+        <translation>Quelle image de référence transmet son ambiance de couleurs à votre image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorDHarmonic slider 2</source>
         <translation>Harmonie des couleurs D – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 2</source>
+        <comment>body</comment>
+        <translation>Part de l&apos;ambiance de couleurs de l&apos;image de référence reprise.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorDHarmonic slider 3</source>
         <translation>Harmonie des couleurs D – luminosité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 3</source>
+        <comment>body</comment>
+        <translation>Luminosité du résultat : à droite plus clair, à gauche plus sombre ; le milieu la laisse inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorDHarmonic slider 4</source>
         <translation>Harmonie des couleurs D – contraste</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 4</source>
+        <comment>body</comment>
+        <translation>Contraste du résultat.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorDHarmonic slider 5</source>
         <translation>Harmonie des couleurs D – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 5</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs du résultat.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorDHarmonic slider 6</source>
@@ -23097,12 +26837,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Modeleur de lumière – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightTuner slider 1</source>
+        <comment>body</comment>
+        <translation>Taille des zones dont la lumière est orientée, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightTuner slider 2</source>
-        <translation>Modeleur de lumière – force</translation>
+        <translation>Modeleur de lumière – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightTuner slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle la lumière de la direction choisie est accentuée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightTuner position 1</source>
         <translation>Modeleur de lumière – direction de la lumière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightTuner position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point vers l&apos;endroit d&apos;où vient la lumière.</translation>
     </message>
     <message>
         <source>Reflektor</source>
@@ -23113,12 +26868,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Réflecteur – direction de la lumière</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAddReflector position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point vers l&apos;endroit d&apos;où vient la lumière du réflecteur.</translation>
+    </message>
+    <message>
         <source>Reflektorfarbe</source>
         <translation>Couleur du réflecteur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddReflector color 1</source>
         <translation>Réflecteur – couleur du réflecteur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddReflector color 1</source>
+        <comment>body</comment>
+        <translation>La couleur de la lumière du réflecteur.</translation>
     </message>
     <message>
         <source>Weiches Relief</source>
@@ -23129,8 +26894,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Relief doux – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftRelief slider 1</source>
+        <comment>body</comment>
+        <translation>Largeur des contours du relief, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoftRelief slider 2</source>
-        <translation>Relief doux – force</translation>
+        <translation>Relief doux – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle le relief ressort.</translation>
     </message>
     <message>
         <source>Weichzeichnung</source>
@@ -23141,6 +26916,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Relief doux – adoucissement</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftRelief slider 3</source>
+        <comment>body</comment>
+        <translation>Douceur du dessin du relief.</translation>
+    </message>
+    <message>
         <source>Tönung</source>
         <translation>Teinte ajoutée</translation>
     </message>
@@ -23149,8 +26929,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Relief doux – teinte ajoutée</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftRelief slider 4</source>
+        <comment>body</comment>
+        <translation>Force du teintage du relief dans la couleur de teinte.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoftRelief position 1</source>
         <translation>Relief doux – direction de la lumière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point vers l&apos;endroit d&apos;où la lumière tombe sur le relief.</translation>
     </message>
     <message>
         <source>Tönungsfarbe</source>
@@ -23161,12 +26951,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Relief doux – couleur de teinte</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftRelief color 1</source>
+        <comment>body</comment>
+        <translation>La couleur dans laquelle le relief est teinté.</translation>
+    </message>
+    <message>
         <source>Richtungsunschärfe</source>
         <translation>Flou directionnel</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDirBlur slider 1</source>
         <translation>Flou directionnel – lueur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirBlur slider 1</source>
+        <comment>body</comment>
+        <translation>Intensité de la lueur des parties claires le long du flou ; à 0 l&apos;image est seulement étalée.</translation>
     </message>
     <message>
         <source>Richtung</source>
@@ -23177,8 +26977,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Flou directionnel – direction</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDirBlur line 1</source>
+        <comment>body</comment>
+        <translation>Tirez la ligne : sa direction est celle du flou, sa longueur son étendue.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDirBlur spline 1</source>
         <translation>Flou directionnel – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirBlur spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Horizontale Unschärfe</source>
@@ -23189,12 +26999,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Flou horizontal – lueur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHorBlur slider 1</source>
+        <comment>body</comment>
+        <translation>Intensité de la lueur des parties claires le long du flou ; à 0 l&apos;image est seulement étalée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHorBlur line 1</source>
         <translation>Flou horizontal – direction</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHorBlur line 1</source>
+        <comment>body</comment>
+        <translation>Tirez la ligne : sa direction est celle du flou, sa longueur son étendue.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHorBlur spline 1</source>
         <translation>Flou horizontal – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorBlur spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Vertikale Unschärfe</source>
@@ -23205,12 +27030,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Flou vertical – lueur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelVerBlur slider 1</source>
+        <comment>body</comment>
+        <translation>Intensité de la lueur des parties claires le long du flou ; à 0 l&apos;image est seulement étalée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelVerBlur line 1</source>
         <translation>Flou vertical – direction</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelVerBlur line 1</source>
+        <comment>body</comment>
+        <translation>Tirez la ligne : sa direction est celle du flou, sa longueur son étendue.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelVerBlur spline 1</source>
         <translation>Flou vertical – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerBlur spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Richtungsschärfe</source>
@@ -23218,15 +27058,30 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDirSharpen slider 1</source>
-        <translation>Netteté directionnelle – force</translation>
+        <translation>Netteté directionnelle – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen slider 1</source>
+        <comment>body</comment>
+        <translation>Force de l&apos;accentuation dans la direction choisie.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDirSharpen line 1</source>
         <translation>Netteté directionnelle – direction</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDirSharpen line 1</source>
+        <comment>body</comment>
+        <translation>Tirez la ligne dans la direction de l&apos;accentuation, par exemple en travers d&apos;un flou de mouvement.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDirSharpen spline 1</source>
         <translation>Netteté directionnelle – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Radiale Unschärfe</source>
@@ -23241,8 +27096,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Flou radial – longueur d'arc</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRadialBlur slider 1</source>
+        <comment>body</comment>
+        <translation>Longueur de l&apos;arc sur lequel l&apos;image est étalée autour du centre.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRadialBlur slider 2</source>
         <translation>Flou radial – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRadialBlur slider 2</source>
+        <comment>body</comment>
+        <translation>Angle de rotation de l&apos;image autour du centre pour le flou.</translation>
     </message>
     <message>
         <source>Negativ</source>
@@ -23261,12 +27126,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Sépia – courbe de force</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSepia spline 1</source>
+        <comment>body</comment>
+        <translation>Force du virage à chaque luminosité, des ombres (à gauche) aux hautes lumières (à droite).</translation>
+    </message>
+    <message>
         <source>Tonfarbe</source>
         <translation>Couleur du ton</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSepia color 1</source>
         <translation>Sépia – couleur du ton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSepia color 1</source>
+        <comment>body</comment>
+        <translation>La couleur dans laquelle l&apos;image est virée.</translation>
     </message>
     <message>
         <source>Gamma Farbe</source>
@@ -23281,12 +27156,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Gamma des couleurs – gamma du rouge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGammaColor slider 1</source>
+        <comment>body</comment>
+        <translation>Déplace les tons moyens du canal rouge tandis que le noir et le blanc restent ; le milieu le laisse inchangé.</translation>
+    </message>
+    <message>
         <source>Gamma Grün</source>
         <translation>Gamma du vert</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGammaColor slider 2</source>
         <translation>Gamma des couleurs – gamma du vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGammaColor slider 2</source>
+        <comment>body</comment>
+        <translation>Déplace les tons moyens du canal vert tandis que le noir et le blanc restent ; le milieu le laisse inchangé.</translation>
     </message>
     <message>
         <source>Gamma Blau</source>
@@ -23297,12 +27182,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Gamma des couleurs – gamma du bleu</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGammaColor slider 3</source>
+        <comment>body</comment>
+        <translation>Déplace les tons moyens du canal bleu tandis que le noir et le blanc restent ; le milieu le laisse inchangé.</translation>
+    </message>
+    <message>
         <source>Sigmoid Farbe</source>
         <translation>Couleur sigmoïde</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSigmoidColor slider 1</source>
         <translation>Couleur sigmoïde – gamma du rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 1</source>
+        <comment>body</comment>
+        <translation>Déplace les tons moyens du canal rouge tandis que le noir et le blanc restent ; le milieu le laisse inchangé.</translation>
     </message>
     <message>
         <source>Steilheit Rot</source>
@@ -23313,8 +27208,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Couleur sigmoïde – pente du rouge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 2</source>
+        <comment>body</comment>
+        <translation>Pente de la courbe en S du canal rouge : des valeurs plus élevées lui donnent plus de contraste, 0 le laisse inchangé.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSigmoidColor slider 3</source>
         <translation>Couleur sigmoïde – gamma du vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 3</source>
+        <comment>body</comment>
+        <translation>Déplace les tons moyens du canal vert tandis que le noir et le blanc restent ; le milieu le laisse inchangé.</translation>
     </message>
     <message>
         <source>Steilheit Grün</source>
@@ -23325,8 +27230,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Couleur sigmoïde – pente du vert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 4</source>
+        <comment>body</comment>
+        <translation>Pente de la courbe en S du canal vert : des valeurs plus élevées lui donnent plus de contraste, 0 le laisse inchangé.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSigmoidColor slider 5</source>
         <translation>Couleur sigmoïde – gamma du bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 5</source>
+        <comment>body</comment>
+        <translation>Déplace les tons moyens du canal bleu tandis que le noir et le blanc restent ; le milieu le laisse inchangé.</translation>
     </message>
     <message>
         <source>Steilheit Blau</source>
@@ -23337,12 +27252,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Couleur sigmoïde – pente du bleu</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSigmoidColor slider 6</source>
+        <comment>body</comment>
+        <translation>Pente de la courbe en S du canal bleu : des valeurs plus élevées lui donnent plus de contraste, 0 le laisse inchangé.</translation>
+    </message>
+    <message>
         <source>Farbpalette</source>
         <translation>Palette de couleurs</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPalette slider 1</source>
         <translation>Palette de couleurs – rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette slider 1</source>
+        <comment>body</comment>
+        <translation>Vivacité des tons rouges : à droite plus vifs, à gauche plus pâles ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
     </message>
     <message>
         <source>Orange</source>
@@ -23353,6 +27278,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Palette de couleurs – orange</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorPalette slider 2</source>
+        <comment>body</comment>
+        <translation>Vivacité des tons orange : à droite plus vifs, à gauche plus pâles ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
+    </message>
+    <message>
         <source>Gelb</source>
         <translation>Jaune</translation>
     </message>
@@ -23361,8 +27291,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Palette de couleurs – jaune</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorPalette slider 3</source>
+        <comment>body</comment>
+        <translation>Vivacité des tons jaunes : à droite plus vifs, à gauche plus pâles ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorPalette slider 4</source>
         <translation>Palette de couleurs – vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette slider 4</source>
+        <comment>body</comment>
+        <translation>Vivacité des tons verts : à droite plus vifs, à gauche plus pâles ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
     </message>
     <message>
         <source>Cyan</source>
@@ -23373,8 +27313,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Palette de couleurs – cyan</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorPalette slider 5</source>
+        <comment>body</comment>
+        <translation>Vivacité des tons cyan : à droite plus vifs, à gauche plus pâles ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorPalette slider 6</source>
         <translation>Palette de couleurs – bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette slider 6</source>
+        <comment>body</comment>
+        <translation>Vivacité des tons bleus : à droite plus vifs, à gauche plus pâles ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
     </message>
     <message>
         <source>Magenta</source>
@@ -23385,12 +27335,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Palette de couleurs – magenta</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorPalette slider 7</source>
+        <comment>body</comment>
+        <translation>Vivacité des tons magenta : à droite plus vifs, à gauche plus pâles ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
+    </message>
+    <message>
         <source>Rosa</source>
         <translation>Rose</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPalette slider 8</source>
         <translation>Palette de couleurs – rose</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette slider 8</source>
+        <comment>body</comment>
+        <translation>Vivacité des tons roses : à droite plus vifs, à gauche plus pâles ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
     </message>
     <message>
         <source>Farbpalette HSL</source>
@@ -23401,32 +27361,72 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Palette de couleurs TSL – rouge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 1</source>
+        <comment>body</comment>
+        <translation>Vivacité des tons rouges : à droite plus vifs, à gauche plus pâles ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLColorPalette slider 2</source>
         <translation>Palette de couleurs TSL – orange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 2</source>
+        <comment>body</comment>
+        <translation>Vivacité des tons orange : à droite plus vifs, à gauche plus pâles ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLColorPalette slider 3</source>
         <translation>Palette de couleurs TSL – jaune</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 3</source>
+        <comment>body</comment>
+        <translation>Vivacité des tons jaunes : à droite plus vifs, à gauche plus pâles ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLColorPalette slider 4</source>
         <translation>Palette de couleurs TSL – vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 4</source>
+        <comment>body</comment>
+        <translation>Vivacité des tons verts : à droite plus vifs, à gauche plus pâles ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLColorPalette slider 5</source>
         <translation>Palette de couleurs TSL – cyan</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 5</source>
+        <comment>body</comment>
+        <translation>Vivacité des tons cyan : à droite plus vifs, à gauche plus pâles ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLColorPalette slider 6</source>
         <translation>Palette de couleurs TSL – bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 6</source>
+        <comment>body</comment>
+        <translation>Vivacité des tons bleus : à droite plus vifs, à gauche plus pâles ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLColorPalette slider 7</source>
         <translation>Palette de couleurs TSL – magenta</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 7</source>
+        <comment>body</comment>
+        <translation>Vivacité des tons magenta : à droite plus vifs, à gauche plus pâles ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLColorPalette slider 8</source>
         <translation>Palette de couleurs TSL – rose</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette slider 8</source>
+        <comment>body</comment>
+        <translation>Vivacité des tons roses : à droite plus vifs, à gauche plus pâles ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
     </message>
     <message>
         <source>Helligkeitspalette HSL</source>
@@ -23437,32 +27437,72 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Palette de luminosité TSL – rouge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 1</source>
+        <comment>body</comment>
+        <translation>Clarté des tons rouges : à droite plus clairs, à gauche plus sombres ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLLuminancePalette slider 2</source>
         <translation>Palette de luminosité TSL – orange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 2</source>
+        <comment>body</comment>
+        <translation>Clarté des tons orange : à droite plus clairs, à gauche plus sombres ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLLuminancePalette slider 3</source>
         <translation>Palette de luminosité TSL – jaune</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 3</source>
+        <comment>body</comment>
+        <translation>Clarté des tons jaunes : à droite plus clairs, à gauche plus sombres ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLLuminancePalette slider 4</source>
         <translation>Palette de luminosité TSL – vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 4</source>
+        <comment>body</comment>
+        <translation>Clarté des tons verts : à droite plus clairs, à gauche plus sombres ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLLuminancePalette slider 5</source>
         <translation>Palette de luminosité TSL – cyan</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 5</source>
+        <comment>body</comment>
+        <translation>Clarté des tons cyan : à droite plus clairs, à gauche plus sombres ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLLuminancePalette slider 6</source>
         <translation>Palette de luminosité TSL – bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 6</source>
+        <comment>body</comment>
+        <translation>Clarté des tons bleus : à droite plus clairs, à gauche plus sombres ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLLuminancePalette slider 7</source>
         <translation>Palette de luminosité TSL – magenta</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 7</source>
+        <comment>body</comment>
+        <translation>Clarté des tons magenta : à droite plus clairs, à gauche plus sombres ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLLuminancePalette slider 8</source>
         <translation>Palette de luminosité TSL – rose</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette slider 8</source>
+        <comment>body</comment>
+        <translation>Clarté des tons roses : à droite plus clairs, à gauche plus sombres ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
     </message>
     <message>
         <source>Farbtonpalette HSL</source>
@@ -23473,32 +27513,72 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Palette de teintes TSL – rouge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 1</source>
+        <comment>body</comment>
+        <translation>Fait tourner les tons rouges sur le cercle chromatique vers l&apos;une ou l&apos;autre couleur voisine ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLHuePalette slider 2</source>
         <translation>Palette de teintes TSL – orange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 2</source>
+        <comment>body</comment>
+        <translation>Fait tourner les tons orange sur le cercle chromatique vers l&apos;une ou l&apos;autre couleur voisine ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLHuePalette slider 3</source>
         <translation>Palette de teintes TSL – jaune</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 3</source>
+        <comment>body</comment>
+        <translation>Fait tourner les tons jaunes sur le cercle chromatique vers l&apos;une ou l&apos;autre couleur voisine ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLHuePalette slider 4</source>
         <translation>Palette de teintes TSL – vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 4</source>
+        <comment>body</comment>
+        <translation>Fait tourner les tons verts sur le cercle chromatique vers l&apos;une ou l&apos;autre couleur voisine ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLHuePalette slider 5</source>
         <translation>Palette de teintes TSL – cyan</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 5</source>
+        <comment>body</comment>
+        <translation>Fait tourner les tons cyan sur le cercle chromatique vers l&apos;une ou l&apos;autre couleur voisine ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLHuePalette slider 6</source>
         <translation>Palette de teintes TSL – bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 6</source>
+        <comment>body</comment>
+        <translation>Fait tourner les tons bleus sur le cercle chromatique vers l&apos;une ou l&apos;autre couleur voisine ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSLHuePalette slider 7</source>
         <translation>Palette de teintes TSL – magenta</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 7</source>
+        <comment>body</comment>
+        <translation>Fait tourner les tons magenta sur le cercle chromatique vers l&apos;une ou l&apos;autre couleur voisine ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSLHuePalette slider 8</source>
         <translation>Palette de teintes TSL – rose</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette slider 8</source>
+        <comment>body</comment>
+        <translation>Fait tourner les tons roses sur le cercle chromatique vers l&apos;une ou l&apos;autre couleur voisine ; le milieu les laisse inchangés. Les couleurs proches changent avec eux.</translation>
     </message>
     <message>
         <source>Farbspektrum</source>
@@ -23509,32 +27589,72 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Spectre de couleurs – rouge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 1</source>
+        <comment>body</comment>
+        <translation>À droite les tons rouges deviennent plus vifs et plus profonds dans les tons moyens, à gauche plus pâles et plus clairs ; le milieu les laisse inchangés.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorSpectrum slider 2</source>
         <translation>Spectre de couleurs – orange</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 2</source>
+        <comment>body</comment>
+        <translation>À droite les tons orange deviennent plus vifs et plus profonds dans les tons moyens, à gauche plus pâles et plus clairs ; le milieu les laisse inchangés.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSpectrum slider 3</source>
         <translation>Spectre de couleurs – jaune</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 3</source>
+        <comment>body</comment>
+        <translation>À droite les tons jaunes deviennent plus vifs et plus profonds dans les tons moyens, à gauche plus pâles et plus clairs ; le milieu les laisse inchangés.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorSpectrum slider 4</source>
         <translation>Spectre de couleurs – vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 4</source>
+        <comment>body</comment>
+        <translation>À droite les tons verts deviennent plus vifs et plus profonds dans les tons moyens, à gauche plus pâles et plus clairs ; le milieu les laisse inchangés.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSpectrum slider 5</source>
         <translation>Spectre de couleurs – cyan</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 5</source>
+        <comment>body</comment>
+        <translation>À droite les tons cyan deviennent plus vifs et plus profonds dans les tons moyens, à gauche plus pâles et plus clairs ; le milieu les laisse inchangés.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorSpectrum slider 6</source>
         <translation>Spectre de couleurs – bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 6</source>
+        <comment>body</comment>
+        <translation>À droite les tons bleus deviennent plus vifs et plus profonds dans les tons moyens, à gauche plus pâles et plus clairs ; le milieu les laisse inchangés.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSpectrum slider 7</source>
         <translation>Spectre de couleurs – magenta</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 7</source>
+        <comment>body</comment>
+        <translation>À droite les tons magenta deviennent plus vifs et plus profonds dans les tons moyens, à gauche plus pâles et plus clairs ; le milieu les laisse inchangés.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorSpectrum slider 8</source>
         <translation>Spectre de couleurs – rose</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum slider 8</source>
+        <comment>body</comment>
+        <translation>À droite les tons roses deviennent plus vifs et plus profonds dans les tons moyens, à gauche plus pâles et plus clairs ; le milieu les laisse inchangés.</translation>
     </message>
     <message>
         <source>Erweitertes Farbspektrum</source>
@@ -23549,12 +27669,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Spectre de couleurs étendu – rouge/orange</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 1</source>
+        <comment>body</comment>
+        <translation>À droite les tons rouge-orange deviennent plus vifs et plus profonds dans les tons moyens, à gauche plus pâles et plus clairs ; le milieu les laisse inchangés.</translation>
+    </message>
+    <message>
         <source>Orange/Gelb</source>
         <translation>Orange/jaune</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExtendedColorSpectrum slider 2</source>
         <translation>Spectre de couleurs étendu – orange/jaune</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 2</source>
+        <comment>body</comment>
+        <translation>À droite les tons orange-jaune deviennent plus vifs et plus profonds dans les tons moyens, à gauche plus pâles et plus clairs ; le milieu les laisse inchangés.</translation>
     </message>
     <message>
         <source>Gelb/Grün</source>
@@ -23565,12 +27695,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Spectre de couleurs étendu – jaune/vert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 3</source>
+        <comment>body</comment>
+        <translation>À droite les tons jaune-vert deviennent plus vifs et plus profonds dans les tons moyens, à gauche plus pâles et plus clairs ; le milieu les laisse inchangés.</translation>
+    </message>
+    <message>
         <source>Grün/Cyan</source>
         <translation>Vert/cyan</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExtendedColorSpectrum slider 4</source>
         <translation>Spectre de couleurs étendu – vert/cyan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 4</source>
+        <comment>body</comment>
+        <translation>À droite les tons vert-cyan deviennent plus vifs et plus profonds dans les tons moyens, à gauche plus pâles et plus clairs ; le milieu les laisse inchangés.</translation>
     </message>
     <message>
         <source>Cyan/Blau</source>
@@ -23581,12 +27721,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Spectre de couleurs étendu – cyan/bleu</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 5</source>
+        <comment>body</comment>
+        <translation>À droite les tons bleu cyan deviennent plus vifs et plus profonds dans les tons moyens, à gauche plus pâles et plus clairs ; le milieu les laisse inchangés.</translation>
+    </message>
+    <message>
         <source>Blau/Violett</source>
         <translation>Bleu/violet</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExtendedColorSpectrum slider 6</source>
         <translation>Spectre de couleurs étendu – bleu/violet</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 6</source>
+        <comment>body</comment>
+        <translation>À droite les tons bleu-violet deviennent plus vifs et plus profonds dans les tons moyens, à gauche plus pâles et plus clairs ; le milieu les laisse inchangés.</translation>
     </message>
     <message>
         <source>Magenta/Rosa</source>
@@ -23597,12 +27747,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Spectre de couleurs étendu – magenta/rose</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 7</source>
+        <comment>body</comment>
+        <translation>À droite les tons magenta-rose deviennent plus vifs et plus profonds dans les tons moyens, à gauche plus pâles et plus clairs ; le milieu les laisse inchangés.</translation>
+    </message>
+    <message>
         <source>Rosa/Rot</source>
         <translation>Rose/rouge</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExtendedColorSpectrum slider 8</source>
         <translation>Spectre de couleurs étendu – rose/rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum slider 8</source>
+        <comment>body</comment>
+        <translation>À droite les tons rouge rosé deviennent plus vifs et plus profonds dans les tons moyens, à gauche plus pâles et plus clairs ; le milieu les laisse inchangés.</translation>
     </message>
     <message>
         <source>Farbbalance</source>
@@ -23613,12 +27773,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Balance des couleurs – rouge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorBalance slider 1</source>
+        <comment>body</comment>
+        <translation>Décale les couleurs vers le rouge (à droite) ou sa complémentaire, le cyan (à gauche) ; le milieu les laisse inchangées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorBalance slider 2</source>
         <translation>Balance des couleurs – vert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorBalance slider 2</source>
+        <comment>body</comment>
+        <translation>Décale les couleurs vers le vert (à droite) ou sa complémentaire, le magenta (à gauche) ; le milieu les laisse inchangées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorBalance slider 3</source>
         <translation>Balance des couleurs – bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBalance slider 3</source>
+        <comment>body</comment>
+        <translation>Décale les couleurs vers le bleu (à droite) ou sa complémentaire, le jaune (à gauche) ; le milieu les laisse inchangées.</translation>
     </message>
     <message>
         <source>Farbkanäle tauschen</source>
@@ -23633,12 +27808,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Échanger les canaux de couleur – rouge/vert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorExchange slider 1</source>
+        <comment>body</comment>
+        <translation>Mesure dans laquelle le rouge et le vert échangent leurs places : à 100 % ils sont entièrement échangés, à 0 inchangés.</translation>
+    </message>
+    <message>
         <source>Rot/Blau</source>
         <translation>Rouge/bleu</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorExchange slider 2</source>
         <translation>Échanger les canaux de couleur – rouge/bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorExchange slider 2</source>
+        <comment>body</comment>
+        <translation>Mesure dans laquelle le rouge et le bleu échangent leurs places : à 100 % ils sont entièrement échangés, à 0 inchangés.</translation>
     </message>
     <message>
         <source>Grün/Blau</source>
@@ -23649,6 +27834,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Échanger les canaux de couleur – vert/bleu</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorExchange slider 3</source>
+        <comment>body</comment>
+        <translation>Mesure dans laquelle le vert et le bleu échangent leurs places : à 100 % ils sont entièrement échangés, à 0 inchangés.</translation>
+    </message>
+    <message>
         <source>Chromatischer Zoom</source>
         <translation>Zoom chromatique</translation>
     </message>
@@ -23657,12 +27847,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Zoom chromatique – vert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChromaticZoom slider 1</source>
+        <comment>body</comment>
+        <translation>Agrandit (à droite) ou réduit (à gauche) le canal vert autour du point central, pour des franges colorées comme avec un objectif simple ou pour les corriger.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChromaticZoom slider 2</source>
         <translation>Zoom chromatique – bleu</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChromaticZoom slider 2</source>
+        <comment>body</comment>
+        <translation>Agrandit (à droite) ou réduit (à gauche) le canal bleu autour du point central, pour des franges colorées comme avec un objectif simple ou pour les corriger.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChromaticZoom slider 3</source>
         <translation>Zoom chromatique – rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticZoom slider 3</source>
+        <comment>body</comment>
+        <translation>Agrandit (à droite) ou réduit (à gauche) le canal rouge autour du point central, pour des franges colorées comme avec un objectif simple ou pour les corriger.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticZoom slider 4</source>
@@ -23673,12 +27878,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Zoom chromatique – centre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChromaticZoom position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
+    </message>
+    <message>
         <source>Histogramm ausgleichen</source>
         <translation>Égaliser l'histogramme</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHistogramEqualize slider 1</source>
-        <translation>Égaliser l'histogramme – force</translation>
+        <translation>Égaliser l&apos;histogramme – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHistogramEqualize slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les tons sont répartis uniformément sur toute la plage, pour plus de contraste dans les images ternes.</translation>
     </message>
     <message>
         <source>Schwarz/Weiß Korrektur</source>
@@ -23693,12 +27908,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Correction du noir et du blanc – luminosité des hautes lumières</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 1</source>
+        <comment>body</comment>
+        <translation>Éclaircit (à droite) ou assombrit (à gauche) les hautes lumières ; le milieu les laisse inchangées.</translation>
+    </message>
+    <message>
         <source>Lichter Cyan/Rot</source>
         <translation>Hautes lumières cyan/rouge</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBWcorrection slider 2</source>
         <translation>Correction du noir et du blanc – hautes lumières cyan/rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 2</source>
+        <comment>body</comment>
+        <translation>Décale la couleur des hautes lumières vers le rouge (à droite) ou le cyan (à gauche) ; le milieu la laisse inchangée.</translation>
     </message>
     <message>
         <source>Lichter Magenta/Grün</source>
@@ -23709,12 +27934,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Correction du noir et du blanc – hautes lumières magenta/vert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 3</source>
+        <comment>body</comment>
+        <translation>Décale la couleur des hautes lumières vers le vert (à droite) ou le magenta (à gauche) ; le milieu la laisse inchangée.</translation>
+    </message>
+    <message>
         <source>Lichter Gelb/Blau</source>
         <translation>Hautes lumières jaune/bleu</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBWcorrection slider 4</source>
         <translation>Correction du noir et du blanc – hautes lumières jaune/bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 4</source>
+        <comment>body</comment>
+        <translation>Décale la couleur des hautes lumières vers le bleu (à droite) ou le jaune (à gauche) ; le milieu la laisse inchangée.</translation>
     </message>
     <message>
         <source>Schatten Helligkeit</source>
@@ -23725,12 +27960,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Correction du noir et du blanc – luminosité des ombres</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 5</source>
+        <comment>body</comment>
+        <translation>Éclaircit (à droite) ou assombrit (à gauche) les ombres ; le milieu les laisse inchangées.</translation>
+    </message>
+    <message>
         <source>Schatten Cyan/Rot</source>
         <translation>Ombres cyan/rouge</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBWcorrection slider 6</source>
         <translation>Correction du noir et du blanc – ombres cyan/rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 6</source>
+        <comment>body</comment>
+        <translation>Décale la couleur des ombres vers le rouge (à droite) ou le cyan (à gauche) ; le milieu la laisse inchangée.</translation>
     </message>
     <message>
         <source>Schatten Magenta/Grün</source>
@@ -23741,12 +27986,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Correction du noir et du blanc – ombres magenta/vert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 7</source>
+        <comment>body</comment>
+        <translation>Décale la couleur des ombres vers le vert (à droite) ou le magenta (à gauche) ; le milieu la laisse inchangée.</translation>
+    </message>
+    <message>
         <source>Schatten Gelb/Blau</source>
         <translation>Ombres jaune/bleu</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBWcorrection slider 8</source>
         <translation>Correction du noir et du blanc – ombres jaune/bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection slider 8</source>
+        <comment>body</comment>
+        <translation>Décale la couleur des ombres vers le bleu (à droite) ou le jaune (à gauche) ; le milieu la laisse inchangée.</translation>
     </message>
     <message>
         <source>Tonkalibrierung</source>
@@ -23798,7 +28053,7 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFlattenLuminance slider 1</source>
-        <translation>Aplanir la luminance – force</translation>
+        <translation>Aplanir la luminance – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFlattenLuminance slider 2</source>
@@ -23825,8 +28080,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Douceur veloutée – mélange</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelVelvetGaussSmooth slider 1</source>
+        <comment>body</comment>
+        <translation>Part du résultat velouté mélangée à l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelVelvetGaussSmooth slider 2</source>
         <translation>Douceur veloutée – taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVelvetGaussSmooth slider 2</source>
+        <comment>body</comment>
+        <translation>Étendue de l&apos;adoucissement.</translation>
     </message>
     <message>
         <source>Vergrößerung</source>
@@ -23837,12 +28102,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Douceur veloutée – agrandissement</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelVelvetGaussSmooth slider 3</source>
+        <comment>body</comment>
+        <translation>Agrandissement de l&apos;image douce superposée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelVelvetGaussSmooth slider 4</source>
         <translation>Douceur veloutée – écart</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelVelvetGaussSmooth slider 4</source>
+        <comment>body</comment>
+        <translation>Étendue de la lueur veloutée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelVelvetGaussSmooth position 1</source>
         <translation>Douceur veloutée – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVelvetGaussSmooth position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
     </message>
     <message>
         <source>Farbton Sättigung Helligkeit</source>
@@ -23853,16 +28133,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Teinte, saturation et valeur – teinte</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSL slider 1</source>
+        <comment>body</comment>
+        <translation>Fait tourner la teinte de toutes les couleurs sur le cercle chromatique jusqu&apos;à 180° dans un sens ou dans l&apos;autre ; le milieu la laisse inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSL slider 2</source>
         <translation>Teinte, saturation et valeur – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSL slider 2</source>
+        <comment>body</comment>
+        <translation>Rend les couleurs plus vives (à droite) ou plus pâles (à gauche) ; le milieu les laisse inchangées.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSL slider 3</source>
         <translation>Teinte, saturation et valeur – luminosité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHSL slider 3</source>
+        <comment>body</comment>
+        <translation>Rend l&apos;image plus claire (à droite) ou plus sombre (à gauche) ; le milieu la laisse inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHSL spline 1</source>
         <translation>Teinte, saturation et valeur – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSL spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Farbton Sättigung Helligkeit (RYB)</source>
@@ -23873,16 +28173,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Teinte, saturation et valeur (RJB) – teinte</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRYBHSL slider 1</source>
+        <comment>body</comment>
+        <translation>Fait tourner la teinte de toutes les couleurs sur le cercle chromatique jusqu&apos;à 180° dans un sens ou dans l&apos;autre ; le milieu la laisse inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRYBHSL slider 2</source>
         <translation>Teinte, saturation et valeur (RJB) – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRYBHSL slider 2</source>
+        <comment>body</comment>
+        <translation>Rend les couleurs plus vives (à droite) ou plus pâles (à gauche) ; le milieu les laisse inchangées.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRYBHSL slider 3</source>
         <translation>Teinte, saturation et valeur (RJB) – luminosité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRYBHSL slider 3</source>
+        <comment>body</comment>
+        <translation>Rend l&apos;image plus claire (à droite) ou plus sombre (à gauche) ; le milieu la laisse inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRYBHSL spline 1</source>
         <translation>Teinte, saturation et valeur (RJB) – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRYBHSL spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Farbe gezielt anpassen</source>
@@ -23893,12 +28213,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Ajuster une couleur – teinte</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAdjustHSL slider 1</source>
+        <comment>body</comment>
+        <translation>Fait tourner la teinte de la couleur choisie sur le cercle chromatique jusqu&apos;à 180° dans un sens ou dans l&apos;autre ; le milieu la laisse inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAdjustHSL slider 2</source>
         <translation>Ajuster une couleur – saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAdjustHSL slider 2</source>
+        <comment>body</comment>
+        <translation>Rend la couleur choisie plus vive (à droite) ou plus pâle (à gauche) ; le milieu la laisse inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAdjustHSL slider 3</source>
         <translation>Ajuster une couleur – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustHSL slider 3</source>
+        <comment>body</comment>
+        <translation>Rend la couleur choisie plus claire (à droite) ou plus sombre (à gauche) ; le milieu la laisse inchangée.</translation>
     </message>
     <message>
         <source>Toleranz</source>
@@ -23909,8 +28244,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Ajuster une couleur – tolérance</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAdjustHSL slider 4</source>
+        <comment>body</comment>
+        <translation>Écart toléré entre les couleurs et la couleur choisie pour qu&apos;elles changent avec elle.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAdjustHSL color 1</source>
         <translation>Ajuster une couleur – couleur cible</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustHSL color 1</source>
+        <comment>body</comment>
+        <translation>La couleur à modifier ; choisissez-la dans l&apos;image ou dans le champ de couleur.</translation>
     </message>
     <message>
         <source>Farbtonverschiebung</source>
@@ -23921,24 +28266,54 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Décalage de teinte – rouge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHueShift slider 1</source>
+        <comment>body</comment>
+        <translation>Fait tourner les tons rouges sur le cercle chromatique jusqu&apos;à 180° d&apos;un côté ou de l&apos;autre ; le milieu les laisse inchangés.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHueShift slider 2</source>
         <translation>Décalage de teinte – jaune</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift slider 2</source>
+        <comment>body</comment>
+        <translation>Fait tourner les tons jaunes sur le cercle chromatique jusqu&apos;à 180° d&apos;un côté ou de l&apos;autre ; le milieu les laisse inchangés.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueShift slider 3</source>
         <translation>Décalage de teinte – vert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHueShift slider 3</source>
+        <comment>body</comment>
+        <translation>Fait tourner les tons verts sur le cercle chromatique jusqu&apos;à 180° d&apos;un côté ou de l&apos;autre ; le milieu les laisse inchangés.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHueShift slider 4</source>
         <translation>Décalage de teinte – cyan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift slider 4</source>
+        <comment>body</comment>
+        <translation>Fait tourner les tons cyan sur le cercle chromatique jusqu&apos;à 180° d&apos;un côté ou de l&apos;autre ; le milieu les laisse inchangés.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueShift slider 5</source>
         <translation>Décalage de teinte – bleu</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHueShift slider 5</source>
+        <comment>body</comment>
+        <translation>Fait tourner les tons bleus sur le cercle chromatique jusqu&apos;à 180° d&apos;un côté ou de l&apos;autre ; le milieu les laisse inchangés.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHueShift slider 6</source>
         <translation>Décalage de teinte – magenta</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift slider 6</source>
+        <comment>body</comment>
+        <translation>Fait tourner les tons magenta sur le cercle chromatique jusqu&apos;à 180° d&apos;un côté ou de l&apos;autre ; le milieu les laisse inchangés.</translation>
     </message>
     <message>
         <source>Farbbelichtung</source>
@@ -23949,24 +28324,54 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Exposition par couleur – rouge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHueExpose slider 1</source>
+        <comment>body</comment>
+        <translation>Éclaircit (à droite) ou assombrit (à gauche) les tons rouges, comme une exposition de cette seule couleur ; le milieu les laisse inchangés.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHueExpose slider 2</source>
         <translation>Exposition par couleur – jaune</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose slider 2</source>
+        <comment>body</comment>
+        <translation>Éclaircit (à droite) ou assombrit (à gauche) les tons jaunes, comme une exposition de cette seule couleur ; le milieu les laisse inchangés.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueExpose slider 3</source>
         <translation>Exposition par couleur – vert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHueExpose slider 3</source>
+        <comment>body</comment>
+        <translation>Éclaircit (à droite) ou assombrit (à gauche) les tons verts, comme une exposition de cette seule couleur ; le milieu les laisse inchangés.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHueExpose slider 4</source>
         <translation>Exposition par couleur – cyan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose slider 4</source>
+        <comment>body</comment>
+        <translation>Éclaircit (à droite) ou assombrit (à gauche) les tons cyan, comme une exposition de cette seule couleur ; le milieu les laisse inchangés.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueExpose slider 5</source>
         <translation>Exposition par couleur – bleu</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHueExpose slider 5</source>
+        <comment>body</comment>
+        <translation>Éclaircit (à droite) ou assombrit (à gauche) les tons bleus, comme une exposition de cette seule couleur ; le milieu les laisse inchangés.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHueExpose slider 6</source>
         <translation>Exposition par couleur – magenta</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose slider 6</source>
+        <comment>body</comment>
+        <translation>Éclaircit (à droite) ou assombrit (à gauche) les tons magenta, comme une exposition de cette seule couleur ; le milieu les laisse inchangés.</translation>
     </message>
     <message>
         <source>Zentrumslicht</source>
@@ -23981,12 +28386,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Lumière centrale – luminosité du centre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelCenterLight slider 1</source>
+        <comment>body</comment>
+        <translation>Éclaircit (à droite) ou assombrit (à gauche) le centre autour du point.</translation>
+    </message>
+    <message>
         <source>Umgebung hell</source>
         <translation>Luminosité des alentours</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelCenterLight slider 2</source>
         <translation>Lumière centrale – luminosité des alentours</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCenterLight slider 2</source>
+        <comment>body</comment>
+        <translation>Éclaircit (à droite) ou assombrit (à gauche) les alentours du centre.</translation>
     </message>
     <message>
         <source>Bildformat</source>
@@ -23997,8 +28412,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Lumière centrale – suivre le format de l'image</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelCenterLight slider 3</source>
+        <comment>body</comment>
+        <translation>Mesure dans laquelle la forme de la lumière suit le format de l&apos;image au lieu de rester ronde.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelCenterLight position 1</source>
         <translation>Lumière centrale – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCenterLight position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit d&apos;où part la lumière.</translation>
     </message>
     <message>
         <source>Weißabgleich</source>
@@ -24013,6 +28438,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Balance des blancs – point gris</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWhitebalance color 1</source>
+        <comment>body</comment>
+        <translation>Choisissez un endroit ou une couleur qui doit être gris neutre ; toute l&apos;image est décalée pour qu&apos;il devienne gris.</translation>
+    </message>
+    <message>
         <source>Schwarz/Weißpunkt (Perzentil)</source>
         <translation>Point noir et blanc (percentile)</translation>
     </message>
@@ -24025,6 +28455,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Point noir et blanc (percentile) – point noir</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelpercentbwpoint slider 1</source>
+        <comment>body</comment>
+        <translation>Part des pixels les plus sombres qui deviennent noirs ; des valeurs plus élevées rendent les ombres plus denses.</translation>
+    </message>
+    <message>
         <source>Mittelpunkt</source>
         <translation>Point médian</translation>
     </message>
@@ -24033,12 +28468,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Point noir et blanc (percentile) – point médian</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelpercentbwpoint slider 2</source>
+        <comment>body</comment>
+        <translation>Décale les tons moyens entre les points noir et blanc, plus clairs ou plus sombres.</translation>
+    </message>
+    <message>
         <source>Weißpunkt</source>
         <translation>Point blanc</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelpercentbwpoint slider 3</source>
         <translation>Point noir et blanc (percentile) – point blanc</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint slider 3</source>
+        <comment>body</comment>
+        <translation>Part des pixels les plus clairs qui deviennent blancs ; des valeurs plus élevées rendent les hautes lumières plus éclatantes.</translation>
     </message>
     <message>
         <source>Doppelkontur</source>
@@ -24061,12 +28506,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Double contour – masquage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDoppler spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>Artefakte entfernen</source>
         <translation>Supprimer les artefacts</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRemoveArtifacts slider 1</source>
         <translation>Supprimer les artefacts – lissage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts slider 1</source>
+        <comment>body</comment>
+        <translation>Force du lissage des bords de blocs et des halos de compression.</translation>
     </message>
     <message>
         <source>Stufen</source>
@@ -24077,6 +28532,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Supprimer les artefacts – niveaux</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts slider 2</source>
+        <comment>body</comment>
+        <translation>Nombre de niveaux de taille du lissage, de 1 à 9.</translation>
+    </message>
+    <message>
         <source>Farbstufen</source>
         <translation>Niveaux de couleur</translation>
     </message>
@@ -24085,12 +28545,17 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Supprimer les artefacts – niveaux de couleur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts slider 3</source>
+        <comment>body</comment>
+        <translation>Force du lissage supplémentaire des taches colorées de compression.</translation>
+    </message>
+    <message>
         <source>Rasterung (Floyd-Steinberg)</source>
         <translation>Tramage (Floyd-Steinberg)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDitherFS slider 1</source>
-        <translation>Tramage (Floyd-Steinberg) – force</translation>
+        <translation>Tramage (Floyd-Steinberg) – intensité</translation>
     </message>
     <message>
         <source>Spitzlichter schützen</source>
@@ -24098,11 +28563,21 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightProtect slider 1</source>
-        <translation>Protéger les hautes lumières – force</translation>
+        <translation>Protéger les hautes lumières – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightProtect slider 1</source>
+        <comment>body</comment>
+        <translation>Force de la protection des parties claires contre la surexposition.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightProtect slider 2</source>
         <translation>Protéger les hautes lumières – lissage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightProtect slider 2</source>
+        <comment>body</comment>
+        <translation>Douceur de la transition entre la protection et le reste de l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightProtect slider 3</source>
@@ -24117,12 +28592,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Contour doux – lissage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftContour slider 1</source>
+        <comment>body</comment>
+        <translation>Étendue du flou appliqué pour la comparaison : les valeurs basses agissent sur les contours fins, les hautes sur les grands.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoftContour slider 2</source>
-        <translation>Contour doux – force</translation>
+        <translation>Contour doux – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContour slider 2</source>
+        <comment>body</comment>
+        <translation>À droite du milieu les contours ressortent en douceur, à gauche ils sont atténués.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContour spline 1</source>
         <translation>Contour doux – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContour spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Weicher RGB Kontrast</source>
@@ -24133,12 +28623,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Contraste RVB doux – lissage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast slider 1</source>
+        <comment>body</comment>
+        <translation>Étendue du flou appliqué pour la comparaison : les valeurs basses agissent sur de petites zones, les hautes sur de grandes.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoftRGBContrast slider 2</source>
-        <translation>Contraste RVB doux – force</translation>
+        <translation>Contraste RVB doux – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast slider 2</source>
+        <comment>body</comment>
+        <translation>Force du contraste doux, chaque canal de couleur séparément ; à 0 l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftRGBContrast spline 1</source>
         <translation>Contraste RVB doux – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Weiches Randlicht</source>
@@ -24149,8 +28654,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Lumière de bord douce – lissage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 1</source>
+        <comment>body</comment>
+        <translation>Douceur de la transition entre bord et centre.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoftBorderlight slider 2</source>
-        <translation>Lumière de bord douce – force</translation>
+        <translation>Lumière de bord douce – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 2</source>
+        <comment>body</comment>
+        <translation>Éclaircit (à droite) ou assombrit (à gauche) les bords ; le milieu les laisse inchangés.</translation>
     </message>
     <message>
         <source>Rand links</source>
@@ -24161,12 +28676,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Lumière de bord douce – bord gauche</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 3</source>
+        <comment>body</comment>
+        <translation>Distance sur laquelle l&apos;effet pénètre dans l&apos;image depuis le bord gauche.</translation>
+    </message>
+    <message>
         <source>Rand rechts</source>
         <translation>Bord droit</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftBorderlight slider 4</source>
         <translation>Lumière de bord douce – bord droit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 4</source>
+        <comment>body</comment>
+        <translation>Distance sur laquelle l&apos;effet pénètre dans l&apos;image depuis le bord droit.</translation>
     </message>
     <message>
         <source>Rand oben</source>
@@ -24177,6 +28702,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Lumière de bord douce – bord supérieur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 5</source>
+        <comment>body</comment>
+        <translation>Distance sur laquelle l&apos;effet pénètre dans l&apos;image depuis le bord haut.</translation>
+    </message>
+    <message>
         <source>Rand unten</source>
         <translation>Bord inférieur</translation>
     </message>
@@ -24185,8 +28715,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Lumière de bord douce – bord inférieur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftBorderlight slider 6</source>
+        <comment>body</comment>
+        <translation>Distance sur laquelle l&apos;effet pénètre dans l&apos;image depuis le bord bas.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoftBorderlight spline 1</source>
         <translation>Lumière de bord douce – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Tilt-Shift</source>
@@ -24197,6 +28737,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Tilt-shift – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltShift slider 1</source>
+        <comment>body</comment>
+        <translation>Force du flou loin de l&apos;axe net, en pixels.</translation>
+    </message>
+    <message>
         <source>Übergang</source>
         <translation>Transition</translation>
     </message>
@@ -24205,8 +28750,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Tilt-shift – transition</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltShift slider 2</source>
+        <comment>body</comment>
+        <translation>Douceur de la transition du net au flou.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltShift slider 3</source>
         <translation>Tilt-shift – température de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltShift slider 3</source>
+        <comment>body</comment>
+        <translation>La température de couleur donnée aux zones floues.</translation>
     </message>
     <message>
         <source>Schärfeachse</source>
@@ -24215,6 +28770,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelTiltShift line 1</source>
         <translation>Tilt-shift – axe de netteté</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltShift line 1</source>
+        <comment>body</comment>
+        <translation>Tirez la ligne sur l&apos;axe qui reste net ; l&apos;effet augmente des deux côtés.</translation>
     </message>
     <message>
         <source>Tilt Farbe</source>
@@ -24229,6 +28789,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Couleur tilt – largeur de bande</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltColor slider 1</source>
+        <comment>body</comment>
+        <translation>Largeur de la bande non teintée autour de l&apos;axe.</translation>
+    </message>
+    <message>
         <source>Luminanz erhalten</source>
         <translation>Conserver la luminance</translation>
     </message>
@@ -24237,12 +28802,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Couleur tilt – conserver la luminance</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltColor slider 2</source>
+        <comment>body</comment>
+        <translation>Mesure dans laquelle la luminosité est conservée pendant le teintage.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltColor line 1</source>
         <translation>Couleur tilt – axe de netteté</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltColor line 1</source>
+        <comment>body</comment>
+        <translation>Tirez la ligne sur l&apos;axe qui reste net ; l&apos;effet augmente des deux côtés.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltColor color 1</source>
         <translation>Couleur tilt – couleur de teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltColor color 1</source>
+        <comment>body</comment>
+        <translation>La couleur dont l&apos;image est teintée hors de la bande.</translation>
     </message>
     <message>
         <source>Tilt Gamma</source>
@@ -24253,12 +28833,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Gamma tilt – correction gamma</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltGamma slider 1</source>
+        <comment>body</comment>
+        <translation>Éclaircit ou assombrit les tons moyens hors de la bande.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltGamma slider 2</source>
         <translation>Gamma tilt – largeur de bande</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTiltGamma slider 2</source>
+        <comment>body</comment>
+        <translation>Largeur de la bande inchangée autour de l&apos;axe.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTiltGamma line 1</source>
         <translation>Gamma tilt – axe de netteté</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltGamma line 1</source>
+        <comment>body</comment>
+        <translation>Tirez la ligne sur l&apos;axe qui reste net ; l&apos;effet augmente des deux côtés.</translation>
     </message>
     <message>
         <source>Stil Buttercreme</source>
@@ -24266,19 +28861,39 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleButtercream slider 1</source>
-        <translation>Style crème au beurre – force</translation>
+        <translation>Style crème au beurre – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleButtercream slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet est appliqué.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleButtercream slider 2</source>
         <translation>Style crème au beurre – luminosité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleButtercream slider 2</source>
+        <comment>body</comment>
+        <translation>Luminosité de l&apos;effet : à droite plus clair, à gauche plus sombre, le milieu la laisse inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleButtercream slider 3</source>
         <translation>Style crème au beurre – grain</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleButtercream slider 3</source>
+        <comment>body</comment>
+        <translation>Quantité de grain de film ajoutée par l&apos;effet ; aucun à 0.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleButtercream color 1</source>
         <translation>Style crème au beurre – couleur de teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleButtercream color 1</source>
+        <comment>body</comment>
+        <translation>La couleur dans laquelle l&apos;image est teintée.</translation>
     </message>
     <message>
         <source>Stil Holga</source>
@@ -24286,19 +28901,39 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleHolga slider 1</source>
-        <translation>Style Holga – force</translation>
+        <translation>Style Holga – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHolga slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet est appliqué.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleHolga slider 2</source>
         <translation>Style Holga – luminosité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleHolga slider 2</source>
+        <comment>body</comment>
+        <translation>Luminosité de l&apos;effet : à droite plus clair, à gauche plus sombre, le milieu la laisse inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleHolga slider 3</source>
         <translation>Style Holga – grain</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleHolga slider 3</source>
+        <comment>body</comment>
+        <translation>Quantité de grain de film ajoutée par l&apos;effet ; aucun à 0.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleHolga position 1</source>
         <translation>Style Holga – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHolga position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
     </message>
     <message>
         <source>Stil Orton</source>
@@ -24306,15 +28941,30 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleOrton slider 1</source>
-        <translation>Style Orton – force</translation>
+        <translation>Style Orton – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleOrton slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet est appliqué.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleOrton slider 2</source>
         <translation>Style Orton – luminosité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleOrton slider 2</source>
+        <comment>body</comment>
+        <translation>Luminosité de l&apos;effet : à droite plus clair, à gauche plus sombre, le milieu la laisse inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleOrton slider 3</source>
         <translation>Style Orton – grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleOrton slider 3</source>
+        <comment>body</comment>
+        <translation>Quantité de grain de film ajoutée par l&apos;effet ; aucun à 0.</translation>
     </message>
     <message>
         <source>Stil Lomo</source>
@@ -24322,19 +28972,39 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleLomo slider 1</source>
-        <translation>Style Lomo – force</translation>
+        <translation>Style Lomo – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLomo slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet est appliqué.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleLomo slider 2</source>
         <translation>Style Lomo – luminosité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleLomo slider 2</source>
+        <comment>body</comment>
+        <translation>Luminosité de l&apos;effet : à droite plus clair, à gauche plus sombre, le milieu la laisse inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleLomo slider 3</source>
         <translation>Style Lomo – grain</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleLomo slider 3</source>
+        <comment>body</comment>
+        <translation>Quantité de grain de film ajoutée par l&apos;effet ; aucun à 0.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleLomo position 1</source>
         <translation>Style Lomo – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLomo position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
     </message>
     <message>
         <source>Stil Dragan</source>
@@ -24342,11 +29012,21 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleDragan slider 1</source>
-        <translation>Style Dragan – force</translation>
+        <translation>Style Dragan – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleDragan slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet est appliqué.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleDragan slider 2</source>
         <translation>Style Dragan – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleDragan slider 2</source>
+        <comment>body</comment>
+        <translation>Luminosité de l&apos;effet : à droite plus clair, à gauche plus sombre, le milieu la laisse inchangée.</translation>
     </message>
     <message>
         <source>Verstärkung</source>
@@ -24357,6 +29037,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Style Dragan – renforcement</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleDragan slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet renforce détails et contrastes.</translation>
+    </message>
+    <message>
         <source>Bleichen</source>
         <translation>Blanchiment</translation>
     </message>
@@ -24365,24 +29050,49 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Style Dragan – blanchiment</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleDragan slider 4</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet blanchit les couleurs.</translation>
+    </message>
+    <message>
         <source>Stil Lithografie</source>
         <translation>Style tirage lith</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleLithPrint slider 1</source>
-        <translation>Style tirage lith – force</translation>
+        <translation>Style tirage lith – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLithPrint slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet est appliqué.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleLithPrint slider 2</source>
         <translation>Style tirage lith – luminosité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleLithPrint slider 2</source>
+        <comment>body</comment>
+        <translation>Luminosité de l&apos;effet : à droite plus clair, à gauche plus sombre, le milieu la laisse inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleLithPrint slider 3</source>
         <translation>Style tirage lith – grain</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleLithPrint slider 3</source>
+        <comment>body</comment>
+        <translation>Quantité de grain de film ajoutée par l&apos;effet ; aucun à 0.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleLithPrint color 1</source>
         <translation>Style tirage lith – couleur du ton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLithPrint color 1</source>
+        <comment>body</comment>
+        <translation>La couleur dans laquelle l&apos;image est virée.</translation>
     </message>
     <message>
         <source>Stil Infrarot</source>
@@ -24390,15 +29100,30 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleInfrared slider 1</source>
-        <translation>Style infrarouge – force</translation>
+        <translation>Style infrarouge – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleInfrared slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet est appliqué.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleInfrared slider 2</source>
         <translation>Style infrarouge – luminosité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleInfrared slider 2</source>
+        <comment>body</comment>
+        <translation>Luminosité de l&apos;effet : à droite plus clair, à gauche plus sombre, le milieu la laisse inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleInfrared slider 3</source>
         <translation>Style infrarouge – grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleInfrared slider 3</source>
+        <comment>body</comment>
+        <translation>Quantité de grain de film ajoutée par l&apos;effet ; aucun à 0.</translation>
     </message>
     <message>
         <source>Stil High Key</source>
@@ -24406,7 +29131,12 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleHighKey slider 1</source>
-        <translation>Style high key – force</translation>
+        <translation>Style high key – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet est appliqué.</translation>
     </message>
     <message>
         <source>Lokaler Kontrast</source>
@@ -24417,12 +29147,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Style high key – contraste local</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleHighKey slider 2</source>
+        <comment>body</comment>
+        <translation>Quantité de contraste local ajoutée par l&apos;effet.</translation>
+    </message>
+    <message>
         <source>Farbintensität</source>
         <translation>Intensité des couleurs</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleHighKey slider 3</source>
         <translation>Style high key – intensité des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey slider 3</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet.</translation>
     </message>
     <message>
         <source>Feinkontrast</source>
@@ -24433,8 +29173,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Style high key – contraste fin</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleHighKey slider 4</source>
+        <comment>body</comment>
+        <translation>Quantité de contraste des détails fins ajoutée par l&apos;effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleHighKey slider 5</source>
-        <translation>Style high key – éclaircissement vers le blanc</translation>
+        <translation>Style high key – éclaircissement</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey slider 5</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet éclaircit l&apos;image.</translation>
     </message>
     <message>
         <source>Stil Low Key</source>
@@ -24442,19 +29192,39 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleLowKey slider 1</source>
-        <translation>Style low key – force</translation>
+        <translation>Style low key – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLowKey slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet est appliqué.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleLowKey slider 2</source>
         <translation>Style low key – contraste local</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleLowKey slider 2</source>
+        <comment>body</comment>
+        <translation>Quantité de contraste local ajoutée par l&apos;effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleLowKey slider 3</source>
         <translation>Style low key – intensité des couleurs</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleLowKey slider 3</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleLowKey slider 4</source>
         <translation>Style low key – contraste fin</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLowKey slider 4</source>
+        <comment>body</comment>
+        <translation>Quantité de contraste des détails fins ajoutée par l&apos;effet.</translation>
     </message>
     <message>
         <source>Stil Crossentwicklung</source>
@@ -24465,20 +29235,45 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Style traitement croisé – rouge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleCross slider 1</source>
+        <comment>body</comment>
+        <translation>Comment l&apos;effet courbe le canal rouge, comme un film développé croisé ; le milieu le laisse inchangé.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleCross slider 2</source>
         <translation>Style traitement croisé – vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross slider 2</source>
+        <comment>body</comment>
+        <translation>Comment l&apos;effet courbe le canal vert, comme un film développé croisé ; le milieu le laisse inchangé.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleCross slider 3</source>
         <translation>Style traitement croisé – bleu</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleCross slider 3</source>
+        <comment>body</comment>
+        <translation>Comment l&apos;effet courbe le canal bleu, comme un film développé croisé ; le milieu le laisse inchangé.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleCross slider 4</source>
         <translation>Style traitement croisé – luminosité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleCross slider 4</source>
+        <comment>body</comment>
+        <translation>Luminosité de l&apos;effet : à droite plus clair, à gauche plus sombre, le milieu la laisse inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleCross slider 5</source>
         <translation>Style traitement croisé – grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross slider 5</source>
+        <comment>body</comment>
+        <translation>Quantité de grain de film ajoutée par l&apos;effet ; aucun à 0.</translation>
     </message>
     <message>
         <source>Randlicht</source>
@@ -24489,28 +29284,58 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Style traitement croisé – lumière de bord</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleCross slider 6</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet éclaircit les bords de l&apos;image ; pas du tout à 0.</translation>
+    </message>
+    <message>
         <source>Stil Indian Summer</source>
         <translation>Style été indien</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleIndianSummer slider 1</source>
-        <translation>Style été indien – force</translation>
+        <translation>Style été indien – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet est appliqué.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleIndianSummer slider 2</source>
         <translation>Style été indien – luminosité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer slider 2</source>
+        <comment>body</comment>
+        <translation>Luminosité de l&apos;effet : à droite plus clair, à gauche plus sombre, le milieu la laisse inchangée.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleIndianSummer slider 3</source>
         <translation>Style été indien – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer slider 3</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleIndianSummer slider 4</source>
         <translation>Style été indien – grain</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer slider 4</source>
+        <comment>body</comment>
+        <translation>Quantité de grain de film ajoutée par l&apos;effet ; aucun à 0.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleIndianSummer slider 5</source>
         <translation>Style été indien – lueur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer slider 5</source>
+        <comment>body</comment>
+        <translation>Intensité de la lueur des parties claires dans l&apos;effet ; aucune à 0.</translation>
     </message>
     <message>
         <source>Unterwasser</source>
@@ -24521,6 +29346,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Sous l'eau – profondeur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelUnderWater slider 1</source>
+        <comment>body</comment>
+        <translation>Profondeur sous l&apos;eau apparente de l&apos;image : plus profond la rend plus bleue et plus sombre.</translation>
+    </message>
+    <message>
         <source>Mandelbrot</source>
         <translation>Mandelbrot</translation>
     </message>
@@ -24529,8 +29359,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mandelbrot – itérations</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 1</source>
+        <comment>body</comment>
+        <translation>Finesse du calcul de la fractale ; davantage d&apos;itérations montrent plus de détails et prennent plus de temps.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMandelbrot slider 2</source>
         <translation>Mandelbrot – agrandissement</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 2</source>
+        <comment>body</comment>
+        <translation>Profondeur du zoom dans la fractale.</translation>
     </message>
     <message>
         <source>Farbversatz</source>
@@ -24541,12 +29381,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mandelbrot – décalage des couleurs</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 3</source>
+        <comment>body</comment>
+        <translation>Décale les couleurs le long des bandes de couleur.</translation>
+    </message>
+    <message>
         <source>Farbbänder</source>
         <translation>Bandes de couleur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMandelbrot slider 4</source>
         <translation>Mandelbrot – bandes de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 4</source>
+        <comment>body</comment>
+        <translation>Nombre de bandes de couleur de la fractale.</translation>
     </message>
     <message>
         <source>Farbdrehung</source>
@@ -24557,6 +29407,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mandelbrot – rotation des couleurs</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 5</source>
+        <comment>body</comment>
+        <translation>Force de la rotation des couleurs autour de la fractale.</translation>
+    </message>
+    <message>
         <source>Kantenglättung</source>
         <translation>Anticrénelage</translation>
     </message>
@@ -24565,12 +29420,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mandelbrot – anticrénelage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMandelbrot slider 6</source>
+        <comment>body</comment>
+        <translation>Lissage des contours de la fractale ; des valeurs plus élevées prennent plus de temps.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMandelbrot position 1</source>
         <translation>Mandelbrot – centre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMandelbrot position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMandelbrot color 1</source>
         <translation>Mandelbrot – couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot color 1</source>
+        <comment>body</comment>
+        <translation>La couleur de l&apos;effet.</translation>
     </message>
     <message>
         <source>C64</source>
@@ -24585,12 +29455,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>C64 – taille des blocs</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelC64 slider 1</source>
+        <comment>body</comment>
+        <translation>Taille des blocs de l&apos;image, en pixels.</translation>
+    </message>
+    <message>
         <source>Pointillismus</source>
         <translation>Pointillisme</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPointilize slider 1</source>
-        <translation>Pointillisme – passes</translation>
+        <translation>Pointillisme – passages</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPointilize slider 1</source>
+        <comment>body</comment>
+        <translation>Nombre de passes peintes ; davantage de passes couvrent l&apos;image plus densément et prennent plus de temps.</translation>
     </message>
     <message>
         <source>Eigenfarbe</source>
@@ -24599,6 +29479,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelPointilize slider 2</source>
         <translation>Pointillisme – couleur propre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPointilize slider 2</source>
+        <comment>body</comment>
+        <translation>Part de la couleur propre de l&apos;image conservée par les points.</translation>
     </message>
     <message>
         <source>Rasterdruck</source>
@@ -24613,6 +29498,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Similigravure – taille des cellules</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHalftone slider 1</source>
+        <comment>body</comment>
+        <translation>Taille des cellules de trame.</translation>
+    </message>
+    <message>
         <source>Punktstärke</source>
         <translation>Force des points</translation>
     </message>
@@ -24621,12 +29511,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Similigravure – force des points</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHalftone slider 2</source>
+        <comment>body</comment>
+        <translation>Intensité des points de trame.</translation>
+    </message>
+    <message>
         <source>Punktgröße</source>
         <translation>Taille des points</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHalftone slider 3</source>
         <translation>Similigravure – taille des points</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalftone slider 3</source>
+        <comment>body</comment>
+        <translation>Taille des points dans leurs cellules.</translation>
     </message>
     <message>
         <source>Würfel</source>
@@ -24641,8 +29541,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Cubes – taille des cubes</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelCubify slider 1</source>
+        <comment>body</comment>
+        <translation>Taille des cubes, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelCubify slider 2</source>
         <translation>Cubes – couleur propre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify slider 2</source>
+        <comment>body</comment>
+        <translation>Part de la couleur propre de l&apos;image conservée par les cubes.</translation>
     </message>
     <message>
         <source>Abstand</source>
@@ -24653,8 +29563,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Cubes – espacement</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelCubify slider 3</source>
+        <comment>body</comment>
+        <translation>L&apos;espacement entre les cubes, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelCubify spline 1</source>
         <translation>Cubes – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify spline 1</source>
+        <comment>body</comment>
+        <translation>Luminosité des cubes à chaque luminosité de l&apos;image, du sombre (à gauche) au clair (à droite).</translation>
     </message>
     <message>
         <source>Ornament</source>
@@ -24669,8 +29589,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Ornement – densité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOrnament slider 1</source>
+        <comment>body</comment>
+        <translation>Densité avec laquelle l&apos;effet remplit l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelOrnament slider 2</source>
         <translation>Ornement – taille du pinceau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament slider 2</source>
+        <comment>body</comment>
+        <translation>Taille du pinceau qui peint.</translation>
     </message>
     <message>
         <source>Amplitude</source>
@@ -24713,8 +29643,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Ornement – variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOrnament slider 7</source>
+        <comment>body</comment>
+        <translation>Choisit une autre disposition aléatoire du même effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelOrnament color 1</source>
         <translation>Ornement – couleur de teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament color 1</source>
+        <comment>body</comment>
+        <translation>La couleur dans laquelle l&apos;image est teintée.</translation>
     </message>
     <message>
         <source>Fotomosaik</source>
@@ -24729,6 +29669,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mosaïque de photos – taille des tuiles</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFotoMosaik slider 1</source>
+        <comment>body</comment>
+        <translation>Taille des tesselles de la mosaïque.</translation>
+    </message>
+    <message>
         <source>Raster</source>
         <translation>Grille</translation>
     </message>
@@ -24737,12 +29682,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mosaïque de photos – grille</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFotoMosaik slider 2</source>
+        <comment>body</comment>
+        <translation>Quelle grille forment les tesselles.</translation>
+    </message>
+    <message>
         <source>Farbanpassung</source>
         <translation>Adaptation des couleurs</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFotoMosaik slider 3</source>
         <translation>Mosaïque de photos – adaptation des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFotoMosaik slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle chaque tesselle est teintée de la couleur de l&apos;image à son emplacement.</translation>
     </message>
     <message>
         <source>Themenmosaik</source>
@@ -24757,12 +29712,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Mosaïque thématique – thème</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelThemeMosaik slider 1</source>
+        <comment>body</comment>
+        <translation>Thème dont proviennent les images des tesselles.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelThemeMosaik slider 2</source>
         <translation>Mosaïque thématique – taille des tuiles</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelThemeMosaik slider 2</source>
+        <comment>body</comment>
+        <translation>Taille des tesselles de la mosaïque.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelThemeMosaik slider 3</source>
         <translation>Mosaïque thématique – adaptation des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelThemeMosaik slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle chaque tesselle est teintée de la couleur de l&apos;image à son emplacement.</translation>
     </message>
     <message>
         <source>Blasen</source>
@@ -24773,12 +29743,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Bulles – taille des cellules</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBubble slider 1</source>
+        <comment>body</comment>
+        <translation>Taille des bulles.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBubble slider 2</source>
         <translation>Bulles – couleur propre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBubble slider 2</source>
+        <comment>body</comment>
+        <translation>Part de la couleur propre de l&apos;image conservée par les bulles.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBubble position 1</source>
         <translation>Bulles – direction de la lumière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBubble position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point vers l&apos;endroit d&apos;où vient la lumière.</translation>
     </message>
     <message>
         <source>Luftblasen</source>
@@ -24789,20 +29774,45 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Bulles d'air – nombre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAirBubbles slider 1</source>
+        <comment>body</comment>
+        <translation>Nombre d&apos;éléments que l&apos;effet place dans l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAirBubbles slider 2</source>
         <translation>Bulles d'air – taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles slider 2</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;effet dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAirBubbles slider 3</source>
         <translation>Bulles d'air – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAirBubbles slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet apparaît dans l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAirBubbles slider 4</source>
-        <translation>Bulles d'air – dispersion</translation>
+        <translation>Bulles d&apos;air – diffusion</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles slider 4</source>
+        <comment>body</comment>
+        <translation>Dispersion des éléments de l&apos;effet sur l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAirBubbles position 1</source>
         <translation>Bulles d'air – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
     </message>
     <message>
         <source>Seifenblasen</source>
@@ -24813,20 +29823,45 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Bulles de savon – nombre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoapBubbles slider 1</source>
+        <comment>body</comment>
+        <translation>Nombre d&apos;éléments que l&apos;effet place dans l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoapBubbles slider 2</source>
         <translation>Bulles de savon – taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles slider 2</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;effet dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoapBubbles slider 3</source>
         <translation>Bulles de savon – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoapBubbles slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet apparaît dans l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoapBubbles slider 4</source>
-        <translation>Bulles de savon – dispersion</translation>
+        <translation>Bulles de savon – diffusion</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles slider 4</source>
+        <comment>body</comment>
+        <translation>Dispersion des éléments de l&apos;effet sur l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoapBubbles position 1</source>
         <translation>Bulles de savon – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
     </message>
     <message>
         <source>Pop Art</source>
@@ -24841,12 +29876,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Pop art – panneaux</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPopart slider 1</source>
+        <comment>body</comment>
+        <translation>Nombre de cases en lesquelles l&apos;image est divisée, chacune dans d&apos;autres couleurs.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPopart slider 2</source>
         <translation>Pop art – teinte</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPopart slider 2</source>
+        <comment>body</comment>
+        <translation>Fait tourner les couleurs de l&apos;effet sur le cercle chromatique ; le milieu les laisse telles quelles.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPopart slider 3</source>
         <translation>Pop art – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart slider 3</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet : à droite plus vives, à gauche plus pâles, le milieu les laisse inchangées.</translation>
     </message>
     <message>
         <source>Farbspreizung</source>
@@ -24857,8 +29907,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Pop art – écart des couleurs</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPopart slider 4</source>
+        <comment>body</comment>
+        <translation>Écart entre les couleurs des cases.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPopart slider 5</source>
         <translation>Pop art – postérisation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart slider 5</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les tons sont réduits à quelques aplats.</translation>
     </message>
     <message>
         <source>Pop Art (RYB)</source>
@@ -24869,20 +29929,45 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Pop art (RJB) – panneaux</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRybPopart slider 1</source>
+        <comment>body</comment>
+        <translation>Nombre de cases en lesquelles l&apos;image est divisée, chacune dans d&apos;autres couleurs.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRybPopart slider 2</source>
         <translation>Pop art (RJB) – teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPopart slider 2</source>
+        <comment>body</comment>
+        <translation>Fait tourner les couleurs de l&apos;effet sur le cercle chromatique ; le milieu les laisse telles quelles.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRybPopart slider 3</source>
         <translation>Pop art (RJB) – saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRybPopart slider 3</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet : à droite plus vives, à gauche plus pâles, le milieu les laisse inchangées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRybPopart slider 4</source>
         <translation>Pop art (RJB) – écart des couleurs</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRybPopart slider 4</source>
+        <comment>body</comment>
+        <translation>Écart entre les couleurs des cases.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRybPopart slider 5</source>
         <translation>Pop art (RJB) – postérisation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPopart slider 5</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les tons sont réduits à quelques aplats.</translation>
     </message>
     <message>
         <source>Psychedelisch</source>
@@ -24893,8 +29978,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Psychédélique – teinte</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPsycho slider 1</source>
+        <comment>body</comment>
+        <translation>Fait tourner les couleurs de l&apos;effet sur le cercle chromatique ; le milieu les laisse telles quelles.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPsycho slider 2</source>
         <translation>Psychédélique – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho slider 2</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet : à droite plus vives, à gauche plus pâles, le milieu les laisse inchangées.</translation>
     </message>
     <message>
         <source>Farbwechsel</source>
@@ -24909,6 +30004,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Psychédélique – masquage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPsycho spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>Psychedelisch (RYB)</source>
         <translation>Psychédélique (RJB)</translation>
     </message>
@@ -24917,8 +30017,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Psychédélique (RJB) – teinte</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRybPsycho slider 1</source>
+        <comment>body</comment>
+        <translation>Fait tourner les couleurs de l&apos;effet sur le cercle chromatique ; le milieu les laisse telles quelles.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRybPsycho slider 2</source>
         <translation>Psychédélique (RJB) – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPsycho slider 2</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet : à droite plus vives, à gauche plus pâles, le milieu les laisse inchangées.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRybPsycho slider 3</source>
@@ -24929,12 +30039,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Psychédélique (RJB) – masquage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRybPsycho spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
+    </message>
+    <message>
         <source>Posterisieren</source>
         <translation>Postériser</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPosterize slider 1</source>
         <translation>Postériser – niveaux</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPosterize slider 1</source>
+        <comment>body</comment>
+        <translation>Nombre de niveaux de ton auxquels l&apos;image est réduite : moins de niveaux donnent des aplats plus grands.</translation>
     </message>
     <message>
         <source>Wachsmalerei</source>
@@ -24945,12 +30065,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Peinture à la cire – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWaxPaint slider 1</source>
+        <comment>body</comment>
+        <translation>Taille des surfaces de cire, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelWaxPaint slider 2</source>
-        <translation>Peinture à la cire – force</translation>
+        <translation>Peinture à la cire – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint slider 2</source>
+        <comment>body</comment>
+        <translation>Force de l&apos;effet de cire.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaxPaint position 1</source>
         <translation>Peinture à la cire – direction de la lumière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point vers l&apos;endroit d&apos;où vient la lumière.</translation>
     </message>
     <message>
         <source>Flaggen</source>
@@ -24965,8 +30100,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Drapeaux – drapeau</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFlags slider 1</source>
+        <comment>body</comment>
+        <translation>Quel drapeau est posé sur l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFlags slider 2</source>
-        <translation>Drapeaux – force</translation>
+        <translation>Drapeaux – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlags slider 2</source>
+        <comment>body</comment>
+        <translation>Netteté avec laquelle le drapeau apparaît sur l&apos;image.</translation>
     </message>
     <message>
         <source>Motiv</source>
@@ -24977,8 +30122,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Motif – motif</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMotiv slider 1</source>
+        <comment>body</comment>
+        <translation>Quel motif est posé sur l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMotiv slider 2</source>
-        <translation>Motif – force</translation>
+        <translation>Motif – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotiv slider 2</source>
+        <comment>body</comment>
+        <translation>Netteté avec laquelle le motif apparaît sur l&apos;image.</translation>
     </message>
     <message>
         <source>Motiv (Hochformat)</source>
@@ -24989,8 +30144,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Motif (portrait) – motif</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHWMotiv slider 1</source>
+        <comment>body</comment>
+        <translation>Quel motif est posé sur l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelHWMotiv slider 2</source>
-        <translation>Motif (portrait) – force</translation>
+        <translation>Motif (portrait) – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHWMotiv slider 2</source>
+        <comment>body</comment>
+        <translation>Netteté avec laquelle le motif apparaît sur l&apos;image.</translation>
     </message>
     <message>
         <source>Warp</source>
@@ -25005,16 +30170,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Distorsion warp – longueur des rayons</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWarp slider 1</source>
+        <comment>body</comment>
+        <translation>Longueur des rayons lumineux partant du centre.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelWarp slider 2</source>
         <translation>Distorsion warp – lueur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp slider 2</source>
+        <comment>body</comment>
+        <translation>Intensité de la lueur de l&apos;effet ; aucune à 0.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWarp position 1</source>
         <translation>Distorsion warp – centre</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWarp position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelWarp spline 1</source>
         <translation>Distorsion warp – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Plastik</source>
@@ -25025,12 +30210,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Plastique – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPlastics slider 1</source>
+        <comment>body</comment>
+        <translation>Taille des surfaces brillantes, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPlastics slider 2</source>
-        <translation>Plastique – force</translation>
+        <translation>Plastique – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPlastics slider 2</source>
+        <comment>body</comment>
+        <translation>Force de l&apos;aspect plastique brillant.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPlastics position 1</source>
         <translation>Plastique – direction de la lumière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPlastics position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point vers l&apos;endroit d&apos;où vient la lumière.</translation>
     </message>
     <message>
         <source>Rahmen</source>
@@ -25041,8 +30241,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Bordure – douceur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBorder slider 1</source>
+        <comment>body</comment>
+        <translation>Douceur de la transition entre le bord et l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBorder slider 2</source>
         <translation>Bordure – largeur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder slider 2</source>
+        <comment>body</comment>
+        <translation>Largeur de l&apos;effet.</translation>
     </message>
     <message>
         <source>Rahmenfarbe</source>
@@ -25053,6 +30263,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Bordure – couleur de la bordure</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBorder color 1</source>
+        <comment>body</comment>
+        <translation>La couleur du cadre.</translation>
+    </message>
+    <message>
         <source>Schwarz Weiß</source>
         <translation>Noir et blanc</translation>
     </message>
@@ -25061,12 +30276,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Noir et blanc – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBlackWhite slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;environnement auquel chaque pixel est comparé, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBlackWhite slider 2</source>
         <translation>Noir et blanc – seuil</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBlackWhite slider 2</source>
+        <comment>body</comment>
+        <translation>Luminosité à partir de laquelle un pixel devient blanc au lieu de noir.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBlackWhite spline 1</source>
         <translation>Noir et blanc – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Farbsolarisation</source>
@@ -25075,6 +30305,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelColorSolarize slider 1</source>
         <translation>Solarisation des couleurs – fréquence</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSolarize slider 1</source>
+        <comment>body</comment>
+        <translation>Fréquence à laquelle les couleurs s&apos;inversent le long des tons.</translation>
     </message>
     <message>
         <source>Altern</source>
@@ -25089,6 +30324,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Vieillissement – âge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAging slider 1</source>
+        <comment>body</comment>
+        <translation>Âge apparent de l&apos;image : des valeurs plus élevées la jaunissent et la délavent davantage.</translation>
+    </message>
+    <message>
         <source>Körnungsmuster</source>
         <translation>Motif de grain</translation>
     </message>
@@ -25099,6 +30339,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelAging color 1</source>
         <translation>Vieillissement – couleur de teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAging color 1</source>
+        <comment>body</comment>
+        <translation>La couleur dans laquelle l&apos;image est teintée.</translation>
     </message>
     <message>
         <source>Sinus Plasma</source>
@@ -25113,12 +30358,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Plasma sinusoïdal – amplitude du rouge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 1</source>
+        <comment>body</comment>
+        <translation>Amplitude des variations de la part de rouge du plasma.</translation>
+    </message>
+    <message>
         <source>Frequenz 1 Rot</source>
         <translation>Fréquence 1 du rouge</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSinePlasma slider 2</source>
         <translation>Plasma sinusoïdal – fréquence 1 du rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 2</source>
+        <comment>body</comment>
+        <translation>Fréquence de la première onde dans la part de rouge.</translation>
     </message>
     <message>
         <source>Frequenz 2 Rot</source>
@@ -25129,12 +30384,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Plasma sinusoïdal – fréquence 2 du rouge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 3</source>
+        <comment>body</comment>
+        <translation>Fréquence de la seconde onde dans la part de rouge.</translation>
+    </message>
+    <message>
         <source>Amplitude Grün</source>
         <translation>Amplitude du vert</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSinePlasma slider 4</source>
         <translation>Plasma sinusoïdal – amplitude du vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 4</source>
+        <comment>body</comment>
+        <translation>Amplitude des variations de la part de vert du plasma.</translation>
     </message>
     <message>
         <source>Frequenz 1 Grün</source>
@@ -25145,12 +30410,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Plasma sinusoïdal – fréquence 1 du vert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 5</source>
+        <comment>body</comment>
+        <translation>Fréquence de la première onde dans la part de vert.</translation>
+    </message>
+    <message>
         <source>Frequenz 2 Grün</source>
         <translation>Fréquence 2 du vert</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSinePlasma slider 6</source>
         <translation>Plasma sinusoïdal – fréquence 2 du vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 6</source>
+        <comment>body</comment>
+        <translation>Fréquence de la seconde onde dans la part de vert.</translation>
     </message>
     <message>
         <source>Amplitude Blau</source>
@@ -25161,12 +30436,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Plasma sinusoïdal – amplitude du bleu</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 7</source>
+        <comment>body</comment>
+        <translation>Amplitude des variations de la part de bleu du plasma.</translation>
+    </message>
+    <message>
         <source>Frequenz 1 Blau</source>
         <translation>Fréquence 1 du bleu</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSinePlasma slider 8</source>
         <translation>Plasma sinusoïdal – fréquence 1 du bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 8</source>
+        <comment>body</comment>
+        <translation>Fréquence de la première onde dans la part de bleu.</translation>
     </message>
     <message>
         <source>Frequenz 2 Blau</source>
@@ -25177,6 +30462,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Plasma sinusoïdal – fréquence 2 du bleu</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSinePlasma slider 9</source>
+        <comment>body</comment>
+        <translation>Fréquence de la seconde onde dans la part de bleu.</translation>
+    </message>
+    <message>
         <source>Polygone</source>
         <translation>Polygones</translation>
     </message>
@@ -25185,12 +30475,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Polygones – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolygonize slider 1</source>
+        <comment>body</comment>
+        <translation>Taille des polygones, en pixels.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPolygonize slider 2</source>
         <translation>Polygones – densité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolygonize slider 2</source>
+        <comment>body</comment>
+        <translation>Densité avec laquelle l&apos;effet remplit l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPolygonize slider 3</source>
         <translation>Polygones – cire</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize slider 3</source>
+        <comment>body</comment>
+        <translation>Force de l&apos;aspect brillant, comme recouvert de cire.</translation>
     </message>
     <message>
         <source>Form</source>
@@ -25201,6 +30506,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Polygones – forme</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolygonize slider 4</source>
+        <comment>body</comment>
+        <translation>Forme des surfaces.</translation>
+    </message>
+    <message>
         <source>Umriss</source>
         <translation>Contour</translation>
     </message>
@@ -25209,12 +30519,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Polygones – contour</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolygonize slider 5</source>
+        <comment>body</comment>
+        <translation>Netteté du tracé des contours des polygones.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPolygonize slider 6</source>
         <translation>Polygones – détail</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolygonize slider 6</source>
+        <comment>body</comment>
+        <translation>Quantité de détails conservée à l&apos;intérieur des polygones.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPolygonize slider 7</source>
         <translation>Polygones – tolérance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize slider 7</source>
+        <comment>body</comment>
+        <translation>Facilité avec laquelle les couleurs voisines proches fusionnent en une surface.</translation>
     </message>
     <message>
         <source>Umrissfarbe</source>
@@ -25223,6 +30548,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelPolygonize color 1</source>
         <translation>Polygones – couleur du contour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize color 1</source>
+        <comment>body</comment>
+        <translation>La couleur des contours.</translation>
     </message>
     <message>
         <source>Verschieben</source>
@@ -25237,12 +30567,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Décalage – horizontal</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOffset slider 1</source>
+        <comment>body</comment>
+        <translation>Décale l&apos;image vers la droite ou la gauche ; ce qui sort réapparaît de l&apos;autre côté.</translation>
+    </message>
+    <message>
         <source>Vertikal</source>
         <translation>Vertical</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOffset slider 2</source>
         <translation>Décalage – vertical</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOffset slider 2</source>
+        <comment>body</comment>
+        <translation>Décale l&apos;image vers le haut ou le bas ; ce qui sort réapparaît de l&apos;autre côté.</translation>
     </message>
     <message>
         <source>Trapez</source>
@@ -25257,12 +30597,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Trapèze – trapèze vertical</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTrapez slider 1</source>
+        <comment>body</comment>
+        <translation>Redresse les lignes fuyantes : l&apos;image s&apos;élargit en haut ou en bas.</translation>
+    </message>
+    <message>
         <source>Horizontal Trapez</source>
         <translation>Trapèze horizontal</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTrapez slider 2</source>
         <translation>Trapèze – trapèze horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTrapez slider 2</source>
+        <comment>body</comment>
+        <translation>Corrige une prise de vue de biais : l&apos;image s&apos;agrandit à gauche ou à droite.</translation>
     </message>
     <message>
         <source>Vertikal Dehnung</source>
@@ -25273,6 +30623,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Trapèze – étirement vertical</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTrapez slider 3</source>
+        <comment>body</comment>
+        <translation>Étire ou comprime l&apos;image verticalement.</translation>
+    </message>
+    <message>
         <source>Horizontal Dehnung</source>
         <translation>Étirement horizontal</translation>
     </message>
@@ -25281,12 +30636,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Trapèze – étirement horizontal</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTrapez slider 4</source>
+        <comment>body</comment>
+        <translation>Étire ou comprime l&apos;image horizontalement.</translation>
+    </message>
+    <message>
         <source>Horizontal spiegeln</source>
         <translation>Miroir horizontal</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHorMirror slider 1</source>
-        <translation>Miroir horizontal – effet miroir</translation>
+        <translation>Miroir horizontal – reflet</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorMirror slider 1</source>
+        <comment>body</comment>
+        <translation>Côté de l&apos;axe qui est réfléchi : à droite du milieu la moitié gauche, à gauche la moitié droite.</translation>
     </message>
     <message>
         <source>Achse</source>
@@ -25297,16 +30662,31 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Miroir horizontal – axe</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHorMirror position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;emplacement de l&apos;axe de symétrie vertical.</translation>
+    </message>
+    <message>
         <source>Vertikal spiegeln</source>
         <translation>Miroir vertical</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVerMirror slider 1</source>
-        <translation>Miroir vertical – effet miroir</translation>
+        <translation>Miroir vertical – reflet</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerMirror slider 1</source>
+        <comment>body</comment>
+        <translation>Côté de l&apos;axe qui est réfléchi : à droite du milieu la moitié haute, à gauche la moitié basse.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVerMirror position 1</source>
         <translation>Miroir vertical – axe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerMirror position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;emplacement de l&apos;axe de symétrie horizontal.</translation>
     </message>
     <message>
         <source>Horizont ausrichten</source>
@@ -25315,6 +30695,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelHorizon slider 1</source>
         <translation>Redresser l'horizon – inclinaison</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorizon slider 1</source>
+        <comment>body</comment>
+        <translation>Fait pivoter l&apos;image de cet angle jusqu&apos;à ce que l&apos;horizon soit droit.</translation>
     </message>
     <message>
         <source>links</source>
@@ -25329,6 +30714,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Redresser l'horizon – zoom</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHorizon slider 2</source>
+        <comment>body</comment>
+        <translation>Agrandit l&apos;image déformée pour qu&apos;il ne reste pas de bords vides.</translation>
+    </message>
+    <message>
         <source>1:1</source>
         <translation>1:1</translation>
     </message>
@@ -25339,6 +30729,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelHorizon position 1</source>
         <translation>Redresser l'horizon – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorizon position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
     </message>
     <message>
         <source>Bilderrahmen</source>
@@ -25353,8 +30748,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Cadre photo – taille de l'image</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAddFrame slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;image à l&apos;intérieur du cadre.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAddFrame position 1</source>
         <translation>Cadre photo – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddFrame position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
     </message>
     <message>
         <source>Motivrahmen</source>
@@ -25369,16 +30774,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Cadre à motif – tuiles</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 1</source>
+        <comment>body</comment>
+        <translation>Nombre de tuiles du cadre.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMotivFrame slider 2</source>
         <translation>Cadre à motif – teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 2</source>
+        <comment>body</comment>
+        <translation>Fait tourner les couleurs de l&apos;effet sur le cercle chromatique ; le milieu les laisse telles quelles.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMotivFrame slider 3</source>
         <translation>Cadre à motif – saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 3</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet : à droite plus vives, à gauche plus pâles, le milieu les laisse inchangées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMotivFrame slider 4</source>
         <translation>Cadre à motif – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 4</source>
+        <comment>body</comment>
+        <translation>Luminosité du cadre : à droite plus clair, à gauche plus sombre.</translation>
     </message>
     <message>
         <source>Unschärfe</source>
@@ -25389,8 +30814,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Cadre à motif – flou</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 5</source>
+        <comment>body</comment>
+        <translation>Flou du cadre.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMotivFrame slider 6</source>
         <translation>Cadre à motif – taille de l'image</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotivFrame slider 6</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;image à l&apos;intérieur du cadre.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMotivFrame slider 7</source>
@@ -25409,6 +30844,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Perspective – inclinaison verticale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPerspective slider 1</source>
+        <comment>body</comment>
+        <translation>Bascule l&apos;image vers l&apos;avant ou l&apos;arrière, comme si l&apos;appareil était plus haut ou plus bas.</translation>
+    </message>
+    <message>
         <source>Horizontal Neigung</source>
         <translation>Inclinaison horizontale</translation>
     </message>
@@ -25417,12 +30857,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Perspective – inclinaison horizontale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPerspective slider 2</source>
+        <comment>body</comment>
+        <translation>Fait pivoter l&apos;image à gauche ou à droite, comme si l&apos;appareil était plus sur le côté.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPerspective slider 3</source>
         <translation>Perspective – zoom</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPerspective slider 3</source>
+        <comment>body</comment>
+        <translation>Agrandit l&apos;image déformée pour qu&apos;il ne reste pas de bords vides.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPerspective position 1</source>
         <translation>Perspective – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPerspective position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
     </message>
     <message>
         <source>Scherung</source>
@@ -25437,6 +30892,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Cisaillement – cisaillement horizontal</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelScissor slider 1</source>
+        <comment>body</comment>
+        <translation>Cisaille l&apos;image horizontalement : le haut et le bas se décalent l&apos;un par rapport à l&apos;autre.</translation>
+    </message>
+    <message>
         <source>Vertikal Scherung</source>
         <translation>Cisaillement vertical</translation>
     </message>
@@ -25445,12 +30905,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Cisaillement – cisaillement vertical</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelScissor slider 2</source>
+        <comment>body</comment>
+        <translation>Cisaille l&apos;image verticalement : la gauche et la droite se décalent l&apos;une par rapport à l&apos;autre.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelScissor slider 3</source>
         <translation>Cisaillement – zoom</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelScissor slider 3</source>
+        <comment>body</comment>
+        <translation>Agrandit l&apos;image déformée pour qu&apos;il ne reste pas de bords vides.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelScissor position 1</source>
         <translation>Cisaillement – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelScissor position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
     </message>
     <message>
         <source>Strecken</source>
@@ -25461,16 +30936,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Étirer – étirement horizontal</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStretch slider 1</source>
+        <comment>body</comment>
+        <translation>Étire ou comprime l&apos;image horizontalement autour du point central.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStretch slider 2</source>
         <translation>Étirer – étirement vertical</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStretch slider 2</source>
+        <comment>body</comment>
+        <translation>Étire ou comprime l&apos;image verticalement autour du point central.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStretch slider 3</source>
         <translation>Étirer – zoom</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStretch slider 3</source>
+        <comment>body</comment>
+        <translation>Agrandit l&apos;image déformée pour qu&apos;il ne reste pas de bords vides.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStretch position 1</source>
         <translation>Étirer – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStretch position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
     </message>
     <message>
         <source>Magnet</source>
@@ -25478,19 +30973,39 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMagnet slider 1</source>
-        <translation>Aimant – force</translation>
+        <translation>Aimant – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet slider 1</source>
+        <comment>body</comment>
+        <translation>Attire l&apos;image vers le point central (à droite) ou la repousse (à gauche).</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMagnet slider 2</source>
         <translation>Aimant – taille</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMagnet slider 2</source>
+        <comment>body</comment>
+        <translation>Taille de la zone déformée autour du point central.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMagnet slider 3</source>
         <translation>Aimant – zoom</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMagnet slider 3</source>
+        <comment>body</comment>
+        <translation>Agrandit l&apos;image déformée pour qu&apos;il ne reste pas de bords vides.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMagnet position 1</source>
         <translation>Aimant – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
     </message>
     <message>
         <source>Farbkanäle verschieben</source>
@@ -25498,23 +31013,48 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticMove slider 1</source>
-        <translation>Décaler les canaux de couleur – force</translation>
+        <translation>Décaler les canaux de couleur – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticMove slider 1</source>
+        <comment>body</comment>
+        <translation>Décalage des canaux de couleur les uns par rapport aux autres ; aucun à 0.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticMove slider 2</source>
         <translation>Décaler les canaux de couleur – rouge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChromaticMove slider 2</source>
+        <comment>body</comment>
+        <translation>Distance et sens du décalage du canal rouge.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChromaticMove slider 3</source>
         <translation>Décaler les canaux de couleur – vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticMove slider 3</source>
+        <comment>body</comment>
+        <translation>Distance et sens du décalage du canal vert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticMove slider 4</source>
         <translation>Décaler les canaux de couleur – bleu</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelChromaticMove slider 4</source>
+        <comment>body</comment>
+        <translation>Distance et sens du décalage du canal bleu.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelChromaticMove position 1</source>
         <translation>Décaler les canaux de couleur – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticMove position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
     </message>
     <message>
         <source>Airbag</source>
@@ -25522,15 +31062,30 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAirbag slider 1</source>
-        <translation>Airbag – force</translation>
+        <translation>Airbag – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirbag slider 1</source>
+        <comment>body</comment>
+        <translation>Force du gonflement de l&apos;image autour du point central.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAirbag slider 2</source>
         <translation>Airbag – taille</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAirbag slider 2</source>
+        <comment>body</comment>
+        <translation>Taille du bombement.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelAirbag position 1</source>
         <translation>Airbag – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirbag position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
     </message>
     <message>
         <source>Glasstruktur</source>
@@ -25541,12 +31096,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Structure de verre – taille</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGlasStruct slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;effet dans l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGlasStruct slider 2</source>
-        <translation>Structure de verre – force</translation>
+        <translation>Structure de verre – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGlasStruct position 1</source>
         <translation>Structure de verre – direction de la lumière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGlasStruct position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point vers l&apos;endroit d&apos;où vient la lumière.</translation>
     </message>
     <message>
         <source>Strudel</source>
@@ -25557,16 +31122,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Tourbillon – taille</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTwirl slider 1</source>
+        <comment>body</comment>
+        <translation>Taille du tourbillon autour du point central.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTwirl slider 2</source>
         <translation>Tourbillon – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl slider 2</source>
+        <comment>body</comment>
+        <translation>Angle et sens de rotation du tourbillon.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTwirl slider 3</source>
         <translation>Tourbillon – zoom</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTwirl slider 3</source>
+        <comment>body</comment>
+        <translation>Agrandit l&apos;image déformée pour qu&apos;il ne reste pas de bords vides.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelTwirl position 1</source>
         <translation>Tourbillon – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
     </message>
     <message>
         <source>Jahreszeit</source>
@@ -25574,7 +31159,12 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelYeartime slider 1</source>
-        <translation>Saison – période de l'année</translation>
+        <translation>Saison – saison</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelYeartime slider 1</source>
+        <comment>body</comment>
+        <translation>La saison dans laquelle l&apos;image est transposée ; le curseur parcourt une fois les quatre saisons.</translation>
     </message>
     <message>
         <source>Blitz</source>
@@ -25589,8 +31179,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Éclair – épaisseur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFlash slider 1</source>
+        <comment>body</comment>
+        <translation>Épaisseur de l&apos;éclair.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFlash slider 2</source>
         <translation>Éclair – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet apparaît dans l&apos;image.</translation>
     </message>
     <message>
         <source>Verzweigung</source>
@@ -25601,8 +31201,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Éclair – ramification</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFlash slider 3</source>
+        <comment>body</comment>
+        <translation>Degré de ramification de l&apos;éclair.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFlash slider 4</source>
         <translation>Éclair – aura</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash slider 4</source>
+        <comment>body</comment>
+        <translation>Étendue de la lueur autour de l&apos;éclair.</translation>
     </message>
     <message>
         <source>Zittern</source>
@@ -25613,12 +31223,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Éclair – tremblement</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFlash slider 5</source>
+        <comment>body</comment>
+        <translation>Caractère dentelé du tracé de l&apos;éclair.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFlash slider 6</source>
         <translation>Éclair – variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFlash slider 6</source>
+        <comment>body</comment>
+        <translation>Choisit une autre disposition aléatoire du même effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFlash line 1</source>
         <translation>Éclair – tracé</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash line 1</source>
+        <comment>body</comment>
+        <translation>Tirez la ligne du début à la fin de l&apos;éclair.</translation>
     </message>
     <message>
         <source>Blitzfarbe</source>
@@ -25629,12 +31254,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Éclair – couleur de l'éclair</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFlash color 1</source>
+        <comment>body</comment>
+        <translation>La couleur de l&apos;éclair.</translation>
+    </message>
+    <message>
         <source>Feuer</source>
         <translation>Feu</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFire slider 1</source>
         <translation>Feu – lissage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire slider 1</source>
+        <comment>body</comment>
+        <translation>Douceur et régularité des formes de l&apos;effet.</translation>
     </message>
     <message>
         <source>Flammenlänge</source>
@@ -25645,12 +31280,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Feu – longueur des flammes</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFire slider 2</source>
+        <comment>body</comment>
+        <translation>Longueur des flammes.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFire slider 3</source>
         <translation>Feu – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFire slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet apparaît dans l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFire slider 4</source>
         <translation>Feu – netteté</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire slider 4</source>
+        <comment>body</comment>
+        <translation>Netteté des bords des flammes.</translation>
     </message>
     <message>
         <source>Wind</source>
@@ -25661,12 +31311,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Feu – vent</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFire slider 5</source>
+        <comment>body</comment>
+        <translation>Incline l&apos;effet comme sous le vent vers la droite (à droite du milieu) ou la gauche (à gauche).</translation>
+    </message>
+    <message>
         <source>Turbulenz</source>
         <translation>Turbulence</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFire slider 6</source>
         <translation>Feu – turbulence</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire slider 6</source>
+        <comment>body</comment>
+        <translation>Agitation et turbulence de l&apos;effet.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFire slider 7</source>
@@ -25681,12 +31341,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Feu – couleur des flammes</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFire color 1</source>
+        <comment>body</comment>
+        <translation>La couleur des flammes.</translation>
+    </message>
+    <message>
         <source>Rauch</source>
         <translation>Fumée</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSmoke slider 1</source>
         <translation>Fumée – lissage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke slider 1</source>
+        <comment>body</comment>
+        <translation>Douceur et régularité des formes de l&apos;effet.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSmoke slider 2</source>
@@ -25697,8 +31367,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Fumée – densité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSmoke slider 3</source>
+        <comment>body</comment>
+        <translation>Densité avec laquelle l&apos;effet remplit l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSmoke slider 4</source>
         <translation>Fumée – vent</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke slider 4</source>
+        <comment>body</comment>
+        <translation>Incline l&apos;effet comme sous le vent vers la droite (à droite du milieu) ou la gauche (à gauche).</translation>
     </message>
     <message>
         <source>Auftrieb</source>
@@ -25709,12 +31389,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Fumée – poussée</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSmoke slider 5</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle la fumée monte.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSmoke slider 6</source>
         <translation>Fumée – turbulence</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSmoke slider 6</source>
+        <comment>body</comment>
+        <translation>Agitation et turbulence de l&apos;effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSmoke slider 7</source>
         <translation>Fumée – variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke slider 7</source>
+        <comment>body</comment>
+        <translation>Choisit une autre disposition aléatoire du même effet.</translation>
     </message>
     <message>
         <source>Rauchfarbe</source>
@@ -25723,6 +31418,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelSmoke color 1</source>
         <translation>Fumée – couleur de la fumée</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke color 1</source>
+        <comment>body</comment>
+        <translation>La couleur de la fumée.</translation>
     </message>
     <message>
         <source>Weiches Kirlian Leuchten</source>
@@ -25773,6 +31473,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Lune – taille</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMoon slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;effet dans l&apos;image.</translation>
+    </message>
+    <message>
         <source>Phase</source>
         <translation>Phase</translation>
     </message>
@@ -25781,12 +31486,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Lune – phase</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMoon slider 2</source>
+        <comment>body</comment>
+        <translation>La phase de la lune, du mince croissant à la pleine lune.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMoon slider 3</source>
         <translation>Lune – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMoon slider 3</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet apparaît dans l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMoon slider 4</source>
         <translation>Lune – couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon slider 4</source>
+        <comment>body</comment>
+        <translation>Colore la lune plus chaude (à droite) ou plus froide (à gauche) ; le milieu la laisse inchangée.</translation>
     </message>
     <message>
         <source>Halo</source>
@@ -25797,12 +31517,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Lune – halo</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMoon slider 5</source>
+        <comment>body</comment>
+        <translation>Étendue du halo autour de la lune.</translation>
+    </message>
+    <message>
         <source>Position</source>
         <translation>Position</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMoon position 1</source>
         <translation>Lune – position</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image où l&apos;effet apparaît.</translation>
     </message>
     <message>
         <source>Blendenfleck</source>
@@ -25813,8 +31543,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Reflet d'objectif – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLensFlare slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet apparaît dans l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLensFlare slider 2</source>
         <translation>Reflet d'objectif – taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare slider 2</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;effet dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensFlare slider 3</source>
@@ -25829,12 +31569,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Reflet d'objectif – rayons</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLensFlare slider 4</source>
+        <comment>body</comment>
+        <translation>Nombre de rayons du reflet, de 3 à 50.</translation>
+    </message>
+    <message>
         <source>Strahlstärke</source>
         <translation>Force des rayons</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensFlare slider 5</source>
         <translation>Reflet d'objectif – force des rayons</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare slider 5</source>
+        <comment>body</comment>
+        <translation>Luminosité des rayons.</translation>
     </message>
     <message>
         <source>Lichtquelle</source>
@@ -25845,8 +31595,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Reflet d'objectif – source de lumière</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLensFlare position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;emplacement de la source lumineuse dans l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLensFlare color 1</source>
         <translation>Reflet d'objectif – couleur de la lumière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare color 1</source>
+        <comment>body</comment>
+        <translation>La couleur de la lumière.</translation>
     </message>
     <message>
         <source>Linsenleuchten</source>
@@ -25857,8 +31617,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Lueur d'objectif – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLensGlow slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet apparaît dans l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLensGlow slider 2</source>
         <translation>Lueur d'objectif – taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow slider 2</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;effet dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensGlow slider 3</source>
@@ -25869,16 +31639,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Lueur d'objectif – rayons</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLensGlow slider 4</source>
+        <comment>body</comment>
+        <translation>Nombre de rayons du reflet, de 3 à 50.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLensGlow slider 5</source>
         <translation>Lueur d'objectif – force des rayons</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow slider 5</source>
+        <comment>body</comment>
+        <translation>Luminosité des rayons.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensGlow position 1</source>
         <translation>Lueur d'objectif – source de lumière</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLensGlow position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;emplacement de la source lumineuse dans l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLensGlow color 1</source>
         <translation>Lueur d'objectif – couleur de la lumière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow color 1</source>
+        <comment>body</comment>
+        <translation>La couleur de la lumière.</translation>
     </message>
     <message>
         <source>Regen</source>
@@ -25889,12 +31679,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Pluie – densité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRain slider 1</source>
+        <comment>body</comment>
+        <translation>Densité avec laquelle l&apos;effet remplit l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRain slider 2</source>
         <translation>Pluie – longueur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRain slider 2</source>
+        <comment>body</comment>
+        <translation>Longueur des traînées de pluie.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRain slider 3</source>
         <translation>Pluie – inclinaison</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRain slider 3</source>
+        <comment>body</comment>
+        <translation>Incline l&apos;effet vers la droite (à droite du milieu) ou la gauche (à gauche).</translation>
     </message>
     <message>
         <source>Transparenz</source>
@@ -25905,12 +31710,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Pluie – transparence</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRain slider 4</source>
+        <comment>body</comment>
+        <translation>Transparence de la pluie.</translation>
+    </message>
+    <message>
         <source>Schnee</source>
         <translation>Neige</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSnow slider 1</source>
         <translation>Neige – densité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSnow slider 1</source>
+        <comment>body</comment>
+        <translation>Densité avec laquelle l&apos;effet remplit l&apos;image.</translation>
     </message>
     <message>
         <source>Flockengröße</source>
@@ -25921,8 +31736,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Neige – taille des flocons</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSnow slider 2</source>
+        <comment>body</comment>
+        <translation>Taille des flocons de neige.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSnow slider 3</source>
         <translation>Neige – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSnow slider 3</source>
+        <comment>body</comment>
+        <translation>Luminosité de la neige.</translation>
     </message>
     <message>
         <source>Regenbogen</source>
@@ -25933,12 +31758,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Arc-en-ciel – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRegenbogen slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet apparaît dans l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRegenbogen slider 2</source>
         <translation>Arc-en-ciel – taille</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRegenbogen slider 2</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;effet dans l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRegenbogen slider 3</source>
         <translation>Arc-en-ciel – largeur de bande</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen slider 3</source>
+        <comment>body</comment>
+        <translation>Largeur de l&apos;arc-en-ciel.</translation>
     </message>
     <message>
         <source>Linkes Ende</source>
@@ -25949,6 +31789,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Arc-en-ciel – extrémité gauche</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRegenbogen slider 4</source>
+        <comment>body</comment>
+        <translation>Où l&apos;arc-en-ciel se termine à gauche.</translation>
+    </message>
+    <message>
         <source>Rechtes Ende</source>
         <translation>Extrémité droite</translation>
     </message>
@@ -25957,8 +31802,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Arc-en-ciel – extrémité droite</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelRegenbogen slider 5</source>
+        <comment>body</comment>
+        <translation>Où l&apos;arc-en-ciel se termine à droite.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRegenbogen position 1</source>
         <translation>Arc-en-ciel – position</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image où l&apos;effet apparaît.</translation>
     </message>
     <message>
         <source>Polarlicht</source>
@@ -25969,12 +31824,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Aurore polaire – luminosité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolarLight slider 1</source>
+        <comment>body</comment>
+        <translation>Luminosité de l&apos;aurore.</translation>
+    </message>
+    <message>
         <source>Höhe</source>
         <translation>Hauteur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPolarLight slider 2</source>
         <translation>Aurore polaire – hauteur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight slider 2</source>
+        <comment>body</comment>
+        <translation>Hauteur à laquelle l&apos;aurore s&apos;élève au-dessus de sa ligne de base.</translation>
     </message>
     <message>
         <source>Welligkeit</source>
@@ -25985,8 +31850,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Aurore polaire – ondulation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolarLight slider 3</source>
+        <comment>body</comment>
+        <translation>Force des ondulations de l&apos;aurore.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPolarLight slider 4</source>
         <translation>Aurore polaire – variante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight slider 4</source>
+        <comment>body</comment>
+        <translation>Choisit une autre disposition aléatoire du même effet.</translation>
     </message>
     <message>
         <source>Grundlinie</source>
@@ -25997,8 +31872,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Aurore polaire – ligne de base</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolarLight line 1</source>
+        <comment>body</comment>
+        <translation>Tirez la ligne à l&apos;endroit où l&apos;aurore commence au-dessus de l&apos;horizon.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPolarLight color 1</source>
         <translation>Aurore polaire – couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight color 1</source>
+        <comment>body</comment>
+        <translation>La couleur de l&apos;effet.</translation>
     </message>
     <message>
         <source>Flächenmalerei</source>
@@ -26013,8 +31898,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Peinture par zones – longueur du tracé</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPainting slider 1</source>
+        <comment>body</comment>
+        <translation>Longueur des tracés de pinceau peints.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPainting slider 2</source>
         <translation>Peinture par zones – tolérance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPainting slider 2</source>
+        <comment>body</comment>
+        <translation>Variation de couleur tolérée le long d&apos;un tracé avant qu&apos;un nouveau ne commence.</translation>
     </message>
     <message>
         <source>Lichtrand</source>
@@ -26025,32 +31920,72 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Bordure lumineuse – variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightBorder slider 1</source>
+        <comment>body</comment>
+        <translation>Choisit une autre disposition aléatoire du même effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightBorder slider 2</source>
         <translation>Bordure lumineuse – taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder slider 2</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;effet dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightBorder slider 3</source>
         <translation>Bordure lumineuse – rotation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightBorder slider 3</source>
+        <comment>body</comment>
+        <translation>Fait pivoter la texture de l&apos;effet de cet angle.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightBorder slider 4</source>
         <translation>Bordure lumineuse – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder slider 4</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet apparaît dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightBorder slider 5</source>
         <translation>Bordure lumineuse – lueur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightBorder slider 5</source>
+        <comment>body</comment>
+        <translation>Intensité de la lueur de l&apos;effet ; aucune à 0.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightBorder slider 6</source>
         <translation>Bordure lumineuse – teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder slider 6</source>
+        <comment>body</comment>
+        <translation>Fait tourner les couleurs de l&apos;effet sur le cercle chromatique ; le milieu les laisse telles quelles.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightBorder slider 7</source>
         <translation>Bordure lumineuse – saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightBorder slider 7</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet : à droite plus vives, à gauche plus pâles, le milieu les laisse inchangées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightBorder spline 1</source>
         <translation>Bordure lumineuse – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Fehlbelichtung</source>
@@ -26061,32 +31996,72 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Fuite de lumière – variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 1</source>
+        <comment>body</comment>
+        <translation>Choisit une autre disposition aléatoire du même effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFaultExposure slider 2</source>
         <translation>Fuite de lumière – taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 2</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;effet dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFaultExposure slider 3</source>
         <translation>Fuite de lumière – rotation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 3</source>
+        <comment>body</comment>
+        <translation>Fait pivoter la texture de l&apos;effet de cet angle.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFaultExposure slider 4</source>
         <translation>Fuite de lumière – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 4</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet apparaît dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFaultExposure slider 5</source>
         <translation>Fuite de lumière – lueur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 5</source>
+        <comment>body</comment>
+        <translation>Intensité de la lueur de l&apos;effet ; aucune à 0.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFaultExposure slider 6</source>
         <translation>Fuite de lumière – teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 6</source>
+        <comment>body</comment>
+        <translation>Fait tourner les couleurs de l&apos;effet sur le cercle chromatique ; le milieu les laisse telles quelles.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFaultExposure slider 7</source>
         <translation>Fuite de lumière – saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFaultExposure slider 7</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet : à droite plus vives, à gauche plus pâles, le milieu les laisse inchangées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFaultExposure spline 1</source>
         <translation>Fuite de lumière – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Bokeh Leuchten</source>
@@ -26097,16 +32072,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Lueur bokeh – variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 1</source>
+        <comment>body</comment>
+        <translation>Choisit une autre disposition aléatoire du même effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehGlow slider 2</source>
         <translation>Lueur bokeh – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet apparaît dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehGlow slider 3</source>
         <translation>Lueur bokeh – taille</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 3</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;effet dans l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehGlow slider 4</source>
         <translation>Lueur bokeh – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 4</source>
+        <comment>body</comment>
+        <translation>Fait pivoter la texture de l&apos;effet de cet angle.</translation>
     </message>
     <message>
         <source>Seitenverhältnis</source>
@@ -26117,20 +32112,45 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Lueur bokeh – rapport d'aspect</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 5</source>
+        <comment>body</comment>
+        <translation>Étire la forme de l&apos;effet en largeur (à droite) ou en hauteur (à gauche) ; le milieu la garde ronde.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehGlow slider 6</source>
         <translation>Lueur bokeh – lueur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 6</source>
+        <comment>body</comment>
+        <translation>Intensité de la lueur de l&apos;effet ; aucune à 0.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehGlow slider 7</source>
         <translation>Lueur bokeh – teinte</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 7</source>
+        <comment>body</comment>
+        <translation>Fait tourner les couleurs de l&apos;effet sur le cercle chromatique ; le milieu les laisse telles quelles.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehGlow slider 8</source>
         <translation>Lueur bokeh – saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehGlow slider 8</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet : à droite plus vives, à gauche plus pâles, le milieu les laisse inchangées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehGlow spline 1</source>
         <translation>Lueur bokeh – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Bokeh Herzen</source>
@@ -26141,36 +32161,81 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Bokeh en cœurs – variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 1</source>
+        <comment>body</comment>
+        <translation>Choisit une autre disposition aléatoire du même effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehHeartGlow slider 2</source>
         <translation>Bokeh en cœurs – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet apparaît dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehHeartGlow slider 3</source>
         <translation>Bokeh en cœurs – taille</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 3</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;effet dans l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehHeartGlow slider 4</source>
         <translation>Bokeh en cœurs – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 4</source>
+        <comment>body</comment>
+        <translation>Fait pivoter la texture de l&apos;effet de cet angle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehHeartGlow slider 5</source>
         <translation>Bokeh en cœurs – rapport d'aspect</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 5</source>
+        <comment>body</comment>
+        <translation>Étire la forme de l&apos;effet en largeur (à droite) ou en hauteur (à gauche) ; le milieu la garde ronde.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehHeartGlow slider 6</source>
         <translation>Bokeh en cœurs – lueur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 6</source>
+        <comment>body</comment>
+        <translation>Intensité de la lueur de l&apos;effet ; aucune à 0.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehHeartGlow slider 7</source>
         <translation>Bokeh en cœurs – teinte</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 7</source>
+        <comment>body</comment>
+        <translation>Fait tourner les couleurs de l&apos;effet sur le cercle chromatique ; le milieu les laisse telles quelles.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehHeartGlow slider 8</source>
         <translation>Bokeh en cœurs – saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow slider 8</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet : à droite plus vives, à gauche plus pâles, le milieu les laisse inchangées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehHeartGlow spline 1</source>
         <translation>Bokeh en cœurs – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Bokeh Sterne</source>
@@ -26181,36 +32246,81 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Bokeh en étoiles – variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 1</source>
+        <comment>body</comment>
+        <translation>Choisit une autre disposition aléatoire du même effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehStarGlow slider 2</source>
         <translation>Bokeh en étoiles – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet apparaît dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehStarGlow slider 3</source>
         <translation>Bokeh en étoiles – taille</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 3</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;effet dans l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehStarGlow slider 4</source>
         <translation>Bokeh en étoiles – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 4</source>
+        <comment>body</comment>
+        <translation>Fait pivoter la texture de l&apos;effet de cet angle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehStarGlow slider 5</source>
         <translation>Bokeh en étoiles – rapport d'aspect</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 5</source>
+        <comment>body</comment>
+        <translation>Étire la forme de l&apos;effet en largeur (à droite) ou en hauteur (à gauche) ; le milieu la garde ronde.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehStarGlow slider 6</source>
         <translation>Bokeh en étoiles – lueur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 6</source>
+        <comment>body</comment>
+        <translation>Intensité de la lueur de l&apos;effet ; aucune à 0.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehStarGlow slider 7</source>
         <translation>Bokeh en étoiles – teinte</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 7</source>
+        <comment>body</comment>
+        <translation>Fait tourner les couleurs de l&apos;effet sur le cercle chromatique ; le milieu les laisse telles quelles.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehStarGlow slider 8</source>
         <translation>Bokeh en étoiles – saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBokehStarGlow slider 8</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet : à droite plus vives, à gauche plus pâles, le milieu les laisse inchangées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBokehStarGlow spline 1</source>
         <translation>Bokeh en étoiles – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Neonröhren</source>
@@ -26221,36 +32331,81 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Tubes néon – variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 1</source>
+        <comment>body</comment>
+        <translation>Choisit une autre disposition aléatoire du même effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureNeonLights slider 2</source>
         <translation>Tubes néon – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet est posé sur l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureNeonLights slider 3</source>
         <translation>Tubes néon – taille</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 3</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;effet dans l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureNeonLights slider 4</source>
         <translation>Tubes néon – rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 4</source>
+        <comment>body</comment>
+        <translation>Fait pivoter la texture de l&apos;effet de cet angle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureNeonLights slider 5</source>
         <translation>Tubes néon – rapport d'aspect</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 5</source>
+        <comment>body</comment>
+        <translation>Étire la forme de l&apos;effet en largeur (à droite) ou en hauteur (à gauche) ; le milieu la garde ronde.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureNeonLights slider 6</source>
         <translation>Tubes néon – lueur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 6</source>
+        <comment>body</comment>
+        <translation>Intensité de la lueur de l&apos;effet ; aucune à 0.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureNeonLights slider 7</source>
         <translation>Tubes néon – teinte</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 7</source>
+        <comment>body</comment>
+        <translation>Fait tourner les couleurs de l&apos;effet sur le cercle chromatique ; le milieu les laisse telles quelles.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureNeonLights slider 8</source>
         <translation>Tubes néon – saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureNeonLights slider 8</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet : à droite plus vives, à gauche plus pâles, le milieu les laisse inchangées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureNeonLights spline 1</source>
         <translation>Tubes néon – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Doppelbelichtung</source>
@@ -26261,16 +32416,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Double exposition – variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureDouble slider 1</source>
+        <comment>body</comment>
+        <translation>Choisit une autre disposition aléatoire du même effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureDouble slider 2</source>
         <translation>Double exposition – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet est posé sur l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureDouble slider 3</source>
         <translation>Double exposition – contraste</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureDouble slider 3</source>
+        <comment>body</comment>
+        <translation>Contraste de la double exposition.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureDouble slider 4</source>
         <translation>Double exposition – saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble slider 4</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet : à droite plus vives, à gauche plus pâles, le milieu les laisse inchangées.</translation>
     </message>
     <message>
         <source>Ausschnitt</source>
@@ -26281,8 +32456,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Double exposition – cadrage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureDouble position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point pour choisir la partie de la seconde image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureDouble spline 1</source>
         <translation>Double exposition – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Filmrahmen</source>
@@ -26293,8 +32478,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Cadre de film – variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureFilmframe slider 1</source>
+        <comment>body</comment>
+        <translation>Choisit une autre disposition aléatoire du même effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureFilmframe slider 2</source>
-        <translation>Cadre de film – force</translation>
+        <translation>Cadre de film – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFilmframe slider 2</source>
+        <comment>body</comment>
+        <translation>Netteté avec laquelle le cadre de film apparaît.</translation>
     </message>
     <message>
         <source>Projektion</source>
@@ -26305,6 +32500,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Projection – variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureProjection slider 1</source>
+        <comment>body</comment>
+        <translation>Choisit une autre disposition aléatoire du même effet.</translation>
+    </message>
+    <message>
         <source>Anteil</source>
         <translation>Part</translation>
     </message>
@@ -26313,8 +32513,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Projection – part</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureProjection slider 2</source>
+        <comment>body</comment>
+        <translation>Part de la projection posée sur l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureProjection slider 3</source>
         <translation>Projection – agrandissement</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection slider 3</source>
+        <comment>body</comment>
+        <translation>Taille de la projection.</translation>
     </message>
     <message>
         <source>Umkehren</source>
@@ -26325,6 +32535,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Projection – à l'envers</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureProjection slider 4</source>
+        <comment>body</comment>
+        <translation>Retourne la projection.</translation>
+    </message>
+    <message>
         <source>Strukturvignette</source>
         <translation>Vignette de structure</translation>
     </message>
@@ -26333,16 +32548,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Vignette de structure – variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureVignette slider 1</source>
+        <comment>body</comment>
+        <translation>Choisit une autre disposition aléatoire du même effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureVignette slider 2</source>
-        <translation>Vignette de structure – force</translation>
+        <translation>Vignette de structure – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureVignette slider 2</source>
+        <comment>body</comment>
+        <translation>Assombrit (à droite du milieu) ou éclaircit (à gauche) les bords.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureVignette slider 3</source>
-        <translation>Vignette de structure – tracé</translation>
+        <translation>Vignette de structure – dégradé</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureVignette slider 3</source>
+        <comment>body</comment>
+        <translation>Douceur avec laquelle le vignetage s&apos;estompe vers le centre.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureVignette position 1</source>
         <translation>Vignette de structure – centre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureVignette position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit de l&apos;image d&apos;où part l&apos;effet.</translation>
     </message>
     <message>
         <source>Stoffstruktur</source>
@@ -26353,6 +32588,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Structure de tissu – variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCloth slider 1</source>
+        <comment>body</comment>
+        <translation>Choisit une autre disposition aléatoire du même effet.</translation>
+    </message>
+    <message>
         <source>Skalierung</source>
         <translation>Échelle</translation>
     </message>
@@ -26361,12 +32601,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Structure de tissu – échelle</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCloth slider 2</source>
+        <comment>body</comment>
+        <translation>Taille de la texture sur l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureCloth slider 3</source>
         <translation>Structure de tissu – luminosité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCloth slider 3</source>
+        <comment>body</comment>
+        <translation>Luminosité de la texture sur l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureCloth slider 4</source>
-        <translation>Structure de tissu – déplacement</translation>
+        <translation>Structure de tissu – décalage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCloth slider 4</source>
+        <comment>body</comment>
+        <translation>Déplace la texture sur l&apos;image.</translation>
     </message>
     <message>
         <source>Leinenstruktur</source>
@@ -26377,16 +32632,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Structure de lin – variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLinen slider 1</source>
+        <comment>body</comment>
+        <translation>Choisit une autre disposition aléatoire du même effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureLinen slider 2</source>
         <translation>Structure de lin – échelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLinen slider 2</source>
+        <comment>body</comment>
+        <translation>Taille de la texture sur l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLinen slider 3</source>
         <translation>Structure de lin – luminosité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLinen slider 3</source>
+        <comment>body</comment>
+        <translation>Luminosité de la texture sur l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureLinen slider 4</source>
-        <translation>Structure de lin – déplacement</translation>
+        <translation>Structure de lin – décalage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLinen slider 4</source>
+        <comment>body</comment>
+        <translation>Déplace la texture sur l&apos;image.</translation>
     </message>
     <message>
         <source>Risse</source>
@@ -26397,16 +32672,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Craquelures – variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCrack slider 1</source>
+        <comment>body</comment>
+        <translation>Choisit une autre disposition aléatoire du même effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureCrack slider 2</source>
         <translation>Craquelures – échelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack slider 2</source>
+        <comment>body</comment>
+        <translation>Taille de la texture sur l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCrack slider 3</source>
         <translation>Craquelures – luminosité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCrack slider 3</source>
+        <comment>body</comment>
+        <translation>Luminosité de la texture sur l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureCrack slider 4</source>
-        <translation>Craquelures – déplacement</translation>
+        <translation>Craquelures – décalage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack slider 4</source>
+        <comment>body</comment>
+        <translation>Déplace la texture sur l&apos;image.</translation>
     </message>
     <message>
         <source>Papierstruktur</source>
@@ -26417,16 +32712,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Structure de papier – variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructurePaper slider 1</source>
+        <comment>body</comment>
+        <translation>Choisit une autre disposition aléatoire du même effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructurePaper slider 2</source>
         <translation>Structure de papier – échelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper slider 2</source>
+        <comment>body</comment>
+        <translation>Taille de la texture sur l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructurePaper slider 3</source>
         <translation>Structure de papier – luminosité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructurePaper slider 3</source>
+        <comment>body</comment>
+        <translation>Luminosité de la texture sur l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructurePaper color 1</source>
         <translation>Structure de papier – couleur de teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper color 1</source>
+        <comment>body</comment>
+        <translation>La couleur dans laquelle l&apos;image est teintée.</translation>
     </message>
     <message>
         <source>Metallstruktur</source>
@@ -26437,20 +32752,45 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Structure métallique – variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureMetal slider 1</source>
+        <comment>body</comment>
+        <translation>Choisit une autre disposition aléatoire du même effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureMetal slider 2</source>
         <translation>Structure métallique – échelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal slider 2</source>
+        <comment>body</comment>
+        <translation>Taille de la texture sur l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureMetal slider 3</source>
         <translation>Structure métallique – luminosité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureMetal slider 3</source>
+        <comment>body</comment>
+        <translation>Luminosité de la texture sur l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureMetal slider 4</source>
-        <translation>Structure métallique – déplacement</translation>
+        <translation>Structure métallique – décalage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal slider 4</source>
+        <comment>body</comment>
+        <translation>Déplace la texture sur l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureMetal position 1</source>
         <translation>Structure métallique – direction de la lumière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point vers l&apos;endroit d&apos;où vient la lumière.</translation>
     </message>
     <message>
         <source>Wellenstruktur</source>
@@ -26461,16 +32801,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Structure de vagues – variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureWave slider 1</source>
+        <comment>body</comment>
+        <translation>Choisit une autre disposition aléatoire du même effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureWave slider 2</source>
         <translation>Structure de vagues – luminosité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureWave slider 2</source>
+        <comment>body</comment>
+        <translation>Luminosité de la texture sur l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureWave slider 3</source>
-        <translation>Structure de vagues – déplacement</translation>
+        <translation>Structure de vagues – décalage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureWave slider 3</source>
+        <comment>body</comment>
+        <translation>Déplace la texture sur l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureWave position 1</source>
         <translation>Structure de vagues – direction de la lumière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureWave position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point vers l&apos;endroit d&apos;où vient la lumière.</translation>
     </message>
     <message>
         <source>Puzzle</source>
@@ -26481,16 +32841,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Puzzle – variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructurePuzzle slider 1</source>
+        <comment>body</comment>
+        <translation>Choisit une autre disposition aléatoire du même effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructurePuzzle slider 2</source>
         <translation>Puzzle – échelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle slider 2</source>
+        <comment>body</comment>
+        <translation>Taille de la texture sur l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructurePuzzle slider 3</source>
         <translation>Puzzle – luminosité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructurePuzzle slider 3</source>
+        <comment>body</comment>
+        <translation>Luminosité de la texture sur l&apos;image.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructurePuzzle position 1</source>
         <translation>Puzzle – direction de la lumière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point vers l&apos;endroit d&apos;où vient la lumière.</translation>
     </message>
     <message>
         <source>Lichtfenster</source>
@@ -26501,24 +32881,54 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Fenêtre de lumière – variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightWindow slider 1</source>
+        <comment>body</comment>
+        <translation>Choisit une autre disposition aléatoire du même effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightWindow slider 2</source>
         <translation>Fenêtre de lumière – taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow slider 2</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;effet dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightWindow slider 3</source>
         <translation>Fenêtre de lumière – rotation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightWindow slider 3</source>
+        <comment>body</comment>
+        <translation>Fait pivoter la texture de l&apos;effet de cet angle.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightWindow slider 4</source>
         <translation>Fenêtre de lumière – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow slider 4</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet apparaît dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightWindow slider 5</source>
         <translation>Fenêtre de lumière – lueur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLightWindow slider 5</source>
+        <comment>body</comment>
+        <translation>Intensité de la lueur de l&apos;effet ; aucune à 0.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLightWindow spline 1</source>
         <translation>Fenêtre de lumière – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Laser</source>
@@ -26529,32 +32939,72 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Laser – variante</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 1</source>
+        <comment>body</comment>
+        <translation>Choisit une autre disposition aléatoire du même effet.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureLaser slider 2</source>
         <translation>Laser – taille</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 2</source>
+        <comment>body</comment>
+        <translation>Taille de l&apos;effet dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLaser slider 3</source>
         <translation>Laser – rotation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 3</source>
+        <comment>body</comment>
+        <translation>Fait pivoter la texture de l&apos;effet de cet angle.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureLaser slider 4</source>
         <translation>Laser – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 4</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle l&apos;effet est posé sur l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLaser slider 5</source>
         <translation>Laser – lueur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 5</source>
+        <comment>body</comment>
+        <translation>Intensité de la lueur de l&apos;effet ; aucune à 0.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureLaser slider 6</source>
         <translation>Laser – teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 6</source>
+        <comment>body</comment>
+        <translation>Fait tourner les couleurs de l&apos;effet sur le cercle chromatique ; le milieu les laisse telles quelles.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLaser slider 7</source>
         <translation>Laser – saturation</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureLaser slider 7</source>
+        <comment>body</comment>
+        <translation>Vivacité des couleurs de l&apos;effet : à droite plus vives, à gauche plus pâles, le milieu les laisse inchangées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureLaser spline 1</source>
         <translation>Laser – masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser spline 1</source>
+        <comment>body</comment>
+        <translation>La courbe va des ombres (à gauche) aux hautes lumières (à droite) et règle l&apos;intensité du filtre à chaque luminosité : pleine en haut, nulle en bas. Vous pouvez ainsi l&apos;écarter des ombres ou d&apos;un ciel clair, par exemple.</translation>
     </message>
     <message>
         <source>Maske - Vignette (exponentiell)</source>
@@ -26565,20 +33015,45 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Masque – vignette (exponentielle) – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskExpVignette slider 1</source>
+        <comment>body</comment>
+        <translation>Taille de la zone autour du centre que couvre le masque ; il s&apos;estompe vers son bord.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskExpVignette slider 2</source>
         <translation>Masque – vignette (exponentielle) – forme</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskExpVignette slider 2</source>
+        <comment>body</comment>
+        <translation>Le contour du vignetage : à gauche un losange, vers le milieu rond, à droite presque un rectangle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskExpVignette slider 3</source>
         <translation>Masque – vignette (exponentielle) – inverser le masque</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskExpVignette slider 3</source>
+        <comment>body</comment>
+        <translation>Activé, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskExpVignette slider 4</source>
         <translation>Masque – vignette (exponentielle) – afficher le masque</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskExpVignette slider 4</source>
+        <comment>body</comment>
+        <translation>Superpose le masque en gris à l&apos;image pour montrer où il agit : plus à droite, plus nettement ; à 0 pas du tout.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskExpVignette position 1</source>
         <translation>Masque – vignette (exponentielle) – position</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskExpVignette position 1</source>
+        <comment>body</comment>
+        <translation>Faites glisser le point à l&apos;endroit où le vignetage a son centre.</translation>
     </message>
     <message>
         <source>Maske - KI Tiefenkarte</source>
@@ -26589,16 +33064,36 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Masque – carte de profondeur IA – profondeur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskAIDepthmap slider 1</source>
+        <comment>body</comment>
+        <translation>Mesure dans laquelle le masque suit la profondeur estimée par le modèle : plus à droite il couvre une plus grande partie de l&apos;image, plus à gauche moins.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskAIDepthmap slider 2</source>
         <translation>Masque – carte de profondeur IA – lisser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAIDepthmap slider 2</source>
+        <comment>body</comment>
+        <translation>Douceur des bords du masque ; à 0 ils restent nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskAIDepthmap slider 3</source>
         <translation>Masque – carte de profondeur IA – inverser le masque</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskAIDepthmap slider 3</source>
+        <comment>body</comment>
+        <translation>Activé, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskAIDepthmap slider 4</source>
         <translation>Masque – carte de profondeur IA – afficher le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAIDepthmap slider 4</source>
+        <comment>body</comment>
+        <translation>Superpose le masque en gris à l&apos;image pour montrer où il agit : plus à droite, plus nettement ; à 0 pas du tout.</translation>
     </message>
     <message>
         <source>Maske - KI Himmel</source>
@@ -26606,19 +33101,39 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskAISky slider 1</source>
-        <translation>Masque – ciel IA – force</translation>
+        <translation>Masque – ciel IA – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAISky slider 1</source>
+        <comment>body</comment>
+        <translation>Portée du masque dans les zones que le modèle reconnaît comme ciel : plus à droite il couvre davantage, plus à gauche seulement le ciel évident.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskAISky slider 2</source>
         <translation>Masque – ciel IA – lisser le masque</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskAISky slider 2</source>
+        <comment>body</comment>
+        <translation>Douceur des bords du masque ; à 0 ils restent nets.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskAISky slider 3</source>
         <translation>Masque – ciel IA – inverser le masque</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelMaskAISky slider 3</source>
+        <comment>body</comment>
+        <translation>Activé, le masque est inversé : il couvre alors ce qu&apos;il laisse sinon de côté.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelMaskAISky slider 4</source>
         <translation>Masque – ciel IA – afficher le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAISky slider 4</source>
+        <comment>body</comment>
+        <translation>Superpose le masque en gris à l&apos;image pour montrer où il agit : plus à droite, plus nettement ; à 0 pas du tout.</translation>
     </message>
     <message>
         <source>Belichtung</source>
@@ -26675,6 +33190,1450 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>vertikal Frequenz</source>
         <translation>Fréquence verticale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLumRetinex</source>
+        <translation>Mappage tonal : constance des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex</source>
+        <translation>Mappage tonal : Retinex</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex</source>
+        <comment>body</comment>
+        <translation>Équilibre les parties claires et sombres en comparant chaque pixel à son environnement flouté ; les détails des ombres et des hautes lumières ressortent.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast</source>
+        <translation>Mappage tonal itératif : contraste</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance</source>
+        <translation>Mappage tonal itératif : brillance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskRemove</source>
+        <translation>Retirer le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail</source>
+        <translation>Masque : détails</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance</source>
+        <translation>Masque : luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation</source>
+        <translation>Masque : saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor</source>
+        <translation>Masque : teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights</source>
+        <translation>Masque : hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows</source>
+        <translation>Masque : ombres</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR</source>
+        <translation>Masque : part de rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG</source>
+        <translation>Masque : part de vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB</source>
+        <translation>Masque : part de bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax</source>
+        <translation>Masque : min/max</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation</source>
+        <translation>Masque : courbe tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones</source>
+        <translation>Masque : tons moyens</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail</source>
+        <translation>Masque : zones sans détails</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradient</source>
+        <translation>Masque : dégradé</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskVignette</source>
+        <translation>Masque : vignette</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSkin</source>
+        <translation>Masque : tons chair</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskProtectSkin</source>
+        <translation>Masque : protéger les tons chair</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky</source>
+        <translation>Masque : couleurs du ciel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGrass</source>
+        <translation>Masque : vert végétal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskArtifacts</source>
+        <translation>Masque : artefacts JPEG</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorClouds</source>
+        <translation>Réduction du bruit : taches de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding</source>
+        <translation>Réduction du bruit (bandes)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD</source>
+        <translation>Réduction du bruit de luminance (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDSharpen</source>
+        <translation>Netteté de chrominance (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen</source>
+        <translation>Netteté de luminance (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen</source>
+        <translation>Réduire le flou de bougé</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen</source>
+        <translation>Réduire le flou de bougé (couleur)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelErode</source>
+        <translation>Érosion</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDilate</source>
+        <translation>Dilatation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensCorrection</source>
+        <translation>Correction de l&apos;objectif</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDissolve</source>
+        <translation>Dissolution</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale</source>
+        <translation>Conversion en niveaux de gris</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale</source>
+        <comment>body</comment>
+        <translation>Convertit l&apos;image en noir et blanc ; vous choisissez la clarté de chaque couleur.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDynamicLuminance</source>
+        <translation>Luminosité dynamique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddMicroStructure</source>
+        <translation>Ajouter une micro-structure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain</source>
+        <translation>Ajouter du grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain</source>
+        <comment>body</comment>
+        <translation>Ajoute un grain de film fin et incolore, le même à chaque calcul.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain</source>
+        <translation>Grain fractal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain</source>
+        <translation>Grain argentique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSVGrain</source>
+        <translation>Grain fractal (TSV)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSLGrain</source>
+        <translation>Grain fractal (TSL)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain</source>
+        <translation>Grain argentique (TSV)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain</source>
+        <translation>Grain argentique (TSL)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelmanualbwpoint</source>
+        <translation>point noir/blanc manuel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExposureValue</source>
+        <translation>Régler l&apos;exposition</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceShadowLight</source>
+        <translation>Normaliser</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceFog</source>
+        <translation>Réduire le brouillard</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightRecover</source>
+        <translation>Récupérer les reflets</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLuminanceContrast</source>
+        <translation>Contraste de luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedBW</source>
+        <translation>point noir/blanc pondéré</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools</source>
+        <translation>Luminosité, contraste, gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools</source>
+        <comment>body</comment>
+        <translation>La luminosité, le contraste et le gamma de toute l&apos;image dans un seul filtre.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow</source>
+        <translation>Régler lumière/ombre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast</source>
+        <translation>Contraste doux</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast</source>
+        <comment>body</comment>
+        <translation>Renforce le contraste en douceur en comparant chaque pixel à une version très floutée de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftDetail</source>
+        <translation>Détails doux</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationLagrange</source>
+        <translation>Courbe tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticAberration</source>
+        <translation>corriger les aberrations chromatiques</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAutoRGBTransform</source>
+        <translation>Transformation RVB (automatique)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform</source>
+        <translation>Transformation RVB</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorVibrance</source>
+        <translation>Dynamique des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorVibrance</source>
+        <comment>body</comment>
+        <translation>Rend les couleurs plus vives ou plus pâles en épargnant celles qui le sont déjà et les tons chair.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmartColorVibrance</source>
+        <translation>Dynamique des couleurs (intelligente)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTemperature</source>
+        <translation>Température de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTemperature</source>
+        <comment>body</comment>
+        <translation>Rend l&apos;image plus chaude ou plus froide, avec une courbe par canal de couleur.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorGradation</source>
+        <translation>Courbes des canaux de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime</source>
+        <translation>Moment de la journée</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime</source>
+        <comment>body</comment>
+        <translation>Donne à l&apos;image l&apos;aspect d&apos;une prise de vue faite à une autre heure de la journée.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian</source>
+        <translation>Lueur Kirlian</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop</source>
+        <translation>Kaléidoscope</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection</source>
+        <translation>Reflet</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStars</source>
+        <translation>Ciel étoilé</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort</source>
+        <translation>Distorsion en vagues</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff</source>
+        <translation>Mappage tonal : différence de moyenne</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog</source>
+        <translation>Mappage tonal : moyenne logarithmique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin</source>
+        <translation>Mappage tonal : moyenne linéaire</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp</source>
+        <translation>Mappage tonal : moyenne exponentielle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal</source>
+        <translation>Mappage tonal : exposant de contraste</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense</source>
+        <translation>Mappage tonal : intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum</source>
+        <translation>Mappage tonal : gradient de luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum</source>
+        <translation>Mappage tonal : gradient de luminance constant</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid</source>
+        <translation>Mappage tonal : sigmoïde</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad</source>
+        <translation>Mappage tonal : gradient moyen de luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUHDLumSharpen</source>
+        <translation>Netteté de luminance (UHD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelU2HDLumSharpen</source>
+        <translation>Netteté de luminance (U2HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen</source>
+        <translation>Netteté de luminance masquée (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAverage</source>
+        <translation>Réduction du bruit par moyenne</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian</source>
+        <translation>Réduction du bruit médiane</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax</source>
+        <translation>Réduction du bruit min/max</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill</source>
+        <translation>Réduction du bruit : combler les trous</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance</source>
+        <translation>Réduction du bruit par variance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative</source>
+        <translation>Réduction itérative du bruit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumUHD</source>
+        <translation>Réduction du bruit de luminance (UHD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumU2HD</source>
+        <translation>Réduction du bruit de luminance (U2HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD</source>
+        <translation>Réduction itérative du bruit de luminance (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelautomaticbwpoint</source>
+        <translation>point noir/blanc automatique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint</source>
+        <translation>point noir/blanc RVB manuel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolfilter</source>
+        <translation>Filtre polarisant</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPastell</source>
+        <translation>Pastel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogGradationLagrange</source>
+        <translation>Courbe tonale (logarithmique)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationHSLLagrange</source>
+        <translation>Courbe tonale (TSL)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationHSVLagrange</source>
+        <translation>Courbe tonale (TSV)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogColorGradation</source>
+        <translation>Courbes des canaux de couleur (logarithmiques)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFocus</source>
+        <translation>Mise au point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOilpaint</source>
+        <translation>Peinture à l&apos;huile</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog</source>
+        <translation>Bande de brouillard</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint</source>
+        <translation>Dessin au crayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPencilPaint</source>
+        <translation>Dessin aux crayons de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint</source>
+        <translation>Peinture de lumière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint</source>
+        <translation>Bande dessinée</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild</source>
+        <translation>Peinture à l&apos;huile</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush</source>
+        <translation>Coups de pinceau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush</source>
+        <translation>Coups de pinceau aquarelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint</source>
+        <translation>Dessin à la craie</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching</source>
+        <translation>Hachures</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone</source>
+        <translation>Structure tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGradientTone</source>
+        <translation>Virage en dégradé</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust</source>
+        <translation>Poussière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight</source>
+        <translation>Structure de la lumière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow</source>
+        <translation>Lueur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot</source>
+        <translation>Tache de lumière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCoffee</source>
+        <translation>Taches de café</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework</source>
+        <translation>Feu d&apos;artifice</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSparkler</source>
+        <translation>Cierge magique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIJpgArtifacts</source>
+        <translation>IA suppression des artefacts JPEG</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDayToNight</source>
+        <translation>IA jour vers nuit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIOptimize</source>
+        <translation>IA optimisation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAISunlight</source>
+        <translation>IA lumière du soleil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAICompress</source>
+        <translation>IA compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIMicrodetails</source>
+        <translation>IA micro-détails</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAISharpen</source>
+        <translation>IA netteté</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDenoise</source>
+        <translation>IA réduction du bruit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIGlamour</source>
+        <translation>IA glamour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDetails</source>
+        <translation>IA détails</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIColorBalance</source>
+        <translation>IA balance des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIColorAge</source>
+        <translation>IA vieillissement des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIBlueShadow</source>
+        <translation>IA ombres bleues</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIHDRContrast</source>
+        <translation>IA contraste HDR</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIDeHaze</source>
+        <translation>IA suppression de la brume</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeAutumn</source>
+        <translation>IA paysage : automne</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeBW2Col</source>
+        <translation>IA paysage : noir et blanc vers couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeIRPurple</source>
+        <translation>IA paysage : infrarouge pourpre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeSunset</source>
+        <translation>IA paysage : coucher de soleil</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAILandscapeWinter</source>
+        <translation>IA paysage : hiver</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork2</source>
+        <translation>IA œuvre 2</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork5</source>
+        <translation>IA œuvre 5</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork6</source>
+        <translation>IA œuvre 6</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIArtwork9</source>
+        <translation>IA œuvre 9</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIFairytale</source>
+        <translation>IA conte de fées</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAIMDSharpen</source>
+        <translation>IA netteté des micro-détails</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ1</source>
+        <translation>IA réduction du bruit, qualité 1</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ2</source>
+        <translation>IA réduction du bruit, qualité 2</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ3</source>
+        <translation>IA réduction du bruit, qualité 3</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAIQ4</source>
+        <translation>IA réduction du bruit, qualité 4</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI01</source>
+        <translation>Mappage tonal itératif IA 1</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI02</source>
+        <translation>Mappage tonal itératif IA 2</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI03</source>
+        <translation>Mappage tonal itératif IA 3</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAI04</source>
+        <translation>Mappage tonal itératif IA 4</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU01</source>
+        <translation>Mappage tonal itératif IA U1</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU02</source>
+        <translation>Mappage tonal itératif IA U2</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU03</source>
+        <translation>Mappage tonal itératif IA U3</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterAIU04</source>
+        <translation>Mappage tonal itératif IA U4</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen</source>
+        <translation>Netteté par gradient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalKernelSharpen</source>
+        <translation>Netteté par noyau local</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseHD</source>
+        <translation>Débruitage (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseUHD</source>
+        <translation>Débruitage (UHD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseU2HD</source>
+        <translation>Débruitage (U2HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
+        <translation>Débruitage de luminance masqué</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD</source>
+        <translation>Suppression masquée des artefacts JPEG</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseColor</source>
+        <translation>Débruitage des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseFlatten</source>
+        <translation>Débruitage par lissage de luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseRecover</source>
+        <translation>Débruitage avec récupération de structure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance</source>
+        <translation>Renforcer les détails</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance</source>
+        <translation>Renforcer les détails de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelArtworkEnhance</source>
+        <translation>Détails artistiques</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageSmooth</source>
+        <translation>Lisser l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth</source>
+        <translation>Lisser les canaux de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare</source>
+        <translation>Voile lumineux</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussSmooth</source>
+        <translation>Flou gaussien</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussSaturationSmooth</source>
+        <translation>Lissage gaussien de la saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussAura</source>
+        <translation>Aura gaussienne</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceChroma</source>
+        <translation>Équilibrer la chrominance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour</source>
+        <translation>Contour local</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast</source>
+        <translation>Contraste des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSmooth</source>
+        <translation>Lisser une couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSkySmooth</source>
+        <translation>Lisser le ciel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen</source>
+        <translation>Netteté HD par gradient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSoften</source>
+        <translation>Adoucissement par gradient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast</source>
+        <translation>Contraste local masqué</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceVignette</source>
+        <translation>Réduire le vignetage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom</source>
+        <translation>Éclat de l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight</source>
+        <translation>Lumière néon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOriginalBlend</source>
+        <translation>Fondu avec l&apos;original</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorMix</source>
+        <translation>Mélanger une couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance</source>
+        <translation>Balance des blancs locale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorFilter</source>
+        <translation>Filtre de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedRGB</source>
+        <translation>Point RVB pondéré</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalfWeighedBW</source>
+        <translation>Point noir et blanc semi-pondéré</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoubleDynamicLuminance</source>
+        <translation>Luminosité dynamique double</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTint</source>
+        <translation>Lavis de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRedEyes</source>
+        <translation>Yeux rouges</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass</source>
+        <translation>Traitement sans blanchiment</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinCity</source>
+        <translation>Couleur isolée</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelInvSinCity</source>
+        <translation>Couleur isolée inversée</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorLightShadow</source>
+        <translation>Couleur des hautes lumières et des ombres</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
+        <translation>Normaliser RVB</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic</source>
+        <translation>Harmonie des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorAHarmonic</source>
+        <translation>Harmonie des couleurs A</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBHarmonic</source>
+        <translation>Harmonie des couleurs B</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorCHarmonic</source>
+        <translation>Harmonie des couleurs C</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorDHarmonic</source>
+        <translation>Harmonie des couleurs D</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance</source>
+        <translation>Ajuster la luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightTuner</source>
+        <translation>Modeleur de lumière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddReflector</source>
+        <translation>Réflecteur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief</source>
+        <translation>Relief doux</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirBlur</source>
+        <translation>Flou directionnel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorBlur</source>
+        <translation>Flou horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerBlur</source>
+        <translation>Flou vertical</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen</source>
+        <translation>Netteté directionnelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRadialBlur</source>
+        <translation>Flou radial</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNegative</source>
+        <translation>Négatif</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSepia</source>
+        <translation>Sépia</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGammaColor</source>
+        <translation>Gamma des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor</source>
+        <translation>Couleur sigmoïde</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette</source>
+        <translation>Palette de couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLColorPalette</source>
+        <translation>Palette de couleurs TSL</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLLuminancePalette</source>
+        <translation>Palette de luminosité TSL</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSLHuePalette</source>
+        <translation>Palette de teintes TSL</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum</source>
+        <translation>Spectre de couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExtendedColorSpectrum</source>
+        <translation>Spectre de couleurs étendu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBalance</source>
+        <translation>Balance des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorExchange</source>
+        <translation>Échanger les canaux de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticZoom</source>
+        <translation>Zoom chromatique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHistogramEqualize</source>
+        <translation>Égaliser l&apos;histogramme</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection</source>
+        <translation>Correction du noir et du blanc</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate</source>
+        <translation>Calibrage des tons</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlattenLuminance</source>
+        <translation>Aplanir la luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVelvetGaussSmooth</source>
+        <translation>Douceur veloutée</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSL</source>
+        <translation>Teinte, saturation et valeur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRYBHSL</source>
+        <translation>Teinte, saturation et valeur (RJB)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustHSL</source>
+        <translation>Ajuster une couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift</source>
+        <translation>Décalage de teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose</source>
+        <translation>Exposition par couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCenterLight</source>
+        <translation>Lumière centrale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWhitebalance</source>
+        <translation>Balance des blancs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint</source>
+        <translation>Point noir et blanc (percentile)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoppler</source>
+        <translation>Double contour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts</source>
+        <translation>Supprimer les artefacts</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDitherFS</source>
+        <translation>Tramage (Floyd-Steinberg)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightProtect</source>
+        <translation>Protéger les hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContour</source>
+        <translation>Contour doux</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast</source>
+        <translation>Contraste RVB doux</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight</source>
+        <translation>Lumière de bord douce</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltShift</source>
+        <translation>Tilt-shift</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltColor</source>
+        <translation>Couleur tilt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltGamma</source>
+        <translation>Gamma tilt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleButtercream</source>
+        <translation>Style crème au beurre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHolga</source>
+        <translation>Style Holga</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleOrton</source>
+        <translation>Style Orton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLomo</source>
+        <translation>Style Lomo</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleDragan</source>
+        <translation>Style Dragan</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLithPrint</source>
+        <translation>Style tirage lith</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleInfrared</source>
+        <translation>Style infrarouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey</source>
+        <translation>Style high key</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLowKey</source>
+        <translation>Style low key</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross</source>
+        <translation>Style traitement croisé</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer</source>
+        <translation>Style été indien</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUnderWater</source>
+        <translation>Sous l&apos;eau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot</source>
+        <translation>Mandelbrot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelC64</source>
+        <translation>C64</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPointilize</source>
+        <translation>Pointillisme</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalftone</source>
+        <translation>Similigravure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify</source>
+        <translation>Cubes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament</source>
+        <translation>Ornement</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFotoMosaik</source>
+        <translation>Mosaïque de photos</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelThemeMosaik</source>
+        <translation>Mosaïque thématique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBubble</source>
+        <translation>Bulles</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles</source>
+        <translation>Bulles d&apos;air</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles</source>
+        <translation>Bulles de savon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart</source>
+        <translation>Pop art</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPopart</source>
+        <translation>Pop art (RJB)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho</source>
+        <translation>Psychédélique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPsycho</source>
+        <translation>Psychédélique (RJB)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPosterize</source>
+        <translation>Postériser</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint</source>
+        <translation>Peinture à la cire</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlags</source>
+        <translation>Drapeaux</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotiv</source>
+        <translation>Motif</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHWMotiv</source>
+        <translation>Motif (portrait)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp</source>
+        <translation>Distorsion warp</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPlastics</source>
+        <translation>Plastique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder</source>
+        <translation>Bordure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite</source>
+        <translation>Noir et blanc</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSolarize</source>
+        <translation>Solarisation des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAging</source>
+        <translation>Vieillissement</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinePlasma</source>
+        <translation>Plasma sinusoïdal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize</source>
+        <translation>Polygones</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOffset</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTrapez</source>
+        <translation>Trapèze</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorMirror</source>
+        <translation>Miroir horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerMirror</source>
+        <translation>Miroir vertical</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorizon</source>
+        <translation>Redresser l&apos;horizon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddFrame</source>
+        <translation>Cadre photo</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotivFrame</source>
+        <translation>Cadre à motif</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPerspective</source>
+        <translation>Perspective</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelScissor</source>
+        <translation>Cisaillement</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStretch</source>
+        <translation>Étirer</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet</source>
+        <translation>Aimant</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticMove</source>
+        <translation>Décaler les canaux de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirbag</source>
+        <translation>Airbag</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGlasStruct</source>
+        <translation>Structure de verre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl</source>
+        <translation>Tourbillon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelYeartime</source>
+        <translation>Saison</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash</source>
+        <translation>Éclair</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire</source>
+        <translation>Feu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke</source>
+        <translation>Fumée</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftKirlian</source>
+        <translation>Lueur Kirlian douce</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFluidKirlian</source>
+        <translation>Lueur Kirlian fluide</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon</source>
+        <translation>Lune</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare</source>
+        <translation>Reflet d&apos;objectif</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow</source>
+        <translation>Lueur d&apos;objectif</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRain</source>
+        <translation>Pluie</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSnow</source>
+        <translation>Neige</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen</source>
+        <translation>Arc-en-ciel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight</source>
+        <translation>Aurore polaire</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPainting</source>
+        <translation>Peinture par zones</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder</source>
+        <translation>Bordure lumineuse</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure</source>
+        <translation>Fuite de lumière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehGlow</source>
+        <translation>Lueur bokeh</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehHeartGlow</source>
+        <translation>Bokeh en cœurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehStarGlow</source>
+        <translation>Bokeh en étoiles</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureNeonLights</source>
+        <translation>Tubes néon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble</source>
+        <translation>Double exposition</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFilmframe</source>
+        <translation>Cadre de film</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection</source>
+        <translation>Projection</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureVignette</source>
+        <translation>Vignette de structure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCloth</source>
+        <translation>Structure de tissu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLinen</source>
+        <translation>Structure de lin</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack</source>
+        <translation>Craquelures</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper</source>
+        <translation>Structure de papier</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal</source>
+        <translation>Structure métallique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureWave</source>
+        <translation>Structure de vagues</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle</source>
+        <translation>Puzzle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow</source>
+        <translation>Fenêtre de lumière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser</source>
+        <translation>Laser</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskExpVignette</source>
+        <translation>Masque – vignette (exponentielle)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAIDepthmap</source>
+        <translation>Masque – carte de profondeur IA</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskAISky</source>
+        <translation>Masque – ciel IA</translation>
+    </message>
+    <message>
+        <source>Ausdehnung</source>
+        <translation>Étendue</translation>
+    </message>
+    <message>
+        <source>Untergrenze</source>
+        <translation>Limite inférieure</translation>
+    </message>
+    <message>
+        <source>Obergrenze</source>
+        <translation>Limite supérieure</translation>
+    </message>
+    <message>
+        <source>Lichter/Schatten</source>
+        <translation>Hautes lumières/ombres</translation>
+    </message>
+    <message>
+        <source>Empfindlichkeit</source>
+        <translation>Sensibilité</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,8 @@
 # entry and the metainfo validated by desktop-file-validate and appstreamcli.
 # Usage: install_test.sh <build folder>. Exit 77 when a validator is missing.
 set -euo pipefail
+# No grep -q behind a pipe: it exits at the first match, the writer may then
+# die of SIGPIPE, and pipefail fails the line although the text was there.
 build="$1"
 for tool in desktop-file-validate appstreamcli; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed (scripts/setup)"; exit 77; }
@@ -35,10 +37,10 @@ need lib/vexo/plugins/vexofilter64.8bf
 [ -e "$build/plugin/vexofilter32.8bf" ] && need lib/vexo/plugins/vexofilter32.8bf
 for plugin in "$root"/lib/vexo/plugins/*.8bf; do
   [ -e "$plugin" ] || continue
-  nm -D --defined-only "$plugin" 2>/dev/null | grep -qw PluginMain ||
+  nm -D --defined-only "$plugin" 2>/dev/null | grep -w PluginMain >/dev/null ||
     { echo "$prefix/lib/vexo/plugins/$(basename "$plugin") does not export PluginMain"; failed=1; }
 done
-ls "$root/lib/vexo/textures" | grep -q . || { echo "missing: the system textures in $prefix/lib/vexo/textures"; failed=1; }
+ls "$root/lib/vexo/textures" | grep . >/dev/null || { echo "missing: the system textures in $prefix/lib/vexo/textures"; failed=1; }
 # The command is a relative link, so the staged tree can move to the prefix.
 link="$(readlink "$root/bin/vexo" || true)"
 if [ "$link" != "../lib/vexo/Vexo" ]; then echo "bin/vexo links to '$link', not ../lib/vexo/Vexo"; failed=1; fi

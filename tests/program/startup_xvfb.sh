@@ -5,6 +5,8 @@
 # with SIGKILL the next start runs normally.
 # Usage: startup_xvfb.sh <Vexo executable>
 set -euo pipefail
+# No grep -q behind a pipe: it exits at the first match, the writer may then
+# die of SIGPIPE, and pipefail fails the line although the text was there.
 if [ "${1:-}" = "--session" ]; then
   mode=session
   program="$2"
@@ -28,10 +30,10 @@ session() {
   wait_started
   # The main window is shown when the splash goes.
   for _ in $(seq 1 100); do
-    xwininfo -root -tree 2>/dev/null | grep -q '"Vexo": ("Vexo"' && break
+    xwininfo -root -tree 2>/dev/null | grep '"Vexo": ("Vexo"' >/dev/null && break
     sleep 0.1
   done
-  xwininfo -root -tree | grep -q '"Vexo": ("Vexo"' || { echo "no main window"; return 1; }
+  xwininfo -root -tree | grep '"Vexo": ("Vexo"' >/dev/null || { echo "no main window"; return 1; }
 
   local start=$(date +%s%N)
   "$program" "$HOME/a.png" "$HOME/folder with blank/b.png" || { echo "second start failed"; return 1; }

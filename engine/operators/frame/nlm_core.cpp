@@ -138,6 +138,7 @@ struct RowSweep {
   float* S;   // 3 x w sums
   float* WS;  // 3 x w weight sums (w for the luminance forms)
   bool lum;
+  bool skipSelf;  // the pixel's own position left out (all pixels' windows inside)
 };
 
 // The sums of one search position (sy, sx) for the pixels [x0, x1).
@@ -451,6 +452,7 @@ void Sweep(const RowSweep& r) {
     if (y + sy < r.pyMin || y + sy > r.pyMax) continue;
     const int ll = L - (sy < 0 ? -sy : sy);
     for (int sx = -ll; sx <= ll; ++sx) {
+      if (r.skipSelf && sy == 0 && sx == 0) continue;
       const int x0 = r.xa > r.pxMin - sx ? r.xa : r.pxMin - sx;
       const int x1 = r.xb < r.pxMax - sx + 1 ? r.xb : r.pxMax - sx + 1;
       if (x1 > x0) position(r, sy, sx, x0, x1);
@@ -504,7 +506,7 @@ void SweepRuns(const MP_NLMJob& j, int y, float* S, float* WS, float* D, Patch& 
   const int K = j.K, w = j.width, h = j.height;
   const int kys = (y - K > 0 ? y - K : 0) - y;
   const int kye = (y + K < h - 1 ? y + K : h - 1) - y;
-  RowSweep r{j.F, int64_t(w) * h, w, j.L, y, 0, 0, 0, 0, -kys, h - 1 - kye, &cut, D, S, WS, j.planes == 4};
+  RowSweep r{j.F, int64_t(w) * h, w, j.L, y, 0, 0, 0, 0, -kys, h - 1 - kye, &cut, D, S, WS, j.planes == 4, false};
   for (int x = 0; x < w;) {
     int kxs, kxe;
     PatchColumns(x, K, w, &kxs, &kxe);
@@ -825,6 +827,30 @@ void MP_NLMEstimate(const MP_NLMJob& job, int x, int y, bool excludeSelfInside, 
 void MP_NLMRowEstimates(const MP_NLMJob& job, int y, float* est, float* scratch) {
   Patch cut;
   RowEstimates(Clamped(job), y, est, scratch, cut);
+}
+
+bool MP_NLMInsideRowEstimates(const MP_NLMJob& job, int y, float* est, float* scratch, int* x0, int* x1) {
+  const MP_NLMJob j = Clamped(job);
+  const int R = j.K + j.L, w = j.width, h = j.height;
+  // Inside as MP_NLMEstimate has it: x - L - K >= 0, x + L + K < w, the same for y.
+  *x0 = R;
+  *x1 = w - R;
+  if (y < R || y >= h - R || *x1 <= *x0 || j.planes != 3) return false;
+  // Every position of every pixel of the run lies inside with its patch, so
+  // the sweep takes each pixel through the per-pixel loop's positions in its
+  // order; the full patch is the one MP_NLMEstimate builds.
+  static thread_local Patch full;
+  static thread_local int cachedK = -1;
+  static thread_local float cachedA = 0.0f;
+  if (cachedK != j.K || cachedA != j.a) {
+    BuildPatch(full, j.K, j.a, -j.K, j.K, -j.K, j.K);
+    cachedK = j.K;
+    cachedA = j.a;
+  }
+  const RowSweep r{j.F, int64_t(w) * h, w,     j.L,     y,   *x0,         *x1,   j.K, w - 1 - j.K,
+                   j.K, h - 1 - j.K,    &full, scratch, est, scratch + w, false, true};
+  Sweep(r);
+  return true;
 }
 
 MP_NLMJob& MP_NLMStartJob(MP_NLMJob& j, const MP_FrameRun& run, float h, int K, int L) {

@@ -69,6 +69,13 @@ void MP_NLMEstimate(const MP_NLMJob& job, int x, int y, bool excludeSelfInside, 
 // holds 4 x width floats.
 void MP_NLMRowEstimates(const MP_NLMJob& job, int y, float* est, float* scratch);
 
+// Per-channel estimates of the pixels of row y whose search window and
+// patches lie inside the image, the same bits as MP_NLMEstimate with
+// `excludeSelfInside` (the sharpen overdrive): est[c * width + x] for x in
+// [*x0, *x1). False (nothing written) for a row that has no such pixels.
+// `scratch` holds 4 x width floats.
+bool MP_NLMInsideRowEstimates(const MP_NLMJob& job, int y, float* est, float* scratch, int* x0, int* x1);
+
 // The per-channel forms: search and patch radii, pass length and last step.
 enum class MP_NLMVariant : uint8_t {
   HD,         // K by quality, L = q + 1

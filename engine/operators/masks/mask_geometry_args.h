@@ -7,9 +7,9 @@
 #include "framework/operator_args.h"
 
 inline constexpr MP_Arg MP_MaskGradientArgs[] = {
-    {0, 0, 1, MP_ArgKind::Percent, "extent", "Intensität", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {1, 0, 1, MP_ArgKind::Percent, "maskInvert", "Radius", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {2, 0, 1, MP_ArgKind::Percent, "maskShow", "Stärke", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {0, 0, 1, MP_ArgKind::Percent, "extent", "Ausdehnung", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {1, 0, 1, MP_ArgKind::Percent, "maskInvert", "Maske invertieren", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {2, 0, 1, MP_ArgKind::Percent, "maskShow", "Maske anzeigen", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     {3, 0, 1, MP_ArgKind::Position, "gradientX1", "Verlauf x1", 0.0f, 1.0f, 0.5f},
     {3, 1, 1, MP_ArgKind::Position, "gradientY1", "Verlauf y1", 0.0f, 1.0f, 0.2f},
     {3, 2, 1, MP_ArgKind::Position, "gradientX2", "Verlauf x2", 0.0f, 1.0f, 0.5f},
@@ -20,9 +20,9 @@ inline constexpr MP_Arg MP_MaskGradientArgs[] = {
 };
 
 inline constexpr MP_Arg MP_MaskVignetteArgs[] = {
-    {0, 0, 1, MP_ArgKind::Percent, "radius", "Intensität", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {1, 0, 1, MP_ArgKind::Percent, "maskInvert", "Radius", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {2, 0, 1, MP_ArgKind::Percent, "maskShow", "Stärke", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {0, 0, 1, MP_ArgKind::Percent, "radius", "Radius", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {1, 0, 1, MP_ArgKind::Percent, "maskInvert", "Maske invertieren", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {2, 0, 1, MP_ArgKind::Percent, "maskShow", "Maske anzeigen", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     {3, 0, 1, MP_ArgKind::Position, "centreX", "Zentrum x", 0.0f, 1.0f, 0.5f},
     {3, 1, 1, MP_ArgKind::Position, "centreY", "Zentrum y", 0.0f, 1.0f, 0.5f},
     MP_LayerModeArg(4),
@@ -58,30 +58,30 @@ inline constexpr MP_Arg MP_MaskExpVignetteSourceArgs[] = {
 };
 
 inline constexpr MP_Arg MP_MaskSkinArgs[] = {
-    {0, 0, 1, MP_ArgKind::Percent, "tolerance", "Intensität", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {1, 0, 1, MP_ArgKind::Percent, "maskSmooth", "Radius", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {2, 0, 1, MP_ArgKind::Percent, "maskInvert", "Stärke", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {3, 0, 1, MP_ArgKind::Percent, "maskShow", "Schwelle", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {0, 0, 1, MP_ArgKind::Percent, "tolerance", "Toleranz", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {1, 0, 1, MP_ArgKind::Percent, "maskSmooth", "Maske glätten", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {2, 0, 1, MP_ArgKind::Percent, "maskInvert", "Maske invertieren", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {3, 0, 1, MP_ArgKind::Percent, "maskShow", "Maske anzeigen", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     MP_LayerModeArg(4),
     MP_LayerOpacityArg(4),
     MP_AreasArg(5),
 };
 
 inline constexpr MP_Arg MP_MaskProtectSkinArgs[] = {
-    {0, 0, 1, MP_ArgKind::Percent, "tolerance", "Intensität", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {1, 0, 1, MP_ArgKind::Percent, "maskSmooth", "Radius", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {2, 0, 1, MP_ArgKind::Percent, "maskInvert", "Stärke", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {3, 0, 1, MP_ArgKind::Percent, "maskShow", "Schwelle", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {0, 0, 1, MP_ArgKind::Percent, "tolerance", "Toleranz", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {1, 0, 1, MP_ArgKind::Percent, "maskSmooth", "Maske glätten", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {2, 0, 1, MP_ArgKind::Percent, "maskInvert", "Maske invertieren", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {3, 0, 1, MP_ArgKind::Percent, "maskShow", "Maske anzeigen", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     MP_LayerModeArg(4),
     MP_LayerOpacityArg(4),
     MP_AreasArg(5),
 };
 
 inline constexpr MP_Arg MP_MaskSkyArgs[] = {
-    {0, 0, 1, MP_ArgKind::Percent, "tolerance", "Intensität", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {1, 0, 1, MP_ArgKind::Percent, "maskSmooth", "Radius", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {2, 0, 1, MP_ArgKind::Percent, "maskInvert", "Stärke", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {3, 0, 1, MP_ArgKind::Percent, "maskShow", "Schwelle", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {0, 0, 1, MP_ArgKind::Percent, "tolerance", "Toleranz", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {1, 0, 1, MP_ArgKind::Percent, "maskSmooth", "Maske glätten", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {2, 0, 1, MP_ArgKind::Percent, "maskInvert", "Maske invertieren", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {3, 0, 1, MP_ArgKind::Percent, "maskShow", "Maske anzeigen", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     {4, 0, 1, MP_ArgKind::Position, "centreX", "Zentrum x", 0.0f, 1.0f, 0.5f},
     {4, 1, 1, MP_ArgKind::Position, "centreY", "Zentrum y", 0.0f, 1.0f, 0.5f},
     MP_LayerModeArg(5),
@@ -90,10 +90,10 @@ inline constexpr MP_Arg MP_MaskSkyArgs[] = {
 };
 
 inline constexpr MP_Arg MP_MaskGrassArgs[] = {
-    {0, 0, 1, MP_ArgKind::Percent, "tolerance", "Intensität", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {1, 0, 1, MP_ArgKind::Percent, "maskSmooth", "Radius", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {2, 0, 1, MP_ArgKind::Percent, "maskInvert", "Stärke", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {3, 0, 1, MP_ArgKind::Percent, "maskShow", "Schwelle", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {0, 0, 1, MP_ArgKind::Percent, "tolerance", "Toleranz", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {1, 0, 1, MP_ArgKind::Percent, "maskSmooth", "Maske glätten", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {2, 0, 1, MP_ArgKind::Percent, "maskInvert", "Maske invertieren", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {3, 0, 1, MP_ArgKind::Percent, "maskShow", "Maske anzeigen", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     MP_LayerModeArg(4),
     MP_LayerOpacityArg(4),
     MP_AreasArg(5),

@@ -1,9 +1,13 @@
 // Sharpening passes of the super-resolution enlargement.
 #include "operators/sharpen/enlarge_sharpen.h"
 
+#include <immintrin.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <new>
 
 #include "core/mathutil.h"
 #include "core/progress.h"
@@ -21,6 +25,7 @@
 #include "operators/sharpen/local_kernel_sharpen_args.h"
 #include "core/buffers.h"
 #include "core/colormath.h"
+#include "core/cpu_features.h"
 #include "core/lookup_tables.h"
 #include "core/parameters.h"
 #include "framework/splines.h"
@@ -332,23 +337,123 @@ int MP_SR_LocalKernelSharpen(int width, int height, uint16_t* src, uint16_t* dst
 
 namespace {
 
+// The overdrive's gates of the pixels [1, *x1) of an inner row y (see
+// OverdriveOp::Gate) with AVX2: the gain g where the masking curve reaches
+// 0.3, else 0, in the scalar operations and order. F holds the red, green
+// and blue planes; sums 3 x width floats of scratch. Columns from *x1 on are
+// left to the scalar gates.
+__attribute__((target("avx2"))) void OverdriveGatesAvx2(const float* F, int w, int h, int y, float* sums,
+                                                        float* gate, int* x1) {
+  const int64_t plane = int64_t(w) * h;
+  // Channel sums (R + G) + B of the rows y - 1, y and y + 1.
+  for (int r = 0; r < 3; ++r) {
+    const int64_t at = int64_t(y - 1 + r) * w;
+    const float* R = F + at;
+    const float* G = F + plane + at;
+    const float* B = F + 2 * plane + at;
+    float* o = sums + int64_t(r) * w;
+    int x = 0;
+    for (; x + 8 <= w; x += 8)
+      _mm256_storeu_ps(o + x, _mm256_add_ps(_mm256_add_ps(_mm256_loadu_ps(R + x), _mm256_loadu_ps(G + x)),
+                                            _mm256_loadu_ps(B + x)));
+    for (; x < w; ++x) o[x] = (R[x] + G[x]) + B[x];
+  }
+  const float* up = sums;
+  const float* mid = sums + w;
+  const float* dn = sums + 2 * int64_t(w);
+  int x = 1;
+  for (; x + 8 <= w - 1; x += 8) {
+    const __m256 c = _mm256_loadu_ps(mid + x);  // (c1 + c0) + c2 equals (c0 + c1) + c2
+    const __m256 b = _mm256_mul_ps(_mm256_mul_ps(c, _mm256_set1_ps(0.33333f)), _mm256_set1_ps(65535.0f));
+    const __m256i bi = _mm256_and_si256(_mm256_cvttps_epi32(b), _mm256_set1_epi32(0xFFFF));
+    const __m256 v = _mm256_i32gather_ps(MP_CurveTable, bi, 4);
+    const float* n[8] = {up + x - 1, up + x, up + x + 1, mid + x - 1, mid + x + 1, dn + x - 1, dn + x, dn + x + 1};
+    __m256 Q = _mm256_setzero_ps();
+    for (int k = 0; k < 8; ++k) {
+      const __m256 dd = _mm256_sub_ps(_mm256_loadu_ps(n[k]), c);
+      Q = _mm256_add_ps(Q, _mm256_mul_ps(dd, dd));
+    }
+    // uint32(int(Q * 3640.8022)) held to 262143; an out-of-range conversion
+    // gives 0x80000000 in both forms.
+    const __m256i i = _mm256_min_epu32(_mm256_cvttps_epi32(_mm256_mul_ps(Q, _mm256_set1_ps(3640.8022f))),
+                                       _mm256_set1_epi32(262143));
+    const __m256 g = _mm256_mul_ps(v, _mm256_i32gather_ps(MP_Pow02Table, i, 4));
+    const __m256 pass = _mm256_cmp_ps(v, _mm256_set1_ps(0.3f), _CMP_GE_OQ);
+    _mm256_storeu_ps(gate + x, _mm256_and_ps(pass, g));
+  }
+  *x1 = x;
+}
+
 // Gated non-local-means sharpening of a pixel: where the masking curve over
 // its brightness reaches 0.3 and its gain over the eight neighbours reaches
 // 0.3 of full scale, c + (c - estimate) x strength mixed by the gain, as
 // 0..65535 values; elsewhere the pixel stays.
+//
+// A row's gates and the estimates of its inside pixels are swept at once on
+// whole vectors, the estimates whether the gates let a pixel through or not;
+// the border pixels take the per-pixel gates and estimate.
 struct OverdriveOp {
   const MP_NLMJob* job;
 
-  int Row(int y) const { return y; }
+  struct RowEst {
+    int y;
+    const float* est;   // 3 x width, or null: every pixel by itself
+    int x0, x1;         // the columns est holds
+    const float* gate;  // width gains (0: a gate closed), or null
+    int g0, g1;         // the columns gate holds
+  };
 
-  bool Sharpened(int x, int y, const float* c, float* out) const {
+  RowEst Row(int y) const {
+    RowEst r{y, nullptr, 0, 0, nullptr, 0, 0};
+    const int w = job->width, h = job->height;
+    // Grow-only per thread: 3 x width estimates, 4 x width of scratch (the
+    // gates' row sums first), the gates.
+    static thread_local std::unique_ptr<float[]> buffer;
+    static thread_local size_t capacity = 0;
+    const size_t W = size_t(w), need = 8 * W;
+    if (capacity < need) {
+      buffer.reset(new (std::nothrow) float[need]);
+      capacity = buffer ? need : 0;
+    }
+    float* b = buffer.get();
+    if (b == nullptr) return r;
+    if (y >= 1 && y + 1 < h && w >= 10 && MP_CPU_Has(MP_CpuLevel::Avx2)) {
+      OverdriveGatesAvx2(job->F, w, h, y, b + 3 * W, b + 7 * W, &r.g1);
+      r.g0 = 1;
+      r.gate = b + 7 * W;
+    }
+    if (MP_NLMInsideRowEstimates(*job, y, b, b + 3 * W, &r.x0, &r.x1)) r.est = b;
+    return r;
+  }
+
+  bool Sharpened(const RowEst& row, int x, const float* c, float* out) const {
+    const float g = row.gate != nullptr && x >= row.g0 && x < row.g1 ? row.gate[x] : Gate(row.y, x, c);
+    if (!(g >= 19660.5f)) return false;
+    float est[3];
+    if (row.est != nullptr && x >= row.x0 && x < row.x1) {
+      for (int k = 0; k < 3; ++k) est[k] = row.est[size_t(k) * size_t(job->width) + size_t(x)];
+    } else {
+      MP_NLMEstimate(*job, x, row.y, true, est);
+    }
+    const float s = job->strength;
+    for (int k = 0; k < 3; ++k) {
+      float o = (65535.0f - g) * c[k] + g * ((c[k] - est[k]) * s + c[k]);
+      o = o < 0.0f ? 0.0f : (o > 65535.0f ? 65535.0f : o);
+      out[k] = o;
+    }
+    return true;
+  }
+
+  // The gain of the gates at (x, y): 0 where the masking curve stays below
+  // 0.3.
+  float Gate(int y, int x, const float* c) const {
     const MP_NLMJob& j = *job;
     const int w = j.width, h = j.height;
     const float* F = j.F;  // red, green and blue planes
     const int64_t plane = int64_t(w) * h;
     const float b = (c[1] + c[0] + c[2]) * 0.33333f * 65535.0f;
     const float v = MP_CurveTable[uint32_t(int(b)) & 0xFFFFu];
-    if (!(v >= 0.3f)) return false;
+    if (!(v >= 0.3f)) return 0.0f;
     const int ya = y > 0 ? y - 1 : 0, yb = y + 1 < h ? y + 1 : h - 1;
     const int xa = x > 0 ? x - 1 : 0, xb = x + 1 < w ? x + 1 : w - 1;
     const float sc = c[0] + c[1] + c[2];
@@ -362,31 +467,21 @@ struct OverdriveOp {
     }
     uint32_t i = uint32_t(int(Q * 3640.8022f));
     if (i > 262143u) i = 262143u;
-    const float g = v * MP_Pow02Table[i];
-    if (!(g >= 19660.5f)) return false;
-    float est[3];
-    MP_NLMEstimate(j, x, y, true, est);
-    const float s = j.strength;
-    for (int k = 0; k < 3; ++k) {
-      float o = (65535.0f - g) * c[k] + g * ((c[k] - est[k]) * s + c[k]);
-      o = o < 0.0f ? 0.0f : (o > 65535.0f ? 65535.0f : o);
-      out[k] = o;
-    }
-    return true;
+    return v * MP_Pow02Table[i];
   }
   // Blending: the plain value (the pixel itself where the gates keep it).
-  void Effect(int y, int x, const uint16_t*, const float* c, float* E) const {
+  void Effect(const RowEst& row, int x, const uint16_t*, const float* c, float* E) const {
     float out[3];
-    if (Sharpened(x, y, c, out))
+    if (Sharpened(row, x, c, out))
       for (int k = 0; k < 3; ++k) E[k] = out[k] * MP_U16_TO_FLOAT;
     else
       for (int k = 0; k < 3; ++k) E[k] = c[k];
   }
   // Plain: pixels the gates keep are not written (the destination starts as the source).
-  void Plain(int y, int x, const uint16_t* s, uint16_t* d) const {
+  void Plain(const RowEst& row, int x, const uint16_t* s, uint16_t* d) const {
     float c[3], out[3];
     for (int k = 0; k < 3; ++k) c[k] = float(s[k]) * MP_U16_TO_FLOAT;
-    if (Sharpened(x, y, c, out))
+    if (Sharpened(row, x, c, out))
       for (int k = 0; k < 3; ++k) d[k] = uint16_t(int(out[k]));
   }
 };

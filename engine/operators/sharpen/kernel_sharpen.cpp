@@ -4,6 +4,8 @@
 // final layer blend.
 #include "operators/sharpen/kernel_sharpen.h"
 
+#include <immintrin.h>
+
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -19,6 +21,7 @@
 #include "operators/frame/driver_frame.h"
 #include "core/buffers.h"
 #include "core/colormath.h"
+#include "core/cpu_features.h"
 #include "core/lookup_tables.h"
 #include "core/parameters.h"
 #include "framework/splines.h"
@@ -315,6 +318,97 @@ void GroupSums(const int32_t* ik, const int32_t* lf, const int32_t* rt, const ui
   for (int i = 0; i < G; ++i) S[i] = intSum ? float(acc[i]) : facc[i];
 }
 
+// uint32 lanes as floats, rounded to nearest as the scalar conversion: the
+// high and low halves are exact in single precision, so their sum is rounded
+// once.
+__attribute__((target("avx2"), always_inline)) inline __m256 U32ToFloat(__m256i v) {
+  const __m256 hi = _mm256_cvtepi32_ps(_mm256_srli_epi32(v, 16));
+  const __m256 lo = _mm256_cvtepi32_ps(_mm256_and_si256(v, _mm256_set1_epi32(0xFFFF)));
+  return _mm256_add_ps(_mm256_mul_ps(hi, _mm256_set1_ps(65536.0f)), lo);
+}
+
+// Gain of eight pixels: Gain() lane by lane, in its operations and order.
+__attribute__((target("avx2"), always_inline)) inline __m256 Gain8(__m256 vf, __m256 S, float N, float A, __m256 w,
+                                                                   float P) {
+  const __m256 one = _mm256_set1_ps(1.0f);
+  const __m256 den = _mm256_mul_ps(_mm256_add_ps(vf, one), _mm256_set1_ps(N));
+  const __m256 g0 =
+      _mm256_sub_ps(one, _mm256_mul_ps(_mm256_sub_ps(_mm256_div_ps(S, den), one), _mm256_set1_ps(A)));
+  const __m256 g = _mm256_add_ps(_mm256_mul_ps(g0, w), _mm256_sub_ps(one, w));
+  const __m256 t = _mm256_mul_ps(_mm256_mul_ps(vf, _mm256_set1_ps(MP_U16_TO_FLOAT)), _mm256_sub_ps(g, one));
+  // MP_Fabs: x < 0 ? -x : x.
+  const __m256 neg = _mm256_sub_ps(_mm256_setzero_ps(), t);
+  const __m256 a = _mm256_blendv_ps(t, neg, _mm256_cmp_ps(t, _mm256_setzero_ps(), _CMP_LT_OQ));
+  const __m256 q = _mm256_sub_ps(one, a);
+  const __m256 q2 = _mm256_mul_ps(q, q), q4 = _mm256_mul_ps(q2, q2), q8 = _mm256_mul_ps(q4, q4);
+  const __m256 q16 = _mm256_mul_ps(q8, q8);
+  const __m256 hh = _mm256_add_ps(_mm256_mul_ps(q16, _mm256_set1_ps(P)), _mm256_set1_ps(1.0f - P));
+  const __m256 gain = _mm256_add_ps(_mm256_mul_ps(g, hh), _mm256_sub_ps(one, hh));
+  return _mm256_and_ps(_mm256_cmp_ps(gain, _mm256_setzero_ps(), _CMP_GT_OQ), gain);
+}
+
+// The channel forms (mode 1 and 2) of sixteen pixels xa .. xa + 15 of row y
+// whose kernel lies inside the image, no areas: the sums of GroupSums<16>
+// and the per-pixel steps of MP_KS_SharpenRows in their operations and
+// order, eight lanes at a time, so every value has the scalar bits.
+template <int Mode>
+__attribute__((target("avx2"))) void ChannelGroup16Avx2(const MP_SharpenJob& j, int y, int xa, int fr, int lr,
+                                                        bool intSum, uint32_t Wt) {
+  const int w = j.width, c = j.channel;
+  const int32_t* lf = j.left + MP_MAX_KS_KERNELSIZE;
+  const int32_t* rt = j.right + MP_MAX_KS_KERNELSIZE;
+  __m256i acc[2] = {_mm256_setzero_si256(), _mm256_setzero_si256()};
+  __m256 facc[2] = {_mm256_setzero_ps(), _mm256_setzero_ps()};
+  for (int dy = fr; dy <= lr; ++dy) {
+    const int32_t* kr = j.ikernel + KIndex(dy, 0);
+    const uint16_t* pr = j.lum + int64_t(y + dy) * w + xa;
+    __m256i r0 = _mm256_setzero_si256(), r1 = r0;
+    for (int dx = lf[dy]; dx <= rt[dy]; ++dx) {
+      const __m256i k = _mm256_set1_epi32(kr[dx]);
+      const __m128i qa = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pr + dx));
+      const __m128i qb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pr + dx + 8));
+      r0 = _mm256_add_epi32(r0, _mm256_mullo_epi32(k, _mm256_cvtepu16_epi32(qa)));
+      r1 = _mm256_add_epi32(r1, _mm256_mullo_epi32(k, _mm256_cvtepu16_epi32(qb)));
+    }
+    if (intSum) {
+      acc[0] = _mm256_add_epi32(acc[0], r0);
+      acc[1] = _mm256_add_epi32(acc[1], r1);
+    } else {
+      facc[0] = _mm256_add_ps(facc[0], U32ToFloat(r0));
+      facc[1] = _mm256_add_ps(facc[1], U32ToFloat(r1));
+    }
+  }
+  const float N = float(Wt), A = j.amount, P = j.protection;
+  for (int half = 0; half < 2; ++half) {
+    const int x0 = xa + 8 * half;
+    const int64_t i0 = int64_t(y) * w + x0;
+    const __m256 S = intSum ? U32ToFloat(acc[half]) : facc[half];
+    const __m256i vi = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(j.lum + i0)));
+    const __m256i di = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(j.detail + i0)));
+    const __m256 vf = _mm256_cvtepi32_ps(vi);
+    const __m256 gain = Gain8(vf, S, N, A, _mm256_i32gather_ps(MP_SharpenWeightTable, di, 4), P);
+    alignas(32) int32_t sv[8];
+    for (int l = 0; l < 8; ++l) sv[l] = j.source[3 * (i0 + l) + c];
+    const __m256i si = _mm256_load_si256(reinterpret_cast<const __m256i*>(sv));
+    const __m256 o = _mm256_mul_ps(_mm256_cvtepi32_ps(si), gain);
+    const __m256 u = _mm256_min_ps(o, _mm256_set1_ps(65535.0f));  // o < 65535 ? o : 65535
+    __m256 out = u;
+    if constexpr (Mode == 2) {
+      const __m256 e =
+          _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_abs_epi32(_mm256_sub_epi32(_mm256_set1_epi32(32767), vi))),
+                        _mm256_set1_ps(3.0517578e-5f));
+      const __m256 e2 = _mm256_mul_ps(e, e);
+      const __m256 m = _mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(1.0f), _mm256_mul_ps(e2, e2)),
+                                     _mm256_i32gather_ps(MP_CbrtTable, di, 4));
+      out = _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(1.0f), m), vf), _mm256_mul_ps(m, u));
+    }
+    alignas(32) int32_t ov[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(ov), _mm256_cvttps_epi32(out));
+    // A black channel value stays black.
+    for (int l = 0; l < 8; ++l) j.destination[3 * (i0 + l) + c] = sv[l] == 0 ? 0 : uint16_t(ov[l]);
+  }
+}
+
 }  // namespace
 
 void MP_KS_SharpenRows(const MP_SharpenJob& j, int y0, int y1, int band, int bands, int group, int mode,
@@ -338,6 +432,10 @@ void MP_KS_SharpenRows(const MP_SharpenJob& j, int y0, int y1, int band, int ban
   MP_Params* prm = j.params;
   const bool testAreas = areas && prm->geometry_needed != 0;
   if (bands < 1) bands = 1;
+  // The channel forms' inside groups of sixteen with AVX2 (a kernel without
+  // weight keeps every pixel: the scalar loop below).
+  const bool wide =
+      group == 16 && !testAreas && (mode == 1 || mode == 2) && Wt > 0 && MP_CPU_Has(MP_CpuLevel::Avx2);
   for (int y = y0; y < y1; ++y) {
     for (int g = band;; g += bands) {
       const int xa = g * group;
@@ -348,6 +446,11 @@ void MP_KS_SharpenRows(const MP_SharpenJob& j, int y0, int y1, int band, int ban
       uint32_t Ng[16];
       const bool inside = (group == 8 || group == 16) && xb - xa == group && xa - R >= 0 && xb - 1 + R <= w - 1 &&
                           y + fr >= 0 && y + lr <= h - 1;
+      if (inside && wide) {
+        if (mode == 2) ChannelGroup16Avx2<2>(j, y, xa, fr, lr, intSum, Wt);
+        else ChannelGroup16Avx2<1>(j, y, xa, fr, lr, intSum, Wt);
+        continue;
+      }
       if (inside) {
         if (group == 8) GroupSums<8>(j.ikernel, lf, rt, j.lum, w, y, xa, fr, lr, intSum, Sg);
         else GroupSums<16>(j.ikernel, lf, rt, j.lum, w, y, xa, fr, lr, intSum, Sg);

@@ -39,11 +39,40 @@ MP_FrameArgs Args(int width, int height, uint16_t* src, uint16_t* dst, int sb, i
 struct BasicToolsOp {
   float d, k;
   const MP_Params* params;
+  // The stored value of each channel value for a pixel fully in the mask:
+  // there the result depends on that value alone.
+  std::vector<uint16_t> full;
+
+  BasicToolsOp(float brightness, float contrast, const MP_Params* p) : d(brightness), k(contrast), params(p) {
+    full.resize(65536);
+    const float t = 1.0f * d;  // m * d at m = 1, as the effect forms it
+    for (uint32_t v = 0; v < 65536; ++v) {
+      const float y = MP_ClampF(((t + float(v) * MP_U16_TO_FLOAT) - 0.5f) * k + 0.5f, 0.0f, 1.0f);
+      full[v] = MP_FloatToU16(MP_SharedFloatTable[int32_t(y * 65535.0f)]);
+    }
+  }
 
   int Row(int) const { return 0; }
-  void Effect(int, int, const uint16_t*, const float* S, float* E) const {
+  float Mask(const float* S) const {
     const float L = (S[1] * params->lumg + S[0] * params->lumr) + S[2] * params->lumb;
-    const float m = MP_CurveTable[uint32_t(MP_TruncToRange(L * 65535.0f, -(1 << 30), 1 << 30)) & 0xFFFFu];
+    return MP_CurveTable[uint32_t(MP_TruncToRange(L * 65535.0f, -(1 << 30), 1 << 30)) & 0xFFFFu];
+  }
+  // Without a layer to blend: the table for the pixels fully in the mask,
+  // the same values as the effect stored.
+  void Plain(int, int x, const uint16_t* s, uint16_t* out) const {
+    float S[3];
+    MP_detail::FrameSource<BasicToolsOp>(s, S);
+    if (Mask(S) == 1.0f) {
+      const uint16_t r = full[s[0]], g = full[s[1]], b = full[s[2]];
+      out[0] = r, out[1] = g, out[2] = b;
+      return;
+    }
+    float E[3];
+    Effect(0, x, s, S, E);
+    MP_FrameStore(out, E);
+  }
+  void Effect(int, int, const uint16_t*, const float* S, float* E) const {
+    const float m = Mask(S);
     const float w = 1.0f - m;
     const float t = m * d;
     if (m == 1.0f) {
@@ -109,7 +138,9 @@ struct SharpenOp {
     }
     return {r.mid, low, high};
   }
-  void Effect(const SharpenRow& r, int x, const uint16_t*, const float* S, float* E) const {
+  // Inlined into the frame's pixel loop: called, it kept the loop waiting on
+  // its stores.
+  [[gnu::always_inline]] void Effect(const SharpenRow& r, int x, const uint16_t*, const float* S, float* E) const {
     int xl = x - 1, xr = x + 1;
     if (xl < 0) xl = panorama ? width - 1 : 0;
     if (xr >= width) xr = panorama ? 0 : width - 1;

@@ -30,7 +30,9 @@
 #include "kit/style_manager.h"
 #include "exposure/exposure.h"
 #include "exposure/exposure_services.h"
+#include "files/bitmap_decode.h"
 #include "files/image_files.h"
+#include "files/jpeg_reader.h"
 #include "image/float_image.h"
 #include "image/image_stats.h"
 #include "kit/combobox.h"
@@ -77,6 +79,13 @@ SResultWriteOutcome IBatchHost::renderAndSave(const QString& path, uint16_t* ima
                                               const QString& masterPath) {
   return writeResultImageOutcome(path, image, 100, false, nullptr, width, height, masterPath, nullptr,
                                  IResultWriterHost());
+}
+
+std::unique_ptr<CPendingResultWrite> IBatchHost::renderForSave(const QString& path, uint16_t* image, int width,
+                                                               int height, const QString& masterPath,
+                                                               SResultWriteOutcome* outcome) {
+  *outcome = renderAndSave(path, image, width, height, masterPath);
+  return nullptr;
 }
 
 bool IBatchHost::saveHDR(const QString& path, int width, int height, FIBITMAP* bitmap) {
@@ -336,6 +345,7 @@ void HDRBatchLoadThread::unloadBitmap() {
   if (m_pBitmap) FreeImage_Unload(m_pBitmap);
   m_pBitmap = nullptr;
   m_reduced.clear();
+  m_bFullDecoded = false;
 }
 
 void HDRBatchLoadThread::run() {
@@ -347,8 +357,17 @@ void HDRBatchLoadThread::decode() {
   int fif = freeImageGetFileType(m_strPath);
   if (fif == FIF_UNKNOWN) fif = freeImageGetFIFFromFilename(m_strPath);
   if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(fif))) return;
+  // Ahead of a run only JPEG files: their loading reads nothing the run's
+  // thread changes meanwhile (a RAW file's development does); the others
+  // load when the run reaches them.
+  if (m_bFullDecode && fif != FIF_JPEG) return;
   m_pBitmap = applyExifOrientation(LoadImageForExposure(m_strPath, &m_fPreviewLuminance));
   if (m_bReducedDecode) DecodeBatchPreview(m_pBitmap, &m_reduced);
+  if (m_bFullDecode && IsDeferredJpeg(m_pBitmap)) {
+    const int w = int(FreeImage_GetWidth(m_pBitmap)), h = int(FreeImage_GetHeight(m_pBitmap));
+    m_full.resize(size_t(w) * size_t(h) * 3);
+    m_bFullDecoded = DecodeJpegFileToRGB48(m_strPath, m_full.data(), w, h, nullptr);
+  }
 }
 
 void HDRBatchPreviewsThread::run() {
@@ -356,15 +375,31 @@ void HDRBatchPreviewsThread::run() {
   MP_TsanRelease(this);  // for the deleting GUI thread after the wait
 }
 
-CExposureSeries* HDRBatchProcessThread::loadFullSeries(const VecSExp& files, const QString& title) {
+CExposureSeries* HDRBatchProcessThread::loadFullSeries(const VecSExp& files, const QString& title,
+                                                       const std::vector<HDRBatchLoadThread*>& ahead) {
   ProgressSetText(kStep, ThreadTr("Bildvorbereitung") + QStringLiteral(": ") + title, kProgressLevelNormal);
   SetExposurePreviewMode(false);
   auto* series = new CExposureSeries;
   series->m_strName = m_pWindow->m_strRunKernel;
   std::memcpy(series->m_fParams, m_pWindow->m_vRunRows.data(), sizeof(series->m_fParams));
-  for (const SExp& file : files) {
+  for (size_t k = 0; k < files.size(); ++k) {
+    const SExp& file = files[k];
     float luminance = -1.0f;
-    FIBITMAP* bitmap = applyExifOrientation(LoadImageForExposure(file.strPath, &luminance));
+    FIBITMAP* bitmap = nullptr;
+    // A file decoded ahead comes as the loader gave it; one it could not
+    // read is read here again, as without the decode ahead.
+    HDRBatchLoadThread* decoded = k < ahead.size() ? ahead[k] : nullptr;
+    if (decoded && decoded->m_pBitmap && decoded->m_strPath == file.strPath) {
+      std::swap(bitmap, decoded->m_pBitmap);
+      luminance = decoded->m_fPreviewLuminance;
+    } else {
+      decoded = nullptr;
+      bitmap = applyExifOrientation(LoadImageForExposure(file.strPath, &luminance));
+    }
+    const bool full = decoded && decoded->m_bFullDecoded && bitmap;
+    const CDecodedJpegScope pixels(file.strPath, full ? decoded->m_full.data() : nullptr,
+                                   full ? int(FreeImage_GetWidth(bitmap)) : 0,
+                                   full ? int(FreeImage_GetHeight(bitmap)) : 0);
     auto* e = new CExposureBatch;
     if (bitmap && e->Load(file.strPath, bitmap) && e->Prepare(bitmap, luminance) && series->Count() < 3)
       series->AppendExposure(e);
@@ -385,9 +420,89 @@ CExposureSeries* HDRBatchProcessThread::loadFullSeries(const VecSExp& files, con
   return series;
 }
 
+namespace {
+
+// The run's decode ahead: the files of the next ticked series decoded on
+// load threads while the current one is processed, one series ahead at
+// most; the full-size storage goes from one series to the next.
+class CBatchDecodeAhead {
+ public:
+  CBatchDecodeAhead() = default;
+  CBatchDecodeAhead(const CBatchDecodeAhead&) = delete;
+  CBatchDecodeAhead& operator=(const CBatchDecodeAhead&) = delete;
+  ~CBatchDecodeAhead() { clear(); }
+
+  void start(int index, const VecSExp& files) {
+    clear();
+    m_iIndex = index;
+    for (const SExp& file : files) {
+      auto* thread = new HDRBatchLoadThread(file.strPath);
+      thread->m_bFullDecode = true;
+      if (!m_spare.empty()) {
+        thread->m_full = std::move(m_spare.back());
+        m_spare.pop_back();
+      }
+      thread->start(QThread::InheritPriority);
+      m_threads.push_back(thread);
+    }
+  }
+
+  // The finished loaders of slot `index` when they decoded `files`, else
+  // none (the slot's files changed since, or another slot was decoded).
+  std::vector<HDRBatchLoadThread*> take(int index, const VecSExp& files) {
+    bool same = index == m_iIndex && files.size() == m_threads.size();
+    for (size_t k = 0; k < m_threads.size(); ++k) {
+      m_threads[k]->wait();
+      MP_TsanAcquire(m_threads[k]);
+      same = same && m_threads[k]->m_strPath == files[k].strPath;
+    }
+    if (!same) clear();
+    return m_threads;
+  }
+
+  // Waits for and ends every loader, keeping its storage.
+  void clear() {
+    for (HDRBatchLoadThread* thread : m_threads) {
+      thread->wait();
+      MP_TsanAcquire(thread);
+      if (m_spare.size() < size_t(HDRBatchExposureWidget::kThumbnails))
+        m_spare.push_back(std::move(thread->m_full));
+      delete thread;
+    }
+    m_threads.clear();
+    m_iIndex = -1;
+  }
+
+ private:
+  int m_iIndex = -1;
+  std::vector<HDRBatchLoadThread*> m_threads;
+  std::vector<std::vector<uint16_t>> m_spare;
+};
+
+}  // namespace
+
 void HDRBatchProcessThread::run() {
   processSeries();
   MP_TsanRelease(this);  // the run's results, for the GUI thread after the wait
+}
+
+void HDRBatchProcessThread::afterWrite(std::function<void()> step) {
+  if (m_pWriter) m_waiting.push_back(std::move(step));
+  else step();
+}
+
+void HDRBatchProcessThread::finishWrite() {
+  if (!m_pWriter) return;
+  const double start = MP_GetTicks();
+  m_pWriter->wait();
+  MP_TsanAcquire(m_pWriter);
+  m_pWindow->m_runTimes.waitMs += MP_GetElapsedMs(start);
+  delete m_pWriter;
+  m_pWriter = nullptr;
+  SetProgressHold({});
+  std::deque<std::function<void()>> steps;
+  steps.swap(m_waiting);
+  for (std::function<void()>& step : steps) step();
 }
 
 void HDRBatchProcessThread::processSeries() {
@@ -398,8 +513,13 @@ void HDRBatchProcessThread::processSeries() {
   MP_UI_SetAnimCount(0.0f);
   int processed = 0;
   qint64 elapsed = 0;
+  // When the last series was completed: a series counts from its start or
+  // from there, whichever is later, as its file may be written beside the
+  // next series.
+  double lastDone = 0.0;
+  CBatchDecodeAhead ahead;
   for (int i = n - 1; i >= 0; --i) {
-    if (w.m_bStopRequested) return;
+    if (w.m_bStopRequested) break;
     const SBatchSlot slot = w.slotSnapshot(i);
     if (slot.bTicked) {
       w.host().applyLuminanceWeights();
@@ -409,7 +529,19 @@ void HDRBatchProcessThread::processSeries() {
       const QString title = slot.strTitle;
       const QString extension = w.formatSnapshot();
       const QString folder = w.targetSnapshot() + QLatin1Char('/');
-      CExposureSeries* series = loadFullSeries(slot.vFiles, title);
+      double stage = MP_GetTicks();
+      CExposureSeries* series = loadFullSeries(slot.vFiles, title, ahead.take(i, slot.vFiles));
+      w.m_runTimes.loadMs += MP_GetElapsedMs(stage);
+      ++w.m_runTimes.series;
+      // The next ticked series decodes while this one is processed and saved.
+      ahead.clear();
+      for (int k = i - 1; k >= 0 && !w.m_bStopRequested; --k) {
+        const SBatchSlot next = w.slotSnapshot(k);
+        if (next.bTicked) {
+          ahead.start(k, next.vFiles);
+          break;
+        }
+      }
       if (series && w.m_bFusionOnly) {
         const int sw = series->m_iWidth, sh = series->m_iHeight;
         FIBITMAP* bitmap = FreeImage_AllocateT(FIT_RGBF, sw, sh);
@@ -425,6 +557,7 @@ void HDRBatchProcessThread::processSeries() {
           record.pOutput = bitmap;
           converted = MP_ConvertRGB48ToFloatImage(&record, 0, sh, 4) == MP_SUCCESS;
         }
+        finishWrite();
         if (!bitmap) {
           ProgressSetText(kStep, ThreadTr("Zu wenig Arbeitsspeicher"), kProgressLevelError);
         } else {
@@ -440,6 +573,7 @@ void HDRBatchProcessThread::processSeries() {
         }
       } else if (series) {
         // The blocking call hands the series image over and the buffer back.
+        stage = MP_GetTicks();
         w.m_bufferRequest = {series->m_pRGB48, series->m_iWidth, series->m_iHeight, false};
         MP_TsanRelease(&w.m_tsanBufferHandOver);
         QMetaObject::invokeMethod(&w, "allocResultBuffer", Qt::BlockingQueuedConnection);
@@ -453,6 +587,10 @@ void HDRBatchProcessThread::processSeries() {
             w.m_pRunPipeline->SetExposureSeries(series);
             w.m_pRunPipeline->Process(series->m_iWidth, series->m_iHeight, false);
           }
+          w.m_runTimes.presetMs += MP_GetElapsedMs(stage);
+          // The name needs the last series' file on disk (or its failure).
+          finishWrite();
+          stage = MP_GetTicks();
           int rw = 0, rh = 0;
           CPostProcessing::GetImageBufferSize(&rw, &rh);
           uint16_t* result = CPostProcessing::GetImageBuffer();
@@ -460,26 +598,51 @@ void HDRBatchProcessThread::processSeries() {
           ProgressSetText(kStep, ThreadTr("Speichere") + QLatin1Char(' ') + name, kProgressLevelNormal);
           const QString master =
               series->m_pMaster ? series->m_pMaster->GetFilePath() : slot.vFiles.front().strPath;
-          const SResultWriteOutcome outcome =
-              result ? w.host().renderAndSave(folder + name, result, rw, rh, master) : SResultWriteOutcome{};
-          if (outcome.bWritten) w.m_writtenThisRun.insert(folder + name);
-          else
-            ProgressSetText(kStep, ThreadTr("Dateifehler") + QStringLiteral(": ") + folder + name,
-                            kProgressLevelError);
+          auto outcome = std::make_shared<SResultWriteOutcome>();
+          std::shared_ptr<CPendingResultWrite> pending;
+          if (result) pending = w.host().renderForSave(folder + name, result, rw, rh, master, outcome.get());
+          w.m_runTimes.writeMs += MP_GetElapsedMs(stage);
+          const QString path = folder + name;
+          auto settle = [&w, outcome, path] {
+            if (outcome->bWritten) w.m_writtenThisRun.insert(path);
+            else
+              ProgressSetText(kStep, ThreadTr("Dateifehler") + QStringLiteral(": ") + path, kProgressLevelError);
+          };
+          if (pending) {
+            // Encoded and written beside the next series; what follows waits.
+            m_pWriter = QThread::create([pending, outcome, times = &w.m_runTimes] {
+              const double start = MP_GetTicks();
+              *outcome = pending->Finish();
+              times->encodeMs += MP_GetElapsedMs(start);
+              MP_TsanRelease(QThread::currentThread());
+            });
+            m_pWriter->start(QThread::InheritPriority);
+            m_waiting.push_back(settle);
+            SetProgressHold([this](std::function<void()> step) { m_waiting.push_back(std::move(step)); });
+          } else {
+            settle();
+          }
         }
       }
       if (series) {
         SetPreviewMode(true);
         delete series;
       }
-      ++processed;
-      elapsed += qint64(MP_GetElapsedMs(tick));
-      ProgressSetText(kStep, BatchCompletionLine(processed, total, elapsed), kProgressLevelWarning);
+      afterWrite([&, tick] {
+        ++processed;
+        const double from = std::max(tick, lastDone);
+        elapsed += qint64(MP_GetElapsedMs(from));
+        lastDone = MP_GetTicks();
+        ProgressSetText(kStep, BatchCompletionLine(processed, total, elapsed), kProgressLevelWarning);
+      });
     }
-    Q_EMIT removeBatchExposure(quint32(i));
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    ProgressSetValue(kStep, 1.0f - float(i) / float(n));
+    afterWrite([this, i, n] {
+      Q_EMIT removeBatchExposure(quint32(i));
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+      ProgressSetValue(kStep, 1.0f - float(i) / float(n));
+    });
   }
+  finishWrite();
 }
 
 // --- Window -------------------------------------------------------------------------------
@@ -1722,6 +1885,7 @@ void HDRBatchWindow::startBatch() {
   m_pHost->fusionParameters(m_vRunRows.data());
   m_pRunPipeline = m_bFusionOnly ? nullptr : m_pHost->presetPipeline(m_iPresetPosition);
   m_writtenThisRun.clear();
+  m_runTimes = {};
   m_pProcessThread = new HDRBatchProcessThread(this);
   connect(m_pProcessThread, &HDRBatchProcessThread::removeBatchExposure, this,
           &HDRBatchWindow::disableBatchExposure);

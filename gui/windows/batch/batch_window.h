@@ -19,6 +19,9 @@
 #include <QThread>
 
 #include <atomic>
+#include <deque>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -67,6 +70,13 @@ class IBatchHost {
   // writes the file; the outcome says whether it was written.
   virtual SResultWriteOutcome renderAndSave(const QString& path, uint16_t* image, int width, int height,
                                             const QString& masterPath);
+  // Any thread: renderAndSave up to the encoder. The encoding and the write
+  // may be left to the returned pending write, which the run finishes on a
+  // thread of its own while the next series is processed; null when the
+  // outcome in `outcome` is final. By default renderAndSave does it all.
+  virtual std::unique_ptr<CPendingResultWrite> renderForSave(const QString& path, uint16_t* image, int width,
+                                                             int height, const QString& masterPath,
+                                                             SResultWriteOutcome* outcome);
   virtual bool saveHDR(const QString& path, int width, int height, FIBITMAP* bitmap);
   virtual void applyLuminanceWeights() {}
   // GUI thread: before the window shows (textures, snapshots of the docks).
@@ -168,6 +178,12 @@ class HDRBatchLoadThread : public QThread {
   // then also decoded at a reduced size (m_reduced, empty when not made).
   bool m_bReducedDecode = false;
   SBatchPreviewPixels m_reduced;
+  // Set before the start for a run's next series: only a JPEG file is
+  // loaded, and a header-only one also decoded at full size into m_full (m_bFullDecoded when that succeeded),
+  // whose storage the run hands from file to file.
+  bool m_bFullDecode = false;
+  bool m_bFullDecoded = false;
+  std::vector<uint16_t> m_full;
 
  protected:
   void run() override;
@@ -213,9 +229,31 @@ class HDRBatchProcessThread : public QThread {
 
  private:
   void processSeries();
-  // The fused full-size series of the files, or null (reported).
-  CExposureSeries* loadFullSeries(const VecSExp& files, const QString& title);
+  // The run's reports and slot ends wait behind the series whose file is
+  // still being written, so that the log keeps the series' order (the
+  // thread's progress is held meanwhile): afterWrite runs the step at once
+  // without such a write, else after it; finishWrite waits for the write
+  // and runs what waited.
+  void afterWrite(std::function<void()> step);
+  void finishWrite();
+  // The fused full-size series of the files, or null (reported); takes the
+  // files that `ahead` decoded for them and decodes the rest.
+  CExposureSeries* loadFullSeries(const VecSExp& files, const QString& title,
+                                  const std::vector<HDRBatchLoadThread*>& ahead);
   HDRBatchWindow* m_pWindow;
+  QThread* m_pWriter = nullptr;
+  std::deque<std::function<void()>> m_waiting;
+};
+
+// Milliseconds the last run spent in each stage, summed over its series
+// (the processing thread writes them; read after the run has finished).
+struct SBatchStageTimes {
+  double loadMs = 0.0;    // decoding and preparing the full-size series
+  double presetMs = 0.0;  // the result buffer and the preset's pipeline
+  double writeMs = 0.0;   // rendering the result up to its encoder
+  double encodeMs = 0.0;  // encoding and writing the file, beside the next series
+  double waitMs = 0.0;    // waiting for that before the next series' file
+  int series = 0;
 };
 
 class HDRBatchWindow : public IBatchWindow {
@@ -328,6 +366,7 @@ class HDRBatchWindow : public IBatchWindow {
   bool m_bInBatchMode = false;
   // The preset tile chosen for the run and the previews.
   int m_iPresetPosition = 0;
+  SBatchStageTimes m_runTimes;
 
  public Q_SLOTS:
   void selectSource();

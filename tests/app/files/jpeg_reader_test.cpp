@@ -196,6 +196,41 @@ TEST_F(JpegReaderTest, TheSeriesDecodesUprightJpegsStraightIntoTheExposure) {
   FreeImage_Unload(scaled);
 }
 
+// Pixels decoded ahead are taken only for their own file and size, and give
+// the exposure what the decode in place gives; the file is then not read.
+TEST_F(JpegReaderTest, PixelsDecodedAheadStandInForTheirOwnFileOnly) {
+  const QString path = Write(QStringLiteral("ahead.jpg"), 80, 60, 24, JPEG_QUALITYGOOD);
+  int w = 0, h = 0;
+  const std::vector<uint16_t> expected = LibraryDecode(path, &w, &h);
+  std::vector<uint16_t> ahead(expected.size());
+  ASSERT_TRUE(DecodeJpegFileToRGB48(path, ahead.data(), w, h, nullptr));
+  std::vector<uint16_t> marked = ahead;
+  marked[0] ^= 1;  // tells the copy from a decode
+  struct Case {
+    QString scopePath;
+    int w, h;
+    bool taken;
+  };
+  const Case cases[] = {
+      {path, 80, 60, true}, {Path(QStringLiteral("other.jpg")), 80, 60, false}, {path, 60, 80, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scopePath.toStdString() + " " + std::to_string(c.w));
+    FIBITMAP* loaded = LoadImageForExposure(path, nullptr);
+    ASSERT_TRUE(IsDeferredJpeg(loaded));
+    std::vector<uint16_t> out(expected.size());
+    {
+      const CDecodedJpegScope scope(c.scopePath, marked.data(), c.w, c.h);
+      ASSERT_TRUE(BitmapToRGB48(loaded, out.data(), true, nullptr));
+    }
+    FreeImage_Unload(loaded);
+    EXPECT_EQ(out == marked, c.taken);
+    EXPECT_EQ(out == expected, !c.taken);
+  }
+  EXPECT_TRUE(ahead == expected);
+  // Without a scope on this thread the file is decoded again.
+  EXPECT_EQ(CDecodedJpegScope::PixelsFor(path, w, h), nullptr);
+}
+
 TEST_F(JpegReaderTest, ADamagedPhotoIsRefusedWithOneClearMessage) {
   const QByteArray jpeg = ReadAll(Write(QStringLiteral("whole.jpg"), 96, 64, 24, JPEG_QUALITYGOOD));
   ASSERT_TRUE(WriteAll(Path(QStringLiteral("cut.jpg")), jpeg.left(jpeg.size() * 2 / 3)));

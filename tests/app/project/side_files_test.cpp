@@ -129,6 +129,39 @@ TEST_F(SideFiles, MissingOrShortPiecesAreReportedAndZeroFilled) {
   }
 }
 
+// Several files at once (the image and the map of an exposure): each is cut
+// and read as on its own, in both modes, and a damaged piece of one ends
+// only that one's reading.
+TEST_F(SideFiles, SeveralFilesAtOnceKeepTheirOwnPiecesAndCounts) {
+  MP_SetEngineThreadCount(4);
+  for (int parallel : {0, 1}) {
+    SCOPED_TRACE(parallel);
+    MP_UI_SetMultiThreadCompression(parallel);
+    std::vector<uint8_t> a = Noise(300, 5), b = Noise(100, 6);
+    const QString nameA = Name(), nameB = m_dir.filePath(QStringLiteral("MWMap0000.dat"));
+    ASSERT_EQ(WriteCompressedFiles({{a.data(), 300, nameA}, {b.data(), 100, nameB}}), 0);
+    std::vector<uint8_t> one(300, 0);
+    ASSERT_EQ(WriteCompressedFile(a.data(), 300, m_dir.filePath(QStringLiteral("alone.dat"))), 0);
+    ASSERT_EQ(ReadCompressedFile(one.data(), 300, m_dir.filePath(QStringLiteral("alone.dat"))), 300u);
+    QFile first(nameA), alone(m_dir.filePath(QStringLiteral("alone.dat")));
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly) && alone.open(QIODevice::ReadOnly));
+    EXPECT_EQ(first.readAll(), alone.readAll());  // the same pieces as written alone
+    std::vector<uint8_t> backA(300, 0xAA), backB(100, 0xAA);
+    EXPECT_EQ(ReadCompressedFiles({{backA.data(), 300, nameA}, {backB.data(), 100, nameB}}),
+              (std::vector<uint32_t>{300, 100}));
+    EXPECT_EQ(backA, a);
+    EXPECT_EQ(backB, b);
+    if (parallel) {  // four pieces each: the third of the image goes
+      ASSERT_TRUE(QFile::remove(SideFilePieceName(nameA, 2)));
+      std::fill(backA.begin(), backA.end(), 0xAA);
+      EXPECT_EQ(ReadCompressedFiles({{backA.data(), 300, nameA}, {backB.data(), 100, nameB}}),
+                (std::vector<uint32_t>{150, 100}));
+      for (size_t i = 0; i < 300; ++i) ASSERT_EQ(backA[i], i < 150 ? a[i] : 0) << i;
+    }
+    for (const QString& f : Pieces()) QFile::remove(m_dir.filePath(f));
+  }
+}
+
 // Stored projects rely on the piece layout: every piece is what the
 // byte-array compression makes, and pieces it made read back, at every level.
 TEST_F(SideFiles, PiecesAreTheByteArrayCompressionBothWays) {

@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "core/buffers.h"
+#include "core/cpu_features.h"
 #include "core/parameters.h"
 #include "superresolution/sr_images.h"
 #include "superresolution/sr_memory.h"
@@ -136,6 +138,45 @@ TEST_F(SRGrainTest, MaskIsZeroOnFlatPicturesAndModeTwoOnlyMakesTheMask) {
   // The response table is odd around -1 / 0.
   EXPECT_FLOAT_EQ(MP_SR_GrainResponse(-1), -MP_SR_GrainResponse(0));
   EXPECT_FLOAT_EQ(MP_SR_GrainResponse(-65536), -MP_SR_GrainResponse(65535));
+}
+
+// The noise body's vector form gives the portable bits: odd widths (vector
+// tails), two frames, ordinary and extreme intensities (whose NaN and
+// infinite products end at 0 and 65535 in both forms).
+TEST_F(SRGrainTest, MaskedGrainNoiseVectorsGiveThePortableBits) {
+  const float inf = std::numeric_limits<float>::infinity();
+  for (int w : {37, 64})
+    for (int frame : {0, 4711})
+      for (float intensity : {0.8f, 1e30f, inf, -inf}) {
+        const int h = 9;
+        MP_UI_SetVideoFrameNr(frame);
+        const Image src = Textured(w, h);
+        Image portable = src, wide = src;
+        MP_CPU_SetCap(MP_CpuLevel::Portable);
+        MP_SR_MT_AddMaskedGrain(portable.data(), intensity, 0, w, h);
+        MP_CPU_ResetCap();
+        MP_SR_MT_AddMaskedGrain(wide.data(), intensity, 0, w, h);
+        EXPECT_EQ(wide, portable) << w << " " << frame << " " << intensity;
+        EXPECT_NE(wide, src);
+      }
+  // The mask alone, on texture and on a black and white chequer (whose
+  // structure measure leaves the square roots' range: mask 0).
+  for (int chequer : {0, 1}) {
+    const int w = 45, h = 7;
+    Image src = Textured(w, h);
+    if (chequer)
+      for (size_t i = 0; i < src.size(); ++i) src[i] = ((i / 3) % 2) ? 65535 : 0;
+    std::vector<uint16_t> masks[2];
+    for (int wideForm : {0, 1}) {
+      if (!wideForm) MP_CPU_SetCap(MP_CpuLevel::Portable);
+      Image im = src;
+      MP_SR_MT_AddMaskedGrain(im.data(), 0.5f, 2, w, h);
+      MP_CPU_ResetCap();
+      const uint16_t* m = MP_SR_GetMaskedGrainBuffer();
+      masks[wideForm].assign(m, m + size_t(w) * h);
+    }
+    EXPECT_EQ(masks[1], masks[0]) << chequer;
+  }
 }
 
 TEST_F(SRGrainTest, MaskedGrainNoiseAndTextureModes) {

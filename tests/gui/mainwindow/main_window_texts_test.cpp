@@ -1,6 +1,7 @@
 // Every text the program as shipped shows is worded in each of its three
 // languages: the window with a photo, every dock and every window it builds
-// shown, each stacked page, tab and mode opened in turn. A walk over every
+// shown, each stacked page, tab and mode opened in turn, every operator's
+// parameter page of the post-processing dock picked. A walk over every
 // widget's text, tool tip, title and item text fails on a translation key
 // (recognisable by its form) and on a tool tip that wraps no text; every
 // lookup the translation file cannot answer fails too, since it puts the
@@ -88,7 +89,11 @@ bool ToolTipBodyRepeatsHeading(const QString& tip) {
 
 // The tool tips of the walk that still have a heading and no body; lower it
 // as bodies are written, never raise it.
-constexpr int kMostToolTipsWithoutBody = 28;
+constexpr int kMostToolTipsWithoutBody = 0;
+// The same for the distinct tips of the post-processing operators' parameter
+// pages (sliders, curves, pickers, blend-mode boxes), each page opened as
+// picking its operator in the dock's list opens it.
+constexpr int kMostParameterTipsWithoutBody = 100;
 
 // Keys a translation may give its own text for; without one the window
 // builds the text itself (the About window's credits from the components
@@ -192,6 +197,9 @@ class CTextWalk {
   std::multimap<QString, QString> keys;     // where -> the key shown
   std::multimap<QString, QString> foreign;  // where -> the German or identifier-like text
   std::set<QString> emptyTips, emptyBodies, repeatedHeadings;
+  // Sliders whose tip has only the slider's own stand-in body (how to drag
+  // it, its end labels): it says nothing of what the value does.
+  std::set<QString> standInBodies;
 
   void check(const QString& where, const QString& text) {
     if (!m_pForeign || text.isEmpty()) return;
@@ -216,6 +224,11 @@ class CTextWalk {
         emptyBodies.insert(at + QStringLiteral(": ") + Plain(text));
       if (where.contains(QLatin1String("tool tip")) && ToolTipBodyRepeatsHeading(text))
         repeatedHeadings.insert(at + QStringLiteral(": ") + Plain(text));
+      if (auto* slider = qobject_cast<HDRSlider*>(&widget); slider && where == QLatin1String("tool tip")) {
+        const int end = text.indexOf(QLatin1String("</H4>"), 0, Qt::CaseInsensitive);
+        if (end >= 0 && Plain(text.mid(end + 5)) == Plain(slider->toolTipBody().toHtmlEscaped()))
+          standInBodies.insert(at + QStringLiteral(": ") + Plain(text.left(end)));
+      }
     });
   }
 
@@ -260,6 +273,15 @@ TEST(TextWalk, FailsOnGermanAndIdentifierTextsInAnEnglishWindow) {
   auto* described = new QPushButton(QStringLiteral("Save"), &window);
   described->setToolTip(QStringLiteral("<H4><p>Save</p></H4><p>Writes the picture to a file you choose.</p>"));
   layout->addWidget(described);
+  // A slider given no body shows only its own hint on how to drag it.
+  auto slider = [&](const char* tip) {
+    auto* s = new HDRSlider(&window, QStringLiteral("Radius"), QStringLiteral("-"), QStringLiteral("+"),
+                            QStringLiteral("px"), 0, 100, 5, 1, false, QStringLiteral(" "), false, 1);
+    s->setToolTip(QString::fromUtf8(tip));
+    layout->addWidget(s);
+  };
+  slider("<H4><p>Blur – radius</p></H4><p></p>");
+  slider("<H4><p>Blur – radius</p></H4><p>How far around each pixel the blur reaches.</p>");
   CTextWalk walk(&foreign);
   walk.walk(window);
   for (QWidget* child : window.findChildren<QWidget*>()) walk.walk(*child);
@@ -273,6 +295,7 @@ TEST(TextWalk, FailsOnGermanAndIdentifierTextsInAnEnglishWindow) {
   }
   EXPECT_EQ(walk.emptyBodies.size(), 1u);
   EXPECT_EQ(walk.repeatedHeadings.size(), 1u);
+  EXPECT_EQ(walk.standInBodies.size(), 1u);
   // German words in a German window are the program's own.
   CTextWalk german(nullptr);
   german.walk(window);
@@ -489,6 +512,29 @@ TEST_P(TranslatedTexts, EveryWindowDockAndPageShowsWordingAndNoKey) {
       QApplication::processEvents();
       walkShown(*tabs->widget(i));
     }
+  // Every operator's parameter page, as the expert mode shows it when the
+  // operator is picked in the list.
+  CTextWalk parameters(foreignChecked ? &foreign : nullptr);
+  {
+    dock.m_pExpertModeButton->click();
+    QApplication::processEvents();
+    QStackedWidget& pages = *dock.m_pOperatorPageStack;
+    ASSERT_TRUE(pages.isVisible()) << "the expert mode shows no operator page";
+    EXPECT_EQ(pages.count(), dock.m_vOperatorDefinitions.size());
+    for (int i = 0; i < dock.m_vOperatorDefinitions.size(); ++i) {
+      pages.setCurrentIndex(i);  // shows the page and hides the last at once
+      parameters.walk(*pages.widget(i));
+      for (QWidget* child : pages.widget(i)->findChildren<QWidget*>())
+        if (child->isVisible()) parameters.walk(*child);
+    }
+    dock.m_pFinishModeButton->click();
+    QApplication::processEvents();
+    // What else the pages show is checked with the rest.
+    findings.keys.insert(parameters.keys.begin(), parameters.keys.end());
+    findings.foreign.insert(parameters.foreign.begin(), parameters.foreign.end());
+    findings.emptyTips.insert(parameters.emptyTips.begin(), parameters.emptyTips.end());
+    findings.repeatedHeadings.insert(parameters.repeatedHeadings.begin(), parameters.repeatedHeadings.end());
+  }
   // The menus are walked whether open or not: every entry can be reached.
   for (QMenu* menu : w.findChildren<QMenu*>()) walk(*menu);
   // Hidden controls too: a mode or a page shows them later (the
@@ -534,9 +580,17 @@ TEST_P(TranslatedTexts, EveryWindowDockAndPageShowsWordingAndNoKey) {
       << language.toStdString() << ": tool tips with a heading and no body";
   std::cout << language.toStdString() << ": " << findings.emptyBodies.size()
             << " tool tips with a heading and no body" << std::endl;
+  const int parameterTipsWithoutBody = int(parameters.emptyBodies.size() + parameters.standInBodies.size());
+  EXPECT_LE(parameterTipsWithoutBody, kMostParameterTipsWithoutBody)
+      << language.toStdString() << ": parameter tips with a heading and no body";
+  std::cout << language.toStdString() << ": " << parameterTipsWithoutBody
+            << " parameter tips with a heading and no body" << std::endl;
   // VEXO_LIST_EMPTY_BODIES=1 lists them, for whoever writes the next bodies.
-  if (qEnvironmentVariableIsSet("VEXO_LIST_EMPTY_BODIES"))
+  if (qEnvironmentVariableIsSet("VEXO_LIST_EMPTY_BODIES")) {
     for (const QString& at : findings.emptyBodies) std::cout << "  " << at.toStdString() << std::endl;
+    for (const auto* found : {&parameters.emptyBodies, &parameters.standInBodies})
+      for (const QString& at : *found) std::cout << "  parameter " << at.toStdString() << std::endl;
+  }
   EXPECT_TRUE(findings.repeatedHeadings.empty())
       << language.toStdString() << ": tool tips whose body repeats the heading:\n"
       << QStringList(findings.repeatedHeadings.begin(), findings.repeatedHeadings.end())

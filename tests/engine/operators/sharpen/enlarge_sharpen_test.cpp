@@ -13,6 +13,7 @@
 #include "operators/frame/driver_frame.h"
 #include "core/buffers.h"
 #include "core/colormath.h"
+#include "core/cpu_features.h"
 #include "core/lookup_tables.h"
 #include "core/parameters.h"
 #include "framework/splines.h"
@@ -259,6 +260,35 @@ TEST(SharpenOverdrive, ZeroStrengthWritesThePixelBack) {
   const Image out = RunInPlace(&MP_SR_SharpenOverdrive, src, 24, 24, Overdrive(0.0f, 0.112f));
   for (size_t i = 0; i < src.size(); ++i) ASSERT_NEAR(int(out[i]), int(src[i]), 1);
   EXPECT_NE(RunInPlace(&MP_SR_SharpenOverdrive, src, 24, 24, Overdrive(1.0f, 0.112f)), src);
+}
+
+// The vector rows (gates and estimates of a row at once) give the per-pixel
+// result bit for bit: a smooth mid-tone picture with fine noise, where most
+// gates open, odd sizes so that vector tails and borders meet, both search
+// radii, in place and into another image, on several band layouts.
+TEST(SharpenOverdrive, VectorRowsGiveThePerPixelResult) {
+  const int w = 101, h = 37;
+  Image src(size_t(w) * h * 3);
+  uint32_t r = 5;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      for (int c = 0; c < 3; ++c) {
+        r = r * 1664525u + 1013904223u;
+        src[(size_t(y) * w + x) * 3 + c] = uint16_t(22000 + 90 * x + 60 * y + 2000 * c + int(r >> 20));
+      }
+  for (float q : {0.0f, 0.112f})
+    for (int threads : {1, 5}) {
+      MP_CPU_SetCap(MP_CpuLevel::Portable);
+      const Image refIn = RunInPlace(&MP_SR_SharpenOverdrive, src, w, h, Overdrive(0.8f, q), threads);
+      const Image refSep = RunSep(&MP_SR_SharpenOverdrive, src, w, h, Overdrive(0.8f, q), threads);
+      MP_CPU_ResetCap();
+      EXPECT_EQ(RunInPlace(&MP_SR_SharpenOverdrive, src, w, h, Overdrive(0.8f, q), threads), refIn) << q;
+      EXPECT_EQ(RunSep(&MP_SR_SharpenOverdrive, src, w, h, Overdrive(0.8f, q), threads), refSep) << q;
+      EXPECT_EQ(refIn, refSep);
+      size_t changed = 0;
+      for (size_t i = 0; i < src.size(); ++i) changed += refIn[i] != src[i];
+      EXPECT_GT(changed, src.size() / 2) << q;  // the gates opened for most pixels
+    }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <functional>
@@ -85,6 +86,12 @@ class CRecordingProgressWindow : public QObject, public IProgressWindow {
 
 IProgressWindow* RecordingWindow(const QString&) { return new CRecordingProgressWindow; }
 
+// A pending write that fails when it is finished.
+class CFailedWrite : public CPendingResultWrite {
+ public:
+  SResultWriteOutcome Finish() override { return {false, QStringLiteral("failed")}; }
+};
+
 // Writes through the default writers; can hold the worker before a series
 // and fail a save.
 class CHost : public IBatchHost {
@@ -95,6 +102,17 @@ class CHost : public IBatchHost {
     hold(path);
     if (failWrites) return {};
     return IBatchHost::renderAndSave(path, image, width, height, master);
+  }
+  // With `deferWrites` the encoding and the write are left to the run, as
+  // the program's host leaves them; `failDeferred` fails them there.
+  std::unique_ptr<CPendingResultWrite> renderForSave(const QString& path, uint16_t* image, int width, int height,
+                                                     const QString& master,
+                                                     SResultWriteOutcome* outcome) override {
+    if (!deferWrites) return IBatchHost::renderForSave(path, image, width, height, master, outcome);
+    hold(path);
+    if (failDeferred) return std::make_unique<CFailedWrite>();
+    return prepareResultImage(path, image, 100, false, nullptr, width, height, master, nullptr,
+                              IResultWriterHost(), outcome);
   }
   bool saveHDR(const QString& path, int width, int height, FIBITMAP* bitmap) override {
     hold(path);
@@ -127,6 +145,7 @@ class CHost : public IBatchHost {
   std::atomic<bool> held{false};
   int holdAt = -1;
   bool failWrites = false;
+  bool deferWrites = false, failDeferred = false;
   QStringList operators;
   QString dockOperator;
   QWidget* raw = nullptr;
@@ -288,6 +307,82 @@ TEST_F(BatchWindow, ALaterSeriesSeesTicksAndTheTargetChangedDuringTheRun) {
   EXPECT_EQ(outputs().size(), 1u);
   EXPECT_EQ(QDir(other).entryList(QDir::Files), QStringList{second + QStringLiteral(".jpg")});
   EXPECT_FALSE(m_pHost->savedPaths().join(QLatin1Char(' ')).contains(third + QStringLiteral(".jpg")));
+}
+
+// The next series decodes while one is processed: every result is still
+// its own photo's, the same file as a run of that photo alone writes.
+TEST_F(BatchWindow, EachResultOfARunIsTheOneItsPhotoGivesAlone) {
+  for (int i = 1; i <= 4; ++i) WriteJpeg(source + QStringLiteral("/IMG_%1.jpg").arg(i), i);
+  HDRBatchWindow& w = open();
+  scan(w);
+  ASSERT_EQ(w.m_pSeriesWidgets.size(), 4u);
+  run(w);
+  ASSERT_EQ(outputs().size(), 4u);
+  const QString all = target;
+  for (int i = 1; i <= 4; ++i) {
+    SCOPED_TRACE(i);
+    const QString name = QStringLiteral("IMG_%1.jpg").arg(i);
+    source = dir.path() + QStringLiteral("/alone%1").arg(i);
+    target = source + QStringLiteral("_out");
+    QDir().mkpath(target);
+    QDir().mkpath(source);
+    ASSERT_TRUE(QFile::copy(dir.path() + QStringLiteral("/in/") + name, source + QLatin1Char('/') + name));
+    w.m_pSourcePathLineEdit->setText(QString());
+    scan(w);
+    ASSERT_EQ(w.m_pSeriesWidgets.size(), 1u);
+    run(w);
+    QFile one(target + QLatin1Char('/') + name), inRun(all + QLatin1Char('/') + name);
+    ASSERT_TRUE(one.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(inRun.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(one.readAll() == inRun.readAll());
+  }
+}
+
+// Files written beside the next series, as the program's host lets them
+// be: the log is line for line that of the direct writes (a failed write's
+// error before its completion line, the series' lines after it), and so
+// are the results.
+TEST_F(BatchWindow, WritesBesideTheNextSeriesKeepTheLogAsTheDirectWrites) {
+  for (int i = 1; i <= 3; ++i) WriteJpeg(source + QStringLiteral("/IMG_%1.jpg").arg(i), i);
+  for (const bool fail : {false, true}) {
+    QStringList log[2];
+    for (const bool defer : {false, true}) {
+      SCOPED_TRACE(QStringLiteral("fail %1 defer %2").arg(fail).arg(defer).toStdString());
+      target = dir.path() + QStringLiteral("/out_%1_%2").arg(fail).arg(defer);
+      WriteJpeg(target + QStringLiteral("/IMG_1.jpg"), 9);
+      CRecordingProgressWindow::Lines().clear();
+      HDRBatchWindow& w = open(false, 0, [fail, defer](CHost& h) {
+        h.deferWrites = defer;
+        h.failDeferred = fail && defer;
+        h.failWrites = fail && !defer;
+      });
+      scan(w);
+      ASSERT_EQ(w.m_pSeriesWidgets.size(), 3u);
+      // Slots in title order, so that both runs see the same order.
+      std::sort(w.m_pSeriesWidgets.begin(), w.m_pSeriesWidgets.end(),
+                [](HDRBatchExposureWidget* x, HDRBatchExposureWidget* y) { return x->title() < y->title(); });
+      w.refreshSnapshot();
+      run(w);
+      for (const auto& [line, level] : CRecordingProgressWindow::Lines())
+        log[defer]
+            << QString(line).replace(target, QStringLiteral("<target>")).section(QStringLiteral(" - "), 0, 0) +
+                   QStringLiteral(" %1").arg(level);
+      for (HDRBatchExposureWidget* s : w.m_pSeriesWidgets) EXPECT_TRUE(s->isHidden());
+      window.reset();
+    }
+    EXPECT_EQ(log[1], log[0]);
+    EXPECT_EQ(log[1].filter(QStringLiteral("abgeschlossen 1")).size(), 3);
+    EXPECT_EQ(log[1].filter(QStringLiteral("Dateifehler: <target>")).size(), fail ? 3 : 0);
+    for (const QString& name :
+         {QStringLiteral("IMG_1_0.jpg"), QStringLiteral("IMG_2.jpg"), QStringLiteral("IMG_3.jpg")}) {
+      QFile direct(dir.path() + QStringLiteral("/out_%1_0/").arg(fail) + name);
+      QFile beside(dir.path() + QStringLiteral("/out_%1_1/").arg(fail) + name);
+      EXPECT_EQ(beside.exists(), !fail) << name.toStdString();
+      if (!fail && direct.open(QIODevice::ReadOnly) && beside.open(QIODevice::ReadOnly)) {
+        EXPECT_TRUE(direct.readAll() == beside.readAll()) << name.toStdString();
+      }
+    }
+  }
 }
 
 TEST_F(BatchWindow, ClosingDuringARunStopsItAndWaits) {
