@@ -99,6 +99,7 @@ set(VEXO_UNITY_SKIP_vexo_engine_tests
     engine/superresolution/sr_classes_test.cpp
     engine/superresolution/sr_colornorm_test.cpp
     engine/superresolution/sr_enhance_test.cpp
+    engine/superresolution/sr_finish_pinned_test.cpp
     engine/superresolution/sr_geometry_test.cpp
     engine/superresolution/sr_grain_test.cpp
     engine/superresolution/sr_matching_test.cpp
