@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 #include "core/cpu_features.h"
 #include "superresolution/sr_patchlist.h"
@@ -439,6 +440,20 @@ struct SpanPick {
     const uint64_t key = (uint64_t(rank) << 32) | i;
     best = key < best ? key : best;
   }
+  // The same for a record in any order: its class found by halving the
+  // classes cls .. hi.
+  void ConsiderAnywhere(uint32_t i, int hi) {
+    const uint32_t rec = first + i;
+    int a = cls, b = hi;  // the class of rec: the last of a .. b that starts at or before it
+    while (a < b) {
+      const int mid = (a + b + 1) / 2;
+      if (start[mid] <= rec) a = mid;
+      else b = mid - 1;
+    }
+    const uint32_t rank = a >= q ? uint32_t(2 * (a - q)) : uint32_t(2 * (q - a) - 1);
+    const uint64_t key = (uint64_t(rank) << 32) | i;
+    best = key < best ? key : best;
+  }
 };
 
 inline __m128i BlockTwice(const Search& S) {
@@ -534,84 +549,112 @@ __attribute__((target("avx2"))) void SpanPickAvx2(const uint8_t* B, uint32_t n, 
   if (n8 < n) SpanPickSse2(B + size_t(n8) * 4, n - n8, n8, S, limit, pick);
 }
 
-// One sweep, class by class in probe order (q, q - 1, q + 1, ...), with the
-// smallest distance so far: the first record at most G ends the search (on
-// photographs more than half of the searches, which then read about half of
-// their run); without one the answer is the first record in probe order of
-// the smallest distance, which is the last record that was below every
-// record before it. So the lanes are looked at one by one only where one of
-// them is below the best so far, a few times per search.
+// The fast sweep's distances: per record the sum of squares of its byte
+// differences to the block, each difference first capped at 127, so that
+// two squares fit a signed 16-bit lane. A capped record has a sum of at
+// least 127^2 and so does its true sum, so every sum below 127^2 is exact
+// and no sum at or above it is mistaken for one below: the records at most
+// a limit below 127^2, and the smallest sum where it is below 127^2, are
+// those of the exact distances (256 times these sums).
+constexpr int32_t kCapSum = 127 * 127;
+
+// Sums of eight records back to back from B against U8 (the block's four
+// bytes in every record position), lane k record k.
+__attribute__((target("avx2"))) inline __m256i EightCappedSums(const uint8_t* B, __m256i U8) {
+  const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(B));
+  __m256i d = _mm256_or_si256(_mm256_subs_epu8(x, U8), _mm256_subs_epu8(U8, x));
+  d = _mm256_min_epu8(d, _mm256_set1_epi8(127));
+  return _mm256_madd_epi16(_mm256_maddubs_epi16(d, d), _mm256_set1_epi16(1));
+}
+
+inline int32_t SquareSum(const uint8_t* B, const Search& S) {
+  const int d0 = B[0] - S.u[0], d1 = B[1] - S.u[1], d2 = B[2] - S.u[2], d3 = B[3] - S.u[3];
+  return d0 * d0 + d1 * d1 + d2 * d2 + d3 * d3;
+}
+
+// Records b .. e - 1 of the run (n records at B), eight at a time: the
+// smallest sum into vmin (lanes past e within the run count too: the
+// smallest sum is needed only once all are read) and the records at most
+// the limit, which a photograph's run holds few of (under two per search),
+// handed to the pick.
+__attribute__((target("avx2"), always_inline)) inline void CappedPiece(const uint8_t* B, uint32_t n, uint32_t b,
+                                                                       uint32_t e, __m256i U8, __m256i G,
+                                                                       const Search& S, int32_t limit, int hi,
+                                                                       SpanPick& pick, __m256i& vmin, int32_t& m) {
+  const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  uint32_t i = b;
+  for (; i < e && i + 8 <= n; i += 8) {
+    const __m256i d = EightCappedSums(B + size_t(i) * 4, U8);
+    vmin = _mm256_min_epi32(vmin, d);
+    const __m256i over = _mm256_cmpgt_epi32(d, G);
+    if (_mm256_testc_si256(over, _mm256_set1_epi32(-1))) continue;
+    const __m256i in = _mm256_cmpgt_epi32(_mm256_set1_epi32(int32_t(e - i)), lane);
+    unsigned mask = unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_andnot_si256(over, in))));
+    for (; mask != 0; mask &= mask - 1) pick.ConsiderAnywhere(i + uint32_t(__builtin_ctz(mask)), hi);
+  }
+  for (; i < e; ++i) {
+    const int32_t d = SquareSum(B + size_t(i) * 4, S);
+    m = std::min(m, d);
+    if (d <= limit) pick.ConsiderAnywhere(i, hi);
+  }
+}
+
+// Windows of classes around q, q - k .. q + k: each holds every class of a
+// probe rank up to 2k and no other, so the first record at most G in probe
+// order within a window is the answer. A window's records lie back to back;
+// each wider one adds a piece below and a piece above the one before.
+constexpr int kWindows[] = {2, 5, 9};
+
+// The sweep over a run: window by window in memory order, without a branch
+// per class, ending at the first window that holds a record at most G; past
+// the last window the rest of the run. Without such a record a second sweep
+// hands the pick the records of the smallest sum. The walk class by class
+// in probe order that this replaces waited at every turn from one side of q
+// to the other (an end the processor cannot foresee) and at each class's
+// first records, and took twice the instructions per record. Where G or
+// every sum of the run reaches 127^2 (not on photographs), the exact
+// distances are swept twice.
 __attribute__((target("avx2"))) void SpanSearchAvx2(const uint8_t* B, uint32_t n, const Search& S, SpanPick& pick,
                                                     int lo, int hi) {
-  if (!g_sweepOnce) {
-    const int32_t Dmin = SpanMinAvx2(B, n, S);
-    SpanPickAvx2(B, n, S, Dmin > S.G ? Dmin : S.G, pick);
-    return;
-  }
-  const __m256i U = _mm256_broadcastsi128_si256(BlockTwice(S));
-  const __m256i G = _mm256_set1_epi32(S.G);
-  const __m256i none = _mm256_set1_epi32(INT32_MAX);
-  // The record of each lane of EightSquareDistances.
-  const __m256i lane = _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7);
-  __m256i vbest = none;
-  int32_t best = INT32_MAX;
-  uint64_t at = UINT64_MAX;
-  const int q = pick.q;
-  const int ranks = std::max(2 * (hi - q) + 1, 2 * (q - lo));
-  // A class's records are a few cache lines, and the sweep turns from one
-  // side of q to the other at every class, which the processor does not
-  // follow: the records of the class kAhead probes on are fetched ahead.
-  constexpr int kAhead = 4;
-  auto fetch = [&](int rank) {
-    const int cls = (rank & 1) ? q - (rank + 1) / 2 : q + rank / 2;
-    if (cls < lo || cls > hi) return;
-    const uint8_t* p = B + size_t(pick.start[cls] - pick.first) * 4;
-    const uint8_t* end = std::min(p + size_t(pick.count[cls]) * 4, p + 512);
-    for (; p < end; p += 64) __builtin_prefetch(p);
-  };
-  for (int rank = 0; rank < kAhead && rank < ranks; ++rank) fetch(rank);
-  for (int rank = 0; rank < ranks; ++rank) {
-    if (rank + kAhead < ranks) fetch(rank + kAhead);
-    const int cls = (rank & 1) ? q - (rank + 1) / 2 : q + rank / 2;
-    if (cls < lo || cls > hi) continue;
-    const uint32_t b = pick.start[cls] - pick.first, e = b + pick.count[cls];
-    uint32_t i = b;
-    // Eight at a time while they lie in the run; lanes past the class are
-    // records of other classes of the run, never taken as this class's.
-    for (; i < e && i + 8 <= n; i += 8) {
-      const __m256i d = EightSquareDistances(B + size_t(i) * 4, U);
-      const __m256i inClass = _mm256_cmpgt_epi32(_mm256_set1_epi32(int32_t(e - i)), lane);
-      const __m256i below = _mm256_and_si256(inClass, _mm256_cmpgt_epi32(vbest, d));
-      if (_mm256_testz_si256(below, below)) continue;
-      // The class's lanes in record order: the first at most G ends the
-      // search, else the first of the smallest is the best so far.
-      const __m256i od = InRecordOrder(_mm256_blendv_epi8(none, d, inClass));
-      const __m256i oc = InRecordOrder(inClass);
-      const __m256i within = _mm256_andnot_si256(_mm256_cmpgt_epi32(od, G), oc);
-      const unsigned good = unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(within)));
-      if (good != 0) {
-        pick.best = (uint64_t(rank) << 32) | (i + uint32_t(__builtin_ctz(good)));
-        return;
-      }
-      best = HorizontalMinAvx2(od);
-      vbest = _mm256_set1_epi32(best);
-      const unsigned first = unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(od, vbest))));
-      at = (uint64_t(rank) << 32) | (i + uint32_t(__builtin_ctz(first)));
+  const int32_t limit = S.G >> 8;  // D <= G exactly when the sum is at most G / 256
+  if (g_sweepOnce && limit < kCapSum) {
+    uint32_t word;
+    const uint8_t u[4] = {uint8_t(S.u[0]), uint8_t(S.u[1]), uint8_t(S.u[2]), uint8_t(S.u[3])};
+    std::memcpy(&word, u, 4);
+    const __m256i U8 = _mm256_set1_epi32(int32_t(word));
+    const __m256i G = _mm256_set1_epi32(limit);
+    __m256i vmin = _mm256_set1_epi32(INT32_MAX);
+    int32_t m = INT32_MAX;
+    const int q = pick.q;
+    auto begin = [&](int a) { return pick.start[a] - pick.first; };
+    auto end = [&](int b) { return pick.start[b] + pick.count[b] - pick.first; };
+    int wl = std::max(lo, q - kWindows[0]), wh = std::min(hi, q + kWindows[0]);
+    CappedPiece(B, n, begin(wl), end(wh), U8, G, S, limit, hi, pick, vmin, m);
+    for (size_t w = 1; pick.best == UINT64_MAX && (wl > lo || wh < hi); ++w) {
+      const int k = w < std::size(kWindows) ? kWindows[w] : SR_CLASS_COUNT;
+      const int nl = std::max(lo, q - k), nh = std::min(hi, q + k);
+      if (nl < wl) CappedPiece(B, n, begin(nl), begin(wl), U8, G, S, limit, hi, pick, vmin, m);
+      if (nh > wh) CappedPiece(B, n, end(wh), end(nh), U8, G, S, limit, hi, pick, vmin, m);
+      wl = nl;
+      wh = nh;
     }
-    for (; i < e; ++i) {
-      const int32_t d = SquareDistance(B + size_t(i) * 4, S);
-      if (d <= S.G) {
-        pick.best = (uint64_t(rank) << 32) | i;
-        return;
+    if (pick.best != UINT64_MAX) return;
+    m = std::min(m, HorizontalMinAvx2(vmin));
+    if (m < kCapSum) {
+      const uint32_t n8 = n & ~7u;
+      const __m256i M = _mm256_set1_epi32(m);
+      for (uint32_t i = 0; i < n8; i += 8) {
+        const __m256i eq = _mm256_cmpeq_epi32(EightCappedSums(B + size_t(i) * 4, U8), M);
+        unsigned mask = unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(eq)));
+        for (; mask != 0; mask &= mask - 1) pick.Consider(i + uint32_t(__builtin_ctz(mask)));
       }
-      if (d < best) {
-        best = d;
-        vbest = _mm256_set1_epi32(d);
-        at = (uint64_t(rank) << 32) | i;
-      }
+      for (uint32_t i = n8; i < n; ++i)
+        if (SquareSum(B + size_t(i) * 4, S) == m) pick.Consider(i);
+      return;
     }
   }
-  pick.best = at;
+  const int32_t Dmin = SpanMinAvx2(B, n, S);
+  SpanPickAvx2(B, n, S, Dmin > S.G ? Dmin : S.G, pick);
 }
 
 // BestSearchSquare over class-ordered records. The probed classes q - (R-1)/2

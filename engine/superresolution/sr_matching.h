@@ -66,8 +66,10 @@ MP_TaskFunc MP_SR_MatchTaskFor(int searchtype, bool deep, bool gammas);
 
 // The block search uses AVX2 where the processor level allows it, else
 // SSE2, else plain loops; all paths give the same result. The default
-// search's AVX2 path sweeps a run of records once, keeping the smallest
-// distance so far; once false, it sweeps twice as the other paths do (the
+// search's AVX2 path sweeps a run of records window by window around the
+// block's class and ends at the first window with a good-enough record
+// (else it sweeps again for the first record of the smallest distance);
+// once false, it sweeps the whole run twice as the other paths do (the
 // smallest distance, then the first record of it). Tests pick a path to
 // compare.
 void MP_SR_SetMatchSweepOnce(bool once);

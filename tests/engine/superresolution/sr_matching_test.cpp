@@ -488,8 +488,10 @@ TEST_F(SRMatchingTest, RunSearchEqualsTheSearchPerClass) {
   // Records of neighbouring classes back to back: the search over their run
   // (on every vector path) ends on the record that the search class by class
   // ends on, with ties in one class and across classes, good-enough
-  // distances met early, late or never, short and long runs, the wide path
-  // sweeping once and twice.
+  // distances met early, late or never, short and long runs, records near
+  // the block and records up to 250 away in a value, good-enough limits
+  // below and above the largest distance, the wide path sweeping once and
+  // twice.
   uint32_t seed = 777;
   auto next = [&](int n) {
     seed = seed * 1664525u + 1013904223u;
@@ -510,13 +512,21 @@ TEST_F(SRMatchingTest, RunSearchEqualsTheSearchPerClass) {
       MP_SR_SetMatchSweepOnce(true);
     }
   } restore;
-  for (int count : {203, 1500}) {
-    SCOPED_TRACE(count);
+  // Records around the block's values or around their mirror image (255 - u:
+  // every record far from every block).
+  struct Records {
+    int count, spread;
+    bool far;
+  };
+  for (const Records& set : {Records{203, 10, false}, Records{1500, 10, false}, Records{600, 250, false},
+                             Records{100, 250, false}, Records{300, 10, true}}) {
+    SCOPED_TRACE(testing::Message() << set.count << " records, spread " << set.spread << (set.far ? ", far" : ""));
     std::vector<Rec> recs;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < set.count; ++i) {
       Rec r{kQ - 6 + next(13), {}, {}};
       for (int k = 0; k < 4; ++k) {
-        r.low[k] = uint16_t(std::clamp(int(kU[k]) + next(21) - 10, 1, 254));
+        const int centre = set.far ? 255 - kU[k] : kU[k];
+        r.low[k] = uint16_t(std::clamp(centre + next(2 * set.spread + 1) - set.spread, 1, 254));
         r.high[k] = uint16_t(next(60000));
       }
       if (i > 0 && i % 3 == 2) {  // an equal distance in the same class
@@ -535,7 +545,7 @@ TEST_F(SRMatchingTest, RunSearchEqualsTheSearchPerClass) {
       blocks.push_back(Block(kP[0] + d, kP[1] - d, kP[2] + e, kP[3] - e));
     }
     for (int bc : {3, 12, 40}) {
-      for (int mse : {1, 4000, 30000}) {
+      for (int mse : {1, 4000, 30000, 3000000}) {
         SCOPED_TRACE(testing::Message() << "range " << bc << ", good enough " << mse);
         g_SR.SRbc = bc;
         g_SR.SRmse = mse;
