@@ -95,6 +95,12 @@ bool AskStartDespiteLock(const QString& lockPath) {
 #ifndef VEXO_PROGRAM_ENTRY
 #define VEXO_PROGRAM_ENTRY main
 #endif
+// How long the splash stays once the window is built; the window is shown
+// when it goes. The user-path build waits less (the same two timers), so its
+// dozens of starts do not idle 2.5 s each.
+#ifndef VEXO_SPLASH_MS
+#define VEXO_SPLASH_MS 2500
+#endif
 
 int VEXO_PROGRAM_ENTRY(int argc, char** argv) {
   const double startMark = MP_GetTicks();
@@ -209,8 +215,8 @@ int VEXO_PROGRAM_ENTRY(int argc, char** argv) {
     std::unique_ptr<QMainWindow> window = CreateMainWindow(arguments, errorFlag, operatingSystem, app);
     QSplashScreen* splashWindow = splash.get();
     QMainWindow* mainWindow = window.get();
-    QTimer::singleShot(2500, splashWindow, &QWidget::close);
-    QTimer::singleShot(2500, mainWindow, &QWidget::show);
+    QTimer::singleShot(VEXO_SPLASH_MS, splashWindow, &QWidget::close);
+    QTimer::singleShot(VEXO_SPLASH_MS, mainWindow, &QWidget::show);
     std::cout << kUnderscores << std::endl;
     std::cout << "Starting..." << std::endl;
     RestoreStdoutFromStartupLog();

@@ -19347,11 +19347,21 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMitercontrast slider 1</source>
+        <translation>Iter Tonemapping Kontrast – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, mit der jeder Durchlauf der Tonwertabbildung ein Pixel vergleicht: weiter rechts größere Flächen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast slider 2</source>
         <translation>Iter Tonemapping Kontrast – Intensität</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMitercontrast slider 2</source>
-        <translation>Iter Tonemapping Kontrast – Radius</translation>
+        <comment>body</comment>
+        <translation>Wie stark jeder Durchlauf den Kontrast der Details anhebt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMitercontrast slider 3</source>
@@ -19376,11 +19386,21 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterbrillance slider 1</source>
+        <translation>Iter Tonemapping Brillanz – Radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, mit der jeder Durchlauf der Tonwertabbildung ein Pixel vergleicht: weiter rechts größere Flächen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance slider 2</source>
         <translation>Iter Tonemapping Brillanz – Intensität</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterbrillance slider 2</source>
-        <translation>Iter Tonemapping Brillanz – Radius</translation>
+        <comment>body</comment>
+        <translation>Wie stark jeder Durchlauf die Mitteltöne weich im Kontrast anhebt und das Bild so brillanter macht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterbrillance slider 3</source>
@@ -20479,6 +20499,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Dynamische Helligkeit – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDynamicLuminance slider 1</source>
+        <comment>body</comment>
+        <translation>Hellt das Bild entlang einer Kurve auf (rechts der Mitte) oder dunkelt es ab (links davon); Schwarz und Weiß bleiben.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDynamicLuminance slider 2</source>
         <translation>Dynamische Helligkeit – Radius</translation>
     </message>
@@ -20511,11 +20536,21 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelmanualbwpoint slider 1</source>
-        <translation>manueller Schwarz/Weißpunkt – Intensität</translation>
+        <translation>manueller Schwarz/Weißpunkt – Schwarzpunkt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelmanualbwpoint slider 1</source>
+        <comment>body</comment>
+        <translation>Die Helligkeit, die schwarz wird (bis zur halben Helligkeit); dunklere Töne werden ebenfalls schwarz.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelmanualbwpoint slider 2</source>
-        <translation>manueller Schwarz/Weißpunkt – Radius</translation>
+        <translation>manueller Schwarz/Weißpunkt – Weißpunkt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelmanualbwpoint slider 2</source>
+        <comment>body</comment>
+        <translation>Die Helligkeit, die weiß wird (ab der halben Helligkeit); hellere Töne werden ebenfalls weiß.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExposureValue slider 1</source>
@@ -20540,8 +20575,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Normalisieren – Schatten</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBalanceShadowLight slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viele der dunkelsten Pixel (bis 0,5 %) den Schwarzpunkt jedes Farbkanals bestimmen; ihre mittlere Farbe wird schwarz, was auch einen Farbstich in den Schatten entfernt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBalanceShadowLight slider 2</source>
         <translation>Normalisieren – Lichter</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceShadowLight slider 2</source>
+        <comment>body</comment>
+        <translation>Wie viele der hellsten Pixel (bis 0,5 %) den Weißpunkt jedes Farbkanals bestimmen; ihre mittlere Farbe wird weiß, was auch einen Farbstich in den Lichtern entfernt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceFog slider 1</source>
@@ -20579,20 +20624,45 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Luminanz Kontrast – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLuminanceContrast slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark der Kontrast zwischen hellen und dunklen Bereichen angehoben wird; bei 0 gar nicht.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLuminanceContrast slider 2</source>
         <translation>Luminanz Kontrast – Details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLuminanceContrast slider 2</source>
+        <comment>body</comment>
+        <translation>Wie groß die Bereiche sind, zwischen denen der Kontrast wirkt: links feine Details, rechts große Flächen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast slider 3</source>
         <translation>Luminanz Kontrast – Helligkeit</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLuminanceContrast slider 3</source>
+        <comment>body</comment>
+        <translation>Hellt das Ergebnis auf (rechts der Mitte) oder dunkelt es ab (links davon).</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLuminanceContrast spline 1</source>
         <translation>Luminanz Kontrast – Gradation je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLuminanceContrast spline 1</source>
+        <comment>body</comment>
+        <translation>Wie stark der Kontrast bei jeder Helligkeit des Bildes wirkt, von dunkel (links) bis hell (rechts).</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelWeighedBW slider 1</source>
         <translation>gewogener Schwarz/Weißpunkt – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedBW slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel der dunkelsten und hellsten Töne abgeschnitten wird, bevor das Bild auf vollen Kontrast gespreizt wird; bei 0 fast nichts.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools slider 1</source>
@@ -20624,6 +20694,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelBasicTools spline 1</source>
         <translation>Helligkeit Kontrast Gamma – Gradation je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools spline 1</source>
+        <comment>body</comment>
+        <translation>Wie stark Helligkeit, Kontrast und Gamma bei jeder Helligkeit des Bildes wirken, von dunkel (links) bis hell (rechts).</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow slider 1</source>
@@ -20693,8 +20768,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Weiche Details – Glättung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftDetail slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die weichgezeichnete Umgebung ist, an der die Details gemessen werden: weiter rechts gröbere Details.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoftDetail slider 2</source>
         <translation>Weiche Details – Details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftDetail slider 2</source>
+        <comment>body</comment>
+        <translation>Verstärkt die Details (rechts der Mitte) oder mildert sie (links davon).</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail spline 1</source>
@@ -20765,47 +20850,102 @@ Die Schärfe jedes Bildes steht in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAutoRGBTransform slider 1</source>
-        <translation>RGB Transformation (autom.) – Intensität</translation>
+        <translation>RGB Transformation (autom.) – Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAutoRGBTransform slider 1</source>
+        <comment>body</comment>
+        <translation>Die Helligkeit, auf die der mittlere Ton jedes Farbkanals gebracht wird; so gleichen sich die Kanäle aus: weiter rechts heller.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAutoRGBTransform slider 2</source>
-        <translation>RGB Transformation (autom.) – Radius</translation>
+        <translation>RGB Transformation (autom.) – Durchläufe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAutoRGBTransform slider 2</source>
+        <comment>body</comment>
+        <translation>Wie viele Durchläufe der Ausgleich nimmt, 5 bis 11: weiter rechts genauer.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 1</source>
-        <translation>RGB Transformation – Intensität</translation>
+        <translation>RGB Transformation – Schwarzpunkt Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 1</source>
+        <comment>body</comment>
+        <translation>Der Schwarzpunkt des Rotkanals: Werte darunter werden zu 0; weiter rechts werden die dunklen Töne des Kanals abgeschnitten.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 2</source>
-        <translation>RGB Transformation – Radius</translation>
+        <translation>RGB Transformation – Gamma Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 2</source>
+        <comment>body</comment>
+        <translation>Das Gamma des Rotkanals: rechts der Mitte werden seine Mitteltöne heller, links davon dunkler.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 3</source>
-        <translation>RGB Transformation – Stärke</translation>
+        <translation>RGB Transformation – Weißpunkt Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 3</source>
+        <comment>body</comment>
+        <translation>Der Weißpunkt des Rotkanals: Werte darüber werden voll; weiter links wird der Kanal stärker gespreizt und heller.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 4</source>
-        <translation>RGB Transformation – Schwelle</translation>
+        <translation>RGB Transformation – Schwarzpunkt Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 4</source>
+        <comment>body</comment>
+        <translation>Der Schwarzpunkt des Grünkanals: Werte darunter werden zu 0; weiter rechts werden die dunklen Töne des Kanals abgeschnitten.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 5</source>
-        <translation>RGB Transformation – Glättung</translation>
+        <translation>RGB Transformation – Gamma Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 5</source>
+        <comment>body</comment>
+        <translation>Das Gamma des Grünkanals: rechts der Mitte werden seine Mitteltöne heller, links davon dunkler.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 6</source>
-        <translation>RGB Transformation – Details</translation>
+        <translation>RGB Transformation – Weißpunkt Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 6</source>
+        <comment>body</comment>
+        <translation>Der Weißpunkt des Grünkanals: Werte darüber werden voll; weiter links wird der Kanal stärker gespreizt und heller.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 7</source>
-        <translation>RGB Transformation – Kontrast</translation>
+        <translation>RGB Transformation – Schwarzpunkt Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 7</source>
+        <comment>body</comment>
+        <translation>Der Schwarzpunkt des Blaukanals: Werte darunter werden zu 0; weiter rechts werden die dunklen Töne des Kanals abgeschnitten.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 8</source>
-        <translation>RGB Transformation – Helligkeit</translation>
+        <translation>RGB Transformation – Gamma Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 8</source>
+        <comment>body</comment>
+        <translation>Das Gamma des Blaukanals: rechts der Mitte werden seine Mitteltöne heller, links davon dunkler.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 9</source>
-        <translation>RGB Transformation – Sättigung</translation>
+        <translation>RGB Transformation – Weißpunkt Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 9</source>
+        <comment>body</comment>
+        <translation>Der Weißpunkt des Blaukanals: Werte darüber werden voll; weiter links wird der Kanal stärker gespreizt und heller.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorVibrance slider 1</source>
@@ -21778,12 +21918,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Polfilter – Intensität</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolfilter slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark der lokale Kontrast vertieft wird, wie durch einen Polfilter.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPolfilter slider 2</source>
         <translation>Polfilter – Lichter</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolfilter slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark die Lichter zurückgehalten und die Mitteltöne abgedunkelt werden.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPolfilter slider 3</source>
         <translation>Polfilter – Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolfilter slider 3</source>
+        <comment>body</comment>
+        <translation>Farbstärke in den Lichtern: weiter rechts kräftiger, weiter links blasser.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPastell slider 1</source>
@@ -21979,6 +22134,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Bleistiftzeichnung – Gradation je Tonwert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPencilPaint spline 1</source>
+        <comment>body</comment>
+        <translation>Wie stark die Zeichnung das Bild bei jeder Helligkeit ersetzt, von dunkel (links) bis hell (rechts).</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorPencilPaint slider 1</source>
         <translation>Farbstiftzeichnung – Feinheit</translation>
     </message>
@@ -21999,6 +22159,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelColorPencilPaint spline 1</source>
         <translation>Farbstiftzeichnung – Gradation je Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPencilPaint spline 1</source>
+        <comment>body</comment>
+        <translation>Wie stark die Zeichnung das Bild bei jeder Helligkeit ersetzt, von dunkel (links) bis hell (rechts).</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightPaint slider 1</source>
@@ -22066,6 +22231,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelComicPaint slider 3</source>
         <translation>Comic – Helligkeitsfaltung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint slider 3</source>
+        <comment>body</comment>
+        <translation>Wie oft die Helligkeit für die Comic-Töne zurückgefaltet wird: bei 0 gar nicht, weiter rechts werden helle Töne wieder dunkel.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelComicPaint slider 4</source>
@@ -22511,6 +22681,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructureDust slider 4</source>
         <translation>Staub – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust slider 4</source>
+        <comment>body</comment>
+        <translation>Wie deutlich der Staub erscheint: rechts der Mitte als dunkle Flecken, links davon als helle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureDust slider 5</source>
@@ -25504,8 +25679,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Künstlerische Details – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelArtworkEnhance slider 1</source>
+        <comment>body</comment>
+        <translation>Wie groß die Umgebung ist, bis zu 500 Pixel, deren Kontrast die malerischen Details formt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelArtworkEnhance slider 2</source>
         <translation>Künstlerische Details – Detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelArtworkEnhance slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark die Details hervorgehoben werden: weiter rechts auch feine Unterschiede.</translation>
     </message>
     <message>
         <source>Bild glätten</source>
@@ -25687,12 +25872,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Chroma ausgleichen – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBalanceChroma slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark jeder Durchlauf die Farbkanäle angleicht und den vorherrschenden zurücknimmt; die Helligkeit bleibt.</translation>
+    </message>
+    <message>
         <source>Durchläufe</source>
         <translation>Durchläufe</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceChroma slider 2</source>
         <translation>Chroma ausgleichen – Durchläufe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceChroma slider 2</source>
+        <comment>body</comment>
+        <translation>Wie viele Durchläufe der Ausgleich nimmt, 1 bis 20; mehr Durchläufe wirken stärker.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceChroma spline 1</source>
@@ -26118,6 +26313,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Original überblenden – Menge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOriginalBlend slider 1</source>
+        <comment>body</comment>
+        <translation>Rechts der Mitte wird das Bild zum Original zurückgeblendet, ganz rechts zeigt es das Original; links davon werden die Änderungen verstärkt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelOriginalBlend spline 1</source>
         <translation>Original überblenden – Maskierung</translation>
     </message>
@@ -26213,6 +26413,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbfilter – Grauanteil</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorFilter slider 3</source>
+        <comment>body</comment>
+        <translation>Wie weit das gefilterte Bild grau wird: bei 0 behält es seine Farben, bei 100 % ist es schwarzweiß wie durch den Filter gesehen.</translation>
+    </message>
+    <message>
         <source>Gewogener RGB Punkt</source>
         <translation>Gewogener RGB Punkt</translation>
     </message>
@@ -26221,12 +26426,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Gewogener RGB Punkt – Rot</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWeighedRGB slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel des Rotkanals an beiden Enden abgeschnitten wird, bevor er auf den vollen Umfang gespreizt wird: bei 0 nur die äußersten Werte, bei 100 % je ein Viertel.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelWeighedRGB slider 2</source>
         <translation>Gewogener RGB Punkt – Grün</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWeighedRGB slider 2</source>
+        <comment>body</comment>
+        <translation>Wie viel des Grünkanals an beiden Enden abgeschnitten wird, bevor er auf den vollen Umfang gespreizt wird: bei 0 nur die äußersten Werte, bei 100 % je ein Viertel.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelWeighedRGB slider 3</source>
         <translation>Gewogener RGB Punkt – Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedRGB slider 3</source>
+        <comment>body</comment>
+        <translation>Wie viel des Blaukanals an beiden Enden abgeschnitten wird, bevor er auf den vollen Umfang gespreizt wird: bei 0 nur die äußersten Werte, bei 100 % je ein Viertel.</translation>
     </message>
     <message>
         <source>Halb gewogener Schwarz/Weißpunkt</source>
@@ -26241,12 +26461,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Halb gewogener Schwarz/Weißpunkt – Spreizung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHalfWeighedBW slider 1</source>
+        <comment>body</comment>
+        <translation>Wie viel der dunkelsten und hellsten Töne abgeschnitten wird, bevor das Bild halb zum vollen Kontrast hin gespreizt wird; bei 0 fast nichts.</translation>
+    </message>
+    <message>
         <source>Doppelte dynamische Helligkeit</source>
         <translation>Doppelte dynamische Helligkeit</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDoubleDynamicLuminance slider 1</source>
         <translation>Doppelte dynamische Helligkeit – Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoubleDynamicLuminance slider 1</source>
+        <comment>body</comment>
+        <translation>Hellt das Bild entlang einer Kurve auf (rechts der Mitte) oder dunkelt es ab (links davon), zweimal hintereinander; Schwarz und Weiß bleiben.</translation>
     </message>
     <message>
         <source>Kompression</source>
@@ -26257,12 +26487,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Doppelte dynamische Helligkeit – Kompression</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDoubleDynamicLuminance slider 2</source>
+        <comment>body</comment>
+        <translation>Hebt mit der Helligkeitsänderung die Schatten an und senkt die Lichter, was den Tonumfang staucht; bei 0 gar nicht, und nicht, solange die Helligkeit in der Mitte steht.</translation>
+    </message>
+    <message>
         <source>Farbe aufhellen</source>
         <translation>Farbe aufhellen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTint slider 1</source>
         <translation>Farbe aufhellen – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTint slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit das Bild in den Tönen, die die Kurve wählt, zu Weiß hin ausgewaschen wird; bei 0 gar nicht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTint spline 1</source>
@@ -26378,8 +26618,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbe Licht/Schatten – Lichter</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorLightShadow slider 1</source>
+        <comment>body</comment>
+        <translation>Farbstärke in den Lichtern: weiter rechts kräftiger, weiter links blasser; die Helligkeit bleibt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorLightShadow slider 2</source>
         <translation>Farbe Licht/Schatten – Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorLightShadow slider 2</source>
+        <comment>body</comment>
+        <translation>Farbstärke in den Schatten: weiter rechts kräftiger, weiter links blasser; die Helligkeit bleibt.</translation>
     </message>
     <message>
         <source>RGB Normalisieren</source>
@@ -26525,12 +26775,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbharmonie – Himmel</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 6</source>
+        <comment>body</comment>
+        <translation>Wie weit Himmelsblau an der Harmonie teilnimmt: bei 0 behält es seine Farbe, bei 100 % wird es wie der Rest verändert.</translation>
+    </message>
+    <message>
         <source>Haut</source>
         <translation>Haut</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorHarmonic slider 7</source>
         <translation>Farbharmonie – Haut</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 7</source>
+        <comment>body</comment>
+        <translation>Wie weit Hauttöne an der Harmonie teilnehmen: bei 0 behalten sie ihre Farbe, bei 100 % werden sie wie der Rest verändert.</translation>
     </message>
     <message>
         <source>Farbharmonie A</source>
@@ -26586,8 +26846,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbharmonie A – Himmel</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 6</source>
+        <comment>body</comment>
+        <translation>Wie weit Himmelsblau an der Harmonie teilnimmt: bei 0 behält es seine Farbe, bei 100 % wird es wie der Rest verändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorAHarmonic slider 7</source>
         <translation>Farbharmonie A – Haut</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 7</source>
+        <comment>body</comment>
+        <translation>Wie weit Hauttöne an der Harmonie teilnehmen: bei 0 behalten sie ihre Farbe, bei 100 % werden sie wie der Rest verändert.</translation>
     </message>
     <message>
         <source>Farbharmonie B</source>
@@ -26643,8 +26913,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbharmonie B – Himmel</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 6</source>
+        <comment>body</comment>
+        <translation>Wie weit Himmelsblau an der Harmonie teilnimmt: bei 0 behält es seine Farbe, bei 100 % wird es wie der Rest verändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorBHarmonic slider 7</source>
         <translation>Farbharmonie B – Haut</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 7</source>
+        <comment>body</comment>
+        <translation>Wie weit Hauttöne an der Harmonie teilnehmen: bei 0 behalten sie ihre Farbe, bei 100 % werden sie wie der Rest verändert.</translation>
     </message>
     <message>
         <source>Farbharmonie C</source>
@@ -26700,8 +26980,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbharmonie C – Himmel</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 6</source>
+        <comment>body</comment>
+        <translation>Wie weit Himmelsblau an der Harmonie teilnimmt: bei 0 behält es seine Farbe, bei 100 % wird es wie der Rest verändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorCHarmonic slider 7</source>
         <translation>Farbharmonie C – Haut</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 7</source>
+        <comment>body</comment>
+        <translation>Wie weit Hauttöne an der Harmonie teilnehmen: bei 0 behalten sie ihre Farbe, bei 100 % werden sie wie der Rest verändert.</translation>
     </message>
     <message>
         <source>Farbharmonie D</source>
@@ -26757,8 +27047,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Farbharmonie D – Himmel</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 6</source>
+        <comment>body</comment>
+        <translation>Wie weit Himmelsblau an der Harmonie teilnimmt: bei 0 behält es seine Farbe, bei 100 % wird es wie der Rest verändert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorDHarmonic slider 7</source>
         <translation>Farbharmonie D – Haut</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 7</source>
+        <comment>body</comment>
+        <translation>Wie weit Hauttöne an der Harmonie teilnehmen: bei 0 behalten sie ihre Farbe, bei 100 % werden sie wie der Rest verändert.</translation>
     </message>
     <message>
         <source>Helligkeit anpassen</source>
@@ -26773,12 +27073,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Helligkeit anpassen – Helligkeit 1</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 1</source>
+        <comment>body</comment>
+        <translation>Wie hell die Töne der 1. von acht Stufen von dunkel nach hell (um 11 % Helligkeit) werden: weiter rechts heller, weiter links dunkler.</translation>
+    </message>
+    <message>
         <source>Helligkeit 2</source>
         <translation>Helligkeit 2</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance slider 2</source>
         <translation>Helligkeit anpassen – Helligkeit 2</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 2</source>
+        <comment>body</comment>
+        <translation>Wie hell die Töne der 2. von acht Stufen von dunkel nach hell (um 22 % Helligkeit) werden: weiter rechts heller, weiter links dunkler.</translation>
     </message>
     <message>
         <source>Helligkeit 3</source>
@@ -26789,12 +27099,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Helligkeit anpassen – Helligkeit 3</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 3</source>
+        <comment>body</comment>
+        <translation>Wie hell die Töne der 3. von acht Stufen von dunkel nach hell (um 33 % Helligkeit) werden: weiter rechts heller, weiter links dunkler.</translation>
+    </message>
+    <message>
         <source>Helligkeit 4</source>
         <translation>Helligkeit 4</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance slider 4</source>
         <translation>Helligkeit anpassen – Helligkeit 4</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 4</source>
+        <comment>body</comment>
+        <translation>Wie hell die Töne der 4. von acht Stufen von dunkel nach hell (um 44 % Helligkeit) werden: weiter rechts heller, weiter links dunkler.</translation>
     </message>
     <message>
         <source>Helligkeit 5</source>
@@ -26805,12 +27125,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Helligkeit anpassen – Helligkeit 5</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 5</source>
+        <comment>body</comment>
+        <translation>Wie hell die Töne der 5. von acht Stufen von dunkel nach hell (um 56 % Helligkeit) werden: weiter rechts heller, weiter links dunkler.</translation>
+    </message>
+    <message>
         <source>Helligkeit 6</source>
         <translation>Helligkeit 6</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance slider 6</source>
         <translation>Helligkeit anpassen – Helligkeit 6</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 6</source>
+        <comment>body</comment>
+        <translation>Wie hell die Töne der 6. von acht Stufen von dunkel nach hell (um 67 % Helligkeit) werden: weiter rechts heller, weiter links dunkler.</translation>
     </message>
     <message>
         <source>Helligkeit 7</source>
@@ -26821,12 +27151,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Helligkeit anpassen – Helligkeit 7</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 7</source>
+        <comment>body</comment>
+        <translation>Wie hell die Töne der 7. von acht Stufen von dunkel nach hell (um 78 % Helligkeit) werden: weiter rechts heller, weiter links dunkler.</translation>
+    </message>
+    <message>
         <source>Helligkeit 8</source>
         <translation>Helligkeit 8</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance slider 8</source>
         <translation>Helligkeit anpassen – Helligkeit 8</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 8</source>
+        <comment>body</comment>
+        <translation>Wie hell die Töne der 8. von acht Stufen von dunkel nach hell (um 89 % Helligkeit) werden: weiter rechts heller, weiter links dunkler.</translation>
     </message>
     <message>
         <source>Licht formen</source>
@@ -28012,12 +28352,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Tonkalibrierung – Rot</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 1</source>
+        <comment>body</comment>
+        <translation>Hebt (rechts) oder senkt (links) den Rotkanal bei den Tönen der Kalibrierfarbe; benachbarte Töne folgen innerhalb der Breite.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelToneCalibrate slider 2</source>
         <translation>Tonkalibrierung – Grün</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 2</source>
+        <comment>body</comment>
+        <translation>Hebt (rechts) oder senkt (links) den Grünkanal bei den Tönen der Kalibrierfarbe; benachbarte Töne folgen innerhalb der Breite.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelToneCalibrate slider 3</source>
         <translation>Tonkalibrierung – Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 3</source>
+        <comment>body</comment>
+        <translation>Hebt (rechts) oder senkt (links) den Blaukanal bei den Tönen der Kalibrierfarbe; benachbarte Töne folgen innerhalb der Breite.</translation>
     </message>
     <message>
         <source>Luminanz</source>
@@ -28028,8 +28383,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Tonkalibrierung – Luminanz</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 4</source>
+        <comment>body</comment>
+        <translation>Hellt (rechts) oder dunkelt (links) die Töne der Kalibrierfarbe auf oder ab; benachbarte Töne folgen innerhalb der Breite.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelToneCalibrate slider 5</source>
         <translation>Tonkalibrierung – Breite</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 5</source>
+        <comment>body</comment>
+        <translation>Wie breit der Bereich der Töne um die Kalibrierfarbe ist, den die Regler für Rot, Grün, Blau und Luminanz verschieben.</translation>
     </message>
     <message>
         <source>Kurven anzeigen</source>
@@ -28040,12 +28405,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Tonkalibrierung – Kurven anzeigen</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 6</source>
+        <comment>body</comment>
+        <translation>Eingeschaltet werden die vier Kurven über das Bild gezeichnet.</translation>
+    </message>
+    <message>
         <source>Kalibrierfarbe</source>
         <translation>Kalibrierfarbe</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelToneCalibrate color 1</source>
         <translation>Tonkalibrierung – Kalibrierfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate color 1</source>
+        <comment>body</comment>
+        <translation>Wählen Sie die Farbe, deren Töne die Regler oben anpassen.</translation>
     </message>
     <message>
         <source>Luminanz glätten</source>
@@ -28056,8 +28431,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Luminanz glätten – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFlattenLuminance slider 1</source>
+        <comment>body</comment>
+        <translation>Wie stark flache Bereiche nahe der Helligkeit der Zielfarbe geglättet und in der Farbe beruhigt werden; bei 0 gar nicht.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFlattenLuminance slider 2</source>
         <translation>Luminanz glätten – Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlattenLuminance slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark diese Bereiche weichgezeichnet werden und wie breit der Helligkeitsbereich um die Zielfarbe ist, der behandelt wird.</translation>
     </message>
     <message>
         <source>Gamma Korrektur</source>
@@ -28068,8 +28453,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Luminanz glätten – Gamma Korrektur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFlattenLuminance slider 3</source>
+        <comment>body</comment>
+        <translation>Hellt die geglätteten Bereiche auf (rechts der Mitte) oder dunkelt sie ab (links davon).</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFlattenLuminance color 1</source>
         <translation>Luminanz glätten – Zielfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlattenLuminance color 1</source>
+        <comment>body</comment>
+        <translation>Wählen Sie die Farbe, um deren Helligkeit herum flache Bereiche geglättet werden.</translation>
     </message>
     <message>
         <source>Samtweich</source>
@@ -28494,12 +28889,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Doppelkontur – Radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDoppler slider 1</source>
+        <comment>body</comment>
+        <translation>Wie weit, 1 bis 10 Pixel, die Nachbarn reichen, deren Farben eingemischt werden; so weit liegen die Konturen auseinander.</translation>
+    </message>
+    <message>
         <source>Weichheit</source>
         <translation>Weichheit</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDoppler slider 2</source>
         <translation>Doppelkontur – Weichheit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoppler slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weich das Gewicht der Nachbarn mit dem Abstand abnimmt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDoppler spline 1</source>
@@ -28556,6 +28961,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelDitherFS slider 1</source>
         <translation>Rasterung (Floyd-Steinberg) – Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDitherFS slider 1</source>
+        <comment>body</comment>
+        <translation>Wie grob jeder Farbkanal gestuft wird, bevor sein Fehler auf die Nachbarn verteilt wird: bei 100 % auf 32 Stufen, weiter links auf mehr Stufen; bei 0 bleibt das Bild, wie es ist.</translation>
     </message>
     <message>
         <source>Spitzlichter schützen</source>
@@ -29611,12 +30021,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Ornament – Amplitude</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOrnament slider 3</source>
+        <comment>body</comment>
+        <translation>Wie weit die Kurven über das Bild ausschwingen.</translation>
+    </message>
+    <message>
         <source>Kurvenanzahl</source>
         <translation>Kurvenanzahl</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOrnament slider 4</source>
         <translation>Ornament – Kurvenanzahl</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament slider 4</source>
+        <comment>body</comment>
+        <translation>Wie viele Kurven gezeichnet werden, 1 bis 40.</translation>
     </message>
     <message>
         <source>Frequenz</source>
@@ -29627,12 +30047,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Ornament – Frequenz</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOrnament slider 5</source>
+        <comment>body</comment>
+        <translation>Wie eng die Kurven sich winden: weiter rechts mehr Schleifen.</translation>
+    </message>
+    <message>
         <source>Verjüngung</source>
         <translation>Verjüngung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOrnament slider 6</source>
         <translation>Ornament – Verjüngung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament slider 6</source>
+        <comment>body</comment>
+        <translation>Wie stark die Linien zu ihren Enden hin auslaufen.</translation>
     </message>
     <message>
         <source>Variante</source>
@@ -30000,6 +30430,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Psychedelisch – Farbwechsel</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPsycho slider 3</source>
+        <comment>body</comment>
+        <translation>Wie oft die Farben von dunkel nach hell den Farbkreis durchlaufen: bei 100 % zehnmal.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPsycho spline 1</source>
         <translation>Psychedelisch – Maskierung</translation>
     </message>
@@ -30033,6 +30468,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelRybPsycho slider 3</source>
         <translation>Psychedelisch (RYB) – Farbwechsel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPsycho slider 3</source>
+        <comment>body</comment>
+        <translation>Wie oft die Farben von dunkel nach hell den Farbkreis durchlaufen: bei 100 % zehnmal.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRybPsycho spline 1</source>
@@ -30335,6 +30775,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelAging slider 2</source>
         <translation>Altern – Körnungsmuster</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAging slider 2</source>
+        <comment>body</comment>
+        <translation>Wie unregelmäßig das Korn der Alterung ist: weiter rechts zufälliger.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAging color 1</source>
@@ -31105,6 +31550,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Glasstruktur – Stärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGlasStruct slider 2</source>
+        <comment>body</comment>
+        <translation>Wie stark das Glas das Bild dahinter verzerrt und im Licht schattiert.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGlasStruct position 1</source>
         <translation>Glasstruktur – Lichtrichtung</translation>
     </message>
@@ -31433,12 +31883,22 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Weiches Kirlian Leuchten – Glättung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftKirlian slider 1</source>
+        <comment>body</comment>
+        <translation>Wie glatt das Feld ist, entlang dem die Farben fließen: weiter rechts ruhigere, breitere Ströme.</translation>
+    </message>
+    <message>
         <source>Länge</source>
         <translation>Länge</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftKirlian slider 2</source>
         <translation>Weiches Kirlian Leuchten – Länge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftKirlian slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weit die Farben entlang des Feldes fließen, bis zu 100 Schritte.</translation>
     </message>
     <message>
         <source>Feldstärke</source>
@@ -31449,6 +31909,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Weiches Kirlian Leuchten – Feldstärke</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftKirlian slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark und in welche Richtung das Feld die Farben treibt: rechts der Mitte in die eine, links davon in die andere; in der Mitte gar nicht.</translation>
+    </message>
+    <message>
         <source>Fließendes Kirlian Leuchten</source>
         <translation>Fließendes Kirlian Leuchten</translation>
     </message>
@@ -31457,12 +31922,27 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Fließendes Kirlian Leuchten – Glättung</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFluidKirlian slider 1</source>
+        <comment>body</comment>
+        <translation>Wie glatt das Feld ist, entlang dem die Farben fließen: weiter rechts ruhigere, breitere Ströme.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFluidKirlian slider 2</source>
         <translation>Fließendes Kirlian Leuchten – Länge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFluidKirlian slider 2</source>
+        <comment>body</comment>
+        <translation>Wie weit die Farben entlang des Feldes fließen, bis zu 100 Schritte.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFluidKirlian slider 3</source>
         <translation>Fließendes Kirlian Leuchten – Feldstärke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFluidKirlian slider 3</source>
+        <comment>body</comment>
+        <translation>Wie stark und in welche Richtung das Feld die Farben treibt: rechts der Mitte in die eine, links davon in die andere; in der Mitte gar nicht.</translation>
     </message>
     <message>
         <source>Mond</source>
@@ -31561,6 +32041,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Blendenfleck – Form</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLensFlare slider 3</source>
+        <comment>body</comment>
+        <translation>Der Umriss des Lichts: in der Mitte rund, weiter links spitz wie ein Stern, weiter rechts eher eckig.</translation>
+    </message>
+    <message>
         <source>Strahlen</source>
         <translation>Strahlen</translation>
     </message>
@@ -31633,6 +32118,11 @@ Die Schärfe jedes Bildes steht in %9</translation>
     <message>
         <source>tooltip MP_calcPixelLensGlow slider 3</source>
         <translation>Linsenleuchten – Form</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow slider 3</source>
+        <comment>body</comment>
+        <translation>Der Umriss des Lichts: in der Mitte rund, weiter links spitz wie ein Stern, weiter rechts eher eckig.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensGlow slider 4</source>

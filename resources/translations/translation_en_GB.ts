@@ -19347,11 +19347,21 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMitercontrast slider 1</source>
+        <translation>Iterative tone mapping: contrast – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are that each tone-mapping round compares a pixel with: further right larger areas.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast slider 2</source>
         <translation>Iterative tone mapping: contrast – intensity</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMitercontrast slider 2</source>
-        <translation>Iterative tone mapping: contrast – radius</translation>
+        <comment>body</comment>
+        <translation>How strongly each round raises the contrast of the details.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMitercontrast slider 3</source>
@@ -19376,11 +19386,21 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterbrillance slider 1</source>
+        <translation>Iterative tone mapping: brilliance – radius</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are that each tone-mapping round compares a pixel with: further right larger areas.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance slider 2</source>
         <translation>Iterative tone mapping: brilliance – intensity</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterbrillance slider 2</source>
-        <translation>Iterative tone mapping: brilliance – radius</translation>
+        <comment>body</comment>
+        <translation>How strongly each round softly raises the contrast of the midtones, which makes the picture more brilliant.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterbrillance slider 3</source>
@@ -20479,6 +20499,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Dynamic brightness – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDynamicLuminance slider 1</source>
+        <comment>body</comment>
+        <translation>Brightens (right of the middle) or darkens (left of it) the picture along a curve; black and white stay.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDynamicLuminance slider 2</source>
         <translation>Dynamic brightness – radius</translation>
     </message>
@@ -20511,11 +20536,21 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelmanualbwpoint slider 1</source>
-        <translation>manual black/white point – intensity</translation>
+        <translation>manual black/white point – black point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelmanualbwpoint slider 1</source>
+        <comment>body</comment>
+        <translation>The brightness that turns black (up to half brightness); darker tones turn black as well.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelmanualbwpoint slider 2</source>
-        <translation>manual black/white point – radius</translation>
+        <translation>manual black/white point – white point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelmanualbwpoint slider 2</source>
+        <comment>body</comment>
+        <translation>The brightness that turns white (from half brightness up); brighter tones turn white as well.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExposureValue slider 1</source>
@@ -20540,8 +20575,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Normalise – shadows</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBalanceShadowLight slider 1</source>
+        <comment>body</comment>
+        <translation>How many of the darkest pixels (up to 0.5 %) set the black point of each colour channel; their mean colour turns black, which also removes a colour cast in the shadows.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBalanceShadowLight slider 2</source>
         <translation>Normalise – highlights</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceShadowLight slider 2</source>
+        <comment>body</comment>
+        <translation>How many of the brightest pixels (up to 0.5 %) set the white point of each colour channel; their mean colour turns white, which also removes a colour cast in the highlights.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceFog slider 1</source>
@@ -20579,20 +20624,45 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Luminance contrast – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLuminanceContrast slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the contrast between bright and dark areas is raised; not at all at 0.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLuminanceContrast slider 2</source>
         <translation>Luminance contrast – details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLuminanceContrast slider 2</source>
+        <comment>body</comment>
+        <translation>How large the areas are between which the contrast acts: at the left fine details, at the right large areas.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast slider 3</source>
         <translation>Luminance contrast – brightness</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLuminanceContrast slider 3</source>
+        <comment>body</comment>
+        <translation>Brightens (right of the middle) or darkens (left of it) the result.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLuminanceContrast spline 1</source>
         <translation>Luminance contrast – tone curve by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLuminanceContrast spline 1</source>
+        <comment>body</comment>
+        <translation>How strongly the contrast acts at each brightness of the picture, from dark (left) to bright (right).</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelWeighedBW slider 1</source>
         <translation>weighted black/white point – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedBW slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the darkest and brightest tones is cut off before the picture is stretched to full contrast; almost nothing at 0.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools slider 1</source>
@@ -20624,6 +20694,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelBasicTools spline 1</source>
         <translation>Brightness, contrast, gamma – tone curve by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools spline 1</source>
+        <comment>body</comment>
+        <translation>How strongly brightness, contrast and gamma act at each brightness of the picture, from dark (left) to bright (right).</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow slider 1</source>
@@ -20693,8 +20768,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Soft details – smoothing</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftDetail slider 1</source>
+        <comment>body</comment>
+        <translation>How large the blurred surroundings are that the details are measured against: further right coarser details.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoftDetail slider 2</source>
         <translation>Soft details – details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftDetail slider 2</source>
+        <comment>body</comment>
+        <translation>Strengthens (right of the middle) or softens (left of it) the details.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail spline 1</source>
@@ -20765,47 +20850,102 @@ The sharpness of every frame is listed in %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAutoRGBTransform slider 1</source>
-        <translation>RGB transformation (automatic) – intensity</translation>
+        <translation>RGB transformation (automatic) – brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAutoRGBTransform slider 1</source>
+        <comment>body</comment>
+        <translation>The brightness each colour channel&apos;s middle tone is brought to, so that the channels balance: further right brighter.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAutoRGBTransform slider 2</source>
-        <translation>RGB transformation (automatic) – radius</translation>
+        <translation>RGB transformation (automatic) – iterations</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAutoRGBTransform slider 2</source>
+        <comment>body</comment>
+        <translation>How many rounds the balancing takes, 5 to 11: further right more exact.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 1</source>
-        <translation>RGB transformation – intensity</translation>
+        <translation>RGB transformation – red black point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 1</source>
+        <comment>body</comment>
+        <translation>The black point of the red channel: values below it turn to 0; further right cuts off more of the channel&apos;s dark tones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 2</source>
-        <translation>RGB transformation – radius</translation>
+        <translation>RGB transformation – red gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 2</source>
+        <comment>body</comment>
+        <translation>The gamma of the red channel: right of the middle its midtones turn brighter, left of it darker.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 3</source>
-        <translation>RGB transformation – strength</translation>
+        <translation>RGB transformation – red white point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 3</source>
+        <comment>body</comment>
+        <translation>The white point of the red channel: values above it turn full; further left the channel is stretched more and turns brighter.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 4</source>
-        <translation>RGB transformation – threshold</translation>
+        <translation>RGB transformation – green black point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 4</source>
+        <comment>body</comment>
+        <translation>The black point of the green channel: values below it turn to 0; further right cuts off more of the channel&apos;s dark tones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 5</source>
-        <translation>RGB transformation – smoothing</translation>
+        <translation>RGB transformation – green gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 5</source>
+        <comment>body</comment>
+        <translation>The gamma of the green channel: right of the middle its midtones turn brighter, left of it darker.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 6</source>
-        <translation>RGB transformation – details</translation>
+        <translation>RGB transformation – green white point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 6</source>
+        <comment>body</comment>
+        <translation>The white point of the green channel: values above it turn full; further left the channel is stretched more and turns brighter.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 7</source>
-        <translation>RGB transformation – contrast</translation>
+        <translation>RGB transformation – blue black point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 7</source>
+        <comment>body</comment>
+        <translation>The black point of the blue channel: values below it turn to 0; further right cuts off more of the channel&apos;s dark tones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 8</source>
-        <translation>RGB transformation – brightness</translation>
+        <translation>RGB transformation – blue gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 8</source>
+        <comment>body</comment>
+        <translation>The gamma of the blue channel: right of the middle its midtones turn brighter, left of it darker.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 9</source>
-        <translation>RGB transformation – saturation</translation>
+        <translation>RGB transformation – blue white point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 9</source>
+        <comment>body</comment>
+        <translation>The white point of the blue channel: values above it turn full; further left the channel is stretched more and turns brighter.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorVibrance slider 1</source>
@@ -21778,12 +21918,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Polarising filter – intensity</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolfilter slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly the local contrast is deepened, as through a polarising filter.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPolfilter slider 2</source>
         <translation>Polarising filter – highlights</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolfilter slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly the highlights are held back and the midtones darkened.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPolfilter slider 3</source>
         <translation>Polarising filter – colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolfilter slider 3</source>
+        <comment>body</comment>
+        <translation>Colour strength in the highlights: further right stronger, further left paler.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPastell slider 1</source>
@@ -21979,6 +22134,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Pencil drawing – tone curve by tonal value</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPencilPaint spline 1</source>
+        <comment>body</comment>
+        <translation>How strongly the drawing replaces the picture at each brightness, from dark (left) to bright (right).</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorPencilPaint slider 1</source>
         <translation>Coloured pencil drawing – fineness</translation>
     </message>
@@ -21999,6 +22159,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelColorPencilPaint spline 1</source>
         <translation>Coloured pencil drawing – tone curve by tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPencilPaint spline 1</source>
+        <comment>body</comment>
+        <translation>How strongly the drawing replaces the picture at each brightness, from dark (left) to bright (right).</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightPaint slider 1</source>
@@ -22066,6 +22231,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelComicPaint slider 3</source>
         <translation>Comic – brightness folding</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint slider 3</source>
+        <comment>body</comment>
+        <translation>How often the brightness is folded back for the comic tones: not at all at 0, further right bright tones turn dark again.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelComicPaint slider 4</source>
@@ -22511,6 +22681,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructureDust slider 4</source>
         <translation>Dust – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust slider 4</source>
+        <comment>body</comment>
+        <translation>How clearly the dust shows: right of the middle as dark specks, left of it as bright ones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureDust slider 5</source>
@@ -25504,8 +25679,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Artistic details – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelArtworkEnhance slider 1</source>
+        <comment>body</comment>
+        <translation>How large the surroundings are, up to 500 pixels, whose contrast shapes the painterly details.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelArtworkEnhance slider 2</source>
         <translation>Artistic details – detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelArtworkEnhance slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly the details are brought out: further right fine differences too.</translation>
     </message>
     <message>
         <source>Bild glätten</source>
@@ -25687,12 +25872,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Balance chroma – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBalanceChroma slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly each round evens out the colour channels, pulling back the dominant one; the brightness stays.</translation>
+    </message>
+    <message>
         <source>Durchläufe</source>
         <translation>Iterations</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceChroma slider 2</source>
         <translation>Balance chroma – iterations</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceChroma slider 2</source>
+        <comment>body</comment>
+        <translation>How many rounds the balancing takes, 1 to 20; more rounds act more strongly.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceChroma spline 1</source>
@@ -26118,6 +26313,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Blend with the original – amount</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOriginalBlend slider 1</source>
+        <comment>body</comment>
+        <translation>Right of the middle the picture is blended back towards the original, at the far right it shows the original; left of it the changes are strengthened.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelOriginalBlend spline 1</source>
         <translation>Blend with the original – masking</translation>
     </message>
@@ -26213,6 +26413,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour filter – grey share</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorFilter slider 3</source>
+        <comment>body</comment>
+        <translation>How far the filtered picture turns grey: at 0 it keeps its colours, at 100 % it is black and white as seen through the filter.</translation>
+    </message>
+    <message>
         <source>Gewogener RGB Punkt</source>
         <translation>Weighted RGB point</translation>
     </message>
@@ -26221,12 +26426,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Weighted RGB point – red</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWeighedRGB slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the red channel is cut off at both ends before it is stretched to the full range: at 0 only the outermost values, at 100 % a quarter at each end.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelWeighedRGB slider 2</source>
         <translation>Weighted RGB point – green</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWeighedRGB slider 2</source>
+        <comment>body</comment>
+        <translation>How much of the green channel is cut off at both ends before it is stretched to the full range: at 0 only the outermost values, at 100 % a quarter at each end.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelWeighedRGB slider 3</source>
         <translation>Weighted RGB point – blue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedRGB slider 3</source>
+        <comment>body</comment>
+        <translation>How much of the blue channel is cut off at both ends before it is stretched to the full range: at 0 only the outermost values, at 100 % a quarter at each end.</translation>
     </message>
     <message>
         <source>Halb gewogener Schwarz/Weißpunkt</source>
@@ -26241,12 +26461,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Half-weighted black and white point – spread</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHalfWeighedBW slider 1</source>
+        <comment>body</comment>
+        <translation>How much of the darkest and brightest tones is cut off before the picture is stretched half-way to full contrast; almost nothing at 0.</translation>
+    </message>
+    <message>
         <source>Doppelte dynamische Helligkeit</source>
         <translation>Double dynamic brightness</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDoubleDynamicLuminance slider 1</source>
         <translation>Double dynamic brightness – intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoubleDynamicLuminance slider 1</source>
+        <comment>body</comment>
+        <translation>Brightens (right of the middle) or darkens (left of it) the picture along a curve, twice in a row; black and white stay.</translation>
     </message>
     <message>
         <source>Kompression</source>
@@ -26257,12 +26487,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Double dynamic brightness – compression</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDoubleDynamicLuminance slider 2</source>
+        <comment>body</comment>
+        <translation>Lifts the shadows and lowers the highlights along with the brightness change, which compresses the tonal range; not at all at 0, nor while the brightness is in the middle.</translation>
+    </message>
+    <message>
         <source>Farbe aufhellen</source>
         <translation>Colour wash</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTint slider 1</source>
         <translation>Colour wash – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTint slider 1</source>
+        <comment>body</comment>
+        <translation>How far the picture is washed out towards white in the tones the curve picks; not at all at 0.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTint spline 1</source>
@@ -26378,8 +26618,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour highlights and shadows – highlights</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorLightShadow slider 1</source>
+        <comment>body</comment>
+        <translation>Colour strength in the highlights: further right stronger, further left paler; the brightness stays.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorLightShadow slider 2</source>
         <translation>Colour highlights and shadows – shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorLightShadow slider 2</source>
+        <comment>body</comment>
+        <translation>Colour strength in the shadows: further right stronger, further left paler; the brightness stays.</translation>
     </message>
     <message>
         <source>RGB Normalisieren</source>
@@ -26525,12 +26775,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour harmony – sky</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 6</source>
+        <comment>body</comment>
+        <translation>How far sky blue takes part in the harmony: at 0 it keeps its colour, at 100 % it is changed like the rest.</translation>
+    </message>
+    <message>
         <source>Haut</source>
         <translation>Skin</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorHarmonic slider 7</source>
         <translation>Colour harmony – skin</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 7</source>
+        <comment>body</comment>
+        <translation>How far skin tones take part in the harmony: at 0 they keep their colour, at 100 % they are changed like the rest.</translation>
     </message>
     <message>
         <source>Farbharmonie A</source>
@@ -26586,8 +26846,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour harmony A – sky</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 6</source>
+        <comment>body</comment>
+        <translation>How far sky blue takes part in the harmony: at 0 it keeps its colour, at 100 % it is changed like the rest.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorAHarmonic slider 7</source>
         <translation>Colour harmony A – skin</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 7</source>
+        <comment>body</comment>
+        <translation>How far skin tones take part in the harmony: at 0 they keep their colour, at 100 % they are changed like the rest.</translation>
     </message>
     <message>
         <source>Farbharmonie B</source>
@@ -26643,8 +26913,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour harmony B – sky</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 6</source>
+        <comment>body</comment>
+        <translation>How far sky blue takes part in the harmony: at 0 it keeps its colour, at 100 % it is changed like the rest.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorBHarmonic slider 7</source>
         <translation>Colour harmony B – skin</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 7</source>
+        <comment>body</comment>
+        <translation>How far skin tones take part in the harmony: at 0 they keep their colour, at 100 % they are changed like the rest.</translation>
     </message>
     <message>
         <source>Farbharmonie C</source>
@@ -26700,8 +26980,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour harmony C – sky</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 6</source>
+        <comment>body</comment>
+        <translation>How far sky blue takes part in the harmony: at 0 it keeps its colour, at 100 % it is changed like the rest.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorCHarmonic slider 7</source>
         <translation>Colour harmony C – skin</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 7</source>
+        <comment>body</comment>
+        <translation>How far skin tones take part in the harmony: at 0 they keep their colour, at 100 % they are changed like the rest.</translation>
     </message>
     <message>
         <source>Farbharmonie D</source>
@@ -26757,8 +27047,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Colour harmony D – sky</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 6</source>
+        <comment>body</comment>
+        <translation>How far sky blue takes part in the harmony: at 0 it keeps its colour, at 100 % it is changed like the rest.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorDHarmonic slider 7</source>
         <translation>Colour harmony D – skin</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 7</source>
+        <comment>body</comment>
+        <translation>How far skin tones take part in the harmony: at 0 they keep their colour, at 100 % they are changed like the rest.</translation>
     </message>
     <message>
         <source>Helligkeit anpassen</source>
@@ -26773,12 +27073,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Adjust brightness – brightness 1</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 1</source>
+        <comment>body</comment>
+        <translation>How bright the tones of step 1 of eight, from dark to bright (around 11 % brightness), turn out: further right brighter, further left darker.</translation>
+    </message>
+    <message>
         <source>Helligkeit 2</source>
         <translation>Brightness 2</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance slider 2</source>
         <translation>Adjust brightness – brightness 2</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 2</source>
+        <comment>body</comment>
+        <translation>How bright the tones of step 2 of eight, from dark to bright (around 22 % brightness), turn out: further right brighter, further left darker.</translation>
     </message>
     <message>
         <source>Helligkeit 3</source>
@@ -26789,12 +27099,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Adjust brightness – brightness 3</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 3</source>
+        <comment>body</comment>
+        <translation>How bright the tones of step 3 of eight, from dark to bright (around 33 % brightness), turn out: further right brighter, further left darker.</translation>
+    </message>
+    <message>
         <source>Helligkeit 4</source>
         <translation>Brightness 4</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance slider 4</source>
         <translation>Adjust brightness – brightness 4</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 4</source>
+        <comment>body</comment>
+        <translation>How bright the tones of step 4 of eight, from dark to bright (around 44 % brightness), turn out: further right brighter, further left darker.</translation>
     </message>
     <message>
         <source>Helligkeit 5</source>
@@ -26805,12 +27125,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Adjust brightness – brightness 5</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 5</source>
+        <comment>body</comment>
+        <translation>How bright the tones of step 5 of eight, from dark to bright (around 56 % brightness), turn out: further right brighter, further left darker.</translation>
+    </message>
+    <message>
         <source>Helligkeit 6</source>
         <translation>Brightness 6</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance slider 6</source>
         <translation>Adjust brightness – brightness 6</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 6</source>
+        <comment>body</comment>
+        <translation>How bright the tones of step 6 of eight, from dark to bright (around 67 % brightness), turn out: further right brighter, further left darker.</translation>
     </message>
     <message>
         <source>Helligkeit 7</source>
@@ -26821,12 +27151,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Adjust brightness – brightness 7</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 7</source>
+        <comment>body</comment>
+        <translation>How bright the tones of step 7 of eight, from dark to bright (around 78 % brightness), turn out: further right brighter, further left darker.</translation>
+    </message>
+    <message>
         <source>Helligkeit 8</source>
         <translation>Brightness 8</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance slider 8</source>
         <translation>Adjust brightness – brightness 8</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 8</source>
+        <comment>body</comment>
+        <translation>How bright the tones of step 8 of eight, from dark to bright (around 89 % brightness), turn out: further right brighter, further left darker.</translation>
     </message>
     <message>
         <source>Licht formen</source>
@@ -28012,12 +28352,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Tone calibration – red</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 1</source>
+        <comment>body</comment>
+        <translation>Raises (right) or lowers (left) the red channel at the tones of the calibration colour; neighbouring tones follow within the width.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelToneCalibrate slider 2</source>
         <translation>Tone calibration – green</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 2</source>
+        <comment>body</comment>
+        <translation>Raises (right) or lowers (left) the green channel at the tones of the calibration colour; neighbouring tones follow within the width.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelToneCalibrate slider 3</source>
         <translation>Tone calibration – blue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 3</source>
+        <comment>body</comment>
+        <translation>Raises (right) or lowers (left) the blue channel at the tones of the calibration colour; neighbouring tones follow within the width.</translation>
     </message>
     <message>
         <source>Luminanz</source>
@@ -28028,8 +28383,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Tone calibration – luminance</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 4</source>
+        <comment>body</comment>
+        <translation>Brightens (right) or darkens (left) the tones of the calibration colour; neighbouring tones follow within the width.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelToneCalibrate slider 5</source>
         <translation>Tone calibration – width</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 5</source>
+        <comment>body</comment>
+        <translation>How wide the range of tones round the calibration colour is that the red, green, blue and luminance sliders move.</translation>
     </message>
     <message>
         <source>Kurven anzeigen</source>
@@ -28040,12 +28405,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Tone calibration – show the curves</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 6</source>
+        <comment>body</comment>
+        <translation>When on, the four curves are drawn over the picture.</translation>
+    </message>
+    <message>
         <source>Kalibrierfarbe</source>
         <translation>Calibration colour</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelToneCalibrate color 1</source>
         <translation>Tone calibration – calibration colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate color 1</source>
+        <comment>body</comment>
+        <translation>Choose the colour whose tones the sliders above adjust.</translation>
     </message>
     <message>
         <source>Luminanz glätten</source>
@@ -28056,8 +28431,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Flatten luminance – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFlattenLuminance slider 1</source>
+        <comment>body</comment>
+        <translation>How strongly flat areas near the brightness of the target colour are evened out and calmed in colour; not at all at 0.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFlattenLuminance slider 2</source>
         <translation>Flatten luminance – smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlattenLuminance slider 2</source>
+        <comment>body</comment>
+        <translation>How much those areas are smoothed, and how wide the range of brightness round the target colour is that is treated.</translation>
     </message>
     <message>
         <source>Gamma Korrektur</source>
@@ -28068,8 +28453,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Flatten luminance – gamma correction</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFlattenLuminance slider 3</source>
+        <comment>body</comment>
+        <translation>Brightens (right of the middle) or darkens (left of it) the evened-out areas.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFlattenLuminance color 1</source>
         <translation>Flatten luminance – target colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlattenLuminance color 1</source>
+        <comment>body</comment>
+        <translation>Choose the colour round whose brightness flat areas are evened out.</translation>
     </message>
     <message>
         <source>Samtweich</source>
@@ -28494,12 +28889,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Double contour – radius</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDoppler slider 1</source>
+        <comment>body</comment>
+        <translation>How far, 1 to 10 pixels, the neighbours reach whose colours are mixed in; the contours lie that far apart.</translation>
+    </message>
+    <message>
         <source>Weichheit</source>
         <translation>Softness</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDoppler slider 2</source>
         <translation>Double contour – softness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoppler slider 2</source>
+        <comment>body</comment>
+        <translation>How softly the weight of the neighbours falls off with the distance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDoppler spline 1</source>
@@ -28556,6 +28961,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelDitherFS slider 1</source>
         <translation>Dithering (Floyd–Steinberg) – strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDitherFS slider 1</source>
+        <comment>body</comment>
+        <translation>How coarsely each colour channel is stepped before its error is spread to the neighbours: at 100 % to 32 levels, further left to more levels; at 0 the picture stays as it is.</translation>
     </message>
     <message>
         <source>Spitzlichter schützen</source>
@@ -29611,12 +30021,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Ornament – amplitude</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOrnament slider 3</source>
+        <comment>body</comment>
+        <translation>How far the curves swing out across the picture.</translation>
+    </message>
+    <message>
         <source>Kurvenanzahl</source>
         <translation>Number of curves</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOrnament slider 4</source>
         <translation>Ornament – number of curves</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament slider 4</source>
+        <comment>body</comment>
+        <translation>How many curves are drawn, 1 to 40.</translation>
     </message>
     <message>
         <source>Frequenz</source>
@@ -29627,12 +30047,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Ornament – frequency</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOrnament slider 5</source>
+        <comment>body</comment>
+        <translation>How tightly the curves wind: further right more loops.</translation>
+    </message>
+    <message>
         <source>Verjüngung</source>
         <translation>Taper</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOrnament slider 6</source>
         <translation>Ornament – taper</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament slider 6</source>
+        <comment>body</comment>
+        <translation>How strongly the lines fade out towards their ends.</translation>
     </message>
     <message>
         <source>Variante</source>
@@ -30000,6 +30430,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Psychedelic – colour changes</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPsycho slider 3</source>
+        <comment>body</comment>
+        <translation>How many times the colours run round the colour wheel from dark to bright: ten times at 100 %.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPsycho spline 1</source>
         <translation>Psychedelic – masking</translation>
     </message>
@@ -30033,6 +30468,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelRybPsycho slider 3</source>
         <translation>Psychedelic (RYB) – colour changes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPsycho slider 3</source>
+        <comment>body</comment>
+        <translation>How many times the colours run round the colour wheel from dark to bright: ten times at 100 %.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRybPsycho spline 1</source>
@@ -30335,6 +30775,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelAging slider 2</source>
         <translation>Ageing – grain pattern</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAging slider 2</source>
+        <comment>body</comment>
+        <translation>How irregular the grain of the ageing is: further right more random.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAging color 1</source>
@@ -31105,6 +31550,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Glass structure – strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGlasStruct slider 2</source>
+        <comment>body</comment>
+        <translation>How strongly the glass bends the picture behind it and shades it in the light.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGlasStruct position 1</source>
         <translation>Glass structure – light direction</translation>
     </message>
@@ -31433,12 +31883,22 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Soft Kirlian glow – smoothing</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftKirlian slider 1</source>
+        <comment>body</comment>
+        <translation>How smooth the field is along which the colours flow: further right calmer, broader streams.</translation>
+    </message>
+    <message>
         <source>Länge</source>
         <translation>Length</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftKirlian slider 2</source>
         <translation>Soft Kirlian glow – length</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftKirlian slider 2</source>
+        <comment>body</comment>
+        <translation>How far the colours flow along the field, up to 100 steps.</translation>
     </message>
     <message>
         <source>Feldstärke</source>
@@ -31449,6 +31909,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Soft Kirlian glow – field strength</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftKirlian slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly and in which direction the field drives the colours: right of the middle one way, left of it the other; not at all in the middle.</translation>
+    </message>
+    <message>
         <source>Fließendes Kirlian Leuchten</source>
         <translation>Fluid Kirlian glow</translation>
     </message>
@@ -31457,12 +31922,27 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Fluid Kirlian glow – smoothing</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFluidKirlian slider 1</source>
+        <comment>body</comment>
+        <translation>How smooth the field is along which the colours flow: further right calmer, broader streams.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFluidKirlian slider 2</source>
         <translation>Fluid Kirlian glow – length</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFluidKirlian slider 2</source>
+        <comment>body</comment>
+        <translation>How far the colours flow along the field, up to 100 steps.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFluidKirlian slider 3</source>
         <translation>Fluid Kirlian glow – field strength</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFluidKirlian slider 3</source>
+        <comment>body</comment>
+        <translation>How strongly and in which direction the field drives the colours: right of the middle one way, left of it the other; not at all in the middle.</translation>
     </message>
     <message>
         <source>Mond</source>
@@ -31561,6 +32041,11 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Lens flare – shape</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLensFlare slider 3</source>
+        <comment>body</comment>
+        <translation>The outline of the light: round in the middle, further left pointed like a star, further right more square.</translation>
+    </message>
+    <message>
         <source>Strahlen</source>
         <translation>Rays</translation>
     </message>
@@ -31633,6 +32118,11 @@ The sharpness of every frame is listed in %9</translation>
     <message>
         <source>tooltip MP_calcPixelLensGlow slider 3</source>
         <translation>Lens glow – shape</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow slider 3</source>
+        <comment>body</comment>
+        <translation>The outline of the light: round in the middle, further left pointed like a star, further right more square.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensGlow slider 4</source>

@@ -19347,11 +19347,21 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMitercontrast slider 1</source>
+        <translation>Mappage tonal itératif : contraste – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast slider 1</source>
+        <comment>body</comment>
+        <translation>Taille du voisinage auquel chaque passe du mappage tonal compare un pixel : plus à droite des zones plus grandes.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast slider 2</source>
         <translation>Mappage tonal itératif : contraste – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMitercontrast slider 2</source>
-        <translation>Mappage tonal itératif : contraste – rayon</translation>
+        <comment>body</comment>
+        <translation>Force avec laquelle chaque passe renforce le contraste des détails.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMitercontrast slider 3</source>
@@ -19376,11 +19386,21 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterbrillance slider 1</source>
+        <translation>Mappage tonal itératif : brillance – rayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance slider 1</source>
+        <comment>body</comment>
+        <translation>Taille du voisinage auquel chaque passe du mappage tonal compare un pixel : plus à droite des zones plus grandes.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance slider 2</source>
         <translation>Mappage tonal itératif : brillance – intensité</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterbrillance slider 2</source>
-        <translation>Mappage tonal itératif : brillance – rayon</translation>
+        <comment>body</comment>
+        <translation>Force avec laquelle chaque passe renforce en douceur le contraste des tons moyens, ce qui rend l&apos;image plus brillante.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterbrillance slider 3</source>
@@ -20479,6 +20499,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Luminosité dynamique – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDynamicLuminance slider 1</source>
+        <comment>body</comment>
+        <translation>Éclaircit (à droite du milieu) ou assombrit (à gauche) l&apos;image le long d&apos;une courbe ; le noir et le blanc restent.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelDynamicLuminance slider 2</source>
         <translation>Luminosité dynamique – rayon</translation>
     </message>
@@ -20511,11 +20536,21 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelmanualbwpoint slider 1</source>
-        <translation>point noir/blanc manuel – intensité</translation>
+        <translation>point noir/blanc manuel – point noir</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelmanualbwpoint slider 1</source>
+        <comment>body</comment>
+        <translation>La luminosité qui devient noire (jusqu&apos;à mi-luminosité) ; les tons plus sombres deviennent noirs aussi.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelmanualbwpoint slider 2</source>
-        <translation>point noir/blanc manuel – rayon</translation>
+        <translation>point noir/blanc manuel – point blanc</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelmanualbwpoint slider 2</source>
+        <comment>body</comment>
+        <translation>La luminosité qui devient blanche (à partir de mi-luminosité) ; les tons plus clairs deviennent blancs aussi.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExposureValue slider 1</source>
@@ -20540,8 +20575,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Normaliser – ombres</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBalanceShadowLight slider 1</source>
+        <comment>body</comment>
+        <translation>Part des pixels les plus sombres (jusqu&apos;à 0,5 %) qui fixe le point noir de chaque canal ; leur couleur moyenne devient noire, ce qui retire aussi une dominante dans les ombres.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBalanceShadowLight slider 2</source>
         <translation>Normaliser – hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceShadowLight slider 2</source>
+        <comment>body</comment>
+        <translation>Part des pixels les plus clairs (jusqu&apos;à 0,5 %) qui fixe le point blanc de chaque canal ; leur couleur moyenne devient blanche, ce qui retire aussi une dominante dans les hautes lumières.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceFog slider 1</source>
@@ -20579,20 +20624,45 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Contraste de luminance – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLuminanceContrast slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle le contraste entre zones claires et sombres est renforcé ; aucun à 0.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLuminanceContrast slider 2</source>
         <translation>Contraste de luminance – détails</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLuminanceContrast slider 2</source>
+        <comment>body</comment>
+        <translation>Taille des zones entre lesquelles agit le contraste : à gauche les détails fins, à droite les grandes surfaces.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast slider 3</source>
         <translation>Contraste de luminance – luminosité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLuminanceContrast slider 3</source>
+        <comment>body</comment>
+        <translation>Éclaircit (à droite du milieu) ou assombrit (à gauche) le résultat.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelLuminanceContrast spline 1</source>
         <translation>Contraste de luminance – courbe tonale selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLuminanceContrast spline 1</source>
+        <comment>body</comment>
+        <translation>Force du contraste à chaque luminosité de l&apos;image, du sombre (à gauche) au clair (à droite).</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelWeighedBW slider 1</source>
         <translation>point noir/blanc pondéré – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedBW slider 1</source>
+        <comment>body</comment>
+        <translation>Part des tons les plus sombres et les plus clairs coupée avant que l&apos;image soit étirée à plein contraste ; presque rien à 0.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools slider 1</source>
@@ -20624,6 +20694,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelBasicTools spline 1</source>
         <translation>Luminosité, contraste, gamma – courbe tonale selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools spline 1</source>
+        <comment>body</comment>
+        <translation>Force de la luminosité, du contraste et du gamma à chaque luminosité de l&apos;image, du sombre (à gauche) au clair (à droite).</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow slider 1</source>
@@ -20693,8 +20768,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Détails doux – lissage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftDetail slider 1</source>
+        <comment>body</comment>
+        <translation>Taille du voisinage flouté auquel les détails sont mesurés : plus à droite des détails plus grossiers.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelSoftDetail slider 2</source>
         <translation>Détails doux – détails</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftDetail slider 2</source>
+        <comment>body</comment>
+        <translation>Renforce (à droite du milieu) ou adoucit (à gauche) les détails.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail spline 1</source>
@@ -20765,47 +20850,102 @@ La netteté de chaque image est listée dans %9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAutoRGBTransform slider 1</source>
-        <translation>Transformation RVB (automatique) – intensité</translation>
+        <translation>Transformation RVB (automatique) – luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAutoRGBTransform slider 1</source>
+        <comment>body</comment>
+        <translation>La luminosité à laquelle le ton médian de chaque canal de couleur est amené, pour équilibrer les canaux : plus à droite plus clair.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAutoRGBTransform slider 2</source>
-        <translation>Transformation RVB (automatique) – rayon</translation>
+        <translation>Transformation RVB (automatique) – itérations</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAutoRGBTransform slider 2</source>
+        <comment>body</comment>
+        <translation>Nombre de passes de l&apos;équilibrage, de 5 à 11 : plus à droite plus précis.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 1</source>
-        <translation>Transformation RVB – intensité</translation>
+        <translation>Transformation RVB – point noir rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 1</source>
+        <comment>body</comment>
+        <translation>Le point noir du canal rouge : les valeurs en dessous passent à 0 ; plus à droite, davantage de tons sombres du canal sont coupés.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 2</source>
-        <translation>Transformation RVB – rayon</translation>
+        <translation>Transformation RVB – gamma du rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 2</source>
+        <comment>body</comment>
+        <translation>Le gamma du canal rouge : à droite du milieu ses tons moyens s&apos;éclaircissent, à gauche ils s&apos;assombrissent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 3</source>
-        <translation>Transformation RVB – intensité</translation>
+        <translation>Transformation RVB – point blanc rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 3</source>
+        <comment>body</comment>
+        <translation>Le point blanc du canal rouge : les valeurs au-dessus deviennent pleines ; plus à gauche le canal est davantage étiré et s&apos;éclaircit.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 4</source>
-        <translation>Transformation RVB – seuil</translation>
+        <translation>Transformation RVB – point noir vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 4</source>
+        <comment>body</comment>
+        <translation>Le point noir du canal vert : les valeurs en dessous passent à 0 ; plus à droite, davantage de tons sombres du canal sont coupés.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 5</source>
-        <translation>Transformation RVB – lissage</translation>
+        <translation>Transformation RVB – gamma du vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 5</source>
+        <comment>body</comment>
+        <translation>Le gamma du canal vert : à droite du milieu ses tons moyens s&apos;éclaircissent, à gauche ils s&apos;assombrissent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 6</source>
-        <translation>Transformation RVB – détails</translation>
+        <translation>Transformation RVB – point blanc vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 6</source>
+        <comment>body</comment>
+        <translation>Le point blanc du canal vert : les valeurs au-dessus deviennent pleines ; plus à gauche le canal est davantage étiré et s&apos;éclaircit.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 7</source>
-        <translation>Transformation RVB – contraste</translation>
+        <translation>Transformation RVB – point noir bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 7</source>
+        <comment>body</comment>
+        <translation>Le point noir du canal bleu : les valeurs en dessous passent à 0 ; plus à droite, davantage de tons sombres du canal sont coupés.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 8</source>
-        <translation>Transformation RVB – luminosité</translation>
+        <translation>Transformation RVB – gamma du bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 8</source>
+        <comment>body</comment>
+        <translation>Le gamma du canal bleu : à droite du milieu ses tons moyens s&apos;éclaircissent, à gauche ils s&apos;assombrissent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform slider 9</source>
-        <translation>Transformation RVB – saturation</translation>
+        <translation>Transformation RVB – point blanc bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform slider 9</source>
+        <comment>body</comment>
+        <translation>Le point blanc du canal bleu : les valeurs au-dessus deviennent pleines ; plus à gauche le canal est davantage étiré et s&apos;éclaircit.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorVibrance slider 1</source>
@@ -21778,12 +21918,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Filtre polarisant – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolfilter slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle le contraste local est approfondi, comme à travers un filtre polarisant.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPolfilter slider 2</source>
         <translation>Filtre polarisant – hautes lumières</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPolfilter slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les hautes lumières sont retenues et les tons moyens assombris.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPolfilter slider 3</source>
         <translation>Filtre polarisant – couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolfilter slider 3</source>
+        <comment>body</comment>
+        <translation>Intensité des couleurs dans les hautes lumières : plus à droite plus vives, plus à gauche plus pâles.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPastell slider 1</source>
@@ -21979,6 +22134,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Dessin au crayon – courbe tonale selon la valeur tonale</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPencilPaint spline 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle le dessin remplace l&apos;image à chaque luminosité, du sombre (à gauche) au clair (à droite).</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorPencilPaint slider 1</source>
         <translation>Dessin aux crayons de couleur – finesse</translation>
     </message>
@@ -21999,6 +22159,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelColorPencilPaint spline 1</source>
         <translation>Dessin aux crayons de couleur – courbe tonale selon la valeur tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPencilPaint spline 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle le dessin remplace l&apos;image à chaque luminosité, du sombre (à gauche) au clair (à droite).</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightPaint slider 1</source>
@@ -22066,6 +22231,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelComicPaint slider 3</source>
         <translation>Bande dessinée – repli de la luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint slider 3</source>
+        <comment>body</comment>
+        <translation>Nombre de repliements de la luminosité pour les tons de bande dessinée : aucun à 0, plus à droite les tons clairs redeviennent sombres.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelComicPaint slider 4</source>
@@ -22511,6 +22681,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelStructureDust slider 4</source>
         <translation>Poussière – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust slider 4</source>
+        <comment>body</comment>
+        <translation>Netteté avec laquelle la poussière apparaît : à droite du milieu en taches sombres, à gauche en taches claires.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureDust slider 5</source>
@@ -25504,8 +25679,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Détails artistiques – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelArtworkEnhance slider 1</source>
+        <comment>body</comment>
+        <translation>Taille du voisinage, jusqu&apos;à 500 pixels, dont le contraste façonne les détails picturaux.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelArtworkEnhance slider 2</source>
         <translation>Détails artistiques – détail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelArtworkEnhance slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les détails sont mis en valeur : plus à droite même les différences fines.</translation>
     </message>
     <message>
         <source>Bild glätten</source>
@@ -25687,12 +25872,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Équilibrer la chrominance – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelBalanceChroma slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle chaque passe égalise les canaux de couleur en atténuant le dominant ; la luminosité reste.</translation>
+    </message>
+    <message>
         <source>Durchläufe</source>
         <translation>Itérations</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceChroma slider 2</source>
         <translation>Équilibrer la chrominance – itérations</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceChroma slider 2</source>
+        <comment>body</comment>
+        <translation>Nombre de passes de l&apos;équilibrage, de 1 à 20 ; plus de passes agissent plus fort.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceChroma spline 1</source>
@@ -26118,6 +26313,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Fondu avec l'original – quantité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOriginalBlend slider 1</source>
+        <comment>body</comment>
+        <translation>À droite du milieu l&apos;image revient vers l&apos;original, tout à droite elle montre l&apos;original ; à gauche les modifications sont renforcées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelOriginalBlend spline 1</source>
         <translation>Fondu avec l'original – masquage</translation>
     </message>
@@ -26213,6 +26413,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Filtre de couleur – part de gris</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorFilter slider 3</source>
+        <comment>body</comment>
+        <translation>Mesure dans laquelle l&apos;image filtrée devient grise : à 0 elle garde ses couleurs, à 100 % elle est en noir et blanc comme vue à travers le filtre.</translation>
+    </message>
+    <message>
         <source>Gewogener RGB Punkt</source>
         <translation>Point RVB pondéré</translation>
     </message>
@@ -26221,12 +26426,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Point RVB pondéré – rouge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWeighedRGB slider 1</source>
+        <comment>body</comment>
+        <translation>Part du canal rouge coupée aux deux extrémités avant qu&apos;il soit étiré sur toute la plage : à 0 seulement les valeurs extrêmes, à 100 % un quart de chaque côté.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelWeighedRGB slider 2</source>
         <translation>Point RVB pondéré – vert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelWeighedRGB slider 2</source>
+        <comment>body</comment>
+        <translation>Part du canal vert coupée aux deux extrémités avant qu&apos;il soit étiré sur toute la plage : à 0 seulement les valeurs extrêmes, à 100 % un quart de chaque côté.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelWeighedRGB slider 3</source>
         <translation>Point RVB pondéré – bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedRGB slider 3</source>
+        <comment>body</comment>
+        <translation>Part du canal bleu coupée aux deux extrémités avant qu&apos;il soit étiré sur toute la plage : à 0 seulement les valeurs extrêmes, à 100 % un quart de chaque côté.</translation>
     </message>
     <message>
         <source>Halb gewogener Schwarz/Weißpunkt</source>
@@ -26241,12 +26461,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Point noir et blanc semi-pondéré – écart</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelHalfWeighedBW slider 1</source>
+        <comment>body</comment>
+        <translation>Part des tons les plus sombres et les plus clairs coupée avant que l&apos;image soit étirée à mi-chemin vers le plein contraste ; presque rien à 0.</translation>
+    </message>
+    <message>
         <source>Doppelte dynamische Helligkeit</source>
         <translation>Luminosité dynamique double</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDoubleDynamicLuminance slider 1</source>
         <translation>Luminosité dynamique double – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoubleDynamicLuminance slider 1</source>
+        <comment>body</comment>
+        <translation>Éclaircit (à droite du milieu) ou assombrit (à gauche) l&apos;image le long d&apos;une courbe, deux fois de suite ; le noir et le blanc restent.</translation>
     </message>
     <message>
         <source>Kompression</source>
@@ -26257,12 +26487,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Luminosité dynamique double – compression</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDoubleDynamicLuminance slider 2</source>
+        <comment>body</comment>
+        <translation>Relève les ombres et abaisse les hautes lumières avec le changement de luminosité, ce qui comprime la plage tonale ; aucun effet à 0, ni tant que la luminosité est au milieu.</translation>
+    </message>
+    <message>
         <source>Farbe aufhellen</source>
         <translation>Lavis de couleur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTint slider 1</source>
         <translation>Lavis de couleur – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTint slider 1</source>
+        <comment>body</comment>
+        <translation>Mesure dans laquelle l&apos;image est délavée vers le blanc dans les tons choisis par la courbe ; aucune à 0.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTint spline 1</source>
@@ -26378,8 +26618,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Couleur des hautes lumières et des ombres – hautes lumières</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorLightShadow slider 1</source>
+        <comment>body</comment>
+        <translation>Intensité des couleurs dans les hautes lumières : plus à droite plus vives, plus à gauche plus pâles ; la luminosité reste.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorLightShadow slider 2</source>
         <translation>Couleur des hautes lumières et des ombres – ombres</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorLightShadow slider 2</source>
+        <comment>body</comment>
+        <translation>Intensité des couleurs dans les ombres : plus à droite plus vives, plus à gauche plus pâles ; la luminosité reste.</translation>
     </message>
     <message>
         <source>RGB Normalisieren</source>
@@ -26525,12 +26775,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Harmonie des couleurs – ciel</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 6</source>
+        <comment>body</comment>
+        <translation>Part du bleu du ciel dans l&apos;harmonie : à 0 il garde sa couleur, à 100 % il est modifié comme le reste.</translation>
+    </message>
+    <message>
         <source>Haut</source>
         <translation>Peau</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorHarmonic slider 7</source>
         <translation>Harmonie des couleurs – peau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic slider 7</source>
+        <comment>body</comment>
+        <translation>Part des tons chair dans l&apos;harmonie : à 0 ils gardent leur couleur, à 100 % ils sont modifiés comme le reste.</translation>
     </message>
     <message>
         <source>Farbharmonie A</source>
@@ -26586,8 +26846,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Harmonie des couleurs A – ciel</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 6</source>
+        <comment>body</comment>
+        <translation>Part du bleu du ciel dans l&apos;harmonie : à 0 il garde sa couleur, à 100 % il est modifié comme le reste.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorAHarmonic slider 7</source>
         <translation>Harmonie des couleurs A – peau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorAHarmonic slider 7</source>
+        <comment>body</comment>
+        <translation>Part des tons chair dans l&apos;harmonie : à 0 ils gardent leur couleur, à 100 % ils sont modifiés comme le reste.</translation>
     </message>
     <message>
         <source>Farbharmonie B</source>
@@ -26643,8 +26913,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Harmonie des couleurs B – ciel</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 6</source>
+        <comment>body</comment>
+        <translation>Part du bleu du ciel dans l&apos;harmonie : à 0 il garde sa couleur, à 100 % il est modifié comme le reste.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorBHarmonic slider 7</source>
         <translation>Harmonie des couleurs B – peau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBHarmonic slider 7</source>
+        <comment>body</comment>
+        <translation>Part des tons chair dans l&apos;harmonie : à 0 ils gardent leur couleur, à 100 % ils sont modifiés comme le reste.</translation>
     </message>
     <message>
         <source>Farbharmonie C</source>
@@ -26700,8 +26980,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Harmonie des couleurs C – ciel</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 6</source>
+        <comment>body</comment>
+        <translation>Part du bleu du ciel dans l&apos;harmonie : à 0 il garde sa couleur, à 100 % il est modifié comme le reste.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorCHarmonic slider 7</source>
         <translation>Harmonie des couleurs C – peau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorCHarmonic slider 7</source>
+        <comment>body</comment>
+        <translation>Part des tons chair dans l&apos;harmonie : à 0 ils gardent leur couleur, à 100 % ils sont modifiés comme le reste.</translation>
     </message>
     <message>
         <source>Farbharmonie D</source>
@@ -26757,8 +27047,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Harmonie des couleurs D – ciel</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 6</source>
+        <comment>body</comment>
+        <translation>Part du bleu du ciel dans l&apos;harmonie : à 0 il garde sa couleur, à 100 % il est modifié comme le reste.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelColorDHarmonic slider 7</source>
         <translation>Harmonie des couleurs D – peau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorDHarmonic slider 7</source>
+        <comment>body</comment>
+        <translation>Part des tons chair dans l&apos;harmonie : à 0 ils gardent leur couleur, à 100 % ils sont modifiés comme le reste.</translation>
     </message>
     <message>
         <source>Helligkeit anpassen</source>
@@ -26773,12 +27073,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Ajuster la luminosité – luminosité 1</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 1</source>
+        <comment>body</comment>
+        <translation>Luminosité que prennent les tons du palier 1 sur huit, du sombre au clair (vers 11 % de luminosité) : plus à droite plus clairs, plus à gauche plus sombres.</translation>
+    </message>
+    <message>
         <source>Helligkeit 2</source>
         <translation>Luminosité 2</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance slider 2</source>
         <translation>Ajuster la luminosité – luminosité 2</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 2</source>
+        <comment>body</comment>
+        <translation>Luminosité que prennent les tons du palier 2 sur huit, du sombre au clair (vers 22 % de luminosité) : plus à droite plus clairs, plus à gauche plus sombres.</translation>
     </message>
     <message>
         <source>Helligkeit 3</source>
@@ -26789,12 +27099,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Ajuster la luminosité – luminosité 3</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 3</source>
+        <comment>body</comment>
+        <translation>Luminosité que prennent les tons du palier 3 sur huit, du sombre au clair (vers 33 % de luminosité) : plus à droite plus clairs, plus à gauche plus sombres.</translation>
+    </message>
+    <message>
         <source>Helligkeit 4</source>
         <translation>Luminosité 4</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance slider 4</source>
         <translation>Ajuster la luminosité – luminosité 4</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 4</source>
+        <comment>body</comment>
+        <translation>Luminosité que prennent les tons du palier 4 sur huit, du sombre au clair (vers 44 % de luminosité) : plus à droite plus clairs, plus à gauche plus sombres.</translation>
     </message>
     <message>
         <source>Helligkeit 5</source>
@@ -26805,12 +27125,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Ajuster la luminosité – luminosité 5</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 5</source>
+        <comment>body</comment>
+        <translation>Luminosité que prennent les tons du palier 5 sur huit, du sombre au clair (vers 56 % de luminosité) : plus à droite plus clairs, plus à gauche plus sombres.</translation>
+    </message>
+    <message>
         <source>Helligkeit 6</source>
         <translation>Luminosité 6</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance slider 6</source>
         <translation>Ajuster la luminosité – luminosité 6</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 6</source>
+        <comment>body</comment>
+        <translation>Luminosité que prennent les tons du palier 6 sur huit, du sombre au clair (vers 67 % de luminosité) : plus à droite plus clairs, plus à gauche plus sombres.</translation>
     </message>
     <message>
         <source>Helligkeit 7</source>
@@ -26821,12 +27151,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Ajuster la luminosité – luminosité 7</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 7</source>
+        <comment>body</comment>
+        <translation>Luminosité que prennent les tons du palier 7 sur huit, du sombre au clair (vers 78 % de luminosité) : plus à droite plus clairs, plus à gauche plus sombres.</translation>
+    </message>
+    <message>
         <source>Helligkeit 8</source>
         <translation>Luminosité 8</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance slider 8</source>
         <translation>Ajuster la luminosité – luminosité 8</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance slider 8</source>
+        <comment>body</comment>
+        <translation>Luminosité que prennent les tons du palier 8 sur huit, du sombre au clair (vers 89 % de luminosité) : plus à droite plus clairs, plus à gauche plus sombres.</translation>
     </message>
     <message>
         <source>Licht formen</source>
@@ -28012,12 +28352,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Calibrage des tons – rouge</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 1</source>
+        <comment>body</comment>
+        <translation>Relève (à droite) ou abaisse (à gauche) le canal rouge aux tons de la couleur de calibrage ; les tons voisins suivent dans la largeur.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelToneCalibrate slider 2</source>
         <translation>Calibrage des tons – vert</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 2</source>
+        <comment>body</comment>
+        <translation>Relève (à droite) ou abaisse (à gauche) le canal vert aux tons de la couleur de calibrage ; les tons voisins suivent dans la largeur.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelToneCalibrate slider 3</source>
         <translation>Calibrage des tons – bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 3</source>
+        <comment>body</comment>
+        <translation>Relève (à droite) ou abaisse (à gauche) le canal bleu aux tons de la couleur de calibrage ; les tons voisins suivent dans la largeur.</translation>
     </message>
     <message>
         <source>Luminanz</source>
@@ -28028,8 +28383,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Calibrage des tons – luminance</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 4</source>
+        <comment>body</comment>
+        <translation>Éclaircit (à droite) ou assombrit (à gauche) les tons de la couleur de calibrage ; les tons voisins suivent dans la largeur.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelToneCalibrate slider 5</source>
         <translation>Calibrage des tons – largeur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 5</source>
+        <comment>body</comment>
+        <translation>Largeur de la plage de tons autour de la couleur de calibrage que déplacent les curseurs rouge, vert, bleu et luminance.</translation>
     </message>
     <message>
         <source>Kurven anzeigen</source>
@@ -28040,12 +28405,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Calibrage des tons – afficher les courbes</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelToneCalibrate slider 6</source>
+        <comment>body</comment>
+        <translation>Activé, les quatre courbes sont tracées sur l&apos;image.</translation>
+    </message>
+    <message>
         <source>Kalibrierfarbe</source>
         <translation>Couleur d'étalonnage</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelToneCalibrate color 1</source>
         <translation>Calibrage des tons – couleur d'étalonnage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate color 1</source>
+        <comment>body</comment>
+        <translation>Choisissez la couleur dont les curseurs ci-dessus ajustent les tons.</translation>
     </message>
     <message>
         <source>Luminanz glätten</source>
@@ -28056,8 +28431,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Aplanir la luminance – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFlattenLuminance slider 1</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les zones plates proches de la luminosité de la couleur cible sont égalisées et calmées en couleur ; aucune à 0.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFlattenLuminance slider 2</source>
         <translation>Aplanir la luminance – lissage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlattenLuminance slider 2</source>
+        <comment>body</comment>
+        <translation>Degré de lissage de ces zones et largeur de la plage de luminosité autour de la couleur cible qui est traitée.</translation>
     </message>
     <message>
         <source>Gamma Korrektur</source>
@@ -28068,8 +28453,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Aplanir la luminance – correction gamma</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFlattenLuminance slider 3</source>
+        <comment>body</comment>
+        <translation>Éclaircit (à droite du milieu) ou assombrit (à gauche) les zones égalisées.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFlattenLuminance color 1</source>
         <translation>Aplanir la luminance – couleur cible</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlattenLuminance color 1</source>
+        <comment>body</comment>
+        <translation>Choisissez la couleur autour de la luminosité de laquelle les zones plates sont égalisées.</translation>
     </message>
     <message>
         <source>Samtweich</source>
@@ -28494,12 +28889,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Double contour – rayon</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelDoppler slider 1</source>
+        <comment>body</comment>
+        <translation>Portée, de 1 à 10 pixels, des voisins dont les couleurs sont mêlées ; les contours sont espacés d&apos;autant.</translation>
+    </message>
+    <message>
         <source>Weichheit</source>
         <translation>Douceur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDoppler slider 2</source>
         <translation>Double contour – douceur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoppler slider 2</source>
+        <comment>body</comment>
+        <translation>Douceur avec laquelle le poids des voisins diminue avec la distance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDoppler spline 1</source>
@@ -28556,6 +28961,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelDitherFS slider 1</source>
         <translation>Tramage (Floyd-Steinberg) – intensité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDitherFS slider 1</source>
+        <comment>body</comment>
+        <translation>Grossièreté avec laquelle chaque canal est réduit avant que son erreur soit répartie sur les voisins : à 100 % sur 32 niveaux, plus à gauche sur davantage de niveaux ; à 0 l&apos;image reste telle quelle.</translation>
     </message>
     <message>
         <source>Spitzlichter schützen</source>
@@ -29611,12 +30021,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Ornement – amplitude</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOrnament slider 3</source>
+        <comment>body</comment>
+        <translation>Amplitude avec laquelle les courbes s&apos;étendent sur l&apos;image.</translation>
+    </message>
+    <message>
         <source>Kurvenanzahl</source>
         <translation>Nombre de courbes</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOrnament slider 4</source>
         <translation>Ornement – nombre de courbes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament slider 4</source>
+        <comment>body</comment>
+        <translation>Nombre de courbes tracées, de 1 à 40.</translation>
     </message>
     <message>
         <source>Frequenz</source>
@@ -29627,12 +30047,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Ornement – fréquence</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelOrnament slider 5</source>
+        <comment>body</comment>
+        <translation>Serrage des courbes : plus à droite davantage de boucles.</translation>
+    </message>
+    <message>
         <source>Verjüngung</source>
         <translation>Effilement</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOrnament slider 6</source>
         <translation>Ornement – effilement</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament slider 6</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle les lignes s&apos;estompent vers leurs extrémités.</translation>
     </message>
     <message>
         <source>Variante</source>
@@ -30000,6 +30430,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Psychédélique – changements de couleur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPsycho slider 3</source>
+        <comment>body</comment>
+        <translation>Nombre de tours du cercle chromatique que font les couleurs du sombre au clair : dix à 100 %.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelPsycho spline 1</source>
         <translation>Psychédélique – masquage</translation>
     </message>
@@ -30033,6 +30468,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelRybPsycho slider 3</source>
         <translation>Psychédélique (RJB) – changements de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRybPsycho slider 3</source>
+        <comment>body</comment>
+        <translation>Nombre de tours du cercle chromatique que font les couleurs du sombre au clair : dix à 100 %.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRybPsycho spline 1</source>
@@ -30335,6 +30775,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelAging slider 2</source>
         <translation>Vieillissement – motif de grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAging slider 2</source>
+        <comment>body</comment>
+        <translation>Irrégularité du grain du vieillissement : plus à droite plus aléatoire.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAging color 1</source>
@@ -31105,6 +31550,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Structure de verre – intensité</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelGlasStruct slider 2</source>
+        <comment>body</comment>
+        <translation>Force avec laquelle le verre déforme l&apos;image derrière lui et l&apos;ombre selon la lumière.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelGlasStruct position 1</source>
         <translation>Structure de verre – direction de la lumière</translation>
     </message>
@@ -31433,12 +31883,22 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Lueur Kirlian douce – lissage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftKirlian slider 1</source>
+        <comment>body</comment>
+        <translation>Douceur du champ le long duquel coulent les couleurs : plus à droite des flux plus calmes et plus larges.</translation>
+    </message>
+    <message>
         <source>Länge</source>
         <translation>Longueur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftKirlian slider 2</source>
         <translation>Lueur Kirlian douce – longueur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftKirlian slider 2</source>
+        <comment>body</comment>
+        <translation>Distance parcourue par les couleurs le long du champ, jusqu&apos;à 100 pas.</translation>
     </message>
     <message>
         <source>Feldstärke</source>
@@ -31449,6 +31909,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Lueur Kirlian douce – intensité du champ</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelSoftKirlian slider 3</source>
+        <comment>body</comment>
+        <translation>Force et sens avec lesquels le champ pousse les couleurs : à droite du milieu dans un sens, à gauche dans l&apos;autre ; pas du tout au milieu.</translation>
+    </message>
+    <message>
         <source>Fließendes Kirlian Leuchten</source>
         <translation>Lueur Kirlian fluide</translation>
     </message>
@@ -31457,12 +31922,27 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Lueur Kirlian fluide – lissage</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFluidKirlian slider 1</source>
+        <comment>body</comment>
+        <translation>Douceur du champ le long duquel coulent les couleurs : plus à droite des flux plus calmes et plus larges.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFluidKirlian slider 2</source>
         <translation>Lueur Kirlian fluide – longueur</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelFluidKirlian slider 2</source>
+        <comment>body</comment>
+        <translation>Distance parcourue par les couleurs le long du champ, jusqu&apos;à 100 pas.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelFluidKirlian slider 3</source>
         <translation>Lueur Kirlian fluide – intensité du champ</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFluidKirlian slider 3</source>
+        <comment>body</comment>
+        <translation>Force et sens avec lesquels le champ pousse les couleurs : à droite du milieu dans un sens, à gauche dans l&apos;autre ; pas du tout au milieu.</translation>
     </message>
     <message>
         <source>Mond</source>
@@ -31561,6 +32041,11 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Reflet d'objectif – forme</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelLensFlare slider 3</source>
+        <comment>body</comment>
+        <translation>Le contour de la lumière : rond au milieu, plus à gauche pointu comme une étoile, plus à droite plutôt carré.</translation>
+    </message>
+    <message>
         <source>Strahlen</source>
         <translation>Rayons</translation>
     </message>
@@ -31633,6 +32118,11 @@ La netteté de chaque image est listée dans %9</translation>
     <message>
         <source>tooltip MP_calcPixelLensGlow slider 3</source>
         <translation>Lueur d'objectif – forme</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow slider 3</source>
+        <comment>body</comment>
+        <translation>Le contour de la lumière : rond au milieu, plus à gauche pointu comme une étoile, plus à droite plutôt carré.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensGlow slider 4</source>

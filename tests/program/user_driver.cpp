@@ -48,7 +48,9 @@ void Shot(const QString& step) {
                            .arg(run.session)
                            .arg(++run.shots, 2, 10, QLatin1Char('0'))
                            .arg(step);
-  screen->grabWindow(0).save(name);
+  // Light compression: a fifth larger than the default, a quarter of its
+  // time (some 0.1 s a shot against 0.4, and a run takes hundreds).
+  screen->grabWindow(0).save(name, "PNG", 80);
 }
 
 void Fail(const QString& what) {
@@ -146,7 +148,7 @@ CUser::Step TypeFileName(const QString& path) {
       }
       if (QWidget* list = QApplication::activePopupWidget()) QTest::keyClick(list, Qt::Key_Escape);
       QTest::keyClick(edit, Qt::Key_Return);
-      QTest::qWait(200);
+      (void)QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, 200);
     }
     if (!Check(!dialog->isVisible(), QStringLiteral("the file dialog did not take ") + path)) dialog->reject();
   };

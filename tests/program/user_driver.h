@@ -3,7 +3,8 @@
 // typed into the real file dialogs. A path is a scenario registered here
 // (one source file tests/program/<name>_path.cpp); the executable
 // vexo_user_paths is program/main.cpp built under another entry name with every
-// scenario linked in, and user_path_xvfb.sh runs one scenario's sessions on
+// scenario linked in (and a splash of 0.25 s instead of 2.5 s before the
+// window shows, VEXO_SPLASH_MS), and user_path_xvfb.sh runs one scenario's sessions on
 // a virtual X server in one throw-away home, from a program folder of its
 // own. A scenario checks each step through the window's state and the files
 // it writes and keeps a screenshot of each step.

@@ -22,7 +22,6 @@ xvfb="$(dirname "$(realpath "$0")")/../support/with_xvfb.sh"
 command -v exiftool >/dev/null || { echo "exiftool missing (scripts/setup installs libimage-exiftool-perl)"; exit 1; }
 # VEXO_XVFB_SCREEN sets the screen (default 1600x900x24).
 screen="-screen 0 ${VEXO_XVFB_SCREEN:-1600x900x24}"
-bash "$xvfb" "$screen" true >/dev/null 2>&1 || { echo "SKIP: no X server can be started"; exit 77; }
 home="$(mktemp -d)"
 trap 'rm -rf "$home"' EXIT
 export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
@@ -38,4 +37,6 @@ program="$home/program/$(basename "$driver")"
 rm -rf "$out"
 mkdir -p "$out"
 export QT_QPA_PLATFORM=xcb
-bash "$xvfb" "$screen" bash "$0" --sessions "$program" "$scenario" "$sessions" "$out" "$home/work"
+# A server that does not start skips the test; the sessions end in 0 or 1.
+VEXO_XVFB_START_FAILURE=77 bash "$xvfb" "$screen" bash "$0" --sessions "$program" "$scenario" "$sessions" "$out" \
+  "$home/work"

@@ -5,7 +5,9 @@
 # ready (a ready signal that arrives before the starting shell waits for it
 # would leave that shell waiting for good).
 # Usage: with_xvfb.sh "<server arguments>" command [arguments...]
-# Exits 77 (skip) when Xvfb is not installed.
+# Exits 77 (skip) when Xvfb is not installed, and with VEXO_XVFB_START_FAILURE
+# (default 1) when the server does not start: a caller that would skip then
+# sets 77 instead of starting a server once only to see whether one starts.
 set -euo pipefail
 server_args="$1"
 shift
@@ -17,10 +19,10 @@ server=$!
 trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -rf "$dir"' EXIT
 for _ in $(seq 1 600); do
   grep -qx '[0-9][0-9]*' "$dir/display" 2>/dev/null && break
-  kill -0 "$server" 2>/dev/null || { echo "Xvfb failed to start: $(cat "$dir/log")"; exit 1; }
+  kill -0 "$server" 2>/dev/null || { echo "Xvfb failed to start: $(cat "$dir/log")"; exit "${VEXO_XVFB_START_FAILURE:-1}"; }
   sleep 0.1
 done
-grep -qx '[0-9][0-9]*' "$dir/display" || { echo "Xvfb gave no display within 60 s"; exit 1; }
+grep -qx '[0-9][0-9]*' "$dir/display" || { echo "Xvfb gave no display within 60 s"; exit "${VEXO_XVFB_START_FAILURE:-1}"; }
 DISPLAY=":$(cat "$dir/display")"
 export DISPLAY
 unset XAUTHORITY

@@ -92,8 +92,8 @@ inline constexpr MP_Arg MP_ToneCalibrateArgs[] = {
 };
 
 inline constexpr MP_Arg MP_AutoRGBTransformArgs[] = {
-    {0, 0, 1, MP_ArgKind::Percent, "intensity", "Intensität", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {1, 0, 1, MP_ArgKind::Percent, "radius", "Radius", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {0, 0, 1, MP_ArgKind::Percent, "intensity", "Helligkeit", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {1, 0, 1, MP_ArgKind::Percent, "radius", "Durchläufe", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     MP_LayerModeArg(2),
     MP_LayerOpacityArg(2),
     MP_AreasArg(3),

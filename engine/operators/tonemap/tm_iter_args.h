@@ -7,8 +7,8 @@
 #include "framework/operator_args.h"
 
 inline constexpr MP_Arg MP_TMitercontrastArgs[] = {
-    {0, 0, 1, MP_ArgKind::Percent, "radius", "Intensität", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {1, 0, 1, MP_ArgKind::Percent, "intensity", "Radius", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {0, 0, 1, MP_ArgKind::Percent, "radius", "Radius", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {1, 0, 1, MP_ArgKind::Percent, "intensity", "Intensität", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     {2, 0, 1, MP_ArgKind::Percent, "lightCompression", "Stärke", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     {3, 0, 1, MP_ArgKind::Percent, "macroDetail", "Schwelle", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     {4, 0, 1, MP_ArgKind::Percent, "microDetail", "Glättung", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
@@ -19,8 +19,8 @@ inline constexpr MP_Arg MP_TMitercontrastArgs[] = {
 };
 
 inline constexpr MP_Arg MP_TMiterbrillanceArgs[] = {
-    {0, 0, 1, MP_ArgKind::Percent, "radius", "Intensität", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
-    {1, 0, 1, MP_ArgKind::Percent, "intensity", "Radius", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {0, 0, 1, MP_ArgKind::Percent, "radius", "Radius", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
+    {1, 0, 1, MP_ArgKind::Percent, "intensity", "Intensität", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     {2, 0, 1, MP_ArgKind::Percent, "lightCompression", "Stärke", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     {3, 0, 1, MP_ArgKind::Percent, "macroDetail", "Schwelle", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},
     {4, 0, 1, MP_ArgKind::Percent, "microDetail", "Glättung", 0.0f, 1.0f, 0.5f, 0.0f, 100.0f, "%"},

@@ -8,7 +8,9 @@
 // Threads: load threads only decode; the previews thread only queues one
 // preview request per series to the GUI thread; the processing thread runs
 // one series after another and reads the window only through the snapshot
-// the GUI thread keeps current (ticks, titles, files, format, target).
+// the GUI thread keeps current (ticks, titles, files, format, target);
+// beside it, load threads decode the next series' JPEG files and a thread
+// of its own encodes and writes the last result.
 
 #include <QGroupBox>
 #include <QMutex>
@@ -179,8 +181,9 @@ class HDRBatchLoadThread : public QThread {
   bool m_bReducedDecode = false;
   SBatchPreviewPixels m_reduced;
   // Set before the start for a run's next series: only a JPEG file is
-  // loaded, and a header-only one also decoded at full size into m_full (m_bFullDecoded when that succeeded),
-  // whose storage the run hands from file to file.
+  // loaded, and a header-only one also decoded at full size into m_full
+  // (m_bFullDecoded when that succeeded), whose storage the run hands from
+  // file to file.
   bool m_bFullDecode = false;
   bool m_bFullDecoded = false;
   std::vector<uint16_t> m_full;

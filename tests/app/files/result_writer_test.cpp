@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -604,4 +605,51 @@ TEST_F(ResultWriter, EveryFailureReturnsTheTextItReportedOnce) {
                                                          false, nullptr, 40, 30, QString(), nullptr, m_host);
   EXPECT_TRUE(ok.bWritten);
   EXPECT_TRUE(ok.strError.isEmpty());
+}
+
+// A write prepared up to its encoder: nothing is on disk until it is
+// finished, the image may change meanwhile, and the file is the one the
+// direct write makes. TIFF (8 and 16 bits, encoded from the image's rows)
+// and what fails before the encoder are done at once; a failure of the
+// encoder comes from Finish with its text.
+TEST_F(ResultWriter, APreparedWriteLeavesTheEncoderToFinish) {
+  struct SCase {
+    const char* name;
+    bool pending;
+  };
+  const SCase cases[] = {{"p.jpg", true}, {"p.png", true}, {"p.exr", true}, {"p.tif", false}, {"p.tiff", false}};
+  for (const SCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString direct = Path(QStringLiteral("direct_") + QLatin1String(c.name));
+    const QString later = Path(QStringLiteral("later_") + QLatin1String(c.name));
+    ASSERT_TRUE(writeResultImage(direct, m_image.data(), 100, false, nullptr, 40, 30, QString(), nullptr, m_host));
+    std::vector<uint16_t> image = m_image;
+    SResultWriteOutcome outcome;
+    std::unique_ptr<CPendingResultWrite> pending =
+        prepareResultImage(later, image.data(), 100, false, nullptr, 40, 30, QString(), nullptr, m_host, &outcome);
+    EXPECT_EQ(pending != nullptr, c.pending);
+    EXPECT_EQ(QFileInfo::exists(later), !c.pending);
+    if (pending) {
+      std::fill(image.begin(), image.end(), uint16_t(0));
+      outcome = pending->Finish();
+    }
+    EXPECT_TRUE(outcome.bWritten);
+    QFile a(direct), b(later);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(a.readAll() == b.readAll());
+  }
+  ASSERT_TRUE(QFile(Path(QStringLiteral("plain"))).open(QIODevice::WriteOnly));
+  const QString below = Path(QStringLiteral("plain/x.png"));
+  SResultWriteOutcome outcome;
+  std::unique_ptr<CPendingResultWrite> pending =
+      prepareResultImage(below, m_image.data(), 100, false, nullptr, 40, 30, QString(), nullptr, m_host, &outcome);
+  ASSERT_NE(pending, nullptr);
+  outcome = pending->Finish();
+  EXPECT_FALSE(outcome.bWritten);
+  EXPECT_EQ(outcome.strError, QStringLiteral("Dateifehler: %1 konnte nicht erstellt werden").arg(below));
+  pending = prepareResultImage(Path(QStringLiteral("x.bmp")), m_image.data(), 100, false, nullptr, 40, 30,
+                               QString(), nullptr, m_host, &outcome);
+  EXPECT_EQ(pending, nullptr);
+  EXPECT_EQ(outcome.strError, QStringLiteral("Unbekanntes Dateiformat: %1").arg(Path(QStringLiteral("x.bmp"))));
 }

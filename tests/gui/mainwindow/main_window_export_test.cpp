@@ -258,7 +258,7 @@ TEST_F(MainWindowExport, SiblingProgramsAreFoundAndAnEmptyListSendsNothing) {
     w.sendResultImageToLumora();
     EXPECT_EQ(prompt.asked().size(), 0u);
     EXPECT_FALSE(QDir(SendFolder()).exists() && !QDir(SendFolder()).isEmpty());
-    window.reset();
+    dropWindow();
   }
   const QFileInfo stub(QStringLiteral(VEXO_RECORD_ARGUMENTS));
   QDir().mkpath(QDir::homePath() + QStringLiteral("/LumoraData"));

@@ -82,6 +82,7 @@ class MainWindowFiles : public MainWindowTest {
   HDRMainWindow& buildOwn() {
     auto children = std::make_unique<OwnProjectChildren>();
     kids = children.get();
+    dropPolishRequests();
     window = std::make_unique<HDRMainWindow>(0, QStringList{}, QStringLiteral("test"), std::move(children));
     return *window;
   }

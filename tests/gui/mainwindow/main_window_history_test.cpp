@@ -42,6 +42,7 @@ class MainWindowHistory : public MainWindowTest {
     auto children = std::make_unique<HistoryChildren>();
     kids = children.get();
     history = children.get();
+    dropPolishRequests();
     window = std::make_unique<HDRMainWindow>(0, QStringList{}, QStringLiteral("test"), std::move(children));
     return *window;
   }

@@ -64,6 +64,7 @@ class MainWindowShipped : public MainWindowTest {
     const QDir shipped(QStringLiteral(VEXO_PRESETS_SOURCE_DIR));
     for (const QString& name : shipped.entryList({QStringLiteral("vexopp_v3_*.ini")}, QDir::Files))
       QFile::copy(shipped.filePath(name), QStringLiteral("settings/") + name);
+    dropPolishRequests();
     window = std::make_unique<HDRMainWindow>(0, QStringList{}, QStringLiteral("test"),
                                              std::make_unique<CMainWindowChildren>());
     return *window;
@@ -265,7 +266,7 @@ TEST_F(MainWindowShipped, NoPreviewRunsDuringTheBenchmarkAndThePreviewsGoOnAfter
 TEST_F(MainWindowShipped, TheWelcomeWindowComesWithTheFirstShowOnlyWhenItsSwitchIsOn) {
   for (const bool on : {true, false}) {
     SCOPED_TRACE(on);
-    window.reset();
+    dropWindow();
     QFile::remove(QDir::homePath() + QStringLiteral("/Vexo/welcome.ini"));
     if (!on) setWelcome(false);  // no file: the switch is on
     testing::internal::CaptureStdout();

@@ -91,7 +91,7 @@ TEST_F(MainWindowTest, ConstructionLogsEveryTimedStepInOrder) {
   EXPECT_EQ(GUI::GuiServices().pMainWindow, window.get());
   EXPECT_NE(GUI::GuiServices().pInfoDock, nullptr);
   EXPECT_EQ(AppServices().pMainWindow, window.get());
-  window.reset();
+  dropWindow();
   EXPECT_EQ(GUI::GuiServices().pMainWindow, nullptr);
   EXPECT_EQ(GUI::GuiServices().pInfoDock, nullptr);
   EXPECT_EQ(GUI::GuiServices().pOptions, nullptr);
@@ -118,6 +118,7 @@ TEST_F(MainWindowTest, WindowIniWritesAndReadsBack) {
   auto buildWithDocks = [this]() -> HDRMainWindow& {
     auto children = std::make_unique<BuiltDocksChildren>();
     kids = children.get();
+    dropPolishRequests();
     window = std::make_unique<HDRMainWindow>(0, QStringList{}, QStringLiteral("test"), std::move(children));
     return *window;
   };
@@ -137,7 +138,7 @@ TEST_F(MainWindowTest, WindowIniWritesAndReadsBack) {
           "imagepreview/additional/checked", "comparewindowact/checked", "timelinewindowact/checked"})
       EXPECT_TRUE(s.contains(QLatin1String(key))) << key;
   }
-  window.reset();
+  dropWindow();
   HDRMainWindow& again = buildWithDocks();
   EXPECT_TRUE(winlookup::Action(again, "showExifAct")->isChecked());
   EXPECT_TRUE(winlookup::Action(again, "showHistogramAct")->isChecked());
@@ -456,7 +457,7 @@ TEST_F(MainWindowTest, StartArgumentsAreLoadedAndTheEmergencyProjectIsOffered) {
     HDRMainWindow& w = build({path});
     ASSERT_NE(w.series(), nullptr);
   }
-  window.reset();
+  dropWindow();
   const QString recover = QDir::homePath() + QStringLiteral("/Vexo/Recover.vexoProject");
   QFile(recover).open(QIODevice::WriteOnly);
   prompt.queueYes();
@@ -631,7 +632,7 @@ TEST_F(MainWindowTest, UpdateCheckNeverClaimsCurrentWithoutAVersionFile) {
     ASSERT_EQ(prompt.asked().size(), 3u);
     EXPECT_TRUE(prompt.asked()[2].strText.contains(couldNot));
   }
-  window.reset();
+  dropWindow();
   // An address that does not answer (nothing listens on the port).
   {
     QSettings links(QStringLiteral("settings/link_vexo.ini"), QSettings::IniFormat);
@@ -665,7 +666,7 @@ TEST_F(MainWindowTest, HomepageEntryIsOffWithoutAHomepage) {
     w.hollertLogo();  // no news, no homepage: nothing to open, no box
     EXPECT_TRUE(prompt.asked().empty());
   }
-  window.reset();
+  dropWindow();
   const struct {
     const char* value;
     const char* kept;
@@ -678,7 +679,7 @@ TEST_F(MainWindowTest, HomepageEntryIsOffWithoutAHomepage) {
       QSettings links(QStringLiteral("settings/link_vexo.ini"), QSettings::IniFormat);
       links.setValue(QStringLiteral("homepage"), QLatin1String(c.value));
     }
-    window.reset();
+    dropWindow();
     HDRMainWindow& w = build();
     EXPECT_EQ(w.getHomepageUrl(), QLatin1String(c.kept)) << c.value;
     EXPECT_EQ(winlookup::Action(w, "homepageAct")->isEnabled(), *c.kept != 0) << c.value;

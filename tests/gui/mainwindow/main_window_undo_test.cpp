@@ -54,6 +54,7 @@ class MainWindowUndo : public MainWindowTest {
     auto children = std::make_unique<UndoChildren>();
     kids = children.get();
     undo = children.get();
+    dropPolishRequests();
     window = std::make_unique<HDRMainWindow>(0, QStringList{}, QStringLiteral("test"), std::move(children));
     return *window;
   }

@@ -25,6 +25,7 @@
 #include "mainwindow/start_page_controller.h"
 #include "services/app_services.h"
 #include "startup/engine_startup.h"
+#include "support/polish_requests.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -145,18 +146,29 @@ class MainWindowTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    // What the window posted and no event loop delivered goes out in one
-    // pass; left queued, every widget's destructor searched the whole queue
-    // for its own events (half a second a window).
-    if (window) QCoreApplication::sendPostedEvents();
-    window.reset();
+    dropWindow();
+    // What else was posted and no event loop delivered goes out here, not
+    // into the next test.
+    QCoreApplication::sendPostedEvents();
     MP_UI_SetLogging(0);
     MP_UI_SetCalculationRunning(0);
     MP_UI_SetSaveProjectQuery(0);
     QDir::setCurrent(m_previousFolder);
   }
 
+  // A window's queued polish requests, dropped before it goes (see
+  // support/polish_requests.h).
+  void dropPolishRequests() const {
+    if (window) DropQueuedPolishRequests();
+  }
+
+  // Closes the window the test built (its deleter drops the requests).
+  void dropWindow() { window.reset(); }
+
+  // A new window. One built before lives until the new one stands, as
+  // before; its requests go first, the new window's stay.
   HDRMainWindow& build(const QStringList& paths = {}) {
+    dropPolishRequests();
     auto children = std::make_unique<TestChildren>();
     kids = children.get();
     window = std::make_unique<HDRMainWindow>(0, paths, QStringLiteral("test"), std::move(children));
@@ -181,7 +193,7 @@ class MainWindowTest : public ::testing::Test {
   QStringList log;
   LogLines m_logLines{log};
   TestChildren* kids = nullptr;
-  std::unique_ptr<HDRMainWindow> window;
+  TestWidgetPtr<HDRMainWindow> window;
 
  private:
   QTemporaryDir m_work;

@@ -223,7 +223,7 @@ TEST_F(MainWindowTest, XvfbOpenAPhotoApplyAPresetSaveTheEnlargementAndReopenTheP
   const QString preset =
       w.processing().currentChain() ? w.processing().currentChain()->m_strDisplayName : QString();
   ASSERT_TRUE(w.close());
-  window.reset();
+  dropWindow();
 
   // A fresh window started on the project.
   auto again = std::make_unique<RealFilesChildren>();

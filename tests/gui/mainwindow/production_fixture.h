@@ -140,7 +140,7 @@ class ProductionMainWindowTest : public MainWindowTest {
     watcher = std::make_unique<CProgressWatcher>();
   }
   void TearDown() override {
-    window.reset();
+    dropWindow();
     watcher.reset();
     SetProgressMode(kProgressModeNoOptionsWindow);
     MainWindowTest::TearDown();
@@ -148,6 +148,7 @@ class ProductionMainWindowTest : public MainWindowTest {
 
   // The main window with the program's own children.
   HDRMainWindow& buildProduction(const QStringList& paths = {}) {
+    dropPolishRequests();
     window =
         std::make_unique<HDRMainWindow>(0, paths, QStringLiteral("test"), std::make_unique<CMainWindowChildren>());
     return *window;

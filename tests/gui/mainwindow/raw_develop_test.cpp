@@ -39,6 +39,7 @@ class RawDevelopTest : public MainWindowTest {
     auto children = std::make_unique<TitledChildren>();
     titledKids = children.get();
     kids = children.get();
+    dropPolishRequests();
     window = std::make_unique<HDRMainWindow>(0, QStringList{}, QStringLiteral("test"), std::move(children));
     return *window;
   }

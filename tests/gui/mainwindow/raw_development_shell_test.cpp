@@ -156,7 +156,7 @@ TEST_F(RawDevelopmentShell, TheProfileChosenInTheWindowDevelopsTheCameraRawFile)
   EXPECT_NE(chosen.find("SetRAWProfileSelectedName: Warm_Light\n"), std::string::npos);
   EXPECT_TRUE(raw->isConfirmed());
   EXPECT_GT(redOverBlue(), plain * 1.2);
-  window.reset();
+  dropWindow();
 }
 
 }  // namespace

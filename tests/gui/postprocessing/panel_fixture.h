@@ -19,6 +19,7 @@
 #include "postprocessing/post_processing.h"
 #include "postprocessing/pp_dock.h"
 #include "startup/engine_startup.h"
+#include "support/polish_requests.h"
 
 namespace panel_test {
 
@@ -138,6 +139,7 @@ class PanelTest : public ::testing::Test {
   // The dock, its log captured; with a current preset counting its updates.
   void MakeDock(bool withPreset = true) {
     testing::internal::CaptureStdout();
+    if (dock) DropQueuedPolishRequests();  // the old dock's, before the new one posts its own
     dock = std::make_unique<HDRPostProcessingDockWidget>(QStringLiteral("Expertenmodus"), nullptr,
                                                          Qt::WindowFlags(), &host);
     log = QString::fromStdString(testing::internal::GetCapturedStdout());
@@ -155,7 +157,7 @@ class PanelTest : public ::testing::Test {
   FakeHost host;
   FakeServices services;
   CPostProcessing preset;
-  std::unique_ptr<HDRPostProcessingDockWidget> dock;
+  TestWidgetPtr<HDRPostProcessingDockWidget> dock;
   QString log;
   int updates = 0;
 };

@@ -32,6 +32,7 @@
 #include "postprocessing/pp_definitions.h"
 #include "postprocessing/panel_tools.h"
 #include "postprocessing/pp_dock.h"
+#include "support/polish_requests.h"
 #include "postprocessing/pp_toolbar_table.h"
 #include "postprocessing/sr_panel.h"
 #include "services/app_services.h"
@@ -59,11 +60,11 @@ class DockTest : public ::testing::Test {
 
   void TearDown() override { QFile::remove(QDir::homePath() + QStringLiteral("/Vexo/pptoolbar.ini")); }
 
-  std::unique_ptr<HDRPostProcessingDockWidget> MakeDock(const QString& addonFolder = QString()) {
+  TestWidgetPtr<HDRPostProcessingDockWidget> MakeDock(const QString& addonFolder = QString()) {
     testing::internal::CaptureStdout();
     if (!addonFolder.isEmpty()) host.folder = addonFolder;
-    auto dock = std::make_unique<HDRPostProcessingDockWidget>(QStringLiteral("Expertenmodus"), nullptr,
-                                                              Qt::WindowFlags(), &host);
+    TestWidgetPtr<HDRPostProcessingDockWidget> dock(
+        new HDRPostProcessingDockWidget(QStringLiteral("Expertenmodus"), nullptr, Qt::WindowFlags(), &host));
     testing::internal::GetCapturedStdout();
     QObject::connect(dock.get(), &IPostProcessingDockWidget::updateCurrentPostProcessing, [this] { ++updates; });
     return dock;

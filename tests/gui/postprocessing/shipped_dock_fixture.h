@@ -16,6 +16,7 @@
 #include "postprocessing/pp_definitions.h"
 #include "postprocessing/pp_dock.h"
 #include "startup/engine_startup.h"
+#include "support/polish_requests.h"
 
 class CNoAddonsDockHost : public IPostProcessingDockHost {
  public:
@@ -92,5 +93,5 @@ class ShippedDockTest : public ::testing::Test {
   }
 
   CNoAddonsDockHost host;
-  std::unique_ptr<HDRPostProcessingDockWidget> dock;
+  TestWidgetPtr<HDRPostProcessingDockWidget> dock;
 };

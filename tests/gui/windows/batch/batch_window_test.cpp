@@ -86,10 +86,17 @@ class CRecordingProgressWindow : public QObject, public IProgressWindow {
 
 IProgressWindow* RecordingWindow(const QString&) { return new CRecordingProgressWindow; }
 
+// What a failing writer reports before it returns (on the run's step, so
+// that the log shows it).
+void ReportWriteFailure() { ProgressSetText(11, QStringLiteral("writer: failed"), kProgressLevelNormal); }
+
 // A pending write that fails when it is finished.
 class CFailedWrite : public CPendingResultWrite {
  public:
-  SResultWriteOutcome Finish() override { return {false, QStringLiteral("failed")}; }
+  SResultWriteOutcome Finish() override {
+    ReportWriteFailure();
+    return {false, QStringLiteral("failed")};
+  }
 };
 
 // Writes through the default writers; can hold the worker before a series
@@ -100,7 +107,10 @@ class CHost : public IBatchHost {
   SResultWriteOutcome renderAndSave(const QString& path, uint16_t* image, int width, int height,
                                     const QString& master) override {
     hold(path);
-    if (failWrites) return {};
+    if (failWrites) {
+      ReportWriteFailure();
+      return {};
+    }
     return IBatchHost::renderAndSave(path, image, width, height, master);
   }
   // With `deferWrites` the encoding and the write are left to the run, as
@@ -373,6 +383,7 @@ TEST_F(BatchWindow, WritesBesideTheNextSeriesKeepTheLogAsTheDirectWrites) {
     EXPECT_EQ(log[1], log[0]);
     EXPECT_EQ(log[1].filter(QStringLiteral("abgeschlossen 1")).size(), 3);
     EXPECT_EQ(log[1].filter(QStringLiteral("Dateifehler: <target>")).size(), fail ? 3 : 0);
+    EXPECT_EQ(log[1].filter(QStringLiteral("writer: failed")).size(), fail ? 3 : 0);
     for (const QString& name :
          {QStringLiteral("IMG_1_0.jpg"), QStringLiteral("IMG_2.jpg"), QStringLiteral("IMG_3.jpg")}) {
       QFile direct(dir.path() + QStringLiteral("/out_%1_0/").arg(fail) + name);
@@ -382,6 +393,46 @@ TEST_F(BatchWindow, WritesBesideTheNextSeriesKeepTheLogAsTheDirectWrites) {
         EXPECT_TRUE(direct.readAll() == beside.readAll()) << name.toStdString();
       }
     }
+  }
+}
+
+// A stop or a close while the results are written beside the next series:
+// the series in hand is written, every earlier file too, nothing after.
+TEST_F(BatchWindow, StopAndCloseWaitForTheFilesStillBeingWritten) {
+  for (int i = 1; i <= 5; ++i) WriteJpeg(source + QStringLiteral("/IMG_%1.jpg").arg(i), i);
+  for (const bool close : {false, true}) {
+    SCOPED_TRACE(close);
+    target = dir.path() + QStringLiteral("/out_%1").arg(close);
+    QDir().mkpath(target);
+    HDRBatchWindow& w = open(false, 0, [](CHost& h) {
+      h.deferWrites = true;
+      h.holdAt = 3;
+    });
+    scan(w);
+    w.m_pTargetPathLineEdit->setText(target);
+    w.startClicked();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pHost->held.load(); }, 60000));
+    if (close) {
+      std::thread releaser([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        m_pHost->release();
+      });
+      w.close();
+      releaser.join();
+      EXPECT_FALSE(w.runActive());
+    } else {
+      w.progressCancelRequested();
+      m_pHost->release();
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !w.runActive(); }, 60000));
+      for (int i : {0, 1}) EXPECT_TRUE(w.m_pSeriesWidgets[size_t(i)]->isChecked()) << i;
+    }
+    EXPECT_EQ(outputs().size(), 3u);
+    for (const QString& name : outputs()) {
+      FIBITMAP* b = FreeImage_Load(FIF_JPEG, QFile::encodeName(target + QLatin1Char('/') + name).constData(), 0);
+      EXPECT_NE(b, nullptr) << name.toStdString();
+      if (b) FreeImage_Unload(b);
+    }
+    window.reset();
   }
 }
 
