@@ -103,26 +103,29 @@ else()
   set(vexo_unity_default OFF)
 endif()
 option(VEXO_UNITY "Compile the test suites, app and the widget libraries in unity batches" ${vexo_unity_default})
-include(${CMAKE_CURRENT_LIST_DIR}/UnitySkips.cmake)
 
-# vexo_unity(<target> [BATCH n]): compiles <target> in batches of n sources
-# (default 16). Sources whose file-local names meet another source's in a
-# batch stay apart (VEXO_UNITY_SKIP_<target> in UnitySkips.cmake, relative to
-# the target's folder); so do sources with compile definitions of their own.
+# vexo_unity_group(<target> <n> <source>...): batch <n> of <target>, its
+# sources relative to the target's folder (cmake/UnityGroups.cmake, which
+# scripts/unity_groups.py writes).
+function(vexo_unity_group target n)
+  set_property(GLOBAL APPEND PROPERTY VEXO_UNITY_GROUPS_${target} ${n})
+  set_property(GLOBAL PROPERTY VEXO_UNITY_GROUP_${target}_${n} ${ARGN})
+endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/UnityGroups.cmake)
+
+# vexo_unity(<target>): compiles <target> in the batches of UnityGroups.cmake.
+# No two sources of a batch share a file-local name; a source the table does
+# not name (a new one) compiles on its own until scripts/unity_groups.py
+# gives it a batch, and so does one with compile definitions of its own.
 function(vexo_unity target)
-  cmake_parse_arguments(U "" "BATCH" "" ${ARGN})
   if(NOT VEXO_UNITY)
     return()
   endif()
-  if(NOT U_BATCH)
-    set(U_BATCH 16)
-  endif()
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${U_BATCH})
-  if(VEXO_UNITY_SKIP_${target})
-    set(skips "")
-    foreach(file IN LISTS VEXO_UNITY_SKIP_${target})
-      list(APPEND skips ${CMAKE_CURRENT_SOURCE_DIR}/${file})
-    endforeach()
-    set_source_files_properties(${skips} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  get_property(groups GLOBAL PROPERTY VEXO_UNITY_GROUPS_${target})
+  foreach(n IN LISTS groups)
+    get_property(files GLOBAL PROPERTY VEXO_UNITY_GROUP_${target}_${n})
+    list(TRANSFORM files PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+    set_source_files_properties(${files} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP ${target}_${n})
+  endforeach()
 endfunction()
