@@ -30,15 +30,6 @@
 
 namespace {
 
-uint64_t Fnv1a(const uint16_t* p, size_t n) {
-  uint64_t h = 1469598103934665603ull;
-  for (size_t i = 0; i < n; ++i) {
-    h = (h ^ (p[i] & 0xFF)) * 1099511628211ull;
-    h = (h ^ (p[i] >> 8)) * 1099511628211ull;
-  }
-  return h;
-}
-
 struct FinishCase {
   const char* name;
   int w, h;
@@ -251,7 +242,7 @@ TEST_P(SRFinishPinnedTest, EnlargementKeepsItsChecksum) {
       ASSERT_NE(r, nullptr);
       ASSERT_EQ(W, uint32_t(float(pic.w) * k.zoom));
       ASSERT_EQ(H, uint32_t(float(pic.h) * k.zoom));
-      const uint64_t sum = Fnv1a(r, size_t(W) * H * 3);
+      const uint64_t sum = srtest::Fnv1a(r, size_t(W) * H * 3);
       char hex[32];
       std::snprintf(hex, sizeof hex, "0x%016llxull", static_cast<unsigned long long>(sum));
       EXPECT_EQ(sum, k.checksum[t]) << k.name << ", " << path.name << ", " << threads << " threads: " << hex;

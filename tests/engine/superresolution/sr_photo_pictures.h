@@ -18,11 +18,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <thread>
 #include <vector>
 
 namespace srtest {
+
+// FNV-1a over the samples' bytes, low byte first: the checksum the pinned
+// results of the enlargement are written in.
+inline uint64_t Fnv1a(const uint16_t* p, size_t n) {
+  uint64_t h = 1469598103934665603ull;
+  for (size_t i = 0; i < n; ++i) {
+    h = (h ^ (p[i] & 0xFF)) * 1099511628211ull;
+    h = (h ^ (p[i] >> 8)) * 1099511628211ull;
+  }
+  return h;
+}
 
 struct Picture {
   int w = 0, h = 0;
