@@ -28,7 +28,7 @@
 #include "kit/screen_fit.h"
 #include "links/file_type_registry.h"
 #include "lifecycle/engine_lifecycle.h"
-#include "links/global_state.h"
+#include "kit/global_state.h"
 #include "mainwindow/main_window_factory.h"
 #include "opencl/opencl_manager.h"
 #include "progress/progress_scope.h"

@@ -1,7 +1,7 @@
 #include "kit/tooltip.h"
 #include "kit/position_picker.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,6 +19,7 @@
 #include "core/colorwheel.h"
 #include "formats/curve_points.h"
 #include "kit/combobox.h"
+#include "kit/crop_presets.h"
 #include "kit/gui_services.h"
 #include "kit/prompt.h"
 #include "kit/pushbutton.h"
@@ -147,6 +148,8 @@ SPositionPickerContext& PositionPickerContext() {
   return context;
 }
 
+int g_iPreviewCursorMode = -1;
+
 // --- Label ---------------------------------------------------------------------------
 
 HDRPositionPickerLabel::HDRPositionPickerLabel(QWidget* parent) : QLabel(parent) { setMouseTracking(true); }
@@ -221,6 +224,8 @@ HDRPositionPicker::HDRPositionPicker(int mode, const QString& title, QWidget* pa
         button->hide();
         pageRow->addWidget(button);
       }
+      connect(m_pPipetteButton, &QPushButton::clicked, this, &HDRPositionPicker::pipetteButtonClicked);
+      connect(m_pPositionButton, &QPushButton::clicked, this, &HDRPositionPicker::OnPositionButtonClicked);
       if (mode == ePOSITION || mode == eCOLOR) {
         for (size_t i = 0; i < 3; ++i) {
           m_apLabel[i] = new QLabel(QStringLiteral("#:"), page0);
@@ -291,6 +296,105 @@ HDRPositionPicker::HDRPositionPicker(int mode, const QString& title, QWidget* pa
   }
   setMode(mode);
   m_bSizeAdjusted = false;
+}
+
+HDRPositionPicker::~HDRPositionPicker() {
+  // A page closed during a pick must not leave the application watching
+  // for a receiver that is gone, nor the pick cursor set.
+  if (m_bPickActive) {
+    g_iPreviewCursorMode = -1;
+    if (m_bOverrideCursor) QApplication::restoreOverrideCursor();
+  }
+  if (CGlobalState* state = CGlobalState::Current(); state && state->receiver() == this) CGlobalState::Destroy();
+}
+
+QPushButton* HDRPositionPicker::pipetteButton() const { return m_pPipetteButton; }
+QPushButton* HDRPositionPicker::positionButton() const { return m_pPositionButton; }
+
+// --- Pick in the main preview ---------------------------------------------------------
+
+void HDRPositionPicker::pipetteButtonClicked() { pickButtonClicked(m_pPipetteButton, &m_bPipetteEndedUnderMouse); }
+
+void HDRPositionPicker::OnPositionButtonClicked() {
+  pickButtonClicked(m_pPositionButton, &m_bPositionEndedUnderMouse);
+}
+
+void HDRPositionPicker::pickButtonClicked(QPushButton* button, bool* endedUnderMouse) {
+  if (*endedUnderMouse) {
+    // The press of this click ended the pick: the click only unchecks.
+    *endedUnderMouse = false;
+    button->setChecked(false);
+    return;
+  }
+  if (button->isChecked()) CGlobalState::Create(this);
+}
+
+void HDRPositionPicker::activate() {
+  m_bPickInProgress = false;
+  m_bPickActive = true;
+  if (m_pPipetteButton && m_pPipetteButton->isChecked()) {
+    QApplication::setOverrideCursor(g_cursorPipette.cursor());
+    g_iPreviewCursorMode = 4;
+    m_bOverrideCursor = true;
+  } else if (m_pPositionButton && m_pPositionButton->isChecked()) {
+    QApplication::setOverrideCursor(g_cursorCross.cursor());
+    g_iPreviewCursorMode = 0;
+    m_bOverrideCursor = true;
+  }
+}
+
+void HDRPositionPicker::deactivate() {
+  // Only a press can become the button's click; a key that ends the pick
+  // with the mouse over the button must not eat the next click.
+  const bool press = m_bEndedByPress;
+  m_bEndedByPress = false;
+  if (m_pPipetteButton) {
+    m_bPipetteEndedUnderMouse = press && m_pPipetteButton->underMouse();
+    m_pPipetteButton->setChecked(false);
+  }
+  if (m_pPositionButton) {
+    m_bPositionEndedUnderMouse = press && m_pPositionButton->underMouse();
+    m_pPositionButton->setChecked(false);
+  }
+  g_iPreviewCursorMode = -1;
+  if (m_bOverrideCursor) QApplication::restoreOverrideCursor();
+  m_bOverrideCursor = false;
+  m_bPickActive = false;
+}
+
+bool HDRPositionPicker::filter(QObject* watched, QEvent* event) {
+  QLabel* label = PositionPickerContext().pMainPreviewLabel;
+  if (event->type() == QEvent::MouseButtonPress && label && watched == label &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    m_bPickInProgress = true;
+    const QPointF p = static_cast<QMouseEvent*>(event)->position();
+    if (m_iMode == eCOLOR) {
+      const QPixmap pixmap = label->pixmap();
+      if (!pixmap.isNull() && label->width() > 0) {
+        const float s = float(pixmap.width()) / float(label->width());
+        const int x = int(float(p.x()) * s), y = int(float(p.y()) * s);
+        // A label wider than the picture's aspect maps below its last row.
+        if (x >= 0 && y >= 0 && x < pixmap.width() && y < pixmap.height()) {
+          const QRgb c = pixmap.copy(x, y, 1, 1).toImage().pixel(0, 0);
+          setColorRGB(qRed(c), qGreen(c), qBlue(c));
+          updatePreview();
+          Q_EMIT valueUpdated();
+        }
+      }
+    } else if (m_iMode == ePOSITION && label->width() > 0 && label->height() > 0) {
+      const float x = std::clamp(float(p.x()) / float(label->width()), 0.0f, 1.0f);
+      const float y = std::clamp(float(p.y()) / float(label->height()), 0.0f, 1.0f);
+      setPositionConstrained(x, y, 0);
+      Q_EMIT valueUpdated();
+    }
+    return false;
+  }
+  if (event->type() == QEvent::MouseButtonRelease && m_bPickInProgress) {
+    m_bPickInProgress = false;
+    return false;
+  }
+  m_bEndedByPress = event->type() == QEvent::MouseButtonPress;
+  return true;
 }
 
 QComboBox* HDRPositionPicker::presetComboBox() const {

@@ -13,11 +13,15 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
 
+#include "kit/global_state.h"
+
 class QComboBox;
+class QPushButton;
 class QSpinBox;
 class QStackedWidget;
 class CPostProcessing;
@@ -53,12 +57,22 @@ IPositionPickerRenderer& PositionPickerRenderer();
 // Installs a renderer the caller keeps alive; null restores the fallback.
 void InstallPositionPickerRenderer(IPositionPickerRenderer* renderer);
 
-// Where a picker finds the current image and the curve clipboard folder.
+// Where a picker finds the current image, the curve clipboard folder and
+// the main preview's image label, on which a pick takes positions and
+// colours (set by the window that shows the preview).
 struct SPositionPickerContext {
   QImage currentImage;    // null: no image loaded
   QString strUserFolder;  // ends with a separator; "" = current directory
+  QPointer<QLabel> pMainPreviewLabel;
 };
 SPositionPickerContext& PositionPickerContext();
+
+// The cursor the main preview's image label shows, read when the mouse
+// enters or moves over it: -1 normal, 0 cross (position pick), 4 pipette
+// (colour pick).
+extern int g_iPreviewCursorMode;
+// The same value under the name the preview's loupe reads.
+inline int& g_iPositionPickerMode = g_iPreviewCursorMode;
 
 class HDRPositionPickerLabel : public QLabel {
   Q_OBJECT
@@ -79,12 +93,20 @@ class HDRPositionPickerLabel : public QLabel {
   void fractions(const QPointF& p, float* x, float* y) const;
 };
 
-class HDRPositionPicker : public QWidget {
+class HDRPositionPicker : public QWidget, public IGlobalStateReceiver {
   Q_OBJECT
  public:
   enum EMode { ePOSITION = 0, eLINE = 1, eTHREE = 2, eCURVE = 3, eCOLOR = 4, eLIST = 5 };
 
   HDRPositionPicker(int mode, const QString& title, QWidget* parent, int category = 0);
+  ~HDRPositionPicker() override;
+
+  // The pick in the main preview (pipette in colour mode, position button in
+  // position mode): the application-wide input mode with this picker as
+  // receiver.
+  void activate() override;
+  void deactivate() override;
+  bool filter(QObject* watched, QEvent* event) override;
 
   int mode() const { return m_iMode; }
   void setPosition(float x, float y, int index);
@@ -116,6 +138,8 @@ class HDRPositionPicker : public QWidget {
   QLabel* previewLabel() const { return m_pPreview; }
   QComboBox* presetComboBox() const;
   QSpinBox* spinBox(int i) const { return m_apSpin[size_t(i)]; }
+  QPushButton* pipetteButton() const;
+  QPushButton* positionButton() const;
 
   // The curve preset table: category 0 gradation, 1 effect; presets 0..10,
   // six control points each.
@@ -131,6 +155,8 @@ class HDRPositionPicker : public QWidget {
   void mouseDrag(float x, float y);
   void mousePress(float x, float y);
   void mouseRelease(float x, float y);
+  void pipetteButtonClicked();
+  void OnPositionButtonClicked();
   void toClipboardButtonClicked();
   void fromClipboardButtonClicked();
   void decreaseButtonClicked();
@@ -150,6 +176,7 @@ class HDRPositionPicker : public QWidget {
   int handleCount() const;
   void curveEdited();
   void setCombosCustom();
+  void pickButtonClicked(QPushButton* button, bool* endedUnderMouse);
   void renderPreview();
   QString clipboardPath() const;
 
@@ -165,6 +192,15 @@ class HDRPositionPicker : public QWidget {
   bool m_bSizeAdjusted = false;
   // The preview changed while the picker was hidden.
   bool m_bPreviewPending = false;
+  bool m_bPickInProgress = false;
+  // This picker's pick mode runs and has set the override cursor.
+  bool m_bPickActive = false;
+  bool m_bOverrideCursor = false;
+  // Per pick button: under the mouse when the pick mode ended (the press
+  // that ended it was on the button; its click only unchecks it).
+  bool m_bPipetteEndedUnderMouse = false;
+  bool m_bPositionEndedUnderMouse = false;
+  bool m_bEndedByPress = false;  // the event that ends the pick is a press
 
   QLabel* m_pTitle = nullptr;
   QStackedWidget* m_pStack = nullptr;

@@ -28,6 +28,7 @@
 #include "instance/instance_message.h"
 #include "kit/combobox.h"
 #include "kit/messagebox.h"
+#include "kit/position_picker.h"
 #include "kit/prompt.h"
 #include "kit/screen.h"
 #include "kit/style_manager.h"
@@ -156,6 +157,7 @@ HDRMainWindow::HDRMainWindow(int openCLError, const QStringList& startPaths, con
   timed("createImagePreview", [this] {
     m_pImagePreview = new HDRImagePreview(this, this, toolBarImage, nullptr);
     setCentralWidget(m_pImagePreview);
+    PositionPickerContext().pMainPreviewLabel = m_pImagePreview->m_pPreviewLabel;
     m_pImagePreview->hide();
     toolBarImage->hide();
     connect(m_pImagePreview, &HDRImagePreview::showLimitsClicked, this, &HDRMainWindow::showLimitsClicked);

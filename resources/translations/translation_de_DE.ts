@@ -17337,8 +17337,18 @@ Die Schärfe jedes Bildes steht in %9</translation>
         <translation>Pipette</translation>
     </message>
     <message>
+        <source>Pipette</source>
+        <comment>body</comment>
+        <translation>Klicken Sie auf diese Schaltfläche und dann in die Vorschau: Die Farbe des angeklickten Pixels wird übernommen. Sie können mehrmals klicken; ein erneuter Klick auf diese Schaltfläche oder ein Klick an anderer Stelle beendet die Auswahl.</translation>
+    </message>
+    <message>
         <source>tooltip Position Picker Position Pick Button</source>
         <translation>Position im Bild mit der Pipette wählen</translation>
+    </message>
+    <message>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <comment>body</comment>
+        <translation>Klicken Sie auf diese Schaltfläche und dann in die Vorschau: Die angeklickte Stelle wird zur Position. Sie können mehrmals klicken; ein erneuter Klick auf diese Schaltfläche oder ein Klick an anderer Stelle beendet die Auswahl.</translation>
     </message>
     <message>
         <source>eSplEffect centered</source>

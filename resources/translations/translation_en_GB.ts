@@ -17337,8 +17337,18 @@ The sharpness of every frame is listed in %9</translation>
         <translation>Eyedropper</translation>
     </message>
     <message>
+        <source>Pipette</source>
+        <comment>body</comment>
+        <translation>Click this button, then click in the preview: the colour of the pixel you click becomes this colour. You can click several times; click this button again, or anywhere else, to stop.</translation>
+    </message>
+    <message>
         <source>tooltip Position Picker Position Pick Button</source>
         <translation>Pick the position in the image with the eyedropper</translation>
+    </message>
+    <message>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <comment>body</comment>
+        <translation>Click this button, then click in the preview: the point you click becomes this position. You can click several times; click this button again, or anywhere else, to stop.</translation>
     </message>
     <message>
         <source>eSplEffect centered</source>

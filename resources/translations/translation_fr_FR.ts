@@ -17337,8 +17337,18 @@ La netteté de chaque image est listée dans %9</translation>
         <translation>Pipette</translation>
     </message>
     <message>
+        <source>Pipette</source>
+        <comment>body</comment>
+        <translation>Cliquez sur ce bouton, puis dans l'aperçu : la couleur du pixel cliqué est reprise. Vous pouvez cliquer plusieurs fois ; cliquez à nouveau sur ce bouton, ou ailleurs, pour terminer.</translation>
+    </message>
+    <message>
         <source>tooltip Position Picker Position Pick Button</source>
         <translation>Choisir la position dans l'image avec la pipette</translation>
+    </message>
+    <message>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <comment>body</comment>
+        <translation>Cliquez sur ce bouton, puis dans l'aperçu : le point cliqué devient la position. Vous pouvez cliquer plusieurs fois ; cliquez à nouveau sur ce bouton, ou ailleurs, pour terminer.</translation>
     </message>
     <message>
         <source>eSplEffect centered</source>

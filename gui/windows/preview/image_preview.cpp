@@ -15,6 +15,7 @@
 
 #include "core/parameters.h"
 #include "core/colormath.h"
+#include "kit/crop_presets.h"
 #include "kit/hdrslider.h"
 #include "kit/pushbutton.h"
 #include "kit/screen.h"
@@ -114,7 +115,16 @@ QPoint _QPreviewLabel::toPixmapPixel(const QPointF& pos) const {
   return QPoint(int(float(pos.x()) * r), int(float(pos.y()) * r));
 }
 
+void _QPreviewLabel::applyCursorMode() {
+  switch (g_iPreviewCursorMode) {
+    case 0: setCursor(g_cursorCross.cursor()); break;
+    case 4: setCursor(g_cursorPipette.cursor()); break;
+    default: unsetCursor();
+  }
+}
+
 void _QPreviewLabel::mouseMoveEvent(QMouseEvent* e) {
+  applyCursorMode();
   const QPixmap pm = pixmap();
   if (!pm.isNull()) {
     const QPoint p = toPixmapPixel(e->position());
@@ -134,6 +144,7 @@ void _QPreviewLabel::wheelEvent(QWheelEvent* e) {
 
 void _QPreviewLabel::enterEvent(QEnterEvent* e) {
   m_bMouseInside = true;
+  applyCursorMode();
   if (PreviewLoupe::PipetteActive()) m_pLoupe->show();
   QLabel::enterEvent(e);
 }

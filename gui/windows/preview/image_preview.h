@@ -100,6 +100,8 @@ class _QPreviewLabel : public QLabel {
  private:
   void paintNavigator(class QPainter& painter);
   void paintGenerationNotice(QPainter& painter);
+  // The cursor of a running pick (cross or pipette), or the scroll area's.
+  void applyCursorMode();
 };
 
 class HDRImagePreview : public QWidget {

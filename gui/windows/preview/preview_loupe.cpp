@@ -11,8 +11,6 @@
 #include "kit/pixmap_request.h"
 #include "views/exposure_views.h"
 
-int g_iPositionPickerMode = 0;
-
 namespace PreviewLoupe {
 
 bool PipetteActive() { return QApplication::overrideCursor() != nullptr && g_iPositionPickerMode == 4; }

@@ -7,11 +7,10 @@
 #include <QImage>
 #include <QPoint>
 
+#include "kit/position_picker.h"  // g_iPositionPickerMode
+
 class QLabel;
 class QPixmap;
-
-// The position picker's current mode; 4 while its pipette is active.
-extern int g_iPositionPickerMode;
 
 namespace PreviewLoupe {
 

@@ -1,16 +1,22 @@
 // The position picker: point constraints by mode, the spin boxes, the
-// colour rim, defaults, the curve presets and the curve tools and files.
+// colour rim, defaults, the curve presets and the curve tools and files, and
+// the pick of a colour or a position in the main preview.
 
+#include <QApplication>
 #include <QComboBox>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <memory>
 #include <vector>
 
-#include <array>
-
+#include "kit/crop_presets.h"
 #include "kit/position_picker.h"
 
 namespace {
@@ -183,4 +189,170 @@ TEST(PositionPicker, DraggingAHoveredPointAndReleasing) {
   EXPECT_EQ(p.hoveredPoint(), -1);
   p.mouseRelease(0.5f, 0.05f);
   EXPECT_EQ(updates, 1);
+}
+
+// --- Pick in the main preview ------------------------------------------------------
+
+namespace {
+
+// Stands in for the main preview's image label: a scaled picture whose
+// pixel (x, y) is (x mod 256, y, 77); records the presses it receives.
+class CPreviewStandIn : public QLabel {
+ public:
+  CPreviewStandIn() {
+    QImage picture(400, 200, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x % 256, y, 77));
+    setPixmap(QPixmap::fromImage(picture));
+    setScaledContents(true);
+    setFixedSize(200, 100);  // two picture pixels per label pixel
+  }
+  std::vector<Qt::MouseButton> presses;
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    presses.push_back(e->button());
+    QLabel::mousePressEvent(e);
+  }
+};
+
+// A picker and the stand-in preview in two shown windows; clicks go through
+// the windows, as the user's do.
+class PositionPickerPick : public ::testing::Test {
+ protected:
+  void start(int mode) {
+    LoadCursors();
+    picker = std::make_unique<HDRPositionPicker>(mode, QStringLiteral("Farbe"), nullptr);
+    QObject::connect(picker.get(), &HDRPositionPicker::valueUpdated, [this] { ++updates; });
+    preview = std::make_unique<CPreviewStandIn>();
+    PositionPickerContext().pMainPreviewLabel = preview.get();
+    picker->show();
+    preview->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(picker.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(preview.get()));
+  }
+  void TearDown() override {
+    picker.reset();
+    preview.reset();
+    CGlobalState::Destroy();
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    g_iPreviewCursorMode = -1;
+  }
+  static void click(QWidget* w, QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
+    QWidget* top = w->window();
+    const QPoint at = w->mapTo(top, pos);
+    QTest::mouseMove(top->windowHandle(), at);
+    QTest::mouseClick(top->windowHandle(), button, {}, at);
+  }
+  static void clickButton(QPushButton* b) { click(b, b->rect().center()); }
+  static QImage overrideCursorImage() {
+    const QCursor* c = QApplication::overrideCursor();
+    return c ? c->pixmap().toImage() : QImage();
+  }
+
+  std::unique_ptr<HDRPositionPicker> picker;
+  std::unique_ptr<CPreviewStandIn> preview;
+  int updates = 0;
+};
+
+}  // namespace
+
+TEST_F(PositionPickerPick, PipetteTakesThePreviewPixelAndStaysUntilARightClick) {
+  start(HDRPositionPicker::eCOLOR);
+  ASSERT_EQ(QApplication::overrideCursor(), nullptr);
+  QPushButton* pipette = picker->pipetteButton();
+  clickButton(pipette);
+  EXPECT_TRUE(pipette->isChecked());
+  EXPECT_EQ(g_iPreviewCursorMode, 4);
+  ASSERT_NE(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(overrideCursorImage(), g_cursorPipette.cursor().pixmap().toImage());
+
+  click(preview.get(), QPoint(30, 40));  // picture pixel (60, 80)
+  EXPECT_EQ(updates, 1);
+  EXPECT_EQ(picker->spinBox(0)->value(), 60);
+  EXPECT_EQ(picker->spinBox(1)->value(), 80);
+  EXPECT_EQ(picker->spinBox(2)->value(), 77);
+  EXPECT_NEAR(Points(*picker)[2], 60.0f / 255.0f, 1e-6f);
+  EXPECT_TRUE(preview->presses.empty());  // the pick took the press
+  EXPECT_TRUE(pipette->isChecked());      // and the mode goes on
+  click(preview.get(), QPoint(199, 0));   // picture pixel (398, 0)
+  EXPECT_EQ(updates, 2);
+  EXPECT_EQ(picker->spinBox(0)->value(), 398 % 256);
+
+  // A right click ends the pick and reaches the preview.
+  click(preview.get(), QPoint(10, 10), Qt::RightButton);
+  EXPECT_EQ(preview->presses, std::vector<Qt::MouseButton>{Qt::RightButton});
+  EXPECT_FALSE(pipette->isChecked());
+  EXPECT_EQ(g_iPreviewCursorMode, -1);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  click(preview.get(), QPoint(30, 40));
+  EXPECT_EQ(updates, 2);
+  EXPECT_EQ(preview->presses.size(), 2u);
+}
+
+TEST_F(PositionPickerPick, PositionButtonSetsPointZeroFromTheClick) {
+  start(HDRPositionPicker::ePOSITION);
+  QPushButton* button = picker->positionButton();
+  clickButton(button);
+  ASSERT_TRUE(button->isChecked());
+  EXPECT_EQ(g_iPreviewCursorMode, 0);
+  EXPECT_EQ(overrideCursorImage(), g_cursorCross.cursor().pixmap().toImage());
+
+  click(preview.get(), QPoint(50, 75));
+  EXPECT_EQ(updates, 1);
+  EXPECT_FLOAT_EQ(Points(*picker)[0], 0.25f);
+  EXPECT_FLOAT_EQ(Points(*picker)[1], 0.75f);
+  EXPECT_TRUE(preview->presses.empty());
+
+  // A press reported beyond the label's edges is held to the picture.
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(260, -12), QPointF(260, -12), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(preview.get(), &press);
+  EXPECT_EQ(updates, 2);
+  EXPECT_FLOAT_EQ(Points(*picker)[0], 1.0f);
+  EXPECT_FLOAT_EQ(Points(*picker)[1], 0.0f);
+  EXPECT_TRUE(button->isChecked());
+}
+
+TEST_F(PositionPickerPick, ClickingTheCheckedButtonAgainEndsThePick) {
+  start(HDRPositionPicker::eCOLOR);
+  QPushButton* pipette = picker->pipetteButton();
+  clickButton(pipette);
+  ASSERT_TRUE(pipette->isChecked());
+  clickButton(pipette);
+  EXPECT_FALSE(pipette->isChecked());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(g_iPreviewCursorMode, -1);
+  click(preview.get(), QPoint(30, 40));
+  EXPECT_EQ(updates, 0);
+  EXPECT_EQ(preview->presses.size(), 1u);
+
+  // The next click starts a new pick.
+  clickButton(pipette);
+  EXPECT_TRUE(pipette->isChecked());
+  click(preview.get(), QPoint(30, 40));
+  EXPECT_EQ(updates, 1);
+
+  // A key ends the pick with the mouse resting on the button; the next
+  // click on it starts a new pick instead of being taken for the ending one.
+  QTest::mouseMove(picker->windowHandle(), pipette->mapTo(picker.get(), pipette->rect().center()));
+  ASSERT_TRUE(pipette->underMouse());
+  QTest::keyClick(picker->windowHandle(), Qt::Key_Escape);
+  EXPECT_FALSE(pipette->isChecked());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  clickButton(pipette);
+  EXPECT_TRUE(pipette->isChecked());
+  EXPECT_EQ(g_iPreviewCursorMode, 4);
+}
+
+TEST_F(PositionPickerPick, ClosingThePickerDuringAPickRestoresTheCursor) {
+  start(HDRPositionPicker::ePOSITION);
+  clickButton(picker->positionButton());
+  ASSERT_NE(QApplication::overrideCursor(), nullptr);
+  picker.reset();
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(g_iPreviewCursorMode, -1);
+  EXPECT_EQ(CGlobalState::Current(), nullptr);
+  click(preview.get(), QPoint(30, 40));  // nothing watches any more
+  EXPECT_EQ(preview->presses.size(), 1u);
 }

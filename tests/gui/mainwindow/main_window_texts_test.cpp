@@ -92,9 +92,8 @@ bool ToolTipBodyRepeatsHeading(const QString& tip) {
 constexpr int kMostToolTipsWithoutBody = 0;
 // The same for the distinct tips of the post-processing operators' parameter
 // pages (sliders, curves, pickers, blend-mode boxes), each page opened as
-// picking its operator in the dock's list opens it. The two left are the
-// position picker's eyedropper and position buttons, which pick nothing yet.
-constexpr int kMostParameterTipsWithoutBody = 2;
+// picking its operator in the dock's list opens it.
+constexpr int kMostParameterTipsWithoutBody = 0;
 
 // Keys a translation may give its own text for; without one the window
 // builds the text itself (the About window's credits from the components

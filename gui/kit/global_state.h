@@ -27,6 +27,7 @@ class CGlobalState : public QObject {
   // Deletes the current state (at shutdown).
   static void Destroy();
   static CGlobalState* Current();
+  IGlobalStateReceiver* receiver() const { return m_pReceiver; }
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 

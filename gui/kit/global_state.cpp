@@ -1,4 +1,4 @@
-#include "links/global_state.h"
+#include "kit/global_state.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -31,6 +31,10 @@ bool CGlobalState::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Drop: break;
     default: return false;
   }
+  // Input for a window reaches the widget under it next; only that delivery
+  // is offered, or the window's copy would end the mode before the widget
+  // could take the event.
+  if (watched->isWindowType()) return false;
   if (!m_pReceiver->filter(watched, event)) return true;
   if (g_pGlobalState) {
     g_pGlobalState->m_pReceiver->deactivate();

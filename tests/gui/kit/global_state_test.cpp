@@ -2,9 +2,11 @@
 // receiver first; the receiver swallows them or ends the mode.
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMouseEvent>
+#include <QWindow>
 #include <gtest/gtest.h>
 
-#include "links/global_state.h"
+#include "kit/global_state.h"
 
 namespace {
 
@@ -66,4 +68,23 @@ TEST(GlobalState, OffersInputToTheReceiverUntilItEndsTheMode) {
   EXPECT_EQ(CGlobalState::Current(), nullptr);
   Send(&target, QEvent::KeyRelease);
   EXPECT_EQ(target.types.back(), QEvent::KeyRelease);
+}
+
+TEST(GlobalState, InputForAWindowWaitsForTheWidgetUnderIt) {
+  // The window receives a click before the widget under the mouse; only the
+  // widget's copy is offered, or the window's would end the mode first.
+  QWindow window;
+  CTarget widgetStandIn;
+  CReceiver receiver;
+  receiver.endOn = QEvent::MouseButtonPress;
+  CGlobalState::Create(&receiver);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QCoreApplication::sendEvent(&window, &press);
+  EXPECT_TRUE(receiver.offered.empty());
+  EXPECT_EQ(receiver.deactivated, 0);
+  Send(&widgetStandIn, QEvent::MouseButtonPress);
+  EXPECT_EQ(receiver.offered, std::vector<QEvent::Type>{QEvent::MouseButtonPress});
+  EXPECT_EQ(receiver.deactivated, 1);
+  CGlobalState::Destroy();
 }

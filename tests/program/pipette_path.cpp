@@ -1,0 +1,160 @@
+// Started on a photo of two colour halves, the user adds an operator with a
+// colour parameter from the catalogue, clicks its pipette and then the
+// photo's right half in the main preview: the parameter takes that half's
+// colour, and a second click on the left half takes the other one. A right
+// click ends the pick and leaves the pipette unchecked.
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTest>
+
+#include "kit/collapsible.h"
+#include "kit/position_picker.h"
+#include "windows/preview/image_preview.h"
+#include "mainwindow/main_window.h"
+#include "postprocessing/post_processing.h"
+#include "postprocessing/pp_definitions.h"
+#include "postprocessing/pp_dock.h"
+#include "program/user_driver.h"
+#include "gui/mainwindow/window_lookup.h"
+
+namespace {
+
+using namespace userpath;
+
+QString Photo() { return Work(QStringLiteral("halves.png")); }
+
+QStringList Arguments(int) {
+  QImage photo(600, 400, QImage::Format_RGB32);
+  photo.fill(qRgb(40, 90, 200));
+  for (int y = 0; y < photo.height(); ++y)
+    for (int x = photo.width() / 2; x < photo.width(); ++x) photo.setPixel(x, y, qRgb(210, 120, 30));
+  Check(photo.save(Photo(), "PNG"), QStringLiteral("the photo could not be written"));
+  return {Photo()};
+}
+
+QRgb SpinColour(HDRPositionPicker* p) {
+  return qRgb(p->spinBox(0)->value(), p->spinBox(1)->value(), p->spinBox(2)->value());
+}
+
+// The preview picture's pixel under a label position, as the pick reads it.
+QRgb PreviewPixel(QLabel* label, QPoint at) {
+  const QPixmap pm = label->pixmap();
+  const float s = float(pm.width()) / float(std::max(1, label->width()));
+  return pm.toImage().pixel(int(float(at.x()) * s), int(float(at.y()) * s));
+}
+
+// Waits until the preview has shown the same picture for half a second.
+void PreviewSettles(QLabel* label) {
+  qint64 last = -1;
+  WaitFor(
+      [&] {
+        const qint64 now = label->pixmap().cacheKey();
+        const bool same = now == last;
+        last = now;
+        if (!same) QTest::qWait(500);
+        return same;
+      },
+      QStringLiteral("the preview settles"), 30000);
+}
+
+// A click through the window, as the user's reaches the widget under it.
+void ClickThroughWindow(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+  QWidget* top = widget->window();
+  const QPoint p = widget->mapTo(top, at);
+  QTest::mouseMove(top->windowHandle(), p);
+  QTest::qWait(50);
+  QTest::mouseClick(top->windowHandle(), button, {}, p);
+  QTest::qWait(100);
+}
+
+void Drive(HDRMainWindow& w, CUser&, int) {
+  if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return;
+  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w));
+  if (!Check(dock != nullptr, QStringLiteral("no post-processing dock"))) return;
+  if (!dock->isVisible()) ClickToolButton(w, "postProcessingAct");
+  if (!WaitFor([&] { return dock->isVisible() && w.processing().currentChain(); },
+               QStringLiteral("the post-processing dock")))
+    return;
+  if (dock->m_pExpertModeButton && !dock->m_pExpertModeButton->isChecked())
+    QTest::mouseClick(dock->m_pExpertModeButton, Qt::LeftButton);
+  QTest::qWait(300);
+  for (const char* name : {"m_pToolbarEffectListButton", "m_pToolbarChoosenEffectsButton"})
+    if (QPushButton* b = dock->toolbarButton(name); b && b->isVisible() && !b->isChecked())
+      QTest::mouseClick(b, Qt::LeftButton);
+  QTest::qWait(500);
+  auto* preview = static_cast<QLabel*>(winlookup::Preview(w)->m_pPreviewLabel);
+  if (!WaitFor([&] { return !preview->pixmap().isNull() && preview->width() > 100; },
+               QStringLiteral("the preview shows the photo"), 20000))
+    return;
+
+  // The first listed operator with a colour parameter, double-clicked.
+  QListWidget* catalogue = dock->m_pPostProcessListWidget;
+  if (dock->m_pPostProcessCollapsible && !dock->m_pPostProcessCollapsible->IsOpened())
+    QTest::mouseClick(dock->m_pPostProcessCollapsible->m_pHeader, Qt::LeftButton);
+  QListWidgetItem* item = nullptr;
+  int k = -1;
+  for (int i = 0; i < catalogue->count() && !item; ++i) {
+    QListWidgetItem* candidate = catalogue->item(i);
+    const int index = dock->GetOperatorIndex(candidate->data(Qt::UserRole).toUInt());
+    if (!candidate->isHidden() && index >= 0 && !dock->m_aOperatorWidgets[index].vpColor.isEmpty()) {
+      item = candidate;
+      k = index;
+    }
+  }
+  if (!Check(item != nullptr, QStringLiteral("no operator with a colour parameter in the catalogue"))) return;
+  catalogue->scrollToItem(item);
+  QTest::qWait(200);
+  const auto before = w.processing().currentChain()->m_vOperators.size();
+  const QPoint at = catalogue->visualItemRect(item).center();
+  QTest::mouseClick(catalogue->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(catalogue->viewport(), Qt::LeftButton, {}, at);
+  if (!WaitFor([&] { return w.processing().currentChain()->m_vOperators.size() == before + 1; },
+               QStringLiteral("the operator joins the chain"), 10000))
+    return;
+  if (QPushButton* b = dock->toolbarButton("m_pToolbarEffectParamsButton"); b && b->isVisible() && !b->isChecked())
+    QTest::mouseClick(b, Qt::LeftButton);
+  HDRPositionPicker* picker = dock->m_aOperatorWidgets[k].vpColor[0];
+  QPushButton* pipette = picker->pipetteButton();
+  if (!WaitFor([&] { return pipette->isVisible(); }, QStringLiteral("the operator's pipette shows"), 10000))
+    return;
+  for (QWidget* p = pipette->parentWidget(); p; p = p->parentWidget())
+    if (auto* area = qobject_cast<QScrollArea*>(p)) {
+      area->ensureWidgetVisible(pipette);
+      break;
+    }
+  QTest::qWait(200);
+
+  // Pipette, then the right half of the photo.
+  ClickThroughWindow(pipette, pipette->rect().center());
+  if (!Check(pipette->isChecked() && QApplication::overrideCursor(), QStringLiteral("the pipette did not start")))
+    return;
+  Shot(QStringLiteral("pipette_active"));
+  const QPoint right(preview->width() * 3 / 4, preview->height() / 2);
+  const QPoint left(preview->width() / 4, preview->height() / 2);
+  PreviewSettles(preview);
+  const QRgb rightColour = PreviewPixel(preview, right);
+  Check(qRed(rightColour) > qRed(PreviewPixel(preview, left)) + 60,
+        QStringLiteral("the preview does not show the two halves"));
+  ClickThroughWindow(preview, right);
+  Check(SpinColour(picker) == rightColour,
+        QStringLiteral("the pipette took %1 for %2").arg(SpinColour(picker), 0, 16).arg(rightColour, 0, 16));
+  Check(pipette->isChecked(), QStringLiteral("the pick ended after one click"));
+  PreviewSettles(preview);
+  const QRgb leftColour = PreviewPixel(preview, left);
+  ClickThroughWindow(preview, left);
+  Check(SpinColour(picker) == leftColour,
+        QStringLiteral("the second pick took %1 for %2").arg(SpinColour(picker), 0, 16).arg(leftColour, 0, 16));
+  Shot(QStringLiteral("colour_picked"));
+
+  // A right click ends the pick.
+  ClickThroughWindow(preview, left, Qt::RightButton);
+  Check(!pipette->isChecked(), QStringLiteral("the pipette stays checked after a right click"));
+  Check(QApplication::overrideCursor() == nullptr, QStringLiteral("the pick cursor stays after a right click"));
+}
+
+VEXO_USER_PATH({QStringLiteral("pipette"), &Arguments, &Drive, nullptr});
+
+}  // namespace
