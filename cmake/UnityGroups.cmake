@@ -50,11 +50,10 @@ vexo_unity_group(vexo_app 2
   jobs/job_runner.cpp
   links/file_downloader.cpp
   links/file_type_registry.cpp
-  links/global_state.cpp
   links/version_file.cpp
-  options/options_file.cpp)
+  options/options_file.cpp
+  postprocessing/dock_project_section.cpp)
 vexo_unity_group(vexo_app 3
-  postprocessing/dock_project_section.cpp
   postprocessing/pp_buffers.cpp
   postprocessing/pp_definitions.cpp
   postprocessing/pp_definitions_args.cpp
@@ -69,11 +68,11 @@ vexo_unity_group(vexo_app 3
   project/history_store.cpp
   project/project_file.cpp
   project/project_registry.cpp
-  project/run_length_deflate.cpp)
+  project/run_length_deflate.cpp
+  project/side_files.cpp)
 vexo_unity_group(vexo_app 4
   postprocessing/pp_film_types.cpp
   presets/preset_gallery.cpp
-  project/side_files.cpp
   runtime/product_info.cpp
   runtime/runtime_settings.cpp
   series/exposure_series.cpp
@@ -86,12 +85,12 @@ vexo_unity_group(vexo_app 4
   series/series_geometry.cpp
   series/series_loading.cpp
   series/series_raw_develop.cpp
-  series/series_routines.cpp)
+  series/series_routines.cpp
+  series/series_weights.cpp)
 vexo_unity_group(vexo_app 5
   series/raw_value_block.cpp
   series/series_analysis.cpp
   series/series_protect_mask.cpp
-  series/series_weights.cpp
   services/app_services.cpp
   services/pp_services.cpp
   stacking/stack_run.cpp
@@ -135,7 +134,6 @@ vexo_unity_group(vexo_app_tests 1
   app/links/file_downloader_test.cpp
   app/links/file_type_registry_test.cpp)
 vexo_unity_group(vexo_app_tests 2
-  app/links/global_state_test.cpp
   app/links/version_file_test.cpp
   app/options/options_file_test.cpp
   app/postprocessing/dock_project_section_test.cpp
@@ -150,10 +148,10 @@ vexo_unity_group(vexo_app_tests 2
   app/project/project_file_test.cpp
   app/project/project_registry_test.cpp
   app/project/run_length_deflate_test.cpp
-  app/runtime/runtime_settings_test.cpp)
+  app/runtime/runtime_settings_test.cpp
+  app/series/exposure_series_test.cpp)
 vexo_unity_group(vexo_app_tests 3
   app/project/side_files_test.cpp
-  app/series/exposure_series_test.cpp
   app/series/raw_value_tables_test.cpp
   app/series/series_alignment_test.cpp
   app/series/series_analysis_test.cpp
@@ -320,14 +318,15 @@ vexo_unity_group(vexo_gui_kit 0
   kit/crop_presets.cpp
   kit/dialog.cpp
   kit/dockwidget.cpp
+  kit/global_state.cpp
   kit/gui_services.cpp
   kit/hdrslider.cpp
   kit/helpers_file.cpp
   kit/helpers_geometry.cpp
   kit/helpers_image.cpp
-  kit/infodialog.cpp
-  kit/line.cpp)
+  kit/infodialog.cpp)
 vexo_unity_group(vexo_gui_kit 1
+  kit/line.cpp
   kit/messagebox.cpp
   kit/opacity.cpp
   kit/painting.cpp
@@ -352,14 +351,11 @@ vexo_unity_group(vexo_gui_kit_tests 0
   gui/kit/labels_buttons_test.cpp
   gui/kit/messagebox_test.cpp
   gui/kit/pixmap_request_test.cpp
-  gui/kit/position_picker_test.cpp
   gui/kit/range_rect_test.cpp
   gui/kit/screen_fit_test.cpp
   gui/kit/screen_painting_test.cpp
   gui/kit/small_widgets_test.cpp
-  gui/kit/style_expansion_test.cpp)
-vexo_unity_group(vexo_gui_kit_tests 1
-  gui/kit/sliders_test.cpp
+  gui/kit/style_expansion_test.cpp
   gui/kit/tooltip_test.cpp)
 vexo_unity_group(vexo_gui_mainwindow 0
   mainwindow/batch_window_host.cpp
