@@ -195,7 +195,7 @@ inline int Main(int argc, char** argv) {
 inline int MainWithEngine(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   MP_UI_InitEngine("", QThread::idealThreadCount(), 1920, 1080);
-  MP_UI_SetLogging(std::getenv("VEXO_BENCH_LOG") != nullptr ? 1 : 0);
+  MP_UI_SetLogging(qEnvironmentVariableIsSet("VEXO_BENCH_LOG") ? 1 : 0);
   const bool ran = RunBenchmarks(argc, argv);
   MP_UI_ReleaseEngine();
   return ran ? 0 : 1;
