@@ -87,3 +87,45 @@ function(vexo_sources out)
   endforeach()
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
+
+# Unity builds: the sources of a target compiled in batches, one compiler run
+# per batch, so the headers they share are read, and their inline functions
+# and templates compiled, once per batch instead of once per source. For the
+# test suites, the application layer and the widget libraries, whose compile
+# time goes to headers; the engine's pixel code keeps one compile per source
+# (its time goes to optimising its own code, which a batch does not shorten).
+# Off (-DVEXO_UNITY=OFF) for a round of edits in one file: a batch recompiles
+# as a whole. On by default for gcc (the build and the tests of scripts/test);
+# the clang builds (sanitizers, fuzz targets) turn it on with -DVEXO_UNITY=ON.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(vexo_unity_default ON)
+else()
+  set(vexo_unity_default OFF)
+endif()
+option(VEXO_UNITY "Compile the test suites, app and the widget libraries in unity batches" ${vexo_unity_default})
+
+# vexo_unity_group(<target> <n> <source>...): batch <n> of <target>, its
+# sources relative to the target's folder (cmake/UnityGroups.cmake, which
+# scripts/unity_groups.py writes).
+function(vexo_unity_group target n)
+  set_property(GLOBAL APPEND PROPERTY VEXO_UNITY_GROUPS_${target} ${n})
+  set_property(GLOBAL PROPERTY VEXO_UNITY_GROUP_${target}_${n} ${ARGN})
+endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/UnityGroups.cmake)
+
+# vexo_unity(<target>): compiles <target> in the batches of UnityGroups.cmake.
+# No two sources of a batch share a file-local name; a source the table does
+# not name (a new one) compiles on its own until scripts/unity_groups.py
+# gives it a batch, and so does one with compile definitions of its own.
+function(vexo_unity target)
+  if(NOT VEXO_UNITY)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  get_property(groups GLOBAL PROPERTY VEXO_UNITY_GROUPS_${target})
+  foreach(n IN LISTS groups)
+    get_property(files GLOBAL PROPERTY VEXO_UNITY_GROUP_${target}_${n})
+    list(TRANSFORM files PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+    set_source_files_properties(${files} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP ${target}_${n})
+  endforeach()
+endfunction()
