@@ -72,20 +72,8 @@ QRect PictureIn(const QImage& image) {
 
 void Drive(HDRMainWindow& w, CUser& user, int) {
   if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return;
-  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w));
-  if (!Check(dock != nullptr, QStringLiteral("no post-processing dock"))) return;
-  if (!dock->isVisible()) ClickToolButton(w, "postProcessingAct");
-  if (!WaitFor([&] { return dock->isVisible() && w.processing().currentChain(); },
-               QStringLiteral("the post-processing dock")))
-    return;
-  // The expert mode shows the catalogue, the chain and the operator pages.
-  if (dock->m_pExpertModeButton && !dock->m_pExpertModeButton->isChecked())
-    QTest::mouseClick(dock->m_pExpertModeButton, Qt::LeftButton);
-  QTest::qWait(300);
-  for (const char* name : {"m_pToolbarEffectListButton", "m_pToolbarChoosenEffectsButton"})
-    if (QPushButton* b = dock->toolbarButton(name); b && b->isVisible() && !b->isChecked())
-      QTest::mouseClick(b, Qt::LeftButton);
-  QTest::qWait(500);
+  HDRPostProcessingDockWidget* dock = ShowOperatorDock(w);
+  if (!dock) return;
   QWidget* preview = winlookup::Preview(w)->m_pPreviewLabel;
   const QImage original = Grab(preview);
   const QRect picture = PictureIn(original);

@@ -72,19 +72,8 @@ void ClickThroughWindow(QWidget* widget, QPoint at, Qt::MouseButton button = Qt:
 
 void Drive(HDRMainWindow& w, CUser&, int) {
   if (!WaitFor([&] { return SeriesOpen(w); }, QStringLiteral("the photo opens"))) return;
-  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w));
-  if (!Check(dock != nullptr, QStringLiteral("no post-processing dock"))) return;
-  if (!dock->isVisible()) ClickToolButton(w, "postProcessingAct");
-  if (!WaitFor([&] { return dock->isVisible() && w.processing().currentChain(); },
-               QStringLiteral("the post-processing dock")))
-    return;
-  if (dock->m_pExpertModeButton && !dock->m_pExpertModeButton->isChecked())
-    QTest::mouseClick(dock->m_pExpertModeButton, Qt::LeftButton);
-  QTest::qWait(300);
-  for (const char* name : {"m_pToolbarEffectListButton", "m_pToolbarChoosenEffectsButton"})
-    if (QPushButton* b = dock->toolbarButton(name); b && b->isVisible() && !b->isChecked())
-      QTest::mouseClick(b, Qt::LeftButton);
-  QTest::qWait(500);
+  HDRPostProcessingDockWidget* dock = ShowOperatorDock(w);
+  if (!dock) return;
   auto* preview = static_cast<QLabel*>(winlookup::Preview(w)->m_pPreviewLabel);
   if (!WaitFor([&] { return !preview->pixmap().isNull() && preview->width() > 100; },
                QStringLiteral("the preview shows the photo"), 20000))

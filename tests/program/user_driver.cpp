@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTest>
@@ -24,6 +25,7 @@
 #include <map>
 
 #include "mainwindow/main_window.h"
+#include "postprocessing/pp_dock.h"
 #include "mainwindow/series_link.h"
 #include "mainwindow/start_page_controller.h"
 #include "gui/mainwindow/window_lookup.h"
@@ -271,6 +273,24 @@ void AnswerModalWhenShown(std::function<bool(QWidget*)> answer, int settleMs) {
 }
 
 bool SeriesOpen(HDRMainWindow& w) { return w.series() && w.series()->master(); }
+
+HDRPostProcessingDockWidget* ShowOperatorDock(HDRMainWindow& w) {
+  auto* dock = dynamic_cast<HDRPostProcessingDockWidget*>(winlookup::PostProcessingDock(w));
+  if (!Check(dock != nullptr, QStringLiteral("no post-processing dock"))) return nullptr;
+  if (!dock->isVisible()) ClickToolButton(w, "postProcessingAct");
+  if (!WaitFor([&] { return dock->isVisible() && w.processing().currentChain(); },
+               QStringLiteral("the post-processing dock")))
+    return nullptr;
+  // The expert mode shows the catalogue, the chain and the operator pages.
+  if (dock->m_pExpertModeButton && !dock->m_pExpertModeButton->isChecked())
+    QTest::mouseClick(dock->m_pExpertModeButton, Qt::LeftButton);
+  QTest::qWait(300);
+  for (const char* name : {"m_pToolbarEffectListButton", "m_pToolbarChoosenEffectsButton"})
+    if (QPushButton* b = dock->toolbarButton(name); b && b->isVisible() && !b->isChecked())
+      QTest::mouseClick(b, Qt::LeftButton);
+  QTest::qWait(500);
+  return dock;
+}
 
 bool OpenThroughMenu(HDRMainWindow& w, CUser& user, const QString& path) {
   user.expect(QStringLiteral("open dialog"), TypeFileName(path));

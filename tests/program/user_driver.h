@@ -24,6 +24,7 @@
 #include <utility>
 
 class HDRMainWindow;
+class HDRPostProcessingDockWidget;
 class QWidget;
 
 namespace userpath {
@@ -96,6 +97,10 @@ void AnswerModalWhenShown(std::function<bool(QWidget*)> answer, int settleMs = 3
 bool OpenThroughMenu(HDRMainWindow& w, CUser& user, const QString& path);
 // True once the window shows an opened series.
 bool SeriesOpen(HDRMainWindow& w);
+// Shows the post-processing dock through its tool button, in expert mode with
+// the catalogue and the chain open, as a user sets it up to edit operators.
+// Null (the failure checked) when the dock does not come up.
+HDRPostProcessingDockWidget* ShowOperatorDock(HDRMainWindow& w);
 // Saves the project with its shortcut, the name typed into the project
 // dialog, and waits for the file; false when it was not written.
 bool SaveProjectThroughShortcut(HDRMainWindow& w, CUser& user, const QString& path);
