@@ -23,6 +23,7 @@
 #include "engine/superresolution/sr_zoom_args.h"
 #include "mp_types.h"
 #include "superresolution/sr_grain.h"
+#include "engine/superresolution/sr_grain_textures.h"
 #include "superresolution/sr_images.h"
 #include "superresolution/sr_memory.h"
 #include "superresolution/sr_render.h"
@@ -181,20 +182,6 @@ constexpr int kThreads[3] = {1, 3, 7};
 
 void PrintTo(const FinishCase& k, std::ostream* os) { *os << k.name; }
 
-// Stand-ins for the shipped grain textures: square RGB48 noise.
-void LoadGrainTextures(int n) {
-  uint32_t s = 11;
-  for (int k = 0; k < SR_GRAIN_TEXTURE_COUNT; ++k) {
-    const int slot = SR_GRAIN_TEXTURE_FIRST_SLOT + k;
-    ASSERT_EQ(MP_UI_AllocTexture(slot, n, n, 6, 0), 0);
-    auto* px = static_cast<uint16_t*>(MP_UI_GetTexturePixels(slot));
-    for (int i = 0; i < n * n * 3; ++i) {
-      s = s * 1664525u + 1013904223u;
-      px[i] = uint16_t(s >> 16);
-    }
-  }
-}
-
 class SRFinishPinnedTest : public ::testing::TestWithParam<FinishCase> {
  protected:
   static void SetUpTestSuite() { MP_BuildLookupTables(); }
@@ -213,7 +200,7 @@ class SRFinishPinnedTest : public ::testing::TestWithParam<FinishCase> {
 
 TEST_P(SRFinishPinnedTest, EnlargementKeepsItsChecksum) {
   const FinishCase& k = GetParam();
-  if (k.maskedgraintx == 1) LoadGrainTextures(40);
+  if (k.maskedgraintx == 1) srtest::LoadGrainTextures(40);
   const srtest::Picture picture = srtest::Scene(k.w, k.h, 4);
   struct Path {
     MP_CpuLevel level;

@@ -3,6 +3,7 @@
 // missing or malformed grain textures are refused; texture positions wrap as repeated subtraction
 // did; tall picture with tiny textures takes masked grain.
 #include "superresolution/sr_grain.h"
+#include "engine/superresolution/sr_grain_textures.h"
 
 #include <gtest/gtest.h>
 
@@ -30,20 +31,6 @@ Image Textured(int w, int h) {
         im[(size_t(y) * w + x) * 3 + c] = uint16_t(8000 + (x * 977 + y * 613) % 40000 + (s >> 22));
       }
   return im;
-}
-
-// Stand-ins for the shipped grain textures: square RGB48 noise of side n.
-void LoadGrainTextures(int n) {
-  uint32_t s = 11;
-  for (int k = 0; k < SR_GRAIN_TEXTURE_COUNT; ++k) {
-    const int slot = SR_GRAIN_TEXTURE_FIRST_SLOT + k;
-    ASSERT_EQ(MP_UI_AllocTexture(slot, n, n, 6, 0), 0);
-    auto* px = static_cast<uint16_t*>(MP_UI_GetTexturePixels(slot));
-    for (int i = 0; i < n * n * 3; ++i) {
-      s = s * 1664525u + 1013904223u;
-      px[i] = uint16_t(s >> 16);
-    }
-  }
 }
 
 void ReleaseGrainTextures() {
@@ -186,7 +173,7 @@ TEST_F(SRGrainTest, MaskedGrainNoiseAndTextureModes) {
   Image noise = src;
   MP_SR_MT_AddMaskedGrain(noise.data(), 0.8f, 0, w, h);
   EXPECT_NE(noise, src);
-  LoadGrainTextures(32);
+  srtest::LoadGrainTextures(32);
   ASSERT_EQ(MP_SR_GrainTextureSide(), 32);
   Image tex = src;
   MP_SetEngineThreadCount(1);
@@ -207,7 +194,7 @@ TEST_F(SRGrainTest, MissingOrMalformedGrainTexturesAreRefused) {
   Image im = src;
   MP_SR_MT_AddMaskedGrain(im.data(), 0.8f, 1, w, h);
   EXPECT_EQ(im, src);
-  LoadGrainTextures(16);
+  srtest::LoadGrainTextures(16);
   MP_UI_ReleaseTexture(SR_GRAIN_TEXTURE_FIRST_SLOT + 3);
   EXPECT_EQ(MP_SR_GrainTextureSide(), 0);
   MP_SR_MT_AddMaskedGrain(im.data(), 0.8f, 1, w, h);
@@ -276,7 +263,7 @@ TEST_F(SRGrainTest, TallPictureWithTinyTexturesTakesMaskedGrain) {
   // subtraction took some 10^11 steps in all.
   const int w = 3, h = 400000;
   const Image src = Textured(w, h);
-  LoadGrainTextures(2);
+  srtest::LoadGrainTextures(2);
   ASSERT_EQ(MP_SR_GrainTextureSide(), 2);
   MP_SetEngineThreadCount(1);
   Image one = src;
