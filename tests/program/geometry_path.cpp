@@ -89,15 +89,7 @@ void Drive(HDRMainWindow& w, CUser& user, int) {
   if (!Check(item != nullptr, QStringLiteral("the exposure operator is not in the catalogue"))) return;
   if (dock->m_pPostProcessCollapsible && !dock->m_pPostProcessCollapsible->IsOpened())
     QTest::mouseClick(dock->m_pPostProcessCollapsible->m_pHeader, Qt::LeftButton);
-  catalogue->scrollToItem(item);
-  QTest::qWait(200);
-  const auto before = w.processing().currentChain()->m_vOperators.size();
-  const QPoint at = catalogue->visualItemRect(item).center();
-  QTest::mouseClick(catalogue->viewport(), Qt::LeftButton, {}, at);
-  QTest::mouseDClick(catalogue->viewport(), Qt::LeftButton, {}, at);
-  if (!WaitFor([&] { return w.processing().currentChain()->m_vOperators.size() == before + 1; },
-               QStringLiteral("the operator joins the chain"), 10000))
-    return;
+  if (!AddOperatorFromCatalogue(w, *dock, item)) return;
 
   // Its strength to the top: the whole picture brightens.
   const int row = dock->m_pOperatorStackList->count() - 1;

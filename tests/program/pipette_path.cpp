@@ -94,15 +94,7 @@ void Drive(HDRMainWindow& w, CUser&, int) {
     }
   }
   if (!Check(item != nullptr, QStringLiteral("no operator with a colour parameter in the catalogue"))) return;
-  catalogue->scrollToItem(item);
-  QTest::qWait(200);
-  const auto before = w.processing().currentChain()->m_vOperators.size();
-  const QPoint at = catalogue->visualItemRect(item).center();
-  QTest::mouseClick(catalogue->viewport(), Qt::LeftButton, {}, at);
-  QTest::mouseDClick(catalogue->viewport(), Qt::LeftButton, {}, at);
-  if (!WaitFor([&] { return w.processing().currentChain()->m_vOperators.size() == before + 1; },
-               QStringLiteral("the operator joins the chain"), 10000))
-    return;
+  if (!AddOperatorFromCatalogue(w, *dock, item)) return;
   if (QPushButton* b = dock->toolbarButton("m_pToolbarEffectParamsButton"); b && b->isVisible() && !b->isChecked())
     QTest::mouseClick(b, Qt::LeftButton);
   HDRPositionPicker* picker = dock->m_aOperatorWidgets[k].vpColor[0];

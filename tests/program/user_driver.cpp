@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -25,6 +26,7 @@
 #include <map>
 
 #include "mainwindow/main_window.h"
+#include "postprocessing/post_processing.h"
 #include "postprocessing/pp_dock.h"
 #include "mainwindow/series_link.h"
 #include "mainwindow/start_page_controller.h"
@@ -290,6 +292,18 @@ HDRPostProcessingDockWidget* ShowOperatorDock(HDRMainWindow& w) {
       QTest::mouseClick(b, Qt::LeftButton);
   QTest::qWait(500);
   return dock;
+}
+
+bool AddOperatorFromCatalogue(HDRMainWindow& w, HDRPostProcessingDockWidget& dock, QListWidgetItem* item) {
+  QListWidget* catalogue = dock.m_pPostProcessListWidget;
+  catalogue->scrollToItem(item);
+  QTest::qWait(200);
+  const auto before = w.processing().currentChain()->m_vOperators.size();
+  const QPoint at = catalogue->visualItemRect(item).center();
+  QTest::mouseClick(catalogue->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(catalogue->viewport(), Qt::LeftButton, {}, at);
+  return WaitFor([&] { return w.processing().currentChain()->m_vOperators.size() == before + 1; },
+                 QStringLiteral("the operator joins the chain"), 10000);
 }
 
 bool OpenThroughMenu(HDRMainWindow& w, CUser& user, const QString& path) {

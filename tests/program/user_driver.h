@@ -25,6 +25,7 @@
 
 class HDRMainWindow;
 class HDRPostProcessingDockWidget;
+class QListWidgetItem;
 class QWidget;
 
 namespace userpath {
@@ -101,6 +102,9 @@ bool SeriesOpen(HDRMainWindow& w);
 // the catalogue and the chain open, as a user sets it up to edit operators.
 // Null (the failure checked) when the dock does not come up.
 HDRPostProcessingDockWidget* ShowOperatorDock(HDRMainWindow& w);
+// Adds the catalogue entry's operator to the chain by a double click on it,
+// as a user does; false (the failure checked) when the chain does not grow.
+bool AddOperatorFromCatalogue(HDRMainWindow& w, HDRPostProcessingDockWidget& dock, QListWidgetItem* item);
 // Saves the project with its shortcut, the name typed into the project
 // dialog, and waits for the file; false when it was not written.
 bool SaveProjectThroughShortcut(HDRMainWindow& w, CUser& user, const QString& path);
