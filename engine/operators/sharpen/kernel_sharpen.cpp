@@ -116,8 +116,12 @@ void MP_KS_FillWeightTable(float a, int tasks) {
   j.tableWeight = a;
   TaskFuncParams tmpl{};
   tmpl.pJob = &j;
+  // While a cancel request is set the pool starts no band, so the table may
+  // still hold another weight's entries: only a fill that ran records its
+  // weight, and the next run fills the table again.
+  MP_SharpenWeightTableKey = -1.0f;
   MP_DispatchBands(&MP_MT_SharpenWeightTableWorker, tmpl, 65536u, tasks);
-  MP_SharpenWeightTableKey = a;
+  if (MP_UI_GetCancelRequest() == 0) MP_SharpenWeightTableKey = a;
 }
 
 void MP_MT_SharpenLuminanceWorker(TaskFuncParams t) {

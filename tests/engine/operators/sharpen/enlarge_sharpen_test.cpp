@@ -107,6 +107,34 @@ TEST(SharpenDownscale, RefillsTheWeightTableOnlyForAnotherWeight) {
   EXPECT_FLOAT_EQ(MP_SharpenWeightTable[0], 0.0f);
 }
 
+BlockMaker Deblur(float strength);
+
+// A cancelled run starts no band of the weight table's fill; the next run
+// with the same weight must fill it again, not take the other weight's table.
+TEST(SharpenDownscale, ACancelledRunLeavesNoWeightTableBehind) {
+  MP_SetEngineThreadCount(3);
+  const Image src = Textured(24, 20);
+  struct Pass {
+    const char* name;
+    Driver driver;
+    BlockMaker block;
+  };
+  const Pass passes[] = {{"downscale", &MP_SR_SharpenDownscale, Downscale(0.5f)},
+                         {"de-blur", &MP_SR_DeBlurLocal, Deblur(1.0f)}};
+  for (const Pass& pass : passes) {
+    const Image expected = RunInPlace(pass.driver, src, 24, 20, pass.block, 3);
+    ASSERT_NE(expected, src) << pass.name;
+    MP_KS_FillWeightTable(0.25f, 3);  // another weight's table
+    Image s = src, d = src;
+    auto p = pass.block();
+    MP_UI_SetCancelRequest(1);
+    pass.driver(24, 20, s.data(), d.data(), 6, 6, p.get());
+    MP_UI_SetCancelRequest(0);
+    EXPECT_EQ(RunInPlace(pass.driver, src, 24, 20, pass.block, 3), expected) << pass.name;
+  }
+  EXPECT_FLOAT_EQ(MP_SharpenWeightTableKey, 0.5f);  // the de-blur's weight, from its complete fill
+}
+
 BlockMaker Deblur(float strength) {
   return [=] {
     auto p = Block();
