@@ -30,9 +30,6 @@ CComboBox::CComboBox(QWidget* parent, bool highlightCurrent)
     : QComboBox(parent), m_bHighlightCurrent(highlightCurrent) {
   setFocusPolicy(Qt::StrongFocus);
   setFixedHeight(ScaleToScreen(24, 1.25f));
-  view()->viewport()->installEventFilter(this);
-  view()->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(view(), &QWidget::customContextMenuRequested, this, &CComboBox::OnContextMenu);
   if (m_bHighlightCurrent)
     connect(this, qOverload<int>(&QComboBox::currentIndexChanged), this, &CComboBox::OnCurrentIndexChanged);
 }
@@ -71,7 +68,17 @@ void CComboBox::UpdateItemFonts() {
   }
 }
 
+void CComboBox::HookListView() {
+  QAbstractItemView* list = view();
+  if (list == m_pHookedView) return;
+  m_pHookedView = list;
+  list->viewport()->installEventFilter(this);
+  list->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(list, &QWidget::customContextMenuRequested, this, &CComboBox::OnContextMenu);
+}
+
 void CComboBox::showPopup() {
+  HookListView();
   m_bListOpen = true;
   if (Helper::IsValidIndex(currentIndex(), count())) Q_EMIT highlighted(currentIndex());
   QComboBox::showPopup();

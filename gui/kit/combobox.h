@@ -1,8 +1,10 @@
 #pragma once
 // The drop-down list and the text field of the whole GUI.
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 
 class QLabel;
 class QToolButton;
@@ -43,8 +45,13 @@ class CComboBox : public QComboBox {
 
  private:
   bool CheckKeyEvent(QKeyEvent* e);
+  // Connects the list's right click and context menu to this box.
+  void HookListView();
 
   bool m_bHighlightCurrent;
+  // The list view HookListView connected: the list is made on first use, as
+  // most boxes (hundreds in the operator dock) are never opened.
+  QPointer<QAbstractItemView> m_pHookedView;
   bool m_bArrowKeysAllowed = true;
   bool m_bListOpen = false;
   bool m_bWidenToHint = false;

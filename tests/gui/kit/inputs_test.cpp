@@ -2,6 +2,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -265,6 +266,24 @@ TEST(ComboBox, HeightWheelAndArrowKeys) {
   combo->SetArrowKeysAllowed(true);
   QTest::keyClick(combo, Qt::Key_Up);
   EXPECT_EQ(combo->currentIndex(), 2);
+}
+
+// The list is made when it first opens (the operator dock holds hundreds of
+// boxes that are never opened), and a list its owner sets is connected then.
+TEST(ComboBox, TheListIsMadeAndConnectedWhenItFirstOpens) {
+  GUI::CComboBox combo(nullptr, false);
+  combo.addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+  Activate(&combo);
+  EXPECT_EQ(combo.findChild<QAbstractItemView*>(), nullptr);
+  auto* list = new QListView;
+  combo.setView(list);
+  combo.showPopup();
+  ASSERT_TRUE(list->isVisible());
+  QSignalSpy menus(&combo, &GUI::CComboBox::SigContextMenu);
+  Q_EMIT list->customContextMenuRequested(list->visualRect(combo.model()->index(1, 0)).center());
+  ASSERT_EQ(menus.count(), 1);
+  EXPECT_EQ(menus.at(0).at(0).toInt(), 1);
+  combo.hidePopup();
 }
 
 TEST(ComboBox, ListClosedContextMenuAndRightClick) {
