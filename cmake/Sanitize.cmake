@@ -6,6 +6,12 @@
 #                  targets in fuzz/.
 option(VEXO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer (clang)" OFF)
 option(VEXO_FUZZ "Build the libFuzzer targets in fuzz/ (clang)" OFF)
+# A fuzz build for a smoke run (scripts/test): the operator families, two
+# thirds of a fuzz build's compile, are compiled without optimisation. They
+# keep every check and their coverage and compile in about a third of the
+# time; the targets that run operators run slower, which a run of a few
+# seconds per target does not mind. Off for a long fuzzing session.
+option(VEXO_FUZZ_QUICK "Compile the operator families at -O0 in a fuzz build (a quick build for a smoke run)" OFF)
 
 if(VEXO_SANITIZE OR VEXO_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
